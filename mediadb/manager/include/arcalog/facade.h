@@ -1,0 +1,107 @@
+#pragma once
+
+// The operations of <arcalog/database.h> on the one database that a process keeps open. Any thread may call: one
+// re-entrant lock serialises them. While no database is open, a function that needs it gives `E_INVALIDARG`.
+
+#include <arcalog/database.h>
+
+#include <mutex>
+
+namespace arcalog {
+
+/// Holds the facade's lock for as long as it lives, and gives access to the facade's database. Never keep one while a
+/// picture is decoded.
+class PICTAVO_API FacadeLock
+{
+public:
+    FacadeLock();
+
+    /// The open database, or null.
+    HAVDB handle() const;
+
+private:
+    std::lock_guard<std::recursive_mutex> m_guard;
+};
+
+} // namespace arcalog
+
+/// Opens the database, and first creates it when the file is missing. Does nothing while one is open.
+PICTAVO_API HRESULT OvDBSVInitDatabase(const QString& path);
+/// Closes the database, if one is open.
+PICTAVO_API HRESULT OvDBSVExitDatabase();
+
+/// `OvAVDBGetDataTotalNum`; needs no database.
+PICTAVO_API HRESULT OvDBSVGetDataTableNum(int32_t* count);
+/// `OvAVDBGetData`; needs no database.
+PICTAVO_API HRESULT OvDBSVGetDataTable(int32_t number, QString* table, QString* column, MetaType* type, int32_t* size);
+
+/// `OvAVDBRegisterFolder`.
+PICTAVO_API HRESULT OvDBSVEnrollFolder(const QString& folder);
+/// `OvAVDBRegisterFile` without a thumbnail.
+PICTAVO_API HRESULT OvDBSVEnrollFile(const QString& path, const MetaDataList* records);
+/// `OvAVDBRegisterFile` without metadata.
+PICTAVO_API HRESULT OvDBSVEnrollImage(const QString& path, const _tagIMAGEDATA* image);
+/// `OvAVDBDeleteFolder`.
+PICTAVO_API HRESULT OvDBSVDeleteFolder(const QString& folder);
+/// `OvAVDBDeleteFile`.
+PICTAVO_API HRESULT OvDBSVDeleteFile(const QString& path);
+/// `OvAVDBMoveFile`.
+PICTAVO_API HRESULT OvDBSVMoveFile(const QString& oldPath, const QString& newPath);
+/// `OvAVDBCopyFile`.
+PICTAVO_API HRESULT OvDBSVCopyFile(const QString& source, const QString& destination);
+/// `OvAVDBWriteFolderInfo`.
+PICTAVO_API HRESULT OvDBSVSetFolderInfo(const QString& folder, const QString& text);
+/// `OvAVDBReadFolderInfo`.
+PICTAVO_API HRESULT OvDBSVGetFolderInfo(const QString& folder, QString* text);
+
+/// `OvAVDBReadImage`.
+PICTAVO_API HRESULT OvDBSVReadImage(const QString& path, _tagIMAGEDATA* image);
+/// `OvAVDBReadImageEx`.
+PICTAVO_API HRESULT OvDBSVReadImage2(const QString& path, const void* options, _tagIMAGEDATA* image);
+/// `OvAVDBWriteImage`.
+PICTAVO_API HRESULT OvDBSVUpdateImage(const QString& path, const _tagIMAGEDATA* image);
+/// `OvAVDBReadImages`. The lock is not held while `proc` runs.
+PICTAVO_API HRESULT OvDBSVReadImages(intptr_t value, const QStringList* paths, const IMAGEITEMPROC& proc);
+/// `OvAVDBReadImageBatch`.
+PICTAVO_API HRESULT OvDBSVReadImageBatch(const QStringList* paths, ImageDataList* images);
+
+/// `OvAVDBWriteData`.
+PICTAVO_API HRESULT OvDBSVUpdateFile(const QString& path, const MetaDataList* records);
+/// `OvAVDBReadData`.
+PICTAVO_API HRESULT OvDBSVReadFile(const QString& path, MetaDataList* records);
+/// `OvAVDBReadFilePartially`.
+PICTAVO_API HRESULT OvDBSVReadFilePartially(const QString& path, const QString& table, const QString& column,
+                                            MetaType type, int32_t* size, MetaValue* value);
+/// `OvAVDBReadComment`.
+PICTAVO_API HRESULT OvDBSVReadComment(const QString& path, QString* comment);
+/// `OvAVDBWriteComment`.
+PICTAVO_API HRESULT OvDBSVUpdateComment(const QString& path, const QString& comment);
+/// `OvAVDBWriteUpdateData`.
+PICTAVO_API HRESULT OvDBSVWriteUpdateData(const QString& path, const QString& text);
+/// `OvAVDBReadUpdateData`.
+PICTAVO_API HRESULT OvDBSVReadUpdateData(const QString& path, QString* text);
+/// `OvAVDBSetCheck`.
+PICTAVO_API HRESULT OvDBSVSetCheck(const QString& path, int32_t mark);
+/// `OvAVDBGetCheck`.
+PICTAVO_API HRESULT OvDBSVGetCheck(const QString& path, int32_t* mark);
+
+/// `OvAVDBRefreshFolder`.
+PICTAVO_API HRESULT OvDBSVRefreshFolder(const QString& folder, RefreshMode mode);
+/// `OvAVDBRefreshFiles`.
+PICTAVO_API HRESULT OvDBSVRefreshFiles(const QStringList* paths, RefreshMode mode);
+/// `OvAVDBRefreshAll`.
+PICTAVO_API HRESULT OvDBSVRefreshAll(RefreshMode mode);
+
+/// `OvAVDBQuery`. A call that cannot be forwarded is logged.
+PICTAVO_API HRESULT OvDBSVQuery(const QString& query, QStringList* paths);
+/// `OvAVDBGetReadTableDataCount`.
+PICTAVO_API HRESULT OvDBSVGetReadTableDataCount(const QString& table, int32_t* count);
+/// `OvAVDBGetReadTableData`.
+PICTAVO_API HRESULT OvDBSVGetReadTableData(int32_t row, const QString& table, MetaTagList* tags);
+/// `OvAVDBGetReadTableDataEx`, but a `first` below 1 gives `E_INVALIDARG`.
+PICTAVO_API HRESULT OvDBSVGetReadTableDataEx(int32_t first, int32_t last, const QString& table, MetaIdxDataList* rows);
+/// `OvAVDBDeleteInfo`.
+PICTAVO_API HRESULT OvDBSVDeleteInfo(const QString& query);
+/// `OvAVDBUpdateTableData`.
+PICTAVO_API HRESULT OvDBSVUpdateTableData(const QString& table, const QString& column, const QString& search,
+                                          const QString& replacement);
