@@ -1,0 +1,22 @@
+#pragma once
+
+// What `TrevantRes.rcd` exports. Programs use it through <cubelume/resources.h>.
+
+#include <platform/export.h>
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+inline constexpr char kTrevantResFileName[] = "TrevantRes.rcd";
+
+extern "C" {
+
+/// Stores the text with that id in the user's language; false when there is none. Any thread may call.
+PICTAVO_API bool TrevantResLoadString(uint32_t id, QString* text);
+
+/// Draws the picture with that id at `scale` device pixels to a logical one; false when there is none. Any thread
+/// may call.
+PICTAVO_API bool TrevantResLoadBitmap(uint32_t id, qreal scale, QImage* image);
+}
