@@ -1,0 +1,212 @@
+# One function for each kind of thing that the suite builds. Each takes what it finds in the calling folder:
+#
+#   include/        public headers             resources/      embedded as :/<name>/...
+#   src/            everything else            translations/   <anything>_{ja,de,fr}.ts, see scripts/translate
+#   tests/          see pictavo_add_test       data/           copied into the program folder
+#                                              defaults.ini    settings that show through until overwritten
+#
+# Options of libraries, plug-ins and programs:
+#   WIDGETS           links Qt Widgets and PlatformUi; without it there is Qt Core and Platform
+#   NO_QT             links neither Qt nor Platform
+#   LINKS ...         libraries that the public headers need
+#   PRIVATE_LINKS ... libraries that only the sources need
+#   SOURCES ...       takes these files instead of src/ and include/
+#   TEST_ONLY         built for tests into build/test-bin/ and never installed
+#
+# The code is compiled in the object library <name>_objects: give that target further compile options, and link a test
+# with it in place of <name> to reach what is not exported.
+
+set(PICTAVO_PROGRAM_DIR "${CMAKE_BINARY_DIR}/bin")
+set(PICTAVO_TEST_DIR "${CMAKE_BINARY_DIR}/test-bin")
+set(PICTAVO_LANGUAGES ja de fr)
+
+# Everything that is installed: no tests and no benchmarks.
+add_custom_target(suite)
+
+function(_pictavo_find_sources out)
+    set(patterns "")
+    foreach(folder ${ARGN})
+        list(APPEND patterns "${folder}/*.cpp" "${folder}/*.h")
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Embeds resources/ and the compiled translations. Sets `has_translations` in the caller.
+function(_pictavo_embed_resources name target root)
+    set(entries "")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${root}/resources/*")
+    foreach(file IN LISTS files)
+        file(RELATIVE_PATH alias "${root}/resources" "${file}")
+        string(APPEND entries "<file alias=\"${name}/${alias}\">${file}</file>\n")
+    endforeach()
+
+    set(has_translations 0 PARENT_SCOPE)
+    foreach(language IN LISTS PICTAVO_LANGUAGES)
+        file(GLOB texts CONFIGURE_DEPENDS "${root}/translations/*_${language}.ts")
+        if(texts)
+            set(compiled "${CMAKE_CURRENT_BINARY_DIR}/${name}_${language}.qm")
+            add_custom_command(OUTPUT "${compiled}" DEPENDS ${texts} VERBATIM
+                               COMMAND Qt6::lrelease -silent ${texts} -qm "${compiled}")
+            string(APPEND entries "<file alias=\"translations/${name}_${language}.qm\">${compiled}</file>\n")
+            list(APPEND files "${compiled}")
+            set(has_translations 1 PARENT_SCOPE)
+        endif()
+    endforeach()
+
+    if(files)
+        set(stem "${CMAKE_CURRENT_BINARY_DIR}/${name}_resources")
+        file(CONFIGURE OUTPUT "${stem}.qrc" CONTENT "<RCC><qresource>\n${entries}</qresource></RCC>\n" @ONLY)
+        add_custom_command(OUTPUT "${stem}.cpp" DEPENDS "${stem}.qrc" ${files} VERBATIM
+                           COMMAND Qt6::rcc --format-version 1 --no-zstd --name ${name} -o "${stem}.cpp" "${stem}.qrc")
+        set_source_files_properties("${stem}.cpp" PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_AUTOGEN ON)
+        target_sources(${target} PRIVATE "${stem}.cpp")
+    endif()
+endfunction()
+
+# Puts `file`, which may be generated, into the program folder as `destination` whenever `target` is built.
+function(pictavo_add_data target file destination)
+    set(copy "${PICTAVO_PROGRAM_DIR}/${destination}")
+    add_custom_command(OUTPUT "${copy}" DEPENDS "${file}" VERBATIM COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${copy}")
+    target_sources(${target} PRIVATE "${copy}")
+    get_filename_component(folder "./${destination}" DIRECTORY)
+    install(FILES "${copy}" DESTINATION "${folder}")
+endfunction()
+
+function(_pictavo_add_folder_data name)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/data" "data/*")
+    foreach(file IN LISTS files)
+        pictavo_add_data(${name} "${CMAKE_CURRENT_SOURCE_DIR}/data/${file}" "${file}")
+    endforeach()
+    file(GLOB defaults CONFIGURE_DEPENDS "defaults.ini")
+    if(defaults)
+        pictavo_add_data(${name} "${defaults}" "defaults/${name}.ini")
+    endif()
+endfunction()
+
+function(_pictavo_place target folder)
+    set_target_properties(${target} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${folder}" RUNTIME_OUTPUT_DIRECTORY "${folder}"
+        BUILD_RPATH_USE_ORIGIN ON INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# Compiles the calling folder into <name>_objects. Sets `public_links` in the caller.
+function(_pictavo_add_objects name)
+    cmake_parse_arguments(ARG "WIDGETS;NO_QT;TEST_ONLY" "" "LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
+    set(objects ${name}_objects)
+    set(sources ${ARG_SOURCES})
+    if(NOT sources)
+        _pictavo_find_sources(sources src include)
+    endif()
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp")
+    add_library(${objects} OBJECT ${sources})
+    target_include_directories(${objects} PUBLIC include src PRIVATE "${PROJECT_SOURCE_DIR}/platform/include")
+
+    set(links ${ARG_LINKS})
+    if(ARG_WIDGETS)
+        list(APPEND links Qt6::Widgets Platform PlatformUi)
+        target_precompile_headers(${objects} REUSE_FROM precompiled_widgets)
+    elseif(NOT ARG_NO_QT)
+        list(APPEND links Qt6::Core Platform)
+        target_precompile_headers(${objects} REUSE_FROM precompiled_core)
+    endif()
+    list(REMOVE_ITEM links ${name})
+    target_link_libraries(${objects} PUBLIC ${links} ${ARG_PRIVATE_LINKS})
+
+    set(has_translations 0)
+    if(NOT ARG_NO_QT)
+        set_target_properties(${objects} PROPERTIES AUTOMOC ON AUTOGEN_PARALLEL 1 AUTOGEN_ORIGIN_DEPENDS OFF)
+        if(NOT ARG_TEST_ONLY)
+            _pictavo_embed_resources(${name} ${objects} "${CMAKE_CURRENT_SOURCE_DIR}")
+        endif()
+    endif()
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/module.cpp.in" ${name}_module.cpp @ONLY)
+    target_sources(${objects} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${name}_module.cpp")
+    set(public_links ${links} PARENT_SCOPE)
+endfunction()
+
+# Makes the existing target `name` of its objects, and gives it its place in the program folder.
+function(_pictavo_deliver name)
+    _pictavo_add_objects(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE ${name}_objects INTERFACE ${public_links})
+    target_include_directories(${name} INTERFACE include)
+    if("TEST_ONLY" IN_LIST ARGN)
+        _pictavo_place(${name} "${PICTAVO_TEST_DIR}")
+    else()
+        _pictavo_place(${name} "${PICTAVO_PROGRAM_DIR}")
+        _pictavo_add_folder_data(${name})
+        add_dependencies(suite ${name})
+        install(TARGETS ${name} DESTINATION .)
+    endif()
+endfunction()
+
+# The shared library lib<name>.so, whether it is linked or loaded by name.
+function(pictavo_add_library name)
+    add_library(${name} SHARED)
+    _pictavo_deliver(${name} ${ARGN})
+endfunction()
+
+# The plug-in <name>.<extension>.
+function(pictavo_add_plugin name extension)
+    add_library(${name} MODULE)
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".${extension}")
+    _pictavo_deliver(${name} ${ARGN})
+endfunction()
+
+# The program <name>. Its src/main.cpp stays out of <name>_objects, so that tests can link the rest.
+function(pictavo_add_program name)
+    add_executable(${name})
+    if(NOT "SOURCES" IN_LIST ARGN)
+        target_sources(${name} PRIVATE src/main.cpp)
+    endif()
+    _pictavo_deliver(${name} ${ARGN})
+endfunction()
+
+# Code of which each user gets a private copy. Users link <name>; its resources and translations come along.
+function(pictavo_add_static_library name)
+    _pictavo_add_objects(${name} ${ARGN})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
+endfunction()
+
+# The test program of one deliverable, made of tests/*.cpp (sub-folders are for stand-ins and other programs that the
+# tests use). `./check <name>` runs it. It lies in the program folder, so that plug-ins are found, but is not installed.
+#   X11           each test gets an X server and a window manager of its own; without it, windows stay offscreen
+#   LINKS ...     what it links; by default <name>
+#   DEPENDS ...   targets that it loads or starts
+#   SOURCES ...   takes these files instead of tests/*.cpp
+function(pictavo_add_test name)
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "X11" "" "LINKS;DEPENDS;SOURCES" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS tests/*.cpp tests/*.h)
+    endif()
+    if(NOT ARG_LINKS AND TARGET ${name})
+        set(ARG_LINKS ${name})
+    endif()
+    set(test test_${name})
+    add_executable(${test} ${ARG_SOURCES})
+    target_link_libraries(${test} PRIVATE ${ARG_LINKS} TestSupport $<IF:$<BOOL:${ARG_X11}>,TestMainX11,TestMain>)
+    target_compile_options(${test} PRIVATE ${PICTAVO_TEST_OPTIONS})
+    target_precompile_headers(${test} REUSE_FROM precompiled_tests)
+    _pictavo_embed_resources(${test} ${test} "${CMAKE_CURRENT_SOURCE_DIR}/tests")
+    _pictavo_place(${test} "${PICTAVO_PROGRAM_DIR}")
+    if(ARG_DEPENDS)
+        add_dependencies(${test} ${ARG_DEPENDS})
+    endif()
+    gtest_discover_tests(${test} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${name} TIMEOUT 300)
+endfunction()
+
+# The benchmark bench_<name>, made of bench/<name>.cpp. It lies in the program folder but is not installed.
+function(pictavo_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "LINKS;DEPENDS" ${ARGN})
+    add_executable(bench_${name} "${PROJECT_SOURCE_DIR}/bench/${name}.cpp")
+    target_link_libraries(bench_${name} PRIVATE ${ARG_LINKS})
+    _pictavo_place(bench_${name} "${PICTAVO_PROGRAM_DIR}")
+    if(ARG_DEPENDS)
+        add_dependencies(bench_${name} ${ARG_DEPENDS})
+    endif()
+endfunction()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <platform/result.h>
+
+#include <QString>
+
+/// Where things lie. Paths have no slash at their end. Any thread may call.
+namespace platform {
+
+/// The folder of the running program, with all libraries and plug-ins. Nothing is written there.
+PICTAVO_API QString ProgramFolder();
+
+/// The folders that the suite writes to, made on demand: `pictavo` in the user's XDG folders, or `PICTAVO_HOME` itself.
+PICTAVO_API QString ConfigFolder();
+PICTAVO_API QString DataFolder();
+PICTAVO_API QString StateFolder();
+PICTAVO_API QString CacheFolder();
+
+/// Locks, sockets and shared memory. Only the user may enter.
+PICTAVO_API QString RuntimeFolder();
+
+/// Temporary files. Only the user may enter.
+PICTAVO_API QString PrivateTempFolder();
+
+enum class UserFolder { Home, Desktop, Documents, Downloads, Music, Pictures, Videos };
+
+/// One of the user's XDG folders. It need not exist.
+PICTAVO_API QString UserFolderPath(UserFolder folder);
+
+/// A new, empty folder in the private temporary folder, removed with all that it holds when the object goes.
+class PICTAVO_API ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    Q_DISABLE_COPY_MOVE(ScratchFolder)
+
+    /// Whether the folder could be made. If not, the paths below name nothing that can be created.
+    HRESULT status() const { return m_status; }
+    const QString& path() const { return m_path; }
+    QString filePath(const QString& name) const { return m_path + u'/' + name; }
+
+private:
+    QString m_path;
+    HRESULT m_status = S_OK;
+};
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <platform/export.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// A thin layer over SQLite. Every failure throws `Error`. A database and its statements serve one thread at a time.
+namespace platform::sqlite {
+
+class PICTAVO_API Error : public std::runtime_error
+{
+public:
+    Error(int code, const char* message) : std::runtime_error(message), m_code(code) {}
+
+    /// SQLite's primary result code.
+    int code() const { return m_code; }
+    /// Whether the file is not a database, or a damaged one.
+    bool isDamage() const;
+
+private:
+    int m_code;
+};
+
+/// NULL, an integer, a text or a blob.
+using Value = std::variant<std::monostate, int64_t, QString, QByteArray>;
+
+/// One run of a prepared statement. It must not outlive its database.
+class PICTAVO_API Statement
+{
+public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    ~Statement();
+
+    /// Binds the next parameter.
+    Statement& bind(const Value& value);
+
+    /// Moves to the next row; false when there is none left.
+    bool step();
+
+    /// Columns of the present row, counted from 0.
+    Value value(int column) const;
+    int64_t integer(int column) const;
+    QString text(int column) const;
+    QByteArray blob(int column) const;
+    bool isNull(int column) const;
+
+private:
+    friend class Database;
+    using Cache = std::multimap<std::string, sqlite3_stmt*, std::less<>>;
+    Statement(Cache& cache, Cache::node_type prepared);
+
+    Cache* m_cache;
+    Cache::node_type m_prepared;
+    int m_boundCount = 0;
+};
+
+/// A connection in WAL mode that waits while another process writes.
+class PICTAVO_API Database
+{
+public:
+    enum class Missing { Create, Fail };
+
+    explicit Database(const QString& path, Missing missing = Missing::Create, int busyTimeoutMs = 10000);
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    /// Runs statements that take no parameters.
+    void execute(const char* sql);
+
+    /// A statement with `values` bound to its first parameters. Prepared forms are kept for the next use.
+    template <class... Values>
+    Statement query(std::string_view sql, const Values&... values)
+    {
+        Statement statement = prepare(sql);
+        (statement.bind(values), ...);
+        return statement;
+    }
+
+    /// Runs one statement that gives no rows.
+    template <class... Values>
+    void run(std::string_view sql, const Values&... values)
+    {
+        query(sql, values...).step();
+    }
+
+    int64_t lastInsertedRow() const;
+    int changedRows() const;
+    sqlite3* handle() const { return m_handle.get(); }
+
+private:
+    Statement prepare(std::string_view sql);
+    void enterWalMode(int busyTimeoutMs);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+    Statement::Cache m_idle;
+};
+
+/// Rolls back unless `commit` is called. Inside another transaction it is a savepoint.
+class PICTAVO_API Transaction
+{
+public:
+    enum class Kind { Read, Write };
+
+    explicit Transaction(Database& database, Kind kind = Kind::Write);
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    void commit();
+
+private:
+    Database& m_database;
+    bool m_nested;
+    bool m_committed = false;
+};
+
+} // namespace platform::sqlite

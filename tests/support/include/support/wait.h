@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+
+namespace support {
+
+/// Handles events until `condition` holds. The limit only ends a test that has failed, so it is generous.
+[[nodiscard]] bool WaitFor(const std::function<bool()>& condition,
+                           std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+/// Plays the user for modal dialogs, which block the test's own code. Each one that opens gets the next step, which
+/// must close it. A dialog for which no step is left is rejected and fails the test, as does a step left over.
+class DialogScript
+{
+public:
+    DialogScript();
+    ~DialogScript();
+
+    /// The next dialog is handed to `step`.
+    DialogScript& then(std::function<void(QWidget& dialog)> step);
+    /// The next dialog is a message box: its text is kept and `button` is pressed.
+    DialogScript& answer(QMessageBox::StandardButton button = QMessageBox::Ok);
+    /// In the next dialog, the button with this text (without "&") is pressed.
+    DialogScript& press(const QString& buttonText);
+    /// Dialogs for which `test` holds, such as a progress window, are left alone.
+    DialogScript& ignore(std::function<bool(QWidget& dialog)> test);
+
+    /// The texts of the message boxes so far.
+    const QStringList& messages() const { return m_messages; }
+    bool isDone() const { return m_steps.empty(); }
+
+private:
+    void look();
+
+    std::deque<std::function<void(QWidget&)>> m_steps;
+    std::function<bool(QWidget&)> m_ignored;
+    QStringList m_messages;
+    QTimer m_timer;
+};
+
+/// The visible button below `parent` with this text (without "&"), or null.
+QAbstractButton* FindButton(const QWidget& parent, const QString& text);
+
+} // namespace support
