@@ -36,8 +36,8 @@ const char* StateName(ShowState state)
 QByteArray PlacementText(const Placement& placement)
 {
     const Rect& frame = placement.frame;
-    return QByteArray::number(frame.left) + ',' + QByteArray::number(frame.top) + ',' + QByteArray::number(frame.right) +
-           ',' + QByteArray::number(frame.bottom) + ',' + StateName(placement.state);
+    return QByteArray::number(frame.left) + ',' + QByteArray::number(frame.top) + ',' +
+           QByteArray::number(frame.right) + ',' + QByteArray::number(frame.bottom) + ',' + StateName(placement.state);
 }
 
 /// Strings that outlive the spawn, and the pointers to them that it takes.
@@ -72,8 +72,7 @@ void ReapLater(int processId)
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
     : m_processId(std::exchange(other.m_processId, 0)), m_exitCode(std::exchange(other.m_exitCode, -1))
-{
-}
+{}
 
 ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept
 {
@@ -124,13 +123,13 @@ HRESULT ChildProcess::start(const StartRequest& request)
     // A program starts with the signals as the system gives them, whatever this process ignores or blocks.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigaddset(&signals, SIGPIPE);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    posix_spawnattr_setsigmask(&attributes, &defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t processId = 0;

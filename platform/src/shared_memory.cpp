@@ -41,7 +41,9 @@ SharedMemory::SharedMemory(const QString& name, size_t size) : m_name(name)
     }
     flock(fd, LOCK_SH);
 
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (fstat(fd, &status) != 0 || status.st_size <= 0)
         return;
     const auto length = size_t(status.st_size);

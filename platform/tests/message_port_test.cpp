@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 #include <future>
+#include <numeric>
 #include <thread>
 
 #include <poll.h>
@@ -32,8 +32,7 @@ namespace {
 /// The peer program, started in this test's home unless `environment` says otherwise.
 struct Peer
 {
-    explicit Peer(const QStringList& environment = {})
-        : program(support::TestOnlyFile("port_peer"), {}, environment)
+    explicit Peer(const QStringList& environment = {}) : program(support::TestOnlyFile("port_peer"), {}, environment)
     {
         const QString line = program.readLine();
         port = line.section(u' ', 1).toUInt(nullptr, 16);
@@ -92,7 +91,8 @@ TEST(MessagePort, TextBlockIsFilledWithNulsToAMultipleOfFour)
     {
         QString text;
         qsizetype size;
-    } cases[] = {{"abc", 8}, {"abcd", 8}, {"abcde", 8}, {"abcdefg", 12}, {"abcdefgh", 12}, {QString::fromUtf8("日本"), 8}};
+    } cases[] = {{"abc", 8},      {"abcd", 8},      {"abcde", 8},
+                 {"abcdefg", 12}, {"abcdefgh", 12}, {QString::fromUtf8("日本"), 8}};
     for (const auto& [text, size] : cases) {
         const Message block = TextBlock(7, 1534, text);
         EXPECT_EQ(block.id, WM_COPYDATA);
@@ -127,9 +127,8 @@ TEST(MessagePort, FramesWithBadHeadersAreRejectedAtOnce)
         return changed;
     };
     // Judged on the header alone: an oversized block never makes the reader wait for it.
-    for (const QByteArray& bad :
-         {withWord(0, 0x12345678), withWord(4, 9), withWord(40, kMaxBlockSize + 1), withWord(44, 1),
-          EncodeFrame({FrameKind::Reply, 1}).replace(40, 1, "\x01")}) {
+    for (const QByteArray& bad : {withWord(0, 0x12345678), withWord(4, 9), withWord(40, kMaxBlockSize + 1),
+                                  withWord(44, 1), EncodeFrame({FrameKind::Reply, 1}).replace(40, 1, "\x01")}) {
         EXPECT_EQ(DecodeFrame(bad.constData(), kHeaderSize, got, used), DecodeStatus::Malformed);
     }
 }

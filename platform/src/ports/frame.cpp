@@ -65,8 +65,7 @@ DecodeStatus DecodeFrame(const char* bytes, size_t size, Frame& frame, size_t& u
         return DecodeStatus::Incomplete;
     const uint32_t kind = Get<uint32_t>(bytes + 4);
     const uint32_t blockSize = Get<uint32_t>(bytes + 40);
-    if (Get<uint32_t>(bytes) != kMagic || !IsKnown(kind) || Get<uint32_t>(bytes + 44) != 0 ||
-        blockSize > kMaxBlockSize)
+    if (Get<uint32_t>(bytes) != kMagic || !IsKnown(kind) || Get<uint32_t>(bytes + 44) != 0 || blockSize > kMaxBlockSize)
         return DecodeStatus::Malformed;
     if ((kind == uint32_t(FrameKind::Reply) || kind == uint32_t(FrameKind::Gone)) && blockSize != 0)
         return DecodeStatus::Malformed;

@@ -46,10 +46,9 @@ bool PeerIsThisUser(int fd)
 
 const QByteArray& Namespace()
 {
-    static const QByteArray name = "pictavo:" + QByteArray::number(geteuid()) + ':' +
-                                   QCryptographicHash::hash(RuntimeFolder().toUtf8(), QCryptographicHash::Sha1)
-                                       .toHex()
-                                       .left(16);
+    static const QByteArray name =
+        "pictavo:" + QByteArray::number(geteuid()) + ':' +
+        QCryptographicHash::hash(RuntimeFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return name;
 }
 

@@ -23,9 +23,9 @@ struct Connection
     bool write(const QByteArray& bytes);
 
     std::mutex writeMutex;
-    int fd = -1;             ///< guarded by `writeMutex`; closed by the hub's thread alone
-    bool closed = false;     ///< guarded by the hub's mutex
-    QByteArray buffer = {};  ///< bytes read but not yet framed; the hub's thread alone
+    int fd = -1;            ///< guarded by `writeMutex`; closed by the hub's thread alone
+    bool closed = false;    ///< guarded by the hub's mutex
+    QByteArray buffer = {}; ///< bytes read but not yet framed; the hub's thread alone
 };
 
 /// The address of a port's listening socket: abstract, and private to this user and `PICTAVO_HOME`.

@@ -1,11 +1,15 @@
 #include "peer.h"
 
 #include <platform/message_port.h>
+#include <platform/named_lock.h>
+#include <platform/process.h>
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -14,8 +18,42 @@
 using platform::Message;
 using platform::PortHandle;
 
+namespace {
+
+/// Holds a named lock until it is killed.
+int HoldLock(const char* name)
+{
+    platform::NamedLock lock(QString::fromUtf8(name));
+    lock.lock();
+    std::printf("locked\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::hours(1));
+    return 0;
+}
+
+/// Writes the placement that this program was started with into `path`.
+int WritePlacement(const char* path)
+{
+    QByteArray text = "none";
+    if (const auto placement = platform::StartPlacement()) {
+        const Rect& frame = placement->frame;
+        text = QByteArray::number(frame.left) + ' ' + QByteArray::number(frame.top) + ' ' +
+               QByteArray::number(frame.right) + ' ' + QByteArray::number(frame.bottom) + ' ' +
+               QByteArray::number(int(placement->state));
+    }
+    QFile file(QString::fromUtf8(path));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--lock") == 0)
+        return HoldLock(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--placement") == 0)
+        return WritePlacement(argv[2]);
+
     QCoreApplication application(argc, argv);
     std::vector<int64_t> records;
     bool inOrder = true;

@@ -10,9 +10,8 @@
 /// Each test runs in a process of its own, so each gets an X server and a window manager of its own.
 int main(int argc, char** argv)
 {
-    const bool listing = std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        return std::strcmp(argument, "--gtest_list_tests") == 0;
-    });
+    const bool listing = std::any_of(
+        argv + 1, argv + argc, [](const char* argument) { return std::strcmp(argument, "--gtest_list_tests") == 0; });
     if (listing)
         return support::RunTests(argc, argv, support::Screen::Offscreen);
 

@@ -32,7 +32,7 @@ constexpr int kProgramLimitMs = 60 * 1000;
 QString ProgramPath(const QString& program)
 {
     return QFileInfo(program).isAbsolute() || program.contains(u'/') ? program
-                                                                       : platform::ProgramFolder() + u'/' + program;
+                                                                     : platform::ProgramFolder() + u'/' + program;
 }
 
 /// Starts a helper of the X server without Qt, which may not run yet. `extra` is put into the environment, and
