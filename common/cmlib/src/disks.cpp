@@ -4,6 +4,7 @@
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
 #include <cmlib/timecode.h>
+#include <platform/native_path.h>
 #include <platform/volumes.h>
 
 #include <QFileInfo>

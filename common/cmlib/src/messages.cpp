@@ -2,8 +2,8 @@
 #include <cmlib/paths.h>
 
 #include <QApplication>
+#include <QDebug>
 #include <QThread>
-#include <QtLogging>
 
 #include <cerrno>
 

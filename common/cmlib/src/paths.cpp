@@ -124,8 +124,8 @@ QString CMTLReplaceToSpecialFolderName(const QString& path)
 {
     const QString firstDirectory = CMGetProfileString(QStringLiteral("Common"), QStringLiteral("FirstDirectory"));
     if (const std::optional<QString> rest = RestAfterFolder(path, firstDirectory)) {
-        const QString firstName =
-            CMGetProfileString(QStringLiteral("Common"), QStringLiteral("FirstName"), QStringLiteral("Material Folder"));
+        const QString firstName = CMGetProfileString(QStringLiteral("Common"), QStringLiteral("FirstName"),
+                                                     QStringLiteral("Material Folder"));
         return WithDisplayName(firstName, *rest);
     }
 

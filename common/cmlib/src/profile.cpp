@@ -19,7 +19,7 @@ QString SectionKey(const QString& section)
     const QStringView tail = QStringView(section).right(kDigits);
     if (!std::all_of(tail.begin(), tail.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return section;
-    return section.left(section.size() - kDigits) + u'\\' + tail;
+    return section.left(section.size() - kDigits) + u'\\' + tail.toString();
 }
 
 QString BoolText(bool value)
@@ -66,8 +66,7 @@ int32_t CMGetProfileBool(const QString& section, const QString& entry, int32_t f
     return fallback;
 }
 
-bool CMWriteProfileIntEx(const QString& section, const QString& entry, int32_t value, uint16_t,
-                         const QString& baseKey)
+bool CMWriteProfileIntEx(const QString& section, const QString& entry, int32_t value, uint16_t, const QString& baseKey)
 {
     return settings::WriteNumber(ProfileKeyPath(section, baseKey), entry, static_cast<uint32_t>(value));
 }

@@ -134,9 +134,8 @@ void CPgBarData::report(const QString& text, int percent) const
         return;
     // The text is copied now, so that the worker may change its own at once.
     QMetaObject::invokeMethod(
-        target, [target, text = QString(text), percent] {
-            static_cast<ProgressDialog*>(target)->showProgress(text, percent);
-        },
+        target,
+        [target, text = QString(text), percent] { static_cast<ProgressDialog*>(target)->showProgress(text, percent); },
         Qt::QueuedConnection);
 }
 

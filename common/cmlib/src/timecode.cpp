@@ -150,8 +150,7 @@ CCMTimecodeSpan::CCMTimecodeSpan(int days, int hours, int minutes, int seconds, 
 
 CCMTimecodeSpan::CCMTimecodeSpan(std::chrono::seconds duration, int frame, FrameRate mode)
     : m_duration(duration), m_frame(frame), m_mode(Resolved(mode))
-{
-}
+{}
 
 CCMTimecodeSpan& CCMTimecodeSpan::operator=(const CCMTimecodeSpan& other)
 {
@@ -249,17 +248,6 @@ QString CCMTimecodeSpan::Format(const QString& format) const
     return text;
 }
 
-void CCMTimecodeSpan::Serialize(platform::Archive& archive)
-{
-    auto seconds = static_cast<int32_t>(m_duration.count());
-    auto frame = static_cast<int32_t>(m_frame);
-    archive.exchange(seconds, frame);
-    if (archive.isLoading()) {
-        m_duration = std::chrono::seconds(seconds);
-        m_frame = frame;
-    }
-}
-
 // ---- CCMTimecode
 
 CCMTimecode::CCMTimecode(FrameRate mode) : m_time(NoDate()), m_mode(Resolved(mode)) {}
@@ -276,8 +264,7 @@ CCMTimecode::CCMTimecode(int hour, int minute, int second, int frame, FrameRate 
 
 CCMTimecode::CCMTimecode(std::time_t time, int frame, FrameRate mode)
     : m_time(time), m_frame(frame), m_mode(Resolved(mode))
-{
-}
+{}
 
 CCMTimecode::CCMTimecode(const QString& text, FrameRate mode) : CCMTimecode(mode)
 {
@@ -463,8 +450,8 @@ CCMTimecode& CCMTimecode::NonDrop2Drop()
     int64_t frame = count % 30;
     if (minutes % 10 != 0 && seconds == 0 && frame < 2)
         frame += 2;
-    m_time = LocalTime(1971, 1, 1, static_cast<int>(count / 108000), static_cast<int>(minutes),
-                       static_cast<int>(seconds));
+    m_time =
+        LocalTime(1971, 1, 1, static_cast<int>(count / 108000), static_cast<int>(minutes), static_cast<int>(seconds));
     m_frame = static_cast<int>(frame);
     return *this;
 }
@@ -566,16 +553,4 @@ std::strong_ordering CCMTimecode::operator<=>(const CCMTimecode& other) const
     if (const auto order = m_time <=> other.m_time; order != 0)
         return order;
     return m_frame <=> other.m_frame;
-}
-
-void CCMTimecode::Serialize(platform::Archive& archive)
-{
-    auto seconds = static_cast<int32_t>(m_time);
-    auto frame = static_cast<int32_t>(m_frame);
-    int32_t reserved[2] = {0, 0};
-    archive.exchange(seconds, frame, reserved[0], reserved[1]);
-    if (archive.isLoading()) {
-        m_time = seconds;
-        m_frame = frame;
-    }
 }
