@@ -10,9 +10,9 @@ Q_LOGGING_CATEGORY(lcArcalog, "pictavo.arcalog", QtWarningMsg)
 
 namespace arcalog {
 
-const char* const kMainColumnNames[kFixedColumns] = {
-    "FieldID",         "PathID",    "Filename", "Width",   "Height",  "Bitcount",
-    "ThumbnailWidth",  "ThumbnailHeight", "Thumbnail", "UpdateTM", "Comment", "Marking"};
+const char* const kMainColumnNames[kFixedColumns] = {"FieldID",   "PathID",   "Filename",       "Width",
+                                                     "Height",    "Bitcount", "ThumbnailWidth", "ThumbnailHeight",
+                                                     "Thumbnail", "UpdateTM", "Comment",        "Marking"};
 
 std::string Quote(const QString& name)
 {
@@ -104,8 +104,7 @@ HRESULT Guard(const char* step, const std::function<HRESULT()>& work)
 
 Database::Database(std::unique_ptr<platform::sqlite::Database> sql, const Definitions* definitions)
     : m_sql(std::move(sql)), m_definitions(definitions)
-{
-}
+{}
 
 namespace {
 
@@ -183,8 +182,8 @@ void Database::releaseFolder(int64_t pathId)
 
 std::optional<int64_t> Database::findFile(int64_t pathId, const QString& name)
 {
-    auto row = sql().query(R"(SELECT "FieldID" FROM "MainTable" WHERE "PathID" = ? AND "Filename" = ?)",
-                           Value(pathId), Value(name));
+    auto row = sql().query(R"(SELECT "FieldID" FROM "MainTable" WHERE "PathID" = ? AND "Filename" = ?)", Value(pathId),
+                           Value(name));
     if (!row.step())
         return std::nullopt;
     return row.integer(0);
@@ -260,8 +259,8 @@ std::optional<_tagMETADATA> Database::readRecord(int table, int64_t dataId)
 
 void Database::releaseDataRow(int table, int64_t dataId)
 {
-    auto used = sql().query("SELECT 1 FROM \"MainTable\" WHERE " + Quote(LinkColumn(table)) + " = ? LIMIT 1",
-                            Value(dataId));
+    auto used =
+        sql().query("SELECT 1 FROM \"MainTable\" WHERE " + Quote(LinkColumn(table)) + " = ? LIMIT 1", Value(dataId));
     if (used.step())
         return;
     sql().run("DELETE FROM " + Quote(definitions().tables[table].name) + " WHERE \"DataID\" = ?", Value(dataId));

@@ -24,8 +24,19 @@ using platform::sqlite::Value;
 
 /// The columns of `MainTable` before its links to the data tables, in their order.
 enum MainColumn : int {
-    kFieldID, kPathID, kFilename, kWidth, kHeight, kBitcount, kThumbnailWidth, kThumbnailHeight, kThumbnail,
-    kUpdateTM, kComment, kMarking, kFixedColumns
+    kFieldID,
+    kPathID,
+    kFilename,
+    kWidth,
+    kHeight,
+    kBitcount,
+    kThumbnailWidth,
+    kThumbnailHeight,
+    kThumbnail,
+    kUpdateTM,
+    kComment,
+    kMarking,
+    kFixedColumns
 };
 extern const char* const kMainColumnNames[kFixedColumns];
 

@@ -150,7 +150,7 @@ HRESULT OvDBSVReadImages(intptr_t value, const QStringList* paths, const IMAGEIT
     if (!paths || !proc)
         return E_INVALIDARG;
     for (qsizetype i = 0; i < paths->size(); ++i) {
-        _tagIMAGEITEM item{paths->at(i), int32_t(i + 1)};
+        _tagIMAGEITEM item{paths->at(i), int32_t(i + 1), {}};
         HRESULT found = E_INVALIDARG;
         {
             FacadeLock lock;

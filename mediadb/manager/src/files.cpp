@@ -43,7 +43,8 @@ HRESULT InsertFile(Database& db, const FilePath& file, const MetaDataList* recor
         if (!std::holds_alternative<std::monostate>(links[table]))
             continue;
         std::vector<Value> values(definitions.tables[table].columns.size());
-        if (const HRESULT result = OverlayTags(definitions.tables[table], record.TagList, UnknownColumns::Fail, &values);
+        if (const HRESULT result =
+                OverlayTags(definitions.tables[table], record.TagList, UnknownColumns::Fail, &values);
             FAILED(result))
             return result;
         links[table] = db.findOrAddDataRow(table, values);

@@ -274,7 +274,8 @@ private:
         }
         if (token.kind == Token::Text)
             return bindValue(next().text);
-        if (isWord("InStr") && m_tokens[m_position + 1].kind == Token::Symbol && m_tokens[m_position + 1].text == QLatin1String("(")) {
+        if (isWord("InStr") && m_tokens[m_position + 1].kind == Token::Symbol &&
+            m_tokens[m_position + 1].text == QLatin1String("(")) {
             next();
             expectSymbol("(");
             if (peek().kind != Token::Number || peek().text != QLatin1String("1"))

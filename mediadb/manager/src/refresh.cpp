@@ -121,8 +121,8 @@ HRESULT OvAVDBRefreshFiles(HAVDB db, const QStringList* paths, RefreshMode mode)
                 const auto fieldId = db->findFile(*file);
                 if (!fieldId)
                     return E_FAIL;
-                auto select = db->sql().query(R"(SELECT "UpdateTM" FROM "MainTable" WHERE "FieldID" = ?)",
-                                              Value(*fieldId));
+                auto select =
+                    db->sql().query(R"(SELECT "UpdateTM" FROM "MainTable" WHERE "FieldID" = ?)", Value(*fieldId));
                 select.step();
                 rows.push_back({*fieldId, path, select.value(0)});
             }

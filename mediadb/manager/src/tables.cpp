@@ -165,8 +165,9 @@ HRESULT OvAVDBGetReadTableDataEx(HAVDB db, int32_t first, int32_t last, const QS
             return OVDB_E_OUT_OF_RANGE;
         MetaIdxDataList read;
         uint32_t position = static_cast<uint32_t>(first);
-        ReadRows(*db, *definition, first - 1, int64_t(last) - first + 1,
-                 [&](MetaTagList&& tags) { read.push_back({std::move(tags), position++}); });
+        ReadRows(*db, *definition, first - 1, int64_t(last) - first + 1, [&](MetaTagList&& tags) {
+            read.push_back({std::move(tags), position++});
+        });
         rows->insert(rows->end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
         return S_OK;
     });

@@ -112,9 +112,8 @@ HRESULT WriteImage(HAVDB db, const QString& path, const _tagIMAGEDATA* image, Pi
                 image->nThumbnailHeight != 0) {
                 sql.run(R"(UPDATE "MainTable" SET "Width" = ?, "Height" = ?, "Bitcount" = ?, "ThumbnailWidth" = ?,
                                                   "ThumbnailHeight" = ? WHERE "FieldID" = ?)",
-                        Value(int64_t(image->nWidth)), Value(int64_t(image->nHeight)),
-                        Value(int64_t(image->nBitcount)), Value(int64_t(image->nThumbnailWidth)),
-                        Value(int64_t(image->nThumbnailHeight)), row);
+                        Value(int64_t(image->nWidth)), Value(int64_t(image->nHeight)), Value(int64_t(image->nBitcount)),
+                        Value(int64_t(image->nThumbnailWidth)), Value(int64_t(image->nThumbnailHeight)), row);
             }
             if (hasThumbnail)
                 sql.run(R"(UPDATE "MainTable" SET "Thumbnail" = ? WHERE "FieldID" = ?)", Value(image->pThumbnail), row);
@@ -143,7 +142,7 @@ HRESULT OvAVDBReadImages(HAVDB db, intptr_t value, const QStringList* paths, con
     if (!db || !paths || !proc)
         return E_INVALIDARG;
     for (qsizetype i = 0; i < paths->size(); ++i) {
-        _tagIMAGEITEM item{paths->at(i), int32_t(i + 1)};
+        _tagIMAGEITEM item{paths->at(i), int32_t(i + 1), {}};
         const HRESULT found = ReadImageItem(db, &item);
         if (FAILED(found))
             return found;
