@@ -1,6 +1,7 @@
 #include <cmlib/files.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
+#include <platform/compound_file.h>
 #include <platform/file_descriptor.h>
 #include <platform/files.h>
 
@@ -130,6 +131,17 @@ bool CMTLIsUnicodeFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     return file.read(2) == QByteArrayLiteral("\xFF\xFE");
+}
+
+int32_t CMTLGetUniqueID(const QString& path)
+{
+    if (!platform::IsCompoundFile(path))
+        return -1;
+    QByteArray info;
+    if (FAILED(platform::ReadCompoundStream(path, QStringLiteral("info"), info)) || info.size() < 4)
+        return -1;
+    const auto byte = [&](int index) { return static_cast<uint32_t>(static_cast<uint8_t>(info[index])); };
+    return static_cast<int32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
 }
 
 bool CMTLCreateFolder(const QString& path)

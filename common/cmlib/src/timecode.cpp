@@ -554,3 +554,26 @@ std::strong_ordering CCMTimecode::operator<=>(const CCMTimecode& other) const
         return order;
     return m_frame <=> other.m_frame;
 }
+
+void CCMTimecodeSpan::Serialize(platform::Archive& archive)
+{
+    auto seconds = static_cast<int32_t>(m_duration.count());
+    auto frame = static_cast<int32_t>(m_frame);
+    archive.exchange(seconds, frame);
+    if (archive.isLoading()) {
+        m_duration = std::chrono::seconds(seconds);
+        m_frame = frame;
+    }
+}
+
+void CCMTimecode::Serialize(platform::Archive& archive)
+{
+    auto seconds = static_cast<int32_t>(m_time);
+    auto frame = static_cast<int32_t>(m_frame);
+    int32_t reserved[2] = {0, 0};
+    archive.exchange(seconds, frame, reserved[0], reserved[1]);
+    if (archive.isLoading()) {
+        m_time = seconds;
+        m_frame = frame;
+    }
+}

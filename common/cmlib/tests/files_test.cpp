@@ -83,6 +83,7 @@ TEST(Files, AccessChecksAndContents)
     EXPECT_TRUE(CMTLIsUnicodeFile(utf16));
     EXPECT_FALSE(CMTLIsUnicodeFile(plain));
     EXPECT_FALSE(CMTLIsUnicodeFile(folder + "/missing"));
+    EXPECT_EQ(CMTLGetUniqueID(plain), -1);
 }
 
 TEST(Files, CreatingTheFolderForAFile)
