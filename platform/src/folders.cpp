@@ -117,8 +117,8 @@ QString RuntimeFolder()
     // Socket names have room for about a hundred bytes, so a home is known by a short digest.
     QString name = QLatin1String(kSuiteFolder);
     if (const QString home = Home(); !home.isEmpty()) {
-        const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(QDir(home).absolutePath()),
-                                                           QCryptographicHash::Sha256);
+        const QByteArray digest =
+            QCryptographicHash::hash(QFile::encodeName(QDir(home).absolutePath()), QCryptographicHash::Sha256);
         name += u'-' + QString::fromLatin1(digest.toHex().left(16));
     }
     if (!base.isEmpty() && SUCCEEDED(MakePrivateFolder(base + u'/' + name)))

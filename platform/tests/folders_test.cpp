@@ -18,7 +18,9 @@ namespace {
 
 mode_t ModeOf(const QString& path)
 {
-    struct stat facts{};
+    struct stat facts
+    {
+    };
     ::lstat(QFile::encodeName(path).constData(), &facts);
     return facts.st_mode & 07777;
 }
