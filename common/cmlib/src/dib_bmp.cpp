@@ -5,6 +5,7 @@
 
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
+#include <cmlib/system_info.h>
 #include <platform/archive.h>
 #include <platform/compound_file.h>
 #include <platform/replacing_file.h>
@@ -80,7 +81,8 @@ bool Parse(std::span<const uint8_t> data, bool hasFileHeader, ParsedBitmap& out)
         header.biBitCount = U16(h + 10);
         header.biCompression = BI_RGB;
     } else {
-        if (headerSize < 40 || headerSize > kLargestHeader || offset + int64_t(headerSize) > static_cast<int64_t>(data.size()))
+        if (headerSize < 40 || headerSize > kLargestHeader ||
+            offset + int64_t(headerSize) > static_cast<int64_t>(data.size()))
             return false;
         std::memcpy(&header, h, sizeof header);
     }
@@ -148,7 +150,10 @@ bool Parse(std::span<const uint8_t> data, bool hasFileHeader, ParsedBitmap& out)
             return false;
     } else {
         out.pixelBytes = RowBytes(header.biWidth, bits) * header.biHeight;
-        if (out.pixelBytes > kMaxImageBytes)
+        // A file cut off early still gives its rows; one that holds next to nothing of what it claims is refused
+        // before its memory is taken.
+        if (out.pixelBytes > kMaxImageBytes || available < out.pixelBytes / 64 ||
+            uint64_t(header.biWidth) * uint64_t(header.biHeight) > CMTLGetMaxDecodeSize())
             return false;
     }
     header.biSizeImage = static_cast<uint32_t>(out.pixelBytes);
@@ -271,8 +276,7 @@ QByteArray EncodeRle(const CCMDIB& picture)
             }
             int count = 1;
             while (x + count < width && count < 255 &&
-                   !(x + count + 1 < width &&
-                     PixelAt(row, bits, x + count) == PixelAt(row, bits, x + count + 1)))
+                   !(x + count + 1 < width && PixelAt(row, bits, x + count) == PixelAt(row, bits, x + count + 1)))
                 ++count;
             if (count < 3) {
                 for (int i = 0; i < count; ++i) {
@@ -421,8 +425,8 @@ void CCMDIB::Serialize(platform::Archive& archive)
         return;
     }
     Empty();
-    const QByteArray bytes =
-        CollectBmp([&archive](qint64 size) { return archive.read(std::min<qint64>(size, archive.remaining())).toByteArray(); });
+    const QByteArray bytes = CollectBmp(
+        [&archive](qint64 size) { return archive.read(std::min<qint64>(size, archive.remaining())).toByteArray(); });
     if (bytes.isEmpty() ||
         !readBitmap({reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())}, true))
         archive.fail();
@@ -461,7 +465,9 @@ bool CCMDIB::mapFile(const QString& path, bool writeThrough)
     const int fd = ::open(native.constData(), (writeThrough ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat facts{};
+    struct stat facts
+    {
+    };
     if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_size < kFileHeaderBytes + 40) {
         ::close(fd);
         return false;

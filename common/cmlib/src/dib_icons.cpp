@@ -133,15 +133,16 @@ bool CCMDIB::GetIconFromBinary(const QString& icoPath, int option)
     std::memcpy(colors.data(), data + 40, size_t(tableBytes));
     if (option == kIconColors) {
         header.biSizeImage = static_cast<uint32_t>(colorBytes);
-        m_iconResult = SUCCEEDED(adopt(header, std::move(colors),
-                                       {reinterpret_cast<const uint8_t*>(data + start), size_t(colorBytes)}));
+        m_iconResult = SUCCEEDED(
+            adopt(header, std::move(colors), {reinterpret_cast<const uint8_t*>(data + start), size_t(colorBytes)}));
     } else {
         BITMAPINFOHEADER mask = header;
         mask.biBitCount = 1;
         mask.biClrUsed = mask.biClrImportant = 2;
         mask.biSizeImage = static_cast<uint32_t>(maskBytes);
-        m_iconResult = SUCCEEDED(adopt(mask, {0x00000000, 0x00FFFFFF},
-                                       {reinterpret_cast<const uint8_t*>(data + start + colorBytes), size_t(maskBytes)}));
+        m_iconResult =
+            SUCCEEDED(adopt(mask, {0x00000000, 0x00FFFFFF},
+                            {reinterpret_cast<const uint8_t*>(data + start + colorBytes), size_t(maskBytes)}));
     }
     return m_iconResult;
 }

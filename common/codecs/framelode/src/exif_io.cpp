@@ -547,9 +547,8 @@ HRESULT ApplyMetadata(const QByteArray& target, const MetadataChange& change, QB
             // The new picture brings its own structure; the thumbnail is renewed below.
             for (const char* key : {"Exif.Image.ImageWidth", "Exif.Image.ImageLength", "Exif.Image.BitsPerSample",
                                     "Exif.Image.Compression", "Exif.Image.PhotometricInterpretation",
-                                    "Exif.Image.StripOffsets", "Exif.Image.StripByteCounts",
-                                    "Exif.Image.RowsPerStrip", "Exif.Image.SamplesPerPixel",
-                                    "Exif.Image.PlanarConfiguration"}) {
+                                    "Exif.Image.StripOffsets", "Exif.Image.StripByteCounts", "Exif.Image.RowsPerStrip",
+                                    "Exif.Image.SamplesPerPixel", "Exif.Image.PlanarConfiguration"}) {
                 const auto it = exif.findKey(Exiv2::ExifKey(key));
                 if (it != exif.end())
                     exif.erase(it);

@@ -95,7 +95,8 @@ TIFF* Open(MemoryFile& file, const char* mode)
 
 bool LooksLikeTiff(QByteArrayView bytes)
 {
-    return bytes.size() >= 8 && (std::memcmp(bytes.data(), "II*\0", 4) == 0 || std::memcmp(bytes.data(), "MM\0*", 4) == 0);
+    return bytes.size() >= 8 &&
+           (std::memcmp(bytes.data(), "II*\0", 4) == 0 || std::memcmp(bytes.data(), "MM\0*", 4) == 0);
 }
 
 } // namespace
