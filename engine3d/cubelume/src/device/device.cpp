@@ -27,8 +27,7 @@ CQBDevice::CQBDevice(FrameClock& clock)
     : CQBObject(QStringLiteral("CQBDevice")), m_clock(clock),
       m_geometries(std::make_unique<CQBGeometryManager>(m_releasedGeometries)),
       m_textures(std::make_unique<CQBTextureManager>(m_releasedTextures))
-{
-}
+{}
 
 CQBDevice::~CQBDevice()
 {

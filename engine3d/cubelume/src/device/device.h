@@ -34,6 +34,8 @@ class QPainter;
 
 namespace cubelume {
 
+using gfxm::FrameClock;
+
 /// The colour that the back surface is cleared to.
 inline constexpr QRgb kBackgroundColor = 0xFF2C5767;
 
@@ -74,6 +76,8 @@ public:
     /// Its logical size; empty without one.
     QSize GetBackSize() const { return m_size; }
     HRESULT GetBackSurfaceSize(QSize* size) const;
+    /// The back surface itself, in device pixels with its scale factor.
+    const QImage& GetBackImage() const { return m_back; }
     /// Device pixels per logical pixel.
     qreal GetScale() const { return m_scale; }
     /// Where `Present` puts which part of the back surface. 0x809A0003 when either is null.

@@ -301,8 +301,7 @@ GlRenderer::Mesh& GlRenderer::meshOf(CQBGeometry& geometry)
         m_gl->glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                     reinterpret_cast<void*>(offsetof(GpuVertex, colour)));
         m_gl->glEnableVertexAttribArray(3);
-        m_gl->glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+        m_gl->glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
     }
     Mesh& mesh = *slot;
     const CQBMesh& model = *geometry.GetModel();

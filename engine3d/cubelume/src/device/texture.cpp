@@ -37,8 +37,7 @@ void CQBTexture::SetUV(float u0, float v0, float u1, float v1)
 
 CQBTextureManager::CQBTextureManager(std::vector<uint64_t>& released)
     : CQBObject(QStringLiteral("CQBTextureManager")), m_released(released)
-{
-}
+{}
 
 CQBTextureManager::~CQBTextureManager()
 {

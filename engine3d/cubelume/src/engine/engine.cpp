@@ -167,7 +167,8 @@ HRESULT Engine::QueueRedraw(const Rect* destination, const Rect* source, bool an
     m_queuedFlipOnly = m_queuedFlipOnly && flipOnly;
     if (!m_queued) {
         m_queued = true;
-        QMetaObject::invokeMethod(m_uiContext.get(), [this] { RunQueuedRedraw(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_uiContext.get(), [this] { RunQueuedRedraw(); }, Qt::QueuedConnection);
     }
     return S_OK;
 }
@@ -199,20 +200,16 @@ HRESULT Engine::PerformScene(Pass pass)
     if (const HRESULT hr = m_scene->GetAnimLength(&length); FAILED(hr))
         return hr;
     m_scene->SetLabelsShown(false);
-    if (pass == Pass::Animate && length != 0 && !m_skipAnimOnce) {
-        const HRESULT hr = PlayAnim(length);
-        if (FAILED(hr)) {
-            m_scene->SetLabelsShown(true);
-            m_scene->SetFrame(length);
-            m_skipAnimOnce = false;
-            return hr;
-        }
-    }
+    const bool play = pass == Pass::Animate && length != 0 && !m_skipAnimOnce;
+    m_skipAnimOnce = false;
+    HRESULT played = S_OK;
+    if (play)
+        played = PlayAnim(length);
     m_scene->SetLabelsShown(true);
     m_scene->SetFrame(length);
-    const HRESULT hr = DrawFrame();
-    m_skipAnimOnce = false;
-    return hr;
+    if (FAILED(played))
+        return played;
+    return DrawFrame();
 }
 
 HRESULT Engine::PlayAnim(uint32_t frames)
@@ -230,14 +227,14 @@ HRESULT Engine::PlayAnim(uint32_t frames)
                 m_device.SetAnimating(false);
                 return hr;
             }
-            const auto elapsed = uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(m_clock->now() - start)
-                                              .count());
+            const auto elapsed =
+                uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(m_clock->now() - start).count());
             frame = uint32_t(float(elapsed * kMotionFramesPerSecond) * factor * 0.001f);
         } while (frames > frame);
     }
-    const HRESULT hr = ProcessAnim(frames);
+    // The last frame follows with the labels, which the motion went without.
     m_device.SetAnimating(false);
-    return hr;
+    return S_OK;
 }
 
 HRESULT Engine::ProcessAnim(uint32_t frame)

@@ -11,6 +11,11 @@
 std::atomic<float> CGFXManager::m_fSheetSize{0.8f};
 std::atomic<uint32_t> CGFXManager::m_dwFrameHeight{110};
 
+cubelume::Engine& cubelume::EngineOf(CGFXManager& manager)
+{
+    return *manager.m_engine;
+}
+
 namespace gfxm {
 
 HRESULT TestCooperativeLevel()
@@ -22,8 +27,7 @@ HRESULT TestCooperativeLevel()
 
 CGFXManager::CGFXManager(std::unique_ptr<gfxm::FrameClock> clock)
     : m_engine(std::make_unique<cubelume::Engine>(std::move(clock)))
-{
-}
+{}
 
 CGFXManager::~CGFXManager() = default;
 
@@ -40,7 +44,8 @@ void CGFXManager::OnDestroy()
 HRESULT CGFXManager::Set3DDevice(CUBELUME_3DDEVICE device)
 {
     auto lock = m_engine->Hold();
-    switch (device) {
+    // The transform-and-lighting, MMX and the two unnamed devices after the software one are refused.
+    switch (uint32_t(device)) {
     case CUBELUME_3DDEVICE_TNL:
     case CUBELUME_3DDEVICE_MMX:
     case 4:

@@ -64,8 +64,9 @@ const std::vector<Vertex>& CQBGeometry::GetScreenVertices() const
 }
 
 CQBGeometryManager::CQBGeometryManager(std::vector<uint64_t>& released)
-    : CQBObject(QStringLiteral("CQBGeometryManager")), m_table(kTableStep), m_released(released)
+    : CQBObject(QStringLiteral("CQBGeometryManager")), m_released(released)
 {
+    m_table.resize(kTableStep);
 }
 
 CQBGeometryManager::~CQBGeometryManager()
@@ -166,7 +167,8 @@ void CQBGeometryManager::ReleaseAll()
             m_released.push_back(geometry->GetSerial());
             geometry.reset();
         }
-    m_table.assign(kTableStep, nullptr);
+    m_table.clear();
+    m_table.resize(kTableStep);
 }
 
 HRESULT CQBGeometryManager::SetVertexOps(uint32_t id, uint32_t ops)

@@ -2,6 +2,8 @@
 
 #include "device/device.h"
 
+#include <cubelume/results.h>
+
 #include <climits>
 
 namespace cubelume {

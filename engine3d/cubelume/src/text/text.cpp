@@ -12,8 +12,8 @@ namespace cubelume {
 
 namespace {
 
-constexpr uint32_t kDefaultFormat = kTextCenter | kTextVCenter | kTextWordBreak | kTextExpandTabs | kTextNoPrefix |
-                                    kTextEditControl | kTextEndEllipsis;
+constexpr uint32_t kDefaultFormat =
+    kTextCenter | kTextVCenter | kTextWordBreak | kTextExpandTabs | kTextNoPrefix | kTextEditControl | kTextEndEllipsis;
 
 Qt::Alignment Horizontal(uint32_t format)
 {
@@ -123,8 +123,7 @@ HRESULT CQBText::CalcRect(Rect* rect)
     return S_OK;
 }
 
-QRect DrawFormattedText(QPainter* painter, const QFont& font, const QString& source, const QRect& rect,
-                        uint32_t format)
+QRect DrawFormattedText(QPainter* painter, const QFont& font, const QString& source, const QRect& rect, uint32_t format)
 {
     const QString text = Prepared(source, format);
     const QFontMetricsF metrics(font);
@@ -141,7 +140,7 @@ QRect DrawFormattedText(QPainter* painter, const QFont& font, const QString& sou
     };
     std::vector<Line> lines;
     if (format & kTextSingleLine || !(format & kTextWordBreak)) {
-        for (const QString& part : format & kTextSingleLine ? QStringList{text} : text.split(QLatin1Char('\n')))
+        for (const QString& part : format& kTextSingleLine ? QStringList{text} : text.split(QLatin1Char('\n')))
             lines.push_back({part, metrics.horizontalAdvance(part)});
     } else {
         QTextLayout layout(text, font);

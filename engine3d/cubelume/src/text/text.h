@@ -89,7 +89,6 @@ private:
 };
 
 /// Lays out and draws a text in a rectangle by the flags above; also the measure of `CalcRect`.
-QRect DrawFormattedText(QPainter* painter, const QFont& font, const QString& text, const QRect& rect,
-                        uint32_t format);
+QRect DrawFormattedText(QPainter* painter, const QFont& font, const QString& text, const QRect& rect, uint32_t format);
 
 } // namespace cubelume
