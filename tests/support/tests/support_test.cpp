@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QVBoxLayout>
 
 namespace support {
@@ -31,6 +32,12 @@ TEST(SupportTest, FilePermissionsBindEvenRoot)
     EXPECT_FALSE(writer.open(QIODevice::WriteOnly));
     ASSERT_TRUE(QFile::setPermissions(file, {}));
     EXPECT_TRUE(ReadFile(file).isEmpty());
+    // Programs that the test starts are bound as well.
+    QProcess reader;
+    reader.start("cat", {file});
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_NE(reader.exitCode(), 0);
+    EXPECT_TRUE(reader.readAllStandardOutput().isEmpty());
 }
 
 TEST(SupportTest, CardsJoinTheCardList)
@@ -39,6 +46,21 @@ TEST(SupportTest, CardsJoinTheCardList)
     const QString second = MakeCard("two");
     EXPECT_EQ(qEnvironmentVariable("PICTAVO_CARDS"), first + u':' + second);
     EXPECT_TRUE(QFileInfo(second).isDir());
+}
+
+TEST(SupportTest, AProgramFolderOfItsOwnLoadsFromItself)
+{
+    const QString folder = MakeProgramFolder({"settings_writer"}, {"libPlatformUi*"});
+    const QStringList names = ListFolder(folder);
+    EXPECT_TRUE(names.contains("libPlatform.so"));
+    EXPECT_TRUE(names.contains("settings_writer"));
+    EXPECT_FALSE(names.contains("libPlatformUi.so"));
+    EXPECT_FALSE(std::ranges::any_of(names, [](const QString& name) { return name.startsWith("test_"); }));
+
+    QProcess loader;
+    loader.start("ldd", {folder + "/settings_writer"});
+    ASSERT_TRUE(loader.waitForFinished());
+    EXPECT_TRUE(loader.readAllStandardOutput().contains(QFile::encodeName(folder + "/libPlatform.so")));
 }
 
 TEST(SupportTest, PicturesCarryTheirTags)
