@@ -13,8 +13,8 @@ struct LwoBuilder
 {
     std::vector<std::array<float, 3>> points;
     std::vector<std::vector<uint16_t>> polygons;
-    std::vector<uint16_t> tags;     ///< surface of each polygon
-    std::vector<QString> surfaces;  ///< names, also the TAGS chunk
+    std::vector<uint16_t> tags;    ///< surface of each polygon
+    std::vector<QString> surfaces; ///< names, also the TAGS chunk
     std::vector<std::array<float, 3>> colours;
 
     static void Put32(QByteArray& out, uint32_t value)
