@@ -49,13 +49,14 @@ inline HRESULT CreateRegisteredObject(const QString& name, const IID& iid, void*
     QString clsidText = name;
     GUID clsid{};
     if (!ParseGuid(name, clsid)) {
-        const std::optional<QString> text = platform::settings::ReadText(ClassesKey(name + QStringLiteral("\\CLSID")), QString());
+        const std::optional<QString> text =
+            platform::settings::ReadText(ClassesKey(name + QStringLiteral("\\CLSID")), QStringLiteral(""));
         if (!text || !ParseGuid(*text, clsid))
             return REGDB_E_CLASSNOTREG;
         clsidText = text->trimmed();
     }
-    const std::optional<QString> path =
-        platform::settings::ReadText(ClassesKey(QStringLiteral("CLSID\\") + clsidText + QStringLiteral("\\InprocServer32")), QString());
+    const std::optional<QString> path = platform::settings::ReadText(
+        ClassesKey(QStringLiteral("CLSID\\") + clsidText + QStringLiteral("\\InprocServer32")), QStringLiteral(""));
     if (!path || path->isEmpty())
         return REGDB_E_CLASSNOTREG;
     const platform::Module module(*path);

@@ -42,7 +42,8 @@ inline constexpr CLSID CLSID_DvCodec = {0x0F1AAC3A, 0x124E, 0x4C4A, {0xA0, 0x5E,
 /// {B5AB8060-9337-4BEA-A71A-1D9EC53808AB}
 inline constexpr IID IID_IDvCodec = {0xB5AB8060, 0x9337, 0x4BEA, {0xA7, 0x1A, 0x1D, 0x9E, 0xC5, 0x38, 0x08, 0xAB}};
 /// {0D8BFE66-45CB-426C-8FEE-9237DE1EAFBE}, version 1.0
-inline constexpr GUID LIBID_VEXCODECLib = {0x0D8BFE66, 0x45CB, 0x426C, {0x8F, 0xEE, 0x92, 0x37, 0xDE, 0x1E, 0xAF, 0xBE}};
+inline constexpr GUID LIBID_VEXCODECLib = {
+    0x0D8BFE66, 0x45CB, 0x426C, {0x8F, 0xEE, 0x92, 0x37, 0xDE, 0x1E, 0xAF, 0xBE}};
 
 inline constexpr const char* kDvCodecProgId = "Vexcodec.DvCodec.1";
 inline constexpr const char* kDvCodecVersionIndependentProgId = "Vexcodec.DvCodec";
@@ -142,13 +143,13 @@ inline constexpr uint32_t kSystemMask = 0x30;
 inline constexpr uint32_t k525 = 0x10;
 inline constexpr uint32_t k625 = 0x20;
 inline constexpr uint32_t kLayoutMask = 0x1FC0;
-inline constexpr uint32_t kYuy2 = 0x40;       ///< 4:2:2 packed Y0 Cb Y1 Cr
-inline constexpr uint32_t kUyvy = 0x80;       ///< 4:2:2 packed Cb Y0 Cr Y1
-inline constexpr uint32_t kBgr24 = 0x100;     ///< B, G, R
-inline constexpr uint32_t kRgb565 = 0x200;    ///< 16-bit R:5 G:6 B:5
-inline constexpr uint32_t kRgb555 = 0x400;    ///< 16-bit 0:1 R:5 G:5 B:5
-inline constexpr uint32_t kRgb332 = 0x800;    ///< 8-bit R:2 G:4 B:2 (encoder input only)
-inline constexpr uint32_t kBgra32 = 0x1100;   ///< B, G, R, 0xFF
+inline constexpr uint32_t kYuy2 = 0x40;        ///< 4:2:2 packed Y0 Cb Y1 Cr
+inline constexpr uint32_t kUyvy = 0x80;        ///< 4:2:2 packed Cb Y0 Cr Y1
+inline constexpr uint32_t kBgr24 = 0x100;      ///< B, G, R
+inline constexpr uint32_t kRgb565 = 0x200;     ///< 16-bit R:5 G:6 B:5
+inline constexpr uint32_t kRgb555 = 0x400;     ///< 16-bit 0:1 R:5 G:5 B:5
+inline constexpr uint32_t kRgb332 = 0x800;     ///< 8-bit R:2 G:4 B:2 (encoder input only)
+inline constexpr uint32_t kBgra32 = 0x1100;    ///< B, G, R, 0xFF
 inline constexpr uint32_t kPlanarYuv = 0x1200; ///< planar 4:2:0, Y, Cb, Cr
 inline constexpr uint32_t kPlanarYvu = 0x1400; ///< planar 4:2:0, Y, Cr, Cb
 inline constexpr uint32_t kSampling420 = 0x2000;
@@ -156,9 +157,9 @@ inline constexpr uint32_t kSampling411 = 0x20000;
 inline constexpr uint32_t kExactConversion = 0x100000;
 inline constexpr uint32_t kBt601 = 0x800000;
 inline constexpr uint32_t kSimd = 0x01000000;
-inline constexpr uint32_t kFieldPicture = 0x20000000; ///< decoding: half the lines
+inline constexpr uint32_t kFieldPicture = 0x20000000;  ///< decoding: half the lines
 inline constexpr uint32_t kBlendedFields = 0x40000000; ///< decoding: the second field made from the first
-inline constexpr uint32_t kSilenceMask = 0x70000000;  ///< encoding: silent audio at this rate
+inline constexpr uint32_t kSilenceMask = 0x70000000;   ///< encoding: silent audio at this rate
 inline constexpr uint32_t kSilence48k = 0x10000000;
 inline constexpr uint32_t kSilence44k = 0x20000000;
 inline constexpr uint32_t kSilence32k = 0x40000000;

@@ -7,8 +7,8 @@
 
 #include <vexcodec/dvcodec.h>
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace vexcodec {
 

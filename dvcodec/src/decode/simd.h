@@ -9,7 +9,6 @@ struct SimdDecodeState
 {
 };
 
-
 void DecodeFrameSimd(const uint8_t* frame, const Picture& pic, const DecodePlan& plan, uint32_t adjustSwitch,
                      const Adjustment& adjust, DecodeState& state);
 

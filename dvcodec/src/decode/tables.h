@@ -13,7 +13,16 @@ struct VlcCode
     uint8_t length = 0;
 };
 
-enum class EntryKind : uint8_t { Pair, Single, SingleThenEnd, SingleThenLong, LongPrefix, EndOfBlock, RunEscape, AmplitudeEscape };
+enum class EntryKind : uint8_t {
+    Pair,
+    Single,
+    SingleThenEnd,
+    SingleThenLong,
+    LongPrefix,
+    EndOfBlock,
+    RunEscape,
+    AmplitudeEscape
+};
 
 /// What the next eight bits of a stream decode to.
 struct FirstLevelEntry
@@ -63,9 +72,9 @@ struct Tables
 
 const Tables& GetTables();
 
-inline constexpr uint16_t kQuantRowStart[32] = {1,    1,    129,  129,  257,  257,  385,  385,  513,  513, 641,
-                                                641,  769,  769,  897,  1025, 1153, 1153, 1281, 1281, 1,   1,
-                                                129,  129,  257,  257,  385,  385,  513,  513,  1409, 1537};
+inline constexpr uint16_t kQuantRowStart[32] = {1,   1,   129, 129, 257,  257,  385,  385,  513,  513, 641,
+                                                641, 769, 769, 897, 1025, 1153, 1153, 1281, 1281, 1,   1,
+                                                129, 129, 257, 257, 385,  385,  513,  513,  1409, 1537};
 inline constexpr uint16_t kHalfRowStart[32] = {0,   0,   64,  64,  128, 128, 192, 192, 256, 256, 320,
                                                320, 384, 384, 384, 384, 448, 448, 512, 512, 0,   0,
                                                64,  64,  128, 128, 192, 192, 256, 256, 256, 256};

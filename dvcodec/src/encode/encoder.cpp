@@ -128,7 +128,10 @@ int32_t EncodeFrame(const uint8_t* bitmap, uint8_t* frame, uint32_t request, ptr
         EncodePicture<false>(pic, frame, state, sampling411In625);
     const uint32_t silence = request & kSilenceMask;
     if (silence == kSilence48k || silence == kSilence44k || silence == kSilence32k)
-        WriteSilentAudio(frame, silence == kSilence48k ? 48000 : silence == kSilence44k ? 44100 : 32000,
+        WriteSilentAudio(frame,
+                         silence == kSilence48k   ? 48000
+                         : silence == kSilence44k ? 44100
+                                                  : 32000,
                          state.sequences == kSequences625, state.frameCounter);
     ++state.frameCounter;
     return 0;

@@ -118,7 +118,8 @@ void TransformForward(const EncodeSamples& in, CodedMacroblock& out)
             T8(rows[v], result);
             for (int h = 0; h < 8; ++h) {
                 const int32_t c = result[h] >> 3;
-                block.coefficient[scan[v * 8 + h]] = static_cast<uint16_t>(c < 0 ? 0x8000 | ((-c) & 0x7FFF) : c & 0x7FFF);
+                block.coefficient[scan[v * 8 + h]] =
+                    static_cast<uint16_t>(c < 0 ? 0x8000 | ((-c) & 0x7FFF) : c & 0x7FFF);
             }
         }
         Classify(block, b);

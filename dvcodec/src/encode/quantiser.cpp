@@ -15,16 +15,16 @@ constexpr uint8_t kStepRow[22] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8
 constexpr uint8_t kStepShift[9][4] = {{3, 3, 4, 4}, {2, 3, 3, 4}, {2, 2, 3, 3}, {1, 2, 2, 3}, {1, 1, 2, 2},
                                       {0, 1, 1, 2}, {0, 0, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 0}};
 
-// Visits the codes of a block at a step row: emit(bits, length) for each, most significant bit first.
-template <class Emit>
-void WalkCodes(const CodedBlock& block, int row, Emit emit)
+// Visits the codes of a block at a step row: put(bits, length) for each, most significant bit first.
+template <class Put>
+void WalkCodes(const CodedBlock& block, int row, Put put)
 {
     const Tables& t = GetTables();
     const auto zeroRun = [&](int zeros) {
         if (zeros - 1 <= 5)
-            emit(t.zeroRun[zeros - 1].bits, t.zeroRun[zeros - 1].length);
+            put(t.zeroRun[zeros - 1].bits, t.zeroRun[zeros - 1].length);
         else
-            emit(0b1111110u << 6 | static_cast<uint32_t>(zeros - 1), 13);
+            put(0b1111110u << 6 | static_cast<uint32_t>(zeros - 1), 13);
     };
     int zeros = 0;
     for (int k = 1; k < block.count; ++k) {
@@ -38,19 +38,19 @@ void WalkCodes(const CodedBlock& block, int row, Emit emit)
         if (a >= 23) {
             if (zeros > 0)
                 zeroRun(zeros);
-            emit(0b1111111u << 9 | static_cast<uint32_t>(a) << 1 | sign, 16);
+            put(0b1111111u << 9 | static_cast<uint32_t>(a) << 1 | sign, 16);
         } else if (zeros >= 15) {
             zeroRun(zeros);
-            emit(static_cast<uint32_t>(t.amplitude[0][a].bits) << 1 | sign, t.amplitude[0][a].length + 1);
+            put(static_cast<uint32_t>(t.amplitude[0][a].bits) << 1 | sign, t.amplitude[0][a].length + 1);
         } else if (t.amplitude[zeros][a].length) {
-            emit(static_cast<uint32_t>(t.amplitude[zeros][a].bits) << 1 | sign, t.amplitude[zeros][a].length + 1);
+            put(static_cast<uint32_t>(t.amplitude[zeros][a].bits) << 1 | sign, t.amplitude[zeros][a].length + 1);
         } else {
             zeroRun(zeros);
-            emit(static_cast<uint32_t>(t.amplitude[0][a].bits) << 1 | sign, t.amplitude[0][a].length + 1);
+            put(static_cast<uint32_t>(t.amplitude[0][a].bits) << 1 | sign, t.amplitude[0][a].length + 1);
         }
         zeros = 0;
     }
-    emit(0b0110, 4);
+    put(0b0110, 4);
 }
 
 // A block's code bits, packed most significant first.

@@ -20,7 +20,8 @@ const ConversionTables& Conversion()
     static const ConversionTables tables = [] {
         ConversionTables t{};
         for (int i = 0; i < 256; ++i) {
-            t.luma[i] = static_cast<int8_t>(std::clamp(static_cast<int>(std::floor(i * 107.0 / 105.0 - 111.5)), -112, 107));
+            t.luma[i] =
+                static_cast<int8_t>(std::clamp(static_cast<int>(std::floor(i * 107.0 / 105.0 - 111.5)), -112, 107));
             const int k = i - 128;
             t.cb[i] = static_cast<int8_t>(std::clamp(static_cast<int>(std::floor(k * 231.0 / 233.0 + 0.5)), -112, 112));
             t.cr[i] = static_cast<int8_t>(std::clamp(static_cast<int>(std::floor(k * 292.0 / 233.0 + 0.5)), -112, 112));

@@ -547,7 +547,8 @@ void WriteSilentAudio(uint8_t* frame, int frequency, bool is625, uint32_t frameC
     } else {
         const double k = -0.03336666666666667;
         const double b = frameCounter;
-        samples = static_cast<int>(static_cast<int64_t>(frequency * b * k) - static_cast<int64_t>(frequency * (b + 1) * k));
+        samples =
+            static_cast<int>(static_cast<int64_t>(frequency * b * k) - static_cast<int64_t>(frequency * (b + 1) * k));
     }
     const int n = is625 ? kSequences625 : kSequences525;
     const uint8_t pc4 = f == 0 ? 0xC0 : f == 1 ? 0xC8 : 0xD1;

@@ -11,8 +11,7 @@ namespace vexcodec {
 std::atomic<int> g_liveObjects{0};
 std::atomic<int> g_serverLocks{0};
 
-CDvCodec::CDvCodec(IUnknown* outer)
-    : m_outer(outer ? outer : &m_inner)
+CDvCodec::CDvCodec(IUnknown* outer) : m_outer(outer ? outer : &m_inner)
 {
     m_inner.self = this;
     m_bt601Bit = ReadBt601Bit();
@@ -72,10 +71,19 @@ HRESULT CDvCodec::GetTypeInfo(uint32_t, uint32_t, void** info)
 
 namespace {
 
-constexpr const char* kMethodNames[13] = {
-    "BeginDvVideoDecode", "DvVideoDecodeAFrame", "EndDvVideoDecode", "BeginDvVideoEncode", "DvVideoEncodeAFrame",
-    "EndDvVideoEncode",   "GetDvAudioInfo",      "DvAudioDecodeAFrame", "PutDvAudioInfo",   "DvAudioEncodeAFrame",
-    "GetDvPack",          "PutDvPack",           "GetATN"};
+constexpr const char* kMethodNames[13] = {"BeginDvVideoDecode",
+                                          "DvVideoDecodeAFrame",
+                                          "EndDvVideoDecode",
+                                          "BeginDvVideoEncode",
+                                          "DvVideoEncodeAFrame",
+                                          "EndDvVideoEncode",
+                                          "GetDvAudioInfo",
+                                          "DvAudioDecodeAFrame",
+                                          "PutDvAudioInfo",
+                                          "DvAudioEncodeAFrame",
+                                          "GetDvPack",
+                                          "PutDvPack",
+                                          "GetATN"};
 constexpr uint32_t kParameterCounts[13] = {0, 4, 0, 0, 4, 0, 3, 3, 3, 3, 3, 4, 2};
 
 bool SameName(const char* a, const char* b)
@@ -315,8 +323,8 @@ HRESULT CDvCodec::DvVideoDecodeAFrame(const uint8_t* difIn, uint8_t* bmpOut, uin
         return E_FAIL;
     }
     const int pitchPixels = videoInfo->pitch / divisor;
-    const Adjustment adjust{videoInfo->gainY,  videoInfo->offsetY, videoInfo->gainCr,
-                            videoInfo->offsetCr, videoInfo->gainCb, videoInfo->offsetCb};
+    const Adjustment adjust{videoInfo->gainY,    videoInfo->offsetY, videoInfo->gainCr,
+                            videoInfo->offsetCr, videoInfo->gainCb,  videoInfo->offsetCb};
     const int32_t result =
         DecodeFrame(difIn, bmpOut, r, pitchPixels, videoInfo->pitch, videoInfo->adjust, adjust, *m_decode);
     return result ? E_FAIL : S_OK;

@@ -63,7 +63,7 @@ std::atomic<uint32_t> g_lastBt601Bit{0};
 
 bool WriteDefault(const QString& key, const QString& value)
 {
-    return platform::settings::WriteText(key, QString(), value);
+    return platform::settings::WriteText(key, QStringLiteral(""), value);
 }
 
 } // namespace
@@ -104,14 +104,14 @@ HRESULT RegisterServer()
         return E_FAIL;
     using platform::settings::WriteText;
     const bool written = WriteDefault(ClassesKey(progId), className) &&
-                         WriteText(ClassesKey(progId + QStringLiteral("\\CLSID")), QString(), clsid) &&
+                         WriteDefault(ClassesKey(progId + QStringLiteral("\\CLSID")), clsid) &&
                          WriteDefault(ClassesKey(independent), className) &&
                          WriteDefault(ClassesKey(independent + QStringLiteral("\\CLSID")), clsid) &&
                          WriteDefault(ClassesKey(independent + QStringLiteral("\\CurVer")), progId) &&
                          WriteDefault(classKey, className) &&
                          WriteDefault(classKey + QStringLiteral("\\ProgID"), progId) &&
                          WriteDefault(classKey + QStringLiteral("\\VersionIndependentProgID"), independent) &&
-                         WriteDefault(classKey + QStringLiteral("\\Programmable"), QString()) &&
+                         WriteDefault(classKey + QStringLiteral("\\Programmable"), QStringLiteral("")) &&
                          WriteDefault(classKey + QStringLiteral("\\InprocServer32"), module) &&
                          WriteText(classKey + QStringLiteral("\\InprocServer32"), QStringLiteral("ThreadingModel"),
                                    QStringLiteral("Free")) &&
