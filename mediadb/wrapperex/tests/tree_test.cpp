@@ -155,6 +155,23 @@ TEST(ClassifyTree, OrdersPrefecturesAndFindsFacesByTheFilesBesideThePrograms)
     EXPECT_EQ(FilesOf(*scene.m_listChild[1]), QStringList());
 }
 
+TEST(ClassifyTree, EndsADayAtTheNextMidnightWhenTheClockChanges)
+{
+    qputenv("TZ", "Europe/Berlin");
+    // The clocks went forward on 28 March 2004: that day had 23 hours.
+    MetaDataList first, second;
+    OvDBWxCreateDateTimeInfoList(&first, At(2004, 3, 28, 12), 0, 0);
+    OvDBWxCreateDateTimeInfoList(&second, QDateTime(QDate(2004, 3, 29), QTime(0, 30)).toSecsSinceEpoch(), 0, 0);
+    Enrol(QStringLiteral("/p/a.jpg"), first);
+    Enrol(QStringLiteral("/p/b.jpg"), second);
+    CClassifyTag root;
+    ASSERT_EQ(OvDBWxCreateClassifyTree(&root), S_OK);
+    const CClassifyTag& march = *root.m_listChild[0]->m_listChild[0]->m_listChild[0];
+    ASSERT_EQ(Titles(march), QStringList({"28", "29"}));
+    EXPECT_EQ(FilesOf(*march.m_listChild[0]), QStringList("/p/a.jpg"));
+    EXPECT_EQ(FilesOf(*march.m_listChild[1]), QStringList("/p/b.jpg"));
+}
+
 TEST(ClassifyTree, NamesDatesInTheUsersLanguage)
 {
     MetaDataList records;
