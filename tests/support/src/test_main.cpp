@@ -8,6 +8,12 @@
 
 #include <cstdio>
 
+// Qt's D-Bus thread is never stopped, so what libdbus holds at exit is no leak of ours.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 namespace support {
 
 int RunTests(int argc, char** argv, Screen screen)
