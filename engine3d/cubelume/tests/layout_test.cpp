@@ -1,4 +1,5 @@
 #include "focus/focus_layout.h"
+#include "hybrid/strip_layout.h"
 #include "sheets/id_pool.h"
 #include "sheets/sheet_layout.h"
 
@@ -147,4 +148,24 @@ TEST(PanelLayout, ShowsThePanelLowAndKeepsItInsideWhenDragged)
     EXPECT_EQ(PanelMoved(panel, {-150, 0}, {800, 600}), QRect(0, 324, 600, 216));
     EXPECT_EQ(PanelMoved(panel, {300, 500}, {800, 600}), QRect(200, 384, 600, 216));
     EXPECT_EQ(PanelMoved(panel, {10, -5}, {800, 600}), QRect(110, 319, 600, 216));
+}
+
+TEST(StripLayout, FansGroupsPagesAndCellsAcrossTheLowerThird)
+{
+    const QSize buffer(800, 600);
+    EXPECT_EQ(StripGroupRect(0, buffer), QRect(50, 400, 200, 200));
+    EXPECT_EQ(StripGroupRect(2, buffer), QRect(550, 400, 200, 200));
+    EXPECT_EQ(StripNameRect(1, buffer), QRect(300, 300, 200, 25));
+    EXPECT_EQ(StripArrowRects(buffer).second, QRect(720, 400, 80, 60));
+
+    const auto few = StripPageRects(QRect(50, 400, 200, 200), 3, buffer);
+    EXPECT_EQ(few[2], QRect(116, 334, 200, 200));
+    // However many pages, the fan climbs from the group to the middle of the buffer.
+    const auto many = StripPageRects(QRect(50, 400, 200, 200), 50, buffer);
+    EXPECT_EQ(many[1], QRect(52, 398, 200, 200));
+
+    const auto cells = StripCellRects(QRect(0, 0, 200, 150), 2, 2);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0], QRect(100 - 88, 75 - 66, 66, 50));
+    EXPECT_EQ(cells[3], QRect(100 - 88 + 88, 75 - 66 + 66, 66, 50));
 }
