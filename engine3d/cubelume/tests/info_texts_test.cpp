@@ -122,7 +122,8 @@ TEST(InfoTexts, BuildsThePanelPagesAndListRows)
     image.byBitCount = 24;
     image.nKind = 0x201;
     const InfoColumns file = FileListRow(image, Strings, english, kAlwaysFits);
-    EXPECT_EQ(file.values, (std::vector<QString>{"a.jpg", "1.50 KB (1,536 bytes)", "JPEG", "-", "640 x 480", "24 bit"}));
+    EXPECT_EQ(file.values,
+              (std::vector<QString>{"a.jpg", "1.50 KB (1,536 bytes)", "JPEG", "-", "640 x 480", "24 bit"}));
     image.nKind = 256;
     image.byBitCount = 0;
     const InfoColumns folder = FileListRow(image, Strings, english, kAlwaysFits);

@@ -37,8 +37,13 @@ TEST(SheetLayout, PlacesTheSideStacksBesideTheCentreSheet)
 
 TEST(SheetLayout, FitsAGridOfCellsIntoASheet)
 {
-    GridInput input{.sheetLeft = -8, .sheetTop = 9, .sheetWidth = 16, .sheetHeight = 18, .frameWidth = 2,
-                    .frameHeight = 2, .labelHeight = 0.5f};
+    GridInput input{.sheetLeft = -8,
+                    .sheetTop = 9,
+                    .sheetWidth = 16,
+                    .sheetHeight = 18,
+                    .frameWidth = 2,
+                    .frameHeight = 2,
+                    .labelHeight = 0.5f};
     Grid grid;
     ASSERT_EQ(ComputeGrid(input, {}, grid), S_OK);
     // (16 − 1.2) / 2.1 and (18 − 0.7) / 2.7

@@ -32,8 +32,8 @@ TEST(ObjectMotion, EvaluatesSpansAndBehaviours)
         float time, expected;
     };
     const Case cases[] = {
-        {1, 1, 0.5f, 5.0f},  {1, 1, -1.0f, 0.0f},  {0, 1, -1.0f, 0.0f}, {1, 1, 2.0f, 10.0f},
-        {1, 5, 2.0f, 20.0f}, {1, 1, 1.0f, 10.0f},  {1, 0, 3.0f, 0.0f},
+        {1, 1, 0.5f, 5.0f},  {1, 1, -1.0f, 0.0f}, {0, 1, -1.0f, 0.0f}, {1, 1, 2.0f, 10.0f},
+        {1, 5, 2.0f, 20.0f}, {1, 1, 1.0f, 10.0f}, {1, 0, 3.0f, 0.0f},
     };
     for (const Case& c : cases) {
         ObjectMotion motion;
@@ -66,8 +66,8 @@ TEST(ObjectMotion, EvaluatesSpansAndBehaviours)
 TEST(ObjectMotion, RefusesCutOffKeysAndStaysWithinTheKeysGiven)
 {
     ObjectMotion motion;
-    for (const QByteArray& cut : {XMotion("  Key 0 0 0 0 0 0 0 0 0\r\n  Key 10 1 0 0\r\n", 2, 1, 1),
-                                  XMotion(kRamp, 2, 1, 1).left(90)})
+    for (const QByteArray& cut :
+         {XMotion("  Key 0 0 0 0 0 0 0 0 0\r\n  Key 10 1 0 0\r\n", 2, 1, 1), XMotion(kRamp, 2, 1, 1).left(90)})
         EXPECT_EQ(motion.Parse(cut + XMotion(kRamp, 2, 1, 1)), E_INVALID_DATA) << cut.toStdString();
     EXPECT_FALSE(motion.isLoaded());
     EXPECT_EQ(motion.Evaluate(ObjectMotion::kPositionX, 0.5f), 0.0f);
@@ -79,8 +79,8 @@ TEST(ObjectMotion, RefusesCutOffKeysAndStaysWithinTheKeysGiven)
     EXPECT_EQ(motion.SetKey(ObjectMotion::kPositionX, 40, 1.0f), E_FAIL);
     EXPECT_EQ(motion.SetKey(ObjectMotion::kPositionY, 0, 1.0f), E_FAIL);
 
-    for (const QByteArray& junk : {QByteArray("{ Envelope"), QByteArray("Envelope\n-5\nKey"),
-                                   QByteArray("Behaviors"), QByteArray("\0\0Key Key", 9)}) {
+    for (const QByteArray& junk : {QByteArray("{ Envelope"), QByteArray("Envelope\n-5\nKey"), QByteArray("Behaviors"),
+                                   QByteArray("\0\0Key Key", 9)}) {
         motion.Parse(junk);
         EXPECT_EQ(motion.Evaluate(ObjectMotion::kPositionX, 0.5f), 0.0f);
     }
@@ -88,9 +88,9 @@ TEST(ObjectMotion, RefusesCutOffKeysAndStaysWithinTheKeysGiven)
 
 TEST(ObjectMotion, CarriesEveryMotionWithTwoKeysOnEachChannel)
 {
-    const std::pair<uint32_t, float> lengths[] = {{157, 1.0f},       {158, 1.0f},       {159, 1.0f}, {174, 1.6666666f},
-                                                  {175, 1.6666666f}, {177, 1.5f},       {178, 1.5f}, {179, 1.7f},
-                                                  {180, 1.7f},       {181, 1.7f},       {182, 1.7f}};
+    const std::pair<uint32_t, float> lengths[] = {{157, 1.0f},       {158, 1.0f}, {159, 1.0f}, {174, 1.6666666f},
+                                                  {175, 1.6666666f}, {177, 1.5f}, {178, 1.5f}, {179, 1.7f},
+                                                  {180, 1.7f},       {181, 1.7f}, {182, 1.7f}};
     // Numbers in motions do not follow the user's locale.
     const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     for (const auto& [id, length] : lengths) {
@@ -123,11 +123,11 @@ TEST(MotionMaker, ChoosesAMotionForEveryMoveThatHasOne)
         uint32_t from, to, index;
     };
     const Case cases[] = {
-        {kPlaceCenter, kPlaceRight, 1},    {kPlaceCenter, kPlaceLeft + 2, 2}, {kPlaceRight + 1, kPlaceCenter, 3},
-        {kPlaceLeft, kPlaceCenter, 4},     {kPlaceRight, kPlaceRight + 1, 5}, {kPlaceLeft + 1, kPlaceLeft, 6},
-        {kPlaceNone, kPlaceCenter, 7},     {kPlaceNone, kPlaceRight, 8},      {kPlaceNone, kPlaceLeft, 9},
-        {kPlaceCenter, kPlaceCenter, 0},   {kPlaceLeft, kPlaceRight, 0},      {kPlaceRight, kPlaceLeft, 0},
-        {kPlaceCenter, kPlaceNone, 0},     {0x150000, kPlaceCenter, 0},       {kPlaceCenter + 1, kPlaceLeft, 0},
+        {kPlaceCenter, kPlaceRight, 1},  {kPlaceCenter, kPlaceLeft + 2, 2}, {kPlaceRight + 1, kPlaceCenter, 3},
+        {kPlaceLeft, kPlaceCenter, 4},   {kPlaceRight, kPlaceRight + 1, 5}, {kPlaceLeft + 1, kPlaceLeft, 6},
+        {kPlaceNone, kPlaceCenter, 7},   {kPlaceNone, kPlaceRight, 8},      {kPlaceNone, kPlaceLeft, 9},
+        {kPlaceCenter, kPlaceCenter, 0}, {kPlaceLeft, kPlaceRight, 0},      {kPlaceRight, kPlaceLeft, 0},
+        {kPlaceCenter, kPlaceNone, 0},   {0x150000, kPlaceCenter, 0},       {kPlaceCenter + 1, kPlaceLeft, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MotionMaker::MotionIndex(c.from, c.to), c.index) << std::hex << c.from << " " << c.to;

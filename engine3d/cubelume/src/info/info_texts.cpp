@@ -147,8 +147,8 @@ QString DateTimeText(const SYSTEMTIME& time, const QLocale& locale, const FitsTe
     return locale.toString(moment.date(), QLocale::ShortFormat);
 }
 
-std::vector<InfoRow> PropertyPageRows(const PROPERTY_INFO& block, const QString& fileName,
-                                      const StringSource& strings, const QLocale& locale, const FitsTest& fits)
+std::vector<InfoRow> PropertyPageRows(const PROPERTY_INFO& block, const QString& fileName, const StringSource& strings,
+                                      const QLocale& locale, const FitsTest& fits)
 {
     std::vector<InfoRow> rows;
     const auto add = [&](uint32_t label, const QString& value) { rows.push_back({strings(label), value}); };
@@ -191,8 +191,7 @@ std::vector<InfoRow> PropertyPageRows(const PROPERTY_INFO& block, const QString&
     return rows;
 }
 
-InfoColumns FileListRow(const QBIMAGE& image, const StringSource& strings, const QLocale& locale,
-                        const FitsTest& fits)
+InfoColumns FileListRow(const QBIMAGE& image, const StringSource& strings, const QLocale& locale, const FitsTest& fits)
 {
     InfoColumns columns;
     for (uint32_t id : {kTitleName, kTitleSize, kTitleType, kTitleModified, kTitlePixelSize, kTitleColorDepth})
@@ -220,14 +219,10 @@ InfoColumns DetailListRow(const PROPERTY_INFO& block, const QString& displayName
         for (uint32_t id : {kTitleCameraName, kTitleShotDate, kTitleModel, kTitleShutter, kTitleAperture, kTitleIso,
                             kTitleBias, kTitleWhiteBalance, kTitleFlash})
             columns.titles.push_back(strings(id));
-        columns.values = {OrNone(displayName),
-                          DateTimeText(picture->shotTime, locale, fits),
-                          OrNone(picture->model),
-                          OrNone(picture->shutterSpeed),
-                          OrNone(picture->aperture),
-                          OrNone(picture->isoSpeed),
-                          OrNone(picture->exposureBias),
-                          OrNone(picture->whiteBalance),
+        columns.values = {OrNone(displayName),           DateTimeText(picture->shotTime, locale, fits),
+                          OrNone(picture->model),        OrNone(picture->shutterSpeed),
+                          OrNone(picture->aperture),     OrNone(picture->isoSpeed),
+                          OrNone(picture->exposureBias), OrNone(picture->whiteBalance),
                           OrNone(picture->flash)};
     } else if (const auto* movie = std::get_if<MovieProperties>(&block)) {
         for (uint32_t id : {kTitleCameraName, kTitleShotDate, kTitleExposureMode, kTitleAperture, kTitleGain,
@@ -236,8 +231,12 @@ InfoColumns DetailListRow(const PROPERTY_INFO& block, const QString& displayName
         QString shot = DateTimeText(movie->shotTime, locale, fits);
         if (shot.isEmpty() || shot == kNone)
             shot = OrNone(movie->shotDate);
-        columns.values = {OrNone(displayName),         shot,           OrNone(movie->exposureMode),
-                          OrNone(movie->aperture),     OrNone(movie->gain), movie->shutterSpeed,
+        columns.values = {OrNone(displayName),
+                          shot,
+                          OrNone(movie->exposureMode),
+                          OrNone(movie->aperture),
+                          OrNone(movie->gain),
+                          movie->shutterSpeed,
                           OrNone(movie->whiteBalanceMode)};
         if (!movie->remark.isEmpty() && movie->remark != kNone)
             columns.values.push_back(movie->remark);

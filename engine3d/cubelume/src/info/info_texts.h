@@ -39,8 +39,8 @@ struct InfoRow
 };
 
 /// The rows of one page of the property panel. `fileName` heads every page.
-std::vector<InfoRow> PropertyPageRows(const PROPERTY_INFO& block, const QString& fileName,
-                                      const StringSource& strings, const QLocale& locale, const FitsTest& fits);
+std::vector<InfoRow> PropertyPageRows(const PROPERTY_INFO& block, const QString& fileName, const StringSource& strings,
+                                      const QLocale& locale, const FitsTest& fits);
 
 /// The titles and values of a frame's row in the list of files.
 struct InfoColumns
@@ -48,8 +48,7 @@ struct InfoColumns
     std::vector<QString> titles;
     std::vector<QString> values;
 };
-InfoColumns FileListRow(const QBIMAGE& image, const StringSource& strings, const QLocale& locale,
-                        const FitsTest& fits);
+InfoColumns FileListRow(const QBIMAGE& image, const StringSource& strings, const QLocale& locale, const FitsTest& fits);
 
 /// The titles and values of a frame's row in the detail list, from its picture or movie block. Empty for another
 /// block.

@@ -366,8 +366,7 @@ float ObjectMotion::Evaluate(int channel, float time) const
             offset = (last.value - first.value) * cycles;
             break;
         case kExtend:
-            return last.value +
-                   Incoming(keys, count - 2) / (last.time - keys[count - 2].time) * (t - last.time);
+            return last.value + Incoming(keys, count - 2) / (last.time - keys[count - 2].time) * (t - last.time);
         default:
             break;
         }
