@@ -30,9 +30,9 @@ TEST(SheetLayout, PlacesTheSideStacksBesideTheCentreSheet)
     EXPECT_EQ(SideStackAngle(kPlaceCenter, 0.8f), 0.0f);
     EXPECT_EQ(SideStackAngle(kPlaceNone, 0.8f), 0.0f);
 
-    EXPECT_FLOAT_EQ(EyeDistance({800, 600}), 60.0f);
-    EXPECT_FLOAT_EQ(EyeDistance({600, 800}), 60.0f);
-    EXPECT_FLOAT_EQ(EyeDistance({1500, 900}), 75.0f);
+    EXPECT_FLOAT_EQ(EyeDistance({800, 600}), 120.0f);
+    EXPECT_FLOAT_EQ(EyeDistance({600, 800}), 120.0f);
+    EXPECT_FLOAT_EQ(EyeDistance({1500, 900}), 150.0f);
 }
 
 TEST(SheetLayout, FitsAGridOfCellsIntoASheet)

@@ -24,6 +24,7 @@ enum MeshId : uint32_t {
 
 enum FrameSurface : uint32_t {
     kSurfaceBorder = 0,
+    kSurfacePhoto = 1,
     kSurfaceFolderPanel = 2,
     kSurfaceFolderTop = 3,
 };
@@ -203,6 +204,12 @@ HRESULT CSheetFrame::Create(CQBDevice* device, const QBIMAGE* image, bool list, 
         mesh->Touch();
     }
     m_frameColour = ToColorRefValue(mesh->GetMaterial(kSurfaceBorder)->diffuse);
+    if (!m_folder)
+        if (Material* photo = mesh->GetMaterial(kSurfacePhoto)) {
+            // Dark enough behind the picture for its green name to be read.
+            photo->diffuse = {0.3f, 0.3f, 0.3f, photo->diffuse.a};
+            mesh->Touch();
+        }
 
     // The picture, from a copy of the caller's pixels.
     if (image && !image->pDib.empty()) {

@@ -49,7 +49,8 @@ float SideStackAngle(uint32_t place, float sheetSizeX)
 
 float EyeDistance(QSize size)
 {
-    constexpr float kDistance = 60.0f;
+    // Far enough back for five sheets of each stack and a bundle behind them to show and answer in a 4:3 pane.
+    constexpr float kDistance = 120.0f;
     if (size.height() <= 0)
         return kDistance;
     const float aspect = static_cast<float>(size.width()) / static_cast<float>(size.height());

@@ -100,9 +100,9 @@ HRESULT CBundleSheet::SetColour(CQBDevice* device, COLORREF colour)
     return S_OK;
 }
 
-CSheetManager::CSheetManager() : CQBObject(QStringLiteral("CSheetManager")), m_sheetSizeX(GetTuning().sheetSizePerBackBuffer)
-{
-}
+CSheetManager::CSheetManager()
+    : CQBObject(QStringLiteral("CSheetManager")), m_sheetSizeX(GetTuning().sheetSizePerBackBuffer)
+{}
 
 CSheetManager::~CSheetManager()
 {
@@ -139,7 +139,8 @@ HRESULT CSheetManager::AddSheet(uint32_t* id, int columns, int rows, CQBDevice* 
 
 HRESULT CSheetManager::DeleteSheet(uint32_t id, CQBDevice* device)
 {
-    const auto found = std::find_if(m_sheets.begin(), m_sheets.end(), [&](const auto& page) { return page->GetId() == id; });
+    const auto found =
+        std::find_if(m_sheets.begin(), m_sheets.end(), [&](const auto& page) { return page->GetId() == id; });
     if (found == m_sheets.end())
         return gfxm::kSheetsBadArgument;
     (*found)->FrameDeleteAll(device);
@@ -272,8 +273,7 @@ HRESULT CSheetManager::InitInfoMode(CQBDevice* device)
     return S_OK;
 }
 
-HRESULT CSheetManager::SetFrameCameraInfo(uint32_t sheet, const PROPERTY_INFO& info, uint32_t frame,
-                                          CQBDevice* device)
+HRESULT CSheetManager::SetFrameCameraInfo(uint32_t sheet, const PROPERTY_INFO& info, uint32_t frame, CQBDevice* device)
 {
     CSheetPage* page = FindSheet(sheet);
     if (!page)
@@ -355,9 +355,8 @@ HRESULT CSheetManager::SetAnimPos(uint32_t id, uint32_t from, uint32_t to, CQBDe
     const Vector3& rotation = page->GetRotation();
     const Vector3& position = page->GetPosition();
     const Vector3& scale = page->GetScale();
-    page->Motion().SetStart({{rotation.x, rotation.y, rotation.z},
-                             {position.x, position.y, position.z},
-                             {scale.x, scale.y, scale.z}});
+    page->Motion().SetStart(
+        {{rotation.x, rotation.y, rotation.z}, {position.x, position.y, position.z}, {scale.x, scale.y, scale.z}});
     page->Motion().Start(target);
     page->SetPositionCode(to);
     return S_OK;
@@ -419,8 +418,7 @@ HRESULT CSheetManager::FrameAnimRotate(uint32_t sheet, uint32_t frame, int angle
     return page ? page->FrameAnimRotate(frame, angle) : gfxm::kSheetNotFound;
 }
 
-HRESULT CSheetManager::FrameGetFilenameInfo(uint32_t sheet, uint32_t frame, Rect* rect, QFont* font,
-                                            CQBDevice* device)
+HRESULT CSheetManager::FrameGetFilenameInfo(uint32_t sheet, uint32_t frame, Rect* rect, QFont* font, CQBDevice* device)
 {
     CSheetPage* page = FindSheet(sheet);
     return page ? page->FrameGetFilenameInfo(frame, rect, font, device) : gfxm::kSheetNotFound;
@@ -760,7 +758,8 @@ HRESULT CSheetManager::CreateBundleSheet(uint32_t* id, const BUNDLESHEET_CREATE*
 
 HRESULT CSheetManager::DeleteBundleSheet(uint32_t id, CQBDevice* device)
 {
-    const auto found = std::find_if(m_bundles.begin(), m_bundles.end(), [&](const auto& b) { return b->GetId() == id; });
+    const auto found =
+        std::find_if(m_bundles.begin(), m_bundles.end(), [&](const auto& b) { return b->GetId() == id; });
     if (found == m_bundles.end())
         return S_FALSE;
     if (device)

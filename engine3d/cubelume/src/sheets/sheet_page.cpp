@@ -25,6 +25,9 @@ enum MeshId : uint32_t {
     kSecondTagMesh = 211,
 };
 
+/// The face of the sheet mesh; surface 0 is its rim.
+constexpr uint32_t kSurfacePanel = 1;
+
 constexpr HRESULT kPageNotReady = gfxm::Failure(gfxm::Facility::Page, gfxm::Reason::NotReady);
 /// Slots are added in steps of this many when all are taken.
 constexpr size_t kSlotStep = 100;
@@ -132,6 +135,11 @@ HRESULT CSheetPage::SizeSheetMesh(CQBDevice* device)
         return hr;
     CQBGeometry* geometry = device->FindGeometry(id);
     geometry->SetVertexOps(kOpTransform | kOpLight);
+    if (Material* panel = geometry->GetModel()->GetMaterial(kSurfacePanel)) {
+        // Dark enough for the green names of the frames to be read.
+        panel->diffuse = {0.4f, 0.4f, 0.4f, panel->diffuse.a};
+        geometry->GetModel()->Touch();
+    }
     SetGeometry(geometry);
 
     const QSize size = device->GetBackSize();
@@ -311,9 +319,9 @@ HRESULT CSheetPage::SetLayout(uint32_t layout)
     m_currentLayout = layout;
     m_infoList.reset();
     if (wantsList)
-        m_infoList = std::make_unique<InfoModeList>(
-            layout == kLayoutFileList ? InfoModeList::Kind::Files : InfoModeList::Kind::Details, m_infoVisible,
-            Strings());
+        m_infoList = std::make_unique<InfoModeList>(layout == kLayoutFileList ? InfoModeList::Kind::Files
+                                                                              : InfoModeList::Kind::Details,
+                                                    m_infoVisible, Strings());
     return S_OK;
 }
 
