@@ -69,6 +69,7 @@ TEST(SettingsTest, RemovesValuesAndWholeKeys)
 
 TEST(SettingsTest, DefaultsShowThroughUntilOverwritten)
 {
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), std::nullopt);
     const QString program = support::MakeFolder("program");
     support::WriteFile("program/defaults/Ovidra2.ini", "; what an installation writes\n"
                                                        "[Software\\Tessavo\\Ovidra2\\Common]\n"
