@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-/// What the peer program of the message port tests answers. It prints "port <hex>" once its port is up.
+/// What the peer program of the message port tests answers. It prints "port <hex>" once its port is up, and with
+/// `--report FILE` also writes it to FILE.
 ///
-/// Started as `port_peer --lock NAME` it holds that named lock, prints "locked" and sleeps; as
+/// Started as `port_peer --lock NAME FILE` it holds that named lock, writes "locked" to FILE and sleeps; as
 /// `port_peer --placement FILE` it writes the placement that it was started with to FILE.
 namespace peer {
 
