@@ -45,7 +45,7 @@ TEST_P(Encoding, PlaysInFfmpegCloseToTheSource)
     const uint32_t request = 0x40 | (s.requestBits & 0x20030) | (simd ? 0x1000000u : 0u);
     const QByteArray dv = EncodeFrames(*codec, source, request, 1440, s.height, s.frameBytes);
 
-    const QByteArray probe = dvtest::Run("ffprobe", {"-show_entries", "stream=width,height,pix_fmt", "-of", "compact",
+    const QByteArray probe = RunTool("ffprobe", {"-show_entries", "stream=width,height,pix_fmt", "-of", "compact",
                                              Keep(dv, "encoded.dv")});
     EXPECT_TRUE(probe.contains(QString("width=720|height=%1|pix_fmt=%2").arg(s.height).arg(s.pixelFormat).toUtf8()))
         << probe.toStdString();

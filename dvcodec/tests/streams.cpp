@@ -23,7 +23,7 @@ System SystemOf(Format format)
     return s;
 }
 
-QByteArray Run(const QString& program, const QStringList& arguments)
+QByteArray RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     const QStringList quiet =
@@ -62,7 +62,7 @@ QByteArray EncodeWithFfmpeg(const QString& source, Format format, int frames)
     arguments << "-f"
               << "dv"
               << "-";
-    return Run("ffmpeg", arguments);
+    return RunTool("ffmpeg", arguments);
 }
 
 QByteArray EncodeWithSound(Format format, int rate, const QStringList& options)
@@ -73,7 +73,7 @@ QByteArray EncodeWithSound(Format format, int rate, const QStringList& options)
                           QString("aevalsrc=0.5*sin(440*2*PI*t)|0.3*sin(660*2*PI*t):s=%1").arg(rate)};
     arguments << "-pix_fmt" << s.pixelFormat << "-c:v" << "dvvideo" << "-c:a" << "pcm_s16le" << "-ac" << "2" << options
               << "-f" << "dv" << "-";
-    return Run("ffmpeg", arguments);
+    return RunTool("ffmpeg", arguments);
 }
 
 QString Keep(const QByteArray& bytes, const QString& name)
@@ -94,7 +94,7 @@ QByteArray SourcePictures(const QString& source, Format format, const QString& p
     arguments << "-f"
               << "rawvideo"
               << "-pix_fmt" << pixelFormat << "-";
-    return Run("ffmpeg", arguments);
+    return RunTool("ffmpeg", arguments);
 }
 
 QByteArray DecodeWithFfmpeg(const QByteArray& dv, const QString& pixelFormat, const QString& filter)
@@ -104,7 +104,7 @@ QByteArray DecodeWithFfmpeg(const QByteArray& dv, const QString& pixelFormat, co
     if (!filter.isEmpty())
         arguments << "-vf" << filter;
     arguments << "-f" << "rawvideo" << "-pix_fmt" << pixelFormat << "-";
-    return Run("ffmpeg", arguments);
+    return RunTool("ffmpeg", arguments);
 }
 
 double Psnr(const std::vector<int>& a, const std::vector<int>& b)

@@ -24,7 +24,7 @@ struct System
 System SystemOf(Format format);
 
 /// Runs ffmpeg or ffprobe with `arguments`; its standard output.
-QByteArray Run(const QString& program, const QStringList& arguments);
+QByteArray RunTool(const QString& program, const QStringList& arguments);
 
 /// A lavfi source: "T" (testsrc2), "M" (mandelbrot), "B" (blurred testsrc2) or "I" (interlaced, scrolling).
 QStringList SourceArguments(const QString& source, Format format, int frames = 5);
