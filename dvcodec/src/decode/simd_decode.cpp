@@ -290,7 +290,7 @@ void WritePlanar(const Picture& pic, const DecodePlan& plan, const int16_t* s, i
     const int width = 6 * chroma;
     for (int r = 0; r < rows; ++r)
         for (int i = 0; i < width; ++i)
-            plain[r * width + i] = (s[r * stride + i] + 4) >> 3;
+            plain[r * width + i] = (Saturate16(s[r * stride + i] + 1024) >> 3) - 128;
     Picture scaled = pic;
     scaled.scale = chroma;
     scaled.rows = rows;
