@@ -87,7 +87,8 @@ TEST(OurSound, SixteenBitComesBackFromFfmpeg)
     EXPECT_EQ(request, 0x2411u);
     const std::vector<int16_t> wave = Wave(1620);
     ASSERT_EQ(codec->DvAudioEncodeAFrame(wave.data(), frame, request), S_OK);
-    const std::vector<int16_t> back = Samples(RunTool("ffmpeg", {"-f", "dv", "-i", Keep(dv, "ours.dv"), "-f", "s16le", "-"}));
+    const std::vector<int16_t> back =
+        Samples(RunTool("ffmpeg", {"-f", "dv", "-i", Keep(dv, "ours.dv"), "-f", "s16le", "-"}));
     ASSERT_EQ(back.size(), 3200u);
     std::vector<int16_t> expected(wave.begin(), wave.begin() + 3200);
     expected[10] = -32767;
@@ -108,7 +109,8 @@ TEST(OurSound, TwelveBitStereoComesBackWithin128)
     EXPECT_EQ(request, 0x2412u);
     const std::vector<int16_t> wave = Wave(1080);
     ASSERT_EQ(codec->DvAudioEncodeAFrame(wave.data(), frame, request | 0x400), S_OK);
-    const std::vector<int16_t> back = Samples(RunTool("ffmpeg", {"-f", "dv", "-i", Keep(dv, "ours12.dv"), "-f", "s16le", "-"}));
+    const std::vector<int16_t> back =
+        Samples(RunTool("ffmpeg", {"-f", "dv", "-i", Keep(dv, "ours12.dv"), "-f", "s16le", "-"}));
     ASSERT_GE(back.size(), 2u * 1067);
     int worst = 0;
     for (size_t i = 0; i < 2 * 1067; ++i)

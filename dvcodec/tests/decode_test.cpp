@@ -109,11 +109,9 @@ TEST_P(ReducedSizes, MatchAreaScaledLuma)
     for (const Size size : {Size{2, 2, 36}, Size{4, 4, 43}, Size{8, 8, 52}}) {
         const int width = 720 / size.scale, height = s.height / size.scale;
         const int compared = size.scale == 8 ? 88 : width;
-        const QByteArray reference =
-            DecodeWithFfmpeg(dv, "gray", QString("format=%1,extractplanes=y,scale=%2:%3:flags=area")
-                                             .arg(s.pixelFormat)
-                                             .arg(width)
-                                             .arg(height));
+        const QByteArray reference = DecodeWithFfmpeg(
+            dv, "gray",
+            QString("format=%1,extractplanes=y,scale=%2:%3:flags=area").arg(s.pixelFormat).arg(width).arg(height));
         ASSERT_EQ(reference.size(), 2 * width * height);
         const int pitch = (size.scale == 8 ? 88 : width) * 2;
         std::vector<int> ours, theirs;

@@ -18,9 +18,9 @@ QByteArray EncodeFrames(IDvCodec& codec, const QByteArray& pictures, uint32_t re
     info.pitch = pitch;
     for (int f = 0; f < frames; ++f) {
         const auto* picture = reinterpret_cast<const uint8_t*>(pictures.constData()) + f * pitch * height;
-        EXPECT_EQ(codec.DvVideoEncodeAFrame(picture, reinterpret_cast<uint8_t*>(dv.data()) + f * frameBytes, request,
-                                            &info),
-                  S_OK);
+        EXPECT_EQ(
+            codec.DvVideoEncodeAFrame(picture, reinterpret_cast<uint8_t*>(dv.data()) + f * frameBytes, request, &info),
+            S_OK);
     }
     return dv;
 }
@@ -45,8 +45,8 @@ TEST_P(Encoding, PlaysInFfmpegCloseToTheSource)
     const uint32_t request = 0x40 | (s.requestBits & 0x20030) | (simd ? 0x1000000u : 0u);
     const QByteArray dv = EncodeFrames(*codec, source, request, 1440, s.height, s.frameBytes);
 
-    const QByteArray probe = RunTool("ffprobe", {"-show_entries", "stream=width,height,pix_fmt", "-of", "compact",
-                                             Keep(dv, "encoded.dv")});
+    const QByteArray probe =
+        RunTool("ffprobe", {"-show_entries", "stream=width,height,pix_fmt", "-of", "compact", Keep(dv, "encoded.dv")});
     EXPECT_TRUE(probe.contains(QString("width=720|height=%1|pix_fmt=%2").arg(s.height).arg(s.pixelFormat).toUtf8()))
         << probe.toStdString();
 
@@ -74,8 +74,8 @@ TEST(Encoding, RgbComesBackFromFfmpeg)
         const QByteArray source = SourcePictures("B", format, "bgr24", 2);
         Codec codec = MakeCodec();
         for (const uint32_t variant : {0u, 0x1000000u}) {
-            const QByteArray dv = EncodeFrames(*codec, source, 0x100 | (s.requestBits & 0x20030) | variant, 2160,
-                                               s.height, s.frameBytes);
+            const QByteArray dv =
+                EncodeFrames(*codec, source, 0x100 | (s.requestBits & 0x20030) | variant, 2160, s.height, s.frameBytes);
             const QByteArray decoded = DecodeWithFfmpeg(dv, "bgr24");
             ASSERT_EQ(decoded.size(), source.size());
             const std::vector<int> a(source.begin(), source.end()), b(decoded.begin(), decoded.end());
@@ -112,10 +112,10 @@ TEST(Encoding, PitchesAndRefusals)
 
     std::vector<uint8_t> untouched(144000, 0x5A);
     for (const auto& [pitch, refused] : {std::pair{2159, request}, std::pair{2160, 0x1000u | 0x20u},
-                                        std::pair{2160, 0x100u | 0x30u}, std::pair{2160, 0u}}) {
+                                         std::pair{2160, 0x100u | 0x30u}, std::pair{2160, 0u}}) {
         info.pitch = pitch;
-        EXPECT_EQ(codec->DvVideoEncodeAFrame(reinterpret_cast<const uint8_t*>(source.data()), untouched.data(),
-                                             refused, &info),
+        EXPECT_EQ(codec->DvVideoEncodeAFrame(reinterpret_cast<const uint8_t*>(source.data()), untouched.data(), refused,
+                                             &info),
                   E_FAIL);
     }
     EXPECT_EQ(untouched, std::vector<uint8_t>(144000, 0x5A));

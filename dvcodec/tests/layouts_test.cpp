@@ -64,14 +64,14 @@ TEST_P(Layouts, AgreeAtEverySizeWithAnyPitch)
                 int bytesPerPixel;
                 bool planar;
             };
-            std::vector<Output> outputs = {{0x80, 2, false},   {0x100, 3, false},  {0x200, 2, false},
-                                           {0x400, 2, false},  {0x1100, 4, false}};
+            std::vector<Output> outputs = {
+                {0x80, 2, false}, {0x100, 3, false}, {0x200, 2, false}, {0x400, 2, false}, {0x1100, 4, false}};
             if (is411)
                 outputs.insert(outputs.end(), {{0x1200, 1, true}, {0x1400, 1, true}});
             std::vector<uint8_t> rgb24, yuvPlanar;
             for (const Output& o : outputs) {
-                SCOPED_TRACE(testing::Message() << "size " << size << " layout " << std::hex << o.layout << " family "
-                                                << family);
+                SCOPED_TRACE(testing::Message()
+                             << "size " << size << " layout " << std::hex << o.layout << " family " << family);
                 const Geometry tight{width, height, o.bytesPerPixel, width * o.bytesPerPixel, o.planar};
                 const Geometry padded{width, height, o.bytesPerPixel, width * o.bytesPerPixel + 16, o.planar};
                 const Geometry flipped{width, height, o.bytesPerPixel, -padded.pitch, o.planar};

@@ -68,11 +68,17 @@ QByteArray EncodeWithFfmpeg(const QString& source, Format format, int frames)
 QByteArray EncodeWithSound(Format format, int rate, const QStringList& options)
 {
     const System s = SystemOf(format);
-    QStringList arguments{"-f", "lavfi", "-t", "0.2", "-i", QString("testsrc2=s=720x%1:r=%2").arg(s.height).arg(s.rate),
-                          "-f", "lavfi", "-t", "0.4", "-i",
-                          QString("aevalsrc=0.5*sin(440*2*PI*t)|0.3*sin(660*2*PI*t):s=%1").arg(rate)};
-    arguments << "-pix_fmt" << s.pixelFormat << "-c:v" << "dvvideo" << "-c:a" << "pcm_s16le" << "-ac" << "2" << options
-              << "-f" << "dv" << "-";
+    QStringList arguments{
+        "-f", "lavfi", "-t", "0.2", "-i", QString("testsrc2=s=720x%1:r=%2").arg(s.height).arg(s.rate),
+        "-f", "lavfi", "-t", "0.4", "-i", QString("aevalsrc=0.5*sin(440*2*PI*t)|0.3*sin(660*2*PI*t):s=%1").arg(rate)};
+    arguments << "-pix_fmt" << s.pixelFormat << "-c:v"
+              << "dvvideo"
+              << "-c:a"
+              << "pcm_s16le"
+              << "-ac"
+              << "2" << options << "-f"
+              << "dv"
+              << "-";
     return RunTool("ffmpeg", arguments);
 }
 
@@ -103,7 +109,9 @@ QByteArray DecodeWithFfmpeg(const QByteArray& dv, const QString& pixelFormat, co
     QStringList arguments{"-f", "dv", "-i", Keep(dv, QString("decoded-%1.dv").arg(++count))};
     if (!filter.isEmpty())
         arguments << "-vf" << filter;
-    arguments << "-f" << "rawvideo" << "-pix_fmt" << pixelFormat << "-";
+    arguments << "-f"
+              << "rawvideo"
+              << "-pix_fmt" << pixelFormat << "-";
     return RunTool("ffmpeg", arguments);
 }
 
