@@ -105,7 +105,8 @@ HRESULT CMTLxIsCardFolder(const QString& path)
 
 HRESULT CMTLxIsSDVideoFolder(const QString& path)
 {
-    const std::optional<QStringView> rest = After(BelowMountPoint(path), u"SD_VIDEO");
+    const QString below = BelowMountPoint(path);
+    const std::optional<QStringView> rest = After(below, u"SD_VIDEO");
     return rest && IsVideoProgramFolderName(*rest) ? S_OK : E_FAIL;
 }
 

@@ -4,6 +4,9 @@
 
 #include <cubelume/gfx_manager.h>
 
+#include <support/home.h>
+#include <support/programs.h>
+
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -175,4 +178,35 @@ TEST_F(FrameCycleTest, OtherThreadsQueueOneRedraw)
     EXPECT_TRUE(QTest::qWaitFor([&] { return scene.renders > before; }));
     QTest::qWait(50);
     EXPECT_EQ(scene.renders, before + 1);
+}
+
+TEST(FrameCycle, FollowsTheScreenAndFailsCleanlyWithoutOpenGL)
+{
+    const QString probe = support::TestOnlyFile(QStringLiteral("engine_probe"));
+    struct Case
+    {
+        QString environment;
+        QString created;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("QT_XCB_GL_INTEGRATION=none"), QStringLiteral("create 80004002"), QString()},
+        {QStringLiteral("QT_SCALE_FACTOR=1.5"), QStringLiteral("create 00000000"), QStringLiteral("shown 1200x900")},
+        {QStringLiteral("QT_SCALE_FACTOR=2"), QStringLiteral("create 00000000"), QStringLiteral("shown 1600x1200")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment.toStdString());
+        const QString picture = support::TestPath(QStringLiteral("shown.png"));
+        support::RunningProgram program(probe, {picture}, {c.environment});
+        EXPECT_EQ(program.readLine(), c.created);
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(program.readLine(), QStringLiteral("render 00000000"));
+            EXPECT_EQ(program.readLine(), c.shown);
+        }
+        EXPECT_EQ(program.waitForExit(), 0);
+        if (!c.shown.isEmpty()) {
+            const QImage shown(picture);
+            EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(0x2C, 0x57, 0x67));
+        }
+    }
 }

@@ -4,7 +4,12 @@
 #include "model/lwo_reader.h"
 #include "model/mesh.h"
 
+#include <support/home.h>
+
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
 
 using namespace cubelume;
 
@@ -169,4 +174,38 @@ TEST(Mesh, ColoursScalesAndCopiesIndependently)
     ASSERT_EQ(manager.CreateFromCachedLightWave(221, &third), S_OK);
     EXPECT_EQ(third, 0u);
     EXPECT_EQ(released.size(), 1u);
+}
+
+TEST(LwoReader, AnotherReaderSeesTheSameShapes)
+{
+    // assimp turns the objects into its right-handed space, so their depth comes out negated.
+    for (uint32_t id : {172u, 210u, 211u, 213u, 221u, 222u, 289u}) {
+        SCOPED_TRACE(id);
+        const QString path = support::WriteFile(QStringLiteral("%1.lwo").arg(id), CQBGeometryManager::ObjectData(id));
+        QProcess assimp;
+        assimp.start(QStringLiteral("assimp"), {QStringLiteral("info"), path});
+        ASSERT_TRUE(assimp.waitForFinished(30000));
+        ASSERT_EQ(assimp.exitCode(), 0);
+        const QString report = QString::fromUtf8(assimp.readAllStandardOutput());
+        CQBLwoReader reader;
+        ASSERT_EQ(reader.LoadMemory(Bytes(CQBGeometryManager::ObjectData(id))), 0);
+        CLightWaveMesh mesh;
+        ASSERT_EQ(mesh.BuildFromReader(reader), S_OK);
+        const BoundingBox& box = mesh.GetBoundingBox();
+        auto point = [&](const char* label) {
+            const auto match =
+                QRegularExpression(
+                    QStringLiteral("%1 point\\s*\\(([-\\d.]+) ([-\\d.]+) ([-\\d.]+)\\)").arg(QLatin1String(label)))
+                    .match(report);
+            EXPECT_TRUE(match.hasMatch()) << report.toStdString();
+            return Vector3{match.captured(1).toFloat(), match.captured(2).toFloat(), match.captured(3).toFloat()};
+        };
+        const Vector3 low = point("Minimum"), high = point("Maximum");
+        EXPECT_NEAR(low.x, box.min.x, 1e-4);
+        EXPECT_NEAR(low.y, box.min.y, 1e-4);
+        EXPECT_NEAR(low.z, -box.max.z, 1e-4);
+        EXPECT_NEAR(high.x, box.max.x, 1e-4);
+        EXPECT_NEAR(high.y, box.max.y, 1e-4);
+        EXPECT_NEAR(high.z, -box.min.z, 1e-4);
+    }
 }

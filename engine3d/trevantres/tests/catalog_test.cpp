@@ -2,6 +2,10 @@
 
 #include <platform/language.h>
 
+#include <support/pictures.h>
+
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 using namespace trevantres;
@@ -51,4 +55,29 @@ TEST(Catalog, PicturesComeAtTheirSizeAndScale)
         for (int b = a + 1; b < 4; ++b)
             EXPECT_NE(states[a], states[b]) << a << " " << b;
     EXPECT_TRUE(FindBitmap(2, 1).isNull());
+}
+
+TEST(Catalog, AllPicturesSideBySide)
+{
+    QImage sheet(QSize(560, 120) * 2, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0x2C, 0x57, 0x67));
+    sheet.setDevicePixelRatio(2);
+    QPainter painter(&sheet);
+    int x = 4, y = 4, drawn = 0;
+    for (uint32_t id = 300; id < 400; ++id) {
+        const QImage picture = FindBitmap(id, 2);
+        if (picture.isNull())
+            continue;
+        const QSizeF size = picture.deviceIndependentSize();
+        if (x + size.width() > 556) {
+            x = 4;
+            y += 68;
+        }
+        painter.drawImage(QPointF(x, y), picture);
+        x += int(size.width()) + 6;
+        ++drawn;
+    }
+    painter.end();
+    support::KeepScreenshot(sheet, "engine-resource-pictures");
+    EXPECT_EQ(drawn, 53);
 }
