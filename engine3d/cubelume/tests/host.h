@@ -9,6 +9,12 @@
 
 #include <functional>
 
+#if defined(__SANITIZE_THREAD__)
+// The software renderer's own threads hand work over in ways that the thread sanitizer cannot follow; under it,
+// the renderer draws on the calling thread.
+inline const bool kRendererOnCallingThread = qputenv("LP_NUM_THREADS", "0");
+#endif
+
 class EngineHost : public QWidget
 {
 public:

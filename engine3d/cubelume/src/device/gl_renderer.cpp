@@ -157,6 +157,11 @@ bool GlRenderer::create(QString* why)
     m_program->setUniformValueArray("lightAttenuation", attenuation, 2, 1);
     m_program->setUniformValue("ambientLight", 20 / 255.0f);
     m_program->setUniformValue("picture", 0);
+    m_uniforms = {m_program->uniformLocation("world"),    m_program->uniformLocation("viewProjection"),
+                  m_program->uniformLocation("viewport"), m_program->uniformLocation("blended"),
+                  m_program->uniformLocation("textured"), m_program->uniformLocation("mode"),
+                  m_program->uniformLocation("emissive"), m_program->uniformLocation("diffuse"),
+                  m_program->uniformLocation("ambient")};
     return true;
 }
 
@@ -384,11 +389,11 @@ void GlRenderer::draw(CQBGeometry& geometry, const Matrix& viewProjection, QSize
             world(column, row) = geometry.GetWorld().m[row][column];
             toScreen(column, row) = viewProjection.m[row][column];
         }
-    m_program->setUniformValue("world", world);
-    m_program->setUniformValue("viewProjection", toScreen);
-    m_program->setUniformValue("viewport", QVector2D(float(viewport.width()), float(viewport.height())));
-    m_program->setUniformValue("blended", state.blending);
-    m_program->setUniformValue("textured", texture != nullptr);
+    m_program->setUniformValue(m_uniforms.world, world);
+    m_program->setUniformValue(m_uniforms.viewProjection, toScreen);
+    m_program->setUniformValue(m_uniforms.viewport, QVector2D(float(viewport.width()), float(viewport.height())));
+    m_program->setUniformValue(m_uniforms.blended, state.blending);
+    m_program->setUniformValue(m_uniforms.textured, texture != nullptr);
     if (texture) {
         m_gl->glActiveTexture(GL_TEXTURE0);
         m_gl->glBindTexture(GL_TEXTURE_2D, textureOf(*texture));
@@ -401,21 +406,23 @@ void GlRenderer::draw(CQBGeometry& geometry, const Matrix& viewProjection, QSize
             mode = 3;
         else if (geometry.GetVertexOps() & kOpLight)
             mode = 2;
-        m_program->setUniformValue("mode", mode);
-        m_program->setUniformValue("emissive", QVector3D());
+        m_program->setUniformValue(m_uniforms.mode, mode);
+        m_program->setUniformValue(m_uniforms.emissive, QVector3D());
         const GLenum primitive = geometry.GetPrimitiveType() == kTriangleList ? GL_TRIANGLES : GL_TRIANGLE_STRIP;
         m_gl->glDrawArrays(primitive, 0, GLsizei(model.GetCount()));
         return;
     }
-    m_program->setUniformValue("mode", 1);
+    m_program->setUniformValue(m_uniforms.mode, 1);
     for (uint32_t s = 0; s < model.GetSurfaceCount(); ++s) {
         const auto [offset, count] = mesh.surfaces[s];
         const Material* material = model.GetMaterial(s);
         if (!count || !material)
             continue;
-        m_program->setUniformValue("diffuse", QVector3D(material->diffuse.r, material->diffuse.g, material->diffuse.b));
-        m_program->setUniformValue("ambient", QVector3D(material->ambient.r, material->ambient.g, material->ambient.b));
-        m_program->setUniformValue("emissive",
+        m_program->setUniformValue(m_uniforms.diffuse,
+                                   QVector3D(material->diffuse.r, material->diffuse.g, material->diffuse.b));
+        m_program->setUniformValue(m_uniforms.ambient,
+                                   QVector3D(material->ambient.r, material->ambient.g, material->ambient.b));
+        m_program->setUniformValue(m_uniforms.emissive,
                                    QVector3D(material->emissive.r, material->emissive.g, material->emissive.b));
         m_gl->glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_SHORT,
                              reinterpret_cast<void*>(offset * sizeof(uint16_t)));

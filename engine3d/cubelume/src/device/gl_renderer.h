@@ -81,6 +81,12 @@ private:
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
     std::unique_ptr<QOpenGLShaderProgram> m_program;
+    /// Where the program keeps what changes from draw to draw.
+    struct Uniforms
+    {
+        int world = -1, viewProjection = -1, viewport = -1, blended = -1, textured = -1, mode = -1, emissive = -1,
+            diffuse = -1, ambient = -1;
+    } m_uniforms;
     QOpenGLExtraFunctions* m_gl = nullptr;
     bool m_software = false;
     QString m_rendererName;
