@@ -12,8 +12,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -73,12 +75,12 @@ int main(int argc, char** argv)
     }
     const double enrol = MicrosecondsSince(start, count);
 
-    // Single files at random, as a viewer or a property sheet would touch them.
-    const int sample = std::min(count, 1000);
-    std::mt19937 random(7);
-    std::vector<int> files(sample);
-    for (int& file : files)
-        file = int(random() % uint32_t(count));
+    // Single files at random, each once, as a viewer or a property sheet would touch them.
+    std::vector<int> files(static_cast<size_t>(count));
+    std::iota(files.begin(), files.end(), 0);
+    std::shuffle(files.begin(), files.end(), std::mt19937(7));
+    files.resize(size_t(std::min(count, 1000)));
+    const int sample = int(files.size());
 
     start = Clock::now();
     for (const int file : files) {

@@ -292,6 +292,19 @@ TEST(MessagePort, KillingThePeerDuringASendFreesTheSender)
     EXPECT_EQ(FindPortWithProperty(peer::kMarker), 0u);
 }
 
+TEST(MessagePort, APortThatGoesIsGoneForEveryProcess)
+{
+    Peer peer;
+    ASSERT_EQ(FindPortWithProperty(peer::kMarker), peer.port);
+    EXPECT_EQ(SendMessage(peer.port, {peer::kClosePort}), 1);
+    ASSERT_TRUE(support::WaitFor([&] { return !IsPortAlive(peer.port); }));
+    EXPECT_TRUE(peer.program.isRunning());
+    EXPECT_FALSE(SendMessage(peer.port, {peer::kTwice, 0, 1}));
+    EXPECT_FALSE(PostMessage(peer.port, {peer::kTwice}));
+    EXPECT_FALSE(PortProperty(peer.port, peer::kMarker));
+    EXPECT_EQ(FindPortWithProperty(peer::kMarker), 0u);
+}
+
 TEST(MessagePort, RandomBytesOnTheSocketHarmNobody)
 {
     Peer peer;

@@ -1,4 +1,5 @@
 #include <cmlib/progress.h>
+#include <platform/language.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 
@@ -102,18 +103,23 @@ TEST(Progress, ASlowWorkerHasEndedBeforeTheCallReturns)
 {
     struct Job : CPgBarData
     {
+        std::atomic<bool> started = false;
         std::atomic<bool> startedCancelled = true;
         std::atomic<bool> ended = false;
     } job;
     const ProgressWorker worker = [&](CPgBarData* block) {
         auto* mine = static_cast<Job*>(block);
         mine->startedCancelled = block->cancelled.load();
+        mine->started = true;
         while (!block->cancelled)
             std::this_thread::sleep_for(5ms);
         std::this_thread::sleep_for(1500ms);
         mine->ended = true;
     };
-    OnDialog([&](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    OnDialog([&](QWidget& dialog) {
+        ASSERT_TRUE(support::WaitFor([&] { return job.started.load(); }));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
     EXPECT_EQ(CMTLProgressBar(worker, "Waiting", true, &job), kProgressEnded);
     EXPECT_FALSE(job.startedCancelled);
     EXPECT_TRUE(job.ended);
@@ -128,4 +134,36 @@ TEST(Progress, ABlockOfTheDialogsOwnStartsNotCancelled)
     };
     EXPECT_EQ(CMTLProgressBar(worker, "Quick", true), kProgressEnded);
     EXPECT_EQ(cancelledAtStart, 0);
+}
+
+TEST(Progress, TheDialogSpeaksEachLanguage)
+{
+    const struct
+    {
+        platform::Language language;
+        const char* cancel;
+        const char* name;
+    } cases[] = {
+        {platform::Language::Japanese, "キャンセル", "progress-dialog-ja"},
+        {platform::Language::German, "Abbrechen", "progress-dialog-de"},
+        {platform::Language::French, "Annuler", "progress-dialog-fr"},
+    };
+    for (const auto& test : cases) {
+        platform::SetLanguage(test.language);
+        const ProgressWorker worker = [](CPgBarData* block) {
+            block->report("IMGA0001.JPG", 60);
+            while (!block->cancelled)
+                std::this_thread::sleep_for(5ms);
+        };
+        OnDialog([&](QWidget& dialog) {
+            ASSERT_TRUE(support::WaitFor([&] { return ShownPercent(dialog) == 60; }));
+            support::KeepScreenshot(dialog, test.name);
+            EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty()) << test.name;
+            QAbstractButton* cancel = support::FindButton(dialog, QString::fromUtf8(test.cancel));
+            ASSERT_TRUE(cancel) << test.name;
+            cancel->click();
+        });
+        EXPECT_EQ(CMTLProgressBar(worker, "Pictavo", true), kProgressEnded);
+    }
+    platform::SetLanguage(platform::Language::English);
 }

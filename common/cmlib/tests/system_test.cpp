@@ -61,6 +61,11 @@ TEST(System, RunningProgramsAndVersionNotes)
     const QString text = support::WriteFile("plain.so", "not a library");
     EXPECT_EQ(CMTLInspectFile(text, &untouched, nullptr, nullptr), S_OK);
     EXPECT_EQ(untouched, "as it was");
+    // A library cut short, with its section table missing, is read no further than it goes.
+    const QByteArray library = support::ReadFile(platform::ProgramFolder() + "/libCommora2.so");
+    const QString cut = support::WriteFile("cut.so", library.left(library.size() / 2));
+    EXPECT_EQ(CMTLInspectFile(cut, &untouched, nullptr, nullptr), S_OK);
+    EXPECT_EQ(untouched, "as it was");
 }
 
 TEST(System, DevicesThatThisMachineLacks)

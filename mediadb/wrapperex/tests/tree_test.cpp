@@ -130,6 +130,48 @@ TEST(ClassifyTree, LeavesOutPlacesThatSayNothing)
     EXPECT_EQ(places.GetFileList(&paths), S_FALSE);
 }
 
+TEST(ClassifyTree, OrdersPrefecturesAndFindsFacesByTheFilesBesideThePrograms)
+{
+    const QString programs = support::MakeFolder(QStringLiteral("program"));
+    support::WriteFile(programs + QStringLiteral("/placepile.ini"),
+                       "[Prefecture]\nPref1=Hokkaido\nPref2=Aomori\nPref3=Iwate\n");
+    support::WriteFile(programs + QStringLiteral("/mienpile.kxa"), "");
+    support::UseProgramFolder(programs);
+    int i = 0;
+    for (const char* prefecture : {"Iwate", "Hokkaido", "Atlantis", "Aomori"}) {
+        MetaDataList records;
+        OvDBWxCreateLocationList(&records, 0, QString::fromUtf8(prefecture), {}, {}, {}, {}, 0);
+        Enrol(QStringLiteral("/p/%1.jpg").arg(i++), records);
+    }
+    const MetaDataList faces = {{ovdb::kFaceDetection, {{ovdb::kScene, 1}}}};
+    Enrol(QStringLiteral("/p/face.jpg"), faces);
+    CClassifyTag root;
+    ASSERT_EQ(OvDBWxCreateClassifyTree(&root), S_OK);
+    ASSERT_EQ(Titles(root), QStringList({"Person or Scene", "Location"}));
+    EXPECT_EQ(Titles(*root.m_listChild[1]), QStringList({"Atlantis", "Hokkaido", "Aomori", "Iwate"}));
+    const CClassifyTag& scene = *root.m_listChild[0];
+    ASSERT_EQ(Titles(scene), QStringList({"Person", "Landscape"}));
+    EXPECT_EQ(FilesOf(*scene.m_listChild[0]), QStringList("/p/face.jpg"));
+    EXPECT_EQ(FilesOf(*scene.m_listChild[1]), QStringList());
+}
+
+TEST(ClassifyTree, EndsADayAtTheNextMidnightWhenTheClockChanges)
+{
+    qputenv("TZ", "Europe/Berlin");
+    // The clocks went forward on 28 March 2004: that day had 23 hours.
+    MetaDataList first, second;
+    OvDBWxCreateDateTimeInfoList(&first, At(2004, 3, 28, 12), 0, 0);
+    OvDBWxCreateDateTimeInfoList(&second, QDateTime(QDate(2004, 3, 29), QTime(0, 30)).toSecsSinceEpoch(), 0, 0);
+    Enrol(QStringLiteral("/p/a.jpg"), first);
+    Enrol(QStringLiteral("/p/b.jpg"), second);
+    CClassifyTag root;
+    ASSERT_EQ(OvDBWxCreateClassifyTree(&root), S_OK);
+    const CClassifyTag& march = *root.m_listChild[0]->m_listChild[0]->m_listChild[0];
+    ASSERT_EQ(Titles(march), QStringList({"28", "29"}));
+    EXPECT_EQ(FilesOf(*march.m_listChild[0]), QStringList("/p/a.jpg"));
+    EXPECT_EQ(FilesOf(*march.m_listChild[1]), QStringList("/p/b.jpg"));
+}
+
 TEST(ClassifyTree, NamesDatesInTheUsersLanguage)
 {
     MetaDataList records;

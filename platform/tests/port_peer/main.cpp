@@ -95,6 +95,10 @@ int main(int argc, char** argv)
                 platform::SendMessage(sender, {platform::WM_COPYDATA, port->handle(), 0, peer::kBlockBack, reversed});
             return answer.value_or(-1);
         }
+        case peer::kClosePort:
+            QMetaObject::invokeMethod(
+                &application, [&] { port.reset(); }, Qt::QueuedConnection);
+            return 1;
         case peer::kQuit:
             QCoreApplication::quit();
             return 0;

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/tuning.h"
+#include "sheets/sheet_layout.h"
 
 #include <cubelume/gfx_manager.h>
 #include <cubelume/results.h>
@@ -113,9 +114,9 @@ HRESULT Engine::AdjustProjection()
     Lock lock = Hold();
     if (!IsInitialized())
         return gfxm::kNotInitialized;
-    // Start from the plain camera, so that fitting again after a resize does not build on the last fit.
-    Vector3 eye;
-    m_device.GetCamera(&eye, nullptr);
+    // Start from the plain camera, so that fitting again after a resize does not build on the last fit. Wide panes
+    // put the eye further back, so that both stacks stay in view.
+    const Vector3 eye{0, 0, -EyeDistance(m_device.GetBackSize())};
     if (const HRESULT hr = m_device.SetCamera(eye); FAILED(hr))
         return hr;
     const int height = m_device.GetBackSize().height();
