@@ -208,6 +208,8 @@ public:
             }
         } catch (const sqlite::Error&) {
         }
+        // A key that ends in a backslash names no key below it.
+        keys.removeAll(QString());
         return Sorted(std::move(keys));
     }
 
@@ -232,7 +234,6 @@ private:
 
     static QStringList Sorted(QStringList names)
     {
-        names.removeAll(QString());
         std::ranges::sort(names,
                           [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };

@@ -37,6 +37,12 @@ TEST(SettingsTest, KeepsNumbersTextsAndBytesUnderAnyCase)
     EXPECT_EQ(ReadText(kCommon, "FreeLimit"), QStringLiteral("now a text"));
     EXPECT_EQ(ValueNames(kCommon), (QStringList{"AppName", "Big", "FreeLimit", "Placement"}));
 
+    // The unnamed value of a key is a value like any other.
+    EXPECT_TRUE(WriteText(kCommon, "", "unnamed"));
+    EXPECT_EQ(ReadText(kCommon, ""), QStringLiteral("unnamed"));
+    EXPECT_EQ(ValueNames(kCommon), (QStringList{"", "AppName", "Big", "FreeLimit", "Placement"}));
+    EXPECT_TRUE(RemoveValue(kCommon, ""));
+
     EXPECT_TRUE(WriteText(kCommon, "Empty", QString()));
     EXPECT_EQ(ReadText(kCommon, "Empty"), QString(""));
     EXPECT_TRUE(WriteBytes(kCommon, "NoBytes", QByteArray()));

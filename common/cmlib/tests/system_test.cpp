@@ -10,6 +10,7 @@
 #include <support/wait.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -145,4 +146,19 @@ TEST(MemoryDC, PaintsIntoTheImage)
     }
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white));
+}
+
+TEST(System, TheDesktopsPdfReaderIsFound)
+{
+    QString reader = "stale";
+    EXPECT_FALSE(CMTLIsInstalledAcrobatReader(&reader));
+    EXPECT_EQ(reader, "");
+
+    const QString home = QDir::homePath();
+    support::WriteFile(home + "/.local/share/applications/reader.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Reader\nExec=/usr/bin/true --view %f\n"
+                       "MimeType=application/pdf;\n");
+    support::WriteFile(home + "/.config/mimeapps.list", "[Default Applications]\napplication/pdf=reader.desktop\n");
+    EXPECT_TRUE(CMTLIsInstalledAcrobatReader(&reader));
+    EXPECT_EQ(reader, "/usr/bin/true");
 }

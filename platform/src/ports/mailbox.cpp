@@ -183,9 +183,4 @@ void Run(const Item& item)
     Answer(item, result);
 }
 
-void AnswerGone(const Item& item)
-{
-    Answer(item, std::nullopt);
-}
-
 } // namespace platform::ports
