@@ -10,6 +10,10 @@ namespace platform {
 /// The folder of the running program, with all libraries and plug-ins. Nothing is written there.
 PICTAVO_API QString ProgramFolder();
 
+/// Makes `ProgramFolder` give `folder` in this process from now on, so that a test can run from a program folder of
+/// its own. Call it before anything is loaded.
+PICTAVO_API void SetProgramFolder(const QString& folder);
+
 /// The folders that the suite writes to, made on demand: `pictavo` in the user's XDG folders, or `PICTAVO_HOME` itself.
 PICTAVO_API QString ConfigFolder();
 PICTAVO_API QString DataFolder();

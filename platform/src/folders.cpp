@@ -1,0 +1,195 @@
+#include <platform/folders.h>
+
+#include "private_folder.h"
+
+#include <platform/files.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+constexpr char kSuiteFolder[] = "pictavo";
+
+std::mutex programFolderLock;
+QString programFolderOverride;
+
+QString Home()
+{
+    return qEnvironmentVariable("PICTAVO_HOME");
+}
+
+/// `pictavo` in an XDG base folder, or a folder of that name in `PICTAVO_HOME`.
+QString SuiteFolder(const char* variable, const char* fallback, const char* inHome)
+{
+    QString folder;
+    if (const QString home = Home(); !home.isEmpty()) {
+        folder = *inHome ? home + u'/' + QLatin1String(inHome) : home;
+    } else {
+        QString base = qEnvironmentVariable(variable);
+        if (base.isEmpty() || !base.startsWith(u'/'))
+            base = QDir::homePath() + u'/' + QLatin1String(fallback);
+        folder = base + u'/' + QLatin1String(kSuiteFolder);
+    }
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+HRESULT MakePrivateFolder(const QString& path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    if (::mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST)
+        return ResultFromErrno();
+    struct stat facts
+    {
+    };
+    if (::lstat(bytes.constData(), &facts) != 0)
+        return ResultFromErrno();
+    // Someone else's folder, or a link to one, must not take our sockets and temporary files.
+    if (!S_ISDIR(facts.st_mode) || facts.st_uid != ::geteuid())
+        return E_ACCESSDENIED;
+    if ((facts.st_mode & 0077) != 0 && ::chmod(bytes.constData(), 0700) != 0)
+        return ResultFromErrno();
+    return S_OK;
+}
+
+QString ProgramFolder()
+{
+    {
+        const std::lock_guard guard(programFolderLock);
+        if (!programFolderOverride.isEmpty())
+            return programFolderOverride;
+    }
+    static const QString folder = [] {
+        const QFileInfo program(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+        return program.absolutePath();
+    }();
+    return folder;
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    const std::lock_guard guard(programFolderLock);
+    programFolderOverride = QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+QString ConfigFolder()
+{
+    return SuiteFolder("XDG_CONFIG_HOME", ".config", "");
+}
+
+QString DataFolder()
+{
+    return SuiteFolder("XDG_DATA_HOME", ".local/share", "data");
+}
+
+QString StateFolder()
+{
+    return SuiteFolder("XDG_STATE_HOME", ".local/state", "state");
+}
+
+QString CacheFolder()
+{
+    return SuiteFolder("XDG_CACHE_HOME", ".cache", "cache");
+}
+
+QString RuntimeFolder()
+{
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || MakePrivateFolder(base) != S_OK) {
+        base = QStringLiteral("/tmp/pictavo-runtime-%1").arg(::geteuid());
+        MakePrivateFolder(base);
+    }
+    // Socket names have room for about a hundred bytes, so a home is known by a short digest.
+    QString folder = base + u'/' + QLatin1String(kSuiteFolder);
+    if (const QString home = Home(); !home.isEmpty()) {
+        const QByteArray digest =
+            QCryptographicHash::hash(QFile::encodeName(QDir(home).absolutePath()), QCryptographicHash::Sha256);
+        folder += u'-' + QString::fromLatin1(digest.toHex().left(16));
+    }
+    MakePrivateFolder(folder);
+    return folder;
+}
+
+QString PrivateTempFolder()
+{
+    static const QString folder = [] {
+        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/pictavo-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            return QString();
+        const QString made = QFile::decodeName(pattern);
+        // Removed when the process ends normally; a crash leaves it to the system's cleaning of /tmp.
+        static const struct Remover
+        {
+            QString path;
+            ~Remover() { RemoveTree(path); }
+        } remover{made};
+        return made;
+    }();
+    return folder;
+}
+
+QString UserFolderPath(UserFolder which)
+{
+    const auto location = [which] {
+        switch (which) {
+        case UserFolder::Home:
+            return QStandardPaths::HomeLocation;
+        case UserFolder::Desktop:
+            return QStandardPaths::DesktopLocation;
+        case UserFolder::Documents:
+            return QStandardPaths::DocumentsLocation;
+        case UserFolder::Downloads:
+            return QStandardPaths::DownloadLocation;
+        case UserFolder::Music:
+            return QStandardPaths::MusicLocation;
+        case UserFolder::Pictures:
+            return QStandardPaths::PicturesLocation;
+        case UserFolder::Videos:
+            return QStandardPaths::MoviesLocation;
+        }
+        return QStandardPaths::HomeLocation;
+    }();
+    QString path = QStandardPaths::writableLocation(location);
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+ScratchFolder::ScratchFolder()
+{
+    const QString base = PrivateTempFolder();
+    if (base.isEmpty()) {
+        m_status = E_PATH_NOT_FOUND;
+        m_path = QStringLiteral("/nonexistent/pictavo-scratch");
+        return;
+    }
+    QByteArray pattern = QFile::encodeName(base) + "/scratch-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        m_status = ResultFromErrno();
+        m_path = base + QStringLiteral("/nonexistent/scratch");
+        return;
+    }
+    m_path = QFile::decodeName(pattern);
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    if (SUCCEEDED(m_status))
+        RemoveTree(m_path);
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <platform/result.h>
+
+#include <QString>
+
+namespace platform {
+
+/// Makes a folder that only the user may enter, or checks that an existing one is the user's own and closes it to
+/// others. Fails for a link or for someone else's folder.
+HRESULT MakePrivateFolder(const QString& path);
+
+} // namespace platform

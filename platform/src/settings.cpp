@@ -1,0 +1,376 @@
+#include <platform/settings.h>
+
+#include "settings_defaults.h"
+
+#include <platform/file_descriptor.h>
+#include <platform/files.h>
+#include <platform/folders.h>
+#include <platform/sqlite.h>
+
+#include <QDateTime>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+#include <variant>
+
+namespace platform::settings {
+namespace {
+
+using sqlite::Database;
+using sqlite::Statement;
+using sqlite::Transaction;
+
+constexpr char kSchema[] = "CREATE TABLE IF NOT EXISTS settings ("
+                           "key TEXT NOT NULL COLLATE NOCASE, "
+                           "name TEXT NOT NULL COLLATE NOCASE, "
+                           "value, "
+                           "PRIMARY KEY (key, name)) WITHOUT ROWID";
+
+/// The change counter that every process of the store shares. A writer makes it odd while it holds the write lock
+/// and even again after its commit, so a reader that finds it unchanged and even may trust what it read before. A
+/// writer that dies in between leaves it odd, and readers then ask the database every time until the next write.
+class ChangeCounter
+{
+public:
+    explicit ChangeCounter(const QString& path)
+    {
+        m_file = FileDescriptor(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        if (!m_file)
+            return;
+        struct stat facts
+        {
+        };
+        if (::fstat(m_file.get(), &facts) != 0 || (facts.st_size < kSize && ::ftruncate(m_file.get(), kSize) != 0))
+            return;
+        void* memory = ::mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_SHARED, m_file.get(), 0);
+        if (memory != MAP_FAILED)
+            m_value = static_cast<uint64_t*>(memory);
+    }
+    ~ChangeCounter()
+    {
+        if (m_value)
+            ::munmap(m_value, kSize);
+    }
+    Q_DISABLE_COPY_MOVE(ChangeCounter)
+
+    /// An odd value where nothing may be cached.
+    uint64_t load() const { return m_value ? std::atomic_ref(*m_value).load(std::memory_order_acquire) : 1; }
+
+    /// Called with the write lock held; gives the value to hand to `endWrite`.
+    uint64_t beginWrite()
+    {
+        if (!m_value)
+            return 1;
+        const uint64_t now = load();
+        const uint64_t mine = now + ((now & 1) ? 2 : 1);
+        std::atomic_ref(*m_value).store(mine, std::memory_order_release);
+        return mine;
+    }
+
+    void endWrite(uint64_t mine)
+    {
+        if (m_value)
+            std::atomic_ref(*m_value).compare_exchange_strong(mine, mine + 1, std::memory_order_acq_rel);
+    }
+
+    /// The lock that one process takes to examine and perhaps set aside a damaged store.
+    int descriptor() const { return m_file.get(); }
+
+private:
+    static constexpr off_t kSize = sizeof(uint64_t);
+    FileDescriptor m_file;
+    uint64_t* m_value = nullptr;
+};
+
+QString CacheKey(const QString& key, const QString& name)
+{
+    return Fold(key) + u'\n' + Fold(name);
+}
+
+/// A LIKE pattern for everything below `key`.
+QString BelowPattern(const QString& key)
+{
+    QString escaped;
+    for (const QChar character : key) {
+        if (character == u'%' || character == u'_' || character == u'!')
+            escaped += u'!';
+        escaped += character;
+    }
+    return escaped + QStringLiteral("\\%");
+}
+
+Stored FromColumn(const Statement& row, int column)
+{
+    const sqlite::Value value = row.value(column);
+    if (const auto* number = std::get_if<int64_t>(&value))
+        return static_cast<uint32_t>(*number);
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto* bytes = std::get_if<QByteArray>(&value))
+        return *bytes;
+    return {};
+}
+
+class Store
+{
+public:
+    static Store& Instance()
+    {
+        static Store store;
+        return store;
+    }
+
+    Stored read(const QString& key, const QString& name)
+    {
+        const QString cacheKey = CacheKey(key, name);
+        const uint64_t version = m_counter.load();
+        const bool cacheable = (version & 1) == 0;
+        if (cacheable) {
+            const std::lock_guard guard(m_cacheLock);
+            if (m_cacheVersion == version) {
+                if (const auto found = m_cache.find(cacheKey); found != m_cache.end())
+                    return found->second;
+            } else {
+                m_cache.clear();
+                m_cacheVersion = version;
+            }
+        }
+        Stored value;
+        try {
+            Statement row = connection().query("SELECT value FROM settings WHERE key = ? AND name = ?", key, name);
+            if (row.step())
+                value = FromColumn(row, 0);
+            else
+                value = defaults().value(key, name);
+        } catch (const sqlite::Error&) {
+            return defaults().value(key, name);
+        }
+        if (cacheable) {
+            const std::lock_guard guard(m_cacheLock);
+            if (m_cacheVersion == version)
+                m_cache[cacheKey] = value;
+        }
+        return value;
+    }
+
+    /// Runs `change` in a write transaction and tells every process.
+    template <class Change>
+    bool write(Change&& change)
+    {
+        try {
+            Database& database = connection();
+            Transaction transaction(database);
+            struct Announcement
+            {
+                ChangeCounter& counter;
+                uint64_t mine;
+                ~Announcement() { counter.endWrite(mine); }
+            } announcement{m_counter, m_counter.beginWrite()};
+            change(database);
+            transaction.commit();
+            return true;
+        } catch (const sqlite::Error&) {
+            return false;
+        }
+    }
+
+    QStringList names(const QString& key)
+    {
+        QStringList names = defaults().names(key);
+        try {
+            Statement rows = connection().query("SELECT name FROM settings WHERE key = ?", key);
+            while (rows.step())
+                names += rows.text(0);
+        } catch (const sqlite::Error&) {
+        }
+        return Sorted(std::move(names));
+    }
+
+    QStringList subKeys(const QString& key)
+    {
+        QStringList keys = defaults().subKeys(key);
+        try {
+            Statement rows =
+                connection().query("SELECT DISTINCT key FROM settings WHERE key LIKE ? ESCAPE '!'", BelowPattern(key));
+            while (rows.step()) {
+                const QString below = rows.text(0).mid(key.size() + 1);
+                keys += below.left(below.indexOf(u'\\'));
+            }
+        } catch (const sqlite::Error&) {
+        }
+        return Sorted(std::move(keys));
+    }
+
+    const std::optional<QString>& damagedPath() const { return m_damagedPath; }
+
+    Database& connection()
+    {
+        thread_local std::unique_ptr<Database> database;
+        if (!database) {
+            auto opened = std::make_unique<Database>(m_path);
+            opened->execute(kSchema);
+            database = std::move(opened);
+        }
+        return *database;
+    }
+
+private:
+    Store() : m_path(ConfigFolder() + QStringLiteral("/settings.db")), m_counter(m_path + QStringLiteral("-changes"))
+    {
+        examine();
+    }
+
+    static QStringList Sorted(QStringList names)
+    {
+        names.removeAll(QString());
+        std::ranges::sort(names,
+                          [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+        names.erase(std::unique(names.begin(), names.end(), same), names.end());
+        return names;
+    }
+
+    const Defaults& defaults()
+    {
+        std::call_once(m_defaultsLoaded, [this] { m_defaults.load(ProgramFolder() + QStringLiteral("/defaults")); });
+        return m_defaults;
+    }
+
+    /// Finds out, once for all processes that start together, whether the file is a sound database, and sets it
+    /// aside if not.
+    void examine()
+    {
+        const int lock = m_counter.descriptor();
+        if (lock >= 0)
+            ::flock(lock, LOCK_EX);
+        bool damaged = false;
+        try {
+            Database database(m_path);
+            Statement check = database.query("PRAGMA quick_check");
+            damaged = !check.step() || check.text(0) != QLatin1String("ok");
+        } catch (const sqlite::Error& error) {
+            damaged = error.isDamage();
+        }
+        if (damaged)
+            setAside();
+        if (lock >= 0)
+            ::flock(lock, LOCK_UN);
+    }
+
+    void setAside()
+    {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString aside = m_path + QStringLiteral(".damaged-") + stamp;
+            if (attempt > 0)
+                aside += QStringLiteral("-%1").arg(attempt);
+            if (RenameWithoutReplacing(m_path, aside) == E_ALREADY_EXISTS)
+                continue;
+            // The journal belongs to the damaged file, so it goes with it.
+            for (const char* suffix : {"-wal", "-shm"})
+                RenameWithoutReplacing(m_path + QLatin1String(suffix), aside + QLatin1String(suffix));
+            m_damagedPath = aside;
+            return;
+        }
+    }
+
+    QString m_path;
+    ChangeCounter m_counter;
+    std::optional<QString> m_damagedPath;
+
+    std::once_flag m_defaultsLoaded;
+    Defaults m_defaults;
+
+    std::mutex m_cacheLock;
+    uint64_t m_cacheVersion = 1;
+    std::unordered_map<QString, Stored> m_cache;
+};
+
+template <class Type>
+std::optional<Type> ReadAs(const QString& key, const QString& name)
+{
+    Stored value = Store::Instance().read(key, name);
+    if (auto* typed = std::get_if<Type>(&value))
+        return std::move(*typed);
+    return std::nullopt;
+}
+
+bool WriteValue(const QString& key, const QString& name, const sqlite::Value& value)
+{
+    return Store::Instance().write([&](Database& database) {
+        database.run("INSERT INTO settings (key, name, value) VALUES (?, ?, ?) "
+                     "ON CONFLICT (key, name) DO UPDATE SET value = excluded.value",
+                     key, name, value);
+    });
+}
+
+} // namespace
+
+std::optional<uint32_t> ReadNumber(const QString& key, const QString& name)
+{
+    return ReadAs<uint32_t>(key, name);
+}
+
+std::optional<QString> ReadText(const QString& key, const QString& name)
+{
+    return ReadAs<QString>(key, name);
+}
+
+std::optional<QByteArray> ReadBytes(const QString& key, const QString& name)
+{
+    return ReadAs<QByteArray>(key, name);
+}
+
+bool WriteNumber(const QString& key, const QString& name, uint32_t value)
+{
+    return WriteValue(key, name, static_cast<int64_t>(value));
+}
+
+bool WriteText(const QString& key, const QString& name, const QString& value)
+{
+    // A null text would be stored as NULL, which reads as missing.
+    return WriteValue(key, name, value.isNull() ? QStringLiteral("") : value);
+}
+
+bool WriteBytes(const QString& key, const QString& name, const QByteArray& value)
+{
+    return WriteValue(key, name, value);
+}
+
+bool RemoveValue(const QString& key, const QString& name)
+{
+    return Store::Instance().write(
+        [&](Database& database) { database.run("DELETE FROM settings WHERE key = ? AND name = ?", key, name); });
+}
+
+bool RemoveKey(const QString& key)
+{
+    return Store::Instance().write([&](Database& database) {
+        database.run("DELETE FROM settings WHERE key = ? OR key LIKE ? ESCAPE '!'", key, BelowPattern(key));
+    });
+}
+
+QStringList ValueNames(const QString& key)
+{
+    return Store::Instance().names(key);
+}
+
+QStringList SubKeys(const QString& key)
+{
+    return Store::Instance().subKeys(key);
+}
+
+std::optional<QString> DamagedStorePath()
+{
+    return Store::Instance().damagedPath();
+}
+
+} // namespace platform::settings

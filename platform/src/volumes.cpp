@@ -1,0 +1,279 @@
+#include <platform/volumes.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sys/statvfs.h>
+
+namespace platform {
+namespace {
+
+/// A line of /proc/self/mountinfo.
+struct Mount
+{
+    QString mountPoint;
+    QString fileSystem;
+    QString source;
+    QString device; ///< "major:minor"
+    bool readOnly = false;
+};
+
+/// Undoes the octal escapes of the mount table ("\040" for a blank).
+QString UnescapeMountField(const QByteArray& field)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                bytes += char(value);
+                i += 3;
+                continue;
+            }
+        }
+        bytes += field[i];
+    }
+    return QFile::decodeName(bytes);
+}
+
+QList<Mount> ReadMountTable()
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    QList<Mount> mounts;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (fields.size() < 6 || separator < 6 || separator + 2 >= fields.size())
+            continue;
+        Mount mount;
+        mount.device = QString::fromLatin1(fields[2]);
+        mount.mountPoint = UnescapeMountField(fields[4]);
+        mount.readOnly = fields[5].split(',').contains("ro");
+        mount.fileSystem = UnescapeMountField(fields[separator + 1]);
+        mount.source = UnescapeMountField(fields[separator + 2]);
+        // A later mount on the same point covers the earlier one.
+        mounts.removeIf([&](const Mount& other) { return other.mountPoint == mount.mountPoint; });
+        mounts += mount;
+    }
+    return mounts;
+}
+
+bool IsPseudoFileSystem(const QString& type)
+{
+    static const QStringList kPseudo = {
+        QStringLiteral("autofs"),      QStringLiteral("binfmt_misc"), QStringLiteral("bpf"),
+        QStringLiteral("cgroup"),      QStringLiteral("cgroup2"),     QStringLiteral("configfs"),
+        QStringLiteral("debugfs"),     QStringLiteral("devpts"),      QStringLiteral("devtmpfs"),
+        QStringLiteral("efivarfs"),    QStringLiteral("fusectl"),     QStringLiteral("hugetlbfs"),
+        QStringLiteral("mqueue"),      QStringLiteral("nsfs"),        QStringLiteral("proc"),
+        QStringLiteral("pstore"),      QStringLiteral("rpc_pipefs"),  QStringLiteral("securityfs"),
+        QStringLiteral("selinuxfs"),   QStringLiteral("sysfs"),       QStringLiteral("tracefs"),
+        QStringLiteral("fuse.portal"), QStringLiteral("squashfs"),
+    };
+    return kPseudo.contains(type);
+}
+
+/// Mounts of the system itself, where no user keeps files.
+bool IsSystemMountPoint(const QString& path)
+{
+    static const QStringList kSystem = {
+        QStringLiteral("/proc"), QStringLiteral("/sys"),   QStringLiteral("/dev"), QStringLiteral("/run"),
+        QStringLiteral("/boot"), QStringLiteral("/efi"),   QStringLiteral("/etc"), QStringLiteral("/usr"),
+        QStringLiteral("/var"),  QStringLiteral("/snap"),  QStringLiteral("/bin"), QStringLiteral("/sbin"),
+        QStringLiteral("/lib"),  QStringLiteral("/lib64"), QStringLiteral("/tmp"),
+    };
+    if (path.startsWith(QLatin1String("/run/media/")))
+        return false;
+    return std::ranges::any_of(kSystem,
+                               [&](const QString& system) { return path == system || path.startsWith(system + u'/'); });
+}
+
+bool IsRemoteFileSystem(const QString& type)
+{
+    static const QStringList kRemote = {
+        QStringLiteral("nfs"),         QStringLiteral("nfs4"),
+        QStringLiteral("cifs"),        QStringLiteral("smb3"),
+        QStringLiteral("smbfs"),       QStringLiteral("afs"),
+        QStringLiteral("ceph"),        QStringLiteral("9p"),
+        QStringLiteral("glusterfs"),   QStringLiteral("davfs"),
+        QStringLiteral("fuse.sshfs"),  QStringLiteral("sshfs"),
+        QStringLiteral("fuse.rclone"), QStringLiteral("fuse.gvfsd-fuse"),
+    };
+    return kRemote.contains(type) || type.startsWith(QLatin1String("fuse.curlftpfs"));
+}
+
+/// Whether the block device `major:minor`, or the disk that it is a partition of, can be taken out.
+bool IsRemovableDevice(const QString& device)
+{
+    const QString node = QFileInfo(QStringLiteral("/sys/dev/block/") + device).canonicalFilePath();
+    if (node.isEmpty())
+        return false;
+    if (node.contains(QLatin1String("/usb")) || node.contains(QLatin1String("/mmc")))
+        return true;
+    for (const QString& folder : {node, QFileInfo(node).path()}) {
+        QFile removable(folder + QStringLiteral("/removable"));
+        if (removable.open(QIODevice::ReadOnly))
+            return removable.readAll().trimmed() == "1";
+    }
+    return false;
+}
+
+VolumeKind KindOf(const Mount& mount)
+{
+    if (IsRemoteFileSystem(mount.fileSystem))
+        return VolumeKind::Remote;
+    if (mount.fileSystem == QLatin1String("iso9660") || mount.fileSystem == QLatin1String("udf") ||
+        mount.source.startsWith(QLatin1String("/dev/sr")))
+        return VolumeKind::Optical;
+    if (mount.source.startsWith(QLatin1String("/dev/")) && IsRemovableDevice(mount.device))
+        return VolumeKind::Removable;
+    return VolumeKind::Fixed;
+}
+
+/// The labels of block devices by device path, from the links that udev makes.
+QHash<QString, QString> DeviceLabels()
+{
+    QHash<QString, QString> labels;
+    const QDir folder(QStringLiteral("/dev/disk/by-label"));
+    for (const QFileInfo& link : folder.entryInfoList(QDir::System | QDir::Files)) {
+        // udev writes unusual bytes as "\xNN".
+        QByteArray name = QFile::encodeName(link.fileName());
+        QByteArray label;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
+                bool ok = false;
+                const int value = name.mid(i + 2, 2).toInt(&ok, 16);
+                if (ok) {
+                    label += char(value);
+                    i += 3;
+                    continue;
+                }
+            }
+            label += name[i];
+        }
+        labels.insert(link.canonicalFilePath(), QString::fromUtf8(label));
+    }
+    return labels;
+}
+
+Volume VolumeFromMount(const Mount& mount, const QHash<QString, QString>& labels)
+{
+    Volume volume;
+    volume.mountPoint = mount.mountPoint;
+    volume.fileSystem = mount.fileSystem;
+    volume.kind = KindOf(mount);
+    volume.readOnly = mount.readOnly;
+    if (mount.source.startsWith(QLatin1String("/dev/")))
+        volume.label = labels.value(QFileInfo(mount.source).canonicalFilePath());
+    return volume;
+}
+
+/// The existing folders of `PICTAVO_CARDS`, without their final slashes.
+QList<Volume> CardFolders()
+{
+    QList<Volume> cards;
+    for (QString folder : qEnvironmentVariable("PICTAVO_CARDS").split(u':', Qt::SkipEmptyParts)) {
+        folder = QDir::cleanPath(folder);
+        const QFileInfo info(folder);
+        if (!folder.startsWith(u'/') || !info.isDir())
+            continue;
+        Volume card;
+        card.mountPoint = folder;
+        card.label = info.fileName();
+        card.kind = VolumeKind::Removable;
+        card.readOnly = !info.isWritable();
+        if (!std::ranges::any_of(cards, [&](const Volume& other) { return other.mountPoint == folder; }))
+            cards += card;
+    }
+    return cards;
+}
+
+bool Holds(const QString& folder, const QString& path)
+{
+    return path == folder || folder == QLatin1String("/") || path.startsWith(folder + u'/');
+}
+
+/// `path` with its links resolved, as far as it exists.
+QString ResolvedPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        rest = existing.mid(slash) + rest;
+        existing = slash > 0 ? existing.left(slash) : QStringLiteral("/");
+        if (slash <= 0)
+            break;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
+
+/// The nearest existing folder that holds `path`, or `path` itself.
+QString ExistingFolderOf(const QString& path)
+{
+    QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    while (folder != QLatin1String("/") && !QFileInfo::exists(folder))
+        folder = QFileInfo(folder).path();
+    return folder;
+}
+
+} // namespace
+
+QList<Volume> MountedVolumes()
+{
+    const QHash<QString, QString> labels = DeviceLabels();
+    QList<Volume> volumes;
+    for (const Mount& mount : ReadMountTable()) {
+        if (IsPseudoFileSystem(mount.fileSystem) ||
+            (mount.mountPoint != QLatin1String("/") && IsSystemMountPoint(mount.mountPoint)))
+            continue;
+        volumes += VolumeFromMount(mount, labels);
+    }
+    for (const Volume& card : CardFolders()) {
+        volumes.removeIf([&](const Volume& volume) { return volume.mountPoint == card.mountPoint; });
+        volumes += card;
+    }
+    return volumes;
+}
+
+Volume VolumeOf(const QString& path)
+{
+    const QString resolved = ResolvedPath(path);
+    for (const Volume& card : CardFolders()) {
+        if (Holds(ResolvedPath(card.mountPoint), resolved))
+            return card;
+    }
+    const QList<Mount> mounts = ReadMountTable();
+    const Mount* best = nullptr;
+    for (const Mount& mount : mounts) {
+        if (Holds(mount.mountPoint, resolved) && (!best || mount.mountPoint.size() > best->mountPoint.size()))
+            best = &mount;
+    }
+    if (!best) {
+        Volume root;
+        root.mountPoint = QStringLiteral("/");
+        return root;
+    }
+    return VolumeFromMount(*best, DeviceLabels());
+}
+
+std::optional<VolumeSpace> SpaceOf(const QString& path)
+{
+    struct statvfs facts
+    {
+    };
+    if (::statvfs(QFile::encodeName(ExistingFolderOf(path)).constData(), &facts) != 0)
+        return std::nullopt;
+    VolumeSpace space;
+    space.total = static_cast<int64_t>(facts.f_blocks) * static_cast<int64_t>(facts.f_frsize);
+    space.available = static_cast<int64_t>(facts.f_bavail) * static_cast<int64_t>(facts.f_frsize);
+    return space;
+}
+
+} // namespace platform

@@ -1,0 +1,150 @@
+#include <platform/files.h>
+#include <platform/replacing_file.h>
+
+#include <support/home.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+const QByteArray kOld = QByteArray("the only copy\n").repeated(100);
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat facts
+    {
+    };
+    ::stat(QFile::encodeName(path).constData(), &facts);
+    return facts.st_mode & 07777;
+}
+
+TEST(ReplacingFileTest, ReplacesTheTargetOnlyOnCommit)
+{
+    const QString target = support::WriteFile("photo.jpg", kOld);
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    {
+        ReplacingFile out(target);
+        ASSERT_EQ(out.status(), S_OK);
+        out.file().write("new");
+        EXPECT_EQ(support::ReadFile(target), kOld);
+        EXPECT_TRUE(out.temporaryPath().endsWith(".jpg"));
+        EXPECT_TRUE(QFileInfo(out.temporaryPath()).fileName().startsWith(u'.'));
+        EXPECT_EQ(out.commit(), S_OK);
+    }
+    EXPECT_EQ(support::ReadFile(target), QByteArray("new"));
+    EXPECT_EQ(ModeOf(target), 0640u);
+    EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
+}
+
+TEST(ReplacingFileTest, WithoutCommitNothingChangesAndNothingStays)
+{
+    const QString target = support::WriteFile("photo.jpg", kOld);
+    {
+        ReplacingFile out(target);
+        out.file().write("half of it");
+    }
+    EXPECT_EQ(support::ReadFile(target), kOld);
+    EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
+}
+
+TEST(ReplacingFileTest, AFailedWriteFailsTheCommitAndKeepsTheOldFile)
+{
+    const QString target = support::WriteFile("photo.jpg", kOld);
+    HRESULT committed = S_OK;
+    {
+        const support::FullDisk full(4096);
+        ReplacingFile out(target);
+        const QByteArray big(100000, 'x');
+        EXPECT_NE(out.file().write(big), big.size());
+        EXPECT_EQ(out.status(), E_DISK_FULL);
+        committed = out.commit();
+    }
+    EXPECT_EQ(committed, E_DISK_FULL);
+    EXPECT_EQ(support::ReadFile(target), kOld);
+    EXPECT_EQ(WriteWholeFile(target, "fits"), S_OK);
+}
+
+TEST(ReplacingFileTest, AWriterKilledMidwayLeavesTheOldFileByteForByte)
+{
+    const QString target = support::WriteFile("photo.jpg", kOld);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ReplacingFile out(target);
+        out.file().write(QByteArray(1 << 20, 'n'));
+        ::write(ready[1], "w", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(support::ReadFile(target), kOld);
+}
+
+TEST(ReplacingFileTest, ANewFileGetsTheUsualMode)
+{
+    const QString target = support::TestPath("new.txt");
+    const mode_t mask = ::umask(022);
+    EXPECT_EQ(WriteWholeFile(target, "text"), S_OK);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(target), 0644u);
+}
+
+TEST(ReplacingFileTest, WithoutReplaceATakenNameFails)
+{
+    const QString target = support::WriteFile("photo.jpg", kOld);
+    ReplacingOptions options;
+    options.replace = false;
+    EXPECT_EQ(WriteWholeFile(target, "new", options), E_ALREADY_EXISTS);
+    EXPECT_EQ(support::ReadFile(target), kOld);
+    EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
+    EXPECT_EQ(WriteWholeFile(support::TestPath("other.jpg"), "new", options), S_OK);
+}
+
+TEST(ReplacingFileTest, WritesThroughALinkOrReplacesIt)
+{
+    const QString real = support::WriteFile("real.txt", kOld);
+    const QString link = support::TestPath("link.txt");
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_EQ(WriteWholeFile(link, "through"), S_OK);
+    EXPECT_EQ(support::ReadFile(real), QByteArray("through"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    ReplacingOptions options;
+    options.followLink = false;
+    EXPECT_EQ(WriteWholeFile(link, "instead", options), S_OK);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(support::ReadFile(real), QByteArray("through"));
+}
+
+TEST(ReplacingFileTest, CopiesKeepModeAndTime)
+{
+    const QString source = support::WriteFile("source.jpg", kOld);
+    ::chmod(QFile::encodeName(source).constData(), 0604);
+    const timespec times[2] = {{1000000000, 0}, {1200000000, 500}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0);
+    const QString copy = support::TestPath("copy.jpg");
+    EXPECT_EQ(CopyWholeFile(source, copy), S_OK);
+    EXPECT_EQ(support::ReadFile(copy), kOld);
+    EXPECT_EQ(ModeOf(copy), 0604u);
+    EXPECT_EQ(Examine(copy)->modifiedNs, 1200000000LL * 1000000000LL + 500);
+    EXPECT_EQ(CopyWholeFile(support::TestPath("missing"), copy), E_FILE_NOT_FOUND);
+    EXPECT_EQ(support::ReadFile(copy), kOld);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,112 @@
+#include <platform/folders.h>
+#include <platform/settings.h>
+
+#include <support/home.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace platform::settings {
+namespace {
+
+const QString kCommon = QStringLiteral("Software\\Tessavo\\Ovidra2\\Common");
+
+TEST(SettingsTest, KeepsNumbersTextsAndBytesUnderAnyCase)
+{
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), std::nullopt);
+    EXPECT_TRUE(WriteNumber(kCommon, "FreeLimit", 102400));
+    EXPECT_TRUE(WriteText(kCommon, "AppName", "Pictavo"));
+    EXPECT_TRUE(WriteBytes(kCommon, "Placement", QByteArray("\0\1\2", 3)));
+    EXPECT_TRUE(WriteNumber(kCommon, "Big", 0xFFFFFFFF));
+
+    EXPECT_EQ(ReadNumber("software\\TESSAVO\\ovidra2\\common", "freelimit"), 102400u);
+    EXPECT_EQ(ReadText(kCommon, "APPNAME"), QStringLiteral("Pictavo"));
+    EXPECT_EQ(ReadBytes(kCommon, "Placement"), QByteArray("\0\1\2", 3));
+    EXPECT_EQ(ReadNumber(kCommon, "Big"), 0xFFFFFFFFu);
+
+    // A value of another type reads as missing.
+    EXPECT_EQ(ReadText(kCommon, "FreeLimit"), std::nullopt);
+    EXPECT_EQ(ReadNumber(kCommon, "AppName"), std::nullopt);
+
+    EXPECT_TRUE(WriteText(kCommon, "freelimit", "now a text"));
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), std::nullopt);
+    EXPECT_EQ(ReadText(kCommon, "FreeLimit"), QStringLiteral("now a text"));
+    EXPECT_EQ(ValueNames(kCommon), (QStringList{"AppName", "Big", "FreeLimit", "Placement"}));
+
+    EXPECT_TRUE(WriteText(kCommon, "Empty", QString()));
+    EXPECT_EQ(ReadText(kCommon, "Empty"), QString(""));
+    EXPECT_TRUE(WriteBytes(kCommon, "NoBytes", QByteArray()));
+    EXPECT_EQ(ReadBytes(kCommon, "NoBytes"), QByteArray());
+}
+
+TEST(SettingsTest, RemovesValuesAndWholeKeys)
+{
+    const QString base = QStringLiteral("Software\\Tessavo\\Ovidra2");
+    WriteNumber(base + "\\ExeState\\0007", "Enable", 1);
+    WriteNumber(base + "\\ExeState\\0008", "Enable", 1);
+    WriteNumber(base + "\\ExeState", "Pagorna_Created", 0);
+    WriteNumber(base + "\\ExeStateOther", "Kept", 1);
+    // Wildcards of LIKE are plain characters in a key.
+    WriteNumber(base + "\\Exe_tate\\0001", "Kept", 1);
+
+    EXPECT_EQ(SubKeys(base), (QStringList{"Exe_tate", "ExeState", "ExeStateOther"}));
+    EXPECT_EQ(SubKeys(base + "\\exestate"), (QStringList{"0007", "0008"}));
+
+    EXPECT_TRUE(RemoveValue(base + "\\ExeState\\0007", "ENABLE"));
+    EXPECT_EQ(ReadNumber(base + "\\ExeState\\0007", "Enable"), std::nullopt);
+    EXPECT_TRUE(RemoveValue(base + "\\Missing", "Missing"));
+
+    EXPECT_TRUE(RemoveKey(base + "\\ExeState"));
+    EXPECT_EQ(ReadNumber(base + "\\ExeState\\0008", "Enable"), std::nullopt);
+    EXPECT_EQ(ReadNumber(base + "\\ExeState", "Pagorna_Created"), std::nullopt);
+    EXPECT_EQ(ReadNumber(base + "\\ExeStateOther", "Kept"), 1u);
+    EXPECT_EQ(ReadNumber(base + "\\Exe_tate\\0001", "Kept"), 1u);
+}
+
+TEST(SettingsTest, DefaultsShowThroughUntilOverwritten)
+{
+    const QString program = support::MakeFolder("program");
+    support::WriteFile("program/defaults/Ovidra2.ini", "; what an installation writes\n"
+                                                       "[Software\\Tessavo\\Ovidra2\\Common]\n"
+                                                       "FreeLimit=102400\n"
+                                                       "Mask=0x0C\n"
+                                                       "FirstName=\"Material Folder\"\n"
+                                                       "[Software\\Tessavo\\Ovidra2\\ExeState\\0004]\n"
+                                                       "ExePath=\"Retouchio\"\n");
+    support::WriteFile("program/defaults/Zeta.ini", "[Software\\Tessavo\\Ovidra2\\Common]\nFreeLimit=1\n");
+    support::UseProgramFolder(program);
+
+    EXPECT_EQ(ReadNumber(kCommon, "freelimit"), 102400u);
+    EXPECT_EQ(ReadNumber(kCommon, "Mask"), 12u);
+    EXPECT_EQ(ReadText(kCommon, "FirstName"), QStringLiteral("Material Folder"));
+    EXPECT_EQ(ReadText("Software\\Tessavo\\Ovidra2\\ExeState\\0004", "ExePath"), QStringLiteral("Retouchio"));
+    EXPECT_EQ(SubKeys("Software\\Tessavo\\Ovidra2\\ExeState"), QStringList{"0004"});
+
+    EXPECT_TRUE(WriteNumber(kCommon, "FreeLimit", 5));
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), 5u);
+    EXPECT_EQ(ValueNames(kCommon), (QStringList{"FirstName", "FreeLimit", "Mask"}));
+    EXPECT_TRUE(RemoveValue(kCommon, "FreeLimit"));
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), 102400u);
+}
+
+TEST(SettingsTest, ADamagedStoreIsSetAsideAndTheSuiteStartsAfresh)
+{
+    const QString store = ConfigFolder() + "/settings.db";
+    support::WriteFile(store, QByteArray("this is no database, but someone's only notes").repeated(200));
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), std::nullopt);
+    const std::optional<QString> aside = DamagedStorePath();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_TRUE(support::ReadFile(*aside).startsWith("this is no database"));
+    EXPECT_TRUE(WriteNumber(kCommon, "FreeLimit", 7));
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), 7u);
+}
+
+TEST(SettingsTest, ASoundStoreIsNotSetAside)
+{
+    EXPECT_TRUE(WriteNumber(kCommon, "FreeLimit", 7));
+    EXPECT_EQ(DamagedStorePath(), std::nullopt);
+}
+
+} // namespace
+} // namespace platform::settings
