@@ -1,0 +1,278 @@
+#include <support/programs.h>
+#include <support/wait.h>
+
+#include <platform/folders.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace support {
+namespace {
+
+constexpr int kToolLimitMs = 5 * 60 * 1000;
+constexpr int kProgramLimitMs = 60 * 1000;
+
+QString ProgramPath(const QString& program)
+{
+    return QFileInfo(program).isAbsolute() || program.contains(u'/') ? program
+                                                                     : platform::ProgramFolder() + u'/' + program;
+}
+
+/// Starts a helper of the X server without Qt, which may not run yet. `extra` is put into the environment, and
+/// `descriptor`, if any, becomes descriptor 3 of the child. Output goes nowhere.
+pid_t Spawn(const std::vector<QByteArray>& arguments, const std::vector<QByteArray>& extra, int descriptor = -1)
+{
+    std::vector<QByteArray> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const QByteArray text(*entry);
+        const QByteArray name = text.left(text.indexOf('=') + 1);
+        if (std::ranges::none_of(extra, [&](const QByteArray& added) { return added.startsWith(name); }))
+            environment.push_back(text);
+    }
+    environment.insert(environment.end(), extra.begin(), extra.end());
+
+    std::vector<char*> argv;
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (QByteArray& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (descriptor >= 0)
+        posix_spawn_file_actions_adddup2(&actions, descriptor, 3);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? child : 0;
+}
+
+int WaitForChild(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Stop(pid_t child)
+{
+    if (child <= 0)
+        return;
+    ::kill(child, SIGTERM);
+    for (int tries = 0; tries < 200; ++tries) {
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    WaitForChild(child);
+}
+
+/// The display number that Xvfb writes to its descriptor once it takes connections.
+QString ReadDisplay(int descriptor)
+{
+    QByteArray text;
+    char buffer[32];
+    pollfd readable{descriptor, POLLIN, 0};
+    while (!text.contains('\n') && poll(&readable, 1, 30000) > 0) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, got);
+    }
+    text = text.trimmed();
+    return text.isEmpty() ? QString() : u':' + QString::fromLatin1(text);
+}
+
+} // namespace
+
+ToolResult RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ToolResult result;
+    if (!process.waitForStarted()) {
+        result.errors = process.errorString().toUtf8();
+        return result;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(20) && process.state() != QProcess::NotRunning && clock.elapsed() < kToolLimitMs)
+        QCoreApplication::processEvents();
+    result.output = process.readAllStandardOutput();
+    result.errors = process.readAllStandardError();
+    if (process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    return result;
+}
+
+RunningProgram::RunningProgram(const QString& program, const QStringList& arguments, const QStringList& environment)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment)
+        variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    m_process.setProcessEnvironment(variables);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(ProgramPath(program), arguments);
+    if (!m_process.waitForStarted())
+        ADD_FAILURE() << "Cannot start " << program.toStdString() << ": " << m_process.errorString().toStdString();
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QString RunningProgram::readLine()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_process.canReadLine() && m_process.state() == QProcess::Running && clock.elapsed() < kProgramLimitMs)
+        m_process.waitForReadyRead(100);
+    return QString::fromUtf8(m_process.readLine()).trimmed();
+}
+
+int RunningProgram::waitForExit()
+{
+    if (!m_process.waitForFinished(kProgramLimitMs))
+        return -1;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+namespace desktop {
+namespace {
+
+QString Run(const QStringList& arguments)
+{
+    const ToolResult result = RunTool(QStringLiteral("xdotool"), arguments);
+    return result.text();
+}
+
+QString Number(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+qulonglong FindWindow(const QString& title)
+{
+    const QString found = Run({"search", "--onlyvisible", "--name", title});
+    return found.section(u'\n', 0, 0).toULongLong();
+}
+
+qulonglong WaitForWindow(const QString& title)
+{
+    qulonglong window = 0;
+    (void)WaitFor([&] { return (window = FindWindow(title)) != 0; });
+    return window;
+}
+
+QRect WindowRect(qulonglong window)
+{
+    QRect rect;
+    for (const QString& line : Run({"getwindowgeometry", "--shell", QString::number(window)}).split(u'\n')) {
+        const QString name = line.section(u'=', 0, 0);
+        const int value = line.section(u'=', 1).toInt();
+        if (name == u"X")
+            rect.moveLeft(value);
+        else if (name == u"Y")
+            rect.moveTop(value);
+        else if (name == u"WIDTH")
+            rect.setWidth(value);
+        else if (name == u"HEIGHT")
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+void Click(QPoint point, int button)
+{
+    Run({"mousemove", "--sync", Number(point.x()), Number(point.y()), "click", Number(button)});
+}
+
+void DoubleClick(QPoint point)
+{
+    Run({"mousemove", "--sync", Number(point.x()), Number(point.y()), "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+void PressKeys(const QString& keys)
+{
+    Run(QStringList{"key", "--clearmodifiers"} + keys.split(u' ', Qt::SkipEmptyParts));
+}
+
+void TypeText(const QString& text)
+{
+    Run({"type", "--delay", "20", text});
+}
+
+QString Xdotool(const QStringList& arguments)
+{
+    return Run(arguments);
+}
+
+QImage GrabScreen()
+{
+    const ToolResult result = RunTool(QStringLiteral("import"), {"-silent", "-window", "root", "png:-"});
+    return QImage::fromData(result.output, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace desktop
+
+XServer::XServer(QSize screen)
+{
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return;
+    const QByteArray size = QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height()) + "x24";
+    m_server = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-dpi", "96"}, {}, pipe[1]);
+    ::close(pipe[1]);
+    m_display = m_server ? ReadDisplay(pipe[0]) : QString();
+    ::close(pipe[0]);
+    if (m_display.isEmpty())
+        return;
+
+    const QByteArray display = "DISPLAY=" + m_display.toLatin1();
+    m_windowManager = Spawn({"openbox", "--sm-disable"}, {display});
+    // The window manager is ready once its own windows exist.
+    for (int tries = 0; tries < 1000 && m_windowManager; ++tries) {
+        if (const pid_t search = Spawn({"xdotool", "search", "--class", "openbox"}, {display});
+            search && WaitForChild(search) == 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+XServer::~XServer()
+{
+    Stop(m_windowManager);
+    Stop(m_server);
+}
+
+} // namespace support
