@@ -6,6 +6,7 @@
 
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QCoreApplication>
@@ -60,6 +61,25 @@ Run RunTunebaker(const QStringList& arguments, bool screen = false, const QStrin
     process.start(Program(), arguments);
     if (!process.waitForFinished(120'000))
         process.kill();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+/// Runs the program on the screen and, as a user would, presses Return on each message box that it shows.
+Run RunAnsweringMessages(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(Program(), arguments);
+    EXPECT_TRUE(support::WaitFor([&] {
+        if (process.state() == QProcess::NotRunning)
+            return true;
+        if (const qulonglong box = support::desktop::FindWindow(QStringLiteral("^Tunebaker$"))) {
+            support::desktop::Xdotool({"windowactivate", "--sync", QString::number(box)});
+            support::desktop::PressKeys(QStringLiteral("Return"));
+        }
+        return false;
+    }));
+    process.waitForFinished(10'000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
@@ -258,10 +278,8 @@ TEST(Tunebaker, EachFailureSaysWhyOnceAndHarmsNothing)
         support::WriteFile(output + "/bad.zwv", older);
 
         for (const bool window : {false, true}) {
-            QStringList arguments{"-i" + input, "-o" + output};
-            if (window)
-                arguments << "-d";
-            const Run run = RunTunebaker(arguments);
+            const QStringList arguments{"-i" + input, "-o" + output};
+            const Run run = window ? RunAnsweringMessages(arguments + QStringList{"-d"}) : RunTunebaker(arguments);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.messageCount(), 1) << run.errors.toStdString();
             EXPECT_THAT(run.errors.toStdString(), HasSubstr(failure.message));
