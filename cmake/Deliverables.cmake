@@ -85,9 +85,10 @@ function(_pictavo_add_folder_data name)
 endfunction()
 
 function(_pictavo_place target folder)
+    # A copy in another program folder, as tests make them, loads its libraries from beside itself first.
     set_target_properties(${target} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY "${folder}" RUNTIME_OUTPUT_DIRECTORY "${folder}"
-        BUILD_RPATH_USE_ORIGIN ON INSTALL_RPATH "$ORIGIN")
+        BUILD_RPATH_USE_ORIGIN ON BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
 endfunction()
 
 # Compiles the calling folder into <name>_objects. Sets `public_links` in the caller.

@@ -33,10 +33,15 @@ job_count() {
     echo "${PICTAVO_JOBS:-$(git config pictavo.jobs 2>/dev/null || echo $((cores < by_memory ? cores : by_memory)))}"
 }
 
+# configure PRESET FOLDER: once; Ninja configures again by itself when a build file changes.
+configure() {
+    [ -f "$2/build.ninja" ] || cmake --preset "$1"
+}
+
 # build PRESET FOLDER [TARGET...]
 build() {
     local preset=$1 folder=$2
     shift 2
-    [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
+    configure "$preset" "$folder"
     ninja -C "$folder" -j "$(job_count)" "$@"
 }

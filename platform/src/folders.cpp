@@ -109,19 +109,24 @@ QString CacheFolder()
 QString RuntimeFolder()
 {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || MakePrivateFolder(base) != S_OK) {
+    if (base.isEmpty() || FAILED(MakePrivateFolder(base))) {
         base = QStringLiteral("/tmp/pictavo-runtime-%1").arg(::geteuid());
-        MakePrivateFolder(base);
+        if (FAILED(MakePrivateFolder(base)))
+            base.clear();
     }
     // Socket names have room for about a hundred bytes, so a home is known by a short digest.
-    QString folder = base + u'/' + QLatin1String(kSuiteFolder);
+    QString name = QLatin1String(kSuiteFolder);
     if (const QString home = Home(); !home.isEmpty()) {
         const QByteArray digest =
             QCryptographicHash::hash(QFile::encodeName(QDir(home).absolutePath()), QCryptographicHash::Sha256);
-        folder += u'-' + QString::fromLatin1(digest.toHex().left(16));
+        name += u'-' + QString::fromLatin1(digest.toHex().left(16));
     }
-    MakePrivateFolder(folder);
-    return folder;
+    if (!base.isEmpty() && SUCCEEDED(MakePrivateFolder(base + u'/' + name)))
+        return base + u'/' + name;
+    // Where someone else holds the shared place, this process keeps to itself rather than trust it.
+    const QString own = PrivateTempFolder() + u'/' + name;
+    MakePrivateFolder(own);
+    return own;
 }
 
 QString PrivateTempFolder()

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace platform {
@@ -38,6 +39,8 @@ protected:
 };
 
 namespace {
+
+constexpr qsizetype kLongestExtension = 32;
 
 /// Where a link at `target` finally leads; the target itself if it is no link.
 QByteArray ResolveLinks(const QByteArray& target)
@@ -84,9 +87,10 @@ ReplacingFile::ReplacingFile(const NativePath& target, const ReplacingOptions& o
 {
     const QByteArray name = m_target.name();
     const qsizetype dot = name.lastIndexOf('.');
-    const QByteArray extension = dot > 0 ? name.mid(dot) : QByteArray();
-    QByteArray pattern =
-        m_target.parent().child("." + name.left(dot > 0 ? dot : name.size()) + ".XXXXXX" + extension).bytes();
+    const QByteArray extension = dot > 0 ? name.mid(dot).left(kLongestExtension) : QByteArray();
+    // The hidden name must fit where the target's did: a dot, the stem, ".XXXXXX" and the extension.
+    const QByteArray stem = name.left(dot > 0 ? dot : name.size()).left(NAME_MAX - 8 - extension.size() - 1);
+    QByteArray pattern = m_target.parent().child("." + stem + ".XXXXXX" + extension).bytes();
     const int descriptor = ::mkostemps(pattern.data(), extension.size(), O_CLOEXEC);
     if (descriptor < 0) {
         m_file->failure = ResultFromErrno();

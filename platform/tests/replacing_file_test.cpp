@@ -95,6 +95,14 @@ TEST(ReplacingFileTest, AWriterKilledMidwayLeavesTheOldFileByteForByte)
     EXPECT_EQ(support::ReadFile(target), kOld);
 }
 
+TEST(ReplacingFileTest, ALongNameStillHasRoomBesideIt)
+{
+    const QString target = support::TestPath(QString(250, u'n') + ".jpeg");
+    EXPECT_EQ(WriteWholeFile(target, "long"), S_OK);
+    EXPECT_EQ(support::ReadFile(target), QByteArray("long"));
+    EXPECT_EQ(support::ListFolder(support::TestPath()).size(), 1);
+}
+
 TEST(ReplacingFileTest, ANewFileGetsTheUsualMode)
 {
     const QString target = support::TestPath("new.txt");

@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+#include <atomic>
+#include <thread>
+
 namespace platform::settings {
 namespace {
 
@@ -88,6 +91,31 @@ TEST(SettingsTest, DefaultsShowThroughUntilOverwritten)
     EXPECT_EQ(ValueNames(kCommon), (QStringList{"FirstName", "FreeLimit", "Mask"}));
     EXPECT_TRUE(RemoveValue(kCommon, "FreeLimit"));
     EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), 102400u);
+}
+
+TEST(SettingsTest, ThreadsWriteAndReadAtOnce)
+{
+    constexpr int kThreads = 4;
+    constexpr int kCount = 200;
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches = 0;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &mismatches] {
+            const QString key = QStringLiteral("Software\\Tessavo\\Threads\\T%1").arg(t);
+            for (int i = 0; i < kCount; ++i) {
+                WriteNumber(key, "Counter", i);
+                if (ReadNumber(key, "Counter") != uint32_t(i))
+                    ++mismatches;
+                ReadNumber(QStringLiteral("Software\\Tessavo\\Threads\\T%1").arg((t + 1) % kThreads), "Counter");
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(ReadNumber(QStringLiteral("Software\\Tessavo\\Threads\\T%1").arg(t), "Counter"),
+                  uint32_t(kCount - 1));
 }
 
 TEST(SettingsTest, ADamagedStoreIsSetAsideAndTheSuiteStartsAfresh)

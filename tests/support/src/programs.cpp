@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -196,6 +199,23 @@ qulonglong WaitForWindow(const QString& title)
 
 QRect WindowRect(qulonglong window)
 {
+    // xdotool tells where the frame is, not the window; the X server itself knows where the window's origin lies.
+    if (const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        xcb_connection_t* connection = x11->connection();
+        const auto id = xcb_window_t(window);
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+        if (geometry) {
+            xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+            const QRect rect =
+                origin ? QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height) : QRect();
+            std::free(origin);
+            std::free(geometry);
+            if (rect.isValid())
+                return rect;
+        }
+    }
     QRect rect;
     for (const QString& line : Run({"getwindowgeometry", "--shell", QString::number(window)}).split(u'\n')) {
         const QString name = line.section(u'=', 0, 0);

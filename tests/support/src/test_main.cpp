@@ -2,7 +2,7 @@
 
 #include "test_home.h"
 
-#include <QApplication>
+#include <platform/application.h>
 
 #include <gmock/gmock.h>
 
@@ -34,7 +34,7 @@ int RunTests(int argc, char** argv, Screen screen)
 
     int result = 0;
     {
-        QApplication application(argc, argv);
+        platform::Application application(argc, argv);
         result = RUN_ALL_TESTS();
     }
     LeaveTestHome();

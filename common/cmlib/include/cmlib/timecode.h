@@ -2,6 +2,7 @@
 
 // Video positions and durations, counted in seconds and frames. Both classes are plain values.
 
+#include <platform/archive.h>
 #include <platform/export.h>
 #include <platform/result.h>
 
@@ -46,6 +47,9 @@ public:
     int32_t TotalFrame(FrameRate mode = FrameRate::Default) const;
     /// Knows %D (days), %H, %M, %S and one %F (frame).
     QString Format(const QString& format = QStringLiteral("%H:%M:%S:%F")) const;
+
+    /// Stores or loads 8 bytes: the seconds and the frame. The mode is not stored.
+    void Serialize(platform::Archive& archive);
 
     std::chrono::seconds duration() const { return m_duration; }
     int frame() const { return m_frame; }
@@ -116,6 +120,9 @@ public:
     QString Format2() const;
     /// "yy/mm/dd hh:mm:ss".
     QString DateFormat() const;
+
+    /// Stores or loads 16 bytes: the seconds since the epoch, the frame and two reserved words. The mode is not stored.
+    void Serialize(platform::Archive& archive);
 
     CCMTimecode operator+(const CCMTimecodeSpan& span) const;
     CCMTimecode operator-(const CCMTimecodeSpan& span) const;

@@ -39,6 +39,8 @@ PICTAVO_API HRESULT OvAVDBDeleteFile(HAVDB db, const QString& path);
 PICTAVO_API HRESULT OvAVDBDeleteFolder(HAVDB db, const QString& folder);
 /// Gives the file's row a new path. `E_FAIL` when that path is enrolled already.
 PICTAVO_API HRESULT OvAVDBMoveFile(HAVDB db, const QString& oldPath, const QString& newPath);
+/// As `OvAVDBMoveFile`, but what was stored for `newPath` gives way. Moving a file onto itself changes nothing.
+PICTAVO_API HRESULT OvAVDBMoveFileReplacing(HAVDB db, const QString& oldPath, const QString& newPath);
 /// Gives `destination` everything that is stored for `source`, in place of what it had.
 PICTAVO_API HRESULT OvAVDBCopyFile(HAVDB db, const QString& source, const QString& destination);
 /// Reads the folder's information text.
@@ -54,6 +56,9 @@ PICTAVO_API HRESULT OvAVDBReadImage(HAVDB db, const QString& path, _tagIMAGEDATA
 PICTAVO_API HRESULT OvAVDBReadImageEx(HAVDB db, const QString& path, const void* options, _tagIMAGEDATA* image);
 /// Stores the update time, the five numbers unless one of them is 0, and the pixels when there are any.
 PICTAVO_API HRESULT OvAVDBWriteImage(HAVDB db, const QString& path, const _tagIMAGEDATA* image);
+/// Stores the thumbnail part of the row as given: a record without a valid thumbnail clears the stored one. The
+/// picture's size stays where the record gives 0.
+PICTAVO_API HRESULT OvAVDBReplaceImage(HAVDB db, const QString& path, const _tagIMAGEDATA* image);
 /// Reports each path to `proc`, which runs outside any transaction and may use the database.
 PICTAVO_API HRESULT OvAVDBReadImages(HAVDB db, intptr_t value, const QStringList* paths, const IMAGEITEMPROC& proc);
 /// Appends one record for each path, all zero for a file without a row.
@@ -68,6 +73,9 @@ PICTAVO_API HRESULT OvAVDBReadFilePartially(HAVDB db, const QString& path, const
                                             MetaType type, int32_t* size, MetaValue* value);
 /// Stores the columns that the records name; the file's other columns keep their values.
 PICTAVO_API HRESULT OvAVDBWriteData(HAVDB db, const QString& path, const MetaDataList* records);
+/// Makes the file's rows in the tables of `records` exactly these records; a record without tags removes the file's
+/// row of that table. The other tables stay.
+PICTAVO_API HRESULT OvAVDBReplaceData(HAVDB db, const QString& path, const MetaDataList* records);
 /// Reads the comment, which is empty when none was written.
 PICTAVO_API HRESULT OvAVDBReadComment(HAVDB db, const QString& path, QString* comment);
 /// Stores the comment, which may be empty.

@@ -1,0 +1,105 @@
+#include <cmlib/messages.h>
+#include <cmlib/paths.h>
+
+#include <QApplication>
+#include <QDebug>
+#include <QThread>
+
+#include <cerrno>
+
+namespace {
+
+/// Puts `arguments` in place of %1, %2, ...; a text without such places stays as it is.
+QString WithArguments(QString text, const QStringList& arguments)
+{
+    for (qsizetype index = arguments.size(); index > 0; --index)
+        text.replace(u'%' + QString::number(index), arguments[index - 1]);
+    return text;
+}
+
+QMessageBox::StandardButton RunMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                          const MessageStyle& style)
+{
+    QMessageBox box(style.icon, caption.isEmpty() ? CMTLGetAppName() : caption, text, style.buttons,
+                    owner ? owner : QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (style.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(style.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                                        const MessageStyle& style)
+{
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application) {
+        qWarning().noquote() << (caption.isEmpty() ? CMTLGetAppName() : caption) << ":" << text;
+        return QMessageBox::NoButton;
+    }
+    if (QThread::currentThread() == application->thread())
+        return RunMessageBox(owner, text, caption, style);
+
+    QMessageBox::StandardButton pressed = QMessageBox::NoButton;
+    QMetaObject::invokeMethod(
+        application, [&] { pressed = RunMessageBox(owner, text, caption, style); }, Qt::BlockingQueuedConnection);
+    return pressed;
+}
+
+void CMTLMessageBox(ModuleInstance module, int id, const MessageStyle& style, int32_t first, int32_t second)
+{
+    ShowMessage(nullptr, WithArguments(CMTLLoadString(module, id), {QString::number(first), QString::number(second)}),
+                {}, style);
+}
+
+QMessageBox::StandardButton CMTLMessageBox(ModuleInstance module, int id, const MessageStyle& style,
+                                           const QString& argument)
+{
+    return ShowMessage(nullptr, WithArguments(CMTLLoadString(module, id), {argument}), {}, style);
+}
+
+QString SystemErrorText(HRESULT code)
+{
+    // A bare system code, or one wrapped in a result code of the system's facility.
+    const bool wrapped = (static_cast<uint32_t>(code) & 0xFFFF0000u) == 0x80070000u;
+    const int32_t error = wrapped ? ErrorFromResult(code) : code;
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+        return QCoreApplication::translate("SystemErrors", "The file could not be found.");
+    case ERROR_PATH_NOT_FOUND:
+        return QCoreApplication::translate("SystemErrors", "The folder could not be found.");
+    case ERROR_ACCESS_DENIED:
+        return QCoreApplication::translate("SystemErrors", "Access is denied.");
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return QCoreApplication::translate("SystemErrors", "A file of that name already exists.");
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return QCoreApplication::translate("SystemErrors", "There is not enough space on the disk.");
+    case ERROR_WRITE_PROTECT:
+        return QCoreApplication::translate("SystemErrors", "The disk is write-protected.");
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return QCoreApplication::translate("SystemErrors", "There is not enough memory to complete this operation.");
+    case ERROR_NOT_SUPPORTED:
+        return QCoreApplication::translate("SystemErrors", "The request is not supported.");
+    case ERROR_INVALID_PARAMETER:
+        return QCoreApplication::translate("SystemErrors", "The parameter is incorrect.");
+    default:
+        break;
+    }
+    if (code == E_FAIL)
+        return QCoreApplication::translate("SystemErrors", "Unspecified error.");
+    return {};
+}
+
+QString CMTLErrorMessageBox(bool show, HRESULT code)
+{
+    const HRESULT meant = code == kThreadLastError ? platform::ResultFromErrno(errno) : code;
+    const QString text = SystemErrorText(meant);
+    if (show)
+        ShowMessage(nullptr, text, QCoreApplication::translate("SystemErrors", "Error"),
+                    {QMessageBox::Information, QMessageBox::Ok});
+    return text;
+}

@@ -1,0 +1,277 @@
+#include "connection.h"
+#include "thumbnail_rows.h"
+
+#include <arcalog/facade.h>
+
+#include <QFileInfo>
+
+namespace arcalog {
+
+namespace {
+
+std::recursive_mutex& FacadeMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+HAVDB g_handle = nullptr;
+
+/// Runs `work` on the open database under the lock; `E_INVALIDARG` while none is open or a check fails.
+template <class Work>
+HRESULT Forward(bool argumentsHold, Work work)
+{
+    FacadeLock lock;
+    if (!lock.handle() || !argumentsHold)
+        return E_INVALIDARG;
+    return work(lock.handle());
+}
+
+} // namespace
+
+FacadeLock::FacadeLock() : m_guard(FacadeMutex()) {}
+
+HAVDB FacadeLock::handle() const
+{
+    return g_handle;
+}
+
+} // namespace arcalog
+
+using arcalog::FacadeLock;
+using arcalog::Forward;
+
+HRESULT OvDBSVInitDatabase(const QString& path)
+{
+    if (path.isEmpty())
+        return E_INVALIDARG;
+    FacadeLock lock;
+    if (arcalog::g_handle)
+        return S_OK;
+    if (!QFileInfo::exists(path)) {
+        // Another process may make it at the same moment; then its file is opened.
+        const HRESULT created = OvAVDBCreate(path);
+        if (FAILED(created) && !QFileInfo::exists(path))
+            return created;
+    }
+    HAVDB handle = nullptr;
+    if (FAILED(OvAVDBOpen(path, &handle)))
+        return E_FAIL;
+    arcalog::g_handle = handle;
+    return S_OK;
+}
+
+HRESULT OvDBSVExitDatabase()
+{
+    FacadeLock lock;
+    if (!arcalog::g_handle)
+        return S_OK;
+    const HRESULT result = OvAVDBClose(arcalog::g_handle);
+    arcalog::g_handle = nullptr;
+    return result;
+}
+
+HRESULT OvDBSVGetDataTableNum(int32_t* count)
+{
+    return count ? OvAVDBGetDataTotalNum(count) : E_INVALIDARG;
+}
+
+HRESULT OvDBSVGetDataTable(int32_t number, QString* table, QString* column, MetaType* type, int32_t* size)
+{
+    if (number < 1 || !table || !column || !type || !size)
+        return E_INVALIDARG;
+    return OvAVDBGetData(number, table, column, type, size);
+}
+
+HRESULT OvDBSVEnrollFolder(const QString& folder)
+{
+    return Forward(!folder.isEmpty(), [&](HAVDB db) { return OvAVDBRegisterFolder(db, folder); });
+}
+
+HRESULT OvDBSVEnrollFile(const QString& path, const MetaDataList* records)
+{
+    return Forward(!path.isEmpty(), [&](HAVDB db) { return OvAVDBRegisterFile(db, path, records, nullptr); });
+}
+
+HRESULT OvDBSVEnrollImage(const QString& path, const _tagIMAGEDATA* image)
+{
+    return Forward(!path.isEmpty(), [&](HAVDB db) { return OvAVDBRegisterFile(db, path, nullptr, image); });
+}
+
+HRESULT OvDBSVDeleteFolder(const QString& folder)
+{
+    return Forward(!folder.isEmpty(), [&](HAVDB db) { return OvAVDBDeleteFolder(db, folder); });
+}
+
+HRESULT OvDBSVDeleteFile(const QString& path)
+{
+    return Forward(!path.isEmpty(), [&](HAVDB db) { return OvAVDBDeleteFile(db, path); });
+}
+
+HRESULT OvDBSVMoveFile(const QString& oldPath, const QString& newPath)
+{
+    return Forward(!oldPath.isEmpty() && !newPath.isEmpty(),
+                   [&](HAVDB db) { return OvAVDBMoveFile(db, oldPath, newPath); });
+}
+
+HRESULT OvDBSVCopyFile(const QString& source, const QString& destination)
+{
+    return Forward(!source.isEmpty() && !destination.isEmpty(),
+                   [&](HAVDB db) { return OvAVDBCopyFile(db, source, destination); });
+}
+
+HRESULT OvDBSVSetFolderInfo(const QString& folder, const QString& text)
+{
+    return Forward(!folder.isEmpty(), [&](HAVDB db) { return OvAVDBWriteFolderInfo(db, folder, text); });
+}
+
+HRESULT OvDBSVGetFolderInfo(const QString& folder, QString* text)
+{
+    return Forward(!folder.isEmpty() && text, [&](HAVDB db) { return OvAVDBReadFolderInfo(db, folder, text); });
+}
+
+HRESULT OvDBSVReadImage(const QString& path, _tagIMAGEDATA* image)
+{
+    return Forward(!path.isEmpty() && image, [&](HAVDB db) { return OvAVDBReadImage(db, path, image); });
+}
+
+HRESULT OvDBSVReadImage2(const QString& path, const void* options, _tagIMAGEDATA* image)
+{
+    return Forward(!path.isEmpty() && image, [&](HAVDB db) { return OvAVDBReadImageEx(db, path, options, image); });
+}
+
+HRESULT OvDBSVUpdateImage(const QString& path, const _tagIMAGEDATA* image)
+{
+    return Forward(!path.isEmpty(), [&](HAVDB db) { return OvAVDBWriteImage(db, path, image); });
+}
+
+HRESULT OvDBSVReadImages(intptr_t value, const QStringList* paths, const IMAGEITEMPROC& proc)
+{
+    if (!paths || !proc)
+        return E_INVALIDARG;
+    for (qsizetype i = 0; i < paths->size(); ++i) {
+        _tagIMAGEITEM item{paths->at(i), int32_t(i + 1), {}};
+        HRESULT found = E_INVALIDARG;
+        {
+            FacadeLock lock;
+            if (lock.handle())
+                found = arcalog::ReadImageItem(lock.handle(), &item);
+        }
+        if (FAILED(found))
+            return found;
+        if (proc(found == S_OK ? ImageItemKind::Found : ImageItemKind::NotFound, value, &item) != 0)
+            break;
+    }
+    return S_OK;
+}
+
+HRESULT OvDBSVReadImageBatch(const QStringList* paths, ImageDataList* images)
+{
+    FacadeLock lock;
+    return OvAVDBReadImageBatch(lock.handle(), paths, images);
+}
+
+HRESULT OvDBSVUpdateFile(const QString& path, const MetaDataList* records)
+{
+    return Forward(!path.isEmpty(), [&](HAVDB db) { return OvAVDBWriteData(db, path, records); });
+}
+
+HRESULT OvDBSVReadFile(const QString& path, MetaDataList* records)
+{
+    return Forward(!path.isEmpty() && records, [&](HAVDB db) { return OvAVDBReadData(db, path, records); });
+}
+
+HRESULT OvDBSVReadFilePartially(const QString& path, const QString& table, const QString& column, MetaType type,
+                                int32_t* size, MetaValue* value)
+{
+    return Forward(!path.isEmpty() && !table.isEmpty() && !column.isEmpty() && int(type) >= 0 && size,
+                   [&](HAVDB db) { return OvAVDBReadFilePartially(db, path, table, column, type, size, value); });
+}
+
+HRESULT OvDBSVReadComment(const QString& path, QString* comment)
+{
+    return Forward(!path.isEmpty() && comment, [&](HAVDB db) { return OvAVDBReadComment(db, path, comment); });
+}
+
+HRESULT OvDBSVUpdateComment(const QString& path, const QString& comment)
+{
+    return Forward(!path.isEmpty(), [&](HAVDB db) { return OvAVDBWriteComment(db, path, comment); });
+}
+
+HRESULT OvDBSVWriteUpdateData(const QString& path, const QString& text)
+{
+    return Forward(!path.isEmpty() && !text.isEmpty(), [&](HAVDB db) { return OvAVDBWriteUpdateData(db, path, text); });
+}
+
+HRESULT OvDBSVReadUpdateData(const QString& path, QString* text)
+{
+    return Forward(!path.isEmpty() && text, [&](HAVDB db) { return OvAVDBReadUpdateData(db, path, text); });
+}
+
+HRESULT OvDBSVSetCheck(const QString& path, int32_t mark)
+{
+    return Forward(!path.isEmpty(), [&](HAVDB db) { return OvAVDBSetCheck(db, path, mark); });
+}
+
+HRESULT OvDBSVGetCheck(const QString& path, int32_t* mark)
+{
+    return Forward(!path.isEmpty() && mark, [&](HAVDB db) { return OvAVDBGetCheck(db, path, mark); });
+}
+
+HRESULT OvDBSVRefreshFolder(const QString& folder, RefreshMode mode)
+{
+    return Forward(!folder.isEmpty() && int(mode) > 0, [&](HAVDB db) { return OvAVDBRefreshFolder(db, folder, mode); });
+}
+
+HRESULT OvDBSVRefreshFiles(const QStringList* paths, RefreshMode mode)
+{
+    const bool known = mode == RefreshMode::DeleteRow || mode == RefreshMode::DropThumbnail;
+    return Forward(known, [&](HAVDB db) { return OvAVDBRefreshFiles(db, paths, mode); });
+}
+
+HRESULT OvDBSVRefreshAll(RefreshMode mode)
+{
+    const bool known = mode == RefreshMode::DeleteRow || mode == RefreshMode::DropThumbnail;
+    return Forward(known, [&](HAVDB db) { return OvAVDBRefreshAll(db, mode); });
+}
+
+HRESULT OvDBSVQuery(const QString& query, QStringList* paths)
+{
+    FacadeLock lock;
+    if (!lock.handle() || query.isEmpty() || !paths) {
+        qCWarning(lcArcalog).noquote() << QStringLiteral("OvDBSVQuery cannot run: database %1, query \"%2\", %3 paths")
+                                              .arg(lock.handle() ? QStringLiteral("open") : QStringLiteral("closed"),
+                                                   query, QString::number(paths ? paths->size() : 0));
+        return E_INVALIDARG;
+    }
+    return OvAVDBQuery(lock.handle(), query, paths);
+}
+
+HRESULT OvDBSVGetReadTableDataCount(const QString& table, int32_t* count)
+{
+    return Forward(!table.isEmpty() && count, [&](HAVDB db) { return OvAVDBGetReadTableDataCount(db, table, count); });
+}
+
+HRESULT OvDBSVGetReadTableData(int32_t row, const QString& table, MetaTagList* tags)
+{
+    return Forward(row > 0 && !table.isEmpty() && tags,
+                   [&](HAVDB db) { return OvAVDBGetReadTableData(db, row, table, tags); });
+}
+
+HRESULT OvDBSVGetReadTableDataEx(int32_t first, int32_t last, const QString& table, MetaIdxDataList* rows)
+{
+    return Forward(first > 0 && last >= first && !table.isEmpty() && rows,
+                   [&](HAVDB db) { return OvAVDBGetReadTableDataEx(db, first, last, table, rows); });
+}
+
+HRESULT OvDBSVDeleteInfo(const QString& query)
+{
+    return Forward(!query.isEmpty(), [&](HAVDB db) { return OvAVDBDeleteInfo(db, query); });
+}
+
+HRESULT OvDBSVUpdateTableData(const QString& table, const QString& column, const QString& search,
+                              const QString& replacement)
+{
+    return Forward(!table.isEmpty() && !column.isEmpty() && !search.isEmpty() && !replacement.isEmpty(),
+                   [&](HAVDB db) { return OvAVDBUpdateTableData(db, table, column, search, replacement); });
+}

@@ -1,0 +1,172 @@
+#include "connection.h"
+#include "thumbnail_rows.h"
+
+#include <arcalog/update_time.h>
+
+namespace arcalog {
+
+namespace {
+
+/// Reads the thumbnail part of a row. False when it has no update time.
+bool ReadImageRow(Database& db, int64_t fieldId, _tagIMAGEDATA* image)
+{
+    auto row = db.sql().query(R"(SELECT "Width", "Height", "Bitcount", "ThumbnailWidth", "ThumbnailHeight",
+                                        "Thumbnail", "UpdateTM" FROM "MainTable" WHERE "FieldID" = ?)",
+                              Value(fieldId));
+    if (!row.step())
+        return false;
+    const auto number = [&](int column) {
+        const Value value = row.value(column);
+        const auto* integer = std::get_if<int64_t>(&value);
+        return integer ? static_cast<int32_t>(*integer) : 0;
+    };
+    image->nWidth = number(0);
+    image->nHeight = number(1);
+    image->nBitcount = number(2);
+    image->nThumbnailWidth = number(3);
+    image->nThumbnailHeight = number(4);
+    image->pThumbnail = row.isNull(5) ? QByteArray() : row.blob(5);
+    const Value time = row.value(6);
+    if (const auto* text = std::get_if<QString>(&time)) {
+        STRtoSYSTEMTIME(&image->stUpdateTM, *text);
+        return true;
+    }
+    image->stUpdateTM = {};
+    return false;
+}
+
+} // namespace
+
+HRESULT ReadImageItem(HAVDB db, _tagIMAGEITEM* item)
+{
+    return Guard("Failed To OvAVDBReadImage", [&]() -> HRESULT {
+        item->ImageData = {};
+        const auto file = SplitFilePath(item->szPath);
+        if (!file)
+            return S_FALSE;
+        Transaction transaction(db->sql(), Transaction::Kind::Read);
+        const auto fieldId = db->findFile(*file);
+        if (!fieldId)
+            return S_FALSE;
+        ReadImageRow(*db, *fieldId, &item->ImageData);
+        return S_OK;
+    });
+}
+
+} // namespace arcalog
+
+using namespace arcalog;
+
+HRESULT OvAVDBReadImage(HAVDB db, const QString& path, _tagIMAGEDATA* image)
+{
+    const auto file = SplitFilePath(path);
+    if (!db || !file || !image)
+        return E_INVALIDARG;
+    return Guard("Failed To OvAVDBReadImage", [&]() -> HRESULT {
+        Transaction transaction(db->sql(), Transaction::Kind::Read);
+        const auto fieldId = db->findFile(*file);
+        if (!fieldId)
+            return OVDB_E_NOT_FOUND;
+        _tagIMAGEDATA read;
+        const bool hasTime = ReadImageRow(*db, *fieldId, &read);
+        *image = std::move(read);
+        return hasTime ? S_OK : E_FAIL;
+    });
+}
+
+HRESULT OvAVDBReadImageEx(HAVDB, const QString&, const void*, _tagIMAGEDATA*)
+{
+    return S_OK;
+}
+
+namespace {
+
+enum class Pixels { KeepUnlessGiven, Replace };
+
+HRESULT WriteImage(HAVDB db, const QString& path, const _tagIMAGEDATA* image, Pixels pixels)
+{
+    const auto file = SplitFilePath(path);
+    if (!db || !file || !image)
+        return E_INVALIDARG;
+    return Guard("Failed To OvAVDBWriteImage", [&]() -> HRESULT {
+        Transaction transaction(db->sql());
+        const auto fieldId = db->findFile(*file);
+        if (!fieldId)
+            return OVDB_E_NOT_FOUND;
+        auto& sql = db->sql();
+        const Value row(*fieldId);
+        const bool hasThumbnail = image->hasThumbnail();
+        if (pixels == Pixels::Replace) {
+            if (image->nWidth != 0 && image->nHeight != 0) {
+                sql.run(R"(UPDATE "MainTable" SET "Width" = ?, "Height" = ? WHERE "FieldID" = ?)",
+                        Value(int64_t(image->nWidth)), Value(int64_t(image->nHeight)), row);
+            }
+            sql.run(R"(UPDATE "MainTable" SET "Bitcount" = ?, "ThumbnailWidth" = ?, "ThumbnailHeight" = ?,
+                                              "Thumbnail" = ? WHERE "FieldID" = ?)",
+                    hasThumbnail ? Value(int64_t(image->nBitcount)) : Value(),
+                    hasThumbnail ? Value(int64_t(image->nThumbnailWidth)) : Value(),
+                    hasThumbnail ? Value(int64_t(image->nThumbnailHeight)) : Value(),
+                    hasThumbnail ? Value(image->pThumbnail) : Value(), row);
+        } else {
+            if (image->nWidth != 0 && image->nHeight != 0 && image->nBitcount != 0 && image->nThumbnailWidth != 0 &&
+                image->nThumbnailHeight != 0) {
+                sql.run(R"(UPDATE "MainTable" SET "Width" = ?, "Height" = ?, "Bitcount" = ?, "ThumbnailWidth" = ?,
+                                                  "ThumbnailHeight" = ? WHERE "FieldID" = ?)",
+                        Value(int64_t(image->nWidth)), Value(int64_t(image->nHeight)), Value(int64_t(image->nBitcount)),
+                        Value(int64_t(image->nThumbnailWidth)), Value(int64_t(image->nThumbnailHeight)), row);
+            }
+            if (hasThumbnail)
+                sql.run(R"(UPDATE "MainTable" SET "Thumbnail" = ? WHERE "FieldID" = ?)", Value(image->pThumbnail), row);
+        }
+        sql.run(R"(UPDATE "MainTable" SET "UpdateTM" = ? WHERE "FieldID" = ?)",
+                Value(SYSTEMTIMEtoSTR(image->stUpdateTM)), row);
+        transaction.commit();
+        return S_OK;
+    });
+}
+
+} // namespace
+
+HRESULT OvAVDBWriteImage(HAVDB db, const QString& path, const _tagIMAGEDATA* image)
+{
+    return WriteImage(db, path, image, Pixels::KeepUnlessGiven);
+}
+
+HRESULT OvAVDBReplaceImage(HAVDB db, const QString& path, const _tagIMAGEDATA* image)
+{
+    return WriteImage(db, path, image, Pixels::Replace);
+}
+
+HRESULT OvAVDBReadImages(HAVDB db, intptr_t value, const QStringList* paths, const IMAGEITEMPROC& proc)
+{
+    if (!db || !paths || !proc)
+        return E_INVALIDARG;
+    for (qsizetype i = 0; i < paths->size(); ++i) {
+        _tagIMAGEITEM item{paths->at(i), int32_t(i + 1), {}};
+        const HRESULT found = ReadImageItem(db, &item);
+        if (FAILED(found))
+            return found;
+        if (proc(found == S_OK ? ImageItemKind::Found : ImageItemKind::NotFound, value, &item) != 0)
+            break;
+    }
+    return S_OK;
+}
+
+HRESULT OvAVDBReadImageBatch(HAVDB db, const QStringList* paths, ImageDataList* images)
+{
+    if (!db || !paths || !images)
+        return E_INVALIDARG;
+    return Guard("Failed To OvAVDBReadImage", [&]() -> HRESULT {
+        Transaction transaction(db->sql(), Transaction::Kind::Read);
+        ImageDataList read;
+        for (const QString& path : *paths) {
+            _tagIMAGEDATA image;
+            const auto file = SplitFilePath(path);
+            if (const auto fieldId = file ? db->findFile(*file) : std::nullopt)
+                ReadImageRow(*db, *fieldId, &image);
+            read.push_back(std::move(image));
+        }
+        images->insert(images->end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+        return S_OK;
+    });
+}

@@ -1,0 +1,92 @@
+#include <platform/folders.h>
+
+#include "translation_catalog.h"
+
+#include <platform/language.h>
+
+#include <support/home.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat facts
+    {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &facts);
+    return facts.st_mode & 07777;
+}
+
+TEST(FoldersTest, EverythingGoesIntoTheHome)
+{
+    const QString home = qEnvironmentVariable("PICTAVO_HOME");
+    EXPECT_EQ(ConfigFolder(), home);
+    for (const QString& folder : {DataFolder(), StateFolder(), CacheFolder()}) {
+        EXPECT_TRUE(folder.startsWith(home + u'/')) << folder.toStdString();
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+    }
+    EXPECT_EQ(UserFolderPath(UserFolder::Home), QDir::homePath());
+    EXPECT_TRUE(UserFolderPath(UserFolder::Pictures).startsWith(QDir::homePath()));
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + "/libPlatform.so").exists());
+}
+
+TEST(FoldersTest, PrivateFoldersAreTheUsersAloneAndOnePerHome)
+{
+    const QString runtime = RuntimeFolder();
+    EXPECT_EQ(ModeOf(runtime), 0700u);
+    EXPECT_EQ(ModeOf(PrivateTempFolder()), 0700u);
+    // Sockets in it need short paths, whatever the home's length.
+    EXPECT_LT(runtime.size(), 60);
+
+    qputenv("PICTAVO_HOME", QFile::encodeName(support::MakeFolder("other home")));
+    EXPECT_NE(RuntimeFolder(), runtime);
+
+    QString scratchPath;
+    {
+        const ScratchFolder scratch;
+        ASSERT_EQ(scratch.status(), S_OK);
+        scratchPath = scratch.path();
+        EXPECT_TRUE(scratchPath.startsWith(PrivateTempFolder()));
+        support::WriteFile(scratch.filePath("deep/file.jpg"), "x");
+    }
+    EXPECT_FALSE(QFileInfo::exists(scratchPath));
+}
+
+TEST(FoldersTest, AFolderOfSomeoneElseIsNotTrustedAsPrivate)
+{
+    // A link planted where the runtime folder would be must not lead our sockets elsewhere.
+    const QString runtime = support::MakeFolder("runtime");
+    const QString elsewhere = support::MakeFolder("elsewhere");
+    ASSERT_TRUE(QFile::link(elsewhere, runtime + "/pictavo"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qunsetenv("PICTAVO_HOME");
+    const QString folder = RuntimeFolder();
+    EXPECT_FALSE(QFileInfo(folder).canonicalFilePath().startsWith(elsewhere)) << folder.toStdString();
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_TRUE(support::ListFolder(elsewhere).isEmpty());
+}
+
+TEST(TranslationCatalogTest, KnowsEveryCatalogAndTellsOfNewOnes)
+{
+    QStringList told;
+    SetTranslationCatalogListener([&](const QString& name) { told += name; });
+    const TranslationCatalog first("Diskvane");
+    const TranslationCatalog again("Diskvane");
+    SetTranslationCatalogListener({});
+    const TranslationCatalog unheard("Cardvane");
+    EXPECT_EQ(told, QStringList{"Diskvane"});
+    EXPECT_TRUE(TranslationCatalogNames().contains("Diskvane"));
+    EXPECT_TRUE(TranslationCatalogNames().contains("Cardvane"));
+    EXPECT_EQ(TranslationResource("Diskvane", "ja"), QStringLiteral(":/translations/Diskvane_ja.qm"));
+}
+
+} // namespace
+} // namespace platform

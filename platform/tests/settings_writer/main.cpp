@@ -1,0 +1,27 @@
+// Writes numbered settings as fast as it can and says which are done, for the tests of several processes.
+//
+//   settings_writer NAME COUNT
+
+#include <platform/settings.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    const QString key = QStringLiteral("Software\\Tessavo\\Test\\%1").arg(QString::fromUtf8(argv[1]));
+    const int count = std::atoi(argv[2]);
+    for (int i = 0; i < count; ++i) {
+        if (!platform::settings::WriteNumber(key, QStringLiteral("Value%1").arg(i), static_cast<uint32_t>(i)))
+            return 1;
+        // Readers and writers meet: every write is read back at once, with a neighbour's value.
+        if (platform::settings::ReadNumber(key, QStringLiteral("Value%1").arg(i)) != static_cast<uint32_t>(i))
+            return 1;
+        platform::settings::ReadNumber(QStringLiteral("Software\\Tessavo\\Test\\W0"), QStringLiteral("Value%1").arg(i));
+        std::printf("%d\n", i);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include <platform/sqlite.h>
+
+#include <support/home.h>
+
+#include <gtest/gtest.h>
+
+namespace platform::sqlite {
+namespace {
+
+TEST(SqliteTest, BindsEveryKindOfValueAndKeepsInjectionOut)
+{
+    Database database(support::TestPath("media.db"));
+    database.execute("CREATE TABLE files (path TEXT, size INTEGER, thumbnail BLOB, comment TEXT)");
+    const QString hostile = QStringLiteral("x'); DROP TABLE files; --");
+    database.run("INSERT INTO files VALUES (?, ?, ?, ?)", hostile, int64_t(1) << 40, QByteArray("\0\1", 2), Value());
+    database.run("INSERT INTO files VALUES (?, ?, ?, ?)", QStringLiteral("日本.jpg"), int64_t(-1), QByteArray(""),
+                 QString(""));
+    EXPECT_EQ(database.lastInsertedRow(), 2);
+
+    Statement rows = database.query("SELECT path, size, thumbnail, comment FROM files ORDER BY rowid");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.text(0), hostile);
+    EXPECT_EQ(rows.integer(1), int64_t(1) << 40);
+    EXPECT_EQ(rows.blob(2), QByteArray("\0\1", 2));
+    EXPECT_TRUE(rows.isNull(3));
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.value(0), Value(QStringLiteral("日本.jpg")));
+    EXPECT_FALSE(rows.isNull(2));
+    EXPECT_EQ(rows.value(3), Value(QString("")));
+    EXPECT_FALSE(rows.step());
+}
+
+TEST(SqliteTest, TransactionsRollBackUnlessCommitted)
+{
+    Database database(support::TestPath("media.db"));
+    database.execute("CREATE TABLE t (n INTEGER)");
+    {
+        Transaction outer(database);
+        database.run("INSERT INTO t VALUES (?)", int64_t(1));
+        {
+            Transaction inner(database);
+            database.run("INSERT INTO t VALUES (?)", int64_t(2));
+        }
+        outer.commit();
+    }
+    {
+        Transaction dropped(database);
+        database.run("INSERT INTO t VALUES (?)", int64_t(3));
+    }
+    Statement count = database.query("SELECT group_concat(n) FROM t");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.text(0), QStringLiteral("1"));
+}
+
+TEST(SqliteTest, FailuresThrowWithTheirKind)
+{
+    EXPECT_THROW(Database(support::TestPath("missing.db"), Database::Missing::Fail), Error);
+    try {
+        Database damaged(support::WriteFile("damaged.db", QByteArray(8192, 'x')));
+        damaged.execute("SELECT * FROM sqlite_master");
+        ADD_FAILURE() << "a file of garbage opened as a database";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.isDamage()) << error.what();
+    }
+    Database database(support::TestPath("media.db"));
+    try {
+        database.execute("SELECT * FROM nowhere");
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_FALSE(error.isDamage());
+        EXPECT_NE(std::string(error.what()).find("nowhere"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace platform::sqlite

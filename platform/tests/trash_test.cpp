@@ -1,0 +1,62 @@
+#include <platform/files.h>
+#include <platform/trash.h>
+
+#include <support/home.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+QString HomeTrash()
+{
+    return QDir::homePath() + "/.local/share/Trash";
+}
+
+TEST(TrashTest, MovesFilesFoldersAndLinksWhereTheyCanBeRestored)
+{
+    const QString photo = support::WriteFile("Summer 2024/photo #1 日本.jpg", "photo");
+    const QString folder = support::MakeFolder("Summer 2024/sub");
+    support::WriteFile("Summer 2024/sub/inside.jpg", "inside");
+    const QString link = support::TestPath("Summer 2024/link.jpg");
+    ASSERT_TRUE(QFile::link(photo, link));
+
+    EXPECT_EQ(MoveToTrash(link), S_OK);
+    EXPECT_TRUE(QFile::exists(photo));
+    EXPECT_EQ(MoveToTrash(photo), S_OK);
+    EXPECT_EQ(MoveToTrash(folder), S_OK);
+    EXPECT_FALSE(IsNameTaken(photo));
+    EXPECT_FALSE(IsNameTaken(folder));
+
+    EXPECT_EQ(support::ListFolder(HomeTrash() + "/files"), (QStringList{"link.jpg", "photo #1 日本.jpg", "sub"}));
+    EXPECT_EQ(support::ReadFile(HomeTrash() + "/files/photo #1 日本.jpg"), QByteArray("photo"));
+    EXPECT_EQ(support::ReadFile(HomeTrash() + "/files/sub/inside.jpg"), QByteArray("inside"));
+    EXPECT_TRUE(QFileInfo(HomeTrash() + "/files/link.jpg").isSymLink());
+
+    const QStringList info = QString::fromUtf8(support::ReadFile(HomeTrash() + "/info/photo #1 日本.jpg.trashinfo"))
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(info.size(), 3);
+    EXPECT_EQ(info[0], QStringLiteral("[Trash Info]"));
+    EXPECT_EQ(info[1], "Path=" + QUrl::toPercentEncoding(photo, "/"));
+    EXPECT_TRUE(info[1].contains("Summer%202024/photo%20%231%20%E6%97%A5%E6%9C%AC.jpg"));
+    const QDateTime deleted = QDateTime::fromString(info[2].mid(info[2].indexOf(u'=') + 1), Qt::ISODate);
+    EXPECT_LT(std::abs(deleted.secsTo(QDateTime::currentDateTime())), 60) << info[2].toStdString();
+}
+
+TEST(TrashTest, KeepsTwoFilesOfOneName)
+{
+    EXPECT_EQ(MoveToTrash(support::WriteFile("a/photo.jpg", "first")), S_OK);
+    EXPECT_EQ(MoveToTrash(support::WriteFile("b/photo.jpg", "second")), S_OK);
+    EXPECT_EQ(support::ListFolder(HomeTrash() + "/files"), (QStringList{"photo 2.jpg", "photo.jpg"}));
+    EXPECT_EQ(support::ReadFile(HomeTrash() + "/files/photo 2.jpg"), QByteArray("second"));
+    EXPECT_EQ(support::ListFolder(HomeTrash() + "/info"),
+              (QStringList{"photo 2.jpg.trashinfo", "photo.jpg.trashinfo"}));
+    EXPECT_EQ(MoveToTrash(support::TestPath("missing.jpg")), E_FILE_NOT_FOUND);
+}
+
+} // namespace
+} // namespace platform

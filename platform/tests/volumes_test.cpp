@@ -1,0 +1,72 @@
+#include <platform/volumes.h>
+
+#include <support/home.h>
+#include <support/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace platform {
+namespace {
+
+TEST(VolumesTest, ACardFolderThatAppearsAndVanishesIsReportedBothTimes)
+{
+    const QString card = support::TestPath("cards/EOS_DIGITAL");
+    qputenv("PICTAVO_CARDS", QFile::encodeName("/nonexistent/card:" + card));
+    VolumeWatcher watcher;
+    QList<Volume> arrived;
+    QList<Volume> removed;
+    QObject::connect(&watcher, &VolumeWatcher::arrived, [&](const Volume& volume) { arrived += volume; });
+    QObject::connect(&watcher, &VolumeWatcher::removed, [&](const Volume& volume) { removed += volume; });
+
+    support::MakeFolder(card + "/DCIM/100CANON");
+    ASSERT_TRUE(support::WaitFor([&] { return !arrived.isEmpty(); }));
+    EXPECT_EQ(arrived.size(), 1);
+    EXPECT_EQ(arrived[0].mountPoint, card);
+    EXPECT_EQ(arrived[0].kind, VolumeKind::Removable);
+    EXPECT_EQ(arrived[0].label, QStringLiteral("EOS_DIGITAL"));
+    EXPECT_TRUE(removed.isEmpty());
+
+    QDir(card).removeRecursively();
+    ASSERT_TRUE(support::WaitFor([&] { return !removed.isEmpty(); }));
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0].mountPoint, card);
+    EXPECT_EQ(arrived.size(), 1);
+}
+
+TEST(VolumesTest, KnowsTheVolumeOfAPath)
+{
+    const QString card = support::MakeCard("card");
+    const QList<Volume> volumes = MountedVolumes();
+    const auto mountPoints = [&] {
+        QStringList points;
+        for (const Volume& volume : volumes)
+            points += volume.mountPoint;
+        return points;
+    }();
+    EXPECT_TRUE(mountPoints.contains("/"));
+    EXPECT_TRUE(mountPoints.contains(card));
+    EXPECT_FALSE(mountPoints.contains("/proc"));
+    EXPECT_FALSE(mountPoints.contains("/sys"));
+
+    EXPECT_EQ(VolumeOf(card + "/DCIM/not yet there/x.jpg").mountPoint, card);
+    EXPECT_EQ(VolumeOf(card).kind, VolumeKind::Removable);
+    const Volume root = VolumeOf("/");
+    EXPECT_EQ(root.mountPoint, "/");
+    EXPECT_EQ(root.kind, VolumeKind::Fixed);
+    EXPECT_FALSE(root.fileSystem.isEmpty());
+
+    // A link to the card leads onto it.
+    const QString link = support::TestPath("to card");
+    ASSERT_TRUE(QFile::link(card, link));
+    EXPECT_EQ(VolumeOf(link + "/a.jpg").mountPoint, card);
+
+    const std::optional<VolumeSpace> space = SpaceOf(card + "/missing/folder");
+    ASSERT_TRUE(space.has_value());
+    EXPECT_GT(space->total, 0);
+    EXPECT_LE(space->available, space->total);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,50 @@
+#include <platform/application.h>
+
+#include "palette.h"
+
+#include <platform/language.h>
+#include <platform/settings.h>
+
+#include <QMessageBox>
+#include <QStyleFactory>
+
+#include <clocale>
+
+namespace platform {
+namespace {
+
+/// The programs place their windows beside each other, which only X11 lets them do.
+int& BeforeQt(int& argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), argv)
+{
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setPalette(SuitePalette());
+    // Qt set the whole locale from the environment; numbers in files and settings stay in the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+    SetLanguage(CurrentLanguage());
+}
+
+void Application::reportDamagedSettings()
+{
+    const auto path = settings::DamagedStorePath();
+    if (!path)
+        return;
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Application", "Pictavo"),
+                    QCoreApplication::translate("Application",
+                                                "The settings were damaged. They have been set aside as %1, and "
+                                                "Pictavo starts with its default settings.")
+                        .arg(*path),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace platform

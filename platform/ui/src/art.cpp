@@ -1,0 +1,172 @@
+#include <platform/art.h>
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace platform {
+namespace {
+
+QRgb Mix(QRgb color, QRgb toward, double share)
+{
+    const auto channel = [&](int from, int to) { return int(std::lround(from + (to - from) * share)); };
+    return qRgba(channel(qRed(color), qRed(toward)), channel(qGreen(color), qGreen(toward)),
+                 channel(qBlue(color), qBlue(toward)), qAlpha(color));
+}
+
+QRgb Derived(QRgb color, ArtState state)
+{
+    switch (state) {
+    case ArtState::Hover:
+        return Mix(color, qRgba(255, 255, 255, 0), 0.3);
+    case ArtState::Pressed:
+        return Mix(color, qRgba(0, 0, 0, 0), 0.3);
+    case ArtState::Disabled: {
+        const int grey = qGray(color);
+        return Mix(qRgba(grey, grey, grey, qAlpha(color) * 2 / 5), qRgba(255, 255, 255, 0), 0.35);
+    }
+    case ArtState::Normal:
+        break;
+    }
+    return color;
+}
+
+/// The size at which a drawing of size `own` fits into `box` in its own proportions.
+QSize FittedSize(QSize own, QSize box)
+{
+    if (own.isEmpty())
+        return box;
+    return own.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+ArtState StateOf(QIcon::Mode mode)
+{
+    switch (mode) {
+    case QIcon::Active:
+        return ArtState::Hover;
+    case QIcon::Disabled:
+        return ArtState::Disabled;
+    case QIcon::Normal:
+    case QIcon::Selected:
+        break;
+    }
+    return ArtState::Normal;
+}
+
+class ArtEngine : public QIconEngine
+{
+public:
+    explicit ArtEngine(QString path) : m_path(std::move(path))
+    {
+        const QSvgRenderer renderer(m_path);
+        m_valid = renderer.isValid();
+        m_ownSize = renderer.defaultSize();
+    }
+
+    QIconEngine* clone() const override { return new ArtEngine(m_path); }
+    QString key() const override { return QStringLiteral("pictavo-art"); }
+    bool isNull() override { return !m_valid; }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return m_valid ? FittedSize(m_ownSize, size) : QSize();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return render(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize& asked, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // This Qt asks in device pixels.
+        const QSize size = scale > 0 ? (QSizeF(asked) / scale).toSize() : asked;
+#else
+        const QSize size = asked;
+#endif
+        return render(size, mode, state, scale);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+        const QPixmap picture = render(rect.size(), mode, state, scale);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        painter->drawPixmap(
+            QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2),
+                  shown),
+            picture);
+    }
+
+private:
+    /// Drawn afresh for each logical size, mode and scale, and kept.
+    QPixmap render(QSize size, QIcon::Mode mode, QIcon::State state, qreal scale)
+    {
+        const auto key = std::make_tuple(size.width(), size.height(), int(mode), scale);
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_pixmaps.find(key); found != m_pixmaps.end())
+            return found->second;
+        const QPixmap pixmap =
+            QPixmap::fromImage(RenderArt(m_path, actualSize(size, mode, state), scale, StateOf(mode)));
+        m_pixmaps[key] = pixmap;
+        return pixmap;
+    }
+
+    QString m_path;
+    bool m_valid = false;
+    QSize m_ownSize;
+    std::mutex m_mutex;
+    std::map<std::tuple<int, int, int, qreal>, QPixmap> m_pixmaps;
+};
+
+} // namespace
+
+QImage RenderArt(const QString& path, QSize size, qreal scale, ArtState state)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid() || scale <= 0)
+        return {};
+    const QSize logical = size.isValid() && !size.isEmpty() ? size : renderer.defaultSize();
+    // Drawn at the device's own resolution, never scaled up from a smaller picture, so that edges stay sharp.
+    const QSize device(int(std::lround(logical.width() * scale)), int(std::lround(logical.height() * scale)));
+    if (device.isEmpty())
+        return {};
+    QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    }
+    picture.setDevicePixelRatio(scale);
+    return DeriveArtState(std::move(picture), state);
+}
+
+QImage DeriveArtState(QImage normal, ArtState state)
+{
+    if (state == ArtState::Normal || normal.isNull())
+        return normal;
+    const qreal scale = normal.devicePixelRatio();
+    QImage picture = normal.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = Derived(line[x], state);
+    }
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}
+
+QIcon ArtIcon(const QString& path)
+{
+    return QIcon(new ArtEngine(path));
+}
+
+} // namespace platform

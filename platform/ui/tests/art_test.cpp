@@ -1,0 +1,99 @@
+#include "bar_rows.h"
+
+#include <platform/art.h>
+#include <platform/qt_color.h>
+#include <support/home.h>
+#include <support/pictures.h>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kBar = QStringLiteral(":/test_PlatformUi/bar.svg");
+
+std::vector<int> Rows(int from, int to)
+{
+    std::vector<int> rows;
+    for (int row = from; row < to; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+bool Opaque(const QColor& color)
+{
+    return color.alpha() > 0;
+}
+
+} // namespace
+
+TEST(Art, OneDrawingIsCrispAtEveryScaleFactor)
+{
+    for (const int scale : {1, 2, 3}) {
+        const QImage picture = RenderArt(kBar, {}, scale);
+        ASSERT_EQ(picture.size(), QSize(24, 24) * scale);
+        EXPECT_EQ(picture.devicePixelRatio(), scale);
+        const BarRows bar = FindBarRows(picture, 20 * scale);
+        EXPECT_EQ(bar.rows, Rows(11 * scale, 13 * scale)) << "scale " << scale;
+        EXPECT_EQ(SmearedPixels(picture, bar, Opaque), 0) << "scale " << scale;
+        support::KeepScreenshot(picture, QStringLiteral("art-bar-scale-%1").arg(scale));
+    }
+    EXPECT_EQ(RenderArt(kBar, QSize(48, 48)).size(), QSize(48, 48));
+    EXPECT_EQ(RenderArt(kBar, QSize(48, 48), 1.5).size(), QSize(72, 72));
+}
+
+TEST(Art, ButtonStatesAreDerivedFromTheNormalPicture)
+{
+    const QImage normal = RenderArt(kBar);
+    const QPoint onBar(12, 11);
+    const QPoint empty(0, 0);
+    const QColor slate = normal.pixelColor(onBar);
+    ASSERT_TRUE(support::IsNear(slate, kSlate, 2));
+
+    const QColor hover = RenderArt(kBar, {}, 1, ArtState::Hover).pixelColor(onBar);
+    const QColor pressed = RenderArt(kBar, {}, 1, ArtState::Pressed).pixelColor(onBar);
+    const QImage disabledPicture = RenderArt(kBar, {}, 1, ArtState::Disabled);
+    const QColor disabled = disabledPicture.pixelColor(onBar);
+    EXPECT_GT(hover.lightness(), slate.lightness() + 20);
+    EXPECT_LT(pressed.lightness(), slate.lightness() - 10);
+    EXPECT_EQ(hover.alpha(), 255);
+    EXPECT_EQ(disabled.red(), disabled.green());
+    EXPECT_EQ(disabled.green(), disabled.blue());
+    EXPECT_LT(disabled.alpha(), 128);
+    EXPECT_EQ(disabledPicture.pixelColor(empty).alpha(), 0);
+    EXPECT_EQ(DeriveArtState(normal, ArtState::Normal), normal);
+    EXPECT_EQ(DeriveArtState(normal, ArtState::Hover).devicePixelRatio(), 1);
+}
+
+TEST(Art, IconsAreDrawnAfreshForEachSizeScaleAndMode)
+{
+    const QIcon icon = ArtIcon(kBar);
+    ASSERT_FALSE(icon.isNull());
+    const QImage twice = icon.pixmap(QSize(24, 24), 2.0).toImage();
+    ASSERT_EQ(twice.size(), QSize(48, 48));
+    const BarRows bar = FindBarRows(twice, 40);
+    EXPECT_EQ(bar.rows, Rows(22, 26));
+    EXPECT_EQ(SmearedPixels(twice, bar, Opaque), 0);
+
+    const QColor disabled = icon.pixmap(QSize(24, 24), 1.0, QIcon::Disabled).toImage().pixelColor(12, 11);
+    EXPECT_EQ(disabled.red(), disabled.blue());
+    const QColor hover = icon.pixmap(QSize(24, 24), 1.0, QIcon::Active).toImage().pixelColor(12, 11);
+    EXPECT_GT(hover.lightness(), kSlate.lightness() + 20);
+
+    // In its own proportions.
+    EXPECT_EQ(ArtIcon(":/test_PlatformUi/wide.svg").actualSize(QSize(24, 24)), QSize(24, 12));
+    EXPECT_EQ(ArtIcon(":/test_PlatformUi/wide.svg").pixmap(QSize(24, 24), 2.0).size(), QSize(48, 24));
+}
+
+TEST(Art, ADrawingThatCannotBeReadGivesNothing)
+{
+    const QString broken = support::WriteFile("broken.svg", "<svg");
+    for (const QString& path : {broken, support::TestPath("missing.svg")}) {
+        EXPECT_TRUE(RenderArt(path).isNull());
+        EXPECT_TRUE(ArtIcon(path).isNull());
+    }
+    EXPECT_TRUE(RenderArt(kBar, {}, 0).isNull());
+}

@@ -1,0 +1,136 @@
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QVBoxLayout>
+
+namespace support {
+namespace {
+
+TEST(SupportTest, EachTestHasAnEmptyHomeOfItsOwn)
+{
+    const QString home = qEnvironmentVariable("PICTAVO_HOME");
+    EXPECT_TRUE(QFileInfo(home).isDir());
+    EXPECT_TRUE(ListFolder(TestPath()).isEmpty());
+    EXPECT_TRUE(ListFolder(QDir::homePath()).isEmpty());
+    EXPECT_FALSE(home.startsWith(QDir::homePath()));
+    EXPECT_EQ(WriteFile("a/b/c.txt", "x"), TestPath("a/b/c.txt"));
+    EXPECT_EQ(ReadFile(TestPath("a/b/c.txt")), QByteArray("x"));
+}
+
+TEST(SupportTest, FilePermissionsBindEvenRoot)
+{
+    const QString file = WriteFile("locked.txt", "secret");
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    QFile writer(file);
+    EXPECT_FALSE(writer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::setPermissions(file, {}));
+    EXPECT_TRUE(ReadFile(file).isEmpty());
+    // Programs that the test starts are bound as well.
+    QProcess reader;
+    reader.start("cat", {file});
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_NE(reader.exitCode(), 0);
+    EXPECT_TRUE(reader.readAllStandardOutput().isEmpty());
+}
+
+TEST(SupportTest, CardsJoinTheCardList)
+{
+    const QString first = MakeCard("one");
+    const QString second = MakeCard("two");
+    EXPECT_EQ(qEnvironmentVariable("PICTAVO_CARDS"), first + u':' + second);
+    EXPECT_TRUE(QFileInfo(second).isDir());
+}
+
+TEST(SupportTest, AProgramFolderOfItsOwnLoadsFromItself)
+{
+    const QString folder = MakeProgramFolder({"settings_writer"}, {"libPlatformUi*"});
+    const QStringList names = ListFolder(folder);
+    EXPECT_TRUE(names.contains("libPlatform.so"));
+    EXPECT_TRUE(names.contains("settings_writer"));
+    EXPECT_FALSE(names.contains("libPlatformUi.so"));
+    EXPECT_FALSE(std::ranges::any_of(names, [](const QString& name) { return name.startsWith("test_"); }));
+
+    QProcess loader;
+    loader.start("ldd", {folder + "/settings_writer"});
+    ASSERT_TRUE(loader.waitForFinished());
+    EXPECT_TRUE(loader.readAllStandardOutput().contains(QFile::encodeName(folder + "/libPlatform.so")));
+}
+
+TEST(SupportTest, PicturesCarryTheirTags)
+{
+    const QImage quarters = QuarterPicture({64, 48});
+    EXPECT_EQ(quarters.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(quarters.pixelColor(63, 0), QColor(Qt::green));
+    EXPECT_EQ(quarters.pixelColor(0, 47), QColor(Qt::blue));
+    EXPECT_EQ(quarters.pixelColor(63, 47), QColor(Qt::yellow));
+    EXPECT_EQ(CountPixelsNear(quarters, Qt::red, 0), 32 * 24);
+    EXPECT_NE(PhotoLikePicture({32, 32}, 1), PhotoLikePicture({32, 32}, 2));
+    EXPECT_EQ(PhotoLikePicture({32, 32}, 1), PhotoLikePicture({32, 32}, 1));
+
+    const QString path =
+        SavePicture("DCIM/100CANON/IMG_0001.JPG", quarters, {"Orientation#=6", "DateTimeOriginal=2024:05:06 07:08:09"});
+    EXPECT_EQ(ExifTag(path, "Orientation#"), QStringLiteral("6"));
+    EXPECT_EQ(ExifTag(path, "DateTimeOriginal"), QStringLiteral("2024:05:06 07:08:09"));
+    EXPECT_EQ(ExifTag(path, "Artist"), QString());
+    const QImage read(path);
+    EXPECT_EQ(read.size(), QSize(64, 48));
+    EXPECT_TRUE(IsNear(read.pixelColor(8, 8), Qt::red));
+}
+
+TEST(SupportTest, ScreenshotsAreKeptAndClippedTextsFound)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel("Fits"));
+    auto* cut = new QLabel("This text is far too long for the room that it has");
+    cut->setFixedWidth(40);
+    layout->addWidget(cut);
+    window.show();
+    EXPECT_EQ(ClippedTexts(window), QStringList{cut->text()});
+    KeepScreenshot(window, "support-clipped");
+    EXPECT_TRUE(QFileInfo(QCoreApplication::applicationDirPath() + "/../screenshots/support-clipped.png").isFile());
+}
+
+TEST(SupportTest, WaitsForConditionsAndAnswersDialogs)
+{
+    bool fired = false;
+    QTimer::singleShot(30, [&] { fired = true; });
+    EXPECT_TRUE(WaitFor([&] { return fired; }));
+    EXPECT_FALSE(WaitFor([] { return false; }, std::chrono::milliseconds(50)));
+
+    DialogScript script;
+    script.answer(QMessageBox::No).press("Later");
+    EXPECT_EQ(QMessageBox::question(nullptr, "Pictavo", "Create a new one?"), QMessageBox::No);
+    QMessageBox box(QMessageBox::Information, "Pictavo", "Card removed");
+    QPushButton* later = box.addButton("&Later", QMessageBox::RejectRole);
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    EXPECT_EQ(box.clickedButton(), later);
+    EXPECT_EQ(script.messages(), QStringList{"Create a new one?"});
+    EXPECT_TRUE(script.isDone());
+}
+
+TEST(SupportTest, AFullDiskFailsWritesInsteadOfEndingTheProcess)
+{
+    const QString path = TestPath("big.bin");
+    {
+        const FullDisk full(1000);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        EXPECT_EQ(file.write(QByteArray(500, 'a')), 500);
+        EXPECT_LT(file.write(QByteArray(1000, 'b')), 1000);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    EXPECT_EQ(file.write(QByteArray(2000, 'c')), 2000);
+}
+
+} // namespace
+} // namespace support
