@@ -14,10 +14,10 @@ extern "C" {
 #include <QtEndian>
 
 #include <atomic>
-#include <cstring>
-#include <optional>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -50,8 +50,12 @@ public:
 
     HRESULT open(const QString& path)
     {
+        // What went wrong is told by our own messages.
+        av_log_set_level(AV_LOG_QUIET);
         m_file = platform::FileDescriptor(::open(path.toUtf8().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-        struct stat facts{};
+        struct stat facts
+        {
+        };
         if (!m_file || ::fstat(m_file.get(), &facts) != 0)
             return platform::ResultFromErrno();
         if (!S_ISREG(facts.st_mode))

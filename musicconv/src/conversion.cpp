@@ -27,7 +27,9 @@ constexpr qsizetype kBlock = 256 * 1024;
 platform::FileDescriptor OpenForReading(const QString& path, HRESULT& result, int64_t* size = nullptr)
 {
     platform::FileDescriptor file(::open(path.toUtf8().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat facts{};
+    struct stat facts
+    {
+    };
     if (!file || ::fstat(file.get(), &facts) != 0) {
         result = platform::ResultFromErrno();
         return {};
@@ -67,7 +69,7 @@ HRESULT ReadAt(int descriptor, char* bytes, int64_t size, int64_t offset, int64_
 }
 
 /// Copies bytes from `offset` to the end of `from` into `write`.
-template<typename Write>
+template <typename Write>
 HRESULT CopyFrom(int from, int64_t offset, Write&& write)
 {
     QByteArray block(kBlock, Qt::Uninitialized);

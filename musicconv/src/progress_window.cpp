@@ -41,8 +41,7 @@ ProgressWindow::ProgressWindow(const CommandLine& line, Mode mode, const QString
     m_bar->setFixedSize(qRound(213 * unitX), qRound(14 * unitY));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(&m_timer, &QTimer::timeout, this,
-            [this] { m_mode == Mode::Batch ? showBatchProgress() : pollDecoding(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { m_mode == Mode::Batch ? showBatchProgress() : pollDecoding(); });
 }
 
 ProgressWindow::~ProgressWindow()

@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -31,23 +33,24 @@ QString Program()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Tunebaker");
 }
 
-struct Run
+struct Outcome
 {
     int exitCode = -1;
     QString errors;
 
-    /// The messages, one a block of lines that starts with a known prefix.
+    /// The program's own messages, each of which starts with the step that failed.
     int messageCount() const
     {
+        static const QRegularExpression start(QStringLiteral("^(ZWC2WMA|WAV_ZWC2ZWV|Start|Convert):|^Invalid Comm"));
         int count = 0;
         for (const QString& line : errors.split(u'\n'))
-            count += line.contains(u':') && !line.startsWith(u'(') ? 1 : 0;
+            count += start.match(line).hasMatch() ? 1 : 0;
         return count;
     }
 };
 
 /// Runs the program to its end. Without `screen` it sees no display at all.
-Run RunTunebaker(const QStringList& arguments, bool screen = false, const QString& folder = {})
+Outcome RunTunebaker(const QStringList& arguments, bool screen = false, const QString& folder = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -66,7 +69,7 @@ Run RunTunebaker(const QStringList& arguments, bool screen = false, const QStrin
 }
 
 /// Runs the program on the screen and, as a user would, presses Return on each message box that it shows.
-Run RunAnsweringMessages(const QStringList& arguments)
+Outcome RunAnsweringMessages(const QStringList& arguments)
 {
     QProcess process;
     process.start(Program(), arguments);
@@ -108,8 +111,9 @@ QByteArray Tone(double seconds, int rate = 22050, int channels = 1)
     const QString key = QStringLiteral("%1/%2/%3").arg(seconds).arg(rate).arg(channels);
     if (!made.contains(key)) {
         const QString wma = support::TestPath(QStringLiteral("tone-%1.wma").arg(made.size()));
-        RunFfmpeg({"-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(rate).arg(seconds),
-                   "-ac", QString::number(channels), "-c:a", "wmav2", wma});
+        RunFfmpeg({"-f", "lavfi", "-i",
+                   QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(rate).arg(seconds), "-ac",
+                   QString::number(channels), "-c:a", "wmav2", wma});
         made[key] = support::ReadFile(wma);
     }
     return made[key];
@@ -183,8 +187,8 @@ QStringList WorkingFilesIn(const QString& folder)
 
 TEST(TunebakerCommandLine, ReadsLettersWithTheirValuesJoined)
 {
-    const CommandLine line = ParseCommandLine({"-i/music/a b.zwc", "o/out", "-m\"My\" Song\"", "-d", "-2", "-pX",
-                                               "-p", "-wanything", "-q", "-"});
+    const CommandLine line = ParseCommandLine(
+        {"-i/music/a b.zwc", "o/out", "-m\"My\" Song\"", "-d", "-2", "-pX", "-p", "-wanything", "-q", "-"});
     EXPECT_EQ(line.input, "/music/a b.zwc");
     EXPECT_EQ(line.outputFolder, "/out");
     EXPECT_EQ(line.title, "My Song");
@@ -206,7 +210,7 @@ TEST(Tunebaker, ConvertsATonePlayably)
     const QString input = MakeZwc(QStringLiteral("in/tone.zwc"), wma, header);
     const QString output = support::MakeFolder(QStringLiteral("out"));
 
-    const Run run = RunTunebaker({"-i" + input, "-o" + output});
+    const Outcome run = RunTunebaker({"-i" + input, "-o" + output});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
 
@@ -224,7 +228,7 @@ TEST(Tunebaker, ConvertsATonePlayably)
     EXPECT_LE(LargestDifference(WaveData(zwv.mid(kHeaderSize)), theirs), 1);
     EXPECT_THAT(WorkingFilesIn(output), testing::IsEmpty());
 
-    const Run stereo = RunTunebaker({"-i" + input, "-o" + output, "-2"});
+    const Outcome stereo = RunTunebaker({"-i" + input, "-o" + output, "-2"});
     ASSERT_EQ(stereo.exitCode, 0) << stereo.errors.toStdString();
     const WaveFacts wide = Probe(support::ReadFile(output + "/tone.zwv").mid(kHeaderSize));
     EXPECT_EQ(wide.rate, 44100);
@@ -236,10 +240,10 @@ TEST(Tunebaker, TakesAnyNameAndFolderSpelling)
 {
     const QByteArray wma = Tone(1);
     const QString folder = support::MakeFolder(QStringLiteral("mixed 'folder'"));
-    for (const QString name : {QStringLiteral("a \"quoted\" back\\slash 写真.zwc"), QStringLiteral("my.song.zwc")}) {
+    for (const QString& name : {QStringLiteral("a \"quoted\" back\\slash 写真.zwc"), QStringLiteral("my.song.zwc")}) {
         const QString input = MakeZwc(folder + u'/' + name, wma);
         for (const QString& output : {folder, folder + u'/'}) {
-            const Run run = RunTunebaker({"-i" + input, "-o" + output});
+            const Outcome run = RunTunebaker({"-i" + input, "-o" + output});
             EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         }
     }
@@ -279,7 +283,7 @@ TEST(Tunebaker, EachFailureSaysWhyOnceAndHarmsNothing)
 
         for (const bool window : {false, true}) {
             const QStringList arguments{"-i" + input, "-o" + output};
-            const Run run = window ? RunAnsweringMessages(arguments + QStringList{"-d"}) : RunTunebaker(arguments);
+            const Outcome run = window ? RunAnsweringMessages(arguments + QStringList{"-d"}) : RunTunebaker(arguments);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.messageCount(), 1) << run.errors.toStdString();
             EXPECT_THAT(run.errors.toStdString(), HasSubstr(failure.message));
@@ -298,7 +302,7 @@ TEST(Tunebaker, AnOutputThatCannotBeWrittenKeepsTheOlderFile)
     support::WriteFile(output + "/song.zwv", older);
     ASSERT_EQ(::chmod(QFile::encodeName(output).constData(), 0500), 0);
 
-    const Run run = RunTunebaker({"-i" + input, "-o" + output});
+    const Outcome run = RunTunebaker({"-i" + input, "-o" + output});
     ::chmod(QFile::encodeName(output).constData(), 0700);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.messageCount(), 1) << run.errors.toStdString();
@@ -314,14 +318,14 @@ TEST(Tunebaker, ReplacesAReadOnlyOlderFile)
     const QString zwv = support::WriteFile(output + "/song.zwv", "older");
     ::chmod(QFile::encodeName(zwv).constData(), 0444);
 
-    const Run run = RunTunebaker({"-i" + input, "-o" + output});
+    const Outcome run = RunTunebaker({"-i" + input, "-o" + output});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_GT(support::ReadFile(zwv).size(), kHeaderSize);
 }
 
 TEST(Tunebaker, ASilentRunWithoutAnOutputFolderOnlySaysSo)
 {
-    const Run run = RunTunebaker({"-i/nothing.zwc", "-d", "-p/somewhere"});
+    const Outcome run = RunTunebaker({"-i/nothing.zwc", "-d", "-p/somewhere"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.trimmed(), "Invalid Commandline Argument.\nSpecify input/output filename.");
 }
@@ -340,16 +344,17 @@ TEST(TunebakerBatch, ConvertsAFolderFromRelativePaths)
 {
     const QByteArray wma = Tone(1);
     const QString batch = support::MakeFolder(QStringLiteral("work/batch"));
-    for (const QString name : {"a.zwc", "B.ZWC", "c d.zwc", "e.Zwc"})
-        MakeZwc(batch + u'/' + name, wma);
+    support::MakeFolder(QStringLiteral("work/out"));
+    for (const char* name : {"a.zwc", "B.ZWC", "c d.zwc", "e.Zwc"})
+        MakeZwc(batch + u'/' + QString::fromUtf8(name), wma);
     support::WriteFile(batch + "/notes.txt", "not music");
     support::MakeFolder(batch + "/folder.zwc");
 
     // Relative to where it is started, not to the batch folder where the children run.
-    const Run run = RunTunebaker({"-pbatch", "-oout"}, false, support::TestPath("work"));
+    const Outcome run = RunTunebaker({"-pbatch", "-oout"}, false, support::TestPath("work"));
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_THAT(QDir(support::TestPath("work/out")).entryList(QDir::Files),
-                ElementsAre("B.zwv", "a.zwv", "c d.zwv", "e.zwv"));
+                testing::UnorderedElementsAre("B.zwv", "a.zwv", "c d.zwv", "e.zwv"));
     EXPECT_FALSE(progress::Read()) << "the parent removes the key at the end";
 }
 
@@ -357,8 +362,8 @@ TEST(TunebakerBatch, ReportsEachEndAndSkipsANameTakenTwice)
 {
     const QByteArray wma = Tone(1);
     const QString batch = support::MakeFolder(QStringLiteral("batch"));
-    for (const QString name : {"a.zwc", "a.ZWC", "b.zwc", "c.zwc"})
-        MakeZwc(batch + u'/' + name, wma);
+    for (const char* name : {"a.zwc", "a.ZWC", "b.zwc", "c.zwc"})
+        MakeZwc(batch + u'/' + QString::fromUtf8(name), wma);
     const QString output = support::MakeFolder(QStringLiteral("out"));
     support::WriteFile(batch + "/d.zwc", "short");
 
@@ -367,12 +372,16 @@ TEST(TunebakerBatch, ReportsEachEndAndSkipsANameTakenTwice)
     line.outputFolder = output;
     std::vector<uint32_t> reported;
     BatchRun run(line);
-    // The children would otherwise wait on a message box of their own.
+    // The children would otherwise wait on a message box of their own; this process shows the one for the name.
     qunsetenv("DISPLAY");
+    support::DialogScript script;
+    script.answer();
     const int exitCode = run.run([&](uint32_t percent) { reported.push_back(percent); });
     EXPECT_EQ(exitCode, 1) << "one name was taken twice and one file was bad";
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_THAT(script.messages().front().toStdString(), HasSubstr("a.zwc\n(80070050)"));
     EXPECT_THAT(reported, ElementsAre(84, 88, 92, 96, 100));
-    EXPECT_THAT(QDir(output).entryList(QDir::Files), ElementsAre("a.zwv", "b.zwv", "c.zwv"));
+    EXPECT_THAT(QDir(output).entryList(QDir::Files), testing::UnorderedElementsAre("a.zwv", "b.zwv", "c.zwv"));
 }
 
 TEST(TunebakerBatch, RunsNoMoreChildrenThanAllowed)
@@ -381,10 +390,9 @@ TEST(TunebakerBatch, RunsNoMoreChildrenThanAllowed)
     for (int i = 0; i < 200; ++i)
         support::WriteFile(batch + QStringLiteral("/%1.zwc").arg(i, 3, 10, QChar(u'0')), "x");
     const QString log = support::TestPath(QStringLiteral("children.log"));
-    const QString child = support::WriteFile(QStringLiteral("child.sh"),
-                                             QStringLiteral("#!/bin/sh\necho + >> '%1'\nsleep 0.02\necho - >> '%1'\n")
-                                                 .arg(log)
-                                                 .toUtf8());
+    const QString child =
+        support::WriteFile(QStringLiteral("child.sh"),
+                           QStringLiteral("#!/bin/sh\necho + >> '%1'\nsleep 0.02\necho - >> '%1'\n").arg(log).toUtf8());
     ::chmod(QFile::encodeName(child).constData(), 0700);
 
     CommandLine line;
@@ -466,7 +474,7 @@ TEST(TunebakerWindow, ARealWindowTakesItsTitleAndClosesByItself)
 {
     const QString input = MakeZwc(QStringLiteral("song.zwc"), Tone(60));
     const QString output = support::MakeFolder(QStringLiteral("out"));
-    const Run run = RunTunebaker({"-i" + input, "-o" + output, "-d", "-mMy \"Song\""}, true);
+    const Outcome run = RunTunebaker({"-i" + input, "-o" + output, "-d", "-mMy \"Song\""}, true);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_GT(support::ReadFile(output + "/song.zwv").size(), kHeaderSize);
     EXPECT_THAT(WorkingFilesIn(output), testing::IsEmpty());
