@@ -68,7 +68,13 @@ endfunction()
 function(pictavo_add_data target file destination)
     set(copy "${PICTAVO_PROGRAM_DIR}/${destination}")
     add_custom_command(OUTPUT "${copy}" DEPENDS "${file}" VERBATIM COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${copy}")
-    target_sources(${target} PRIVATE "${copy}")
+    # A target of its own, since a deliverable whose code lies in its object library compiles nothing that would
+    # wait for the copy.
+    if(NOT TARGET ${target}_data)
+        add_custom_target(${target}_data)
+        add_dependencies(${target} ${target}_data)
+    endif()
+    target_sources(${target}_data PRIVATE "${copy}")
     get_filename_component(folder "./${destination}" DIRECTORY)
     install(FILES "${copy}" DESTINATION "${folder}")
 endfunction()
@@ -85,10 +91,16 @@ function(_pictavo_add_folder_data name)
 endfunction()
 
 function(_pictavo_place target folder)
-    # A copy in another program folder, as tests make them, loads its libraries from beside itself first.
+    # Everything finds its libraries beside itself, also in a copy of the program folder; what is built for tests
+    # alone also finds them in the program folder. The build uses the same run path as the installed copy: one that
+    # CMake works out lists empty entries, which would load libraries from the current folder.
+    set(run_path "$ORIGIN")
+    if(folder STREQUAL PICTAVO_TEST_DIR)
+        list(APPEND run_path "$ORIGIN/../bin")
+    endif()
     set_target_properties(${target} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY "${folder}" RUNTIME_OUTPUT_DIRECTORY "${folder}"
-        BUILD_RPATH_USE_ORIGIN ON BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+        BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${run_path}")
 endfunction()
 
 # Compiles the calling folder into <name>_objects. Sets `public_links` in the caller.

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -22,6 +23,7 @@ constexpr char kSuiteFolder[] = "pictavo";
 
 std::mutex programFolderLock;
 QString programFolderOverride;
+std::atomic<uint64_t> programFolderGeneration = 0;
 
 QString Home()
 {
@@ -84,6 +86,12 @@ void SetProgramFolder(const QString& folder)
 {
     const std::lock_guard guard(programFolderLock);
     programFolderOverride = QDir::cleanPath(QDir(folder).absolutePath());
+    ++programFolderGeneration;
+}
+
+uint64_t ProgramFolderGeneration()
+{
+    return programFolderGeneration.load(std::memory_order_acquire);
 }
 
 QString ConfigFolder()

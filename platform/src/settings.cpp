@@ -1,5 +1,6 @@
 #include <platform/settings.h>
 
+#include "private_folder.h"
 #include "settings_defaults.h"
 
 #include <platform/file_descriptor.h>
@@ -135,12 +136,13 @@ public:
         const bool cacheable = (version & 1) == 0;
         if (cacheable) {
             const std::lock_guard guard(m_cacheLock);
-            if (m_cacheVersion == version) {
+            if (m_cacheVersion == version && m_cacheDefaults == ProgramFolderGeneration()) {
                 if (const auto found = m_cache.find(cacheKey); found != m_cache.end())
                     return found->second;
             } else {
                 m_cache.clear();
                 m_cacheVersion = version;
+                m_cacheDefaults = ProgramFolderGeneration();
             }
         }
         Stored value;
@@ -149,9 +151,9 @@ public:
             if (row.step())
                 value = FromColumn(row, 0);
             else
-                value = defaults().value(key, name);
+                value = defaults()->value(key, name);
         } catch (const sqlite::Error&) {
-            return defaults().value(key, name);
+            return defaults()->value(key, name);
         }
         if (cacheable) {
             const std::lock_guard guard(m_cacheLock);
@@ -184,7 +186,7 @@ public:
 
     QStringList names(const QString& key)
     {
-        QStringList names = defaults().names(key);
+        QStringList names = defaults()->names(key);
         try {
             Statement rows = connection().query("SELECT name FROM settings WHERE key = ?", key);
             while (rows.step())
@@ -196,7 +198,7 @@ public:
 
     QStringList subKeys(const QString& key)
     {
-        QStringList keys = defaults().subKeys(key);
+        QStringList keys = defaults()->subKeys(key);
         try {
             Statement rows =
                 connection().query("SELECT DISTINCT key FROM settings WHERE key LIKE ? ESCAPE '!'", BelowPattern(key));
@@ -206,6 +208,8 @@ public:
             }
         } catch (const sqlite::Error&) {
         }
+        // A key that ends in a backslash names no key below it.
+        keys.removeAll(QString());
         return Sorted(std::move(keys));
     }
 
@@ -230,7 +234,6 @@ private:
 
     static QStringList Sorted(QStringList names)
     {
-        names.removeAll(QString());
         std::ranges::sort(names,
                           [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
@@ -238,9 +241,17 @@ private:
         return names;
     }
 
-    const Defaults& defaults()
+    /// The defaults of the present program folder, which a test may change.
+    std::shared_ptr<const Defaults> defaults()
     {
-        std::call_once(m_defaultsLoaded, [this] { m_defaults.load(ProgramFolder() + QStringLiteral("/defaults")); });
+        const uint64_t generation = ProgramFolderGeneration();
+        const std::lock_guard guard(m_defaultsLock);
+        if (!m_defaults || m_defaultsGeneration != generation) {
+            auto loaded = std::make_shared<Defaults>();
+            loaded->load(ProgramFolder() + QStringLiteral("/defaults"));
+            m_defaults = std::move(loaded);
+            m_defaultsGeneration = generation;
+        }
         return m_defaults;
     }
 
@@ -286,11 +297,13 @@ private:
     ChangeCounter m_counter;
     std::optional<QString> m_damagedPath;
 
-    std::once_flag m_defaultsLoaded;
-    Defaults m_defaults;
+    std::mutex m_defaultsLock;
+    uint64_t m_defaultsGeneration = 0;
+    std::shared_ptr<const Defaults> m_defaults;
 
     std::mutex m_cacheLock;
     uint64_t m_cacheVersion = 1;
+    uint64_t m_cacheDefaults = 0;
     std::unordered_map<QString, Stored> m_cache;
 };
 

@@ -2,8 +2,8 @@
 #include "ports/frame.h"
 
 #include <platform/message_port.h>
+#include <platform/process.h>
 #include <support/home.h>
-#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QEventLoop>
@@ -30,15 +30,23 @@ using namespace std::chrono_literals;
 namespace {
 
 /// The peer program, started in this test's home unless `environment` says otherwise.
+/// Started without Qt's process class, whose child shares our memory and so misleads the thread sanitizer.
 struct Peer
 {
-    explicit Peer(const QStringList& environment = {}) : program(support::TestOnlyFile("port_peer"), {}, environment)
+    explicit Peer(const QStringList& environment = {})
     {
-        const QString line = program.readLine();
-        port = line.section(u' ', 1).toUInt(nullptr, 16);
+        static int count = 0;
+        const QString report = support::TestPath(QStringLiteral("peer-%1").arg(++count));
+        EXPECT_EQ(
+            program.start({"env", environment + QStringList{support::TestOnlyFile("port_peer"), "--report", report}}),
+            S_OK);
+        EXPECT_TRUE(support::WaitFor([&] { return support::ReadFile(report).endsWith('\n'); }));
+        port = QString::fromUtf8(support::ReadFile(report)).trimmed().section(u' ', 1).toUInt(nullptr, 16);
     }
 
-    support::RunningProgram program;
+    ~Peer() { program.kill(); }
+
+    ChildProcess program;
     PortHandle port = 0;
 };
 
@@ -265,7 +273,7 @@ TEST(MessagePort, TwoProcessesSendPostAndCopyBlocksNestedBothWays)
 TEST(MessagePort, KillingThePeerDuringASendFreesTheSender)
 {
     Peer peer;
-    const pid_t pid = pid_t(peer.program.process().processId());
+    const pid_t pid = pid_t(peer.program.processId());
     std::chrono::steady_clock::time_point killedAt;
     std::thread killer([&] {
         for (int tries = 0; tries < 3000 && !PortProperty(peer.port, "hanging"); ++tries)
@@ -281,6 +289,19 @@ TEST(MessagePort, KillingThePeerDuringASendFreesTheSender)
     EXPECT_LT(freedAt - killedAt, 1s);
     ASSERT_TRUE(support::WaitFor([&] { return !IsPortAlive(peer.port); }));
     EXPECT_FALSE(PostMessage(peer.port, {peer::kTwice}));
+    EXPECT_EQ(FindPortWithProperty(peer::kMarker), 0u);
+}
+
+TEST(MessagePort, APortThatGoesIsGoneForEveryProcess)
+{
+    Peer peer;
+    ASSERT_EQ(FindPortWithProperty(peer::kMarker), peer.port);
+    EXPECT_EQ(SendMessage(peer.port, {peer::kClosePort}), 1);
+    ASSERT_TRUE(support::WaitFor([&] { return !IsPortAlive(peer.port); }));
+    EXPECT_TRUE(peer.program.isRunning());
+    EXPECT_FALSE(SendMessage(peer.port, {peer::kTwice, 0, 1}));
+    EXPECT_FALSE(PostMessage(peer.port, {peer::kTwice}));
+    EXPECT_FALSE(PortProperty(peer.port, peer::kMarker));
     EXPECT_EQ(FindPortWithProperty(peer::kMarker), 0u);
 }
 
@@ -312,7 +333,7 @@ TEST(MessagePort, RandomBytesOnTheSocketHarmNobody)
 TEST(MessagePort, PropertiesAreFoundAcrossProcessesButNotAcrossHomes)
 {
     Peer peer;
-    const auto pid = int64_t(peer.program.process().processId());
+    const auto pid = int64_t(peer.program.processId());
     EXPECT_EQ(FindPortWithProperty(peer::kMarker), peer.port);
     EXPECT_EQ(PortProperty(peer.port, peer::kMarker), pid);
     EXPECT_FALSE(PortProperty(peer.port, "missing"));

@@ -1,7 +1,7 @@
 #include <platform/named_lock.h>
+#include <platform/process.h>
 #include <platform/shared_memory.h>
 #include <support/home.h>
-#include <support/programs.h>
 #include <support/wait.h>
 
 #include <gtest/gtest.h>
@@ -29,19 +29,30 @@ TEST(NamedLock, TwoObjectsOfOneNameExcludeEachOther)
 
 TEST(NamedLock, AKilledHolderLeavesNothingBehindAndHomesAreApart)
 {
-    support::RunningProgram holder(support::TestOnlyFile("port_peer"), {"--lock", "single instance"});
-    ASSERT_EQ(holder.readLine(), "locked");
+    const QString peer = support::TestOnlyFile("port_peer");
+    const auto holding = [](const QString& report) {
+        return support::WaitFor([&] { return support::ReadFile(report) == "locked\n"; });
+    };
+
+    ChildProcess holder;
+    const QString held = support::TestPath("held");
+    ASSERT_EQ(holder.start({peer, {"--lock", "single instance", held}}), S_OK);
+    ASSERT_TRUE(holding(held));
     NamedLock lock("single instance");
     EXPECT_FALSE(lock.try_lock());
 
-    support::RunningProgram stranger(support::TestOnlyFile("port_peer"), {"--lock", "elsewhere"},
-                                     {"PICTAVO_HOME=" + support::MakeFolder("other home")});
-    ASSERT_EQ(stranger.readLine(), "locked");
-    NamedLock elsewhere("elsewhere");
-    EXPECT_TRUE(elsewhere.try_lock());
+    ChildProcess stranger;
+    const QString elsewhere = support::TestPath("elsewhere");
+    ASSERT_EQ(stranger.start({"env",
+                              {"PICTAVO_HOME=" + support::MakeFolder("other home"), peer, "--lock", "single instance",
+                               elsewhere}}),
+              S_OK);
+    ASSERT_TRUE(holding(elsewhere));
 
-    holder.process().kill();
+    holder.kill();
     EXPECT_TRUE(support::WaitFor([&] { return lock.try_lock(); }));
+    lock.unlock();
+    stranger.kill();
 }
 
 TEST(SharedMemory, OneNameIsOneMemoryUntilTheLastOneLetsGo)

@@ -37,6 +37,12 @@ TEST(SettingsTest, KeepsNumbersTextsAndBytesUnderAnyCase)
     EXPECT_EQ(ReadText(kCommon, "FreeLimit"), QStringLiteral("now a text"));
     EXPECT_EQ(ValueNames(kCommon), (QStringList{"AppName", "Big", "FreeLimit", "Placement"}));
 
+    // The unnamed value of a key is a value like any other.
+    EXPECT_TRUE(WriteText(kCommon, "", "unnamed"));
+    EXPECT_EQ(ReadText(kCommon, ""), QStringLiteral("unnamed"));
+    EXPECT_EQ(ValueNames(kCommon), (QStringList{"", "AppName", "Big", "FreeLimit", "Placement"}));
+    EXPECT_TRUE(RemoveValue(kCommon, ""));
+
     EXPECT_TRUE(WriteText(kCommon, "Empty", QString()));
     EXPECT_EQ(ReadText(kCommon, "Empty"), QString(""));
     EXPECT_TRUE(WriteBytes(kCommon, "NoBytes", QByteArray()));
@@ -69,6 +75,7 @@ TEST(SettingsTest, RemovesValuesAndWholeKeys)
 
 TEST(SettingsTest, DefaultsShowThroughUntilOverwritten)
 {
+    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), std::nullopt);
     const QString program = support::MakeFolder("program");
     support::WriteFile("program/defaults/Ovidra2.ini", "; what an installation writes\n"
                                                        "[Software\\Tessavo\\Ovidra2\\Common]\n"

@@ -66,8 +66,11 @@ public:
             m_timer.start(kPollMs);
     }
 
+    /// Should the modal loop have been left from outside, the worker is still asked to stop and waited for.
     ~ProgressDialog() override
     {
+        m_data->dialog = nullptr;
+        m_data->cancelled = true;
         if (m_thread.joinable())
             m_thread.join();
     }

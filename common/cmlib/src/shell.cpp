@@ -37,6 +37,7 @@ QString CMTLBrowseForFolder(QWidget* owner, const QString& title, const QString&
     if (!start.isEmpty())
         dialog.setDirectory(start);
     if (!rootFolder.isEmpty()) {
+        dialog.setSidebarUrls({QUrl::fromLocalFile(rootFolder)});
         // The user may not climb above the root.
         QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog,
                          [&dialog, rootFolder](const QString& entered) {

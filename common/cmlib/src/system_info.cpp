@@ -55,14 +55,16 @@ std::optional<QByteArray> FindVersionNote(QByteArrayView file)
         return std::nullopt;
     Header header;
     std::memcpy(&header, file.data(), sizeof header);
+    const auto size = static_cast<uint64_t>(file.size());
     const uint64_t sectionTable = header.e_shoff;
+    if (header.e_shentsize != sizeof(Section) || sectionTable > size ||
+        header.e_shnum > (size - sectionTable) / sizeof(Section))
+        return std::nullopt;
     for (uint64_t index = 0; index < header.e_shnum; ++index) {
         const uint64_t at = sectionTable + index * sizeof(Section);
-        if (header.e_shentsize != sizeof(Section) || at + sizeof(Section) > static_cast<uint64_t>(file.size()))
-            return std::nullopt;
         Section section;
         std::memcpy(&section, file.data() + at, sizeof section);
-        if (section.sh_type != SHT_NOTE || section.sh_offset + section.sh_size > static_cast<uint64_t>(file.size()))
+        if (section.sh_type != SHT_NOTE || section.sh_offset > size || section.sh_size > size - section.sh_offset)
             continue;
         // Each note: name size, description size, type, then the name and the description, each padded to 4.
         QByteArrayView notes =

@@ -143,6 +143,8 @@ HRESULT Database::Open(const QString& path, std::unique_ptr<Database>* out)
     return Guard("Failed to connect database.", [&]() -> HRESULT {
         auto sql = std::make_unique<platform::sqlite::Database>(path, platform::sqlite::Database::Missing::Fail);
         sql->execute("PRAGMA foreign_keys=ON");
+        // Enough pages that the indexes of a large collection stay in memory between calls.
+        sql->execute("PRAGMA cache_size=-32768");
         const size_t links = definitions->tables.size();
         if (ColumnCount(*sql, QStringLiteral("MainTable")) != int(kFixedColumns + links) ||
             ColumnCount(*sql, QStringLiteral("PathTable")) != 3)

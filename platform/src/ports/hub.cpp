@@ -402,14 +402,11 @@ bool Hub::handle(const std::shared_ptr<Connection>& connection, Frame frame)
     if (!connection->outbound) {
         if (frame.kind != FrameKind::Send && frame.kind != FrameKind::Post)
             return false;
-        const FrameKind kind = frame.kind;
-        const uint64_t request = frame.request;
-        if (const auto port = local(connection->port); port && port->alive)
-            if (port->mailbox->push({kind, port, std::move(frame.message), nullptr, connection, request}))
-                return true;
-        if (kind == FrameKind::Send)
-            answer(connection, request, std::nullopt);
-        return true;
+        // Every frame on this connection is for one port. Once that port has gone, closing the connection answers
+        // all of the sender's waiting sends at once, and this thread never waits to write.
+        const auto port = local(connection->port);
+        return port && port->alive &&
+               port->mailbox->push({frame.kind, port, std::move(frame.message), nullptr, connection, frame.request});
     }
 
     if (frame.kind != FrameKind::Reply && frame.kind != FrameKind::Gone)

@@ -8,8 +8,31 @@
 
 #include <algorithm>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace platform::ports {
 namespace {
+
+// Qt hands a posted event to the other thread with locks that the thread sanitizer cannot see, so it is told.
+void HandOver(QEvent* event)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(event);
+#else
+    Q_UNUSED(event);
+#endif
+}
+
+void TakeOver(QEvent* event)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(event);
+#else
+    Q_UNUSED(event);
+#endif
+}
 
 const QEvent::Type kWakeEvent = QEvent::Type(QEvent::registerEventType());
 
@@ -21,6 +44,7 @@ public:
 
     bool event(QEvent* event) override
     {
+        TakeOver(event);
         if (event->type() != kWakeEvent)
             return QObject::event(event);
         if (const auto mailbox = m_mailbox.lock())
@@ -92,7 +116,9 @@ bool Mailbox::push(Item item)
         m_items.push_back(std::move(item));
         if (m_notifier && !m_notifyPending) {
             m_notifyPending = true;
-            QCoreApplication::postEvent(m_notifier, new QEvent(kWakeEvent));
+            auto* wake = new QEvent(kWakeEvent);
+            HandOver(wake);
+            QCoreApplication::postEvent(m_notifier, wake);
         }
     }
     m_wake.notify_all();
@@ -155,11 +181,6 @@ void Run(const Item& item)
     }
     const int64_t result = item.port->handler(item.message);
     Answer(item, result);
-}
-
-void AnswerGone(const Item& item)
-{
-    Answer(item, std::nullopt);
 }
 
 } // namespace platform::ports

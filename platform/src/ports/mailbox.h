@@ -90,7 +90,4 @@ private:
 /// Runs an item's handler on the calling thread and answers its sender.
 void Run(const Item& item);
 
-/// Answers a send whose port could not run it.
-void AnswerGone(const Item& item);
-
 } // namespace platform::ports

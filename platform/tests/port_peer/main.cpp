@@ -20,13 +20,15 @@ using platform::PortHandle;
 
 namespace {
 
-/// Holds a named lock until it is killed.
-int HoldLock(const char* name)
+/// Holds a named lock until it is killed, and says so in `report`.
+int HoldLock(const char* name, const char* report)
 {
     platform::NamedLock lock(QString::fromUtf8(name));
     lock.lock();
-    std::printf("locked\n");
-    std::fflush(stdout);
+    QFile file(QString::fromUtf8(report));
+    if (!file.open(QIODevice::WriteOnly) || file.write("locked\n") != 7)
+        return 1;
+    file.close();
     std::this_thread::sleep_for(std::chrono::hours(1));
     return 0;
 }
@@ -49,8 +51,8 @@ int WritePlacement(const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--lock") == 0)
-        return HoldLock(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--lock") == 0)
+        return HoldLock(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "--placement") == 0)
         return WritePlacement(argv[2]);
 
@@ -93,6 +95,10 @@ int main(int argc, char** argv)
                 platform::SendMessage(sender, {platform::WM_COPYDATA, port->handle(), 0, peer::kBlockBack, reversed});
             return answer.value_or(-1);
         }
+        case peer::kClosePort:
+            QMetaObject::invokeMethod(
+                &application, [&] { port.reset(); }, Qt::QueuedConnection);
+            return 1;
         case peer::kQuit:
             QCoreApplication::quit();
             return 0;
@@ -101,7 +107,13 @@ int main(int argc, char** argv)
         }
     });
     port->setProperty(peer::kMarker, getpid());
-    std::printf("port %x\n", port->handle());
+    const QByteArray line = "port " + QByteArray::number(port->handle(), 16) + '\n';
+    if (argc == 3 && std::strcmp(argv[1], "--report") == 0) {
+        QFile report(QString::fromUtf8(argv[2]));
+        if (!report.open(QIODevice::WriteOnly) || report.write(line) != line.size())
+            return 1;
+    }
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
     return application.exec();
 }

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-/// What the peer program of the message port tests answers. It prints "port <hex>" once its port is up.
+/// What the peer program of the message port tests answers. It prints "port <hex>" once its port is up, and with
+/// `--report FILE` also writes it to FILE.
 ///
-/// Started as `port_peer --lock NAME` it holds that named lock, prints "locked" and sleeps; as
+/// Started as `port_peer --lock NAME FILE` it holds that named lock, writes "locked" to FILE and sleeps; as
 /// `port_peer --placement FILE` it writes the placement that it was started with to FILE.
 namespace peer {
 
@@ -18,6 +19,7 @@ inline constexpr uint32_t kHang = 0x606;         ///< sets the property "hanging
 inline constexpr uint32_t kRegistered = 0x607;   ///< returns the registered message "shared message"
 inline constexpr uint32_t kBlockBack = 0x608;    ///< `WM_COPYDATA` code: sends the block back reversed with this code
 inline constexpr uint32_t kQuit = 0x609;
+inline constexpr uint32_t kClosePort = 0x60A; ///< returns 1, then closes the port and runs on without one
 
 /// Each peer has this property, with its process id as the value.
 inline constexpr const char* kMarker = "peer-marker";

@@ -17,6 +17,8 @@ int main(int argc, char** argv)
 
     std::optional<support::XServer> server(std::in_place, QSize(1280, 1024));
     setenv("DISPLAY", server->display().toLatin1().constData(), 1);
+    // With a display and no session bus, the bus library would start one of its own for each test.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pictavo-test-bus", 1);
     const int result = support::RunTests(argc, argv, support::Screen::X11);
     server.reset();
     return result;

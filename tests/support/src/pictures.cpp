@@ -80,8 +80,17 @@ QString SavePicture(const QString& path, const QImage& picture, const QStringLis
     const QString full = QDir::isAbsolutePath(path) ? path : TestPath(path);
     QDir().mkpath(QFileInfo(full).path());
     if (!picture.save(full, nullptr, 90)) {
-        qWarning("could not save %s", qPrintable(full));
-        return full;
+        // ImageMagick writes what Qt cannot, TIFF among them.
+        const QString png = full + QStringLiteral(".png");
+        QProcess convert;
+        if (picture.save(png))
+            convert.start(QStringLiteral("convert"), {png, QStringLiteral("-quality"), QStringLiteral("90"), full});
+        const bool converted = convert.waitForFinished(60000) && convert.exitCode() == 0;
+        QFile::remove(png);
+        if (!converted) {
+            qWarning("could not save %s", qPrintable(full));
+            return full;
+        }
     }
     if (!tags.isEmpty()) {
         QStringList arguments{QStringLiteral("-q"), QStringLiteral("-overwrite_original")};

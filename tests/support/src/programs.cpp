@@ -38,9 +38,18 @@ QString ProgramPath(const QString& program)
                                                                      : platform::ProgramFolder() + u'/' + program;
 }
 
-/// Starts a helper of the X server without Qt, which may not run yet. `extra` is put into the environment, and
-/// `descriptor`, if any, becomes descriptor 3 of the child. Output goes nowhere.
-pid_t Spawn(const std::vector<QByteArray>& arguments, const std::vector<QByteArray>& extra, int descriptor = -1)
+/// The descriptors that a started program gets: -1 sends its output nowhere.
+struct Descriptors
+{
+    int output = -1;
+    int errors = -1;
+    int third = -1; ///< becomes descriptor 3
+};
+
+/// Starts a program without Qt's process class, which may not run yet and whose child would share our memory. `extra`
+/// is put into the environment.
+pid_t Spawn(const std::vector<QByteArray>& arguments, const std::vector<QByteArray>& extra,
+            const Descriptors& descriptors = {})
 {
     std::vector<QByteArray> environment;
     for (char** entry = environ; *entry; ++entry) {
@@ -62,14 +71,24 @@ pid_t Spawn(const std::vector<QByteArray>& arguments, const std::vector<QByteArr
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (descriptor >= 0)
-        posix_spawn_file_actions_adddup2(&actions, descriptor, 3);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    for (const auto& [from, to] : {std::pair(descriptors.output, 1), std::pair(descriptors.errors, 2)}) {
+        if (from >= 0)
+            posix_spawn_file_actions_adddup2(&actions, from, to);
+        else
+            posix_spawn_file_actions_addopen(&actions, to, "/dev/null", O_WRONLY, 0);
+    }
+    if (descriptors.third >= 0)
+        posix_spawn_file_actions_adddup2(&actions, descriptors.third, 3);
     pid_t child = 0;
     const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? child : 0;
+}
+
+int ExitCode(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int WaitForChild(pid_t child)
@@ -77,7 +96,7 @@ int WaitForChild(pid_t child)
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ExitCode(status);
 }
 
 void Stop(pid_t child)
@@ -114,21 +133,52 @@ QString ReadDisplay(int descriptor)
 
 ToolResult RunTool(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
     ToolResult result;
-    if (!process.waitForStarted()) {
-        result.errors = process.errorString().toUtf8();
+    int output[2];
+    int errors[2];
+    if (::pipe2(output, O_CLOEXEC) != 0)
+        return result;
+    if (::pipe2(errors, O_CLOEXEC) != 0) {
+        ::close(output[0]);
+        ::close(output[1]);
         return result;
     }
+    std::vector<QByteArray> argv{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toUtf8());
+    const pid_t child = Spawn(argv, {}, {output[1], errors[1]});
+    ::close(output[1]);
+    ::close(errors[1]);
+
     QElapsedTimer clock;
     clock.start();
-    while (!process.waitForFinished(20) && process.state() != QProcess::NotRunning && clock.elapsed() < kToolLimitMs)
-        QCoreApplication::processEvents();
-    result.output = process.readAllStandardOutput();
-    result.errors = process.readAllStandardError();
-    if (process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
+    pollfd open[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    QByteArray* into[2] = {&result.output, &result.errors};
+    while (child && (open[0].fd >= 0 || open[1].fd >= 0) && clock.elapsed() < kToolLimitMs) {
+        if (poll(open, 2, 20) > 0) {
+            for (int i = 0; i < 2; ++i) {
+                if (open[i].fd < 0 || !(open[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                char buffer[65536];
+                const ssize_t got = ::read(open[i].fd, buffer, sizeof buffer);
+                if (got > 0)
+                    into[i]->append(buffer, got);
+                else if (got == 0 || errno != EINTR)
+                    open[i].fd = -1;
+            }
+        }
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+    ::close(output[0]);
+    ::close(errors[0]);
+    if (!child) {
+        result.errors = "Cannot start " + QFile::encodeName(program);
+        return result;
+    }
+    if (clock.elapsed() >= kToolLimitMs)
+        ::kill(child, SIGKILL);
+    result.exitCode = WaitForChild(child);
     return result;
 }
 
@@ -271,7 +321,8 @@ XServer::XServer(QSize screen)
     if (::pipe2(pipe, O_CLOEXEC) != 0)
         return;
     const QByteArray size = QByteArray::number(screen.width()) + 'x' + QByteArray::number(screen.height()) + "x24";
-    m_server = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-dpi", "96"}, {}, pipe[1]);
+    m_server = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-dpi", "96"}, {},
+                     {-1, -1, pipe[1]});
     ::close(pipe[1]);
     m_display = m_server ? ReadDisplay(pipe[0]) : QString();
     ::close(pipe[0]);

@@ -8,6 +8,22 @@
 
 #include <cstdio>
 
+// Qt's D-Bus thread is never stopped, so what libdbus holds at exit is no leak of ours.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+#if defined(__SANITIZE_THREAD__)
+// Qt is built without the thread sanitizer, which so cannot see how Qt hands a posted event to another thread, nor
+// how Qt's own threads end with the application.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
+{
+    return "race:QCoreApplicationPrivate::sendPostedEvents\n"
+           "race:QWaitCondition::~QWaitCondition\n";
+}
+#endif
+
 namespace support {
 
 int RunTests(int argc, char** argv, Screen screen)

@@ -82,6 +82,11 @@ TEST(SupportTest, PicturesCarryTheirTags)
     const QImage read(path);
     EXPECT_EQ(read.size(), QSize(64, 48));
     EXPECT_TRUE(IsNear(read.pixelColor(8, 8), Qt::red));
+
+    const QString tiff = SavePicture("scan.tif", quarters, {"Orientation#=3"});
+    EXPECT_EQ(ExifTag(tiff, "ImageWidth"), QStringLiteral("64"));
+    EXPECT_EQ(ExifTag(tiff, "Orientation#"), QStringLiteral("3"));
+    EXPECT_EQ(ListFolder(TestPath()), (QStringList{"DCIM", "scan.tif"}));
 }
 
 TEST(SupportTest, ScreenshotsAreKeptAndClippedTextsFound)

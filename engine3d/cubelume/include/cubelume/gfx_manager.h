@@ -23,9 +23,13 @@ class QImage;
 class QPainter;
 class QWidget;
 
+class CGFXManager;
+
 namespace cubelume {
 class Engine;
-}
+/// The engine behind a manager, for the engine's own code and tests.
+Engine& EngineOf(CGFXManager& manager);
+} // namespace cubelume
 
 namespace gfxm {
 
@@ -305,5 +309,7 @@ public:
     HRESULT HybridDeleteAll();
 
 private:
+    friend cubelume::Engine& cubelume::EngineOf(CGFXManager& manager);
+
     std::unique_ptr<cubelume::Engine> m_engine;
 };

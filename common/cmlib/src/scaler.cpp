@@ -1,0 +1,254 @@
+#include "scaler.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace cmlib {
+
+namespace {
+
+int DecimalDigits(int value)
+{
+    int digits = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+/// The weights with which the pixels of one line make one output pixel: `first` and as many weights as there are,
+/// in 1/16384ths, summing to 16384.
+struct Taps
+{
+    int first = 0;
+    std::vector<int32_t> weights;
+};
+
+double Cubic(double t)
+{
+    constexpr double a = -0.5;
+    t = std::fabs(t);
+    if (t < 1)
+        return ((a + 2) * t - (a + 3)) * t * t + 1;
+    if (t < 2)
+        return ((a * t - 5 * a) * t + 8 * a) * t - 4 * a;
+    return 0;
+}
+
+/// The taps of `count` output pixels from `length` input pixels at `factor` output pixels per input pixel, the
+/// nearest one each when `nearest`.
+std::vector<Taps> MakeTaps(int count, int length, double factor, bool nearest)
+{
+    std::vector<Taps> taps(count);
+    const double scale = factor < 1 ? factor : 1.0;
+    const double support = 2.0 / scale;
+    for (int i = 0; i < count; ++i) {
+        const double centre = (i + 0.5) / factor - 0.5;
+        Taps& t = taps[i];
+        if (nearest) {
+            t.first = std::clamp(static_cast<int>(std::floor((i + 0.5) / factor)), 0, length - 1);
+            t.weights = {16384};
+            continue;
+        }
+        const int from = static_cast<int>(std::floor(centre - support)) + 1;
+        const int to = static_cast<int>(std::ceil(centre + support)) - 1;
+        std::vector<double> w;
+        double sum = 0;
+        for (int k = from; k <= to; ++k) {
+            const double v = Cubic((k - centre) * scale);
+            w.push_back(v);
+            sum += v;
+        }
+        // Taps beyond the edges fall on the edge pixels.
+        const int lo = std::max(from, 0);
+        const int hi = std::min(to, length - 1);
+        std::vector<double> folded(hi - lo + 1, 0.0);
+        for (int k = from; k <= to; ++k)
+            folded[std::clamp(k, lo, hi) - lo] += w[k - from];
+        t.first = lo;
+        t.weights.resize(folded.size());
+        int total = 0;
+        size_t biggest = 0;
+        for (size_t k = 0; k < folded.size(); ++k) {
+            t.weights[k] = static_cast<int32_t>(std::lround(folded[k] / sum * 16384));
+            total += t.weights[k];
+            if (folded[k] > folded[biggest])
+                biggest = k;
+        }
+        t.weights[biggest] += 16384 - total;
+    }
+    return taps;
+}
+
+} // namespace
+
+HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
+{
+    const int W = source.GetWidth();
+    const int H = source.GetHeight();
+    const int w = target.GetWidth();
+    const int h = target.GetHeight();
+    if (source.GetBitCount() != 24 || target.GetBitCount() != 24 || W < 1 || H < 1 || w < 1 || h < 1 ||
+        !source.GetBitsAddress() || !target.GetBitsAddress())
+        return E_FAIL;
+    const bool nearest = mode & kScaleNearest;
+    const bool keep = (mode & ~kScaleNearest) != 0;
+
+    double fx = static_cast<double>(w) / W + 0.5 * std::pow(0.1, DecimalDigits(W));
+    double fy = static_cast<double>(h) / H + 0.5 * std::pow(0.1, DecimalDigits(H));
+    int offsetRows = 0;
+    int offsetColumns = 0;
+    const int64_t tall = static_cast<int64_t>(h) * W;
+    const int64_t wide = static_cast<int64_t>(w) * H;
+    if (keep && tall != wide) {
+        std::memset(target.GetBitsAddress(), 0, static_cast<size_t>(target.GetSizeImage()));
+        if (tall > wide) {
+            fy = fx;
+            offsetRows = static_cast<int>(h - H * fx) / 2;
+        } else {
+            fx = fy;
+            offsetColumns = static_cast<int>(w - W * fy) / 2;
+        }
+    }
+    // The output pixels that fall on the picture.
+    const int columns = std::clamp(static_cast<int>(std::ceil(W * fx)), 1, w - std::max(offsetColumns, 0));
+    const int rows = std::clamp(static_cast<int>(std::ceil(H * fy)), 1, h - std::max(offsetRows, 0));
+    const std::vector<Taps> across = MakeTaps(columns, W, fx, nearest);
+    const std::vector<Taps> down = MakeTaps(rows, H, fy, nearest);
+
+    // Rows in storage order, as the bars are counted.
+    const int64_t sourceStride = source.GetLineBytes();
+    const int64_t targetStride = target.GetLineBytes();
+    const uint8_t* in = source.GetBitsAddress();
+    uint8_t* out = target.GetBitsAddress();
+    // Horizontal pass into rows of 3 x columns values in 1/16384ths, made for the source rows that are needed and
+    // dropped once no later output row needs them.
+    std::vector<std::vector<int32_t>> horizontal(H);
+    const auto makeRow = [&](int y) {
+        if (!horizontal[y].empty())
+            return;
+        horizontal[y].resize(static_cast<size_t>(columns) * 3);
+        const uint8_t* row = in + y * sourceStride;
+        int32_t* dst = horizontal[y].data();
+        for (int i = 0; i < columns; ++i) {
+            const Taps& t = across[i];
+            int32_t b = 0, g = 0, r = 0;
+            const uint8_t* p = row + 3 * t.first;
+            for (const int32_t weight : t.weights) {
+                b += p[0] * weight;
+                g += p[1] * weight;
+                r += p[2] * weight;
+                p += 3;
+            }
+            dst[3 * i] = b;
+            dst[3 * i + 1] = g;
+            dst[3 * i + 2] = r;
+        }
+    };
+    int released = 0;
+    const auto clampByte = [](int64_t value) {
+        return static_cast<uint8_t>(std::clamp<int64_t>((value + (int64_t(1) << 27)) >> 28, 0, 255));
+    };
+    for (int j = 0; j < rows; ++j) {
+        const Taps& t = down[j];
+        for (; released < t.first; ++released)
+            std::vector<int32_t>().swap(horizontal[released]);
+        for (size_t k = 0; k < t.weights.size(); ++k)
+            makeRow(t.first + static_cast<int>(k));
+        uint8_t* dst = out + (j + offsetRows) * targetStride + 3 * offsetColumns;
+        for (int i = 0; i < 3 * columns; ++i) {
+            int64_t sum = 0;
+            for (size_t k = 0; k < t.weights.size(); ++k)
+                sum += static_cast<int64_t>(horizontal[t.first + k][i]) * t.weights[k];
+            dst[i] = clampByte(sum);
+        }
+    }
+    return S_OK;
+}
+
+HRESULT ScalePortable(const CCMDIB& source, CCMDIB& target, int mode)
+{
+    const int bits = source.GetBitCount();
+    if (bits <= 0 || bits % 8 != 0 || !source.GetBitsAddress() || target.GetBitCount() != 24 ||
+        !target.GetBitsAddress())
+        return E_FAIL;
+    const int64_t W = source.GetWidth();
+    const int64_t H = source.GetHeight();
+    const int64_t w = target.GetWidth();
+    const int64_t h = target.GetHeight();
+    if (W < 1 || H < 1 || w < 1 || h < 1)
+        return E_FAIL;
+    const int b = bits / 8;
+    const bool nearest = mode & kScaleNearest;
+    const int shape = mode & ~kScaleNearest;
+
+    int64_t x0 = 0, y0 = 0, pw = w, ph = h;
+    if (shape != 0) {
+        const double widened = shape == kScaleFitWidePixels     ? W * 1.125
+                               : shape == kScaleFitNarrowPixels ? W * 0.9375
+                                                                : static_cast<double>(W);
+        if (h * widened < static_cast<double>(w * H)) {
+            std::memset(target.GetBitsAddress(), 0, static_cast<size_t>(target.GetSizeImage()));
+            const int64_t step = (W << 16) / H;
+            pw = std::clamp<int64_t>((step * h) >> 16, 1, w);
+            x0 = (w - pw) / 2;
+        } else if (h * widened > static_cast<double>(w * H)) {
+            std::memset(target.GetBitsAddress(), 0, static_cast<size_t>(target.GetSizeImage()));
+            const int64_t step = (H << 16) / std::max<int64_t>(1, static_cast<int64_t>(widened));
+            ph = std::clamp<int64_t>((step * w) >> 16, 1, h);
+            y0 = (h - ph) / 2;
+        }
+    }
+    const int64_t xs = (W << 16) / pw;
+    const int64_t ys = (H << 16) / ph;
+    const int64_t sourceStride = source.GetLineBytes();
+    const int64_t targetStride = target.GetLineBytes();
+    const uint8_t* in = source.GetBitsAddress();
+    uint8_t* out = target.GetBitsAddress();
+
+    if (nearest || bits != 24) {
+        for (int64_t j = 0; j < ph; ++j) {
+            const int64_t sy = std::min((j * ys) >> 16, H - 1);
+            const uint8_t* srcRow = in + sy * sourceStride;
+            uint8_t* dstRow = out + (y0 + j) * targetStride;
+            for (int64_t i = 0; i < pw; ++i) {
+                const int64_t sx = std::min((i * xs) >> 16, W - 1);
+                // A deeper source gives its first three bytes: blue, green and red.
+                std::memcpy(dstRow + 3 * (x0 + i), srcRow + b * sx, std::min(b, 3));
+            }
+        }
+        return S_OK;
+    }
+    // Box averages, with lines counted from the top in both pictures.
+    for (int64_t j = 0; j < ph; ++j) {
+        const int64_t sy = std::min((j * ys) >> 16, H - 1);
+        int64_t yEnd = std::min((j * ys + ys) >> 16, H - 1);
+        if (yEnd <= sy)
+            yEnd = sy + 1;
+        for (int64_t i = 0; i < pw; ++i) {
+            const int64_t sx = std::min((i * xs) >> 16, W - 1);
+            int64_t xEnd = std::min(((i + 1) * xs) >> 16, W - 1);
+            if (xEnd <= sx)
+                xEnd = sx + 1;
+            int64_t r = 0, g = 0, bl = 0;
+            for (int64_t y = sy; y < yEnd; ++y) {
+                const uint8_t* p = in + (H - 1 - y) * sourceStride + 3 * sx;
+                for (int64_t x = sx; x < xEnd; ++x, p += 3) {
+                    bl += p[0];
+                    g += p[1];
+                    r += p[2];
+                }
+            }
+            const int64_t n = (yEnd - sy) * (xEnd - sx);
+            uint8_t* q = out + (h - 1 - (y0 + j)) * targetStride + 3 * (x0 + i);
+            q[0] = static_cast<uint8_t>(bl / n);
+            q[1] = static_cast<uint8_t>(g / n);
+            q[2] = static_cast<uint8_t>(r / n);
+        }
+    }
+    return S_OK;
+}
+
+} // namespace cmlib

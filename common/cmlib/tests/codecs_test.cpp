@@ -1,0 +1,317 @@
+#include <cmlib/dib.h>
+#include <support/home.h>
+#include <support/pictures.h>
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+
+namespace {
+
+/// A JPEG file with an orientation, GPS data, a maker note and an embedded thumbnail that has bars above and below,
+/// as cameras make them.
+QString CameraFile(const QString& name, QSize size, int orientation)
+{
+    QImage thumbnail(160, 120, QImage::Format_RGB32);
+    thumbnail.fill(Qt::black);
+    const int rows = 160 * size.height() / size.width();
+    const QImage scaled = support::QuarterPicture(size).scaled(160, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < 160; ++x)
+            thumbnail.setPixel(x, (120 - rows) / 2 + y, scaled.pixel(x, y));
+    const QString thumb = support::TestPath(name + ".thumb.jpg");
+    thumbnail.save(thumb, "JPEG", 95);
+    const QString path = support::SavePicture(
+        name, support::QuarterPicture(size),
+        {QStringLiteral("Orientation#=%1").arg(orientation), "Make=Tessavo", "Model=DV-1",
+         "DateTimeOriginal=2024:05:06 07:08:09", "GPSLatitude=35.5", "GPSLatitudeRef=N", "GPSLongitude=139.25",
+         "GPSLongitudeRef=E", "ExposureTime=1/250", "FNumber=2.8", "ISO=200", "ThumbnailImage<=" + thumb});
+    // exiftool writes no maker note of its own.
+    ExifInfo exif;
+    exif.makerNote = QByteArray("Tessavo notes\0\1\2", 16);
+    const PictureInfoList note{{kInfoExif, exif}};
+    EXPECT_EQ(CCMDIB().AppendExif(path, path, &note), S_OK);
+    return path;
+}
+
+/// The size that ImageMagick reads from a file, as "WxH".
+QString MagickSize(const QString& path)
+{
+    QProcess identify;
+    identify.start("identify", {"-format", "%wx%h", path});
+    identify.waitForFinished(60000);
+    return QString::fromUtf8(identify.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+TEST(Codecs, JpegLoadsDescribesAndTurns)
+{
+    const QString path = CameraFile("camera.jpg", QSize(600, 400), 6);
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(path, kLoadMain), S_OK);
+    EXPECT_EQ(picture.GetDimensions(), QSize(600, 400));
+    EXPECT_TRUE(support::IsNear(
+        QColor(picture.GetPixel(10, 10) & 0xFF, picture.GetPixel(10, 10) >> 8 & 0xFF, picture.GetPixel(10, 10) >> 16),
+        Qt::red));
+
+    BITMAPINFOHEADER header;
+    QString description;
+    ASSERT_EQ(picture.GetInfo(path, &header, description), S_OK);
+    EXPECT_EQ(header.biWidth, 600);
+    EXPECT_EQ(header.biHeight, 400);
+    EXPECT_EQ(header.biBitCount, 24);
+    EXPECT_EQ(description, "JPEG");
+    bool isExif = false;
+    EXPECT_EQ(picture.IsExif(path, &isExif), S_OK);
+    EXPECT_TRUE(isExif);
+    EXPECT_EQ(picture.GetOrientationInfo(path), 6);
+    time_t shot = 0;
+    int source = 0;
+    EXPECT_EQ(picture.GetTime(path, &shot, nullptr, nullptr, &source), S_OK);
+    EXPECT_EQ(source, kTimeFromPicture);
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(shot).toString("yyyy:MM:dd HH:mm:ss"), "2024:05:06 07:08:09");
+
+    // The embedded picture: bars trimmed to the 3:2 shape, turned upright, fitted to the height.
+    CCMDIB thumbnail;
+    ASSERT_EQ(thumbnail.Load(path, kLoadEmbedded), S_OK);
+    EXPECT_EQ(thumbnail.GetDimensions(), QSize(160, 120));
+    ASSERT_EQ(thumbnail.LoadEx(path, QSize(160, 120), kThumbFitHeight), S_OK);
+    EXPECT_EQ(thumbnail.GetHeight(), 120);
+    EXPECT_EQ(thumbnail.GetWidth(), 120 * 106 / 160);
+    const auto isBlack = [](COLORREF c) { return RedOf(c) < 40 && GreenOf(c) < 40 && BlueOf(c) < 40; };
+    EXPECT_FALSE(isBlack(thumbnail.GetPixel(0, 0)));
+    EXPECT_FALSE(isBlack(thumbnail.GetPixel(thumbnail.GetWidth() - 1, 119)));
+    // Orientation 6: the top left of the stored picture (red) comes to the top right.
+    const COLORREF topRight = thumbnail.GetPixel(thumbnail.GetWidth() - 5, 5);
+    EXPECT_GT(RedOf(topRight), 200);
+    EXPECT_LT(GreenOf(topRight), 60);
+
+    // Without the embedded picture the main one is decoded smaller, as a thumbnail needs it.
+    CCMDIB plainThumb;
+    const QString plain = support::SavePicture("plain.jpg", support::QuarterPicture(QSize(1600, 1200)));
+    ASSERT_EQ(plainThumb.LoadEx(plain, QSize(160, 120), kThumbFit), S_OK);
+    EXPECT_EQ(plainThumb.GetDimensions(), QSize(160, 120));
+    EXPECT_EQ(plainThumb.GetOrientationInfo(plain), 0);
+}
+
+TEST(Codecs, SavingKeepsExifAndEveryFormatReadsBack)
+{
+    const QString path = CameraFile("source.jpg", QSize(300, 200), 1);
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(path, kLoadMain), S_OK);
+    ASSERT_EQ(picture.ResizeFilter(QSize(150, 100), nullptr, kScaleStretch), S_OK);
+
+    const QString resized = support::TestPath("resized.jpg");
+    ASSERT_EQ(picture.ReplaceExifImage(resized, path, 90, kKeepOrientation), S_OK);
+    EXPECT_EQ(support::ExifTag(resized, "Make"), "Tessavo");
+    EXPECT_EQ(support::ExifTag(resized, "GPSLatitude#"), support::ExifTag(path, "GPSLatitude#"));
+    EXPECT_TRUE(support::ExifTag(resized, "Warning").contains("MakerNotes"));
+    PictureInfoList records;
+    ASSERT_EQ(picture.GetInfo(resized, &records, kInfoExif), S_OK);
+    ASSERT_TRUE(records.front().as<ExifInfo>()->makerNote.has_value());
+    EXPECT_TRUE(records.front().as<ExifInfo>()->makerNote->startsWith("Tessavo notes"));
+    EXPECT_EQ(support::ExifTag(resized, "ExifImageWidth"), "150");
+    EXPECT_EQ(support::ExifTag(resized, "ImageWidth"), "150");
+    EXPECT_EQ(support::ExifTag(resized, "ThumbnailLength").isEmpty(), false);
+
+    // Exif data carries over into TIFF and back.
+    const QString tiff = support::TestPath("resized.tif");
+    ASSERT_EQ(picture.ReplaceExifImage(tiff, resized, 90, kKeepOrientation), S_OK);
+    EXPECT_EQ(support::ExifTag(tiff, "Make"), "Tessavo");
+    CCMDIB fromTiff;
+    ASSERT_EQ(fromTiff.Load(tiff, kLoadMain), S_OK);
+    for (int y = 0; y < 100; y += 7)
+        for (int x = 0; x < 150; x += 7)
+            ASSERT_EQ(fromTiff.GetPixel(x, y), picture.GetPixel(x, y));
+
+    for (const char* name : {"out.png", "out.bmp", "out.tiff", "out.jpg"}) {
+        const QString written = support::TestPath(name);
+        ASSERT_EQ(picture.Save(written, kSaveDefault, 95, nullptr), S_OK) << name;
+        EXPECT_EQ(MagickSize(written), "150x100") << name;
+        CCMDIB back;
+        ASSERT_EQ(back.Load(written, kLoadMain), S_OK) << name;
+        if (QByteArray(name) != "out.jpg") {
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 150; ++x)
+                    ASSERT_EQ(back.GetPixel(x, y), picture.GetPixel(x, y)) << name;
+        }
+    }
+
+    // A DV camera's picture: 4:2:2 with an Exif header and a 160 x 120 thumbnail.
+    const QString dv = support::TestPath("dv.jpg");
+    ASSERT_EQ(picture.Save(dv, kSaveForDvCamera, 90, nullptr), S_OK);
+    EXPECT_EQ(support::ExifTag(dv, "ExifVersion"), "0210");
+    EXPECT_EQ(support::ExifTag(dv, "YCbCrSubSampling#"), "2 1");
+    CCMDIB embedded;
+    ASSERT_EQ(embedded.Load(dv, kLoadEmbedded), S_OK);
+    EXPECT_EQ(embedded.GetDimensions(), QSize(160, 120));
+}
+
+TEST(Codecs, AppendExifKeepsThePicture)
+{
+    const QString path = CameraFile("turn.jpg", QSize(320, 240), 6);
+    TiffInfo main;
+    main.orientation = 3;
+    const PictureInfoList records{{kInfoMainIfd, main}};
+    const QString turned = support::TestPath("turned.jpg");
+    CCMDIB picture;
+    ASSERT_EQ(picture.AppendExif(turned, path, &records), S_OK);
+    EXPECT_EQ(support::ExifTag(turned, "Orientation#"), "3");
+    EXPECT_EQ(support::ExifTag(turned, "Make"), "Tessavo");
+    CCMDIB before, after;
+    ASSERT_EQ(before.Load(path, kLoadMain), S_OK);
+    ASSERT_EQ(after.Load(turned, kLoadMain), S_OK);
+    EXPECT_EQ(before.RemapToGlobalMemoryAddress(), after.RemapToGlobalMemoryAddress());
+
+    // In place, too.
+    main.orientation = 8;
+    const PictureInfoList again{{kInfoMainIfd, main}};
+    ASSERT_EQ(picture.AppendExif(turned, turned, &again), S_OK);
+    EXPECT_EQ(picture.GetOrientationInfo(turned), 8);
+}
+
+TEST(Codecs, InformationRecordsAgreeWithTheFile)
+{
+    const QString path = CameraFile("info.jpg", QSize(600, 400), 6);
+    CCMDIB picture;
+    PictureInfoList records;
+    int count = 0;
+    ASSERT_EQ(picture.GetInfo(path, &records, kInfoAllStill, &count), S_OK);
+    EXPECT_EQ(count, int(records.size()));
+    const ImageFormatInfo* main = FindInfo<ImageFormatInfo>(records, kInfoMainImage);
+    const ImageFormatInfo* thumb = FindInfo<ImageFormatInfo>(records, kInfoThumbnail);
+    const TiffInfo* ifd0 = FindInfo<TiffInfo>(records, kInfoMainIfd);
+    const ExifInfo* exif = FindInfo<ExifInfo>(records, kInfoExif);
+    const GpsInfo* gps = FindInfo<GpsInfo>(records, kInfoGps);
+    ASSERT_TRUE(main && thumb && ifd0 && exif && gps);
+    EXPECT_EQ(main->width, 600);
+    EXPECT_EQ(thumb->width, 160);
+    EXPECT_EQ(thumb->height, 120);
+    EXPECT_EQ(ifd0->orientation, std::optional<uint16_t>(6));
+    EXPECT_EQ(ifd0->make, std::optional<QString>("Tessavo"));
+    EXPECT_EQ(exif->exposureTime, std::optional<ExifRational>({1, 250}));
+    EXPECT_EQ(exif->isoSpeedRatings, std::optional(std::vector<uint16_t>{200}));
+    EXPECT_EQ(exif->dateTimeOriginal, std::optional<QString>("2024:05:06 07:08:09"));
+    ASSERT_TRUE(exif->makerNote.has_value());
+    EXPECT_TRUE(exif->makerNote->startsWith("Tessavo notes"));
+    EXPECT_EQ(gps->latitudeRef, std::optional<QString>("N"));
+    ASSERT_TRUE(gps->latitude.has_value());
+    EXPECT_EQ(double((*gps->latitude)[0].numerator) / (*gps->latitude)[0].denominator, 35.0);
+    EXPECT_EQ(double((*gps->latitude)[1].numerator) / (*gps->latitude)[1].denominator, 30.0);
+
+    tagPICTINFO one;
+    ASSERT_EQ(picture.GetInfo(path, &one, kInfoGps), S_OK);
+    EXPECT_EQ(one.kind, kInfoGps);
+    EXPECT_EQ(CCMDIB::DeletePCINFO(&one), S_OK);
+    tagPICTINFO other{0x4, {}};
+    EXPECT_EQ(CCMDIB::DeletePCINFO(&other), E_FAIL);
+    EXPECT_EQ(CCMDIB::DeleteInfo(&records), S_OK);
+}
+
+TEST(Codecs, DamagedFilesNeverCrash)
+{
+    CCMDIB source = CCMDIB::FromImage(support::PhotoLikePicture(QSize(64, 48)));
+    std::mt19937 random(11);
+    for (const char* name : {"cut.jpg", "cut.tif", "cut.png", "cut.bmp"}) {
+        const QString good = support::TestPath(QString("good-") + name);
+        ASSERT_EQ(source.Save(good, kSaveForDvCamera, 80, nullptr), S_OK);
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        for (int round = 0; round < 60; ++round) {
+            QByteArray damaged = round % 3 == 0 ? bytes.left(int(random() % bytes.size())) : bytes;
+            for (int i = 0; i < round % 5 && !damaged.isEmpty(); ++i)
+                damaged[int(random() % damaged.size())] = char(random());
+            const QString path = support::WriteFile(QString("%1-%2").arg(round).arg(name), damaged);
+            CCMDIB picture;
+            const HRESULT hr = picture.Load(path, kLoadMain);
+            if (SUCCEEDED(hr)) {
+                EXPECT_FALSE(picture.IsEmpty());
+            }
+            picture.LoadEx(path, QSize(80, 60), kThumbFit);
+            PictureInfoList records;
+            picture.GetInfo(path, &records, kInfoAllStill);
+        }
+    }
+}
+
+TEST(Codecs, HugeClaimsAreRefused)
+{
+    // A JPEG frame header claiming 60000 x 60000 pixels.
+    const QByteArray bytes = QByteArray::fromHex("FFD8FFC0001108EA60EA6003011100021101031101FFD9");
+    const QString path = support::WriteFile("huge.jpg", bytes);
+    CCMDIB picture;
+    EXPECT_EQ(picture.Load(path, kLoadMain), E_OUTOFMEMORY);
+}
+
+TEST(Codecs, ThreadsDecodeSideBySide)
+{
+    QStringList paths;
+    for (int i = 0; i < 8; ++i)
+        paths << support::SavePicture(QString("many/%1.jpg").arg(i), support::PhotoLikePicture(QSize(800, 600), i));
+    std::vector<std::jthread> threads;
+    std::atomic<int> good = 0;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 3; ++round) {
+                for (const QString& path : paths) {
+                    CCMDIB picture;
+                    if (picture.LoadEx(path, QSize(160, 120), (t + round) % 2 ? kThumbFit : kThumbUntouched) == S_OK)
+                        ++good;
+                }
+            }
+        });
+    }
+    threads.clear();
+    EXPECT_EQ(good, 4 * 3 * 8);
+}
+
+TEST(Codecs, PluginListAndExtensions)
+{
+    CCMDIB picture;
+    QStringList extensions;
+    picture.GetAllAvailableExtentions(extensions);
+    for (const char* extension : {"bmp", "dib", "jpg", "jpeg", "jpe", "tif", "tiff", "png"})
+        EXPECT_TRUE(extensions.contains(extension)) << extension;
+    EXPECT_TRUE(picture.IsSupported("/nowhere/NEW.JPG"));
+    EXPECT_FALSE(picture.IsSupported("/nowhere/new.gif"));
+    EXPECT_EQ(picture.Load("/nowhere/new.gif", kLoadMain), E_NOT_SUPPORTED);
+
+    // An uncompressed BMP is the picture class's own; a run-length one is not.
+    CCMDIB indexed;
+    ASSERT_EQ(indexed.Create(QSize(4, 4), 8), S_OK);
+    const QString plain = support::TestPath("plain.BMP");
+    ASSERT_TRUE(indexed.Save(plain));
+    ASSERT_TRUE(indexed.Compress(true));
+    const QString packed = support::TestPath("packed.BMP");
+    ASSERT_TRUE(indexed.Save(packed));
+    struct Probe : CCMDIB
+    {
+        using CCMDIB::IsLocalSupported;
+    } probe;
+    EXPECT_TRUE(probe.IsLocalSupported(plain));
+    EXPECT_FALSE(probe.IsLocalSupported(packed));
+}
+
+TEST(CodecsAbsent, NothingLoadsWithoutPlugins)
+{
+    support::UseProgramFolder(support::MakeProgramFolder({}, {"*.kxc", "*.kxd", "*.vcp"}));
+    const QString path = support::SavePicture("alone.jpg", support::QuarterPicture(QSize(40, 30)));
+    CCMDIB picture;
+    EXPECT_EQ(picture.Load(path, kLoadMain), E_NOT_SUPPORTED);
+    EXPECT_EQ(picture.GetNumOfPlugin(), 1);
+    QStringList extensions;
+    picture.GetAllAvailableExtentions(extensions);
+    EXPECT_EQ(extensions, QStringList({"bmp", "dib"}));
+    bool isExif = true;
+    EXPECT_EQ(picture.IsExif(path, &isExif), E_FAIL);
+    EXPECT_EQ(picture.IsExif(path, &isExif), S_OK);
+    EXPECT_FALSE(isExif);
+}

@@ -1,0 +1,164 @@
+#include <cmlib/devices.h>
+#include <cmlib/memory_dc.h>
+#include <cmlib/messages.h>
+#include <cmlib/shell.h>
+#include <cmlib/sortable_list.h>
+#include <cmlib/string_table.h>
+#include <cmlib/system_info.h>
+#include <platform/folders.h>
+#include <support/home.h>
+#include <support/wait.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <thread>
+
+TEST(System, TheSystemAnswersAsOneVersion)
+{
+    EXPECT_TRUE(CMTLIsWin2000());
+    EXPECT_TRUE(CMTLIsWin2000(5, 1, 2600));
+    EXPECT_FALSE(CMTLIsWin2000(5, 0));
+    EXPECT_FALSE(CMTLIsWin98());
+    int32_t system = 0, user = 0;
+    EXPECT_EQ(CMTLGetFreeResource(&system, nullptr, &user), E_FAIL);
+    EXPECT_EQ(system, 100);
+    EXPECT_EQ(user, 100);
+    EXPECT_EQ(CMTLAllowSetForegroundWindow(), 0);
+}
+
+TEST(System, PicturesThatMemoryHolds)
+{
+    constexpr uint64_t MB = 1024 * 1024;
+    EXPECT_EQ(MaxDecodeSizeFor({256 * MB, 384 * MB}), 22369621u);
+    EXPECT_EQ(MaxDecodeSizeFor({16 * 1024 * MB, 0}), 700'000'000u);
+    EXPECT_EQ(MaxDecodeSizeFor({8 * 1024 * MB, 8 * 1024 * MB}), 700'000'000u);
+    const MemoryTotals here = InstalledMemory();
+    EXPECT_GT(here.physical, 0u);
+    EXPECT_EQ(CMTLGetMaxDecodeSize(), MaxDecodeSizeFor(here));
+}
+
+TEST(System, RunningProgramsAndVersionNotes)
+{
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    EXPECT_TRUE(CMTLIsMuduleExist(self));
+    EXPECT_TRUE(CMTLIsMuduleExist(self.right(5).toUpper()));
+    EXPECT_FALSE(CMTLIsMuduleExist("no-such-program-anywhere"));
+
+    QString version, copyright, product;
+    VersionNumbers numbers{};
+    ASSERT_EQ(CMTLInspectFile(platform::ProgramFolder() + "/libCommora2.so", &version, &copyright, &product, &numbers),
+              S_OK);
+    EXPECT_EQ(product, "Pictavo");
+    EXPECT_FALSE(version.isEmpty());
+    EXPECT_TRUE(copyright.startsWith("Copyright"));
+    EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]), version);
+
+    QString untouched = "as it was";
+    const QString text = support::WriteFile("plain.so", "not a library");
+    EXPECT_EQ(CMTLInspectFile(text, &untouched, nullptr, nullptr), S_OK);
+    EXPECT_EQ(untouched, "as it was");
+    // A library cut short, with its section table missing, is read no further than it goes.
+    const QByteArray library = support::ReadFile(platform::ProgramFolder() + "/libCommora2.so");
+    const QString cut = support::WriteFile("cut.so", library.left(library.size() / 2));
+    EXPECT_EQ(CMTLInspectFile(cut, &untouched, nullptr, nullptr), S_OK);
+    EXPECT_EQ(untouched, "as it was");
+}
+
+TEST(System, DevicesThatThisMachineLacks)
+{
+    EXPECT_EQ(CMTLIsDeviceExist("PCI\\VEN_FFFF&DEV_FFFF"), E_FAIL);
+    EXPECT_EQ(CMTLIsDeviceExist(""), E_FAIL);
+    EXPECT_FALSE(CMTLIsNECCardbus1394Exist());
+    EXPECT_EQ(CMTLGetDeviceData(1, "Parent"), E_FAIL);
+    EXPECT_GE(CMTLGetMSDVCount(), 0);
+}
+
+TEST(Messages, NumberedTextsAndSystemErrors)
+{
+    EXPECT_EQ(CMTLLoadString(CMTLGetInstance(), kStringBadDrive), "The drive specified is incorrect.");
+    EXPECT_EQ(CMTLLoadString(CMTLGetInstance(), 12345), "");
+    EXPECT_EQ(CMTLLoadString(nullptr, kStringBadDrive), "");
+
+    EXPECT_EQ(SystemErrorText(E_FILE_NOT_FOUND), "The file could not be found.");
+    EXPECT_EQ(SystemErrorText(ERROR_FILE_NOT_FOUND), "The file could not be found.");
+    EXPECT_EQ(SystemErrorText(MakeResult(0x80070070)), "There is not enough space on the disk.");
+    EXPECT_EQ(SystemErrorText(MakeResult(0x80070013)), "The disk is write-protected.");
+    EXPECT_EQ(SystemErrorText(E_FAIL), "Unspecified error.");
+    EXPECT_EQ(SystemErrorText(MakeResult(0x8007FFFF)), "");
+    EXPECT_EQ(CMTLErrorMessageBox(false, E_ACCESSDENIED), "Access is denied.");
+    errno = ENOENT;
+    EXPECT_EQ(CMTLErrorMessageBox(false, kThreadLastError), "The file could not be found.");
+}
+
+TEST(Messages, BoxesShowPlainTextFromAnyThread)
+{
+    support::DialogScript script;
+    script.answer(QMessageBox::No).answer();
+    QMessageBox::StandardButton pressed = QMessageBox::NoButton;
+    std::thread worker([&] {
+        pressed = CMTLMessageBox(CMTLGetInstance(), kStringCreateFolder,
+                                 {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
+    });
+    ASSERT_TRUE(support::WaitFor([&] { return script.messages().size() == 1; }));
+    worker.join();
+    EXPECT_EQ(pressed, QMessageBox::No);
+
+    const QString markup = "<b>photo</b> 100%1.jpg";
+    ShowMessage(nullptr, markup);
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_EQ(script.messages()[1], markup);
+    EXPECT_EQ(CMTLGetItemIDList("relative"), QUrl());
+    EXPECT_EQ(CMTLGetItemIDList(support::TestPath()), QUrl::fromLocalFile(support::TestPath()));
+}
+
+TEST(SortableList, SortsStablyInPlace)
+{
+    const auto ascending = [](int a, int b) { return a - b; };
+    CSortableObList<int> list{3, 1, 2};
+    list.Sort(ascending);
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+
+    CSortableObList<int> part{5, 4, 3, 1};
+    part.Sort(1, 2, ascending);
+    EXPECT_EQ(part, (std::vector<int>{5, 3, 4, 1}));
+    part.Sort(9, 2, ascending);
+    part.Sort(0, 0, ascending);
+    EXPECT_EQ(part, (std::vector<int>{5, 3, 4, 1}));
+
+    using Pair = std::pair<int, char>;
+    CSortableObList<Pair> pairs{{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}};
+    pairs.Sort([](const Pair& a, const Pair& b) { return a.first - b.first; });
+    EXPECT_EQ(pairs, (std::vector<Pair>{{1, 'b'}, {1, 'd'}, {2, 'a'}, {2, 'c'}}));
+}
+
+TEST(MemoryDC, PaintsIntoTheImage)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        CMemDC painter(nullptr, &image);
+        painter.fillRect(0, 0, 2, 2, Qt::red);
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white));
+}
+
+TEST(System, TheDesktopsPdfReaderIsFound)
+{
+    QString reader = "stale";
+    EXPECT_FALSE(CMTLIsInstalledAcrobatReader(&reader));
+    EXPECT_EQ(reader, "");
+
+    const QString home = QDir::homePath();
+    support::WriteFile(home + "/.local/share/applications/reader.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Reader\nExec=/usr/bin/true --view %f\n"
+                       "MimeType=application/pdf;\n");
+    support::WriteFile(home + "/.config/mimeapps.list", "[Default Applications]\napplication/pdf=reader.desktop\n");
+    EXPECT_TRUE(CMTLIsInstalledAcrobatReader(&reader));
+    EXPECT_EQ(reader, "/usr/bin/true");
+}

@@ -1,0 +1,211 @@
+#include <cmlib/dib.h>
+#include <cmlib/profile.h>
+#include <cmlibex/image_tools.h>
+#include <support/home.h>
+#include <support/pictures.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QByteArray Decoded(const QString& path)
+{
+    QProcess djpeg;
+    djpeg.start("djpeg", {"-bmp", path});
+    djpeg.waitForFinished(60000);
+    return djpeg.readAllStandardOutput();
+}
+
+QString Tagged(const QString& name, QSize size, int orientation)
+{
+    return support::SavePicture(name, support::PhotoLikePicture(size, 3),
+                                {QStringLiteral("Orientation#=%1").arg(orientation), "Make=Tessavo", "Model=Q1",
+                                 "GPSLatitude=35.5", "GPSLatitudeRef=N", "DateTimeOriginal=2023:01:02 03:04:05",
+                                 "Artist=Someone"});
+}
+
+} // namespace
+
+TEST(ImageTools, RotationByTagKeepsThePixels)
+{
+    const QString six = Tagged("six.jpg", QSize(320, 240), 6);
+    const QByteArray before = Decoded(six);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_EQ(CMTLxRotation(six, six, 90, kRotateByTag), S_OK);
+    EXPECT_EQ(support::ExifTag(six, "Orientation#"), "3");
+    EXPECT_EQ(Decoded(six), before);
+
+    const QString eight = Tagged("eight.jpg", QSize(64, 48), 8);
+    const QString upright = support::TestPath("upright.jpg");
+    ASSERT_EQ(CMTLxRotation(eight, upright, 90, kRotateByTag), S_OK);
+    EXPECT_EQ(support::ExifTag(upright, "Orientation#"), "1");
+    EXPECT_EQ(support::ExifTag(eight, "Orientation#"), "8");
+
+    // Without the flag the pixels turn.
+    const QString plain = support::SavePicture("plain.png", support::QuarterPicture(QSize(40, 20)));
+    const QString turned = support::TestPath("turned.png");
+    ASSERT_EQ(CMTLxRotation(plain, turned, 90, 0), S_OK);
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(turned, kLoadMain), S_OK);
+    EXPECT_EQ(picture.GetDimensions(), QSize(20, 40));
+    EXPECT_EQ(picture.GetPixel(19, 0), RGB(255, 0, 0));
+
+    // A read-only file that may not be overwritten is skipped.
+    ASSERT_TRUE(QFile::setPermissions(plain, QFile::ReadOwner));
+    const QByteArray kept = support::ReadFile(plain);
+    EXPECT_EQ(CMTLxRotation(plain, plain, 90, 0), S_OK);
+    EXPECT_EQ(support::ReadFile(plain), kept);
+}
+
+TEST(ImageTools, ResizeKeepsEveryTag)
+{
+    const QString source = Tagged("big.jpg", QSize(400, 300), 1);
+    const QString small = support::TestPath("small.jpg");
+    ASSERT_EQ(CMTLxResize(source, small, QSize(200, 150), 90, 0), S_OK);
+    EXPECT_EQ(Output("identify", {"-format", "%wx%h", small}), "200x150");
+    EXPECT_EQ(support::ExifTag(small, "ExifImageWidth"), "200");
+    EXPECT_EQ(support::ExifTag(small, "ExifImageHeight"), "150");
+    for (const char* tag : {"Make", "Model", "GPSLatitude#", "DateTimeOriginal", "Artist"})
+        EXPECT_EQ(support::ExifTag(small, tag), support::ExifTag(source, tag)) << tag;
+
+    CMWriteProfileInt("Tool1\\Scalora", "ResizeMode", 1);
+    CMWriteProfileInt("Tool1\\Scalora", "Width", 640);
+    CMWriteProfileInt("Tool1\\Scalora", "Height", 480);
+    const QString tall = support::SavePicture("tall.png", support::QuarterPicture(QSize(1200, 1600)));
+    QString name;
+    QSize size;
+    uint64_t bytes = 0;
+    ASSERT_EQ(CMTLxResizeEx(tall, &name, &size, &bytes), S_OK);
+    EXPECT_EQ(size, QSize(640, 853));
+    EXPECT_NE(name, tall);
+    EXPECT_EQ(bytes, uint64_t(QFileInfo(name).size()));
+    EXPECT_EQ(Output("identify", {"-format", "%wx%h", name}), "640x853");
+}
+
+TEST(ImageTools, FormatConversionWritesEveryFormat)
+{
+    const QString source = support::SavePicture("conv/source.jpg", support::QuarterPicture(QSize(64, 48)),
+                                                {"Orientation#=6", "DateTimeOriginal=2022:02:03 04:05:06"});
+    CCMDIB upright;
+    ASSERT_EQ(upright.Load(source, kLoadMain), S_OK);
+    ASSERT_EQ(upright.RotationFilter(90), S_OK);
+    for (int format = 1; format <= 6; ++format) {
+        CMWriteProfileInt("Tool1\\Morphane", "Format", format);
+        QString name;
+        ASSERT_EQ(CMTLxFormatEx(source, &name), S_OK) << format;
+        if (format == 2 || format == 3) {
+            EXPECT_FALSE(QFileInfo::exists(name)) << "a JPEG source is already in the format";
+            continue;
+        }
+        ASSERT_TRUE(QFileInfo::exists(name)) << format;
+        EXPECT_EQ(Output("identify", {"-format", "%wx%h", name}), "48x64") << format;
+        CCMDIB written;
+        ASSERT_EQ(written.Load(name, kLoadMain), S_OK);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 48; ++x)
+                ASSERT_EQ(written.GetPixel(x, y), upright.GetPixel(x, y)) << format;
+        if (format == 5) {
+            EXPECT_EQ(support::ExifTag(name, "DateTimeOriginal"), "2022:02:03 04:05:06");
+        }
+        QFile::remove(name);
+    }
+    const QString png = support::SavePicture("conv/other.png", support::QuarterPicture(QSize(30, 20)));
+    for (const int format : {2, 3}) {
+        CMWriteProfileInt("Tool1\\Morphane", "Format", format);
+        QString name;
+        ASSERT_EQ(CMTLxFormatEx(png, &name), S_OK);
+        EXPECT_EQ(Output("identify", {"-format", "%m %wx%h", name}), "JPEG 30x20");
+        if (format == 3) {
+            EXPECT_EQ(support::ExifTag(name, "ExifVersion"), "0210");
+        }
+        QFile::remove(name);
+    }
+    CMWriteProfileInt("Tool1\\Morphane", "Format", 7);
+    EXPECT_EQ(CMTLxFormatEx(png, nullptr), E_FAIL);
+}
+
+TEST(ImageTools, NewExifHeader)
+{
+    CCMDIB picture = CCMDIB::FromImage(support::PhotoLikePicture(QSize(320, 200)));
+    const QString path = support::TestPath("new.jpg");
+    std::tm shot{};
+    shot.tm_year = 2020 - 1900;
+    shot.tm_mon = 6;
+    shot.tm_mday = 14;
+    shot.tm_hour = 9;
+    ASSERT_EQ(CMTLxCreateExif(&picture, path, 90, &shot), S_OK);
+    EXPECT_EQ(support::ExifTag(path, "Make"), "Tessavo");
+    EXPECT_EQ(support::ExifTag(path, "ExifVersion"), "0210");
+    EXPECT_EQ(support::ExifTag(path, "DateTimeOriginal"), "2020:07:14 09:00:00");
+    EXPECT_EQ(support::ExifTag(path, "InteropIndex"), "R98 - DCF basic file (sRGB)");
+    const QString thumbnail = support::TestPath("thumb.jpg");
+    QProcess extract;
+    extract.setStandardOutputFile(thumbnail);
+    extract.start("exiftool", {"-b", "-ThumbnailImage", path});
+    extract.waitForFinished(60000);
+    EXPECT_EQ(Output("identify", {"-format", "%wx%h", thumbnail}), "160x120");
+
+    ASSERT_EQ(CMTLxChangeThumbSize(path, support::TestPath("copy.jpg")), S_OK);
+    EXPECT_EQ(support::ReadFile(support::TestPath("copy.jpg")), support::ReadFile(path));
+}
+
+TEST(ImageTools, SizeSaveSearchesTheQuality)
+{
+    const QString source = Tagged("photo.jpg", QSize(1600, 1200), 1);
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(source, kLoadMain), S_OK);
+    const QString near = support::TestPath("near.jpg");
+    ASSERT_EQ(CMTLxSizeSave(&picture, source, near, 300000, kKeepExif), S_OK);
+    EXPECT_NEAR(double(QFileInfo(near).size()), 300000.0, 30000.0);
+    EXPECT_EQ(support::ExifTag(near, "Make"), "Tessavo");
+
+    // Out of reach: the search ends at quality 3 (87, 81, 72, 58, 37, 19, 10, 5, 3).
+    const QString tiny = support::TestPath("tiny.jpg");
+    ASSERT_EQ(CMTLxSizeSave(&picture, source, tiny, 100, kDropExif), S_OK);
+    EXPECT_EQ(Output("identify", {"-format", "%Q", tiny}), "3");
+
+    // A destination that exists and is not the source is left alone.
+    EXPECT_EQ(CMTLxSizeSave(&picture, source, near, 300000, kKeepExif), MakeResult(0x800700B7));
+    EXPECT_EQ(support::ListFolder(support::TestPath()).filter(".size-save").size(), 0);
+}
+
+TEST(ImageTools, SaveInPlaceOnAFullDiskKeepsTheOriginal)
+{
+    const QString source = Tagged("full/photo.jpg", QSize(800, 600), 1);
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(source, kLoadMain), S_OK);
+    const QByteArray original = support::ReadFile(source);
+    const QStringList before = support::ListFolder(support::TestPath("full"));
+    {
+        support::FullDisk full(4096);
+        EXPECT_EQ(CMTLxSizeSave(&picture, source, source, 2000000, kKeepExif), E_DISK_FULL);
+    }
+    EXPECT_EQ(support::ReadFile(source), original);
+    EXPECT_EQ(support::ListFolder(support::TestPath("full")), before);
+}
+
+TEST(ImageTools, SizesAndRounding)
+{
+    EXPECT_EQ(CMTLxGetImageSize({400, 300}, {200, 200}, kFitAlways), QSize(200, 150));
+    EXPECT_EQ(CMTLxGetImageSize({100, 50}, {200, 200}, kFitShrinkOnly), QSize(100, 50));
+    EXPECT_EQ(CMTLxGetImageSize({100, 50}, {200, 200}, kFitAlways), QSize(200, 100));
+    EXPECT_EQ(CMTLxGetImageSize({400, 300}, {200, 200}, kFitEnlargeOnly), QSize(400, 300));
+    EXPECT_EQ(CMTLxGetImageSize({300, 600}, {200, 200}, kFitAlways), QSize(100, 200));
+    EXPECT_EQ(CMTLxGetImageSize({300, 300}, {200, 200}, kFitAlways), QSize(200, 200));
+    EXPECT_EQ(CMTLxRound(-2.5), -3.0);
+    EXPECT_EQ(CMTLxRound(2.4999), 2.0);
+    EXPECT_EQ(CMTLxRound(2.5), 3.0);
+    EXPECT_EQ(CMTLxRound(-0.2), 0.0);
+}

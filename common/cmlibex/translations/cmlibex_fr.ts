@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>FileOperation</name>
+    <message>
+        <source>There is no %1</source>
+        <translation>%1 est introuvable</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,153 @@
+// The BMP and PNG plug-in, through Qt's readers and writers. Transparency is laid over white.
+
+#include <cmlib/codec_plugin.h>
+#include <cmlib/system_info.h>
+#include <platform/replacing_file.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace {
+
+const QString kExtensions[] = {QStringLiteral("bmp"), QStringLiteral("dib"), QStringLiteral("png")};
+
+/// The format that Qt knows the extension by, or empty.
+QByteArray FormatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"bmp" || suffix == u"dib")
+        return "bmp";
+    if (suffix == u"png")
+        return "png";
+    return {};
+}
+
+/// The depth that the file stores, from its header.
+int StoredDepth(const QString& path, const QByteArray& format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(32);
+    if (format == "png" && head.size() >= 26 && head.mid(12, 4) == "IHDR") {
+        const int depth = static_cast<uint8_t>(head[24]);
+        const int colour = static_cast<uint8_t>(head[25]);
+        const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+        return depth * channels;
+    }
+    if (format == "bmp" && head.size() >= 30 && head.startsWith("BM"))
+        return static_cast<uint8_t>(head[28]) | static_cast<uint8_t>(head[29]) << 8;
+    return 0;
+}
+
+HRESULT Read(const QString& path, CCMDIB* picture)
+{
+    const QByteArray format = FormatOf(path);
+    if (!picture || format.isEmpty())
+        return E_INVALIDARG;
+    QImageReader reader(path, format);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isValid() && uint64_t(size.width()) * uint64_t(size.height()) > CMTLGetMaxDecodeSize())
+        return E_OUTOFMEMORY;
+    // The size guard above stands in for Qt's own limit.
+    QImageReader::setAllocationLimit(0);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return reader.error() == QImageReader::FileNotFoundError ? E_FILE_NOT_FOUND : E_FAIL;
+    *picture = CCMDIB::FromImage(image);
+    return picture->IsEmpty() ? E_OUTOFMEMORY : S_OK;
+}
+
+} // namespace
+
+PICTAVO_ENTRY HRESULT IsSupported(const QString& path, bool* accepted)
+{
+    if (accepted)
+        *accepted = !FormatOf(path).isEmpty();
+    return S_OK;
+}
+
+PICTAVO_ENTRY HRESULT GetNumOfSupportedExtentions(int* count)
+{
+    if (count)
+        *count = int(std::size(kExtensions));
+    return S_OK;
+}
+
+PICTAVO_ENTRY HRESULT GetSupportedExtention(int index, QString* extension)
+{
+    if (index < 0 || index >= int(std::size(kExtensions)) || !extension)
+        return E_INVALIDARG;
+    *extension = kExtensions[index];
+    return S_OK;
+}
+
+PICTAVO_ENTRY HRESULT Decode(const QString& path, int mode, CCMDIB* picture)
+{
+    // These formats carry no embedded picture.
+    if (mode == kLoadEmbedded)
+        return E_FAIL;
+    return Read(path, picture);
+}
+
+PICTAVO_ENTRY HRESULT Encode(const CCMDIB& picture, const QString& path, int, int, const PictureInfoList*)
+{
+    const QByteArray format = FormatOf(path);
+    if (format.isEmpty())
+        return E_NOT_SUPPORTED;
+    QByteArray bytes;
+    if (format == "bmp") {
+        // Written as the picture class holds it, 24 bits and all.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.Write(&buffer))
+            return E_FAIL;
+    } else {
+        const QImage image = picture.ToImage().convertToFormat(QImage::Format_RGB888);
+        if (image.isNull())
+            return E_FAIL;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(image))
+            return E_FAIL;
+    }
+    return platform::WriteWholeFile(path, bytes);
+}
+
+PICTAVO_ENTRY HRESULT GetStillImageInfo(const QString& path, PictureInfoList* records, uint32_t kinds)
+{
+    const QByteArray format = FormatOf(path);
+    if (!records || format.isEmpty())
+        return E_INVALIDARG;
+    if (!(kinds & kInfoMainImage))
+        return E_FAIL;
+    QImageReader reader(path, format);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return E_FAIL;
+    ImageFormatInfo info;
+    info.width = size.width();
+    info.height = size.height();
+    info.bitCount = uint16_t(StoredDepth(path, format));
+    info.description = format == "png" ? QStringLiteral("PNG") : QStringLiteral("BMP");
+    const qint64 fileSize = QFileInfo(path).size();
+    if (format == "png" && fileSize > 0)
+        info.ratio = int(std::min<int64_t>(INT32_MAX, int64_t(info.width) * info.height * 3 / fileSize));
+    records->push_back({kInfoMainImage, info});
+    return S_OK;
+}
+
+PICTAVO_ENTRY HRESULT IsExifFile(const QString& path, bool* isExif)
+{
+    if (FormatOf(path).isEmpty() || !isExif)
+        return E_INVALIDARG;
+    if (!QFileInfo(path).isFile())
+        return E_FILE_NOT_FOUND;
+    *isExif = false;
+    return S_OK;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// Exif data through Exiv2: the information records read from a file, and metadata written into an encoded file.
+// Damaged metadata never fails a read: it gives what could be read, or nothing.
+
+#include <cmlib/picture_info.h>
+#include <platform/records.h>
+#include <platform/result.h>
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace framelode {
+
+/// Appends the records of the directory kinds (kInfoMainIfd, kInfoThumbIfd, kInfoExif, kInfoGps) in `kinds` that
+/// the file has, and with kInfoThumbnail the format of its embedded picture.
+void ReadExifRecords(const QString& path, uint32_t kinds, PictureInfoList& records);
+
+/// Whether the file holds an Exif directory.
+bool HasExif(const QString& path);
+
+std::optional<int> ReadOrientation(const QString& path);
+std::optional<SYSTEMTIME> ReadShootingTime(const QString& path);
+
+/// The embedded picture as a JPEG or TIFF stream; empty when there is none.
+QByteArray ReadThumbnail(const QString& path);
+
+/// What to change in the metadata of a file.
+struct MetadataChange
+{
+    const QByteArray* copyFrom = nullptr;     ///< a file all of whose metadata the result keeps
+    const PictureInfoList* records = nullptr; ///< fields to set
+    std::optional<QSize> pixelSize;           ///< renews the pixel dimensions
+    const QByteArray* thumbnail = nullptr;    ///< a JPEG stream that becomes the embedded picture
+    bool resetOrientation = false;
+};
+
+/// The JPEG or TIFF file `target` with its metadata changed. The picture data are not encoded again.
+HRESULT ApplyMetadata(const QByteArray& target, const MetadataChange& change, QByteArray& out);
+
+} // namespace framelode

@@ -1,0 +1,228 @@
+#include "tiff_codec.h"
+
+#include <cmlib/system_info.h>
+
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include <tiffio.h>
+
+namespace framelode {
+
+namespace {
+
+/// A file in memory for libtiff: read from a view, or written into a growing array.
+struct MemoryFile
+{
+    QByteArrayView input;
+    QByteArray* output = nullptr;
+    toff_t position = 0;
+
+    toff_t size() const { return output ? toff_t(output->size()) : toff_t(input.size()); }
+};
+
+tsize_t ReadProc(thandle_t handle, tdata_t data, tsize_t count)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    const toff_t size = file->size();
+    if (file->position >= size || count <= 0)
+        return 0;
+    const tsize_t n = static_cast<tsize_t>(std::min<toff_t>(toff_t(count), size - file->position));
+    const char* from = file->output ? file->output->constData() : file->input.data();
+    std::memcpy(data, from + file->position, size_t(n));
+    file->position += toff_t(n);
+    return n;
+}
+
+tsize_t WriteProc(thandle_t handle, tdata_t data, tsize_t count)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    if (!file->output || count < 0)
+        return -1;
+    const toff_t end = file->position + toff_t(count);
+    if (end > toff_t(file->output->size()))
+        file->output->resize(qsizetype(end), '\0');
+    std::memcpy(file->output->data() + file->position, data, size_t(count));
+    file->position = end;
+    return count;
+}
+
+toff_t SeekProc(thandle_t handle, toff_t offset, int whence)
+{
+    auto* file = static_cast<MemoryFile*>(handle);
+    toff_t base = 0;
+    if (whence == SEEK_CUR)
+        base = file->position;
+    else if (whence == SEEK_END)
+        base = file->size();
+    file->position = base + offset;
+    return file->position;
+}
+
+int CloseProc(thandle_t)
+{
+    return 0;
+}
+
+toff_t SizeProc(thandle_t handle)
+{
+    return static_cast<MemoryFile*>(handle)->size();
+}
+
+int MapProc(thandle_t, tdata_t*, toff_t*)
+{
+    return 0;
+}
+
+void UnmapProc(thandle_t, tdata_t, toff_t) {}
+
+void Silence()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TIFFSetErrorHandler(nullptr);
+        TIFFSetWarningHandler(nullptr);
+    });
+}
+
+TIFF* Open(MemoryFile& file, const char* mode)
+{
+    Silence();
+    return TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
+                          UnmapProc);
+}
+
+bool LooksLikeTiff(QByteArrayView bytes)
+{
+    return bytes.size() >= 8 &&
+           (std::memcmp(bytes.data(), "II*\0", 4) == 0 || std::memcmp(bytes.data(), "MM\0*", 4) == 0);
+}
+
+} // namespace
+
+std::optional<TiffFrame> ReadTiffFrame(QByteArrayView bytes)
+{
+    if (!LooksLikeTiff(bytes))
+        return std::nullopt;
+    MemoryFile file{bytes};
+    TIFF* tif = Open(file, "rm");
+    if (!tif)
+        return std::nullopt;
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 1, samples = 1, compression = 1;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    TIFFClose(tif);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
+        return std::nullopt;
+    return TiffFrame{QSize(int(width), int(height)), bits * samples, compression};
+}
+
+HRESULT DecodeTiff(QByteArrayView bytes, CCMDIB& picture)
+{
+    if (!LooksLikeTiff(bytes))
+        return E_FAIL;
+    MemoryFile file{bytes};
+    TIFF* tif = Open(file, "rm");
+    if (!tif)
+        return E_FAIL;
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    HRESULT hr = S_OK;
+    std::vector<uint32_t> raster;
+    char message[1024] = {};
+    if (width == 0 || height == 0 || width > 65535 * 4 || height > 65535 * 4) {
+        hr = E_FAIL;
+    } else if (uint64_t(width) * height > CMTLGetMaxDecodeSize()) {
+        hr = E_OUTOFMEMORY;
+    } else if (!TIFFRGBAImageOK(tif, message)) {
+        hr = E_FAIL;
+    } else {
+        // The pixels as stored: the orientation tag is the picture class's to apply.
+        TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        try {
+            raster.assign(size_t(width) * height, 0xFFFFFFFFu);
+        } catch (const std::bad_alloc&) {
+            hr = E_OUTOFMEMORY;
+        }
+        if (SUCCEEDED(hr)) {
+            // A damaged strip leaves white where it was; what was read stays.
+            TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_BOTLEFT, 0);
+        }
+    }
+    TIFFClose(tif);
+    if (FAILED(hr))
+        return hr;
+    CCMDIB decoded;
+    if (FAILED(decoded.Create(QSize(int(width), int(height)), 24)))
+        return E_OUTOFMEMORY;
+    const int64_t stride = decoded.GetLineBytes();
+    uint8_t* bits = decoded.GetBitsAddress();
+    for (uint32_t row = 0; row < height; ++row) {
+        const uint32_t* in = raster.data() + size_t(row) * width;
+        uint8_t* out = bits + int64_t(row) * stride;
+        for (uint32_t x = 0; x < width; ++x, out += 3) {
+            const uint32_t p = in[x];
+            const int a = int(TIFFGetA(p));
+            // Premultiplied colour over white.
+            out[0] = uint8_t(std::min(255, int(TIFFGetB(p)) + 255 - a));
+            out[1] = uint8_t(std::min(255, int(TIFFGetG(p)) + 255 - a));
+            out[2] = uint8_t(std::min(255, int(TIFFGetR(p)) + 255 - a));
+        }
+    }
+    picture = std::move(decoded);
+    return S_OK;
+}
+
+HRESULT EncodeTiff(const CCMDIB& source, QByteArray& out)
+{
+    CCMDIB converted;
+    const CCMDIB* picture = &source;
+    if (source.GetBitCount() != 24 || source.GetBitmapInfoAddress()->biCompression != BI_RGB) {
+        if (FAILED(const_cast<CCMDIB&>(source).RecolorFilter(24, &converted)))
+            return E_FAIL;
+        picture = &converted;
+    }
+    if (picture->IsEmpty() || picture->GetWidth() < 1 || picture->GetHeight() < 1)
+        return E_INVALIDARG;
+    QByteArray bytes;
+    MemoryFile file{{}, &bytes};
+    TIFF* tif = Open(file, "w");
+    if (!tif)
+        return E_FAIL;
+    const uint32_t width = uint32_t(picture->GetWidth());
+    const uint32_t height = uint32_t(picture->GetHeight());
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(tif, TIFFTAG_PREDICTOR, 2);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    std::vector<uint8_t> row(size_t(width) * 3);
+    bool ok = true;
+    for (uint32_t y = 0; y < height && ok; ++y) {
+        const uint8_t* in = picture->GetLine(int(y));
+        for (uint32_t x = 0; x < width; ++x) {
+            row[3 * x] = in[3 * x + 2];
+            row[3 * x + 1] = in[3 * x + 1];
+            row[3 * x + 2] = in[3 * x];
+        }
+        ok = TIFFWriteScanline(tif, row.data(), y, 0) == 1;
+    }
+    TIFFClose(tif);
+    if (!ok)
+        return E_FAIL;
+    out = std::move(bytes);
+    return S_OK;
+}
+
+} // namespace framelode

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+
+// The constant tables of the variable-length code, the scan orders and the quantiser steps. Built once, shared by
+// every object and thread.
+namespace vexcodec {
+
+/// One code of the table: its bits (right-aligned), its length without the sign bit, and whether a sign follows.
+struct VlcCode
+{
+    uint16_t bits = 0;
+    uint8_t length = 0;
+};
+
+enum class EntryKind : uint8_t {
+    Pair,
+    Single,
+    SingleThenEnd,
+    SingleThenLong,
+    LongPrefix,
+    EndOfBlock,
+    RunEscape,
+    AmplitudeEscape
+};
+
+/// What the next eight bits of a stream decode to.
+struct FirstLevelEntry
+{
+    EntryKind kind = EntryKind::Single;
+    uint8_t length = 0; ///< bits consumed, both codes and the end of block included
+    uint8_t run = 0;    ///< run of the first code
+    uint8_t index = 0;  ///< second-level index (of the second code, or of the long code)
+    int8_t first = 0;   ///< amplitude of the first code, signed
+    int8_t second = 0;  ///< amplitude of the second code of a pair, signed
+};
+
+/// A code of more than eight bits, or the second code of an entry: its run and its reconstruction value.
+struct SecondLevelEntry
+{
+    uint8_t run = 0;
+    int16_t value = 0; ///< 4a + 1 for a positive amplitude a, -(4a + 1) for a negative one, 0 for a run of zeros
+};
+
+struct Place
+{
+    uint8_t slot = 0;
+    uint8_t shift = 0;
+};
+
+struct Tables
+{
+    FirstLevelEntry first[256];
+    SecondLevelEntry second[170];
+    int secondCount = 0;
+
+    /// Codes for encoding: `amplitude[run][a]` for a = 1..22 and runs 0..14 (length 0 where the table has none),
+    /// `zeroRun[r]` for the (r, 0) codes of r = 0..5.
+    VlcCode amplitude[15][23];
+    VlcCode zeroRun[6];
+
+    Place coefficientPlace[2048];
+    Place halfPlace[9 * 32];
+
+    /// Scan position of (vertical v, horizontal h) for the 8-8 and the 2-4-8 scans: [v * 8 + h].
+    uint8_t scan88[64];
+    uint8_t scan248[64];
+    /// Store slot of each scan position.
+    uint8_t slot88[64];
+    uint8_t slot248[64];
+};
+
+const Tables& GetTables();
+
+inline constexpr uint16_t kQuantRowStart[32] = {1,   1,   129, 129, 257,  257,  385,  385,  513,  513, 641,
+                                                641, 769, 769, 897, 1025, 1153, 1153, 1281, 1281, 1,   1,
+                                                129, 129, 257, 257, 385,  385,  513,  513,  1409, 1537};
+inline constexpr uint16_t kHalfRowStart[32] = {0,   0,   64,  64,  128, 128, 192, 192, 256, 256, 320,
+                                               320, 384, 384, 384, 384, 448, 448, 512, 512, 0,   0,
+                                               64,  64,  128, 128, 192, 192, 256, 256, 256, 256};
+inline constexpr uint8_t kQuarterSlot88[8] = {0, 2, 1, 0, 3, 0, 0, 0};
+inline constexpr uint8_t kQuarterSlot248[8] = {0, 0, 2, 0, 1, 0, 0, 0};
+inline constexpr int8_t kQuarterShift[32] = {7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4,
+                                             8, 8, 7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 5, 5};
+inline constexpr int kClassQuantOffset[4] = {6, 3, 0, 1};
+
+/// The quantiser index of a block from its macroblock's QNO and its class.
+constexpr int QuantIndex(int qno, int klass)
+{
+    int q = qno + kClassQuantOffset[klass];
+    if (q > 15)
+        q = 15;
+    return klass == 3 ? q + 16 : q;
+}
+
+/// The area (0..3) of a scan position.
+constexpr int ScanArea(int position)
+{
+    return position < 6 ? 0 : position < 21 ? 1 : position < 43 ? 2 : 3;
+}
+
+} // namespace vexcodec

@@ -1,0 +1,129 @@
+#include "encode/forward.h"
+
+#include "decode/tables.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vexcodec {
+
+namespace {
+
+void T8(const int32_t x[8], int32_t X[8])
+{
+    const int32_t m = x[0] + x[3] + x[4] + x[7];
+    const int32_t l = x[1] + x[2] + x[5] + x[6];
+    const int32_t o = x[0] + x[7] - x[3] - x[4];
+    const int32_t r = o + x[1] + x[6] - x[2] - x[5];
+    const int32_t O = (o * 11585) >> 13;
+    const int32_t t = ((x[0] - x[7]) * 11585) >> 13;
+    const int32_t h = x[1] + x[2] - x[5] - x[6];
+    const int32_t u = ((t - h) * 3135) >> 12;
+    const int32_t d = x[0] + x[3] - x[4] - x[7];
+    const int32_t g = ((x[1] - x[6]) * 11585) >> 13;
+    const int32_t v = t + g - h - d;
+    const int32_t D = d + h + t + g;
+    const int32_t H = ((h + t) * 15137) >> 13;
+    X[0] = (m + l) >> 3;
+    X[1] = ((D + H) * 8867) >> 18;
+    X[2] = (r + O) >> 4;
+    X[3] = ((v + u) * 11585) >> 17;
+    X[4] = ((m - l) * 7) >> 6;
+    X[5] = (u - v) >> 3;
+    X[6] = (O - r) >> 3;
+    X[7] = (H - D) >> 3;
+}
+
+void T248(const int32_t x[8], int32_t X[8])
+{
+    const int32_t l = x[0] + x[1], m = x[6] + x[7], e = x[0] - x[1], g = x[6] - x[7];
+    const int32_t p = x[2] - x[3], q = x[4] - x[5], b = x[4] + x[5], c = x[2] + x[3];
+    const int32_t o = l + c - m - b;
+    const int32_t R = ((e - g) * 11585) >> 13;
+    const int32_t T = ((l - m) * 11585) >> 13;
+    const int32_t u = e + p - g - q;
+    X[0] = (l + c + b + m) >> 3;
+    X[1] = (o + T) >> 4;
+    X[2] = ((l + m - b - c) * 7) >> 6;
+    X[3] = (T - o) >> 3;
+    X[4] = (e + g + p + q) >> 3;
+    X[5] = (u + R) >> 4;
+    X[6] = ((e + g - p - q) * 7) >> 6;
+    X[7] = (R - u) >> 3;
+}
+
+constexpr uint8_t kClassTable[3][4] = {{0, 1, 2, 3}, {1, 2, 3, 3}, {2, 3, 3, 3}};
+
+} // namespace
+
+void Classify(CodedBlock& block, int blockIndex)
+{
+    int largest = 0;
+    for (int z = 1; z < 64; ++z)
+        largest = std::max(largest, block.coefficient[z] & 0x7FFF);
+    const int level = largest < 12 ? 0 : largest < 24 ? 1 : largest < 36 ? 2 : 3;
+    const int kind = blockIndex < 4 ? 0 : blockIndex == 4 ? 1 : 2;
+    block.klass = kClassTable[kind][level];
+    int count = 1;
+    if (block.klass < 3) {
+        for (int z = 63; z >= 1; --z) {
+            if (block.coefficient[z] & 0xFF) {
+                count = z + 1;
+                break;
+            }
+        }
+    } else {
+        for (int z = 63; z >= 1; --z) {
+            if (block.coefficient[z] & 0x1FE) {
+                count = z + 1;
+                break;
+            }
+        }
+        for (int z = 1; z < count; ++z) {
+            const uint16_t c = block.coefficient[z];
+            block.coefficient[z] = static_cast<uint16_t>((c & 0x8000) | (((c & 0x7FFF) >> 1) & 0xFF));
+        }
+    }
+    block.count = static_cast<uint8_t>(count);
+}
+
+void TransformForward(const EncodeSamples& in, CodedMacroblock& out)
+{
+    const Tables& t = GetTables();
+    for (int b = 0; b < 6; ++b) {
+        CodedBlock& block = out.block[b];
+        int activity = 0;
+        for (int x = 0; x < 8; ++x) {
+            int s = 0;
+            for (int k = 0; k < 4; ++k)
+                s += in.v[2 * k][8 * b + x] - in.v[2 * k + 1][8 * b + x];
+            activity += std::abs(s);
+        }
+        block.fieldMode = activity > 600;
+        int32_t rows[8][8];
+        for (int x = 0; x < 8; ++x) {
+            int32_t column[8], result[8];
+            for (int y = 0; y < 8; ++y)
+                column[y] = in.v[y][8 * b + x] << 5;
+            if (block.fieldMode)
+                T248(column, result);
+            else
+                T8(column, result);
+            for (int n = 0; n < 8; ++n)
+                rows[n][x] = result[n];
+        }
+        const uint8_t* scan = block.fieldMode ? t.scan248 : t.scan88;
+        for (int v = 0; v < 8; ++v) {
+            int32_t result[8];
+            T8(rows[v], result);
+            for (int h = 0; h < 8; ++h) {
+                const int32_t c = result[h] >> 3;
+                block.coefficient[scan[v * 8 + h]] =
+                    static_cast<uint16_t>(c < 0 ? 0x8000 | ((-c) & 0x7FFF) : c & 0x7FFF);
+            }
+        }
+        Classify(block, b);
+    }
+}
+
+} // namespace vexcodec

@@ -1,0 +1,237 @@
+#include "encode/readers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vexcodec {
+
+namespace {
+
+struct ConversionTables
+{
+    std::array<int8_t, 256> luma;
+    std::array<int8_t, 256> cb; // indexed by k + 128
+    std::array<int8_t, 256> cr;
+};
+
+const ConversionTables& Conversion()
+{
+    static const ConversionTables tables = [] {
+        ConversionTables t{};
+        for (int i = 0; i < 256; ++i) {
+            t.luma[i] =
+                static_cast<int8_t>(std::clamp(static_cast<int>(std::floor(i * 107.0 / 105.0 - 111.5)), -112, 107));
+            const int k = i - 128;
+            t.cb[i] = static_cast<int8_t>(std::clamp(static_cast<int>(std::floor(k * 231.0 / 233.0 + 0.5)), -112, 112));
+            t.cr[i] = static_cast<int8_t>(std::clamp(static_cast<int>(std::floor(k * 292.0 / 233.0 + 0.5)), -112, 112));
+        }
+        return t;
+    }();
+    return tables;
+}
+
+struct Sample
+{
+    int y, cr, cb;
+};
+
+// The component values of an RGB pixel, on the 0..255 scale that the conversion takes.
+inline void Components(uint32_t layout, const uint8_t* p, int& r, int& g, int& b)
+{
+    switch (layout) {
+    case 0x100:
+        b = p[0], g = p[1], r = p[2];
+        return;
+    case 0x400: {
+        const int w = p[0] | p[1] << 8;
+        r = ((w >> 10) & 31) * 8, g = ((w >> 5) & 31) * 8, b = (w & 31) * 8;
+        return;
+    }
+    case 0x200: {
+        const int w = p[0] | p[1] << 8;
+        r = ((w >> 11) & 31) * 8, g = ((w >> 5) & 63) * 4, b = (w & 31) * 8;
+        return;
+    }
+    default: // 0x800
+        r = ((p[0] >> 6) & 3) * 64, g = ((p[0] >> 2) & 15) * 16, b = (p[0] & 3) * 64;
+        return;
+    }
+}
+
+inline int BytesPerPixel(uint32_t layout)
+{
+    return layout == 0x100 ? 3 : layout == 0x800 ? 1 : 2;
+}
+
+constexpr bool Is422(uint32_t layout)
+{
+    return layout == 0x40 || layout == 0x80;
+}
+
+inline int ClampInt(int v, int low, int high)
+{
+    return v < low ? low : v > high ? high : v;
+}
+
+// The SIMD family's conversion: multiply-high steps on components with seven fraction bits.
+inline Sample ConvertSimd(bool exact, int r, int g, int b)
+{
+    const auto high = [](int x, int c) { return (x * c) >> 16; };
+    if (exact) {
+        const int y = (19595 * r + 38470 * g + 7471 * b + 32768) >> 16;
+        const int cb = ClampInt(((b - y) * 18903 + 16384) >> 15, -128, 127);
+        const int cr = ClampInt(((r - y) * 23897 + 16384) >> 15, -128, 127);
+        return {y - 128, cr, cb};
+    }
+    const int full = high(r << 7, 19595) + 2 * high(g << 7, 19235) + high(b << 7, 7471); // luma, 7 fraction bits
+    const int studio = (high(full, 28142) * 2 + 64) >> 7;
+    const int cb = ClampInt((high((b << 7) - full, 32469) + 64) >> 7, -128, 127);
+    const int cr = ClampInt((2 * high((r << 7) - full, 20523) + 64) >> 7, -128, 127);
+    return {ClampInt(studio, 0, 219) - 112, cr, cb};
+}
+
+// Luma and per-pixel chroma of pixel x of a line (for 4:2:2 inputs, the chroma of its pair).
+template <bool Simd>
+inline Sample PixelAt(const SourcePicture& pic, const uint8_t* line, int x)
+{
+    const uint32_t layout = pic.layout;
+    if (Is422(layout)) {
+        const uint8_t* q = line + (x & ~1) * 2;
+        if (layout == 0x40)
+            return {q[(x & 1) * 2] - 128, q[3] - 128, q[1] - 128};
+        return {q[1 + (x & 1) * 2] - 128, q[2] - 128, q[0] - 128};
+    }
+    int r, g, b;
+    Components(layout, line + x * BytesPerPixel(layout), r, g, b);
+    if constexpr (Simd)
+        return ConvertSimd(pic.exact, r, g, b);
+    if (pic.exact) {
+        const int y = (19595 * r + 38470 * g + 7471 * b + 32768) >> 16;
+        const int cb = std::clamp(((b - y) * 18903 + 16384) >> 15, -127, 126);
+        const int cr = std::clamp(((r - y) * 23897 + 16384) >> 15, -127, 126);
+        return {y - 128, cr, cb};
+    }
+    const ConversionTables& t = Conversion();
+    const int y = t.luma[(3 * b + 16 * g + 8 * r) >> 5];
+    const int studio = (y * 149 + 16688) >> 7;
+    return {y, t.cr[((r - studio) >> 1) + 128], t.cb[((b - studio) >> 1) + 128]};
+}
+
+// The 4:1:1 chroma sample that stands for pixels x .. x + 3 of a line, filtered around pixel x.
+template <bool Simd>
+inline void Chroma411(const SourcePicture& pic, const uint8_t* line, int x, int& cr, int& cb)
+{
+    if (Is422(pic.layout)) {
+        const Sample before = PixelAt<Simd>(pic, line, x > 0 ? x - 2 : 0);
+        const Sample at = PixelAt<Simd>(pic, line, x);
+        const Sample after = PixelAt<Simd>(pic, line, x + 2);
+        cr = (before.cr + 2 * at.cr + after.cr) >> 2;
+        cb = (before.cb + 2 * at.cb + after.cb) >> 2;
+        return;
+    }
+    Sample s[7];
+    for (int i = -3; i <= 3; ++i)
+        s[i + 3] = PixelAt<Simd>(pic, line, std::max(x + i, 0));
+    if constexpr (Simd) {
+        // Two dot products: 1, 2, 3 on the pixels before the group, 4, 3, 2, 1 on the group.
+        const auto dot = [&](int Sample::*c) {
+            return (s[0].*c + 2 * s[1].*c + 3 * s[2].*c + 4 * s[3].*c + 3 * s[4].*c + 2 * s[5].*c + s[6].*c) >> 4;
+        };
+        cr = dot(&Sample::cr);
+        cb = dot(&Sample::cb);
+        return;
+    }
+    const auto filter = [](int m3, int m2, int m1, int c0, int p1, int p2, int p3) {
+        return (m3 + m2 + m1 - ((3 * m3 + 2 * m2 + m1) >> 2) + c0 + ((3 * p1 + 2 * p2 + p3) >> 2)) >> 2;
+    };
+    cr = filter(s[0].cr, s[1].cr, s[2].cr, s[3].cr, s[4].cr, s[5].cr, s[6].cr);
+    cb = filter(s[0].cb, s[1].cb, s[2].cb, s[3].cb, s[4].cb, s[5].cb, s[6].cb);
+}
+
+template <bool Simd, class Out>
+void Read411Into(const SourcePicture& pic, int x, int y, Out& out)
+{
+    for (int r = 0; r < 8; ++r) {
+        const uint8_t* line = pic.line(y + r);
+        for (int i = 0; i < 32; ++i)
+            out.v[r][i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, line, x + i).y);
+        for (int j = 0; j < 8; ++j) {
+            int cr, cb;
+            Chroma411<Simd>(pic, line, x + 4 * j, cr, cb);
+            out.v[r][32 + j] = static_cast<decltype(+out.v[0][0])>(cr);
+            out.v[r][40 + j] = static_cast<decltype(+out.v[0][0])>(cb);
+        }
+    }
+}
+
+template <bool Simd, class Out>
+void ReadEdge411Into(const SourcePicture& pic, int x, int y, Out& out)
+{
+    for (int half = 0; half < 2; ++half) {
+        for (int r = 0; r < 8; ++r) {
+            const uint8_t* line = pic.line(y + 8 * half + r);
+            for (int i = 0; i < 16; ++i)
+                out.v[r][16 * half + i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, line, x + i).y);
+            for (int j = 0; j < 4; ++j) {
+                int cr, cb;
+                Chroma411<Simd>(pic, line, x + 4 * j, cr, cb);
+                out.v[r][32 + 4 * half + j] = static_cast<decltype(+out.v[0][0])>(cr);
+                out.v[r][40 + 4 * half + j] = static_cast<decltype(+out.v[0][0])>(cb);
+            }
+        }
+    }
+}
+
+template <bool Simd, class Out>
+void Read420Into(const SourcePicture& pic, int x, int y, Out& out)
+{
+    for (int r = 0; r < 8; ++r) {
+        const uint8_t* upper = pic.line(y + r);
+        const uint8_t* lower = pic.line(y + r + 8);
+        for (int i = 0; i < 16; ++i) {
+            out.v[r][i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, upper, x + i).y);
+            out.v[r][16 + i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, lower, x + i).y);
+        }
+        const uint8_t* chromaLine = pic.line(y + 2 * r + 1);
+        for (int c = 0; c < 8; ++c) {
+            const Sample s = PixelAt<Simd>(pic, chromaLine, x + 2 * c);
+            out.v[r][32 + c] = static_cast<decltype(+out.v[0][0])>(s.cr);
+            out.v[r][40 + c] = static_cast<decltype(+out.v[0][0])>(s.cb);
+        }
+    }
+}
+
+} // namespace
+
+void Read411(const SourcePicture& pic, int x, int y, EncodeSamples& out)
+{
+    Read411Into<false>(pic, x, y, out);
+}
+
+void ReadEdge411(const SourcePicture& pic, int x, int y, EncodeSamples& out)
+{
+    ReadEdge411Into<false>(pic, x, y, out);
+}
+
+void Read420(const SourcePicture& pic, int x, int y, EncodeSamples& out)
+{
+    Read420Into<false>(pic, x, y, out);
+}
+
+void Read411Simd(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
+{
+    Read411Into<true>(pic, x, y, out);
+}
+
+void ReadEdge411Simd(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
+{
+    ReadEdge411Into<true>(pic, x, y, out);
+}
+
+void Read420Simd(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
+{
+    Read420Into<true>(pic, x, y, out);
+}
+
+} // namespace vexcodec

@@ -1,0 +1,112 @@
+#include "decode/tables.h"
+#include "encode/forward.h"
+#include "simd/lanes.h"
+
+namespace vexcodec {
+
+namespace {
+
+using namespace simd;
+
+inline Lanes Times4(Lanes a)
+{
+    const Lanes twice = a + a;
+    return twice + twice;
+}
+
+inline Lanes Times2(Lanes a)
+{
+    return a + a;
+}
+
+// The weighted 8-point DCT of eight registers (one frequency each afterwards), as the plain pass with the
+// products done as multiply-high steps.
+void T8(Lanes (&x)[8])
+{
+    const Lanes m = x[0] + x[3] + x[4] + x[7];
+    const Lanes l = x[1] + x[2] + x[5] + x[6];
+    const Lanes o = x[0] + x[7] - x[3] - x[4];
+    const Lanes r = o + x[1] + x[6] - x[2] - x[5];
+    const Lanes O = MulHigh(Times4(o), Splat(23170));
+    const Lanes t = MulHigh(Times4(x[0] - x[7]), Splat(23170));
+    const Lanes h = x[1] + x[2] - x[5] - x[6];
+    const Lanes u = MulHigh(Times2(t - h), Splat(25080));
+    const Lanes d = x[0] + x[3] - x[4] - x[7];
+    const Lanes g = MulHigh(Times4(x[1] - x[6]), Splat(23170));
+    const Lanes v = t + g - h - d;
+    const Lanes D = d + h + t + g;
+    const Lanes H = Times2(MulHigh(Times2(h + t), Splat(30274)));
+    x[0] = ShiftRight<3>(m + l);
+    x[1] = MulHigh(D + H, Splat(2216));
+    x[2] = ShiftRight<4>(r + O);
+    x[3] = MulHigh(v + u, Splat(5792));
+    x[4] = MulHigh(m - l, Splat(7168));
+    x[5] = ShiftRight<3>(u - v);
+    x[6] = ShiftRight<3>(O - r);
+    x[7] = ShiftRight<3>(H - D);
+}
+
+void T248(Lanes (&x)[8])
+{
+    const Lanes l = x[0] + x[1], m = x[6] + x[7], e = x[0] - x[1], g = x[6] - x[7];
+    const Lanes p = x[2] - x[3], q = x[4] - x[5], b = x[4] + x[5], c = x[2] + x[3];
+    const Lanes o = l + c - m - b;
+    const Lanes R = MulHigh(Times4(e - g), Splat(23170));
+    const Lanes T = MulHigh(Times4(l - m), Splat(23170));
+    const Lanes u = e + p - g - q;
+    x[0] = ShiftRight<3>(l + c + b + m);
+    x[1] = ShiftRight<4>(o + T);
+    x[2] = MulHigh(l + m - b - c, Splat(7168));
+    x[3] = ShiftRight<3>(T - o);
+    x[4] = ShiftRight<3>(e + g + p + q);
+    x[5] = ShiftRight<4>(u + R);
+    x[6] = MulHigh(e + g - p - q, Splat(7168));
+    x[7] = ShiftRight<3>(R - u);
+}
+
+} // namespace
+
+void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
+{
+    const Tables& t = GetTables();
+    alignas(16) int16_t column[8][8];
+    for (int b = 0; b < 6; ++b) {
+        CodedBlock& block = out.block[b];
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                column[y][x] = in.v[y][8 * b + x];
+        Lanes rows[8];
+        for (int y = 0; y < 8; ++y)
+            rows[y] = Load(column[y]);
+        // The field activity, summed in wrapping 16-bit lanes.
+        Lanes s = Splat(0);
+        for (int k = 0; k < 4; ++k)
+            s = AddWrap(s, rows[2 * k] - rows[2 * k + 1]);
+        alignas(16) int16_t sums[8];
+        Store(sums, Abs(s));
+        int16_t activity = 0;
+        for (int16_t v : sums)
+            activity = static_cast<int16_t>(static_cast<uint16_t>(activity + v));
+        block.fieldMode = activity > 600;
+        for (Lanes& row : rows)
+            row = ShiftLeft<3>(row);
+        if (block.fieldMode)
+            T248(rows);
+        else
+            T8(rows);
+        Transpose(rows); // rows[x] now holds the vertical frequencies of column x
+        T8(rows);        // rows[h] holds horizontal frequency h for each vertical frequency
+        const uint8_t* scan = block.fieldMode ? t.scan248 : t.scan88;
+        for (int h = 0; h < 8; ++h) {
+            alignas(16) int16_t values[8];
+            Store(values, ShiftRight<1>(rows[h]));
+            for (int v = 0; v < 8; ++v) {
+                const int c = values[v];
+                block.coefficient[scan[v * 8 + h]] = static_cast<uint16_t>(c < 0 ? 0x8000 | (-c) : c);
+            }
+        }
+        Classify(block, b);
+    }
+}
+
+} // namespace vexcodec

@@ -1,0 +1,110 @@
+#include "streams.h"
+
+#include <support/home.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <cmath>
+
+namespace dvtest {
+
+System SystemOf(Format format)
+{
+    System s;
+    if (format == Format::Ntsc411) {
+        s.height = 480, s.frameBytes = 120000, s.rate = "30000/1001", s.pixelFormat = "yuv411p";
+        s.requestBits = 0x10 | 0x20000;
+    } else {
+        s.height = 576, s.frameBytes = 144000, s.rate = "25";
+        s.pixelFormat = format == Format::Pal411 ? "yuv411p" : "yuv420p";
+        s.requestBits = 0x20 | (format == Format::Pal411 ? 0x20000 : 0x2000);
+    }
+    return s;
+}
+
+QByteArray Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    const QStringList quiet =
+        program == "ffprobe" ? QStringList{"-v", "error"} : QStringList{"-nostdin", "-loglevel", "error"};
+    process.start(program, quiet + arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return process.readAllStandardOutput();
+}
+
+QStringList SourceArguments(const QString& source, Format format, int frames)
+{
+    const System s = SystemOf(format);
+    const QString size = QString("s=%1x%2").arg(s.width).arg(s.height);
+    QString graph;
+    if (source == "T")
+        graph = QString("testsrc2=%1:r=%2").arg(size, s.rate);
+    else if (source == "M")
+        graph = QString("mandelbrot=%1:r=%2").arg(size, s.rate);
+    else if (source == "B")
+        graph = QString("testsrc2=%1:r=%2,gblur=sigma=8").arg(size, s.rate);
+    else
+        graph = QString("testsrc2=%1:r=%2*2,scroll=h=0.01,tinterlace=interleave_top").arg(size, s.rate);
+    return {"-f", "lavfi", "-i", graph, "-frames:v", QString::number(frames)};
+}
+
+QByteArray EncodeWithFfmpeg(const QString& source, Format format, int frames)
+{
+    const System s = SystemOf(format);
+    QStringList arguments = SourceArguments(source, format, frames);
+    arguments << "-pix_fmt" << s.pixelFormat << "-c:v"
+              << "dvvideo";
+    if (source == "I")
+        arguments << "-flags"
+                  << "+ildct";
+    arguments << "-f"
+              << "dv"
+              << "-";
+    return Run("ffmpeg", arguments);
+}
+
+QByteArray SourcePictures(const QString& source, Format format, const QString& pixelFormat, int frames,
+                          const QString& filter)
+{
+    QStringList arguments = SourceArguments(source, format, frames);
+    if (!filter.isEmpty())
+        arguments << "-vf" << filter;
+    arguments << "-f"
+              << "rawvideo"
+              << "-pix_fmt" << pixelFormat << "-";
+    return Run("ffmpeg", arguments);
+}
+
+QByteArray DecodeWithFfmpeg(const QByteArray& dv, const QString& pixelFormat, const QString& filter)
+{
+    static int count = 0;
+    const QString path = support::TestPath(QString("decoded-%1.dv").arg(++count));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(dv);
+    file.close();
+    QStringList arguments{"-f", "dv", "-i", path};
+    if (!filter.isEmpty())
+        arguments << "-vf" << filter;
+    arguments << "-f"
+              << "rawvideo"
+              << "-pix_fmt" << pixelFormat << "-";
+    return Run("ffmpeg", arguments);
+}
+
+double Psnr(const std::vector<int>& a, const std::vector<int>& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return 0;
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const double d = a[i] - b[i];
+        sum += d * d;
+    }
+    const double mse = sum / a.size();
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+} // namespace dvtest

@@ -1,0 +1,422 @@
+#include "device/device.h"
+
+#include <cubelume/results.h>
+
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+namespace cubelume {
+
+namespace {
+
+constexpr HRESULT kDeviceMissing = gfxm::Failure(gfxm::Facility::Device, gfxm::Reason::NotFound);
+constexpr HRESULT kSurfaceNotHeld = gfxm::Failure(gfxm::Facility::Device, gfxm::Reason(0x01));
+
+FrameClock::Duration RefreshInterval(const QWidget* window)
+{
+    const QScreen* screen = window ? window->screen() : nullptr;
+    const qreal rate = screen && screen->refreshRate() >= 20 ? screen->refreshRate() : 60;
+    return FrameClock::Duration(int64_t(1e6 / rate));
+}
+
+} // namespace
+
+CQBDevice::CQBDevice(FrameClock& clock)
+    : CQBObject(QStringLiteral("CQBDevice")), m_clock(clock),
+      m_geometries(std::make_unique<CQBGeometryManager>(m_releasedGeometries)),
+      m_textures(std::make_unique<CQBTextureManager>(m_releasedTextures))
+{}
+
+CQBDevice::~CQBDevice()
+{
+    Cleanup();
+}
+
+HRESULT CQBDevice::Create(QWidget* window, CUBELUME_3DDEVICE choice, QSize size)
+{
+    m_ready = false;
+    if (!window || size.isEmpty())
+        return gfxm::kDeviceBadArgument;
+    m_window = window;
+    m_choice = choice;
+    m_size = size;
+    m_scale = window->devicePixelRatioF();
+    m_painter.reset();
+    m_renderer.destroy();
+    if (!m_renderer.create(&m_failure))
+        return E_NOINTERFACE;
+    if (const HRESULT hr = MakeBackSurface(); FAILED(hr))
+        return hr;
+    m_viewport = m_size;
+    m_state = {};
+    if (!m_areaSet)
+        m_destination = m_source = Rect::FromSize({}, m_size);
+    UpdateProjection();
+    if (const HRESULT hr = SetCamera(m_eye); FAILED(hr))
+        return hr;
+    m_ready = true;
+    return S_OK;
+}
+
+HRESULT CQBDevice::MakeBackSurface()
+{
+    m_painter.reset();
+    const QSize pixels = (QSizeF(m_size) * m_scale).toSize();
+    QImage back(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (back.isNull() || !m_renderer.resize(pixels))
+        return gfxm::kOutOfVideoMemory;
+    back.setDevicePixelRatio(m_scale);
+    back.fill(kBackgroundColor);
+    m_back = std::move(back);
+    m_backPainted = false;
+    return S_OK;
+}
+
+HRESULT CQBDevice::Resize(QSize size)
+{
+    if (!m_renderer.isCreated())
+        return kDeviceMissing;
+    if (size.isEmpty())
+        return E_INVALIDARG;
+    m_ready = false;
+    m_size = size;
+    if (m_window)
+        m_scale = m_window->devicePixelRatioF();
+    if (const HRESULT hr = MakeBackSurface(); FAILED(hr))
+        return hr;
+    m_viewport = m_size;
+    UpdateProjection();
+    m_ready = true;
+    return S_OK;
+}
+
+void CQBDevice::Cleanup()
+{
+    m_ready = false;
+    m_painter.reset();
+    m_boundTexture = nullptr;
+    m_textures->ReleaseAll();
+    ReleaseAllSurfaces();
+    m_geometries->ReleaseAll();
+    m_releasedGeometries.clear();
+    m_releasedTextures.clear();
+    m_renderer.destroy();
+    m_back = QImage();
+    m_size = {};
+    std::lock_guard lock(m_presentLock);
+    m_presented = {};
+}
+
+bool CQBDevice::FollowScreen()
+{
+    if (!m_window || qFuzzyCompare(m_window->devicePixelRatioF(), m_scale))
+        return false;
+    m_scale = m_window->devicePixelRatioF();
+    MakeBackSurface();
+    return true;
+}
+
+HRESULT CQBDevice::GetBackSurfaceSize(QSize* size) const
+{
+    if (size)
+        *size = m_back.isNull() ? QSize(0, 0) : m_size;
+    return S_OK;
+}
+
+HRESULT CQBDevice::SetArea(const Rect* destination, const Rect* source)
+{
+    if (!destination || !source)
+        return gfxm::kDeviceBadArgument;
+    m_destination = *destination;
+    m_source = *source;
+    m_areaSet = true;
+    return S_OK;
+}
+
+void CQBDevice::UpdateProjection()
+{
+    m_projection = Matrix();
+    m_projection.m[0][0] = 1;
+    m_projection.m[1][1] = m_size.width() > 0 && m_size.height() > 0 ? float(m_size.width()) / m_size.height() : 1;
+    m_projection.m[2][2] = 1.001f;
+    m_projection.m[2][3] = 1;
+    m_projection.m[3][2] = -1.001f;
+}
+
+HRESULT CQBDevice::SetCamera(const Vector3& eye)
+{
+    Matrix view;
+    if (!LookAt(eye, m_target, {0, 1, 0}, view))
+        return E_INVALIDARG;
+    m_eye = eye;
+    m_view = view;
+    return S_OK;
+}
+
+void CQBDevice::GetCamera(Vector3* eye, Vector3* target) const
+{
+    if (eye)
+        *eye = m_eye;
+    if (target)
+        *target = m_target;
+}
+
+HRESULT CQBDevice::ScreenToWorld(QPoint point, Vector3* world, float depth) const
+{
+    if (!world)
+        return E_POINTER;
+    const float width = m_size.width() > 0 ? float(m_size.width()) : 1;
+    const float height = m_size.height() > 0 ? float(m_size.height()) : 1;
+    const float z = depth + m_view.m[3][2];
+    const Vector3 inView{(2 * float(point.x()) / width - 1) / m_projection.m[0][0] * z,
+                         -(2 * float(point.y()) / height - 1) / m_projection.m[1][1] * z, z};
+    *world = InverseAffine(m_view).transformPoint(inView);
+    return S_OK;
+}
+
+HRESULT CQBDevice::ScreenToPlane(QPoint point, Vector3* world, const Vector3& planePoint) const
+{
+    if (!world)
+        return E_POINTER;
+    Vector3 near;
+    if (const HRESULT hr = ScreenToWorld(point, &near, 1); FAILED(hr))
+        return hr;
+    const Vector3 normal = Normalized(m_target - m_eye);
+    const Vector3 ray = near - m_eye;
+    const float along = Dot(ray, normal);
+    if (along == 0)
+        return E_FAIL;
+    *world = m_eye + ray * (Dot(planePoint - m_eye, normal) / along);
+    return S_OK;
+}
+
+HRESULT CQBDevice::Clear()
+{
+    if (!m_ready || m_back.isNull())
+        return kDeviceMissing;
+    FollowScreen();
+    m_painter.reset();
+    m_back.fill(kBackgroundColor);
+    m_backPainted = false;
+    return S_OK;
+}
+
+QPainter* CQBDevice::GetBackDC()
+{
+    if (m_back.isNull() || m_inScene)
+        return nullptr;
+    if (!m_painter) {
+        m_painter.emplace(&m_back);
+        m_painter->setRenderHint(QPainter::Antialiasing);
+        m_painter->setRenderHint(QPainter::TextAntialiasing);
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    m_backPainted = true;
+    return &*m_painter;
+}
+
+void CQBDevice::ReleaseBackDC()
+{
+    m_painter.reset();
+}
+
+HRESULT CQBDevice::BeginScene()
+{
+    if (!m_ready || m_back.isNull())
+        return E_NOINTERFACE;
+    if (QThread::currentThread() != qApp->thread())
+        return E_NOINTERFACE;
+    m_painter.reset();
+    if (m_renderer.isLost()) {
+        // The pictures and meshes are all still here; only their copies in the context are made anew.
+        QString why;
+        if (!m_renderer.create(&why) || !m_renderer.resize(m_back.size()))
+            return E_NOINTERFACE;
+        m_releasedGeometries.clear();
+        m_releasedTextures.clear();
+        m_restored = true;
+    }
+    const bool multisample = !(m_animating && (m_renderer.isSoftware() || m_choice > CUBELUME_3DDEVICE_HARDWARE));
+    if (!m_renderer.begin(multisample, QColor::fromRgb(kBackgroundColor), !m_backPainted, m_releasedGeometries,
+                          m_releasedTextures))
+        return E_NOINTERFACE;
+    m_releasedGeometries.clear();
+    m_releasedTextures.clear();
+    m_renderer.setViewport(QRect(QPoint(0, 0), (QSizeF(m_viewport) * m_scale).toSize()));
+    m_inScene = true;
+    return S_OK;
+}
+
+HRESULT CQBDevice::EndScene()
+{
+    if (!m_inScene)
+        return E_NOINTERFACE;
+    m_inScene = false;
+    m_renderer.finish(m_back);
+    m_backPainted = true;
+    return S_OK;
+}
+
+HRESULT CQBDevice::SetViewport(int width, int height)
+{
+    if (!m_ready)
+        return kDeviceMissing;
+    m_viewport = QSize(std::max(width, 0), std::max(height, 0));
+    if (m_inScene)
+        m_renderer.setViewport(QRect(QPoint(0, 0), (QSizeF(m_viewport) * m_scale).toSize()));
+    return S_OK;
+}
+
+HRESULT CQBDevice::TransformGeometry(uint32_t id, const Matrix& world)
+{
+    CQBGeometry* geometry = m_geometries->Find(id);
+    if (!geometry)
+        return kDeviceMissing;
+    geometry->SetTransform(world, m_view * m_projection, m_viewport);
+    return S_OK;
+}
+
+HRESULT CQBDevice::DrawGeometry(CQBGeometry* geometry)
+{
+    if (!m_inScene)
+        return E_NOINTERFACE;
+    if (!geometry)
+        return gfxm::kDeviceBadArgument;
+    m_renderer.draw(*geometry, m_view * m_projection, m_viewport, m_boundTexture, m_state);
+    return S_OK;
+}
+
+HRESULT CQBDevice::SetTexture(uint32_t, CQBTexture* texture)
+{
+    m_boundTexture = texture;
+    return S_OK;
+}
+
+HRESULT CQBDevice::AddSurface(std::unique_ptr<CQBBitmapSurface> surface, uint32_t* id)
+{
+    if (!surface)
+        return gfxm::kDeviceBadArgument;
+    for (const auto& [held, existing] : m_surfaces)
+        if (existing.get() == surface.get())
+            return kSurfaceNotHeld;
+    const uint32_t next = ++m_lastSurfaceId;
+    surface->SetId(next);
+    m_surfaces[next] = std::move(surface);
+    if (id)
+        *id = next;
+    return S_OK;
+}
+
+HRESULT CQBDevice::CreateSurfaceFromImage(const QBIMAGE* image, uint32_t* id, qreal scale)
+{
+    if (!image || !id)
+        return gfxm::kDeviceBadArgument;
+    auto surface = std::make_unique<CQBBitmapSurface>();
+    if (const HRESULT hr = surface->CreateFromImage(*image, scale); FAILED(hr))
+        return hr;
+    return AddSurface(std::move(surface), id);
+}
+
+HRESULT CQBDevice::CreateSurfaceFromResource(uint32_t resourceId, uint32_t* id)
+{
+    if (!id)
+        return gfxm::kDeviceBadArgument;
+    auto surface = std::make_unique<CQBBitmapSurface>();
+    if (const HRESULT hr = surface->CreateFromResource(QString::number(resourceId), m_scale); FAILED(hr))
+        return hr;
+    return AddSurface(std::move(surface), id);
+}
+
+HRESULT CQBDevice::CreatePlainSurface(QSize size, uint32_t* id)
+{
+    if (!id)
+        return gfxm::kDeviceBadArgument;
+    auto surface = std::make_unique<CQBBitmapSurface>();
+    if (const HRESULT hr = surface->CreatePlain(size, m_scale); FAILED(hr))
+        return hr;
+    return AddSurface(std::move(surface), id);
+}
+
+CQBBitmapSurface* CQBDevice::FindSurface(uint32_t id)
+{
+    const auto found = m_surfaces.find(id);
+    return found == m_surfaces.end() ? nullptr : found->second.get();
+}
+
+HRESULT CQBDevice::ReleaseSurface(uint32_t id)
+{
+    return m_surfaces.erase(id) ? S_OK : kSurfaceNotHeld;
+}
+
+void CQBDevice::ReleaseAllSurfaces()
+{
+    m_surfaces.clear();
+}
+
+HRESULT CQBDevice::BltSurface(const Rect* destination, CQBBitmapSurface* surface)
+{
+    if (!surface || !surface->IsCreated())
+        return gfxm::kDeviceBadArgument;
+    QPainter* painter = GetBackDC();
+    if (!painter)
+        return E_POINTER;
+    surface->FollowScale(m_scale);
+    const QImage& image = surface->GetImage();
+    const QRect target = destination ? destination->toQRect() : QRect(QPoint(), surface->GetSize());
+    if (target.isEmpty())
+        return S_FALSE;
+    if (!target.intersects(QRect(QPoint(), m_size)))
+        return S_FALSE;
+    if (target.size() == surface->GetSize() && qFuzzyCompare(image.devicePixelRatio(), m_scale))
+        painter->drawImage(target.topLeft(), image);
+    else
+        painter->drawImage(QRectF(target), image, QRectF(image.rect()));
+    return S_OK;
+}
+
+HRESULT CQBDevice::Present()
+{
+    if (!m_ready || m_back.isNull())
+        return gfxm::Failure(gfxm::Facility::Device, gfxm::Reason::NotReady);
+    if (m_destination.left < 0 || m_destination.top < 0 || m_destination.bottom < 0 || m_destination.right <= 0)
+        return gfxm::kDeviceBadArgument;
+    m_painter.reset();
+    if (!m_window || m_window->isMinimized())
+        return gfxm::kDrawAgain;
+    m_source = {std::max(m_source.left, 0), std::max(m_source.top, 0), std::min(m_source.right, m_size.width()),
+                std::min(m_source.bottom, m_size.height())};
+
+    // One frame for each refresh of the screen.
+    m_clock.waitUntil(m_lastPresent + RefreshInterval(m_window));
+    m_lastPresent = m_clock.now();
+
+    const QRect target(m_destination.left, m_destination.top, m_destination.width(), m_destination.height());
+    {
+        std::lock_guard lock(m_presentLock);
+        if (m_presented.image.size() == m_back.size())
+            std::swap(m_presented.image, m_back);
+        else
+            m_presented.image = m_back.copy();
+        m_presented.source = m_source.toQRect();
+        m_presented.target = target;
+    }
+    if (m_back.isNull() || m_back.size() != m_presented.image.size()) {
+        m_back = QImage(m_presented.image.size(), QImage::Format_ARGB32_Premultiplied);
+        m_back.setDevicePixelRatio(m_scale);
+    }
+    if (QThread::currentThread() == m_window->thread())
+        m_window->repaint(target);
+    else
+        QMetaObject::invokeMethod(m_window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    return S_OK;
+}
+
+PresentedFrame CQBDevice::GetPresented() const
+{
+    std::lock_guard lock(m_presentLock);
+    return m_presented;
+}
+
+} // namespace cubelume

@@ -1,0 +1,64 @@
+#include "device/dib.h"
+
+#include <platform/bitmap.h>
+
+#include <cstring>
+
+namespace cubelume {
+
+QImage ImageFromDib(std::span<const uint8_t> dib, bool only24)
+{
+    BITMAPINFOHEADER header;
+    if (dib.size() < sizeof header)
+        return {};
+    std::memcpy(&header, dib.data(), sizeof header);
+    const int bits = header.biBitCount;
+    if (header.biSize < sizeof header || header.biWidth < 1 || header.biHeight == 0 || header.biPlanes != 1 ||
+        header.biCompression != BI_RGB || (bits != 24 && (only24 || bits != 32)))
+        return {};
+    const int64_t width = header.biWidth;
+    const int64_t height = header.biHeight < 0 ? -int64_t(header.biHeight) : int64_t(header.biHeight);
+    const int64_t stride = DibStride(width, bits);
+    const size_t offset = header.biSize + size_t(header.biClrUsed) * sizeof(RGBQUAD);
+    if (width > 32768 || height > 32768 || offset > dib.size() || int64_t(dib.size() - offset) < stride * height)
+        return {};
+
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const uint8_t* pixels = dib.data() + offset;
+    const int step = bits / 8;
+    for (int64_t row = 0; row < height; ++row) {
+        const uint8_t* in = pixels + (header.biHeight > 0 ? height - 1 - row : row) * stride;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(row)));
+        for (int64_t x = 0; x < width; ++x, in += step)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
+QByteArray DibFromImage(const QImage& source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    BITMAPINFOHEADER header;
+    header.biWidth = image.width();
+    header.biHeight = image.height();
+    header.biBitCount = 24;
+    const int64_t stride = DibStride(image.width(), 24);
+    header.biSizeImage = uint32_t(stride * image.height());
+    QByteArray dib(qsizetype(sizeof header + header.biSizeImage), '\0');
+    std::memcpy(dib.data(), &header, sizeof header);
+    auto* pixels = reinterpret_cast<uint8_t*>(dib.data() + sizeof header);
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(image.height() - 1 - row));
+        uint8_t* out = pixels + row * stride;
+        for (int x = 0; x < image.width(); ++x) {
+            *out++ = uint8_t(qBlue(in[x]));
+            *out++ = uint8_t(qGreen(in[x]));
+            *out++ = uint8_t(qRed(in[x]));
+        }
+    }
+    return dib;
+}
+
+} // namespace cubelume

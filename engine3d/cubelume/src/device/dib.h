@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <span>
+
+namespace cubelume {
+
+/// The picture of a packed DIB (a `BITMAPINFOHEADER` directly followed by the rows), copied into an image of its
+/// own. Uncompressed 24- and 32-bit pictures are read, bottom-up or top-down; `only24` refuses all but 24 bits. A
+/// null image when the header or the size of the data is wrong.
+QImage ImageFromDib(std::span<const uint8_t> dib, bool only24 = false);
+
+/// A bottom-up 24-bit DIB of `image`, as tests and callers build them.
+QByteArray DibFromImage(const QImage& image);
+
+} // namespace cubelume

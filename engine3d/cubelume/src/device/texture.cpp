@@ -1,0 +1,91 @@
+#include "device/texture.h"
+
+#include "device/dib.h"
+
+#include <cubelume/results.h>
+
+namespace cubelume {
+
+namespace {
+
+constexpr HRESULT kManagerBadArgument = gfxm::Failure(gfxm::Facility(0xA4), gfxm::Reason::BadArgument);
+
+} // namespace
+
+CQBTexture::CQBTexture(TextureId id, uint64_t serial, const QBIMAGE& image, std::vector<uint8_t> dib, QImage picture)
+    : CQBObject(QStringLiteral("CQBTexture")), m_id(id), m_serial(serial), m_dib(std::move(dib)), m_image(image),
+      m_picture(std::move(picture))
+{
+    m_image.pDib = m_dib;
+}
+
+void CQBTexture::GetUV(float* u0, float* v0, float* u1, float* v1) const
+{
+    float* out[4] = {u0, v0, u1, v1};
+    for (int i = 0; i < 4; ++i)
+        if (out[i])
+            *out[i] = m_uv[i];
+}
+
+void CQBTexture::SetUV(float u0, float v0, float u1, float v1)
+{
+    m_uv[0] = u0;
+    m_uv[1] = v0;
+    m_uv[2] = u1;
+    m_uv[3] = v1;
+}
+
+CQBTextureManager::CQBTextureManager(std::vector<uint64_t>& released)
+    : CQBObject(QStringLiteral("CQBTextureManager")), m_released(released)
+{}
+
+CQBTextureManager::~CQBTextureManager()
+{
+    ReleaseAll();
+}
+
+HRESULT CQBTextureManager::AddTexture(const QBIMAGE* image, TextureId* id)
+{
+    if (!image || !id)
+        return kManagerBadArgument;
+    QImage picture = ImageFromDib(image->pDib);
+    if (picture.isNull())
+        return gfxm::kTextureBadArgument;
+    // Ids stay below the hit ids' 16 bits, like all the engine's ids, and are used again only once free.
+    TextureId next = m_lastId;
+    do
+        next = next >= 0xFFFD ? 1 : next + 1;
+    while (m_textures.contains(next) && next != m_lastId);
+    if (m_textures.contains(next))
+        return E_OUTOFMEMORY;
+    m_lastId = next;
+    std::vector<uint8_t> dib(image->pDib.begin(), image->pDib.end());
+    m_textures[next] = std::make_unique<CQBTexture>(next, m_nextSerial++, *image, std::move(dib), std::move(picture));
+    *id = next;
+    return S_OK;
+}
+
+HRESULT CQBTextureManager::ReleaseTexture(TextureId id)
+{
+    const auto found = m_textures.find(id);
+    if (found == m_textures.end())
+        return E_INVALIDARG;
+    m_released.push_back(found->second->GetSerial());
+    m_textures.erase(found);
+    return S_OK;
+}
+
+void CQBTextureManager::ReleaseAll()
+{
+    for (auto& [id, texture] : m_textures)
+        m_released.push_back(texture->GetSerial());
+    m_textures.clear();
+}
+
+CQBTexture* CQBTextureManager::FindTexture(TextureId id)
+{
+    const auto found = m_textures.find(id);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+} // namespace cubelume

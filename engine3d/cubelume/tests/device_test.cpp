@@ -1,0 +1,194 @@
+#include "host.h"
+
+#include "device/device.h"
+#include "device/dib.h"
+#include "engine/engine.h"
+#include "sprites/sprite3d.h"
+
+#include <support/pictures.h>
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+using namespace cubelume;
+
+namespace {
+
+constexpr float kCenterDepth = -12.425f;
+
+/// A device on a shown widget of 800 x 600, with the camera fitted so that a sheet at the centre fills the height.
+struct DeviceTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_EQ(device.Create(&host, CUBELUME_3DDEVICE_HARDWARE, {800, 600}), S_OK)
+            << device.GetFailure().toStdString();
+        host.paint = [this](QPainter& painter) {
+            const PresentedFrame frame = device.GetPresented();
+            painter.drawImage(QRectF(frame.target), frame.image);
+        };
+    }
+
+    /// Draws the objects in one pass and gives the back surface.
+    QImage Draw(std::initializer_list<CQB3DSprite*> objects)
+    {
+        EXPECT_EQ(device.Clear(), S_OK);
+        EXPECT_EQ(device.BeginScene(), S_OK);
+        for (CQB3DSprite* object : objects) {
+            object->UpdateTransform(nullptr);
+            EXPECT_EQ(object->Draw(&device), S_OK);
+        }
+        EXPECT_EQ(device.EndScene(), S_OK);
+        return device.GetBackImage().copy();
+    }
+
+    CQB3DSprite& Sheet()
+    {
+        uint32_t id = 0;
+        EXPECT_EQ(device.Geometries().CreateFromCachedLightWave(221, &id), S_OK);
+        sheet.SetGeometry(device.FindGeometry(id));
+        sheet.SetPosition(0, 0, kCenterDepth);
+        return sheet;
+    }
+
+    EngineHost host{{800, 600}};
+    WallClock clock;
+    CQBDevice device{clock};
+    CQB3DSprite sheet;
+};
+
+/// A flat square of side 2 at the centre depth, mapped whole with `picture`.
+class Plane : public CQB3DSprite
+{
+public:
+    HRESULT Make(CQBDevice& device, const QImage& picture)
+    {
+        CQBGeometry* geometry = nullptr;
+        uint32_t id = 0;
+        device.Geometries().Create(&geometry, &id);
+        std::vector<Vertex> corners(4);
+        const float xy[4][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+        for (int i = 0; i < 4; ++i) {
+            corners[i].x = xy[i][0];
+            corners[i].y = xy[i][1];
+            corners[i].u = i % 2 ? 1.0f : 0.0f;
+            corners[i].v = i < 2 ? 0.0f : 1.0f;
+        }
+        geometry->CreateFromData(corners);
+        SetGeometry(geometry);
+        SetPosition(0, 0, kCenterDepth - 0.5f);
+        const QByteArray dib = DibFromImage(picture);
+        QBIMAGE image;
+        image.pDib = {reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size())};
+        TextureId texture = 0;
+        if (const HRESULT hr = device.AddTexture(&image, &texture); FAILED(hr))
+            return hr;
+        return SetTexture(device.FindTexture(texture), &device);
+    }
+};
+
+} // namespace
+
+TEST_F(DeviceTest, DrawsLitMeshesWhereTheyAreProjected)
+{
+    CQB3DSprite& object = Sheet();
+    object.UpdateTransform(nullptr);
+    Rect rect;
+    ASSERT_EQ(object.GetScreenRect(&rect, &device), S_OK);
+    // Fit the view as the engine does, so that the sheet fills the height.
+    Matrix view = device.GetView();
+    const float factor = 600.0f / float(rect.height());
+    view.m[0][0] *= factor;
+    view.m[1][1] *= factor;
+    device.SetView(view);
+    ASSERT_EQ(object.GetScreenRect(&rect, &device), S_OK);
+    EXPECT_NEAR(rect.top, 0, 1);
+    EXPECT_NEAR(rect.bottom, 600, 1);
+    EXPECT_NEAR(rect.left + rect.right, 800, 1);
+
+    const QImage back = support::KeepScreenshot(Draw({&object}), "engine-device-sheet");
+    ASSERT_EQ(back.size(), QSize(800, 600) * back.devicePixelRatio());
+    const qreal s = back.devicePixelRatio();
+    // The grey face, lit by the light in front, and the blue rim; outside, the background.
+    EXPECT_TRUE(support::IsNear(back.pixelColor(QPoint(400, 300) * s), QColor(141, 141, 141), 4))
+        << back.pixelColor(QPoint(400, 300) * s).name().toStdString();
+    const QColor rim = back.pixelColor((QPointF(rect.left + 3, 300) * s).toPoint());
+    EXPECT_GT(rim.blue(), rim.red() + 40);
+    EXPECT_EQ(back.pixelColor((QPointF(rect.left - 5, 300) * s).toPoint()), QColor(0x2C, 0x57, 0x67));
+}
+
+TEST_F(DeviceTest, PicturesShowUprightAndHitsIncludeEdges)
+{
+    Plane plane;
+    ASSERT_EQ(plane.Make(device, support::QuarterPicture({160, 120})), S_OK);
+    EXPECT_EQ(plane.HitTest(&device, {400, 300}, nullptr), kHitFailed);
+    float depth = 0;
+    EXPECT_EQ(plane.HitTest(&device, {400, 300}, &depth), kMiss); // never transformed
+
+    const QImage back = support::KeepScreenshot(Draw({&plane}), "engine-device-picture");
+    Rect rect;
+    ASSERT_EQ(plane.GetScreenRect(&rect, &device), S_OK);
+    const qreal s = back.devicePixelRatio();
+    auto at = [&](double x, double y) {
+        return back.pixelColor(QPointF(rect.left + x * rect.width(), rect.top + y * rect.height()).toPoint() * s);
+    };
+    EXPECT_TRUE(support::IsNear(at(0.25, 0.25), Qt::red)) << at(0.25, 0.25).name().toStdString();
+    EXPECT_TRUE(support::IsNear(at(0.75, 0.25), Qt::green));
+    EXPECT_TRUE(support::IsNear(at(0.25, 0.75), Qt::blue));
+    EXPECT_TRUE(support::IsNear(at(0.75, 0.75), Qt::yellow));
+
+    EXPECT_EQ(plane.HitTest(&device, rect.center(), &depth), kHit);
+    EXPECT_GT(depth, 0);
+    EXPECT_LT(depth, 1);
+    // A point on the diagonal that both triangles share, and one on the outer edge, both belong to the plane.
+    const QPoint diagonal((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    EXPECT_EQ(plane.HitTest(&device, diagonal, &depth), kHit);
+    EXPECT_EQ(plane.HitTest(&device, {rect.left - 3, rect.top + 10}, &depth), kMiss);
+}
+
+TEST_F(DeviceTest, SurfaceTableKeepsIdsAndDrawsFlatPictures)
+{
+    uint32_t first = 0, second = 0;
+    ASSERT_EQ(device.CreateSurfaceFromResource(338, &first), S_OK);
+    ASSERT_EQ(device.CreatePlainSurface({10, 10}, &second), S_OK);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(device.FindSurface(first)->GetSize(), QSize(64, 64));
+    EXPECT_EQ(device.ReleaseSurface(first), S_OK);
+    EXPECT_EQ(device.ReleaseSurface(first), MakeResult(0x809A0001));
+    uint32_t third = 0;
+    ASSERT_EQ(device.CreateSurfaceFromResource(338, &third), S_OK);
+    EXPECT_EQ(third, second + 1);
+    EXPECT_EQ(device.CreateSurfaceFromResource(1, &third), E_FAIL);
+
+    ASSERT_EQ(device.Clear(), S_OK);
+    const Rect at{100, 100, 164, 164};
+    ASSERT_EQ(device.BltSurface(&at, device.FindSurface(third)), S_OK);
+    device.ReleaseBackDC();
+    const QImage back = device.GetBackImage().copy();
+    // The plate's grey ground.
+    EXPECT_TRUE(
+        support::IsNear(back.pixelColor(QPoint(102, 160) * back.devicePixelRatio()), QColor(0x78, 0x78, 0x78), 4));
+}
+
+TEST_F(DeviceTest, PresentsToTheWidgetAndRefusesBadAreas)
+{
+    ASSERT_EQ(device.Clear(), S_OK);
+    const Rect whole{0, 0, 800, 600};
+    ASSERT_EQ(device.SetArea(&whole, &whole), S_OK);
+    EXPECT_EQ(device.Present(), S_OK);
+    const QImage shown = host.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(0x2C, 0x57, 0x67));
+
+    const Rect badDestination{0, 0, 0, 600};
+    ASSERT_EQ(device.SetArea(&badDestination, &whole), S_OK);
+    EXPECT_EQ(device.Present(), gfxm::kDeviceBadArgument);
+    EXPECT_EQ(device.SetArea(nullptr, &whole), gfxm::kDeviceBadArgument);
+
+    host.showMinimized();
+    ASSERT_EQ(device.SetArea(&whole, &whole), S_OK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.isMinimized(); }));
+    EXPECT_EQ(device.Present(), gfxm::kDrawAgain);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// A widget that shows what an engine presents, as the 3D view's pane does.
+
+#include <cubelume/gfx_manager.h>
+
+#include <QPainter>
+#include <QWidget>
+
+#include <functional>
+
+class EngineHost : public QWidget
+{
+public:
+    explicit EngineHost(QSize size)
+    {
+        resize(size);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    /// What the paint event draws.
+    std::function<void(QPainter&)> paint;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (paint)
+            paint(painter);
+    }
+};
+
+/// A clock that moves on by a fixed step at every frame, so that motions take a known number of frames.
+class SteppingClock : public gfxm::FrameClock
+{
+public:
+    explicit SteppingClock(Duration step) : m_step(step) {}
+
+    Duration now() override { return m_now; }
+    void waitUntil(Duration) override
+    {
+        m_now += m_step;
+        ++frames;
+    }
+
+    int frames = 0;
+
+private:
+    Duration m_step;
+    Duration m_now{};
+};

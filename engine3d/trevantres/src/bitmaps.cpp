@@ -1,0 +1,95 @@
+#include "catalog.h"
+
+#include <platform/art.h>
+
+#include <algorithm>
+#include <array>
+
+namespace trevantres {
+
+namespace {
+
+using platform::ArtState;
+
+struct Picture
+{
+    uint32_t id;
+    const char* drawing;
+    int width;
+    int height;
+    ArtState state;
+};
+
+constexpr ArtState N = ArtState::Normal, P = ArtState::Pressed, H = ArtState::Hover, D = ArtState::Disabled;
+
+// Sorted by id. Button pictures come as normal, pushed, highlighted and disabled states of one drawing.
+constexpr auto kPictures = std::to_array<Picture>({
+    {308, "menu-backdrop", 64, 64, N},
+    {309, "strip-left", 24, 48, N},
+    {310, "strip-right", 24, 48, N},
+    {317, "play", 18, 18, H},
+    {318, "play", 18, 18, N},
+    {319, "play", 18, 18, P},
+    {320, "stop", 18, 18, N},
+    {321, "stop", 18, 18, H},
+    {322, "stop", 18, 18, P},
+    {323, "properties-on", 18, 18, H},
+    {324, "properties-on", 18, 18, N},
+    {325, "properties-on", 18, 18, P},
+    {326, "properties-off", 18, 18, H},
+    {327, "properties-off", 18, 18, P},
+    {328, "properties-off", 18, 18, N},
+    {329, "trash", 18, 18, H},
+    {330, "trash", 18, 18, N},
+    {331, "trash", 18, 18, P},
+    {332, "save", 18, 18, H},
+    {333, "save", 18, 18, N},
+    {334, "save", 18, 18, P},
+    {335, "auto-adjust", 18, 18, H},
+    {336, "auto-adjust", 18, 18, N},
+    {337, "auto-adjust", 18, 18, P},
+    {338, "no-picture", 64, 64, N},
+    {339, "navigator-cell", 48, 48, N},
+    {341, "full-screen", 18, 18, H},
+    {342, "full-screen", 18, 18, N},
+    {343, "full-screen", 18, 18, P},
+    {344, "back-to-thumbnails", 18, 18, H},
+    {345, "back-to-thumbnails", 18, 18, N},
+    {346, "back-to-thumbnails", 18, 18, P},
+    {347, "bar", 24, 4, N},
+    {355, "navigator-backdrop", 64, 64, N},
+    {356, "close", 15, 15, N},
+    {357, "close", 15, 15, P},
+    {358, "close", 15, 15, H},
+    {359, "previous", 12, 12, N},
+    {360, "next", 12, 12, N},
+    {361, "previous", 12, 12, P},
+    {362, "previous", 12, 12, H},
+    {363, "next", 12, 12, H},
+    {364, "next", 12, 12, P},
+    {368, "auto-adjust", 18, 18, D},
+    {369, "trash", 18, 18, D},
+    {370, "properties-on", 18, 18, D},
+    {371, "properties-off", 18, 18, D},
+    {372, "save", 18, 18, D},
+    {373, "play", 18, 18, D},
+    {374, "stop", 18, 18, D},
+    {375, "on-show", 16, 16, N},
+    {377, "full-screen", 18, 18, D},
+    {388, "back-to-thumbnails", 18, 18, D},
+});
+
+static_assert(std::ranges::is_sorted(kPictures, {}, &Picture::id));
+
+} // namespace
+
+QImage FindBitmap(uint32_t id, qreal scale)
+{
+    const auto found = std::ranges::lower_bound(kPictures, id, {}, &Picture::id);
+    if (found == kPictures.end() || found->id != id || scale <= 0)
+        return {};
+    const QString path = QStringLiteral(":/TrevantRes/%1.svg").arg(QLatin1String(found->drawing));
+    return platform::RenderArt(path, QSize(found->width, found->height), scale, found->state);
+}
+
+} // namespace trevantres

@@ -1,0 +1,110 @@
+#include "catalog.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace trevantres {
+
+namespace {
+
+struct Text
+{
+    uint32_t id;
+    const char* context; ///< null: the text is the same in every language
+    const char* text;
+};
+
+constexpr char kContext[] = "TrevantRes";
+
+// Sorted by id.
+constexpr auto kTexts = std::to_array<Text>({
+    Text{2015, kContext, QT_TRANSLATE_NOOP("TrevantRes", "This file cannot be shown in a focus window.")},
+    Text{3025, nullptr, "1"},
+    Text{3026, kContext, QT_TRANSLATE_NOOP("TrevantRes", "DejaVu Sans")},
+    Text{7000, nullptr, "Tintora"},
+    Text{7004, nullptr, "Tonevane"},
+    Text{7102, kContext, QT_TRANSLATE_NOOP("TrevantRes", "No picture")},
+    Text{7103, kContext, QT_TRANSLATE_NOOP("TrevantRes", "This picture cannot be read.")},
+    Text{8026, kContext, QT_TRANSLATE_NOOP("TrevantRes", "File name")},
+    Text{8027, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Type")},
+    Text{8028, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Location")},
+    Text{8029, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Size")},
+    Text{8030, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Created")},
+    Text{8031, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Modified")},
+    Text{8032, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Attributes")},
+    Text{8033, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Maker")},
+    Text{8034, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Model")},
+    Text{8035, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Shutter speed")},
+    Text{8036, kContext, QT_TRANSLATE_NOOP("TrevantRes", "ISO speed")},
+    Text{8037, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Exposure bias")},
+    Text{8038, kContext, QT_TRANSLATE_NOOP("TrevantRes", "White balance")},
+    Text{8039, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Flash")},
+    Text{8040, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Pixel size")},
+    Text{8041, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Colour depth")},
+    Text{8042, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Date taken")},
+    Text{8043, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Aperture")},
+    Text{8044, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Page")},
+    Text{8050, kContext, QT_TRANSLATE_NOOP("TrevantRes", "AE mode")},
+    Text{8051, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Gain")},
+    Text{8052, kContext, QT_TRANSLATE_NOOP("TrevantRes", "WB mode")},
+    Text{8053, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 bytes")},
+    Text{8054, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 KB")},
+    Text{8055, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 MB")},
+    Text{8056, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 GB")},
+    Text{9010, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Name")},
+    Text{9011, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Size")},
+    Text{9012, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Type")},
+    Text{9013, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Modified")},
+    Text{9014, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Pixel size")},
+    Text{9015, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Colour depth")},
+    Text{9016, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Name")},
+    Text{9017, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Model")},
+    Text{9018, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Date taken")},
+    Text{9019, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Shutter speed")},
+    Text{9020, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Aperture")},
+    Text{9021, kContext, QT_TRANSLATE_NOOP("TrevantRes", "ISO speed")},
+    Text{9022, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Exposure bias")},
+    Text{9023, kContext, QT_TRANSLATE_NOOP("TrevantRes", "White balance")},
+    Text{9024, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Flash")},
+    Text{9026, kContext, QT_TRANSLATE_NOOP("TrevantRes", "AE mode")},
+    Text{9027, kContext, QT_TRANSLATE_NOOP("TrevantRes", "WB mode")},
+    Text{9028, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Gain")},
+    Text{9029, nullptr, "-11"},
+    Text{9030, nullptr, "4"},
+    Text{9033, nullptr, "700"},
+    Text{9034, nullptr, "400"},
+    Text{9035, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 bit")},
+    Text{9036, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 x %2")},
+});
+
+static_assert(std::ranges::is_sorted(kTexts, {}, &Text::id));
+
+const Text* Find(uint32_t id)
+{
+    const auto found = std::ranges::lower_bound(kTexts, id, {}, &Text::id);
+    return found != kTexts.end() && found->id == id ? &*found : nullptr;
+}
+
+} // namespace
+
+std::optional<StringSource> FindStringSource(uint32_t id)
+{
+    const Text* text = Find(id);
+    if (!text)
+        return std::nullopt;
+    return StringSource{text->context, text->text};
+}
+
+std::optional<QString> FindString(uint32_t id)
+{
+    const Text* text = Find(id);
+    if (!text)
+        return std::nullopt;
+    if (!text->context)
+        return QString::fromLatin1(text->text);
+    return QCoreApplication::translate(text->context, text->text);
+}
+
+} // namespace trevantres

@@ -1,0 +1,40 @@
+#include <arcalog/facade.h>
+
+#include <support/home.h>
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
+{
+    const QString first = support::TestPath(QStringLiteral("first.db"));
+    const QString second = support::TestPath(QStringLiteral("second.db"));
+    QStringList paths;
+    EXPECT_EQ(OvDBSVQuery(QStringLiteral("SELECT * FROM MainTable WHERE Marking=1"), &paths), E_INVALIDARG);
+    EXPECT_EQ(OvDBSVEnrollFile(QStringLiteral("/p/a.jpg"), nullptr), E_INVALIDARG);
+    int32_t count = 0;
+    EXPECT_EQ(OvDBSVGetDataTableNum(&count), S_OK);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+
+    ASSERT_EQ(OvDBSVInitDatabase(first), S_OK);
+    EXPECT_EQ(OvDBSVInitDatabase(second), S_OK);
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_EQ(OvDBSVEnrollFile(QStringLiteral("/p/a.jpg"), nullptr), S_OK);
+    EXPECT_EQ(OvDBSVSetCheck(QStringLiteral("/p/a.jpg"), 1), S_OK);
+    EXPECT_EQ(OvDBSVQuery(QStringLiteral("SELECT * FROM MainTable WHERE Marking=1"), &paths), S_OK);
+    EXPECT_EQ(paths, QStringList(QStringLiteral("/p/a.jpg")));
+    MetaIdxDataList rows;
+    EXPECT_EQ(OvDBSVGetReadTableDataEx(0, 1, QStringLiteral("KeywordsInfo"), &rows), E_INVALIDARG);
+    EXPECT_EQ(OvDBSVRefreshAll(RefreshMode(3)), E_INVALIDARG);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+
+    const QString garbage = support::WriteFile(QStringLiteral("garbage.db"), "not a database");
+    EXPECT_EQ(OvDBSVInitDatabase(garbage), E_FAIL);
+    EXPECT_EQ(OvDBSVEnrollFile(QStringLiteral("/p/b.jpg"), nullptr), E_INVALIDARG);
+    EXPECT_EQ(support::ReadFile(garbage), QByteArray("not a database"));
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include <tablink/database_use.h>
+
+#include <platform/folders.h>
+#include <platform/sqlite.h>
+#include <support/home.h>
+#include <support/programs.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString DatabasePath()
+{
+    return platform::DataFolder() + QStringLiteral("/media.db");
+}
+
+TEST(Tablink, CountsUsesAndOpensOutsideThemToo)
+{
+    EXPECT_EQ(OvDBWEnrollFile(QStringLiteral("/p/a.jpg"), nullptr), S_OK);
+    EXPECT_TRUE(QFileInfo::exists(DatabasePath()));
+    EXPECT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
+    EXPECT_EQ(OvDBWInitDatabase(), S_OK);
+    EXPECT_EQ(OvDBWInitDatabase(), S_OK);
+    EXPECT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
+    {
+        const tablink::DatabaseUse use;
+        EXPECT_EQ(use.result(), S_OK);
+    }
+    EXPECT_EQ(OvDBWEnrollFile(QStringLiteral("/p/a.jpg"), nullptr), OVDB_E_ALREADY_EXISTS);
+    EXPECT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
+    EXPECT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
+    EXPECT_EQ(OvDBWDeleteFile(QStringLiteral("/p/a.jpg")), S_OK);
+}
+
+TEST(Tablink, TellsNothingStoredFromAFailure)
+{
+    const QString path = QStringLiteral("/p/a.jpg");
+    _tagMETATAG city{ovdb::kCity};
+    QString comment;
+    MetaDataList records;
+    EXPECT_EQ(OvDBWReadFilePartially(path, ovdb::kLocation, &city), OVDB_E_NOT_FOUND);
+    EXPECT_EQ(OvDBWReadComment(path, &comment), OVDB_E_NOT_FOUND);
+    ASSERT_EQ(OvDBWEnrollFile(path, nullptr), S_OK);
+    EXPECT_EQ(OvDBWReadFile(path, &records), OVDB_E_NOT_FOUND);
+    EXPECT_EQ(OvDBWReadComment(path, &comment), OVDB_E_NOT_FOUND);
+    SYSTEMTIME time;
+    EXPECT_EQ(OvDBWReadUpdateData(path, &time), OVDB_E_NOT_FOUND);
+
+    const MetaDataList place = {
+        {ovdb::kLocation, {{ovdb::kPref, QStringLiteral("Kyoto")}, {ovdb::kCity, QStringLiteral("Kyoto-shi")}}}};
+    ASSERT_EQ(OvDBWUpdateFile(path, &place), S_OK);
+    ASSERT_EQ(OvDBWReadFilePartially(path, ovdb::kLocation, &city), S_OK);
+    EXPECT_EQ(city.text(), QStringLiteral("Kyoto-shi"));
+    _tagMETATAG town{ovdb::kTown};
+    EXPECT_EQ(OvDBWReadFilePartially(path, ovdb::kLocation, &town), OVDB_E_NOT_FOUND);
+
+    // A damaged file is a failure, never "nothing stored", and stays as it was.
+    ASSERT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
+    QFile::remove(DatabasePath());
+    support::WriteFile(DatabasePath(), "garbage");
+    for (const HRESULT result : {OvDBWReadFilePartially(path, ovdb::kLocation, &city), OvDBWReadComment(path, &comment),
+                                 OvDBWReadFile(path, &records), OvDBWInitDatabase()}) {
+        EXPECT_TRUE(FAILED(result));
+        EXPECT_NE(result, OVDB_E_NOT_FOUND);
+    }
+    EXPECT_EQ(support::ReadFile(DatabasePath()), QByteArray("garbage"));
+}
+
+TEST(Tablink, UpdatesMakeTheGivenTablesExactlyTheGivenRecords)
+{
+    const QString path = QStringLiteral("/p/a.jpg");
+    const MetaDataList first = {
+        {ovdb::kKeywordsInfo, {{ovdb::kKeywords, QStringLiteral("|Sea|")}, {ovdb::kPerson, QStringLiteral("|Ann|")}}},
+        {ovdb::kCameraInfo, {{ovdb::kMake, QStringLiteral("Maker")}}}};
+    ASSERT_EQ(OvDBWEnrollFile(path, &first), S_OK);
+    const MetaDataList second = {{ovdb::kKeywordsInfo, {{ovdb::kKeywords, QStringLiteral("|Dog|")}}}};
+    ASSERT_EQ(OvDBWUpdateFile(path, &second), S_OK);
+    ASSERT_EQ(OvDBWUpdateFile(path, nullptr), S_OK);
+    const _tagMETATAG person{ovdb::kPerson, QStringLiteral("|Bob|")};
+    ASSERT_EQ(OvDBWUpdateFilePartially(path, ovdb::kKeywordsInfo, &person), S_OK);
+
+    MetaDataList records;
+    ASSERT_EQ(OvDBWReadFile(path, &records), S_OK);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], first[1]);
+    EXPECT_EQ(records[1].TagList, MetaTagList({second[0].TagList[0], person}));
+
+    const MetaDataList remove = {{ovdb::kCameraInfo, {}}};
+    ASSERT_EQ(OvDBWUpdateFile(path, &remove), S_OK);
+    records.clear();
+    ASSERT_EQ(OvDBWReadFile(path, &records), S_OK);
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_EQ(OvDBWUpdateFile(QStringLiteral("/p/none.jpg"), &remove), OVDB_E_NOT_FOUND);
+}
+
+TEST(Tablink, MovesReplaceWhatTheDestinationHad)
+{
+    const QString a = QStringLiteral("/p/a.jpg"), b = QStringLiteral("/q/b.jpg");
+    ASSERT_EQ(OvDBWEnrollFile(a, nullptr), S_OK);
+    ASSERT_EQ(OvDBWEnrollFile(b, nullptr), S_OK);
+    ASSERT_EQ(OvDBWUpdateComment(a, QStringLiteral("from a")), S_OK);
+    ASSERT_EQ(OvDBWUpdateComment(b, QStringLiteral("from b")), S_OK);
+    for (const char* ignored : {"/p", "/p/.", "/p/..", "/p/none.jpg", "/p/a.jpg"})
+        EXPECT_EQ(OvDBWMoveFile(QString::fromUtf8(ignored), QString::fromUtf8(ignored) + QStringLiteral("x")), S_OK);
+    EXPECT_EQ(OvDBWMoveFile(a, a), S_OK);
+    QString comment;
+    EXPECT_EQ(OvDBWReadComment(QStringLiteral("/p/a.jpgx"), &comment), S_OK);
+    EXPECT_EQ(OvDBWMoveFile(QStringLiteral("/p/a.jpgx"), b), S_OK);
+    EXPECT_EQ(OvDBWReadComment(b, &comment), S_OK);
+    EXPECT_EQ(comment, QStringLiteral("from a"));
+    EXPECT_EQ(OvDBWCopyFile(b, a), S_OK);
+    EXPECT_EQ(OvDBWReadComment(a, &comment), S_OK);
+}
+
+TEST(Tablink, KeepsNoThumbnailLargerThanTheLimit)
+{
+    const QString path = QStringLiteral("/p/a.jpg");
+    const auto thumbnail = [](int width, int height) {
+        _tagIMAGEDATA image;
+        image.nThumbnailWidth = width;
+        image.nThumbnailHeight = height;
+        image.nWidth = 1600;
+        image.nHeight = 1200;
+        image.nBitcount = 24;
+        image.pThumbnail = QByteArray(image.blockSize(), 'x');
+        return image;
+    };
+    const _tagIMAGEDATA small = thumbnail(160, 120), large = thumbnail(200, 150);
+    ASSERT_EQ(OvDBWEnrollImage(path, &large), S_OK);
+    _tagIMAGEDATA read;
+    ASSERT_EQ(OvDBWReadImage(path, &read), S_OK);
+    EXPECT_TRUE(read.pThumbnail.isEmpty());
+    EXPECT_EQ(read.nWidth, 1600);
+    ASSERT_EQ(OvDBWUpdateImage(path, &small), S_OK);
+    ASSERT_EQ(OvDBWReadImage(path, &read), S_OK);
+    EXPECT_TRUE(read.hasThumbnail());
+    ASSERT_EQ(OvDBWUpdateImage(path, &large), S_OK);
+    ASSERT_EQ(OvDBWReadImage(path, &read), S_OK);
+    EXPECT_TRUE(read.pThumbnail.isEmpty());
+    EXPECT_EQ(read.nThumbnailWidth, 0);
+}
+
+TEST(Tablink, KeepsEveryFinishedCallWhenAWriterIsKilled)
+{
+    ASSERT_EQ(OvDBWInitDatabase(), S_OK);
+    ASSERT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
+    const QString writer = support::TestOnlyFile(QStringLiteral("tablink_writer"));
+    support::RunningProgram killed(writer, {QStringLiteral("killed"), QStringLiteral("100000")});
+    support::RunningProgram finishing(writer, {QStringLiteral("finishing"), QStringLiteral("300")});
+
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines.append(killed.readLine());
+    killed.process().kill();
+    killed.process().waitForFinished();
+    lines += QString::fromUtf8(killed.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(finishing.waitForExit(), 0);
+    lines += QString::fromUtf8(finishing.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+    int kept = 0, gone = 0;
+    for (const QString& line : lines) {
+        ASSERT_FALSE(line.startsWith(QStringLiteral("failed"))) << line.toStdString();
+        const QString path = line.section(u' ', 1);
+        QString comment;
+        if (line.startsWith(QStringLiteral("kept "))) {
+            ++kept;
+            ASSERT_EQ(OvDBWReadComment(path, &comment), S_OK) << path.toStdString();
+            EXPECT_EQ(comment, path);
+        } else if (line.startsWith(QStringLiteral("gone "))) {
+            ++gone;
+            EXPECT_EQ(OvDBWReadComment(path, &comment), OVDB_E_NOT_FOUND) << path.toStdString();
+        }
+    }
+    EXPECT_GE(kept + gone, 150 + 600);
+
+    platform::sqlite::Database look(DatabasePath());
+    auto integrity = look.query("PRAGMA integrity_check");
+    ASSERT_TRUE(integrity.step());
+    EXPECT_EQ(integrity.text(0), QStringLiteral("ok"));
+    auto keys = look.query("PRAGMA foreign_key_check");
+    EXPECT_FALSE(keys.step());
+    auto unused = look.query(R"(SELECT count(*) FROM "KeywordsInfo" WHERE "DataID" NOT IN
+                                (SELECT "DataID4" FROM "MainTable" WHERE "DataID4" IS NOT NULL))");
+    ASSERT_TRUE(unused.step());
+    EXPECT_EQ(unused.integer(0), 0);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include <support/programs.h>
+#include <support/wait.h>
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace support;
+
+TEST(Desktop, TheMouseAndKeyboardReachARealWindow)
+{
+    QLineEdit edit;
+    edit.setWindowTitle("Typing target");
+    edit.resize(300, 40);
+    edit.show();
+    const qulonglong window = desktop::WaitForWindow("^Typing target$");
+    ASSERT_NE(window, 0u);
+    const QRect rect = desktop::WindowRect(window);
+    EXPECT_EQ(rect.size(), edit.size());
+    EXPECT_TRUE(WaitFor([&] { return edit.mapToGlobal(QPoint(0, 0)) == rect.topLeft(); }));
+
+    desktop::Click(rect.center());
+    ASSERT_TRUE(WaitFor([&] { return edit.hasFocus(); }));
+    desktop::TypeText("Pictavo 1");
+    desktop::PressKeys("BackSpace");
+    EXPECT_TRUE(WaitFor([&] { return edit.text() == "Pictavo "; }));
+    desktop::PressKeys("ctrl+a Delete");
+    EXPECT_TRUE(WaitFor([&] { return edit.text().isEmpty(); }));
+
+    const QImage screen = desktop::GrabScreen();
+    EXPECT_EQ(screen.size(), QSize(1280, 1024));
+}
+
+TEST(Desktop, AnotherScreenSizeIsAServerOfItsOwn)
+{
+    XServer small(QSize(800, 600));
+    ASSERT_FALSE(small.display().isEmpty());
+    EXPECT_NE(small.display(), qEnvironmentVariable("DISPLAY"));
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", small.display());
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", {"getdisplaygeometry"});
+    ASSERT_TRUE(tool.waitForFinished());
+    EXPECT_EQ(tool.readAllStandardOutput().trimmed(), "800 600");
+    EXPECT_EQ(RunTool("xdotool", {"getdisplaygeometry"}).text(), "1280 1024");
+}
