@@ -382,6 +382,7 @@ TEST(TunebakerBatch, ReportsEachEndAndSkipsANameTakenTwice)
     line.outputFolder = output;
     std::vector<uint32_t> reported;
     BatchRun run(line);
+    run.setProgram(Program());
     // The children would otherwise wait on a message box of their own; this process shows the one for the name.
     qunsetenv("DISPLAY");
     support::DialogScript script;
