@@ -37,6 +37,8 @@ int RunTests(int argc, char** argv, Screen screen)
     }
     if (screen == Screen::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Nothing that the test starts may reach for the desktop's screen.
+        qunsetenv("DISPLAY");
     } else if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "This test needs an X server, and DISPLAY is not set.\n");
         LeaveTestHome();
