@@ -29,6 +29,15 @@ namespace support {
 int RunTests(int argc, char** argv, Screen screen)
 {
     testing::InitGoogleMock(&argc, argv);
+    // A test program takes only GoogleTest's options. Anything else means that code under test started this program
+    // in place of its own, which would run every test again, and so on without end.
+    if (argc > 1) {
+        std::fprintf(stderr, "%s was started with arguments that are not for a test program:", argv[0]);
+        for (int i = 1; i < argc; ++i)
+            std::fprintf(stderr, " %s", argv[i]);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     GiveUpPermissionOverrides();
     // CTest runs each test in a process of its own, so the process's home is the test's.
     if (!EnterTestHome()) {
