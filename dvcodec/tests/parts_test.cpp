@@ -151,19 +151,31 @@ TEST(Transforms, ForwardModesAndClasses)
     EXPECT_EQ(coded.block[0].fieldMode, 0);
 }
 
+// The positions that can code, as the classification leaves them.
+void Sparse(CodedBlock& block)
+{
+    block.nonzeroCount = 0;
+    for (int z = 1; z < block.count; ++z)
+        if (block.coefficient[z] & 0xFF)
+            block.nonzero[block.nonzeroCount++] = static_cast<uint8_t>(z);
+}
+
 TEST(Quantiser, CodeSizes)
 {
     CodedBlock block{};
     block.count = 64;
     block.coefficient[4] = 23; // three zeros, then 23: the (2, 0) code and the amplitude escape
+    Sparse(block);
     EXPECT_EQ(CodedSize(block, 8), 12 + 16 + 4);
     block = {};
     block.count = 64;
     block.coefficient[16] = 1; // fifteen zeros: the zero-run escape, then (0, 1)
+    Sparse(block);
     EXPECT_EQ(CodedSize(block, 8), 13 + 3 + 4);
     block = {};
     block.count = 64;
     block.coefficient[1] = 256; // only the low eight bits count
+    Sparse(block);
     EXPECT_EQ(CodedSize(block, 8), 4);
 
     // A segment of flat blocks climbs to the finest quantiser.
