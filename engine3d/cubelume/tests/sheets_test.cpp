@@ -6,7 +6,9 @@
 
 #include <cubelume/gfx_manager.h>
 
+#include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <clocale>
 #include <numbers>
 #include <set>
+#include <thread>
 
 using namespace cubelume;
 
@@ -360,4 +363,99 @@ TEST_F(SheetsTest, ListsTheFactsBesideEveryFrame)
             EXPECT_EQ(first->column(1).cells[1].text, "4.00 GB (4,294,967,296 bytes)");
         }
     }
+}
+
+TEST(SheetsAtScale, KeepGridHitsAndPixelsAtEveryScaleFactor)
+{
+    const QString folder = support::MakeProgramFolder({QStringLiteral("sheets_probe")});
+    const QString probe = folder + QStringLiteral("/sheets_probe");
+    QStringList plain;
+    for (const char* factor : {"1", "1.5", "2"}) {
+        SCOPED_TRACE(factor);
+        const QString sheet = support::TestPath(QStringLiteral("sheet-%1.png").arg(factor));
+        const QString focus = support::TestPath(QStringLiteral("focus-%1.png").arg(factor));
+        support::RunningProgram program(probe, {sheet, focus}, {QStringLiteral("QT_SCALE_FACTOR=") + factor});
+        const QStringList lines{program.readLine(), program.readLine()};
+        EXPECT_EQ(lines[0], "grid 5x4");
+        if (plain.isEmpty())
+            plain = lines;
+        EXPECT_EQ(lines, plain);
+        EXPECT_EQ(program.readLine(), "image 00000000");
+        EXPECT_EQ(program.readLine(), "focus 00000000");
+        const QString board = program.readLine();
+        EXPECT_TRUE(board.endsWith(" wrong 0")) << board.toStdString();
+        EXPECT_FALSE(board.contains(" exact 0 ")) << board.toStdString();
+        EXPECT_EQ(program.waitForExit(), 0);
+        support::KeepScreenshot(QImage(sheet), QStringLiteral("sheets-scale-%1").arg(factor));
+        support::KeepScreenshot(QImage(focus), QStringLiteral("focus-scale-%1").arg(factor));
+    }
+}
+
+TEST_F(SheetsTest, FrameClicksStayRightAfterManyFramesCameAndWent)
+{
+    Open({800, 600});
+    const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t kept = AddFrame(sheet, support::QuarterPicture({160, 120}), "kept.jpg");
+    for (int i = 0; i < 70000; ++i) {
+        uint32_t frame = kGfxNoId;
+        ASSERT_EQ(manager->FrameAdd(sheet, &frame, nullptr, false), S_OK);
+        ASSERT_LT(frame, 0xFFFEu);
+        ASSERT_NE(frame, kept);
+        ASSERT_EQ(manager->FrameDelete(sheet, frame), S_OK);
+    }
+    const uint32_t second = AddFrame(sheet, support::QuarterPicture({160, 120}), "second.jpg");
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    uint32_t id = 0;
+    const QPoint first(150, 70), next(270, 70);
+    ASSERT_EQ(manager->HitTest(&first, &id), S_OK);
+    EXPECT_EQ(id, kHitFrame | kept);
+    ASSERT_EQ(manager->HitTest(&next, &id), S_OK);
+    EXPECT_EQ(id, kHitFrame | second);
+    EXPECT_EQ(manager->Sheet_FoundID(second), sheet);
+}
+
+TEST_F(SheetsTest, AWorkerChangesFramesWhileTheScreenTurnsAndResizes)
+{
+    Open({800, 600});
+    const uint32_t a = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t b = AddSheet(kPlaceRight, RGB(200, 90, 40), "B", kSheetTagRight);
+    std::vector<uint32_t> frames;
+    for (int i = 0; i < 6; ++i)
+        frames.push_back(AddFrame(a, support::QuarterPicture({160, 120}), QStringLiteral("a%1.jpg").arg(i)));
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+
+    std::atomic<bool> stop = false;
+    std::thread worker([&] {
+        const QByteArray pixels = DibFromImage(support::PhotoLikePicture({160, 120}));
+        QBIMAGE image;
+        image.pDib = std::span(reinterpret_cast<const uint8_t*>(pixels.constData()), size_t(pixels.size()));
+        image.nWidth = 160;
+        image.nHeight = 120;
+        image.szDisplayName = "decoded.jpg";
+        for (int round = 0; !stop; ++round) {
+            const uint32_t frame = frames[size_t(round) % frames.size()];
+            EXPECT_EQ(manager->FrameChange(manager->Sheet_FoundID(frame), frame, &image, nullptr), S_OK);
+            EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        }
+    });
+    bool toLeft = true;
+    for (int turn = 0; turn < 6; ++turn) {
+        if (toLeft) {
+            manager->Sheet_Anim_SetPos(a, kPlaceCenter, kPlaceLeft);
+            manager->Sheet_Anim_SetPos(b, kPlaceRight, kPlaceCenter);
+        } else {
+            manager->Sheet_Anim_SetPos(a, kPlaceLeft, kPlaceCenter);
+            manager->Sheet_Anim_SetPos(b, kPlaceCenter, kPlaceRight);
+        }
+        toLeft = !toLeft;
+        EXPECT_TRUE(SUCCEEDED(manager->RenderBuffer(nullptr, nullptr, true)));
+        const QSize size = turn % 2 ? QSize(800, 600) : QSize(640, 480);
+        host->resize(size);
+        EXPECT_TRUE(SUCCEEDED(manager->ResizeBuffer(size.width(), size.height(), true)));
+        QCoreApplication::processEvents();
+    }
+    stop = true;
+    worker.join();
+    QCoreApplication::processEvents();
+    Shot("sheets-after-worker");
 }
