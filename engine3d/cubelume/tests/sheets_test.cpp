@@ -458,4 +458,34 @@ TEST_F(SheetsTest, AWorkerChangesFramesWhileTheScreenTurnsAndResizes)
     worker.join();
     QCoreApplication::processEvents();
     Shot("sheets-after-worker");
+    Rect center;
+    ASSERT_EQ(SceneOf(EngineOf(*manager)).GetCenterSheetRect(&center), S_OK);
+    EXPECT_NEAR(center.left, 80, 2);
+    EXPECT_NEAR(center.right, 720, 2);
+}
+
+TEST_F(SheetsTest, FollowsTheBackSurfaceWhenItIsResized)
+{
+    Open({800, 600});
+    const uint32_t a = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t b = AddSheet(kPlaceRight, RGB(200, 90, 40), "B", kSheetTagRight);
+    AddFrame(a, support::QuarterPicture({160, 120}), "a.jpg");
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    bool toLeft = true;
+    for (const QSize size : {QSize(640, 480), QSize(1000, 500), QSize(800, 600)}) {
+        // A turn there and back before each change of size.
+        for (int turn = 0; turn < 2; ++turn) {
+            manager->Sheet_Anim_SetPos(a, toLeft ? kPlaceCenter : kPlaceLeft, toLeft ? kPlaceLeft : kPlaceCenter);
+            manager->Sheet_Anim_SetPos(b, toLeft ? kPlaceRight : kPlaceCenter, toLeft ? kPlaceCenter : kPlaceRight);
+            toLeft = !toLeft;
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        }
+        host->resize(size);
+        ASSERT_TRUE(SUCCEEDED(manager->ResizeBuffer(size.width(), size.height(), true)));
+        Shot(QStringLiteral("sheets-resized-%1x%2").arg(size.width()).arg(size.height()));
+        Rect center;
+        ASSERT_EQ(SceneOf(EngineOf(*manager)).GetCenterSheetRect(&center), S_OK);
+        EXPECT_NEAR(center.width(), size.width() * 0.8, 2) << size.width();
+        EXPECT_NEAR(center.height(), size.height(), 1) << size.width();
+    }
 }
