@@ -4,8 +4,10 @@
 #include <cmlib/profile.h>
 #include <support/home.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
+#include <platform/compound_file.h>
 
 #include <gtest/gtest.h>
 
@@ -172,4 +174,57 @@ TEST(Movies, StillPictureDescriptions)
     EXPECT_FALSE(CMTLCheckSupportFile(support::WriteFile("broken.png", "not a picture at all")));
     EXPECT_FALSE(CMTLCheckSupportBMP(support::TestPath("clip.avi")));
     EXPECT_EQ(CMTLGetInformationString(support::WriteFile("x.ttl", "...")), "");
+}
+
+TEST(Movies, DvStillsProjectsAndTitles)
+{
+    UsePal();
+    const QString movie = PalDv("still.avi", 1, false);
+    CMMovie* handle = CMTLAVIFileOpen(movie);
+    ASSERT_NE(handle, nullptr);
+    std::vector<uint8_t> frame(kDvFrameBytesPal);
+    ASSERT_EQ(CMTLAVIGetCompressedStream(handle, 3, frame), S_OK);
+    CMTLAVIFileClose(handle);
+    const QString still = support::WriteFile(
+        "frame.dvf", QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(still, kLoadMain), S_OK);
+    EXPECT_EQ(picture.GetDimensions(), QSize(720, 576));
+    tagPICTINFO camera;
+    ASSERT_EQ(picture.GetInfo(still, &camera, kInfoDvCamera), S_OK);
+    EXPECT_NE(camera.as<DvCameraInfo>(), nullptr);
+    EXPECT_TRUE(FAILED(picture.Load(support::WriteFile("short.dvf", "DV? no"), kLoadMain)));
+
+    // A retouch project shows its preview, and tells the size of its page.
+    CCMDIB preview;
+    ASSERT_EQ(preview.Create(QSize(160, 120), 24), S_OK);
+    preview.SetPixel(10, 10, RGB(200, 10, 10));
+    QBuffer bmp;
+    bmp.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(preview.Write(&bmp));
+    QByteArray contents = "zW2T0c_Photo_Yv4Emf_Editor_PXr0Ku_Ver1.10_aQHb7J";
+    const int32_t page[2] = {1600, 1200};
+    contents.append(reinterpret_cast<const char*>(page), 8);
+    contents.append(QByteArray(40, '\0'));
+    platform::Storage root;
+    root.streams["Contents"] = contents;
+    root.streams["IconData"] = bmp.data();
+    const QString project = support::TestPath("page.qrt");
+    ASSERT_EQ(platform::WriteCompoundFile(project, root), S_OK);
+    CCMDIB shown;
+    ASSERT_EQ(shown.Load(project, kLoadEmbedded), S_OK);
+    EXPECT_EQ(shown.GetPixel(10, 10), RGB(200, 10, 10));
+    BITMAPINFOHEADER header;
+    QString description;
+    ASSERT_EQ(shown.GetInfo(project, &header, description), S_OK);
+    EXPECT_EQ(QSize(header.biWidth, header.biHeight), QSize(1600, 1200));
+
+    // Title files are taken when they hold a JPEG, PNG or BMP picture.
+    CCMDIB title;
+    QFile::copy(support::TestPath("page.qrt"), support::TestPath("other.ttl"));
+    EXPECT_EQ(title.Load(support::TestPath("other.ttl"), kLoadMain), E_NOT_SUPPORTED);
+    ASSERT_EQ(preview.Save(support::TestPath("title.png"), 100, nullptr), S_OK);
+    QFile::copy(support::TestPath("title.png"), support::TestPath("title.ttl"));
+    ASSERT_EQ(title.Load(support::TestPath("title.ttl"), kLoadMain), S_OK);
+    EXPECT_EQ(title.GetPixel(10, 10), RGB(200, 10, 10));
 }

@@ -5,6 +5,7 @@
 #include <support/home.h>
 #include <support/pictures.h>
 #include <tablink/database_use.h>
+#include <tablinkex/metadata.h>
 
 #include <QFile>
 
@@ -126,6 +127,33 @@ TEST(Thumbnails, ServeManyFilesInTheirOrder)
                                     }),
               7);
     EXPECT_EQ(seen, QList<int>({1, 2}));
+}
+
+TEST(Thumbnails, DatesOfWholeFoldersFollowTheirFiles)
+{
+    const QString folder = support::MakeFolder(QStringLiteral("card/DCIM"));
+    const QString a = support::SavePicture(folder + QStringLiteral("/a.PNG"), support::QuarterPicture({64, 48}));
+    const QString b = support::SavePicture(folder + QStringLiteral("/b.png"), support::QuarterPicture({64, 48}));
+    support::WriteFile(folder + QStringLiteral("/notes.txt"), "x");
+    SetWriteTime(a, 1'000'000'000);
+    const QString list = QStringLiteral("1|0|0|%1|0|0||").arg(folder);
+    ASSERT_EQ(OvDBWxEnrollFolders(list), S_OK);
+    MetaDataList records;
+    ASSERT_EQ(OvDBWReadFile(a, &records), S_OK);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].TagList[0].integer(), 1'000'000'000);
+    EXPECT_EQ(OvDBWReadFile(b, &records), S_OK);
+    EXPECT_EQ(OvDBWReadFile(folder + QStringLiteral("/notes.txt"), &records), OVDB_E_NOT_FOUND);
+
+    // A stored thumbnail stays while the file does, and goes with a change.
+    EXPECT_EQ(SourceOf(a, {80, 60}), ThumbnailSource::File);
+    ASSERT_EQ(OvDBWxEnrollFolders(list), S_OK);
+    EXPECT_EQ(SourceOf(a, {80, 60}), ThumbnailSource::Database);
+    SetWriteTime(a, 1'100'000'000);
+    ASSERT_EQ(OvDBWxEnrollFolders(list), S_OK);
+    _tagIMAGEDATA row;
+    ASSERT_EQ(OvDBWReadImage(a, &row), S_OK);
+    EXPECT_FALSE(row.hasThumbnail());
 }
 
 } // namespace

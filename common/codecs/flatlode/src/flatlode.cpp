@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString kExtensions[] = {QStringLiteral("bmp"), QStringLiteral("dib"), QStringLiteral("png")};
+const QString kExtensions[] = {QStringLiteral("bmp"), QStringLiteral("dib"), QStringLiteral("png"),
+                               QStringLiteral("ttl")};
 
 /// The format that Qt knows the extension by, or empty.
 QByteArray FormatOf(const QString& path)
@@ -22,7 +23,32 @@ QByteArray FormatOf(const QString& path)
         return "bmp";
     if (suffix == u"png")
         return "png";
+    if (suffix == u"ttl")
+        return "ttl";
     return {};
+}
+
+/// Title files hold a JPEG, PNG or BMP picture; the format of what this one holds, or empty.
+QByteArray ContentFormat(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(8);
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (head.startsWith("\x89PNG"))
+        return "png";
+    if (head.startsWith("BM"))
+        return "bmp";
+    return {};
+}
+
+/// The format to read the file with: by extension, and for a title file by content.
+QByteArray ReadFormatOf(const QString& path)
+{
+    const QByteArray format = FormatOf(path);
+    return format == "ttl" ? ContentFormat(path) : format;
 }
 
 /// The depth that the file stores, from its header.
@@ -40,14 +66,16 @@ int StoredDepth(const QString& path, const QByteArray& format)
     }
     if (format == "bmp" && head.size() >= 30 && head.startsWith("BM"))
         return static_cast<uint8_t>(head[28]) | static_cast<uint8_t>(head[29]) << 8;
-    return 0;
+    return 24;
 }
 
 HRESULT Read(const QString& path, CCMDIB* picture)
 {
-    const QByteArray format = FormatOf(path);
-    if (!picture || format.isEmpty())
+    if (!picture || FormatOf(path).isEmpty())
         return E_INVALIDARG;
+    const QByteArray format = ReadFormatOf(path);
+    if (format.isEmpty())
+        return QFileInfo::exists(path) ? E_NOT_SUPPORTED : E_FILE_NOT_FOUND;
     QImageReader reader(path, format);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
@@ -97,7 +125,7 @@ PICTAVO_ENTRY HRESULT Decode(const QString& path, int mode, CCMDIB* picture)
 PICTAVO_ENTRY HRESULT Encode(const CCMDIB& picture, const QString& path, int, int, const PictureInfoList*)
 {
     const QByteArray format = FormatOf(path);
-    if (format.isEmpty())
+    if (format.isEmpty() || format == "ttl")
         return E_NOT_SUPPORTED;
     QByteArray bytes;
     if (format == "bmp") {
@@ -121,9 +149,11 @@ PICTAVO_ENTRY HRESULT Encode(const CCMDIB& picture, const QString& path, int, in
 
 PICTAVO_ENTRY HRESULT GetStillImageInfo(const QString& path, PictureInfoList* records, uint32_t kinds)
 {
-    const QByteArray format = FormatOf(path);
-    if (!records || format.isEmpty())
+    if (!records || FormatOf(path).isEmpty())
         return E_INVALIDARG;
+    const QByteArray format = ReadFormatOf(path);
+    if (format.isEmpty())
+        return E_NOT_SUPPORTED;
     if (!(kinds & kInfoMainImage))
         return E_FAIL;
     QImageReader reader(path, format);
@@ -134,7 +164,7 @@ PICTAVO_ENTRY HRESULT GetStillImageInfo(const QString& path, PictureInfoList* re
     info.width = size.width();
     info.height = size.height();
     info.bitCount = uint16_t(StoredDepth(path, format));
-    info.description = format == "png" ? QStringLiteral("PNG") : QStringLiteral("BMP");
+    info.description = QString::fromLatin1(format).toUpper();
     const qint64 fileSize = QFileInfo(path).size();
     if (format == "png" && fileSize > 0)
         info.ratio = int(std::min<int64_t>(INT32_MAX, int64_t(info.width) * info.height * 3 / fileSize));
