@@ -492,3 +492,78 @@ TEST_F(SheetsTest, FollowsTheBackSurfaceWhenItIsResized)
         EXPECT_NEAR(center.height(), size.height(), 1) << size.width();
     }
 }
+
+TEST_F(SheetsTest, TurnsAPictureAndShowsMessagesInPlaceOfPictures)
+{
+    Open({800, 600});
+    const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t frame = AddFrame(sheet, support::QuarterPicture({160, 120}), "turned.jpg");
+    const uint32_t other = AddFrame(sheet, support::QuarterPicture({160, 120}), "other.jpg");
+    ASSERT_EQ(manager->FrameAnimRotate(sheet, frame, 90), S_OK);
+    const QImage turned = Shot("sheets-turned-picture");
+    // Turned a quarter clockwise, red lies at the top right.
+    const QPoint middle(155, 73);
+    EXPECT_TRUE(support::IsNear(turned.pixelColor(middle + QPoint(15, -15)), Qt::red, 40));
+    EXPECT_TRUE(support::IsNear(turned.pixelColor(middle + QPoint(-15, -15)), Qt::blue, 40));
+
+    Rect rect;
+    QFont font;
+    ASSERT_EQ(manager->FrameGetFilenameInfo(sheet, other, &rect, &font), S_OK);
+    EXPECT_GT(rect.width(), 60);
+    EXPECT_EQ(rect.height(), QFontMetrics(font).height());
+
+    ASSERT_EQ(manager->Focus_SetWindowCount(2), S_OK);
+    ASSERT_EQ(manager->SheetNaviDelImg(), S_OK);
+    ASSERT_EQ(manager->FocusResize(), S_OK);
+    FOCUS_CREATE message;
+    message.dwFrameID = frame;
+    message.dwSlotCode = 0x10;
+    message.dwMessageID = 7102;
+    message.image.szDisplayName = "turned.jpg";
+    EXPECT_EQ(manager->Focus_SetImage(message), S_FALSE);
+    FOCUS_CREATE nameOnly;
+    nameOnly.dwFrameID = other;
+    nameOnly.dwSlotCode = 0x11;
+    nameOnly.dwMessageID = kFocusShowNameOnly;
+    nameOnly.image.szDisplayName = "other.jpg";
+    EXPECT_EQ(manager->Focus_SetImage(nameOnly), S_FALSE);
+    ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_FOCUS, CUBELUME_THUMBNAILMODE_GRID), S_OK);
+    Shot("focus-messages");
+    EXPECT_EQ(manager->Focus_GetFileName(1), "other.jpg");
+    EXPECT_EQ(manager->Focus_SelectCursor_Select(frame, true), gfxm::kFocusCursorChanged);
+    EXPECT_EQ(manager->Focus_SelectCursor_Select(frame, true), S_OK);
+    EXPECT_EQ(manager->Focus_TrashButton_ChangeImage(12345, CUBELUME_BUTTON_PUSHED), gfxm::kSceneNoSuchFrame);
+}
+
+TEST_F(SheetsTest, ShowsGroupsInTheHybridStrip)
+{
+    Open({800, 600});
+    const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    AddFrame(sheet, support::QuarterPicture({160, 120}), "a.jpg");
+    ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_HYBRID, CUBELUME_THUMBNAILMODE_GRID), S_OK);
+    ASSERT_EQ(manager->HybridGroupAdd(0, "Holiday", 2, 2, 3), S_OK);
+    ASSERT_EQ(manager->HybridGroupAdd(2, "Garden", 2, 2, 1), S_OK);
+    EXPECT_EQ(manager->HybridGroupAdd(2, "Again", 2, 2, 1), E_FAIL);
+    const QByteArray pixels = DibFromImage(support::QuarterPicture({160, 120}));
+    QBIMAGE image;
+    image.pDib = std::span(reinterpret_cast<const uint8_t*>(pixels.constData()), size_t(pixels.size()));
+    image.nWidth = 160;
+    image.nHeight = 120;
+    for (int i = 0; i < 4; ++i) {
+        uint32_t frame = 0;
+        ASSERT_EQ(manager->HybridFrameAdd(0, &frame, &image), S_OK);
+        EXPECT_EQ(frame, uint32_t(i + 1));
+    }
+    uint32_t frame = 0;
+    EXPECT_EQ(manager->HybridFrameAdd(0, &frame, &image), E_FAIL);
+    Shot("hybrid-strip");
+    uint32_t id = 0;
+    const QPoint arrow(790, 430);
+    ASSERT_EQ(manager->HitTest(&arrow, &id), S_OK);
+    EXPECT_EQ(id, kHitHybridArrow | 1);
+
+    EXPECT_EQ(manager->HybridGroupMove(2, false), S_OK);
+    EXPECT_EQ(manager->HybridGroupDelete(2), E_INVALIDARG);
+    EXPECT_EQ(manager->HybridGroupDelete(0), S_OK);
+    EXPECT_EQ(manager->HybridGroupDelete(3), E_INVALIDARG);
+}
