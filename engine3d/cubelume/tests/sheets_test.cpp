@@ -567,3 +567,41 @@ TEST_F(SheetsTest, ShowsGroupsInTheHybridStrip)
     EXPECT_EQ(manager->HybridGroupDelete(0), S_OK);
     EXPECT_EQ(manager->HybridGroupDelete(3), E_INVALIDARG);
 }
+
+TEST_F(SheetsTest, PicksFocusWindowsBySlotAndLaysOutOnlyCountsThatHaveALayout)
+{
+    Open({800, 600});
+    const QByteArray pixels = DibFromImage(support::QuarterPicture({64, 48}));
+    FOCUS_CREATE create;
+    create.dwFrameID = 77;
+    create.dwSlotCode = 0x23;
+    create.image.pDib = std::span(reinterpret_cast<const uint8_t*>(pixels.constData()), size_t(pixels.size()));
+    create.image.nWidth = 64;
+    create.image.nHeight = 48;
+    ASSERT_EQ(manager->Focus_SetWindowCount(2), S_OK);
+    EXPECT_EQ(manager->Focus_SetImage(create), gfxm::kSceneNotFound);
+    ASSERT_EQ(manager->Focus_SetWindowCount(4), S_OK);
+    EXPECT_EQ(manager->Focus_SetWindowCount(4), S_FALSE);
+    EXPECT_EQ(manager->Focus_SetImage(create), S_OK);
+    EXPECT_EQ(manager->Focus_GetFrameID(3), 77u);
+    EXPECT_EQ(manager->Focus_DeleteImage(12345), S_OK);
+    EXPECT_EQ(manager->Focus_GetFrameID(3), 77u);
+    EXPECT_EQ(manager->Focus_DeleteImage(77), S_OK);
+    EXPECT_EQ(manager->Focus_GetFrameID(3), kGfxNoId);
+
+    ASSERT_EQ(manager->Focus_SetWindowCount(3), S_OK);
+    FOCUS_COUNT count = 0;
+    EXPECT_EQ(manager->Focus_GetWindowCount(&count), S_OK);
+    EXPECT_EQ(count, 3);
+    QSize need(64, 48);
+    EXPECT_EQ(manager->Focus_GetNeedImageSize(&need), S_OK);
+    EXPECT_EQ(need, QSize(1, 1)) << "three windows are not laid out";
+
+    // Side lines of width 2 lie at the edges of the area.
+    manager->SideLine_SetPenState(RGB(255, 0, 0), 2);
+    manager->SideLine_SetDraw(true);
+    const QImage shot = Shot("sheets-side-lines");
+    EXPECT_EQ(shot.pixelColor(0, 300), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(798, 300), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(797, 300), QColor(Qt::red));
+}
