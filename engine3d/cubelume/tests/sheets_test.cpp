@@ -374,10 +374,12 @@ TEST(SheetsAtScale, KeepGridHitsAndPixelsAtEveryScaleFactor)
         SCOPED_TRACE(factor);
         const QString sheet = support::TestPath(QStringLiteral("sheet-%1.png").arg(factor));
         const QString focus = support::TestPath(QStringLiteral("focus-%1.png").arg(factor));
-        // What the unloaded OpenGL driver keeps at the probe's exit is not the engine's to free.
-        support::RunningProgram program(
-            probe, {sheet, focus},
-            {QStringLiteral("QT_SCALE_FACTOR=") + factor, QStringLiteral("ASAN_OPTIONS=detect_leaks=0")});
+        // What the unloaded OpenGL driver keeps at the probe's exit is not the engine's to free, and the threads with
+        // which Qt scales pictures are not built for the thread sanitizer: the probe is tried for its pictures only.
+        const QStringList environment{QStringLiteral("QT_SCALE_FACTOR=") + factor,
+                                      QStringLiteral("ASAN_OPTIONS=detect_leaks=0"),
+                                      QStringLiteral("TSAN_OPTIONS=report_bugs=0")};
+        support::RunningProgram program(probe, {sheet, focus}, environment);
         const QStringList lines{program.readLine(), program.readLine()};
         EXPECT_EQ(lines[0], "grid 5x4");
         if (plain.isEmpty())
