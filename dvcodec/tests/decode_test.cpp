@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace dvtest;
@@ -86,5 +88,78 @@ INSTANTIATE_TEST_SUITE_P(Streams, FullSizeDecoding,
                                          Case{"M", Format::Pal420}, Case{"M", Format::Pal411},
                                          Case{"I", Format::Ntsc411}, Case{"I", Format::Pal420},
                                          Case{"I", Format::Pal411}));
+
+class ReducedSizes : public testing::TestWithParam<Case>
+{
+};
+
+// Our smaller pictures against ffmpeg's full picture scaled down by area.
+TEST_P(ReducedSizes, MatchAreaScaledLuma)
+{
+    const Case c = GetParam();
+    const System s = SystemOf(c.format);
+    const QByteArray dv = EncodeWithFfmpeg(c.source, c.format, 2);
+    Codec codec = MakeCodec();
+    struct Size
+    {
+        uint32_t code;
+        int scale;
+        double minimum;
+    };
+    for (const Size size : {Size{2, 2, 36}, Size{4, 4, 43}, Size{8, 8, 52}}) {
+        const int width = 720 / size.scale, height = s.height / size.scale;
+        const int compared = size.scale == 8 ? 88 : width;
+        const QByteArray reference = DecodeWithFfmpeg(
+            dv, "gray",
+            QString("format=%1,extractplanes=y,scale=%2:%3:flags=area").arg(s.pixelFormat).arg(width).arg(height));
+        ASSERT_EQ(reference.size(), 2 * width * height);
+        const int pitch = (size.scale == 8 ? 88 : width) * 2;
+        std::vector<int> ours, theirs;
+        for (int f = 0; f < 2; ++f) {
+            const auto bitmap =
+                Decode(*codec, FrameAt(dv, f, s.frameBytes), size.code | 0x40 | s.requestBits, pitch, pitch * height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < compared; ++x) {
+                    ours.push_back(bitmap[y * pitch + 2 * x]);
+                    theirs.push_back(static_cast<uint8_t>(reference[(f * height + y) * width + x]));
+                }
+            }
+        }
+        EXPECT_GE(Psnr(ours, theirs), size.minimum) << "size code " << size.code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, ReducedSizes,
+                         testing::Values(Case{"T", Format::Ntsc411}, Case{"T", Format::Pal420},
+                                         Case{"T", Format::Pal411}, Case{"M", Format::Ntsc411},
+                                         Case{"M", Format::Pal420}, Case{"M", Format::Pal411}));
+
+class RgbDecoding : public testing::TestWithParam<Format>
+{
+};
+
+// Fast RGB is full range like ffmpeg's; exact RGB keeps the studio range.
+TEST_P(RgbDecoding, FastAndExactMatchFfmpeg)
+{
+    const System s = SystemOf(GetParam());
+    const QByteArray dv = EncodeWithFfmpeg("B", GetParam(), 2);
+    const QByteArray reference = DecodeWithFfmpeg(dv, "bgr24");
+    Codec codec = MakeCodec();
+    for (const bool exact : {false, true}) {
+        std::vector<int> ours, theirs;
+        for (int f = 0; f < 2; ++f) {
+            const uint32_t request = 0x101 | s.requestBits | (exact ? 0x100000u : 0u);
+            const auto bitmap = Decode(*codec, FrameAt(dv, f, s.frameBytes), request, 2160, 2160 * s.height);
+            for (int i = 0; i < 2160 * s.height; ++i) {
+                ours.push_back(bitmap[i]);
+                const int v = static_cast<uint8_t>(reference[f * 2160 * s.height + i]);
+                theirs.push_back(exact ? static_cast<int>(std::lround(16 + v * 219.0 / 255.0)) : v);
+            }
+        }
+        EXPECT_GE(Psnr(ours, theirs), 33) << (exact ? "exact" : "fast");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RgbDecoding, testing::Values(Format::Ntsc411, Format::Pal420, Format::Pal411));
 
 } // namespace

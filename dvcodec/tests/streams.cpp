@@ -23,7 +23,7 @@ System SystemOf(Format format)
     return s;
 }
 
-QByteArray Run(const QString& program, const QStringList& arguments)
+QByteArray RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     const QStringList quiet =
@@ -62,7 +62,33 @@ QByteArray EncodeWithFfmpeg(const QString& source, Format format, int frames)
     arguments << "-f"
               << "dv"
               << "-";
-    return Run("ffmpeg", arguments);
+    return RunTool("ffmpeg", arguments);
+}
+
+QByteArray EncodeWithSound(Format format, int rate, const QStringList& options)
+{
+    const System s = SystemOf(format);
+    QStringList arguments{
+        "-f", "lavfi", "-t", "0.2", "-i", QString("testsrc2=s=720x%1:r=%2").arg(s.height).arg(s.rate),
+        "-f", "lavfi", "-t", "0.4", "-i", QString("aevalsrc=0.5*sin(440*2*PI*t)|0.3*sin(660*2*PI*t):s=%1").arg(rate)};
+    arguments << "-pix_fmt" << s.pixelFormat << "-c:v"
+              << "dvvideo"
+              << "-c:a"
+              << "pcm_s16le"
+              << "-ac"
+              << "2" << options << "-f"
+              << "dv"
+              << "-";
+    return RunTool("ffmpeg", arguments);
+}
+
+QString Keep(const QByteArray& bytes, const QString& name)
+{
+    const QString path = support::TestPath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
 }
 
 QByteArray SourcePictures(const QString& source, Format format, const QString& pixelFormat, int frames,
@@ -74,24 +100,19 @@ QByteArray SourcePictures(const QString& source, Format format, const QString& p
     arguments << "-f"
               << "rawvideo"
               << "-pix_fmt" << pixelFormat << "-";
-    return Run("ffmpeg", arguments);
+    return RunTool("ffmpeg", arguments);
 }
 
 QByteArray DecodeWithFfmpeg(const QByteArray& dv, const QString& pixelFormat, const QString& filter)
 {
     static int count = 0;
-    const QString path = support::TestPath(QString("decoded-%1.dv").arg(++count));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(dv);
-    file.close();
-    QStringList arguments{"-f", "dv", "-i", path};
+    QStringList arguments{"-f", "dv", "-i", Keep(dv, QString("decoded-%1.dv").arg(++count))};
     if (!filter.isEmpty())
         arguments << "-vf" << filter;
     arguments << "-f"
               << "rawvideo"
               << "-pix_fmt" << pixelFormat << "-";
-    return Run("ffmpeg", arguments);
+    return RunTool("ffmpeg", arguments);
 }
 
 double Psnr(const std::vector<int>& a, const std::vector<int>& b)

@@ -24,13 +24,19 @@ struct System
 System SystemOf(Format format);
 
 /// Runs ffmpeg or ffprobe with `arguments`; its standard output.
-QByteArray Run(const QString& program, const QStringList& arguments);
+QByteArray RunTool(const QString& program, const QStringList& arguments);
 
 /// A lavfi source: "T" (testsrc2), "M" (mandelbrot), "B" (blurred testsrc2) or "I" (interlaced, scrolling).
 QStringList SourceArguments(const QString& source, Format format, int frames = 5);
 
 /// A raw DV stream of `frames` frames of `source`, encoded by ffmpeg.
 QByteArray EncodeWithFfmpeg(const QString& source, Format format, int frames = 5);
+
+/// A raw DV stream of 0.2 seconds of T with stereo sound at `rate` (two sines), and more ffmpeg options.
+QByteArray EncodeWithSound(Format format, int rate, const QStringList& options = {});
+
+/// Writes `bytes` to a file of the test's own and gives its path.
+QString Keep(const QByteArray& bytes, const QString& name);
 
 /// The frames of `source` as raw pictures of `pixelFormat`.
 QByteArray SourcePictures(const QString& source, Format format, const QString& pixelFormat, int frames = 5,

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -56,6 +58,29 @@ TEST(TrashTest, KeepsTwoFilesOfOneName)
     EXPECT_EQ(support::ListFolder(HomeTrash() + "/info"),
               (QStringList{"photo 2.jpg.trashinfo", "photo.jpg.trashinfo"}));
     EXPECT_EQ(MoveToTrash(support::TestPath("missing.jpg")), E_FILE_NOT_FOUND);
+}
+
+TEST(TrashTest, AnotherVolumeKeepsATrashOfItsOwn)
+{
+    const std::optional<FileFacts> shm = Examine("/dev/shm");
+    if (!shm || shm->identity.device == Examine(QDir::homePath())->identity.device || ::access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "there is no second volume";
+    const QString trash = QStringLiteral("/dev/shm/.Trash-%1").arg(::geteuid());
+    const bool hadTrash = QFileInfo::exists(trash);
+    const QString name = QStringLiteral("pictavo-trash-test-%1.jpg").arg(::getpid());
+    const QString file = support::WriteFile("/dev/shm/" + name, "elsewhere");
+
+    EXPECT_EQ(MoveToTrash(file), S_OK);
+    EXPECT_FALSE(IsNameTaken(file));
+    EXPECT_EQ(support::ReadFile(trash + "/files/" + name), QByteArray("elsewhere"));
+    // Paths in a volume's own trash are relative to the volume.
+    EXPECT_TRUE(support::ReadFile(trash + "/info/" + name + ".trashinfo").contains("\nPath=" + name.toUtf8() + "\n"));
+    EXPECT_FALSE(QFileInfo::exists(HomeTrash() + "/files/" + name));
+
+    QFile::remove(trash + "/files/" + name);
+    QFile::remove(trash + "/info/" + name + ".trashinfo");
+    if (!hadTrash)
+        RemoveTree(trash);
 }
 
 } // namespace

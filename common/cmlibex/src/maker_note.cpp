@@ -1,6 +1,9 @@
 #include "location_record.h"
 
+#include <cmlib/dib.h>
+#include <cmlib/picture_info.h>
 #include <cmlibex/maker_note.h>
+#include <platform/files.h>
 #include <platform/text_encoding.h>
 
 #include <QRegularExpression>
@@ -149,3 +152,27 @@ HRESULT ReadLocationRecord(QByteArrayView makerNote, QByteArrayView file, Locati
 }
 
 } // namespace cmlibex
+
+HRESULT CMTLxGetTessIPAdapterInfo(const QString& path, QString* latitude, QString* longitude, QString* place,
+                                  QString* address1, QString* address2)
+{
+    tagPICTINFO info;
+    if (FAILED(CCMDIB().GetInfo(path, &info, kInfoExif)))
+        return E_FAIL;
+    const ExifInfo* exif = info.as<ExifInfo>();
+    if (!exif || !exif->makerNote)
+        return E_FAIL;
+    QByteArray file;
+    if (const HRESULT read = platform::ReadWholeFile(path, file); FAILED(read))
+        return read == E_OUTOFMEMORY ? E_OUTOFMEMORY : E_FAIL;
+    cmlibex::LocationRecord record;
+    if (FAILED(cmlibex::ReadLocationRecord(*exif->makerNote, file, record)))
+        return E_FAIL;
+    for (const auto& [output, value] : {std::pair{latitude, &record.latitude}, std::pair{longitude, &record.longitude},
+                                        std::pair{place, &record.place}, std::pair{address1, &record.address1},
+                                        std::pair{address2, &record.address2}}) {
+        if (output)
+            *output = *value;
+    }
+    return record.gaps;
+}

@@ -1,4 +1,10 @@
+#include <cmlib/dib.h>
+#include <cmlib/picture_info.h>
 #include <cmlibex/maker_note.h>
+#include <support/pictures.h>
+
+#include <QFile>
+#include <QFileInfo>
 
 #include "location_record.h"
 
@@ -109,4 +115,38 @@ TEST(MakerNote, CutOffNotesAndBlocksFail)
     EXPECT_EQ(cmlibex::ReadLocationRecord(Note({{0x4950, 7, 512, 0}}), file, record), E_FAIL);
     EXPECT_EQ(cmlibex::ReadLocationRecord(Note({{0x4950, 7, 511, 0x0100}}), file, record), E_FAIL);
     EXPECT_EQ(cmlibex::ReadLocationRecord(Note({{0x4950, 7, 512, 0x0100}}, -1, "Tessav"), file, record), E_FAIL);
+}
+
+TEST(MakerNote, APicturesLocationIsFoundThroughItsExifData)
+{
+    const QString path = support::SavePicture("shot.jpg", support::FlatPicture({64, 64}, Qt::gray));
+    QString latitude = "untouched";
+    EXPECT_EQ(CMTLxGetTessIPAdapterInfo(path, &latitude, nullptr, nullptr, nullptr, nullptr), E_FAIL);
+    EXPECT_EQ(latitude, "untouched");
+
+    // The block is put at the end of the file, where the note's offset, which counts from the Exif header, leads.
+    const auto writeNote = [&](uint32_t offset) {
+        ExifInfo exif;
+        exif.makerNote = Note({{0x4950, 7, 512, offset}});
+        const PictureInfoList records{{kInfoExif, exif}};
+        return CCMDIB().AppendExif(path, path, &records);
+    };
+    ASSERT_EQ(writeNote(0x1234), S_OK);
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_LT(size, 0x10000);
+    ASSERT_EQ(writeNote(static_cast<uint32_t>(size - 12)), S_OK);
+    ASSERT_EQ(QFileInfo(path).size(), size);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(
+        QByteArray("ADR0\"Shinjuku\r\nN35:41:22\r\nE139:42:5\" ADR1\"Tokyo\" ADR2\"\"").leftJustified(512, '\0'));
+    file.close();
+
+    QString longitude, place, address1, address2 = "untouched";
+    EXPECT_EQ(CMTLxGetTessIPAdapterInfo(path, &latitude, &longitude, &place, &address1, &address2), kNoAddress2);
+    EXPECT_EQ(latitude, "35/41/22000");
+    EXPECT_EQ(longitude, "139/42/05000");
+    EXPECT_EQ(place, "Shinjuku");
+    EXPECT_EQ(address1, "Tokyo");
+    EXPECT_EQ(address2, "");
 }

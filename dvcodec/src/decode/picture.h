@@ -50,6 +50,7 @@ struct Picture
     ptrdiff_t chromaPitch = 0;
     int width = 0, height = 0; ///< in pixels, at the decoded size
     int scale = 8;             ///< macroblock scale: 8 full, 4 half, 2 quarter, 1 eighth
+    int rows = 0;              ///< lines of a macroblock when they differ from the scale (field pictures)
     bool exact = false;
     bool edgeDrawn = true; ///< false at eighth size, where the 4:1:1 edge macroblocks are left out
     Layout layout = Layout::Yuy2;

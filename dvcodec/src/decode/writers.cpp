@@ -265,8 +265,9 @@ uint8_t* ChromaPlaneLine(const Picture& pic, bool cr, int line)
 void PlanarMacroblock(const Picture& pic, const int32_t* s, int x, int y)
 {
     const int a = pic.scale;
+    const int rows = pic.rows ? pic.rows : a;
     const int stride = 6 * a;
-    for (int r = 0; r < a; ++r)
+    for (int r = 0; r < rows; ++r)
         PlanarLuma(pic, s + r * stride, 4 * a, x, y + r);
     for (int plane = 0; plane < 2; ++plane) {
         const int offset = plane == 0 ? 4 * a : 5 * a; // Cr, then Cb
@@ -276,7 +277,7 @@ void PlanarMacroblock(const Picture& pic, const int32_t* s, int x, int y)
                 out[2 * k] = out[2 * k + 1] = SumByte(s[offset + k] + s[stride + offset + k]);
             continue;
         }
-        for (int i = 0; i < a / 2; ++i)
+        for (int i = 0; i < rows / 2; ++i)
             ChromaLine(ChromaPlaneLine(pic, plane == 0, y / 2 + i) + x / 2, s + 2 * i * stride + offset,
                        s + (2 * i + 1) * stride + offset, a);
     }
@@ -285,20 +286,21 @@ void PlanarMacroblock(const Picture& pic, const int32_t* s, int x, int y)
 void PlanarEdge(const Picture& pic, const int32_t* s, int x, int y)
 {
     const int a = pic.scale;
+    const int rows = pic.rows ? pic.rows : a;
     const int stride = 6 * a;
     const int groups = a / 2;
     for (int half = 0; half < 2; ++half) {
-        for (int r = 0; r < a; ++r)
-            PlanarLuma(pic, s + r * stride + half * 2 * a, 2 * a, x, y + half * a + r);
+        for (int r = 0; r < rows; ++r)
+            PlanarLuma(pic, s + r * stride + half * 2 * a, 2 * a, x, y + half * rows + r);
         for (int plane = 0; plane < 2; ++plane) {
             const int offset = (plane == 0 ? 4 * a : 5 * a) + half * groups;
-            const int firstLine = (y + half * a) / 2;
+            const int firstLine = (y + half * rows) / 2;
             if (a == 2) {
                 uint8_t* out = ChromaPlaneLine(pic, plane == 0, firstLine) + x / 2;
                 out[0] = out[1] = SumByte(s[offset] + s[stride + offset]);
                 continue;
             }
-            for (int i = 0; i < a / 2; ++i)
+            for (int i = 0; i < rows / 2; ++i)
                 ChromaLine(ChromaPlaneLine(pic, plane == 0, firstLine + i) + x / 2, s + 2 * i * stride + offset,
                            s + (2 * i + 1) * stride + offset, groups);
         }

@@ -53,19 +53,15 @@ void WalkCodes(const CodedBlock& block, int row, Put put)
     put(0b0110, 4);
 }
 
-// A block's code bits, packed most significant first.
-struct BitString
+// A block's codes, and how far they have been written.
+struct CodeList
 {
-    uint32_t word[64] = {};
-    int length = 0;
-
-    void append(uint32_t bits, int n)
-    {
-        for (int i = n - 1; i >= 0; --i, ++length)
-            if ((bits >> i) & 1)
-                word[length >> 5] |= 0x80000000u >> (length & 31);
-    }
-    int bit(int i) const { return (word[i >> 5] >> (31 - (i & 31))) & 1; }
+    uint32_t bits[128];
+    uint8_t length[128];
+    int count = 0;
+    int next = 0; // the code being written
+    int done = 0; // its bits already written
+    bool waiting() const { return next < count; }
 };
 
 // A block's room in the segment, as bit positions from the segment's start.
@@ -75,9 +71,17 @@ struct Room
     int end = 0;
 };
 
-void SetBit(uint8_t* segment, int position)
+// ORs the low `n` bits of `bits` into the segment at bit `position`, most significant first.
+void WriteBits(uint8_t* segment, int position, uint32_t bits, int n)
 {
-    segment[position >> 3] |= static_cast<uint8_t>(0x80 >> (position & 7));
+    while (n > 0) {
+        const int free = 8 - (position & 7);
+        const int take = n < free ? n : free;
+        const uint32_t chunk = (bits >> (n - take)) & ((1u << take) - 1);
+        segment[position >> 3] |= static_cast<uint8_t>(chunk << (free - take));
+        position += take;
+        n -= take;
+    }
 }
 
 } // namespace
@@ -149,8 +153,7 @@ void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&q
 
 void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], const int (&qno)[5])
 {
-    static thread_local BitString codes[30];
-    int used[30];
+    CodeList codes[30];
     Room rooms[30];
     for (int mb = 0; mb < 5; ++mb) {
         uint8_t* block = segment + 80 * mb;
@@ -163,32 +166,39 @@ void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], cons
             const int header = ((dc & 0x3FF) >> 1) << 7 | c.fieldMode << 6 | c.klass << 4;
             room[0] = static_cast<uint8_t>(header >> 8);
             room[1] = static_cast<uint8_t>(header & 0xF0);
-            BitString& bits = codes[b];
-            std::memset(bits.word, 0, sizeof bits.word);
-            bits.length = 0;
-            WalkCodes(c, StepRow(qno[mb], c.klass), [&](uint32_t v, int length) { bits.append(v, length); });
+            CodeList& list = codes[b];
+            WalkCodes(c, StepRow(qno[mb], c.klass), [&](uint32_t v, int length) {
+                list.bits[list.count] = v;
+                list.length[list.count++] = static_cast<uint8_t>(length);
+            });
             const int start = (80 * mb + kDctBlockOffset[k]) * 8 + 12;
             rooms[b] = {start, start + (k < 4 ? 100 : 68)};
-            used[b] = 0;
         }
     }
-    // Moves the waiting bits of block r into the room of block d; false when d's room is full.
+    // Moves the waiting bits of block r into the room of block d, as far as they fit.
     const auto fill = [&](int r, int d) {
-        while (used[r] < codes[r].length && rooms[d].next < rooms[d].end) {
-            if (codes[r].bit(used[r]))
-                SetBit(segment, rooms[d].next);
-            ++used[r];
-            ++rooms[d].next;
+        CodeList& list = codes[r];
+        Room& room = rooms[d];
+        while (list.waiting() && room.next < room.end) {
+            const int left = list.length[list.next] - list.done;
+            const int space = room.end - room.next;
+            const int n = left < space ? left : space;
+            WriteBits(segment, room.next, list.bits[list.next] >> (left - n), n);
+            room.next += n;
+            list.done += n;
+            if (list.done == list.length[list.next]) {
+                ++list.next;
+                list.done = 0;
+            }
         }
-        return rooms[d].next < rooms[d].end;
     };
     for (int b = 0; b < 30; ++b)
         fill(b, b);
     const auto distribute = [&](int first, int last) {
         int d = first;
         for (int r = first; r < last; ++r) {
-            while (used[r] < codes[r].length) {
-                while (d < last && (used[d] < codes[d].length || rooms[d].next >= rooms[d].end))
+            while (codes[r].waiting()) {
+                while (d < last && (codes[d].waiting() || rooms[d].next >= rooms[d].end))
                     ++d;
                 if (d >= last)
                     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace vexcodec {
 
@@ -64,11 +65,6 @@ inline int BytesPerPixel(uint32_t layout)
     return layout == 0x100 ? 3 : layout == 0x800 ? 1 : 2;
 }
 
-constexpr bool Is422(uint32_t layout)
-{
-    return layout == 0x40 || layout == 0x80;
-}
-
 inline int ClampInt(int v, int low, int high)
 {
     return v < low ? low : v > high ? high : v;
@@ -92,21 +88,20 @@ inline Sample ConvertSimd(bool exact, int r, int g, int b)
 }
 
 // Luma and per-pixel chroma of pixel x of a line (for 4:2:2 inputs, the chroma of its pair).
-template <bool Simd>
-inline Sample PixelAt(const SourcePicture& pic, const uint8_t* line, int x)
+template <bool Simd, uint32_t Layout>
+inline Sample PixelAt(bool exact, const uint8_t* line, int x)
 {
-    const uint32_t layout = pic.layout;
-    if (Is422(layout)) {
+    if constexpr (Layout == 0x40 || Layout == 0x80) {
         const uint8_t* q = line + (x & ~1) * 2;
-        if (layout == 0x40)
+        if constexpr (Layout == 0x40)
             return {q[(x & 1) * 2] - 128, q[3] - 128, q[1] - 128};
         return {q[1 + (x & 1) * 2] - 128, q[2] - 128, q[0] - 128};
     }
     int r, g, b;
-    Components(layout, line + x * BytesPerPixel(layout), r, g, b);
+    Components(Layout, line + x * BytesPerPixel(Layout), r, g, b);
     if constexpr (Simd)
-        return ConvertSimd(pic.exact, r, g, b);
-    if (pic.exact) {
+        return ConvertSimd(exact, r, g, b);
+    if (exact) {
         const int y = (19595 * r + 38470 * g + 7471 * b + 32768) >> 16;
         const int cb = std::clamp(((b - y) * 18903 + 16384) >> 15, -127, 126);
         const int cr = std::clamp(((r - y) * 23897 + 16384) >> 15, -127, 126);
@@ -118,21 +113,35 @@ inline Sample PixelAt(const SourcePicture& pic, const uint8_t* line, int x)
     return {y, t.cr[((r - studio) >> 1) + 128], t.cb[((b - studio) >> 1) + 128]};
 }
 
-// The 4:1:1 chroma sample that stands for pixels x .. x + 3 of a line, filtered around pixel x.
-template <bool Simd>
-inline void Chroma411(const SourcePicture& pic, const uint8_t* line, int x, int& cr, int& cb)
+// The pixels x - 4 .. x + width - 1 of a line, those left of the picture repeating its first pixel.
+template <bool Simd, uint32_t Layout>
+struct LinePixels
 {
-    if (Is422(pic.layout)) {
-        const Sample before = PixelAt<Simd>(pic, line, x > 0 ? x - 2 : 0);
-        const Sample at = PixelAt<Simd>(pic, line, x);
-        const Sample after = PixelAt<Simd>(pic, line, x + 2);
+    Sample p[40];
+    const Sample& at(int i) const { return p[i + 4]; }
+
+    LinePixels(bool exact, const uint8_t* line, int x, int width)
+    {
+        for (int i = -4; i < width; ++i)
+            p[i + 4] = PixelAt<Simd, Layout>(exact, line, x + i < 0 ? 0 : x + i);
+    }
+};
+
+// The 4:1:1 chroma sample that stands for pixels 4j .. 4j + 3 of the line, filtered around pixel 4j.
+template <bool Simd, uint32_t Layout>
+inline void Chroma411(const LinePixels<Simd, Layout>& px, int j, int& cr, int& cb)
+{
+    const int x = 4 * j;
+    if constexpr (Layout == 0x40 || Layout == 0x80) {
+        // Pair 2j - 1 lies at pixel x - 2; at the picture's left edge that is pair 0 again.
+        const Sample& before = px.at(x - 2);
+        const Sample& at = px.at(x);
+        const Sample& after = px.at(x + 2);
         cr = (before.cr + 2 * at.cr + after.cr) >> 2;
         cb = (before.cb + 2 * at.cb + after.cb) >> 2;
         return;
     }
-    Sample s[7];
-    for (int i = -3; i <= 3; ++i)
-        s[i + 3] = PixelAt<Simd>(pic, line, std::max(x + i, 0));
+    const Sample* s = &px.at(x - 3);
     if constexpr (Simd) {
         // Two dot products: 1, 2, 3 on the pixels before the group, 4, 3, 2, 1 on the group.
         const auto dot = [&](int Sample::*c) {
@@ -149,56 +158,82 @@ inline void Chroma411(const SourcePicture& pic, const uint8_t* line, int x, int&
     cb = filter(s[0].cb, s[1].cb, s[2].cb, s[3].cb, s[4].cb, s[5].cb, s[6].cb);
 }
 
-template <bool Simd, class Out>
+template <class Out>
+inline void Put(Out& out, int row, int column, int value)
+{
+    out.v[row][column] = static_cast<std::remove_reference_t<decltype(out.v[0][0])>>(value);
+}
+
+template <bool Simd, uint32_t Layout, class Out>
 void Read411Into(const SourcePicture& pic, int x, int y, Out& out)
 {
     for (int r = 0; r < 8; ++r) {
-        const uint8_t* line = pic.line(y + r);
+        const LinePixels<Simd, Layout> px(pic.exact, pic.line(y + r), x, 32);
         for (int i = 0; i < 32; ++i)
-            out.v[r][i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, line, x + i).y);
+            Put(out, r, i, px.at(i).y);
         for (int j = 0; j < 8; ++j) {
             int cr, cb;
-            Chroma411<Simd>(pic, line, x + 4 * j, cr, cb);
-            out.v[r][32 + j] = static_cast<decltype(+out.v[0][0])>(cr);
-            out.v[r][40 + j] = static_cast<decltype(+out.v[0][0])>(cb);
+            Chroma411(px, j, cr, cb);
+            Put(out, r, 32 + j, cr);
+            Put(out, r, 40 + j, cb);
         }
     }
 }
 
-template <bool Simd, class Out>
+template <bool Simd, uint32_t Layout, class Out>
 void ReadEdge411Into(const SourcePicture& pic, int x, int y, Out& out)
 {
     for (int half = 0; half < 2; ++half) {
         for (int r = 0; r < 8; ++r) {
-            const uint8_t* line = pic.line(y + 8 * half + r);
+            const LinePixels<Simd, Layout> px(pic.exact, pic.line(y + 8 * half + r), x, 16);
             for (int i = 0; i < 16; ++i)
-                out.v[r][16 * half + i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, line, x + i).y);
+                Put(out, r, 16 * half + i, px.at(i).y);
             for (int j = 0; j < 4; ++j) {
                 int cr, cb;
-                Chroma411<Simd>(pic, line, x + 4 * j, cr, cb);
-                out.v[r][32 + 4 * half + j] = static_cast<decltype(+out.v[0][0])>(cr);
-                out.v[r][40 + 4 * half + j] = static_cast<decltype(+out.v[0][0])>(cb);
+                Chroma411(px, j, cr, cb);
+                Put(out, r, 32 + 4 * half + j, cr);
+                Put(out, r, 40 + 4 * half + j, cb);
             }
         }
     }
 }
 
-template <bool Simd, class Out>
+template <bool Simd, uint32_t Layout, class Out>
 void Read420Into(const SourcePicture& pic, int x, int y, Out& out)
 {
     for (int r = 0; r < 8; ++r) {
         const uint8_t* upper = pic.line(y + r);
         const uint8_t* lower = pic.line(y + r + 8);
         for (int i = 0; i < 16; ++i) {
-            out.v[r][i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, upper, x + i).y);
-            out.v[r][16 + i] = static_cast<decltype(+out.v[0][0])>(PixelAt<Simd>(pic, lower, x + i).y);
+            Put(out, r, i, PixelAt<Simd, Layout>(pic.exact, upper, x + i).y);
+            Put(out, r, 16 + i, PixelAt<Simd, Layout>(pic.exact, lower, x + i).y);
         }
         const uint8_t* chromaLine = pic.line(y + 2 * r + 1);
         for (int c = 0; c < 8; ++c) {
-            const Sample s = PixelAt<Simd>(pic, chromaLine, x + 2 * c);
-            out.v[r][32 + c] = static_cast<decltype(+out.v[0][0])>(s.cr);
-            out.v[r][40 + c] = static_cast<decltype(+out.v[0][0])>(s.cb);
+            const Sample s = PixelAt<Simd, Layout>(pic.exact, chromaLine, x + 2 * c);
+            Put(out, r, 32 + c, s.cr);
+            Put(out, r, 40 + c, s.cb);
         }
+    }
+}
+
+// Calls `read` with the reader's layout as a template argument.
+template <class Read>
+void ByLayout(uint32_t layout, Read read)
+{
+    switch (layout) {
+    case 0x40:
+        return read(std::integral_constant<uint32_t, 0x40>());
+    case 0x80:
+        return read(std::integral_constant<uint32_t, 0x80>());
+    case 0x100:
+        return read(std::integral_constant<uint32_t, 0x100>());
+    case 0x200:
+        return read(std::integral_constant<uint32_t, 0x200>());
+    case 0x400:
+        return read(std::integral_constant<uint32_t, 0x400>());
+    default:
+        return read(std::integral_constant<uint32_t, 0x800>());
     }
 }
 
@@ -206,32 +241,32 @@ void Read420Into(const SourcePicture& pic, int x, int y, Out& out)
 
 void Read411(const SourcePicture& pic, int x, int y, EncodeSamples& out)
 {
-    Read411Into<false>(pic, x, y, out);
+    ByLayout(pic.layout, [&](auto layout) { Read411Into<false, layout()>(pic, x, y, out); });
 }
 
 void ReadEdge411(const SourcePicture& pic, int x, int y, EncodeSamples& out)
 {
-    ReadEdge411Into<false>(pic, x, y, out);
+    ByLayout(pic.layout, [&](auto layout) { ReadEdge411Into<false, layout()>(pic, x, y, out); });
 }
 
 void Read420(const SourcePicture& pic, int x, int y, EncodeSamples& out)
 {
-    Read420Into<false>(pic, x, y, out);
+    ByLayout(pic.layout, [&](auto layout) { Read420Into<false, layout()>(pic, x, y, out); });
 }
 
 void Read411Simd(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
 {
-    Read411Into<true>(pic, x, y, out);
+    ByLayout(pic.layout, [&](auto layout) { Read411Into<true, layout()>(pic, x, y, out); });
 }
 
 void ReadEdge411Simd(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
 {
-    ReadEdge411Into<true>(pic, x, y, out);
+    ByLayout(pic.layout, [&](auto layout) { ReadEdge411Into<true, layout()>(pic, x, y, out); });
 }
 
 void Read420Simd(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
 {
-    Read420Into<true>(pic, x, y, out);
+    ByLayout(pic.layout, [&](auto layout) { Read420Into<true, layout()>(pic, x, y, out); });
 }
 
 } // namespace vexcodec

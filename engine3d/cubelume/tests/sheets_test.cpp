@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <clocale>
+#include <numbers>
 #include <set>
 
 using namespace cubelume;
@@ -151,5 +153,211 @@ TEST_F(SheetsTest, ShowsBothStacksWithTheirTagsAndBundles)
         for (uint32_t id : expected)
             EXPECT_TRUE(found.contains(id)) << std::hex << id << std::dec << " at " << size.width();
         manager.reset();
+    }
+}
+
+TEST_F(SheetsTest, TurnsPagesInTheirTimeOntoTheirPlaces)
+{
+    // Motions read their numbers the same way in a German session.
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Open({800, 600});
+    auto& sheets = *SceneOf(EngineOf(*manager)).Sheets();
+    const uint32_t a = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t b = AddSheet(kPlaceRight, RGB(200, 90, 40), "B", kSheetTagRight);
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    const float side = std::numbers::pi_v<float> * 0.5277778f;
+
+    struct Case
+    {
+        uint32_t speed;
+        double seconds;
+    };
+    bool toLeft = true;
+    for (const Case& c : {Case{5, 0.25}, Case{0, 1.0}, Case{10, 1.0 / 60}}) {
+        SCOPED_TRACE(c.speed);
+        CUBELUME_SETTING setting{c.speed, 0, CUBELUME_3DDEVICE_SOFTWARE};
+        manager->SetGFXSetting(&setting);
+        // A leaves for the left stack and B comes in from the right, or back again.
+        if (toLeft) {
+            manager->Sheet_Anim_SetPos(a, kPlaceCenter, kPlaceLeft);
+            manager->Sheet_Anim_SetPos(b, kPlaceRight, kPlaceCenter);
+        } else {
+            manager->Sheet_Anim_SetPos(a, kPlaceLeft, kPlaceCenter);
+            manager->Sheet_Anim_SetPos(b, kPlaceCenter, kPlaceRight);
+        }
+        const auto start = clock->now();
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        const double took = std::chrono::duration<double>(clock->now() - start).count();
+        EXPECT_NEAR(took, c.seconds, 2.0 / 60);
+
+        const CSheetPage& centre = *sheets.FindSheet(toLeft ? b : a);
+        const CSheetPage& away = *sheets.FindSheet(toLeft ? a : b);
+        EXPECT_NEAR(centre.GetPosition().x, 0, 1e-4);
+        EXPECT_NEAR(centre.GetPosition().y, 0, 1e-4);
+        EXPECT_NEAR(centre.GetPosition().z, kCenterDepth, 1e-4);
+        EXPECT_NEAR(centre.GetRotation().y, 0, 1e-4);
+        EXPECT_NEAR(away.GetPosition().z, kStackDepth, 1e-3);
+        EXPECT_NEAR(away.GetRotation().y, toLeft ? -side : side, 1e-4);
+        EXPECT_EQ(centre.GetObjectName(), "Center");
+        toLeft = !toLeft;
+    }
+    Shot("sheets-turned");
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST_F(SheetsTest, ZoomsPicturesIntoFocusWindowsAndBack)
+{
+    Open({800, 600});
+    const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const QImage quarters = support::QuarterPicture({160, 120});
+    std::vector<uint32_t> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(AddFrame(sheet, quarters, QStringLiteral("IMG_%1.JPG").arg(i)));
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+
+    for (FOCUS_COUNT count : {1, 2, 4, 6}) {
+        SCOPED_TRACE(count);
+        ASSERT_EQ(manager->Focus_SetWindowCount(count), S_OK);
+        ASSERT_EQ(manager->SheetNaviDelImg(), S_OK);
+        for (uint32_t frame : frames) {
+            dib = DibFromImage(quarters.scaled(42, 32));
+            SHEETNAVI_CREATE navi;
+            navi.dwFrameID = frame;
+            navi.image.pDib = std::span(reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size()));
+            navi.image.nWidth = 160;
+            navi.image.nHeight = 120;
+            navi.image.dwFileSizeLow = 1000;
+            ASSERT_EQ(manager->SheetNavi_AddImage(navi), S_OK);
+        }
+        ASSERT_EQ(manager->FocusResize(), S_OK);
+        QSize need(160, 120);
+        ASSERT_EQ(manager->Focus_GetNeedImageSize(&need), S_OK);
+        const QImage big = support::QuarterPicture(need);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray pixels = DibFromImage(big);
+            FOCUS_CREATE create;
+            create.dwFrameID = frames[size_t(i)];
+            create.dwSlotCode = 0x10 | uint32_t(i);
+            create.image.pDib = std::span(reinterpret_cast<const uint8_t*>(pixels.constData()), size_t(pixels.size()));
+            create.image.szDisplayName = QStringLiteral("IMG_%1.JPG").arg(i);
+            create.image.nWidth = 160;
+            create.image.nHeight = 120;
+            ASSERT_EQ(manager->Focus_SetImage(create), S_OK);
+            manager->SheetNavi_ShowCursor(frames[size_t(i)], CUBELUME_FOCUS_SHOW_ON);
+        }
+        manager->SheetNavi_SelectCursor(frames[1], CUBELUME_FRAMESELECT_ON);
+        manager->Focus_SelectCursor_Select(frames[0], true);
+        ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_FOCUS, CUBELUME_THUMBNAILMODE_GRID), S_OK);
+        manager->Focus_Button_SetEnable(true, kFocusButtonAll, kGfxNoId);
+
+        // The property panel, with a picture of 4 GiB.
+        manager->Property_DeleteInfo();
+        GeneralProperties general;
+        general.fileName = "IMG_0.JPG";
+        general.typeName = "JPEG picture";
+        general.location = "/home/user/Pictures";
+        general.fileSize = uint64_t{1} << 32;
+        general.modified = {2026, 12, 1, 28, 14, 5, 9, 0};
+        const PROPERTY_INFO first = general;
+        PictureProperties picture;
+        picture.maker = "Maker";
+        picture.model = "Model 7";
+        const PROPERTY_INFO second = picture;
+        ASSERT_EQ(manager->Property_AddInfo(&first), S_OK);
+        ASSERT_EQ(manager->Property_AddInfo(&second), S_OK);
+        EXPECT_EQ(manager->PropGetMaxPage(), 2);
+        EXPECT_EQ(manager->Property_SetPage(0), S_OK);
+        EXPECT_EQ(manager->Property_Show(true), S_OK);
+        Shot(QStringLiteral("focus-%1").arg(count));
+
+        // The first navigator cell, the windows and the panel answer.
+        uint32_t id = 0;
+        const QPoint cell(8 + 24, 546 + 24);
+        ASSERT_EQ(manager->HitTest(&cell, &id), S_OK);
+        EXPECT_EQ(id, kHitNaviPicture | frames[0]);
+        const QPoint window(20, 30);
+        ASSERT_EQ(manager->HitTest(&window, &id), S_OK);
+        EXPECT_EQ(HitTag(id) & 0xFF000000, kHitFocusWindow & 0xFF000000);
+
+        // Paging and dragging stop at the edges.
+        EXPECT_EQ(manager->Property_SetPage(5), S_OK);
+        EXPECT_EQ(manager->Property_GetPage(), 0);
+        const QPoint grab(400, 400);
+        ASSERT_EQ(manager->Property_Drag_Start(grab, true), S_OK);
+        ASSERT_EQ(manager->Property_Drag_Move(QPoint(-600, 400)), S_OK);
+        const QPoint edge(2, 420);
+        ASSERT_EQ(manager->HitTest(&edge, &id), S_OK);
+        EXPECT_EQ(HitTag(id), kHitPropertyPanel);
+        manager->Property_Drag_Start(grab, false);
+
+        ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_SHEETS, CUBELUME_THUMBNAILMODE_GRID), S_OK);
+        EXPECT_EQ(manager->Focus_GetFrameID(0), kGfxNoId);
+        const QPoint onSheet(150, 70);
+        ASSERT_EQ(manager->HitTest(&onSheet, &id), S_OK);
+        EXPECT_EQ(id, kHitFrame | frames[0]);
+    }
+}
+
+TEST_F(SheetsTest, ListsTheFactsBesideEveryFrame)
+{
+    Open({800, 600});
+    for (auto mode : {CUBELUME_THUMBNAILMODE_FILE_LIST, CUBELUME_THUMBNAILMODE_DETAIL_LIST}) {
+        SCOPED_TRACE(mode);
+        // As the view does, the sheets are made anew for the mode.
+        manager->SetViewMode(CUBELUME_VIEWMODE_SHEETS, mode);
+        manager->SheetDeleteAll();
+        uint32_t columns = 0, rows = 0;
+        ASSERT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
+        EXPECT_EQ(columns, 1u);
+        const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+        for (uint32_t i = 0; i < rows; ++i) {
+            dib = DibFromImage(support::QuarterPicture({160, 120}));
+            QBIMAGE image;
+            image.pDib = std::span(reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size()));
+            image.szDisplayName = QStringLiteral("A long name of picture %1.JPG").arg(i);
+            image.nWidth = 160;
+            image.nHeight = 120;
+            image.nPropWidth = 4000;
+            image.nPropHeight = 3000;
+            image.nKind = 0x201;
+            image.byBitCount = 24;
+            image.szKindName = "JPEG";
+            image.stModified = {2026, 12, 1, 28, 14, 5, 9, 0};
+            const uint64_t size = i == 0 ? uint64_t{1} << 32 : 1536 * (i + 1);
+            image.dwFileSizeLow = uint32_t(size);
+            image.dwFileSizeHigh = uint32_t(size >> 32);
+            uint32_t frame = 0;
+            ASSERT_EQ(manager->FrameAdd(sheet, &frame, &image, false), S_OK);
+            PictureProperties camera;
+            camera.model = "Model 7";
+            camera.shotTime = {2026, 12, 1, 28, 14, 5, 9, 0};
+            camera.shutterSpeed = "1/250";
+            camera.aperture = "F4.0";
+            const PROPERTY_INFO block = camera;
+            ASSERT_EQ(manager->FrameChange(sheet, frame, &image, &block), S_OK);
+        }
+        ASSERT_EQ(manager->InfoMode_Initialize(), S_OK);
+        manager->InfoMode_SetVisible(true);
+        Shot(mode == CUBELUME_THUMBNAILMODE_FILE_LIST ? "sheets-file-list" : "sheets-detail-list");
+
+        // Every row lies beside its frame, below the one before it, with all its lines inside.
+        CSheetPage* page = SceneOf(EngineOf(*manager)).Sheets()->FindSheet(sheet);
+        ASSERT_NE(page->GetInfoList(), nullptr);
+        int previousBottom = -1000;
+        for (CSheetFrame* frame : page->VisibleFrames()) {
+            const CQBListView* row = page->GetInfoList()->row(frame->GetFrameId());
+            ASSERT_NE(row, nullptr);
+            EXPECT_GE(row->rect().y(), previousBottom - 2 * InfoModeList::kRowOverhang);
+            for (int c = 0; c < row->columnCount(); ++c)
+                for (const auto& cell : row->column(c).cells)
+                    EXPECT_TRUE(row->rect().contains(cell.rect)) << cell.text.toStdString();
+            previousBottom = row->rect().y() + row->rect().height();
+        }
+        if (mode == CUBELUME_THUMBNAILMODE_FILE_LIST) {
+            const CQBListView* first = page->GetInfoList()->row(page->VisibleFrames().front()->GetFrameId());
+            EXPECT_EQ(first->column(1).cells[1].text, "4.00 GB (4,294,967,296 bytes)");
+        }
     }
 }

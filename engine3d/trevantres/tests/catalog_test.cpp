@@ -29,7 +29,8 @@ TEST(Catalog, EngineTextsExistInEveryLanguage)
     }
     EXPECT_FALSE(FindString(1));
     EXPECT_EQ(*FindString(9029), "-11");
-    EXPECT_EQ(FindString(8056)->arg(QStringLiteral("4.00")), "4.00 GB");
+    EXPECT_EQ(FindString(8056)->arg(QStringLiteral("4.00"), QStringLiteral("4,294,967,296")),
+              "4.00 GB (4,294,967,296 bytes)");
 }
 
 TEST(Catalog, PicturesComeAtTheirSizeAndScale)

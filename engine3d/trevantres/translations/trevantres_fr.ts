@@ -112,18 +112,6 @@
         <translation>%1 octets</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -134,6 +122,18 @@
     <message>
         <source>%1 x %2</source>
         <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>%1 KB (%2 bytes)</source>
+        <translation>%1 Ko (%2 octets)</translation>
+    </message>
+    <message>
+        <source>%1 MB (%2 bytes)</source>
+        <translation>%1 Mo (%2 octets)</translation>
+    </message>
+    <message>
+        <source>%1 GB (%2 bytes)</source>
+        <translation>%1 Go (%2 octets)</translation>
     </message>
 </context>
 </TS>

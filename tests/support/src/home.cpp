@@ -78,10 +78,13 @@ bool EnterTestHome()
         return false;
     Root() = QFile::decodeName(pattern);
     const QString root = Root();
-    for (const char* folder : {"files", "home", "pictavo", "tmp"}) {
+    for (const char* folder : {"files", "home", "pictavo", "tmp", "run"}) {
         if (!QDir().mkpath(root + u'/' + QLatin1String(folder)))
             return false;
     }
+    // Sockets and locks go with the rest, so that nothing of the test outlives it.
+    ::chmod(QFile::encodeName(root + QStringLiteral("/run")).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/run")));
     qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
     qputenv("PICTAVO_HOME", QFile::encodeName(root + QStringLiteral("/pictavo")));
     qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));

@@ -1,0 +1,167 @@
+#include "decode/simd.h"
+#include "simd/lanes.h"
+
+namespace vexcodec {
+
+namespace {
+
+using namespace simd;
+
+// x * f for a factor f below 1, as a multiply-high step: f = m / 65536.
+inline Lanes Times(Lanes x, int16_t m)
+{
+    return MulHigh(x, Splat(m));
+}
+
+struct Even
+{
+    Lanes aa, ag, ai, ab;
+};
+
+// The even half of the weighted inverse transform, with the plain factors as multiply-high steps.
+inline Even EvenPart(Lanes x0, Lanes x2, Lanes x4, Lanes x6)
+{
+    const Lanes X = x4 + Times(x4, 9216); // 1.140625
+    const Lanes Y = x0 + X, Z = x0 - X;
+    const Lanes s = x6 + x2 + x2;
+    const Lanes V = Times(s, 23040) + Times(s, 23040); // 0.703125
+    const Lanes W = (x2 + x2 - x6) - V;
+    return {Y + V, Z + W, Z - W, Y - V};
+}
+
+void Idct8(Lanes (&x)[8])
+{
+    const Even e = EvenPart(x[0], x[2], x[4], x[6]);
+    const Lanes A = x[3] + Times(x[3], 26624); // 1.40625
+    const Lanes f = x[5] + A;
+    const Lanes F = f + Times(f, 20480); // 1.3125
+    const Lanes G = (A - x[5]) - F;
+    const Lanes D = x[1] + x[1] + x[1] + x[1] - Times(x[1], 20480); // 3.6875
+    const Lanes i = x[7] + D;
+    const Lanes I = Times(i, 17664) + Times(i, 17664); // 0.5390625
+    const Lanes K = (D - x[7]) - I;
+    const Lanes o = F + I, p = G + K;
+    const Lanes O = Times(o, 23040) + Times(o, 23040);
+    const Lanes P = Times(p, 23040) + Times(p, 23040);
+    const Lanes Q = (K - G) - O, R = (I - F) - P;
+    x[0] = e.aa + O, x[7] = e.aa - O, x[1] = e.ag + P, x[6] = e.ag - P;
+    x[2] = e.ai + R, x[5] = e.ai - R, x[3] = e.ab + Q, x[4] = e.ab - Q;
+}
+
+void Idct248(Lanes (&x)[8])
+{
+    const Even s = EvenPart(x[0], x[1], x[2], x[3]);
+    const Even d = EvenPart(x[4], x[5], x[6], x[7]);
+    x[0] = s.aa + d.aa, x[1] = s.aa - d.aa, x[2] = s.ag + d.ag, x[3] = s.ag - d.ag;
+    x[4] = s.ai + d.ai, x[5] = s.ai - d.ai, x[6] = s.ab + d.ab, x[7] = s.ab - d.ab;
+}
+
+void T4(Lanes& a, Lanes& b, Lanes& c, Lanes& d)
+{
+    const Lanes X = c + ShiftRight<3>(c);
+    const Lanes cc = a + X, g = a - X;
+    const Lanes dd = b + b + (d - ShiftRight<3>(d));
+    const Lanes e = dd - ShiftRight<2>(dd);
+    const Lanes h = b + b + b + b - dd - e;
+    a = cc + e, b = g + h, c = g - h, d = cc - e;
+}
+
+// The eight output lines of one block (lanes = columns), with three fraction bits.
+void BlockLines(const int16_t* coefficients, Lanes (&lines)[8])
+{
+    Lanes groups[8];
+    for (int h = 0; h < 8; ++h)
+        groups[h] = ShiftRight<3>(Load(coefficients + 8 * h)); // lanes: the vertical coefficients
+    Idct8(groups);                                             // across the horizontal frequencies
+    Transpose(groups);                                         // groups[v] now holds columns 0..7
+    if ((coefficients[0] >> 6) & 1)
+        Idct248(groups);
+    else
+        Idct8(groups);
+    const Lanes round = Splat(1);
+    for (int y = 0; y < 8; ++y)
+        lines[y] = ShiftRight<2>(groups[y] + round + round);
+}
+
+} // namespace
+
+void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], FieldOption option)
+{
+    for (int b = 0; b < 6; ++b) {
+        Lanes l[8];
+        BlockLines(store[b], l);
+        if (option == FieldOption::FirstField) {
+            for (int y = 0; y < 4; ++y)
+                Store(out[y] + 8 * b, l[2 * y]);
+            continue;
+        }
+        if (option == FieldOption::Blended) {
+            Lanes blended[8];
+            if ((store[b][0] >> 6) & 1) {
+                for (int k = 0; k < 3; ++k)
+                    blended[2 * k + 1] = ShiftRight<1>(l[2 * k] + l[2 * k + 2]);
+                blended[7] = l[6];
+            } else {
+                for (int k = 0; k < 3; ++k)
+                    blended[2 * k + 1] = ShiftRight<2>(l[2 * k] + l[2 * k + 1] + l[2 * k + 1] + l[2 * k + 2]);
+                blended[7] = ShiftRight<1>(l[6] + l[7]);
+            }
+            for (int k = 0; k < 4; ++k)
+                blended[2 * k] = l[2 * k];
+            for (int y = 0; y < 8; ++y)
+                Store(out[y] + 8 * b, blended[y]);
+            continue;
+        }
+        for (int y = 0; y < 8; ++y)
+            Store(out[y] + 8 * b, l[y]);
+    }
+}
+
+void TransformHalf16(int16_t (*out)[24], const int16_t (*store)[64])
+{
+    for (int b = 0; b < 6; ++b) {
+        // Vertically the even lines of the full transform; horizontally a 4-point transform of groups 0-3.
+        Lanes groups[8];
+        for (int h = 0; h < 8; ++h)
+            groups[h] = h < 4 ? ShiftRight<3>(Load(store[b] + 8 * h)) : Splat(0);
+        Transpose(groups); // groups[v]: lanes = horizontal frequency
+        if ((store[b][0] >> 6) & 1)
+            Idct248(groups);
+        else
+            Idct8(groups);
+        Transpose(groups); // groups[h]: lanes = output line
+        T4(groups[0], groups[1], groups[2], groups[3]);
+        alignas(16) int16_t column[4][8];
+        const Lanes round = Splat(2);
+        for (int x = 0; x < 4; ++x)
+            Store(column[x], ShiftRight<2>(groups[x] + round));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                out[y][4 * b + x] = column[x][2 * y];
+    }
+}
+
+void TransformHalfBlocks16(int16_t (*out)[24], const int16_t (*store)[16])
+{
+    for (int b = 0; b < 6; ++b) {
+        alignas(16) int16_t in[8][8] = {};
+        for (int h = 0; h < 4; ++h)
+            for (int v = 0; v < 4; ++v)
+                in[h][v] = store[b][4 * h + v];
+        Lanes g[8];
+        for (int h = 0; h < 8; ++h)
+            g[h] = ShiftRight<3>(Load(in[h])); // lanes: vertical coefficients
+        T4(g[0], g[1], g[2], g[3]);            // horizontally; g[x] lanes v
+        Transpose(g);                          // g[v] lanes x
+        T4(g[0], g[1], g[2], g[3]);            // vertically; g[y] lanes x
+        const Lanes round = Splat(2);
+        for (int y = 0; y < 4; ++y) {
+            alignas(16) int16_t line[8];
+            Store(line, ShiftRight<2>(g[y] + round));
+            for (int x = 0; x < 4; ++x)
+                out[y][4 * b + x] = line[x];
+        }
+    }
+}
+
+} // namespace vexcodec

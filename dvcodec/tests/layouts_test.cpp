@@ -1,0 +1,182 @@
+// Every layout at every size, with tight, padded and negative pitches, against the 4:2:2 picture of the same size.
+
+#include "codec.h"
+#include "streams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace dvtest;
+
+constexpr uint8_t kGuard = 0xA5;
+
+struct Geometry
+{
+    int width, height, bytesPerPixel, pitch;
+    bool planar;
+    size_t bytes() const
+    {
+        const size_t luma = static_cast<size_t>(std::abs(pitch)) * height;
+        return planar ? luma + 2 * (std::abs(pitch) / 2) * (height / 2) : luma;
+    }
+};
+
+// Line y of plane `plane` (0 luma, 1 and 2 the chroma planes) of a picture decoded with `g`.
+const uint8_t* Line(const std::vector<uint8_t>& bitmap, const Geometry& g, int plane, int y)
+{
+    const size_t magnitude = std::abs(g.pitch);
+    if (plane == 0) {
+        const int row = g.pitch < 0 ? g.height - 1 - y : y;
+        return bitmap.data() + row * magnitude;
+    }
+    const size_t chroma = magnitude / 2;
+    const int lines = g.height / 2;
+    const size_t start = magnitude * g.height + (plane == 2 ? chroma * lines : 0);
+    const int row = g.pitch < 0 ? lines - 1 - y : y;
+    return bitmap.data() + start + row * chroma;
+}
+
+class Layouts : public testing::TestWithParam<Format>
+{
+};
+
+TEST_P(Layouts, AgreeAtEverySizeWithAnyPitch)
+{
+    const Format format = GetParam();
+    const System s = SystemOf(format);
+    const bool is411 = s.pixelFormat == "yuv411p";
+    const QByteArray dv = EncodeWithFfmpeg("M", format, 1);
+    const uint8_t* frame = FrameAt(dv, 0, s.frameBytes);
+    Codec codec = MakeCodec();
+    for (const uint32_t family : {0u, 0x1000000u}) {
+        for (const int size : {1, 2, 3, 4, 8}) {
+            const int width = size == 1 ? 720 : size <= 3 ? 360 : size == 4 ? 180 : 88;
+            const int height = s.height / (size == 1 ? 1 : size <= 3 ? 2 : size);
+            const uint32_t request = size | s.requestBits | family;
+            const auto yuy2 = Decode(*codec, frame, request | 0x40, width * 2, width * 2 * height);
+            const auto luma = [&](int x, int y) { return yuy2[y * width * 2 + 2 * x]; };
+            struct Output
+            {
+                uint32_t layout;
+                int bytesPerPixel;
+                bool planar;
+            };
+            std::vector<Output> outputs = {
+                {0x80, 2, false}, {0x100, 3, false}, {0x200, 2, false}, {0x400, 2, false}, {0x1100, 4, false}};
+            if (is411)
+                outputs.insert(outputs.end(), {{0x1200, 1, true}, {0x1400, 1, true}});
+            std::vector<uint8_t> rgb24, yuvPlanar;
+            for (const Output& o : outputs) {
+                SCOPED_TRACE(testing::Message()
+                             << "size " << size << " layout " << std::hex << o.layout << " family " << family);
+                const Geometry tight{width, height, o.bytesPerPixel, width * o.bytesPerPixel, o.planar};
+                const Geometry padded{width, height, o.bytesPerPixel, width * o.bytesPerPixel + 16, o.planar};
+                const Geometry flipped{width, height, o.bytesPerPixel, -padded.pitch, o.planar};
+                auto a = Decode(*codec, frame, request | o.layout, tight.pitch, tight.bytes() + 64);
+                const auto b = Decode(*codec, frame, request | o.layout, padded.pitch, padded.bytes());
+                const auto c = Decode(*codec, frame, request | o.layout, flipped.pitch, flipped.bytes());
+                EXPECT_TRUE(std::all_of(a.end() - 64, a.end(), [](uint8_t v) { return v == kGuard; }));
+                const int planes = o.planar ? 3 : 1;
+                for (int plane = 0; plane < planes; ++plane) {
+                    const int lines = plane ? height / 2 : height;
+                    const int bytes = plane ? width / 2 : width * o.bytesPerPixel;
+                    for (int y = 0; y < lines; ++y) {
+                        const uint8_t* ta = Line(a, tight, plane, y);
+                        ASSERT_TRUE(std::equal(ta, ta + bytes, Line(b, padded, plane, y))) << "line " << y;
+                        ASSERT_TRUE(std::equal(ta, ta + bytes, Line(c, flipped, plane, y))) << "line " << y;
+                        if (!o.planar) {
+                            const uint8_t* pad = Line(b, padded, 0, y) + bytes;
+                            ASSERT_TRUE(std::all_of(pad, pad + 16, [](uint8_t v) { return v == kGuard; }));
+                        }
+                    }
+                }
+                int far = 0;
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const uint8_t* p = a.data() + y * tight.pitch + x * o.bytesPerPixel;
+                        switch (o.layout) {
+                        case 0x80:
+                            far += p[1] != luma(x, y);
+                            break;
+                        case 0x100:
+                            break;
+                        case 0x1100: {
+                            const uint8_t* q = rgb24.data() + (y * width + x) * 3;
+                            far += p[3] != 0xFF || (!(request & 0x100000) && !std::equal(q, q + 3, p));
+                            break;
+                        }
+                        case 0x200:
+                        case 0x400: {
+                            const int word = p[0] | p[1] << 8;
+                            const uint8_t* q = rgb24.data() + (y * width + x) * 3;
+                            const bool six = o.layout == 0x200;
+                            const int r = (word >> (six ? 11 : 10)) & 31, g = (word >> 5) & (six ? 63 : 31),
+                                      bl = word & 31;
+                            far += std::abs(r - (q[2] >> 3)) > 1 || std::abs(g - (q[1] >> (six ? 2 : 3))) > 1 ||
+                                   std::abs(bl - (q[0] >> 3)) > 1 || (!six && (word & 0x8000));
+                            break;
+                        }
+                        default:
+                            far += Line(a, tight, 0, y)[x] != luma(x, y);
+                            break;
+                        }
+                    }
+                }
+                EXPECT_EQ(far, 0);
+                if (o.layout == 0x100)
+                    rgb24.assign(a.begin(), a.begin() + tight.bytes());
+                if (o.layout == 0x1200)
+                    yuvPlanar = a;
+                if (o.layout == 0x1400) {
+                    // The same planes, the chroma planes swapped.
+                    const size_t lumaBytes = width * height, chromaBytes = (width / 2) * (height / 2);
+                    EXPECT_TRUE(std::equal(a.begin(), a.begin() + lumaBytes, yuvPlanar.begin()));
+                    EXPECT_TRUE(std::equal(a.begin() + lumaBytes, a.begin() + lumaBytes + chromaBytes,
+                                           yuvPlanar.begin() + lumaBytes + chromaBytes));
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Layouts, testing::Values(Format::Ntsc411, Format::Pal420, Format::Pal411));
+
+// The SIMD family stays within two levels of the plain one; its field picture is every second line of its frame.
+TEST(Families, SimdTolerancesAndFieldPictures)
+{
+    for (const Format format : {Format::Ntsc411, Format::Pal420}) {
+        const System s = SystemOf(format);
+        const QByteArray dv = EncodeWithFfmpeg("I", format, 1);
+        const uint8_t* frame = FrameAt(dv, 0, s.frameBytes);
+        Codec codec = MakeCodec();
+        const uint32_t request = 0x41 | s.requestBits;
+        const auto plain = Decode(*codec, frame, request, 1440, 1440 * s.height);
+        const auto simd = Decode(*codec, frame, request | 0x1000000, 1440, 1440 * s.height);
+        int equal = 0, worst = 0;
+        for (int i = 0; i < 720 * s.height; ++i) {
+            const int d = std::abs(plain[2 * i] - simd[2 * i]);
+            equal += d == 0;
+            worst = std::max(worst, d);
+        }
+        EXPECT_LE(worst, 2);
+        EXPECT_GE(equal, 720 * s.height * 6 / 10);
+
+        const auto field = Decode(*codec, frame, request | 0x1000000 | 0x20000000, 1440, 1440 * s.height / 2);
+        for (int y = 0; y < s.height / 2; ++y)
+            for (int x = 0; x < 720; ++x)
+                ASSERT_EQ(field[y * 1440 + 2 * x], simd[2 * y * 1440 + 2 * x]) << x << "," << y;
+        // Without the SIMD bit the field options and size code 3 give the SIMD family's picture.
+        for (const uint32_t option : {0x20000000u, 0x40000000u}) {
+            EXPECT_EQ(Decode(*codec, frame, request | option, 1440, 1440 * s.height),
+                      Decode(*codec, frame, request | option | 0x1000000, 1440, 1440 * s.height));
+        }
+        const uint32_t third = (request & ~0xFu) | 3;
+        EXPECT_EQ(Decode(*codec, frame, third, 720, 720 * s.height / 2),
+                  Decode(*codec, frame, third | 0x1000000, 720, 720 * s.height / 2));
+    }
+}
+
+} // namespace
