@@ -182,7 +182,8 @@ int CImageDecoder::GetPictureTime(const QString& path, SYSTEMTIME& time)
         return ERROR_BAD_PATHNAME;
     time = SYSTEMTIME();
     time_t shot = 0;
-    if (FAILED(CCMDIB().GetTime(path, &shot)))
+    // S_FALSE says that the file's last write stands in for a shooting time that it does not have.
+    if (CCMDIB().GetTime(path, &shot) != S_OK)
         return 1;
     std::tm local{};
     if (!localtime_r(&shot, &local))

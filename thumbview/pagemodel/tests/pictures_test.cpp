@@ -214,7 +214,7 @@ TEST(Pictures, TurnsFilesAsTheRotationSettingsSay)
     ASSERT_TRUE(entry->SetComment(QStringLiteral("harbour")));
     const QByteArray original = support::ReadFile(path);
 
-    // Turns that cancel each other touch nothing.
+    // By default a turned copy is written beside the file, and takes its rows along.
     QString newPath;
     ASSERT_EQ(entry->Rotation(9000, newPath), 0);
     EXPECT_FALSE(newPath.isEmpty());
@@ -273,8 +273,14 @@ TEST(Pictures, SavesPixelsWithTheSourcesExifData)
     EXPECT_EQ(support::ExifTag(copy, QStringLiteral("Make")), QStringLiteral("Pictavo"));
     EXPECT_EQ(CThumbnail::Save(source, support::MakeFolder(QStringLiteral("folder")), pixels), 1);
 
+    ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0604), 0);
     ASSERT_EQ(entry->Save(pixels), 0);
     EXPECT_EQ(support::ExifTag(source, QStringLiteral("Make")), QStringLiteral("Pictavo"));
+    struct stat facts
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(source).constData(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777, 0604u);
     ASSERT_EQ(entry->GetPropertySize(size), 0);
     EXPECT_EQ(size, QSize(100, 50));
 
