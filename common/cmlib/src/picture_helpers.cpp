@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -58,7 +59,7 @@ void Deinterlace(CCMDIB& picture)
     const std::vector<uint8_t> in(picture.GetBitsAddress(), picture.GetBitsAddress() + stride * h);
     uint8_t* out = picture.GetBitsAddress();
     const auto row = [&](int r) { return in.data() + r * stride; };
-    const auto copy = [&](int r) { std::memcpy(out + r * stride, row(r), rowBytes); };
+    const auto copy = [&](int r) { std::memcpy(out + r * stride, row(r), size_t(std::max<int64_t>(rowBytes, 0))); };
     const auto average = [&](int r, int a, int b) {
         for (int64_t i = 0; i < rowBytes; ++i)
             out[r * stride + i] = uint8_t((row(a)[i] + row(b)[i]) / 2);

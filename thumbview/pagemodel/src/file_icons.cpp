@@ -37,7 +37,8 @@ const QStringList& ThemeFolders()
 /// bitmap. Empty when no theme has the icon.
 QString ThemeFile(const QString& name, int side)
 {
-    static const int sizes[] = {8, 16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
+    // Thumbnails are no larger than 256 pixels; a larger bitmap would only cost time.
+    static const int sizes[] = {8, 16, 22, 24, 32, 48, 64, 96, 128, 256};
     static const char* contexts[] = {"mimetypes", "places", "apps", "emblems", "devices"};
     for (const QString& theme : ThemeFolders()) {
         QString largest;
@@ -92,9 +93,8 @@ bool Draw(QPainter& painter, const QString& file, const QRectF& area)
     const QImage bitmap(file);
     if (bitmap.isNull())
         return false;
-    const QSize fitted = bitmap.size().scaled(area.size().toSize(), Qt::KeepAspectRatio);
-    const QRectF target(area.center() - QPointF(fitted.width(), fitted.height()) / 2.0, fitted);
-    painter.drawImage(target, bitmap);
+    const QImage fitted = bitmap.scaled(area.size().toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(area.center() - QPointF(fitted.width(), fitted.height()) / 2.0, fitted);
     return true;
 }
 
