@@ -79,6 +79,40 @@ QString OwnDrawing(IconRole role)
     return QStringLiteral(":/Cubevault/icons/file.svg");
 }
 
+/// A bitmap scaled by the mean of the source pixels under each target pixel, or by the nearest one where it grows.
+/// Qt's own smooth scaling may hand the work to the threads of its pool, which a decoder thread has no need of.
+QImage Scaled(const QImage& source, QSize size)
+{
+    const QImage in = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (size.isEmpty() || in.isNull() || in.size() == size)
+        return in;
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    const double sx = double(in.width()) / size.width();
+    const double sy = double(in.height()) / size.height();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const int y0 = std::min(in.height() - 1, int(y * sy));
+        const int y1 = std::max(y0 + 1, std::min(in.height(), int((y + 1) * sy)));
+        for (int x = 0; x < size.width(); ++x) {
+            const int x0 = std::min(in.width() - 1, int(x * sx));
+            const int x1 = std::max(x0 + 1, std::min(in.width(), int((x + 1) * sx)));
+            int sums[4] = {};
+            for (int v = y0; v < y1; ++v) {
+                const auto* line = reinterpret_cast<const QRgb*>(in.constScanLine(v));
+                for (int u = x0; u < x1; ++u) {
+                    sums[0] += qAlpha(line[u]);
+                    sums[1] += qRed(line[u]);
+                    sums[2] += qGreen(line[u]);
+                    sums[3] += qBlue(line[u]);
+                }
+            }
+            const int n = (x1 - x0) * (y1 - y0);
+            row[x] = qRgba(sums[1] / n, sums[2] / n, sums[3] / n, sums[0] / n);
+        }
+    }
+    return out;
+}
+
 /// Draws a file into the square `area`.
 bool Draw(QPainter& painter, const QString& file, const QRectF& area)
 {
@@ -93,7 +127,7 @@ bool Draw(QPainter& painter, const QString& file, const QRectF& area)
     const QImage bitmap(file);
     if (bitmap.isNull())
         return false;
-    const QImage fitted = bitmap.scaled(area.size().toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage fitted = Scaled(bitmap, bitmap.size().scaled(area.size().toSize(), Qt::KeepAspectRatio));
     painter.drawImage(area.center() - QPointF(fitted.width(), fitted.height()) / 2.0, fitted);
     return true;
 }
