@@ -6,7 +6,9 @@
 
 #include <cubelume/gfx_manager.h>
 
+#include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <clocale>
 #include <numbers>
 #include <set>
+#include <thread>
 
 using namespace cubelume;
 
@@ -360,4 +363,247 @@ TEST_F(SheetsTest, ListsTheFactsBesideEveryFrame)
             EXPECT_EQ(first->column(1).cells[1].text, "4.00 GB (4,294,967,296 bytes)");
         }
     }
+}
+
+TEST(SheetsAtScale, KeepGridHitsAndPixelsAtEveryScaleFactor)
+{
+    const QString folder = support::MakeProgramFolder({QStringLiteral("sheets_probe")});
+    const QString probe = folder + QStringLiteral("/sheets_probe");
+    QStringList plain;
+    for (const char* factor : {"1", "1.5", "2"}) {
+        SCOPED_TRACE(factor);
+        const QString sheet = support::TestPath(QStringLiteral("sheet-%1.png").arg(factor));
+        const QString focus = support::TestPath(QStringLiteral("focus-%1.png").arg(factor));
+        // What the unloaded OpenGL driver keeps at the probe's exit is not the engine's to free, and the threads with
+        // which Qt scales pictures are not built for the thread sanitizer: the probe is tried for its pictures only.
+        const QStringList environment{QStringLiteral("QT_SCALE_FACTOR=") + factor,
+                                      QStringLiteral("ASAN_OPTIONS=detect_leaks=0"),
+                                      QStringLiteral("TSAN_OPTIONS=report_bugs=0")};
+        support::RunningProgram program(probe, {sheet, focus}, environment);
+        const QStringList lines{program.readLine(), program.readLine()};
+        EXPECT_EQ(lines[0], "grid 5x4");
+        if (plain.isEmpty())
+            plain = lines;
+        EXPECT_EQ(lines, plain);
+        EXPECT_EQ(program.readLine(), "image 00000000");
+        EXPECT_EQ(program.readLine(), "focus 00000000");
+        const QString board = program.readLine();
+        EXPECT_TRUE(board.endsWith(" wrong 0")) << board.toStdString();
+        EXPECT_FALSE(board.contains(" exact 0 ")) << board.toStdString();
+        EXPECT_EQ(program.waitForExit(), 0);
+        support::KeepScreenshot(QImage(sheet), QStringLiteral("sheets-scale-%1").arg(factor));
+        support::KeepScreenshot(QImage(focus), QStringLiteral("focus-scale-%1").arg(factor));
+    }
+}
+
+TEST_F(SheetsTest, FrameClicksStayRightAfterManyFramesCameAndWent)
+{
+    Open({800, 600});
+    const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t kept = AddFrame(sheet, support::QuarterPicture({160, 120}), "kept.jpg");
+    for (int i = 0; i < 70000; ++i) {
+        uint32_t frame = kGfxNoId;
+        ASSERT_EQ(manager->FrameAdd(sheet, &frame, nullptr, false), S_OK);
+        ASSERT_LT(frame, 0xFFFEu);
+        ASSERT_NE(frame, kept);
+        ASSERT_EQ(manager->FrameDelete(sheet, frame), S_OK);
+    }
+    const uint32_t second = AddFrame(sheet, support::QuarterPicture({160, 120}), "second.jpg");
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    uint32_t id = 0;
+    const QPoint first(150, 70), next(270, 70);
+    ASSERT_EQ(manager->HitTest(&first, &id), S_OK);
+    EXPECT_EQ(id, kHitFrame | kept);
+    ASSERT_EQ(manager->HitTest(&next, &id), S_OK);
+    EXPECT_EQ(id, kHitFrame | second);
+    EXPECT_EQ(manager->Sheet_FoundID(second), sheet);
+}
+
+TEST_F(SheetsTest, AWorkerChangesFramesWhileTheScreenTurnsAndResizes)
+{
+    Open({800, 600});
+    const uint32_t a = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t b = AddSheet(kPlaceRight, RGB(200, 90, 40), "B", kSheetTagRight);
+    std::vector<uint32_t> frames;
+    for (int i = 0; i < 6; ++i)
+        frames.push_back(AddFrame(a, support::QuarterPicture({160, 120}), QStringLiteral("a%1.jpg").arg(i)));
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+
+    std::atomic<bool> stop = false;
+    std::thread worker([&] {
+        const QByteArray pixels = DibFromImage(support::PhotoLikePicture({160, 120}));
+        QBIMAGE image;
+        image.pDib = std::span(reinterpret_cast<const uint8_t*>(pixels.constData()), size_t(pixels.size()));
+        image.nWidth = 160;
+        image.nHeight = 120;
+        image.szDisplayName = "decoded.jpg";
+        for (int round = 0; !stop; ++round) {
+            const uint32_t frame = frames[size_t(round) % frames.size()];
+            EXPECT_EQ(manager->FrameChange(manager->Sheet_FoundID(frame), frame, &image, nullptr), S_OK);
+            EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        }
+    });
+    bool toLeft = true;
+    for (int turn = 0; turn < 6; ++turn) {
+        if (toLeft) {
+            manager->Sheet_Anim_SetPos(a, kPlaceCenter, kPlaceLeft);
+            manager->Sheet_Anim_SetPos(b, kPlaceRight, kPlaceCenter);
+        } else {
+            manager->Sheet_Anim_SetPos(a, kPlaceLeft, kPlaceCenter);
+            manager->Sheet_Anim_SetPos(b, kPlaceCenter, kPlaceRight);
+        }
+        toLeft = !toLeft;
+        EXPECT_TRUE(SUCCEEDED(manager->RenderBuffer(nullptr, nullptr, true)));
+        const QSize size = turn % 2 ? QSize(800, 600) : QSize(640, 480);
+        host->resize(size);
+        EXPECT_TRUE(SUCCEEDED(manager->ResizeBuffer(size.width(), size.height(), true)));
+        QCoreApplication::processEvents();
+    }
+    stop = true;
+    worker.join();
+    QCoreApplication::processEvents();
+    Shot("sheets-after-worker");
+    Rect center;
+    ASSERT_EQ(SceneOf(EngineOf(*manager)).GetCenterSheetRect(&center), S_OK);
+    EXPECT_NEAR(center.left, 80, 2);
+    EXPECT_NEAR(center.right, 720, 2);
+}
+
+TEST_F(SheetsTest, FollowsTheBackSurfaceWhenItIsResized)
+{
+    Open({800, 600});
+    const uint32_t a = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t b = AddSheet(kPlaceRight, RGB(200, 90, 40), "B", kSheetTagRight);
+    AddFrame(a, support::QuarterPicture({160, 120}), "a.jpg");
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    bool toLeft = true;
+    for (const QSize size : {QSize(640, 480), QSize(1000, 500), QSize(800, 600)}) {
+        // A turn there and back before each change of size.
+        for (int turn = 0; turn < 2; ++turn) {
+            manager->Sheet_Anim_SetPos(a, toLeft ? kPlaceCenter : kPlaceLeft, toLeft ? kPlaceLeft : kPlaceCenter);
+            manager->Sheet_Anim_SetPos(b, toLeft ? kPlaceRight : kPlaceCenter, toLeft ? kPlaceCenter : kPlaceRight);
+            toLeft = !toLeft;
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        }
+        host->resize(size);
+        ASSERT_TRUE(SUCCEEDED(manager->ResizeBuffer(size.width(), size.height(), true)));
+        Shot(QStringLiteral("sheets-resized-%1x%2").arg(size.width()).arg(size.height()));
+        Rect center;
+        ASSERT_EQ(SceneOf(EngineOf(*manager)).GetCenterSheetRect(&center), S_OK);
+        EXPECT_NEAR(center.width(), size.width() * 0.8, 2) << size.width();
+        EXPECT_NEAR(center.height(), size.height(), 1) << size.width();
+    }
+}
+
+TEST_F(SheetsTest, TurnsAPictureAndShowsMessagesInPlaceOfPictures)
+{
+    Open({800, 600});
+    const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    const uint32_t frame = AddFrame(sheet, support::QuarterPicture({160, 120}), "turned.jpg");
+    const uint32_t other = AddFrame(sheet, support::QuarterPicture({160, 120}), "other.jpg");
+    ASSERT_EQ(manager->FrameAnimRotate(sheet, frame, 90), S_OK);
+    const QImage turned = Shot("sheets-turned-picture");
+    // Turned a quarter clockwise, red lies at the top right.
+    const QPoint middle(155, 73);
+    EXPECT_TRUE(support::IsNear(turned.pixelColor(middle + QPoint(15, -15)), Qt::red, 40));
+    EXPECT_TRUE(support::IsNear(turned.pixelColor(middle + QPoint(-15, -15)), Qt::blue, 40));
+
+    Rect rect;
+    QFont font;
+    ASSERT_EQ(manager->FrameGetFilenameInfo(sheet, other, &rect, &font), S_OK);
+    EXPECT_GT(rect.width(), 60);
+    EXPECT_EQ(rect.height(), QFontMetrics(font).height());
+
+    ASSERT_EQ(manager->Focus_SetWindowCount(2), S_OK);
+    ASSERT_EQ(manager->SheetNaviDelImg(), S_OK);
+    ASSERT_EQ(manager->FocusResize(), S_OK);
+    FOCUS_CREATE message;
+    message.dwFrameID = frame;
+    message.dwSlotCode = 0x10;
+    message.dwMessageID = 7102;
+    message.image.szDisplayName = "turned.jpg";
+    EXPECT_EQ(manager->Focus_SetImage(message), S_FALSE);
+    FOCUS_CREATE nameOnly;
+    nameOnly.dwFrameID = other;
+    nameOnly.dwSlotCode = 0x11;
+    nameOnly.dwMessageID = kFocusShowNameOnly;
+    nameOnly.image.szDisplayName = "other.jpg";
+    EXPECT_EQ(manager->Focus_SetImage(nameOnly), S_FALSE);
+    ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_FOCUS, CUBELUME_THUMBNAILMODE_GRID), S_OK);
+    Shot("focus-messages");
+    EXPECT_EQ(manager->Focus_GetFileName(1), "other.jpg");
+    EXPECT_EQ(manager->Focus_SelectCursor_Select(frame, true), gfxm::kFocusCursorChanged);
+    EXPECT_EQ(manager->Focus_SelectCursor_Select(frame, true), S_OK);
+    EXPECT_EQ(manager->Focus_TrashButton_ChangeImage(12345, CUBELUME_BUTTON_PUSHED), gfxm::kSceneNoSuchFrame);
+}
+
+TEST_F(SheetsTest, ShowsGroupsInTheHybridStrip)
+{
+    Open({800, 600});
+    const uint32_t sheet = AddSheet(kPlaceCenter, RGB(40, 90, 200), "A", kSheetTagLeft);
+    AddFrame(sheet, support::QuarterPicture({160, 120}), "a.jpg");
+    ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_HYBRID, CUBELUME_THUMBNAILMODE_GRID), S_OK);
+    ASSERT_EQ(manager->HybridGroupAdd(0, "Holiday", 2, 2, 3), S_OK);
+    ASSERT_EQ(manager->HybridGroupAdd(2, "Garden", 2, 2, 1), S_OK);
+    EXPECT_EQ(manager->HybridGroupAdd(2, "Again", 2, 2, 1), E_FAIL);
+    const QByteArray pixels = DibFromImage(support::QuarterPicture({160, 120}));
+    QBIMAGE image;
+    image.pDib = std::span(reinterpret_cast<const uint8_t*>(pixels.constData()), size_t(pixels.size()));
+    image.nWidth = 160;
+    image.nHeight = 120;
+    for (int i = 0; i < 4; ++i) {
+        uint32_t frame = 0;
+        ASSERT_EQ(manager->HybridFrameAdd(0, &frame, &image), S_OK);
+        EXPECT_EQ(frame, uint32_t(i + 1));
+    }
+    uint32_t frame = 0;
+    EXPECT_EQ(manager->HybridFrameAdd(0, &frame, &image), E_FAIL);
+    Shot("hybrid-strip");
+    uint32_t id = 0;
+    const QPoint arrow(790, 430);
+    ASSERT_EQ(manager->HitTest(&arrow, &id), S_OK);
+    EXPECT_EQ(id, kHitHybridArrow | 1);
+
+    EXPECT_EQ(manager->HybridGroupMove(2, false), S_OK);
+    EXPECT_EQ(manager->HybridGroupDelete(2), E_INVALIDARG);
+    EXPECT_EQ(manager->HybridGroupDelete(0), S_OK);
+    EXPECT_EQ(manager->HybridGroupDelete(3), E_INVALIDARG);
+}
+
+TEST_F(SheetsTest, PicksFocusWindowsBySlotAndLaysOutOnlyCountsThatHaveALayout)
+{
+    Open({800, 600});
+    const QByteArray pixels = DibFromImage(support::QuarterPicture({64, 48}));
+    FOCUS_CREATE create;
+    create.dwFrameID = 77;
+    create.dwSlotCode = 0x23;
+    create.image.pDib = std::span(reinterpret_cast<const uint8_t*>(pixels.constData()), size_t(pixels.size()));
+    create.image.nWidth = 64;
+    create.image.nHeight = 48;
+    ASSERT_EQ(manager->Focus_SetWindowCount(2), S_OK);
+    EXPECT_EQ(manager->Focus_SetImage(create), gfxm::kSceneNotFound);
+    ASSERT_EQ(manager->Focus_SetWindowCount(4), S_OK);
+    EXPECT_EQ(manager->Focus_SetWindowCount(4), S_FALSE);
+    EXPECT_EQ(manager->Focus_SetImage(create), S_OK);
+    EXPECT_EQ(manager->Focus_GetFrameID(3), 77u);
+    EXPECT_EQ(manager->Focus_DeleteImage(12345), S_OK);
+    EXPECT_EQ(manager->Focus_GetFrameID(3), 77u);
+    EXPECT_EQ(manager->Focus_DeleteImage(77), S_OK);
+    EXPECT_EQ(manager->Focus_GetFrameID(3), kGfxNoId);
+
+    ASSERT_EQ(manager->Focus_SetWindowCount(3), S_OK);
+    FOCUS_COUNT count = 0;
+    EXPECT_EQ(manager->Focus_GetWindowCount(&count), S_OK);
+    EXPECT_EQ(count, 3);
+    QSize need(64, 48);
+    EXPECT_EQ(manager->Focus_GetNeedImageSize(&need), S_OK);
+    EXPECT_EQ(need, QSize(1, 1)) << "three windows are not laid out";
+
+    // Side lines of width 2 lie at the edges of the area.
+    manager->SideLine_SetPenState(RGB(255, 0, 0), 2);
+    manager->SideLine_SetDraw(true);
+    const QImage shot = Shot("sheets-side-lines");
+    EXPECT_EQ(shot.pixelColor(0, 300), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(798, 300), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(797, 300), QColor(Qt::red));
 }

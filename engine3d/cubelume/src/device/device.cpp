@@ -87,6 +87,9 @@ HRESULT CQBDevice::Resize(QSize size)
     if (const HRESULT hr = MakeBackSurface(); FAILED(hr))
         return hr;
     m_viewport = m_size;
+    // Until the caller places the picture, it is shown whole at the widget's corner, at its new size too.
+    if (!m_areaSet)
+        m_destination = m_source = Rect::FromSize({}, m_size);
     UpdateProjection();
     m_ready = true;
     return S_OK;

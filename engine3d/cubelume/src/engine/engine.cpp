@@ -120,15 +120,18 @@ HRESULT Engine::AdjustProjection()
     if (const HRESULT hr = m_device.SetCamera(eye); FAILED(hr))
         return hr;
     const int height = m_device.GetBackSize().height();
-    Rect rect;
-    if (const HRESULT hr = m_scene->GetCenterSheetRect(&rect); FAILED(hr))
-        return hr;
-    const int sheetHeight = std::max(rect.bottom - rect.top, 1);
-    const float factor = float(height) / float(sheetHeight);
-    Matrix view = m_device.GetView();
-    view.m[0][0] *= factor;
-    view.m[1][1] *= factor;
-    m_device.SetView(view);
+    // The sheet is measured in whole pixels; a second measure at the scale of the first takes out the rounding.
+    for (int pass = 0; pass < 2; ++pass) {
+        Rect rect;
+        if (const HRESULT hr = m_scene->GetCenterSheetRect(&rect); FAILED(hr))
+            return hr;
+        const int sheetHeight = std::max(rect.bottom - rect.top, 1);
+        const float factor = float(height) / float(sheetHeight);
+        Matrix view = m_device.GetView();
+        view.m[0][0] *= factor;
+        view.m[1][1] *= factor;
+        m_device.SetView(view);
+    }
     m_scene->AdjustSheets();
     return S_OK;
 }

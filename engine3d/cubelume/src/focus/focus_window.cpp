@@ -389,10 +389,8 @@ HRESULT CQBFocus::DrawLabels(QPainter& painter)
     const Rect label{window.x() + 1, pictureBottom + 1, window.x() + window.width() - 1,
                      window.y() + window.height() - 1};
     m_label.SetRect(label);
-    const HRESULT result = m_label.Draw(painter);
-    if (m_messageShown)
-        m_messageText.Draw(painter);
-    return result;
+    // The message, if any, the scene has drawn already with the other windows' messages.
+    return m_label.Draw(painter);
 }
 
 HRESULT CQBFocus::Step(uint32_t frame)

@@ -398,17 +398,12 @@ HRESULT CSheetPage::FrameChange(uint32_t id, const QBIMAGE* image, CQBDevice* de
     frame->SetCut(cut);
     Relink();
     Relayout();
-    if (m_infoList) {
-        if (info) {
-            if (const HRESULT hr = SetFrameCameraInfo(*info, id, device); FAILED(hr))
-                return hr;
-        }
-        Rect center;
-        if (m_manager && SUCCEEDED(m_manager->GetCenterSheetRect(&center, device)))
-            LayoutInfoRows(center.inflated(0, InfoModeList::kRowOverhang).toQRect(), device);
-    } else if (info) {
+    if (info)
         frame->SetInfoBlock(*info);
-    }
+    // Only this frame's row of the information list is filled anew.
+    if (m_infoList)
+        if (const HRESULT hr = UpdateInfoRow(*frame, device); FAILED(hr))
+            return hr;
     return S_OK;
 }
 
@@ -513,15 +508,21 @@ HRESULT CSheetPage::SetFrameCameraInfo(const PROPERTY_INFO& info, uint32_t id, C
     frame->SetInfoBlock(info);
     if (!m_infoList || !device)
         return S_OK;
+    return UpdateInfoRow(*frame, device);
+}
+
+HRESULT CSheetPage::UpdateInfoRow(CSheetFrame& frame, CQBDevice* device)
+{
     Rect center;
     if (!m_manager || FAILED(m_manager->GetCenterSheetRect(&center, device)))
         return S_OK;
     UpdateTransform(nullptr);
     Rect screen;
-    frame->GetScreenRect(&screen, device);
+    frame.GetScreenRect(&screen, device);
     const QRect row(screen.right, screen.top - InfoModeList::kRowOverhang, center.right - screen.right,
                     screen.height() + 2 * InfoModeList::kRowOverhang);
-    InfoFrame facts{id, screen.toQRect(), frame->HasImage() ? &frame->GetImage() : nullptr, &frame->GetInfoBlock()};
+    const InfoFrame facts{frame.GetFrameId(), screen.toQRect(), frame.HasImage() ? &frame.GetImage() : nullptr,
+                          &frame.GetInfoBlock()};
     return m_infoList->SetRow(facts, row);
 }
 

@@ -138,6 +138,7 @@ private:
     void Relink();
     void Relayout();
     void ApplyTagColour(CQBDevice* device);
+    HRESULT UpdateInfoRow(CSheetFrame& frame, CQBDevice* device);
     CUBELUME_THUMBNAILMODE Mode() const { return m_mode ? *m_mode : CUBELUME_THUMBNAILMODE_GRID; }
     bool IsListMode() const { return Mode() != CUBELUME_THUMBNAILMODE_GRID; }
 
