@@ -34,19 +34,27 @@ void StartGsf()
     std::call_once(started, [] { gsf_init(); });
 }
 
-/// Opens the bytes of a compound file; they must outlive the result.
-HRESULT OpenRoot(const QByteArray& bytes, Owned<GsfInfile>& root)
+/// A compound file read into memory and opened.
+struct OpenedFile
 {
-    if (!bytes.startsWith(QByteArrayView(kSignature, kSignatureSize)))
+    QByteArray bytes;
+    Owned<GsfInfile> root;
+};
+
+HRESULT Open(const QString& path, OpenedFile& file)
+{
+    if (const HRESULT hr = ReadWholeFile(path, file.bytes); FAILED(hr))
+        return hr == E_PATH_NOT_FOUND ? E_FILE_NOT_FOUND : hr;
+    if (!file.bytes.startsWith(QByteArrayView(kSignature, kSignatureSize)))
         return STG_E_FILEALREADYEXISTS;
     StartGsf();
     Owned<GsfInput> input(
-        gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), bytes.size(), FALSE));
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(file.bytes.constData()), file.bytes.size(), FALSE));
     GError* error = nullptr;
-    root.reset(gsf_infile_msole_new(input.get(), &error));
+    file.root.reset(gsf_infile_msole_new(input.get(), &error));
     if (error)
         g_error_free(error);
-    return root ? S_OK : STG_E_DOCFILECORRUPT;
+    return file.root ? S_OK : STG_E_DOCFILECORRUPT;
 }
 
 HRESULT ReadStream(GsfInput* stream, QByteArray& contents)
@@ -128,12 +136,6 @@ HRESULT WriteStorage(GsfOutfile* folder, const Storage& storage)
     return S_OK;
 }
 
-HRESULT ReadFile(const QString& path, QByteArray& bytes)
-{
-    const HRESULT hr = ReadWholeFile(path, bytes);
-    return hr == E_PATH_NOT_FOUND ? E_FILE_NOT_FOUND : hr;
-}
-
 } // namespace
 
 bool IsCompoundFile(const QString& path)
@@ -144,14 +146,11 @@ bool IsCompoundFile(const QString& path)
 
 HRESULT ReadCompoundFile(const QString& path, Storage& root)
 {
-    QByteArray bytes;
-    if (const HRESULT hr = ReadFile(path, bytes); FAILED(hr))
-        return hr;
-    Owned<GsfInfile> file;
-    if (const HRESULT hr = OpenRoot(bytes, file); FAILED(hr))
+    OpenedFile file;
+    if (const HRESULT hr = Open(path, file); FAILED(hr))
         return hr;
     Storage read;
-    if (const HRESULT hr = ReadStorage(file.get(), read); FAILED(hr))
+    if (const HRESULT hr = ReadStorage(file.root.get(), read); FAILED(hr))
         return hr;
     root = std::move(read);
     return S_OK;
@@ -159,18 +158,16 @@ HRESULT ReadCompoundFile(const QString& path, Storage& root)
 
 HRESULT ReadCompoundStream(const QString& path, const QString& name, QByteArray& contents)
 {
-    QByteArray bytes;
-    if (const HRESULT hr = ReadFile(path, bytes); FAILED(hr))
+    OpenedFile opened;
+    if (const HRESULT hr = Open(path, opened); FAILED(hr))
         return hr;
-    Owned<GsfInfile> file;
-    if (const HRESULT hr = OpenRoot(bytes, file); FAILED(hr))
-        return hr;
-    const int count = gsf_infile_num_children(file.get());
+    GsfInfile* file = opened.root.get();
+    const int count = gsf_infile_num_children(file);
     for (int i = 0; i < count; ++i) {
-        const char* childName = gsf_infile_name_by_index(file.get(), i);
+        const char* childName = gsf_infile_name_by_index(file, i);
         if (!childName || QString::fromUtf8(childName).compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        Owned<GsfInput> child(gsf_infile_child_by_index(file.get(), i));
+        Owned<GsfInput> child(gsf_infile_child_by_index(file, i));
         if (!child || gsf_infile_num_children(GSF_INFILE(child.get())) >= 0)
             continue;
         return ReadStream(child.get(), contents);

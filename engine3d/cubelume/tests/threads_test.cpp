@@ -15,6 +15,15 @@
 
 using namespace cubelume;
 
+#if defined(__SANITIZE_THREAD__)
+// Qt and the software renderer are not built for the thread sanitizer, and hand data between their own threads in
+// ways that it cannot follow. Races are looked for in the suite's own code.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
+#endif
+
 namespace {
 
 /// Draws every geometry of the device with the newest picture, and has a short motion whenever it is asked.

@@ -239,8 +239,7 @@ HRESULT CQBDevice::BeginScene()
         m_restored = true;
     }
     const bool multisample = !(m_animating && (m_renderer.isSoftware() || m_choice > CUBELUME_3DDEVICE_HARDWARE));
-    if (!m_renderer.begin(multisample, QColor::fromRgb(kBackgroundColor), !m_backPainted, m_releasedGeometries,
-                          m_releasedTextures))
+    if (!m_renderer.begin(multisample, QColor::fromRgb(kBackgroundColor), !m_backPainted, m_releasedTextures))
         return E_NOINTERFACE;
     m_releasedGeometries.clear();
     m_releasedTextures.clear();

@@ -13,52 +13,29 @@ namespace cubelume {
 
 namespace {
 
-// Positions follow the engine's row-vector matrices, which reach the shader as they stand and so read as their
-// transpose. Depth is brought from 0..w to -w..w, and y is turned over, so that rows are read back top-down; the
+// Vertices come in world space, lit. The engine's row-vector matrix reaches the shader as it stands and so reads as
+// its transpose. Depth is brought from 0..w to -w..w, and y is turned over, so that rows are read back top-down; the
 // faces that run clockwise on the screen then count as front faces, as they should.
 constexpr char kVertexShader[] = R"(#version 330 core
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 colour;
-layout(location = 3) in vec2 uv;
-uniform mat4 world;
+layout(location = 1) in vec4 colour;
+layout(location = 2) in vec2 uv;
 uniform mat4 viewProjection;
-uniform int mode;          // 0 vertex colour, 1 lit by the material, 2 lit by the vertex colour, 3 screen space
+uniform bool screenSpace;
 uniform vec2 viewport;
-uniform vec3 diffuse;
-uniform vec3 ambient;
-uniform vec3 emissive;
-uniform vec3 lightPosition[2];
-uniform vec3 lightColour[2];
-uniform float lightAttenuation[2];
-uniform float ambientLight;
 out vec4 vertexColour;
 out vec2 textureCoordinate;
 void main()
 {
-    if (mode == 3) {
+    if (screenSpace) {
         gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, position.y / viewport.y * 2.0 - 1.0,
                            position.z * 2.0 - 1.0, 1.0);
-        vertexColour = colour;
     } else {
-        vec4 place = world * vec4(position, 1.0);
-        gl_Position = viewProjection * place;
+        gl_Position = viewProjection * vec4(position, 1.0);
         gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;
         gl_Position.y = -gl_Position.y;
-        if (mode == 0) {
-            vertexColour = colour;
-        } else {
-            vec3 n = mat3(world) * normal;
-            vec3 sum = vec3(0.0);
-            for (int i = 0; i < 2; ++i) {
-                vec3 toLight = normalize(lightPosition[i] - place.xyz);
-                sum += lightColour[i] * max(dot(n, toLight), 0.0) / lightAttenuation[i];
-            }
-            vec3 d = mode == 1 ? diffuse : colour.rgb;
-            vec3 a = mode == 1 ? ambient : colour.rgb;
-            vertexColour = vec4(clamp(emissive + a * ambientLight + d * sum, 0.0, 1.0), 1.0);
-        }
     }
+    vertexColour = colour;
     textureCoordinate = uv;
 }
 )";
@@ -81,22 +58,28 @@ void main()
 }
 )";
 
-struct GpuVertex
+// The two point lights of the scene, and its ambient light.
+struct Light
 {
-    float position[3];
-    float normal[3];
-    uint32_t colour;
-    float uv[2];
+    Vector3 position;
+    float colour;
+    float attenuation;
 };
+constexpr Light kLights[2] = {{{0, 0, -80}, 240 / 255.0f, 1.5f}, {{0, 0, 30}, 200 / 255.0f, 0.4f}};
+constexpr float kAmbientLight = 20 / 255.0f;
+
+uint32_t Pack(float r, float g, float b, float a)
+{
+    auto byte = [](float c) { return uint32_t(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f); };
+    return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+float Channel(uint32_t argb, int shift)
+{
+    return float((argb >> shift) & 0xFF) / 255;
+}
 
 } // namespace
-
-struct GlRenderer::Mesh
-{
-    unsigned array = 0, vertices = 0, indices = 0;
-    uint64_t revision = 0;
-    std::vector<std::pair<size_t, size_t>> surfaces; ///< offset and count in the index buffer
-};
 
 GlRenderer::GlRenderer() = default;
 
@@ -148,35 +131,46 @@ bool GlRenderer::create(QString* why)
         return fail(QStringLiteral("the shaders do not compile: ") + log);
     }
     m_program->bind();
-    // The two point lights and the ambient light of the scene.
-    const float positions[] = {0, 0, -80, 0, 0, 30};
-    const float colours[] = {240 / 255.0f, 240 / 255.0f, 240 / 255.0f, 200 / 255.0f, 200 / 255.0f, 200 / 255.0f};
-    const float attenuation[] = {1.5f, 0.4f};
-    m_program->setUniformValueArray("lightPosition", positions, 2, 3);
-    m_program->setUniformValueArray("lightColour", colours, 2, 3);
-    m_program->setUniformValueArray("lightAttenuation", attenuation, 2, 1);
-    m_program->setUniformValue("ambientLight", 20 / 255.0f);
     m_program->setUniformValue("picture", 0);
+    m_uniforms = {m_program->uniformLocation("viewProjection"), m_program->uniformLocation("viewport"),
+                  m_program->uniformLocation("screenSpace"), m_program->uniformLocation("blended"),
+                  m_program->uniformLocation("textured")};
+
+    m_gl->glGenVertexArrays(1, &m_array);
+    m_gl->glGenBuffers(1, &m_buffer);
+    m_gl->glBindVertexArray(m_array);
+    m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    const auto stride = GLsizei(sizeof(Vertex));
+    m_gl->glEnableVertexAttribArray(0);
+    m_gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    m_gl->glEnableVertexAttribArray(1);
+    m_gl->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    m_gl->glEnableVertexAttribArray(2);
+    m_gl->glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     return true;
 }
 
 void GlRenderer::destroy()
 {
     if (m_context && m_context->makeCurrent(m_surface.get())) {
-        for (auto& [serial, mesh] : m_meshes) {
-            m_gl->glDeleteVertexArrays(1, &mesh->array);
-            m_gl->glDeleteBuffers(1, &mesh->vertices);
-            m_gl->glDeleteBuffers(1, &mesh->indices);
-        }
-        for (auto& [serial, texture] : m_textures)
-            m_gl->glDeleteTextures(1, &texture);
+        for (auto& [serial, placement] : m_textures)
+            if (placement.page < 0)
+                m_gl->glDeleteTextures(1, &placement.name);
+        for (Page& page : m_pages)
+            m_gl->glDeleteTextures(1, &page.name);
+        m_gl->glDeleteVertexArrays(1, &m_array);
+        m_gl->glDeleteBuffers(1, &m_buffer);
         freeFramebuffer(m_multisampled);
         freeFramebuffer(m_single);
         m_program.reset();
         m_context->doneCurrent();
     }
-    m_meshes.clear();
     m_textures.clear();
+    m_pages.clear();
+    m_opaque.clear();
+    m_blended.clear();
+    m_array = m_buffer = 0;
     m_multisampled = {};
     m_single = {};
     m_program.reset();
@@ -236,28 +230,14 @@ bool GlRenderer::resize(QSize pixels)
     return true;
 }
 
-void GlRenderer::collect(const std::vector<uint64_t>& geometries, const std::vector<uint64_t>& textures)
-{
-    for (uint64_t serial : geometries)
-        if (auto found = m_meshes.find(serial); found != m_meshes.end()) {
-            m_gl->glDeleteVertexArrays(1, &found->second->array);
-            m_gl->glDeleteBuffers(1, &found->second->vertices);
-            m_gl->glDeleteBuffers(1, &found->second->indices);
-            m_meshes.erase(found);
-        }
-    for (uint64_t serial : textures)
-        if (auto found = m_textures.find(serial); found != m_textures.end()) {
-            m_gl->glDeleteTextures(1, &found->second);
-            m_textures.erase(found);
-        }
-}
-
-bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& geometries,
-                       const std::vector<uint64_t>& textures)
+bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& textures)
 {
     if (!m_context || m_size.isEmpty() || !m_context->makeCurrent(m_surface.get()))
         return false;
-    collect(geometries, textures);
+    for (uint64_t serial : textures)
+        releasePlacement(serial);
+    m_opaque.clear();
+    m_blended.clear();
     m_passMultisampled = multisample;
     m_passOpaque = opaque;
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisample ? m_multisampled.frame : m_single.frame);
@@ -271,72 +251,119 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
     m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_gl->glDepthFunc(GL_LEQUAL);
     m_program->bind();
+    m_gl->glBindVertexArray(m_array);
     return true;
 }
 
 void GlRenderer::setViewport(QRect pixels)
 {
-    if (m_gl)
-        m_gl->glViewport(pixels.x(), pixels.y(), pixels.width(), pixels.height());
+    if (!m_gl)
+        return;
+    flush();
+    m_gl->glViewport(pixels.x(), pixels.y(), pixels.width(), pixels.height());
 }
 
-GlRenderer::Mesh& GlRenderer::meshOf(CQBGeometry& geometry)
+namespace {
+
+/// Pictures up to this size share pages; larger ones get textures of their own.
+constexpr int kPageSize = 2048;
+constexpr int kLargestShared = 512;
+/// The border around a shared picture, and the mipmap levels that it keeps apart from its neighbours.
+constexpr int kBorder = 4;
+constexpr int kSharedLevels = 2;
+
+int RoundUp(int value, int step)
 {
-    auto& slot = m_meshes[geometry.GetSerial()];
-    if (!slot) {
-        slot = std::make_unique<Mesh>();
-        m_gl->glGenVertexArrays(1, &slot->array);
-        m_gl->glGenBuffers(1, &slot->vertices);
-        m_gl->glGenBuffers(1, &slot->indices);
-        m_gl->glBindVertexArray(slot->array);
-        m_gl->glBindBuffer(GL_ARRAY_BUFFER, slot->vertices);
-        m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indices);
-        const auto stride = GLsizei(sizeof(GpuVertex));
-        m_gl->glEnableVertexAttribArray(0);
-        m_gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        m_gl->glEnableVertexAttribArray(1);
-        m_gl->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
-        m_gl->glEnableVertexAttribArray(2);
-        m_gl->glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                    reinterpret_cast<void*>(offsetof(GpuVertex, colour)));
-        m_gl->glEnableVertexAttribArray(3);
-        m_gl->glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+    return (value + step - 1) / step * step;
+}
+
+/// The picture with a border of its own edge pixels, so that filtering never reaches a neighbour.
+QImage Bordered(const QImage& picture, QSize cell)
+{
+    QImage out(cell, QImage::Format_RGBA8888);
+    const int w = picture.width(), h = picture.height();
+    for (int y = 0; y < cell.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(picture.constScanLine(std::clamp(y - kBorder, 0, h - 1)));
+        auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < cell.width(); ++x)
+            row[x] = in[std::clamp(x - kBorder, 0, w - 1)];
     }
-    Mesh& mesh = *slot;
-    const CQBMesh& model = *geometry.GetModel();
-    m_gl->glBindVertexArray(mesh.array);
-    if (mesh.revision != model.GetRevision()) {
-        std::vector<GpuVertex> vertices;
-        vertices.reserve(model.GetCount());
-        for (const Vertex& v : model.GetVertices())
-            vertices.push_back({{v.x, v.y, v.z}, {v.nx, v.ny, v.nz}, v.diffuse, {v.u, v.v}});
-        m_gl->glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data(),
-                           GL_STATIC_DRAW);
-        std::vector<uint16_t> indices;
-        mesh.surfaces.clear();
-        for (uint32_t s = 0; s < model.GetSurfaceCount(); ++s) {
-            const auto* list = model.GetSurfaceIndices(s);
-            mesh.surfaces.emplace_back(indices.size(), list ? list->size() : 0);
-            if (list)
-                indices.insert(indices.end(), list->begin(), list->end());
+    return out;
+}
+
+} // namespace
+
+bool GlRenderer::placeOnPage(const QImage& picture, Placement& placement)
+{
+    const QSize cell(RoundUp(picture.width() + 2 * kBorder, 1 << kSharedLevels),
+                     RoundUp(picture.height() + 2 * kBorder, 1 << kSharedLevels));
+    auto place = [&](int pageIndex, QRect room) {
+        Page& page = m_pages[size_t(pageIndex)];
+        ++page.pictures;
+        placement.page = pageIndex;
+        placement.name = page.name;
+        placement.cell = QRect(room.topLeft() + QPoint(kBorder, kBorder), picture.size());
+        // Each level by itself, a half of the one before, so that the page's other pictures stay as they are.
+        QImage level = Bordered(picture, cell);
+        m_gl->glBindTexture(GL_TEXTURE_2D, page.name);
+        m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        for (int k = 0; k <= kSharedLevels; ++k) {
+            m_gl->glTexSubImage2D(GL_TEXTURE_2D, k, room.x() >> k, room.y() >> k, level.width(), level.height(),
+                                  GL_RGBA, GL_UNSIGNED_BYTE, level.constBits());
+            level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
         }
-        m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)), indices.data(),
-                           GL_STATIC_DRAW);
-        mesh.revision = model.GetRevision();
+        return true;
+    };
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        Page& page = m_pages[p];
+        for (auto free = page.free.begin(); free != page.free.end(); ++free)
+            if (free->width() >= cell.width() && free->height() >= cell.height()) {
+                const QRect room(free->topLeft(), cell);
+                page.free.erase(free);
+                return place(int(p), room);
+            }
+        for (Page::Shelf& shelf : page.shelves)
+            if (shelf.height >= cell.height() && shelf.height <= cell.height() * 2 &&
+                shelf.used + cell.width() <= kPageSize) {
+                const QRect room(shelf.used, shelf.top, cell.width(), cell.height());
+                shelf.used += cell.width();
+                return place(int(p), room);
+            }
+        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+        if (top + cell.height() <= kPageSize) {
+            page.shelves.push_back({top, cell.height(), cell.width()});
+            return place(int(p), QRect(0, top, cell.width(), cell.height()));
+        }
     }
-    return mesh;
+    Page page;
+    m_gl->glGenTextures(1, &page.name);
+    m_gl->glBindTexture(GL_TEXTURE_2D, page.name);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSharedLevels);
+    for (int k = 0; k <= kSharedLevels; ++k)
+        m_gl->glTexImage2D(GL_TEXTURE_2D, k, GL_RGBA8, kPageSize >> k, kPageSize >> k, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                           nullptr);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    page.shelves.push_back({0, cell.height(), cell.width()});
+    m_pages.push_back(std::move(page));
+    return place(int(m_pages.size() - 1), QRect(QPoint(0, 0), cell));
 }
 
-unsigned GlRenderer::textureOf(CQBTexture& texture)
+const GlRenderer::Placement& GlRenderer::placementOf(CQBTexture& texture)
 {
-    unsigned& name = m_textures[texture.GetSerial()];
-    if (name)
-        return name;
+    Placement& placement = m_textures[texture.GetSerial()];
+    if (placement.name)
+        return placement;
     const QImage picture = texture.GetPicture().convertToFormat(QImage::Format_RGBA8888);
-    m_gl->glGenTextures(1, &name);
-    m_gl->glBindTexture(GL_TEXTURE_2D, name);
+    if (picture.width() <= kLargestShared && picture.height() <= kLargestShared && placeOnPage(picture, placement))
+        return placement;
+    m_gl->glGenTextures(1, &placement.name);
+    placement.page = -1;
+    placement.cell = picture.rect();
+    m_gl->glBindTexture(GL_TEXTURE_2D, placement.name);
     m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                        picture.constBits());
@@ -345,17 +372,149 @@ unsigned GlRenderer::textureOf(CQBTexture& texture)
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return name;
+    return placement;
 }
 
-void GlRenderer::draw(CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
+void GlRenderer::releasePlacement(uint64_t serial)
+{
+    const auto found = m_textures.find(serial);
+    if (found == m_textures.end())
+        return;
+    const Placement& placement = found->second;
+    if (placement.page < 0) {
+        m_gl->glDeleteTextures(1, &placement.name);
+    } else if (size_t(placement.page) < m_pages.size()) {
+        Page& page = m_pages[size_t(placement.page)];
+        const QRect cell = placement.cell.adjusted(-kBorder, -kBorder, kBorder, kBorder);
+        page.free.push_back(QRect(cell.topLeft(), QSize(RoundUp(cell.width(), 1 << kSharedLevels),
+                                                        RoundUp(cell.height(), 1 << kSharedLevels))));
+        --page.pictures;
+    }
+    m_textures.erase(found);
+}
+
+GlRenderer::Batch& GlRenderer::batchFor(const DrawState& state, unsigned texture, bool screenSpace,
+                                        const Matrix& viewProjection, QSize viewport)
+{
+    auto matches = [&](const Batch& batch) {
+        return batch.state == state && batch.texture == texture && batch.screenSpace == screenSpace &&
+               batch.viewport == viewport && batch.viewProjection == viewProjection;
+    };
+    // Opaque objects join any batch of their kind; blended ones only the last, so that their order stays.
+    std::vector<Batch>& list = state.blending ? m_blended : m_opaque;
+    if (state.blending) {
+        if (!list.empty() && matches(list.back()))
+            return list.back();
+    } else {
+        for (Batch& batch : list)
+            if (matches(batch))
+                return batch;
+    }
+    list.push_back({state, texture, screenSpace, viewProjection, viewport, {}});
+    return list.back();
+}
+
+void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
                       const DrawState& state)
 {
     if (!m_gl || geometry.GetVertexCount() == 0)
         return;
     const CQBMesh& model = *geometry.GetModel();
-    Mesh& mesh = meshOf(geometry);
+    const auto& in = model.GetVertices();
+    const Matrix& world = geometry.GetWorld();
+    const bool screenSpace = model.GetFormat() == kFormatTransformed;
+    // Texture coordinates of the picture, taken into its cell when it shares a page.
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+    unsigned name = 0;
+    if (texture) {
+        const Placement& placement = placementOf(*texture);
+        name = placement.name;
+        if (placement.page >= 0) {
+            u0 = float(placement.cell.x()) / kPageSize;
+            v0 = float(placement.cell.y()) / kPageSize;
+            du = float(placement.cell.width()) / kPageSize;
+            dv = float(placement.cell.height()) / kPageSize;
+        }
+    }
+    Batch& batch = batchFor(state, name, screenSpace, viewProjection, viewport);
 
+    // Each vertex lit in the world, by its surface's material or by its own colour.
+    auto lit = [&](const cubelume::Vertex& v, const ColorValue& diffuse, const ColorValue& ambient,
+                   const ColorValue& emissive) {
+        const Vector3 place = world.transformPoint({v.x, v.y, v.z});
+        const Vector3 normal = world.transformDirection({v.nx, v.ny, v.nz});
+        float sum = 0;
+        for (const Light& light : kLights) {
+            const Vector3 toLight = Normalized(light.position - place);
+            sum += light.colour * std::max(Dot(normal, toLight), 0.0f) / light.attenuation;
+        }
+        return Pack(emissive.r + ambient.r * kAmbientLight + diffuse.r * sum,
+                    emissive.g + ambient.g * kAmbientLight + diffuse.g * sum,
+                    emissive.b + ambient.b * kAmbientLight + diffuse.b * sum, 1);
+    };
+    auto put = [&](const cubelume::Vertex& v, uint32_t colour) {
+        if (screenSpace) {
+            batch.vertices.push_back(
+                {{v.x, float(viewport.height()) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+            return;
+        }
+        const Vector3 place = world.transformPoint({v.x, v.y, v.z});
+        batch.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+    };
+
+    if (model.GetSurfaceCount() > 0) {
+        std::vector<uint32_t> colours(in.size());
+        for (uint32_t s = 0; s < model.GetSurfaceCount(); ++s) {
+            const auto* indices = model.GetSurfaceIndices(s);
+            const Material* material = model.GetMaterial(s);
+            if (!indices || !material)
+                continue;
+            std::vector<bool> done(in.size(), false);
+            for (size_t i = 0; i + 2 < indices->size(); i += 3)
+                for (size_t k = 0; k < 3; ++k) {
+                    const uint16_t index = (*indices)[i + k];
+                    if (index >= in.size())
+                        break;
+                    if (!done[index]) {
+                        colours[index] = lit(in[index], material->diffuse, material->ambient, material->emissive);
+                        done[index] = true;
+                    }
+                    put(in[index], colours[index]);
+                }
+        }
+        return;
+    }
+
+    const bool light = !screenSpace && (geometry.GetVertexOps() & kOpLight);
+    std::vector<uint32_t> colours(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (!light) {
+            colours[i] = in[i].diffuse;
+            continue;
+        }
+        const ColorValue own{Channel(in[i].diffuse, 16), Channel(in[i].diffuse, 8), Channel(in[i].diffuse, 0), 1};
+        colours[i] = lit(in[i], own, own, {});
+    }
+    if (geometry.GetPrimitiveType() == kTriangleList) {
+        for (size_t i = 0; i + 2 < in.size(); i += 3)
+            for (size_t k = 0; k < 3; ++k)
+                put(in[i + k], colours[i + k]);
+        return;
+    }
+    // A strip turns every second triangle round; kept so, each triangle runs as the first one does.
+    for (size_t i = 0; i + 2 < in.size(); ++i) {
+        const size_t a = i % 2 ? i + 1 : i, b = i % 2 ? i : i + 1;
+        put(in[a], colours[a]);
+        put(in[b], colours[b]);
+        put(in[i + 2], colours[i + 2]);
+    }
+}
+
+void GlRenderer::drawBatch(const Batch& batch)
+{
+    if (batch.vertices.empty())
+        return;
+    const DrawState& state = batch.state;
     if (state.culling)
         m_gl->glEnable(GL_CULL_FACE);
     else
@@ -376,56 +535,40 @@ void GlRenderer::draw(CQBGeometry& geometry, const Matrix& viewProjection, QSize
     } else {
         m_gl->glDisable(GL_POLYGON_OFFSET_FILL);
     }
-
-    QMatrix4x4 world, toScreen;
+    QMatrix4x4 toScreen;
     for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column) {
-            // QMatrix4x4(row, column) of the transpose: the shader then multiplies as the engine does.
-            world(column, row) = geometry.GetWorld().m[row][column];
-            toScreen(column, row) = viewProjection.m[row][column];
-        }
-    m_program->setUniformValue("world", world);
-    m_program->setUniformValue("viewProjection", toScreen);
-    m_program->setUniformValue("viewport", QVector2D(float(viewport.width()), float(viewport.height())));
-    m_program->setUniformValue("blended", state.blending);
-    m_program->setUniformValue("textured", texture != nullptr);
-    if (texture) {
+        for (int column = 0; column < 4; ++column)
+            toScreen(column, row) = batch.viewProjection.m[row][column];
+    m_program->setUniformValue(m_uniforms.viewProjection, toScreen);
+    m_program->setUniformValue(m_uniforms.viewport,
+                               QVector2D(float(batch.viewport.width()), float(batch.viewport.height())));
+    m_program->setUniformValue(m_uniforms.screenSpace, batch.screenSpace);
+    m_program->setUniformValue(m_uniforms.blended, state.blending);
+    m_program->setUniformValue(m_uniforms.textured, batch.texture != 0);
+    if (batch.texture) {
         m_gl->glActiveTexture(GL_TEXTURE0);
-        m_gl->glBindTexture(GL_TEXTURE_2D, textureOf(*texture));
+        m_gl->glBindTexture(GL_TEXTURE_2D, batch.texture);
     }
+    m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
+                       GL_STREAM_DRAW);
+    m_gl->glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size()));
+}
 
-    const bool lightWave = model.GetSurfaceCount() > 0;
-    if (!lightWave) {
-        int mode = 0;
-        if (model.GetFormat() == kFormatTransformed)
-            mode = 3;
-        else if (geometry.GetVertexOps() & kOpLight)
-            mode = 2;
-        m_program->setUniformValue("mode", mode);
-        m_program->setUniformValue("emissive", QVector3D());
-        const GLenum primitive = geometry.GetPrimitiveType() == kTriangleList ? GL_TRIANGLES : GL_TRIANGLE_STRIP;
-        m_gl->glDrawArrays(primitive, 0, GLsizei(model.GetCount()));
-        return;
-    }
-    m_program->setUniformValue("mode", 1);
-    for (uint32_t s = 0; s < model.GetSurfaceCount(); ++s) {
-        const auto [offset, count] = mesh.surfaces[s];
-        const Material* material = model.GetMaterial(s);
-        if (!count || !material)
-            continue;
-        m_program->setUniformValue("diffuse", QVector3D(material->diffuse.r, material->diffuse.g, material->diffuse.b));
-        m_program->setUniformValue("ambient", QVector3D(material->ambient.r, material->ambient.g, material->ambient.b));
-        m_program->setUniformValue("emissive",
-                                   QVector3D(material->emissive.r, material->emissive.g, material->emissive.b));
-        m_gl->glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_SHORT,
-                             reinterpret_cast<void*>(offset * sizeof(uint16_t)));
-    }
+void GlRenderer::flush()
+{
+    for (const Batch& batch : m_opaque)
+        drawBatch(batch);
+    for (const Batch& batch : m_blended)
+        drawBatch(batch);
+    m_opaque.clear();
+    m_blended.clear();
 }
 
 void GlRenderer::finish(QImage& target)
 {
     if (!m_gl)
         return;
+    flush();
     m_gl->glBindVertexArray(0);
     if (m_passMultisampled) {
         m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.frame);

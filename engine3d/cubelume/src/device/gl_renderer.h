@@ -1,8 +1,13 @@
 #pragma once
 
 // The OpenGL side of the device: an offscreen context, a framebuffer with a 24-bit depth buffer (multisampled or
-// not), the one shader program, and the buffers and textures that mirror the device's geometries and pictures.
-// Only the user-interface thread calls it. Released geometries and textures are freed at the next pass.
+// not), the one shader program, and the textures that mirror the device's pictures. Only the user-interface thread
+// calls it. Released textures are freed at the next pass.
+//
+// A pass collects what it is asked to draw and draws it at its end, or before the viewport changes. Vertices are
+// put into the world and lit on the processor, so that all objects that share a picture and a state go out in one
+// draw call: the software renderer spends most of its time on the calls themselves, not on the few vertices. Opaque
+// objects go first, depth-tested, in any order; blended ones follow in the order in which they came.
 
 #include "math/matrix.h"
 
@@ -32,6 +37,8 @@ struct DrawState
     bool blending = false;
     bool depthTest = true;
     int depthBias = 0;
+
+    bool operator==(const DrawState&) const = default;
 };
 
 class GlRenderer
@@ -56,32 +63,77 @@ public:
 
     /// Starts a pass: clears colour and depth. An opaque pass fills with `background`; any other starts
     /// transparent, for a pass that is laid over what was painted before.
-    bool begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& releasedGeometries,
-               const std::vector<uint64_t>& releasedTextures);
+    bool begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& releasedTextures);
+    /// Draws what was collected, then uses the new viewport.
     void setViewport(QRect pixels);
-    void draw(CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
+    /// Collects a geometry where it was last put, with `texture` on it.
+    void draw(const CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
               const DrawState& state);
     /// Ends the pass and copies the picture into `target`, whose size must be that of the framebuffers: replacing
     /// it after an opaque pass, laid over it after a transparent one.
     void finish(QImage& target);
 
 private:
-    struct Mesh;
+    struct Vertex
+    {
+        float position[3];
+        uint32_t colour; ///< ARGB
+        float uv[2];
+    };
+    /// Objects that go out in one call.
+    struct Batch
+    {
+        DrawState state;
+        unsigned texture = 0;
+        bool screenSpace = false;
+        Matrix viewProjection;
+        QSize viewport;
+        std::vector<Vertex> vertices;
+    };
     struct Framebuffer
     {
         unsigned frame = 0, colour = 0, depth = 0;
     };
 
-    Mesh& meshOf(CQBGeometry& geometry);
-    unsigned textureOf(CQBTexture& texture);
+    Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
+                    QSize viewport);
+    void flush();
+    void drawBatch(const Batch& batch);
+    /// Where a picture lies: a texture of its own, or a cell of a shared page.
+    struct Placement
+    {
+        unsigned name = 0;
+        int page = -1;
+        QRect cell; ///< the picture without its border, in the page's pixels
+    };
+    /// A large texture that holds many small pictures, each with a border of its own edge pixels.
+    struct Page
+    {
+        unsigned name = 0;
+        struct Shelf
+        {
+            int top, height, used;
+        };
+        std::vector<Shelf> shelves;
+        std::vector<QRect> free; ///< cells whose pictures were released
+        int pictures = 0;
+    };
+    const Placement& placementOf(CQBTexture& texture);
+    bool placeOnPage(const QImage& picture, Placement& placement);
+    void releasePlacement(uint64_t serial);
     void freeFramebuffer(Framebuffer& framebuffer);
     bool makeFramebuffer(Framebuffer& framebuffer, int samples);
-    void collect(const std::vector<uint64_t>& geometries, const std::vector<uint64_t>& textures);
 
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
     std::unique_ptr<QOpenGLShaderProgram> m_program;
+    /// Where the program keeps what changes from call to call.
+    struct Uniforms
+    {
+        int viewProjection = -1, viewport = -1, screenSpace = -1, blended = -1, textured = -1;
+    } m_uniforms;
     QOpenGLExtraFunctions* m_gl = nullptr;
+    unsigned m_array = 0, m_buffer = 0;
     bool m_software = false;
     QString m_rendererName;
     QSize m_size;
@@ -89,8 +141,10 @@ private:
     Framebuffer m_single;
     bool m_passMultisampled = false;
     bool m_passOpaque = true;
-    std::unordered_map<uint64_t, std::unique_ptr<Mesh>> m_meshes;
-    std::unordered_map<uint64_t, unsigned> m_textures;
+    std::vector<Batch> m_opaque;
+    std::vector<Batch> m_blended;
+    std::unordered_map<uint64_t, Placement> m_textures;
+    std::vector<Page> m_pages;
     QImage m_overlay;
 };
 

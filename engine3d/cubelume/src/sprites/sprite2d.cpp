@@ -51,6 +51,26 @@ HRESULT CQB2DSprite::AddFrameFromResource(uint32_t resourceId, CQBDevice* device
     return S_OK;
 }
 
+HRESULT CQB2DSprite::AddFrameFromImage(const QImage& image, CQBDevice* device, const QSize* size)
+{
+    if (!device)
+        return gfxm::kDeviceBadArgument;
+    auto surface = std::make_unique<CQBBitmapSurface>();
+    QImage picture = image;
+    if (size && !size->isEmpty() && *size != image.deviceIndependentSize().toSize()) {
+        const qreal ratio = image.devicePixelRatio();
+        picture = image.scaled((QSizeF(*size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    if (const HRESULT hr = surface->CreateFromQImage(picture); FAILED(hr))
+        return hr;
+    const CQBBitmapSurface* added = surface.get();
+    uint32_t id = 0;
+    if (const HRESULT hr = device->AddSurface(std::move(surface), &id); FAILED(hr))
+        return hr;
+    return AddFrame(added);
+}
+
 HRESULT CQB2DSprite::SetFrame(uint32_t index)
 {
     if (index >= m_frames.size()) {

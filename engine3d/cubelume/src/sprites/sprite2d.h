@@ -7,6 +7,7 @@
 
 #include <platform/result.h>
 
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 
@@ -46,6 +47,8 @@ public:
     HRESULT AddFrame(const CQBBitmapSurface* surface);
     /// The bitmap of the resource module with that id; `colorKey` makes black transparent.
     virtual HRESULT AddFrameFromResource(uint32_t resourceId, CQBDevice* device, bool colorKey);
+    /// A copy of `image` (in device pixels, with its scale factor), stretched to `size` when one is given.
+    HRESULT AddFrameFromImage(const QImage& image, CQBDevice* device, const QSize* size = nullptr);
     /// 0 when the frame stays, 0x00960088 when it changed, 0x80960003 (and frame 0) beyond the table.
     HRESULT SetFrame(uint32_t index);
     uint32_t GetFrameIndex() const { return m_current; }

@@ -12,6 +12,22 @@
 
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+// The OpenGL driver is unloaded when the X connection closes at exit, which leaves what it still held looking like
+// leaks of an unknown module. Under the address sanitizer it stays loaded.
+inline void* const kOpenGLDriver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
+
+#if defined(__SANITIZE_THREAD__)
+// Qt and the software renderer are not built for the thread sanitizer, and hand data between their own threads in
+// ways that it cannot follow. Races are looked for in the suite's own code.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
+#endif
+
 namespace {
 
 class Pane : public QWidget

@@ -1,0 +1,149 @@
+// How fast the render engine turns pages: 13 full sheets in a pane of 1600 x 900, each turn played to its end as
+// fast as the renderer can draw, not paced by the screen. It needs an X server; it ends with the line "fps=...".
+
+#include <cubelume/gfx_manager.h>
+
+#include <platform/application.h>
+#include <platform/bitmap.h>
+
+#include <QPainter>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+/// Follows the wall clock but never waits for the screen, and counts the frames shown.
+class UnpacedClock : public gfxm::FrameClock
+{
+public:
+    Duration now() override
+    {
+        return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+    }
+    void waitUntil(Duration) override { ++frames; }
+
+    long frames = 0;
+};
+
+class Pane : public QWidget
+{
+public:
+    CGFXManager* engine = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (engine)
+            engine->Paint(painter);
+    }
+};
+
+/// A bottom-up 24-bit DIB of a smooth picture, different for each seed.
+QByteArray Picture(int width, int height, int seed)
+{
+    BITMAPINFOHEADER header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biBitCount = 24;
+    const auto stride = DibStride(width, 24);
+    header.biSizeImage = uint32_t(stride * height);
+    QByteArray dib(qsizetype(sizeof header + header.biSizeImage), '\0');
+    std::memcpy(dib.data(), &header, sizeof header);
+    auto* pixels = reinterpret_cast<uint8_t*>(dib.data() + sizeof header);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = pixels + y * stride + x * 3;
+            pixel[0] = uint8_t((x * 255 / width + seed * 37) & 0xFF);
+            pixel[1] = uint8_t((y * 255 / height + seed * 11) & 0xFF);
+            pixel[2] = uint8_t(((x + y) * 127 / (width + height) + seed * 53) & 0xFF);
+        }
+    return dib;
+}
+
+/// The place of sheet `index` of 13 when page `page` is at the centre.
+uint32_t PlaceOf(int index, int page)
+{
+    const int offset = index - page;
+    if (offset == 0)
+        return kPlaceCenter;
+    return offset < 0 ? kPlaceLeft | uint32_t(-offset) : kPlaceRight | uint32_t(offset);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    platform::Application application(argc, argv);
+    constexpr QSize kPane(1600, 900);
+    constexpr int kSheets = 13;
+    constexpr int kTurns = 24;
+
+    Pane pane;
+    pane.resize(kPane);
+    pane.show();
+    QCoreApplication::processEvents();
+
+    auto owned = std::make_unique<UnpacedClock>();
+    UnpacedClock& clock = *owned;
+    CGFXManager engine(std::move(owned));
+    pane.engine = &engine;
+    engine.Sheet_SetSize(0.8f);
+    engine.Frame_SetSize(110);
+    if (const HRESULT hr = engine.Create(&pane, kPane); FAILED(hr)) {
+        std::fprintf(stderr, "The engine cannot be made: %08x\n", unsigned(hr));
+        return 1;
+    }
+    uint32_t columns = 0, rows = 0;
+    engine.Frame_GetCount(&columns, &rows);
+
+    std::vector<uint32_t> sheets(kSheets);
+    std::vector<QByteArray> pictures;
+    for (int seed = 0; seed < 16; ++seed)
+        pictures.push_back(Picture(160, 120, seed));
+    for (int s = 0; s < kSheets; ++s) {
+        engine.Sheet_Add(&sheets[s], 10, 10);
+        for (uint32_t f = 0; f < columns * rows; ++f) {
+            const QByteArray& dib = pictures[(s + f) % pictures.size()];
+            QBIMAGE image;
+            image.pDib = {reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size())};
+            image.szDisplayName = QStringLiteral("IMG_%1.JPG").arg(s * 1000 + f, 4, 10, QLatin1Char('0'));
+            image.nWidth = 160;
+            image.nHeight = 120;
+            image.dwFileSizeLow = 40000;
+            uint32_t frame = 0;
+            engine.FrameAdd(sheets[s], &frame, &image, false);
+        }
+    }
+    const Rect area = Rect::FromSize({}, kPane);
+    int page = kSheets / 2;
+    engine.SheetSetAnimType(MOTIONMAKER_ANIMTYPE_SKIP);
+    for (int s = 0; s < kSheets; ++s)
+        engine.Sheet_Anim_SetPos(sheets[s], kPlaceNone, PlaceOf(s, page));
+    engine.RenderBuffer(&area, &area, true);
+    engine.SheetSetAnimType(MOTIONMAKER_ANIMTYPE_TURN);
+
+    // Back and forth across the middle pages, so that every turn has sheets on both sides.
+    const long framesBefore = clock.frames;
+    const auto start = std::chrono::steady_clock::now();
+    int step = 1;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        if (page + step < 3 || page + step > kSheets - 4)
+            step = -step;
+        for (int s = 0; s < kSheets; ++s)
+            engine.Sheet_Anim_SetPos(sheets[s], PlaceOf(s, page), PlaceOf(s, page + step));
+        page += step;
+        engine.RenderBuffer(&area, &area, true);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long frames = clock.frames - framesBefore;
+    std::printf("grid=%ux%u sheets=%d turns=%d frames=%ld seconds=%.2f\n", columns, rows, kSheets, kTurns, frames,
+                seconds);
+    std::printf("fps=%.1f\n", frames / seconds);
+    engine.OnDestroy();
+    return 0;
+}
