@@ -18,10 +18,10 @@ QString TimeText(const QLocale& locale, const QTime& time)
 
 } // namespace
 
-QString DateTimeText(const QDate& date, const QTime& time)
+QString DateTimeText(const QDate& date, const QTime& time, const QString& separator)
 {
     const QLocale locale;
-    return locale.toString(date, QLocale::LongFormat) + u' ' + TimeText(locale, time);
+    return locale.toString(date, QLocale::LongFormat) + separator + TimeText(locale, time);
 }
 
 QString ShortDateText(const QDate& date)

@@ -116,7 +116,7 @@ TEST(Tags, FileInfoJoinsPictureAndDatabaseRecords)
     const QString path =
         support::SavePicture("tags.jpg", support::QuarterPicture(QSize(64, 48)), {"Make=Tessavo", "ExposureTime=1/60"});
     MetaDataList records;
-    OvDBWxCreateKeywordList(&records, "|sea|");
+    OvDBWxCreateKeywordList(&records, "sea");
     ASSERT_EQ(OvDBWEnrollFile(path, &records), S_OK);
     EXPECT_EQ(PrGetFileInfo(path, kInfoMainImage | kInfoMainIfd | kInfoExif, list), S_OK);
     QStringList names;
