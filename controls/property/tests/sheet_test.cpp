@@ -1,5 +1,6 @@
 #include "sheet/entries.h"
 #include "sheet/file_pages.h"
+#include "sheet/keyword_dialogs.h"
 #include "sheet/property_sheet.h"
 #include "sheet/record_pages.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -462,4 +464,39 @@ TEST(Sheet, EntriesAndPositions)
 
     EXPECT_EQ(property::PositionText("35/39/29157", true), "N35:39:29");
     EXPECT_EQ(property::PositionText("139/46/1650", false), "E139:46:1.7");
+}
+
+TEST(Sheet, PersonListsByLanguageAndKnownNames)
+{
+    const QString folder = support::MakeFolder("program");
+    support::WriteFile("program/PeoplepileEu.ini", "[Person]\nPerson0=Anna\nPerson2=Carl\n");
+    support::WriteFile("program/PeoplepileGr.ini", "[Person]\nPerson0=Jörg\nPerson1=Heike\n");
+    platform::SetProgramFolder(folder);
+    EXPECT_EQ(property::AddEntryDialog::ListedPersons(), QStringList({"Anna"}));
+    platform::SetLanguage(platform::Language::German);
+    EXPECT_EQ(property::AddEntryDialog::ListedPersons(), QStringList({"Heike", "Jörg"}));
+    platform::SetLanguage(platform::Language::English);
+
+    // Names that files share are offered once, in the order found.
+    MetaDataList first{{ovdb::kKeywordsInfo, {{ovdb::kKeywords, QString("|Sea||Sun|")}}}};
+    MetaDataList second{
+        {ovdb::kKeywordsInfo, {{ovdb::kKeywords, QString("|Sun|")}, {ovdb::kPerson, QString("|Anna|")}}}};
+    ASSERT_EQ(OvDBWEnrollFile(support::WriteFile("a.jpg", "x"), &first), S_OK);
+    ASSERT_EQ(OvDBWEnrollFile(support::WriteFile("b.jpg", "x"), &second), S_OK);
+    EXPECT_EQ(property::AddEntryDialog::EnteredNames(property::EntryKind::Keyword), QStringList({"Sea", "Sun"}));
+    EXPECT_EQ(property::AddEntryDialog::EnteredNames(property::EntryKind::Person), QStringList({"Anna"}));
+}
+
+TEST(Sheet, RecordPageListsTextsAndNumbers)
+{
+    const _tagMETADATA record{"CameraInfo",
+                              {{"Make", QString("Tessavo")}, {"Blob", QByteArray("\1\2")}, {"Count", 255}}};
+    property::MetaPage page({support::WriteFile("r.jpg", "x"), 0x1}, record);
+    page.show();
+    auto* tags = page.findChild<QTreeWidget*>();
+    ASSERT_TRUE(support::WaitFor([&] { return tags->topLevelItemCount() == 2; }));
+    EXPECT_EQ(tags->topLevelItem(0)->text(1), "Tessavo");
+    EXPECT_EQ(tags->topLevelItem(1)->text(0), "Count");
+    EXPECT_EQ(tags->topLevelItem(1)->text(1), "255(000000FF)");
+    EXPECT_EQ(page.title(), "CameraInfo");
 }
