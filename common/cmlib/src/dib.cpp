@@ -210,7 +210,8 @@ HRESULT CCMDIB::RemapToContinousMemoryAddress(std::span<uint8_t> memory) const
     BITMAPINFOHEADER header = m_header;
     header.biSize = sizeof header;
     std::memcpy(memory.data(), &header, sizeof header);
-    std::memcpy(memory.data() + sizeof header, m_colors.data(), 4 * m_colors.size());
+    if (!m_colors.empty())
+        std::memcpy(memory.data() + sizeof header, m_colors.data(), 4 * m_colors.size());
     std::memcpy(memory.data() + headerBytes, m_pixels.get(), m_header.biSizeImage);
     return S_OK;
 }

@@ -130,7 +130,8 @@ bool CCMDIB::GetIconFromBinary(const QString& icoPath, int option)
     if (start + colorBytes + maskBytes > best->bytes)
         return false;
     std::vector<uint32_t> colors(entriesCount);
-    std::memcpy(colors.data(), data + 40, size_t(tableBytes));
+    if (tableBytes > 0)
+        std::memcpy(colors.data(), data + 40, size_t(tableBytes));
     if (option == kIconColors) {
         header.biSizeImage = static_cast<uint32_t>(colorBytes);
         m_iconResult = SUCCEEDED(

@@ -315,3 +315,32 @@ TEST(CodecsAbsent, NothingLoadsWithoutPlugins)
     EXPECT_EQ(picture.IsExif(path, &isExif), S_OK);
     EXPECT_FALSE(isExif);
 }
+
+TEST(Codecs, JpegVariantsDecodeToTheirColours)
+{
+    const QString base = support::SavePicture("variants/base.png", support::QuarterPicture(QSize(64, 48)));
+    struct Case
+    {
+        const char* name;
+        QStringList options;
+        QColor topLeft;
+    };
+    for (const Case& c : {Case{"grey.jpg", {"-colorspace", "Gray"}, QColor(54, 54, 54)},
+                          Case{"progressive.jpg", {"-interlace", "Plane"}, Qt::red},
+                          Case{"cmyk.jpg", {"-colorspace", "CMYK"}, Qt::red}}) {
+        const QString path = support::TestPath(QString("variants/") + c.name);
+        QProcess convert;
+        convert.start("convert", QStringList{base} + c.options + QStringList{"-quality", "95", path});
+        ASSERT_TRUE(convert.waitForFinished(60000));
+        CCMDIB picture;
+        ASSERT_EQ(picture.Load(path, kLoadMain), S_OK) << c.name;
+        ASSERT_EQ(picture.GetDimensions(), QSize(64, 48));
+        const COLORREF pixel = picture.GetPixel(8, 8);
+        EXPECT_TRUE(support::IsNear(QColor(RedOf(pixel), GreenOf(pixel), BlueOf(pixel)), c.topLeft, 40))
+            << c.name << " " << std::hex << pixel;
+        BITMAPINFOHEADER header;
+        QString description;
+        ASSERT_EQ(picture.GetInfo(path, &header, description), S_OK);
+        EXPECT_EQ(description, QByteArray(c.name) == "progressive.jpg" ? "Progressive JPEG" : "JPEG");
+    }
+}

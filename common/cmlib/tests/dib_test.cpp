@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,11 @@ TEST(Picture, CompoundStorageEntries)
 
     const QString path = support::TestPath("pictures.stg");
     ASSERT_EQ(platform::WriteCompoundFile(path, root), S_OK);
+    QProcess gsf;
+    gsf.start("gsf", {"list", path});
+    ASSERT_TRUE(gsf.waitForFinished(60000));
+    const QString listing = QString::fromUtf8(gsf.readAllStandardOutput());
+    EXPECT_TRUE(listing.contains(QRegularExpression("f\\s+94\\s+pic/data"))) << qPrintable(listing);
     platform::Storage read;
     ASSERT_EQ(platform::ReadCompoundFile(path, read), S_OK);
     CCMDIB loaded;
@@ -261,4 +268,53 @@ TEST(Picture, MappedFiles)
     ASSERT_TRUE(again.AttachMapFile(path));
     EXPECT_EQ(again.GetPixel(0, 0), RGB(9, 8, 7));
     EXPECT_FALSE(again.AttachMapFile(support::WriteFile("not.bmp", "GIF89a and more bytes than a header has")));
+}
+
+TEST(Picture, IconFilesGiveTheirLargestPicture)
+{
+    // An icon file with a 16 x 16 picture of 4 bits and a 32 x 32 one of 8 bits, each with its mask.
+    const auto entry = [](int side, int bits, QByteArray& data) {
+        const int colours = 1 << bits;
+        QByteArray image = U32(40) + U32(side) + U32(2 * side) + QByteArray("\x01\x00", 2) +
+                           QByteArray(reinterpret_cast<const char*>(&bits), 2) + QByteArray(24, '\0');
+        for (int i = 0; i < colours; ++i)
+            image += U32(i == 1 ? 0x00FF0000 : 0);
+        image += QByteArray(int(CCMDIB::GetLineBytes(side, bits) * side), '\x01');
+        image += QByteArray(int(CCMDIB::GetLineBytes(side, 1) * side), '\xF0');
+        data = image;
+    };
+    QByteArray small, large;
+    entry(16, 4, small);
+    entry(32, 8, large);
+    QByteArray file = QByteArray("\0\0\1\0\2\0", 6);
+    const auto directory = [&](int side, int bits, const QByteArray& data, uint32_t offset) {
+        file += char(side);
+        file += char(side);
+        file += QByteArray(2, '\0');
+        file += QByteArray("\x01\x00", 2);
+        file += char(bits);
+        file += '\0';
+        file += U32(uint32_t(data.size())) + U32(offset);
+    };
+    directory(16, 4, small, 6 + 32);
+    directory(32, 8, large, uint32_t(6 + 32 + small.size()));
+    file += small + large;
+    const QString path = support::WriteFile("two.ico", file);
+
+    CCMDIB icon;
+    ASSERT_TRUE(icon.GetIconFromBinary(path, kIconColors));
+    EXPECT_EQ(icon.GetDimensions(), QSize(32, 32));
+    EXPECT_EQ(icon.GetBitCount(), 8);
+    EXPECT_EQ(icon.GetPixel(3, 3), RGB(255, 0, 0));
+    ASSERT_TRUE(icon.GetIconFromBinary(path, kIconMask));
+    EXPECT_EQ(icon.GetBitCount(), 1);
+    EXPECT_EQ(icon.GetPixel(0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(icon.GetPixel(7, 0), 0u);
+    EXPECT_FALSE(icon.GetIconFromBinary(path, 2));
+    HRESULT result = S_OK;
+    EXPECT_EQ(CCMDIB::StoreIconData(path, 1, &result), small);
+    EXPECT_EQ(result, S_OK);
+    EXPECT_TRUE(CCMDIB::StoreIconData(path, 3, &result).isEmpty());
+    EXPECT_EQ(result, E_FAIL);
+    EXPECT_FALSE(icon.GetIconFromBinary(support::WriteFile("cut.ico", file.left(60)), kIconColors));
 }

@@ -1,6 +1,7 @@
 #include <cmlib/files.h>
 #include <cmlib/names.h>
 #include <support/home.h>
+#include <support/pictures.h>
 #include <support/wait.h>
 
 #include <QFile>
@@ -59,12 +60,18 @@ TEST(Names, FolderNameChecks)
 
 TEST(Names, AWrongNameIsToldWhenAsked)
 {
+    QString shown;
     support::DialogScript script;
-    script.answer();
+    script.then([&](QWidget& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        shown = box.text();
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        support::KeepScreenshot(box, "forbidden-characters");
+        box.button(QMessageBox::Ok)->click();
+    });
     EXPECT_EQ(CMTLIsValidFileName("a?.jpg", false, true), NameCheck::ForbiddenCharacter);
-    ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_TRUE(script.messages()[0].endsWith("These characters are not permitted."))
-        << script.messages()[0].toStdString();
+    EXPECT_EQ(shown, "\\:,;*?<>|/\"\nThese characters are not permitted.");
+    EXPECT_EQ(CMTLIsValidFileName("a?.jpg", false, false), NameCheck::ForbiddenCharacter);
 }
 
 TEST(Names, DuplicatesAndIncrements)

@@ -162,3 +162,14 @@ TEST(System, TheDesktopsPdfReaderIsFound)
     EXPECT_TRUE(CMTLIsInstalledAcrobatReader(&reader));
     EXPECT_EQ(reader, "/usr/bin/true");
 }
+
+TEST(Messages, NumbersTakeTheirPlacesInTheText)
+{
+    static constexpr NumberedString kStrings[] = {{7, "Copied %1 of %2 pictures"}, {8, "No places"}};
+    static constexpr StringTable kTable{"TestStrings", kStrings};
+    support::DialogScript script;
+    script.answer().answer();
+    CMTLMessageBox(&kTable, 7, {}, 3, 12);
+    CMTLMessageBox(&kTable, 8, {}, 3, 12);
+    EXPECT_EQ(script.messages(), QStringList({"Copied 3 of 12 pictures", "No places"}));
+}

@@ -209,3 +209,15 @@ TEST(ImageTools, SizesAndRounding)
     EXPECT_EQ(CMTLxRound(2.5), 3.0);
     EXPECT_EQ(CMTLxRound(-0.2), 0.0);
 }
+
+TEST(ImageTools, NewExifRecordsCarryTheirPresenceWords)
+{
+    CCMDIB picture = CCMDIB::FromImage(support::FlatPicture(QSize(64, 48), Qt::gray));
+    const QString path = support::TestPath("words.jpg");
+    ASSERT_EQ(CMTLxCreateExif(&picture, path, 80, nullptr), S_OK);
+    PictureInfoList records;
+    ASSERT_EQ(picture.GetInfo(path, &records, kInfoMainIfd | kInfoExif), S_OK);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(PresenceWords(records[0]), 0x0E800F20u);
+    EXPECT_EQ(PresenceWords(records[1]), (uint64_t(0x200) << 32) | 0x0000066F);
+}

@@ -252,6 +252,6 @@ const Record* FindInfo(const PictureInfoList& list, uint32_t kind)
     return nullptr;
 }
 
-/// One bit for each field that a directory record holds (see <cmlib/exif_fields.h>): the first presence word in the
-/// low half, the second in the high half. 0 for other records.
+/// One bit for each field that a directory record holds, as the file tag lists number them: the first presence word in
+/// the low half, the second in the high half. 0 for other records.
 PICTAVO_API uint64_t PresenceWords(const tagPICTINFO& info);
