@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>tunebaker::ProgressWindow</name>
+    <message>
+        <source>Installing a music file</source>
+        <translation>音楽ファイルをインストールしています</translation>
+    </message>
+</context>
+</TS>
