@@ -1,5 +1,7 @@
 // How fast the render engine turns pages: 13 full sheets in a pane of 1600 x 900, each turn played to its end as
 // fast as the renderer can draw, not paced by the screen. It needs an X server; it ends with the line "fps=...".
+//
+//   bench_engine [TURNS]
 
 #include <cubelume/gfx_manager.h>
 
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -81,7 +84,7 @@ int main(int argc, char** argv)
     platform::Application application(argc, argv);
     constexpr QSize kPane(1600, 900);
     constexpr int kSheets = 13;
-    constexpr int kTurns = 24;
+    const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 24;
 
     Pane pane;
     pane.resize(kPane);
@@ -131,7 +134,7 @@ int main(int argc, char** argv)
     const long framesBefore = clock.frames;
     const auto start = std::chrono::steady_clock::now();
     int step = 1;
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
         if (page + step < 3 || page + step > kSheets - 4)
             step = -step;
         for (int s = 0; s < kSheets; ++s)
@@ -141,7 +144,7 @@ int main(int argc, char** argv)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long frames = clock.frames - framesBefore;
-    std::printf("grid=%ux%u sheets=%d turns=%d frames=%ld seconds=%.2f\n", columns, rows, kSheets, kTurns, frames,
+    std::printf("grid=%ux%u sheets=%d turns=%d frames=%ld seconds=%.2f\n", columns, rows, kSheets, turns, frames,
                 seconds);
     std::printf("fps=%.1f\n", frames / seconds);
     engine.OnDestroy();

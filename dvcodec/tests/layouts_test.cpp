@@ -180,3 +180,65 @@ TEST(Families, SimdTolerancesAndFieldPictures)
 }
 
 } // namespace
+
+namespace {
+
+// Encodes one flat 4:2:2 picture with our own encoder.
+std::vector<uint8_t> FlatFrame(IDvCodec& codec, uint32_t system, int height, uint8_t y, uint8_t cb, uint8_t cr)
+{
+    std::vector<uint8_t> picture(1440 * height);
+    for (size_t i = 0; i < picture.size(); i += 4)
+        picture[i] = y, picture[i + 1] = cb, picture[i + 2] = y, picture[i + 3] = cr;
+    std::vector<uint8_t> frame(height == 480 ? 120000 : 144000);
+    DvVideoInfo info;
+    info.pitch = 1440;
+    EXPECT_EQ(codec.DvVideoEncodeAFrame(picture.data(), frame.data(), 0x40 | system, &info), S_OK);
+    return frame;
+}
+
+TEST(Families, ExactBgraClampsDifferently)
+{
+    Codec codec = MakeCodec();
+    const auto frame = FlatFrame(*codec, 0x10, 480, 250, 128, 128);
+    const uint32_t request = 0x1100 | 0x100000 | 0x1 | 0x10 | 0x20000;
+    const auto plain = Decode(*codec, frame.data(), request, 2880, 2880 * 480);
+    const auto simd = Decode(*codec, frame.data(), request | 0x1000000, 2880, 2880 * 480);
+    for (int i = 0; i < 2880 * 480; i += 4) {
+        // The seam pixels before each macroblock boundary clamp at 233.
+        const int x = (i % 2880) / 4;
+        ASSERT_EQ(plain[i], x % 32 >= 28 && x < 704 ? 233 : 235) << x;
+        ASSERT_NEAR(simd[i], 250, 2);
+        ASSERT_EQ(simd[i + 3], 0xFF);
+    }
+}
+
+// The plain 4:2:2 writer keeps the last chroma sample of a macroblock line for its last pair; the SIMD family
+// averages it with the next macroblock's first sample.
+TEST(Families, LastPairOfFourToTwoOutput)
+{
+    const QByteArray dv = EncodeWithFfmpeg("T", Format::Ntsc411, 1);
+    const uint8_t* frame = FrameAt(dv, 0, 120000);
+    Codec codec = MakeCodec();
+    const uint32_t request = 0x41 | 0x10 | 0x20000;
+    for (const uint32_t family : {0u, 0x1000000u}) {
+        const auto bitmap = Decode(*codec, frame, request | family, 1440, 1440 * 480);
+        int differing = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int mb = 0; mb < 21; ++mb) {
+                const uint8_t* pair14 = bitmap.data() + y * 1440 + (mb * 32 + 28) * 2;
+                const uint8_t* pair15 = pair14 + 4;
+                const uint8_t* next = pair14 + 8;
+                for (const int c : {1, 3}) {
+                    const int expected = family ? (pair14[c] + next[c]) >> 1 : pair14[c];
+                    ASSERT_EQ(pair15[c], expected) << y << " " << mb;
+                    differing += pair15[c] != pair14[c];
+                }
+            }
+        }
+        if (family) {
+            EXPECT_GT(differing, 0);
+        }
+    }
+}
+
+} // namespace

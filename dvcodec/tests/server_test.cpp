@@ -1,88 +1,71 @@
-// The component as a client sees it: registration, creation through the settings store, late binding, unloading.
+// The component as a client sees it that does not link it: registration, creation through the settings store,
+// late binding, unloading, and the object's interfaces.
 
-#include <vexcodec/create.h>
-
+#include "codec.h"
 #include "streams.h"
 
-#include <gtest/gtest.h>
+#include <support/home.h>
 
-#include <vector>
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace dvtest;
 
-template <class Function>
-Function* Entry(const platform::Module& module, const char* name)
+TEST(DvCodecServer, ClientRegistersCreatesDecodesAndUnregisters)
 {
-    return module.entry<Function>(name);
-}
-
-TEST(DvCodecServer, RegistersCreatesDecodesThroughInvokeAndUnloads)
-{
-    const platform::Module library = platform::Module::Library("Vexcodec");
-    ASSERT_TRUE(library) << library.errorText().toStdString();
-    const auto registerServer = PICTAVO_BIND(library, DllRegisterServer);
-    const auto unregisterServer = PICTAVO_BIND(library, DllUnregisterServer);
-    const auto canUnload = PICTAVO_BIND(library, DllCanUnloadNow);
-    ASSERT_TRUE(registerServer && unregisterServer && canUnload);
-
-    IDvCodec* codec = nullptr;
-    EXPECT_EQ(vexcodec::CreateRegisteredObject("Vexcodec.DvCodec", IID_IDvCodec, reinterpret_cast<void**>(&codec)),
-              REGDB_E_CLASSNOTREG);
-    ASSERT_EQ(registerServer(), S_OK);
-    EXPECT_EQ(platform::settings::ReadText("Software\\Classes\\Vexcodec.DvCodec\\CurVer", ""), "Vexcodec.DvCodec.1");
-    EXPECT_EQ(platform::settings::ReadText(
-                  "Software\\Classes\\CLSID\\{0F1AAC3A-124E-4C4A-A05E-DEB8742761C6}\\InprocServer32", "ThreadingModel"),
-              "Free");
-
-    ASSERT_EQ(vexcodec::CreateRegisteredObject("Vexcodec.DvCodec", IID_IDvCodec, reinterpret_cast<void**>(&codec)),
-              S_OK);
-    ASSERT_NE(codec, nullptr);
-    EXPECT_EQ(canUnload(), S_FALSE);
-
-    IUnknown* marshal = nullptr;
-    EXPECT_EQ(codec->QueryInterface(IID_IMarshal, reinterpret_cast<void**>(&marshal)), E_NOINTERFACE);
-    IDispatch* dispatch = nullptr;
-    ASSERT_EQ(codec->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)), S_OK);
-
     const QByteArray dv = EncodeWithFfmpeg("T", Format::Ntsc411, 1);
     ASSERT_EQ(dv.size(), 120000);
-    std::vector<uint8_t> direct(720 * 2 * 480), late(720 * 2 * 480, 0x55);
-    DvVideoInfo info;
-    info.pitch = 1440;
-    const uint32_t request = 0x41 | 0x10 | 0x20000;
-    ASSERT_EQ(codec->DvVideoDecodeAFrame(reinterpret_cast<const uint8_t*>(dv.data()), direct.data(), request, &info),
-              S_OK);
+    const QString output = support::TestPath("bitmap.raw");
+    QProcess client;
+    client.start(support::TestOnlyFile("dvcodec_client"),
+                 {QCoreApplication::applicationDirPath() + "/libVexcodec.so", Keep(dv, "frame.dv"), output});
+    ASSERT_TRUE(client.waitForFinished(60000));
+    EXPECT_EQ(client.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(client.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"before=80040154", "register=00000000", "create=00000000", "loaded=00000001",
+                           "marshal=80004002", "names=00000000", "invoke=00000000", "decode=00000000", "short=8002000E",
+                           "unload=00000000", "unregister=00000000", "after=80040154"}));
 
-    const char* name = "DvVideoDecodeAFrame";
-    DISPID id = 0;
-    ASSERT_EQ(dispatch->GetIDsOfNames(&name, 1, 0x409, &id), S_OK);
-    EXPECT_EQ(id, DISPID_DvVideoDecodeAFrame);
-    VARIANT arguments[4]; // last parameter first
-    arguments[3].vt = VARIANT::VT_PTR, arguments[3].pointer = const_cast<char*>(dv.data());
-    arguments[2].vt = VARIANT::VT_PTR, arguments[2].pointer = late.data();
-    arguments[1].vt = VARIANT::VT_UI4, arguments[1].ulVal = request;
-    arguments[0].vt = VARIANT::VT_PTR, arguments[0].pointer = &info;
-    DISPPARAMS params{arguments, 4};
-    VARIANT result;
-    ASSERT_EQ(dispatch->Invoke(id, &params, &result), S_OK);
-    EXPECT_EQ(result.lVal, S_OK);
-    EXPECT_EQ(late, direct);
-    params.cArgs = 3;
-    EXPECT_EQ(dispatch->Invoke(id, &params, &result), DISP_E_BADPARAMCOUNT);
-    EXPECT_EQ(dispatch->Invoke(14, nullptr, &result), DISP_E_MEMBERNOTFOUND);
+    Codec codec = MakeCodec();
+    const auto direct = Decode(*codec, FrameAt(dv, 0, 120000), 0x41 | 0x10 | 0x20000, 1440, 1440 * 480);
+    const QByteArray late = support::ReadFile(output);
+    EXPECT_TRUE(late.size() == 1440 * 480 &&
+                std::equal(direct.begin(), direct.end(), late.begin(),
+                           [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); }));
+}
 
-    dispatch->Release();
+// An aggregated object answers through its outer object, and refuses to be made for any interface but IUnknown.
+TEST(DvCodecServer, Aggregation)
+{
+    struct Outer : IUnknown
+    {
+        IUnknown* inner = nullptr;
+        int references = 1;
+        HRESULT QueryInterface(const IID& iid, void** object) override { return inner->QueryInterface(iid, object); }
+        uint32_t AddRef() override { return ++references; }
+        uint32_t Release() override { return --references; }
+    } outer;
+    IClassFactory* factory = nullptr;
+    ASSERT_EQ(DllGetClassObject(CLSID_DvCodec, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    void* refused = nullptr;
+    EXPECT_EQ(factory->CreateInstance(&outer, IID_IDvCodec, &refused), CLASS_E_NOAGGREGATION);
+    ASSERT_EQ(factory->CreateInstance(&outer, IID_IUnknown, reinterpret_cast<void**>(&outer.inner)), S_OK);
+    IDvCodec* codec = nullptr;
+    ASSERT_EQ(outer.QueryInterface(IID_IDvCodec, reinterpret_cast<void**>(&codec)), S_OK);
+    EXPECT_EQ(outer.references, 2); // the interface counts on the outer object
     codec->Release();
-    EXPECT_EQ(canUnload(), S_OK);
-
-    ASSERT_EQ(unregisterServer(), S_OK);
-    codec = nullptr;
-    EXPECT_EQ(vexcodec::CreateRegisteredObject("{0F1AAC3A-124E-4C4A-A05E-DEB8742761C6}", IID_IDvCodec,
-                                               reinterpret_cast<void**>(&codec)),
-              REGDB_E_CLASSNOTREG);
-    EXPECT_EQ(codec, nullptr);
+    EXPECT_EQ(outer.references, 1);
+    EXPECT_EQ(DllCanUnloadNow(), S_FALSE);
+    outer.inner->Release();
+    factory->Release();
+    EXPECT_EQ(DllCanUnloadNow(), S_OK);
+    IUnknown* none = nullptr;
+    EXPECT_EQ(DllGetClassObject(IID_IDvCodec, IID_IClassFactory, reinterpret_cast<void**>(&none)),
+              CLASS_E_CLASSNOTAVAILABLE);
 }
 
 } // namespace

@@ -378,10 +378,14 @@ AudioGraph::~AudioGraph()
 
 HRESULT AudioGraph::start(const QString& wmaPath, const QString& wavPath, bool stereo44k)
 {
-    const std::lock_guard lock(m_mutex);
+    // The decoding is set up before the lock is taken: a failing step waits for the user's answer to its message,
+    // and the window's thread, which shows that message, polls meanwhile.
     auto decoding = std::make_unique<Decoding>();
     if (const HRESULT result = decoding->open(wmaPath, wavPath, stereo44k); FAILED(result))
         return result;
+    const std::lock_guard lock(m_mutex);
+    if (m_decoding)
+        return E_UNEXPECTED;
     m_decoding = std::move(decoding);
     return S_OK;
 }

@@ -11,7 +11,8 @@ namespace tunebaker {
 
 /// Turns the Windows Media audio of a working .wma file into a 16-bit PCM WAV file, on a decoding thread of its own.
 ///
-/// One thread starts and stops the decoding while another polls it; the three calls take turns. The source is read
+/// One thread starts and stops the decoding while another polls it. No call holds the others up while a message waits
+/// for the user. The source is read
 /// only as a local ASF file: nothing in its data can make it open another file or address.
 class AudioGraph
 {

@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 namespace tunebaker {
@@ -49,6 +51,12 @@ struct Outcome
     }
 };
 
+/// A program started by a test ends with it, also when the test is killed for taking too long.
+void DieWithTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 /// Runs the program to its end. Without `screen` it sees no display at all.
 Outcome RunTunebaker(const QStringList& arguments, bool screen = false, const QString& folder = {})
 {
@@ -61,6 +69,7 @@ Outcome RunTunebaker(const QStringList& arguments, bool screen = false, const QS
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
+    DieWithTest(process);
     process.start(Program(), arguments);
     if (!process.waitForFinished(120'000))
         process.kill();
@@ -72,6 +81,7 @@ Outcome RunTunebaker(const QStringList& arguments, bool screen = false, const QS
 Outcome RunAnsweringMessages(const QStringList& arguments)
 {
     QProcess process;
+    DieWithTest(process);
     process.start(Program(), arguments);
     EXPECT_TRUE(support::WaitFor([&] {
         if (process.state() == QProcess::NotRunning)
@@ -372,6 +382,7 @@ TEST(TunebakerBatch, ReportsEachEndAndSkipsANameTakenTwice)
     line.outputFolder = output;
     std::vector<uint32_t> reported;
     BatchRun run(line);
+    run.setProgram(Program());
     // The children would otherwise wait on a message box of their own; this process shows the one for the name.
     qunsetenv("DISPLAY");
     support::DialogScript script;

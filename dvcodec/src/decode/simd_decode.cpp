@@ -140,6 +140,27 @@ inline void Line422(uint8_t* out, const int16_t* luma, const int16_t* cr, const 
         _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(chroma1, y23));
     }
 }
+
+// One 4:2:0 macroblock line of 16 pixels in a 4:2:2 layout.
+template <Layout L>
+inline void Line420(uint8_t* out, const int16_t* luma, const int16_t* cr, const int16_t* cb)
+{
+    const __m128i offset = _mm_set1_epi16(1024);
+    const auto level = [&](const int16_t* p) {
+        return _mm_srai_epi16(_mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), offset), 3);
+    };
+    const __m128i y = _mm_packus_epi16(level(luma), level(luma + 8));
+    const __m128i chroma = _mm_unpacklo_epi8(_mm_packus_epi16(level(cb), _mm_setzero_si128()),
+                                             _mm_packus_epi16(level(cr), _mm_setzero_si128()));
+    __m128i* o = reinterpret_cast<__m128i*>(out);
+    if constexpr (L == Layout::Yuy2) {
+        _mm_storeu_si128(o, _mm_unpacklo_epi8(y, chroma));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi8(y, chroma));
+    } else {
+        _mm_storeu_si128(o, _mm_unpacklo_epi8(chroma, y));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi8(chroma, y));
+    }
+}
 #endif
 
 struct Target
@@ -232,6 +253,14 @@ void Macroblock420(const Target& t, const int16_t* s, int stride, int rows, int 
         const int16_t* cr = s + chromaRow * stride + 2 * width;
         const int16_t* cb = cr + chroma;
         uint8_t* out = t.pic.line(y + l) + x * bytes;
+#if defined(__SSE2__)
+        if constexpr (Is422(L)) {
+            if (chroma == 8) {
+                Line420<L>(out, luma, cr, cb);
+                continue;
+            }
+        }
+#endif
         for (int c = 0; c < chroma; ++c) {
             if constexpr (Is422(L)) {
                 uint8_t* q = out + 4 * c;

@@ -24,6 +24,9 @@ struct CodedBlock
     uint8_t fieldMode = 0;    ///< 1 for the 2-4-8 DCT
     uint8_t klass = 0;
     uint8_t count = 1; ///< scan positions 1 .. count - 1 are coded
+    /// The positions below `count` whose magnitude has a nonzero low byte, in order: the only ones that can code.
+    uint8_t nonzero[63];
+    uint8_t nonzeroCount = 0;
 };
 
 struct CodedMacroblock

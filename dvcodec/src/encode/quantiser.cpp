@@ -26,14 +26,14 @@ void WalkCodes(const CodedBlock& block, int row, Put put)
         else
             put(0b1111110u << 6 | static_cast<uint32_t>(zeros - 1), 13);
     };
-    int zeros = 0;
-    for (int k = 1; k < block.count; ++k) {
+    int last = 0; // the position of the last coded coefficient
+    for (int i = 0; i < block.nonzeroCount; ++i) {
+        const int k = block.nonzero[i];
         const uint16_t c = block.coefficient[k];
         const int a = (c & 0xFF) >> kStepShift[row][ScanArea(k)];
-        if (a == 0) {
-            ++zeros;
+        if (a == 0)
             continue;
-        }
+        const int zeros = k - last - 1;
         const uint32_t sign = c >> 15;
         if (a >= 23) {
             if (zeros > 0)
@@ -48,7 +48,7 @@ void WalkCodes(const CodedBlock& block, int row, Put put)
             zeroRun(zeros);
             put(static_cast<uint32_t>(t.amplitude[0][a].bits) << 1 | sign, t.amplitude[0][a].length + 1);
         }
-        zeros = 0;
+        last = k;
     }
     put(0b0110, 4);
 }
@@ -74,14 +74,16 @@ struct Room
 // ORs the low `n` bits of `bits` into the segment at bit `position`, most significant first.
 void WriteBits(uint8_t* segment, int position, uint32_t bits, int n)
 {
-    while (n > 0) {
-        const int free = 8 - (position & 7);
-        const int take = n < free ? n : free;
-        const uint32_t chunk = (bits >> (n - take)) & ((1u << take) - 1);
-        segment[position >> 3] |= static_cast<uint8_t>(chunk << (free - take));
-        position += take;
-        n -= take;
-    }
+    // At most 16 bits: they touch at most three bytes, and only the bytes that they reach are written.
+    const int offset = position & 7;
+    const uint32_t window = (bits & ((1u << n) - 1)) << (24 - offset - n);
+    uint8_t* p = segment + (position >> 3);
+    const int bytes = (offset + n + 7) >> 3;
+    p[0] |= static_cast<uint8_t>(window >> 16);
+    if (bytes > 1)
+        p[1] |= static_cast<uint8_t>(window >> 8);
+    if (bytes > 2)
+        p[2] |= static_cast<uint8_t>(window);
 }
 
 } // namespace

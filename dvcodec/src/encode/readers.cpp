@@ -164,9 +164,40 @@ inline void Put(Out& out, int row, int column, int value)
     out.v[row][column] = static_cast<std::remove_reference_t<decltype(out.v[0][0])>>(value);
 }
 
+// 4:2:2 inputs need no conversion: luma and the pair chroma come straight from the bytes.
+template <uint32_t Layout, class Out>
+void Read411From422(const SourcePicture& pic, int x, int y, Out& out)
+{
+    constexpr int lumaByte = Layout == 0x40 ? 0 : 1;
+    constexpr int cbByte = Layout == 0x40 ? 1 : 0;
+    constexpr int crByte = Layout == 0x40 ? 3 : 2;
+    for (int r = 0; r < 8; ++r) {
+        const uint8_t* line = pic.line(y + r);
+        const uint8_t* pixels = line + 2 * x;
+        for (int i = 0; i < 32; ++i)
+            Put(out, r, i, pixels[2 * i + lumaByte] - 128);
+        // Pairs -1 .. 15 of the macroblock; pair -1 repeats pair 0 at the picture's left edge.
+        const uint8_t* pairs = line + 2 * (x > 0 ? x - 2 : x);
+        int cb[17], cr[17];
+        for (int m = 0; m < 17; ++m) {
+            const uint8_t* q = m == 0 ? pairs : pixels + 4 * (m - 1);
+            cb[m] = q[cbByte] - 128;
+            cr[m] = q[crByte] - 128;
+        }
+        for (int j = 0; j < 8; ++j) {
+            Put(out, r, 32 + j, (cr[2 * j] + 2 * cr[2 * j + 1] + cr[2 * j + 2]) >> 2);
+            Put(out, r, 40 + j, (cb[2 * j] + 2 * cb[2 * j + 1] + cb[2 * j + 2]) >> 2);
+        }
+    }
+}
+
 template <bool Simd, uint32_t Layout, class Out>
 void Read411Into(const SourcePicture& pic, int x, int y, Out& out)
 {
+    if constexpr (Layout == 0x40 || Layout == 0x80) {
+        Read411From422<Layout>(pic, x, y, out);
+        return;
+    }
     for (int r = 0; r < 8; ++r) {
         const LinePixels<Simd, Layout> px(pic.exact, pic.line(y + r), x, 32);
         for (int i = 0; i < 32; ++i)

@@ -31,14 +31,17 @@ HRESULT CDvCodec::Inner::QueryInterface(const IID& iid, void** object)
     *object = nullptr;
     if (iid == IID_IUnknown) {
         *object = static_cast<IUnknown*>(this);
-    } else if (iid == IID_IDvCodec || iid == IID_IDispatch) {
-        *object = static_cast<IDvCodec*>(self);
-    } else {
-        // There is no marshaler here: the object is only ever used inside its process.
-        return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
     }
-    AddRef();
-    return S_OK;
+    if (iid == IID_IDvCodec || iid == IID_IDispatch) {
+        // Counted through the interface, that is on the outer object when there is one.
+        *object = static_cast<IDvCodec*>(self);
+        self->AddRef();
+        return S_OK;
+    }
+    // There is no marshaler here: the object is only ever used inside its process.
+    return E_NOINTERFACE;
 }
 
 uint32_t CDvCodec::Inner::AddRef()

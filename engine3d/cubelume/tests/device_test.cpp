@@ -192,3 +192,30 @@ TEST_F(DeviceTest, PresentsToTheWidgetAndRefusesBadAreas)
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.isMinimized(); }));
     EXPECT_EQ(device.Present(), gfxm::kDrawAgain);
 }
+
+TEST_F(DeviceTest, PicturesOutliveTheCallersPixels)
+{
+    TextureId texture = 0;
+    uint32_t surface = 0;
+    {
+        QByteArray dib = DibFromImage(support::QuarterPicture({64, 48}));
+        QBIMAGE image;
+        image.pDib = {reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size())};
+        image.nWidth = 64;
+        ASSERT_EQ(device.AddTexture(&image, &texture), S_OK);
+        ASSERT_EQ(device.CreateSurfaceFromImage(&image, &surface), S_OK);
+        dib.fill('\0'); // the caller frees or reuses its buffer at once
+    }
+    const CQBTexture* kept = device.FindTexture(texture);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetImageWidth(), 64);
+    EXPECT_EQ(ImageFromDib(kept->GetImage().pDib).pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(device.FindSurface(surface)->GetImage().pixelColor(60, 45), QColor(Qt::yellow));
+
+    // Only 24-bit pictures become flat bitmaps; a cut-off picture becomes neither.
+    QByteArray cut = DibFromImage(support::QuarterPicture({64, 48})).left(100);
+    QBIMAGE broken;
+    broken.pDib = {reinterpret_cast<const uint8_t*>(cut.constData()), size_t(cut.size())};
+    EXPECT_EQ(device.AddTexture(&broken, &texture), gfxm::kTextureBadArgument);
+    EXPECT_EQ(device.CreateSurfaceFromImage(&broken, &surface), E_FAIL);
+}

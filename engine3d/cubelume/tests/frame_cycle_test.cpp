@@ -198,13 +198,13 @@ TEST(FrameCycle, FollowsTheScreenAndFailsCleanlyWithoutOpenGL)
         SCOPED_TRACE(c.environment.toStdString());
         const QString picture = support::TestPath(QStringLiteral("shown.png"));
         support::RunningProgram program(probe, {picture}, {c.environment});
-        EXPECT_EQ(program.readLine(), c.created);
+        ASSERT_EQ(program.waitForExit(), 0);
+        const QStringList lines =
+            QString::fromUtf8(program.process().readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines[0], c.created);
         if (!c.shown.isEmpty()) {
-            EXPECT_EQ(program.readLine(), QStringLiteral("render 00000000"));
-            EXPECT_EQ(program.readLine(), c.shown);
-        }
-        EXPECT_EQ(program.waitForExit(), 0);
-        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(lines.mid(1), (QStringList{QStringLiteral("render 00000000"), c.shown}));
             const QImage shown(picture);
             EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(0x2C, 0x57, 0x67));
         }

@@ -209,3 +209,16 @@ TEST(LwoReader, AnotherReaderSeesTheSameShapes)
         EXPECT_NEAR(high.z, -box.min.z, 1e-4);
     }
 }
+
+TEST(LwoReader, CheckedInObjectsAreWhatTheGeneratorWrites)
+{
+    const QString folder = support::MakeFolder(QStringLiteral("meshes"));
+    QProcess generator;
+    generator.start(QStringLiteral("python3"), {QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/make_meshes.py"), folder});
+    ASSERT_TRUE(generator.waitForFinished(30000));
+    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    for (uint32_t id : {172u, 210u, 211u, 213u, 221u, 222u, 289u})
+        EXPECT_EQ(support::ReadFile(QStringLiteral("%1/%2.lwo").arg(folder).arg(id)),
+                  CQBGeometryManager::ObjectData(id))
+            << id;
+}

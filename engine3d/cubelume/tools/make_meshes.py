@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the engine's shapes as LightWave objects (LWO2) into ../resources/meshes/.
+"""Writes the engine's shapes as LightWave objects (LWO2) into ../resources/meshes/, or into the folder given.
 
 Every shape is centred on the origin and faces -z, the side that the camera sees. Polygons are convex and run
 clockwise seen from outside. Faces of different directions do not share points, so that smooth normals stay flat
@@ -8,6 +8,7 @@ on each face. The surface names of TAGS come in the order in which the engine pi
 
 import pathlib
 import struct
+import sys
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "meshes"
 
@@ -186,11 +187,12 @@ def write(shape, path):
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else OUT
+    out.mkdir(parents=True, exist_ok=True)
     shapes = {172: frame(), 210: tag(-1), 211: tag(1), 213: folder(0.13, 0.93), 221: sheet(), 222: bundle(),
               289: folder(0.1, 0.9)}
     for number, shape in shapes.items():
-        write(shape, OUT / f"{number}.lwo")
+        write(shape, out / f"{number}.lwo")
 
 
 if __name__ == "__main__":

@@ -60,7 +60,11 @@ pid_t Spawn(const std::vector<QByteArray>& arguments, const std::vector<QByteArr
     }
     environment.insert(environment.end(), extra.begin(), extra.end());
 
+    // The helper dies with the test, also when the test is killed for taking too long.
+    static const QByteArray kDieWithParent[] = {"setpriv", "--pdeathsig", "KILL"};
     std::vector<char*> argv;
+    for (const QByteArray& argument : kDieWithParent)
+        argv.push_back(const_cast<char*>(argument.constData()));
     for (const QByteArray& argument : arguments)
         argv.push_back(const_cast<char*>(argument.constData()));
     argv.push_back(nullptr);

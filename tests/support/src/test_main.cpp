@@ -31,6 +31,15 @@ namespace support {
 int RunTests(int argc, char** argv, Screen screen)
 {
     testing::InitGoogleMock(&argc, argv);
+    // A test program takes only GoogleTest's options. Anything else means that code under test started this program
+    // in place of its own, which would run every test again, and so on without end.
+    if (argc > 1) {
+        std::fprintf(stderr, "%s was started with arguments that are not for a test program:", argv[0]);
+        for (int i = 1; i < argc; ++i)
+            std::fprintf(stderr, " %s", argv[i]);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     GiveUpPermissionOverrides();
     // CTest runs each test in a process of its own, so the process's home is the test's.
     if (!EnterTestHome()) {
@@ -39,6 +48,8 @@ int RunTests(int argc, char** argv, Screen screen)
     }
     if (screen == Screen::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Nothing that the test starts may reach for the desktop's screen.
+        qunsetenv("DISPLAY");
     } else if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "This test needs an X server, and DISPLAY is not set.\n");
         LeaveTestHome();

@@ -556,8 +556,10 @@ void GlRenderer::drawBatch(const Batch& batch)
 
 void GlRenderer::flush()
 {
-    for (const Batch& batch : m_opaque)
-        drawBatch(batch);
+    // Opaque objects last asked for lie mostly in front (pictures on frames on sheets); drawn first, they hide the
+    // rest from the depth test before it is shaded.
+    for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch)
+        drawBatch(*batch);
     for (const Batch& batch : m_blended)
         drawBatch(batch);
     m_opaque.clear();
