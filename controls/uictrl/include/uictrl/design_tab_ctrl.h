@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QStackedWidget;
+
 /// Flat tabs above a framed page. Pages are added with the inherited `addTab`; the mouse and the keys Home, End, Left
 /// and Right change the page and emit `currentChanged`. User-interface thread only.
 class PICTAVO_API CDesignTabCtrl : public QTabWidget
@@ -32,10 +34,20 @@ public:
     /// The colours in use.
     const Colors& colors() const { return m_colors; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
 
 private:
+    void placeChildren();
+
+    QStackedWidget* m_stack = nullptr;
     bool m_designOn = true;
     Colors m_colors;
 };

@@ -53,7 +53,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    /// The characters of `text` that the mode takes; beeps once when it refuses any.
+    QString filtered(const QString& text) const;
+    void insertFiltered(const QString& text);
+
     int32_t m_mode = kDecimal;
 };

@@ -1,0 +1,52 @@
+#include "preview.h"
+
+#include <cmlib/dib.h>
+
+#include <QPainter>
+#include <QThreadPool>
+
+namespace property {
+
+Preview::Preview(QSize area, QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(area);
+}
+
+void Preview::load(const QString& path)
+{
+    QPointer<Preview> self(this);
+    const QSize area = size() * devicePixelRatioF();
+    QThreadPool::globalInstance()->start([self, path, area] {
+        CCMDIB picture;
+        if (FAILED(picture.LoadReduced(path, area)))
+            return;
+        const int orientation = picture.GetOrientationInfo(path);
+        if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 ||
+            orientation == kOrientationTurn270)
+            picture.RotationFilter2(orientation);
+        QImage image = picture.ToImage();
+        image = image.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, image] {
+                if (!self || image.isNull())
+                    return;
+                self->m_image = image;
+                self->update();
+                emit self->loaded();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Preview::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize shown = m_image.size().scaled(size(), Qt::KeepAspectRatio).expandedTo(QSize(3, 3));
+    painter.drawImage(QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown), m_image);
+}
+
+} // namespace property

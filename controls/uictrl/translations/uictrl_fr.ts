@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>CBitmapButtonEx4</name>
+    <message>
+        <source>Arial</source>
+        <translation>Arial</translation>
+    </message>
+</context>
+</TS>
