@@ -48,7 +48,7 @@ bool SetOwnerWritable(const QString& path, const platform::FileFacts& facts, boo
     return wanted == mode || ::chmod(platform::NativePath(path).c_str(), wanted) == 0;
 }
 
-/// Windows' file search: `*` and `?`, in any case; "*.*" takes every name.
+/// A file search's wildcards: `*` and `?`, in any case; "*.*" takes every name, with a dot or without.
 QRegularExpression WildcardPattern(const QString& pattern)
 {
     if (pattern == QLatin1String("*.*"))

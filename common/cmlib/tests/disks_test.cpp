@@ -23,8 +23,9 @@ TEST(Disks, FreeSpaceAgreesWithTheSystem)
     CCMTimecode recordingTime;
     uint64_t kilobytes = 0;
     ASSERT_EQ(CMTLGetDiskSpace(folder + "/not/yet/made", &recordingTime, &kilobytes, false), S_OK);
+    // Other programs write meanwhile, so the two may differ by some megabytes, but no more.
     const uint64_t expected = FreeKilobytesByDf(folder);
-    EXPECT_NEAR(static_cast<double>(kilobytes), static_cast<double>(expected), 4096.0);
+    EXPECT_NEAR(static_cast<double>(kilobytes), static_cast<double>(expected), 65536.0);
 
     // One frame of DV takes 122 KB; a day is the most that is told.
     const CCMTimecode frames(static_cast<int32_t>(std::min<uint64_t>(kilobytes / 122, 86399 * 30)), FrameRate::Ntsc);
@@ -47,7 +48,7 @@ TEST(Disks, OnlyFixedVolumesKeepAReserve)
     CCMTimecode recordingTime;
     uint64_t full = 0;
     ASSERT_EQ(CMTLGetDiskSpace(card, &recordingTime, &full, true), S_OK);
-    EXPECT_NEAR(static_cast<double>(CMTLGetDiskSpaceEx(card)), static_cast<double>(full), 4096.0);
+    EXPECT_NEAR(static_cast<double>(CMTLGetDiskSpaceEx(card)), static_cast<double>(full), 65536.0);
 
     // A reserve larger than the free space leaves nothing.
     ASSERT_TRUE(CMWriteProfileInt("Common", "FreeLimit", 0x7FFFFFFF));

@@ -1,0 +1,98 @@
+#pragma once
+
+// Photos and logged locations side by side, so that photos can be given the place where they were taken. The caller
+// owns a `CListInfo` and fills its photo list; the location log fills its location list. Each list owns its
+// objects. The calls on one `CListInfo` must not overlap; different lists may be used from different threads.
+
+#include <cmlib/sortable_list.h>
+#include <platform/export.h>
+#include <platform/result.h>
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+/// The location log does not open.
+inline constexpr HRESULT GVAN_E_NO_LOCATION_LOG = MakeResult(0x81000005);
+/// The postal-code table does not open.
+inline constexpr HRESULT GVAN_E_NO_POSTAL_DATA = MakeResult(0x81000006);
+
+/// The numbers that a photo takes over from its location: two position triples, the log's decimal value times
+/// 1000, and two numbers that nothing sets.
+struct PositionBlock
+{
+    std::array<int32_t, 3> first{};
+    std::array<int32_t, 3> second{};
+    int32_t value = 0;
+    std::array<int32_t, 2> spare{};
+
+    bool operator==(const PositionBlock&) const = default;
+};
+
+/// One accepted line of the location log.
+class PICTAVO_API CLocationInfo
+{
+public:
+    CLocationInfo() = default;
+    virtual ~CLocationInfo();
+
+    int32_t zipcode = 0; ///< 0: none
+    PositionBlock position;
+    /// Prefecture, city and town from the postal code; the fourth is not set by this library.
+    std::array<QString, 4> address;
+    int64_t time = 0; ///< seconds since 1970; −1 for a date that the system cannot represent
+};
+
+/// One photo.
+class PICTAVO_API CPhotoInfo
+{
+public:
+    CPhotoInfo() = default;
+    virtual ~CPhotoInfo();
+
+    int32_t tag = -1; ///< the caller's; this library does not read it
+    QString path;
+    int64_t time = 0; ///< seconds since 1970; 0 when the shooting time is not known
+    int32_t zipcode = 0;
+    std::array<QString, 4> address;
+    PositionBlock position;
+    int32_t reserved = 0;
+};
+
+/// The photos and the locations. Both lists are in ascending time.
+class PICTAVO_API CListInfo
+{
+public:
+    CListInfo() = default;
+    CListInfo(const CListInfo&) = delete;
+    CListInfo& operator=(const CListInfo&) = delete;
+    virtual ~CListInfo();
+
+    QList<QImage> images; ///< the caller's thumbnails; this library does not use them
+    CSortableObList<std::unique_ptr<CPhotoInfo>> photos;
+    CSortableObList<std::unique_ptr<CLocationInfo>> locations;
+};
+
+/// The location log named in the settings ("Common"/"LocationLog"), if it opens; else empty.
+PICTAVO_ENTRY QString GVANSearchGPSInfo();
+
+/// Appends one location for each accepted line of the log `path` to the end of the location list. 0;
+/// `GVAN_E_NO_LOCATION_LOG`, with the list unchanged, when the file does not open; `E_INVALIDARG` for a null list.
+PICTAVO_ENTRY HRESULT GVANCreateLocationList(const QString& path, CListInfo* list);
+
+/// Deletes every location and then every photo, in list order, and leaves both lists empty. 0.
+PICTAVO_ENTRY HRESULT GVANDeleteListInfo(CListInfo* list);
+
+/// Gives each location the prefecture, city and town of its postal code from "DataBase/zip.pdb" in the program
+/// folder. A code without an address leaves that location's texts as they were. 0; `GVAN_E_NO_POSTAL_DATA`, with
+/// the list unchanged, when the table does not open; `E_INVALIDARG` for a null list.
+PICTAVO_ENTRY HRESULT GVANAddLocationNameFromZipcode(CListInfo* list);
+
+/// Gives each photo the data of the first location logged at or after its time; photos after the last location take
+/// the last. A photo not after the previous location's time keeps its data. 0; `E_INVALIDARG` for a null list;
+/// `E_FAIL` when either list is empty.
+PICTAVO_ENTRY HRESULT GVANRelatePhotosWithLocations(CListInfo* list);
