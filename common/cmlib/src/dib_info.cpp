@@ -55,6 +55,27 @@ FileStamp StampOf(const QString& path)
 
 namespace {
 
+// The answers below are read on many threads at once. They keep texts of their own and hand out copies of their own,
+// so that no text is shared between threads: Qt is built without the thread sanitizer, which then cannot see that
+// such a text is freed safely.
+QString Unshared(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+template <class Value>
+Value Unshared(const Value& value)
+{
+    return value;
+}
+
+thumbnails::Info Unshared(const thumbnails::Info& info)
+{
+    thumbnails::Info copy = info;
+    copy.description = Unshared(info.description);
+    return copy;
+}
+
 /// The last answer to one question, under path and stamp.
 template <class Value>
 class LastAnswer
@@ -64,7 +85,7 @@ public:
     {
         std::lock_guard guard(m_mutex);
         if (m_valid && stamp.exists() && m_path == path && m_stamp == stamp)
-            return m_value;
+            return Unshared(m_value);
         return std::nullopt;
     }
 
@@ -72,9 +93,9 @@ public:
     {
         std::lock_guard guard(m_mutex);
         m_valid = true;
-        m_path = path;
+        m_path = Unshared(path);
         m_stamp = stamp;
-        m_value = value;
+        m_value = Unshared(value);
     }
 
 private:

@@ -54,14 +54,14 @@ void Deinterlace(CCMDIB& picture)
     const int w = picture.GetWidth();
     const int h = picture.GetHeight();
     const int64_t stride = picture.GetLineBytes();
-    const size_t rowBytes = 3 * size_t(std::max(w, 0));
+    const int64_t rowBytes = 3 * int64_t(w);
     const std::vector<uint8_t> in(picture.GetBitsAddress(), picture.GetBitsAddress() + stride * h);
     uint8_t* out = picture.GetBitsAddress();
     const auto row = [&](int r) { return in.data() + r * stride; };
     const auto copy = [&](int r) { std::memcpy(out + r * stride, row(r), rowBytes); };
     const auto average = [&](int r, int a, int b) {
-        for (size_t i = 0; i < rowBytes; ++i)
-            out[r * stride + int64_t(i)] = uint8_t((row(a)[i] + row(b)[i]) / 2);
+        for (int64_t i = 0; i < rowBytes; ++i)
+            out[r * stride + i] = uint8_t((row(a)[i] + row(b)[i]) / 2);
     };
     copy(0);
     average(1, 0, 2);

@@ -210,7 +210,7 @@ void ScenePage::fill()
     m_name->setText(fileName());
     m_scene->setText(m_sceneNumber == 1 ? tr("Personal Image") : m_sceneNumber == 0 ? tr("Scenery Image") : QString());
     m_shot->setPlainText(ShotInformation(path()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_picture->load(path());
+    m_picture->load(path(), m_faces);
 }
 
 } // namespace property

@@ -1,6 +1,7 @@
 #include "preview.h"
 
 #include <cmlib/dib.h>
+#include <uictrl/static_picture.h>
 
 #include <QPainter>
 #include <QThreadPool>
@@ -12,20 +13,20 @@ Preview::Preview(QSize area, QWidget* parent) : QWidget(parent)
     setFixedSize(area);
 }
 
-void Preview::load(const QString& path)
+void Preview::load(const QString& path, const QString& marks)
 {
     QPointer<Preview> self(this);
     const QSize area = size() * devicePixelRatioF();
-    QThreadPool::globalInstance()->start([self, path, area] {
-        CCMDIB picture;
-        if (FAILED(picture.LoadReduced(path, area)))
-            return;
-        const int orientation = picture.GetOrientationInfo(path);
-        if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 ||
-            orientation == kOrientationTurn270)
-            picture.RotationFilter2(orientation);
-        QImage image = picture.ToImage();
-        image = image.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QThreadPool::globalInstance()->start([self, path, marks, area] {
+        QImage image;
+        if (!marks.isEmpty()) {
+            StaticPicture marked;
+            if (FAILED(marked.loadMarked(path, marks)))
+                return;
+            image = marked.image().scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        } else {
+            image = Decoded(path, area);
+        }
         QMetaObject::invokeMethod(
             qApp,
             [self, image] {
@@ -37,6 +38,17 @@ void Preview::load(const QString& path)
             },
             Qt::QueuedConnection);
     });
+}
+
+QImage Preview::Decoded(const QString& path, QSize area)
+{
+    CCMDIB picture;
+    if (FAILED(picture.LoadReduced(path, area)))
+        return {};
+    const int orientation = picture.GetOrientationInfo(path);
+    if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 || orientation == kOrientationTurn270)
+        picture.RotationFilter2(orientation);
+    return picture.ToImage().scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void Preview::paintEvent(QPaintEvent*)

@@ -16,8 +16,8 @@ class Preview : public QWidget
 public:
     explicit Preview(QSize area, QWidget* parent = nullptr);
 
-    /// Decodes `path`.
-    void load(const QString& path);
+    /// Decodes `path`, and frames the faces of `marks` ("shown x y halfWidth halfHeight|" each) when it has any.
+    void load(const QString& path, const QString& marks = {});
     /// The picture on show; null until it is decoded.
     const QImage& image() const { return m_image; }
 
@@ -29,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The upright picture of `path`, fitted into `area`; null when it cannot be decoded.
+    static QImage Decoded(const QString& path, QSize area);
+
     QImage m_image;
 };
 

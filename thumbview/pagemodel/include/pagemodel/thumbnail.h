@@ -6,6 +6,7 @@
 #include <pagemodel/thumbnail_path.h>
 #include <platform/export.h>
 #include <platform/records.h>
+#include <platform/result.h>
 
 #include <QSize>
 #include <QString>
@@ -242,12 +243,24 @@ private:
         ImageInfo info;
     };
 
+    /// The entry that this one stands for, if any.
+    ThumbnailPtr Alias() const;
+    /// Calls `read` with the entry at the end of the alias chain.
+    template <typename Read>
+    decltype(auto) AtEnd(Read read) const;
+    /// Calls `change` with the entry at the end of the alias chain.
+    template <typename Change>
+    void ChangeAtEnd(Change change);
+    State Snapshot() const;
+    bool IsFolderEntry() const;
+
     int MakeThumbnail(std::shared_ptr<const PackedDib>& thumbnail);
     template <typename Value, typename Read>
     Value CachedInfo(std::optional<Value> ImageInfo::*fact, Read read);
     int TurnFile(int angle, QString& newPath);
     void ForgetContent();
     void UpdateFocusPicture(const FindRecord* find);
+    void SetFocusPicture(bool focus);
     void ShareFolder(ThumbnailPathPtr equalFolder);
 
     // These need `m_mutex`.

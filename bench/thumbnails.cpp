@@ -1,0 +1,75 @@
+// Fills a page from a folder and gets the thumbnail of every entry on all cores, through the media database of
+// PICTAVO_HOME. Run it twice: the first run decodes the files, the second finds the thumbnails in the database.
+//
+//   PICTAVO_HOME=/tmp/bench bench_thumbnails FOLDER
+
+#include <pagemodel/cubevault.h>
+#include <pagemodel/thumbnail_page.h>
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// The largest resident set so far, in MiB.
+double PeakMebibytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2 || qEnvironmentVariableIsEmpty("PICTAVO_HOME")) {
+        std::fprintf(stderr, "usage: PICTAVO_HOME=FOLDER bench_thumbnails DIR\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const auto start = std::chrono::steady_clock::now();
+    if (FAILED(CubevaultInitialize())) {
+        std::fprintf(stderr, "the media database cannot be opened\n");
+        return 1;
+    }
+    CThumbnailPage page;
+    if (const int filled = page.Add(folder, QStringLiteral("*.*"), false); filled != ERROR_SUCCESS) {
+        std::fprintf(stderr, "cannot fill a page from %s: %d\n", argv[1], filled);
+        return 1;
+    }
+    const std::vector<ThumbnailPtr> entries = page.Entries();
+    std::atomic<size_t> next = 0;
+    std::atomic<int> pictures = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+        workers.emplace_back([&] {
+            for (size_t n = next++; n < entries.size(); n = next++) {
+                entries[n]->SetDecodeSize(QSize(160, 120));
+                if (entries[n]->GetThumbnail() && entries[n]->GetDecodeImageType() == DecodeKind::Picture)
+                    ++pictures;
+                // The view keeps only what it shows; the bench keeps nothing.
+                entries[n]->ClearImage();
+            }
+        });
+    }
+    workers.clear();
+    CubevaultFinalize();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("files=%zu pictures=%d seconds=%.2f peak_mib=%.0f\n", entries.size(), pictures.load(), seconds,
+                PeakMebibytes());
+    return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <platform/color.h>
+#include <platform/export.h>
+#include <platform/rect.h>
+
+#include <cstdint>
+
+class CDib24;
+class QPainter;
+
+/// A two-colour gradient as documents and text attributes store it: 16 bytes, colours 4-aligned.
+struct CLR_GRAD
+{
+    int16_t nClrSpc = 0; ///< interpolation space: 0 RGB, 1 HSV; any other value paints white
+    int16_t nInterp = 0; ///< 0 linear, 1 eased along a sine; other values behave as linear
+    int16_t nShdDir = 0; ///< a `GradientDirection`; other values give the first colour everywhere
+    int16_t reserved = 0;
+    COLORREF clr1 = 0;        ///< the colour at ratio 0
+    COLORREF clr2 = 0xFFFFFF; ///< the colour at ratio 1
+};
+static_assert(sizeof(CLR_GRAD) == 16);
+
+/// Where a gradient runs from its first colour to its second. The mirrored forms run from the first colour to the
+/// second at the middle and back.
+enum GradientDirection : int16_t {
+    GradientLeftToRight = 0,
+    GradientTopToBottom = 1,
+    GradientTopLeftToBottomRight = 2,
+    GradientTopRightToBottomLeft = 3,
+    GradientCentreToCorners = 4,
+    GradientMirroredHorizontal = 5,
+    GradientMirroredVertical = 6,
+    GradientMirroredDiagonal = 7,
+    GradientMirroredAntiDiagonal = 8,
+    GradientMirroredRadial = 9,
+};
+
+enum GradientSpace : int16_t { GradientRgb = 0, GradientHsv = 1 };
+enum GradientEasing : int16_t { GradientLinear = 0, GradientSine = 1 };
+
+/// Computes and paints a `CLR_GRAD`: into a picture, or as a swatch for the program's dialogs. By default black to
+/// white, RGB, linear, left to right. Used on the user-interface thread.
+class PICTAVO_API CClrGrad : public CLR_GRAD
+{
+public:
+    CClrGrad() = default;
+    virtual ~CClrGrad() = default;
+
+    void SetAttr(const CLR_GRAD& attributes) { static_cast<CLR_GRAD&>(*this) = attributes; }
+
+    /// The ratio 0 to 1 of the second colour at (x, y) for a gradient laid over `area`. Points outside the area
+    /// keep their ratio beyond 0 and 1, except in the radial directions, which stop at 1.
+    double FindGradientRatio(int direction, const Rect& area, int x, int y) const;
+    COLORREF FindGradientColor(int direction, const Rect& area, int x, int y) const;
+    /// Fills the pixels of `image` inside `clip` (all by default) with the gradient laid over `area`.
+    void Render(CDib24* image, const Rect& area, const Rect* clip = nullptr) const;
+
+    /// A left-to-right swatch, its right column and bottom row included, optionally framed in black.
+    void DrawColorBar(QPainter* painter, const Rect& area, int frame) const;
+    /// The swatch of the gradient's own direction inside a black frame.
+    void DrawColorBox(QPainter* painter, const Rect& area) const;
+
+private:
+    enum DIRMODE { OneWay = 0, Mirrored = 1 };
+
+    void DrawColorBoxInner(QPainter* painter, const Rect& area) const;
+    void DrawGradHorBox(DIRMODE mode, QPainter* painter, const Rect& area) const;
+    void DrawGradVerBox(DIRMODE mode, QPainter* painter, const Rect& area) const;
+};

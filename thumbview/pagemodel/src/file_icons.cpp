@@ -1,0 +1,199 @@
+#include "file_icons.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <mutex>
+
+namespace cubevault {
+
+namespace {
+
+/// The icon themes that are looked at, best first.
+const QStringList& ThemeFolders()
+{
+    static const QStringList folders = [] {
+        QStringList dataFolders = qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts);
+        if (dataFolders.isEmpty())
+            dataFolders = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+        QStringList themes;
+        for (const QString& data : dataFolders) {
+            for (const char* theme : {"Adwaita", "hicolor"}) {
+                const QString folder = data + QStringLiteral("/icons/") + QLatin1String(theme);
+                if (QFileInfo(folder).isDir())
+                    themes.append(folder);
+            }
+        }
+        return themes;
+    }();
+    return folders;
+}
+
+/// The theme's file for `name`: the smallest bitmap that is at least `side` large, else a drawing, else the largest
+/// bitmap. Empty when no theme has the icon.
+QString ThemeFile(const QString& name, int side)
+{
+    // Thumbnails are no larger than 256 pixels; a larger bitmap would only cost time.
+    static const int sizes[] = {8, 16, 22, 24, 32, 48, 64, 96, 128, 256};
+    static const char* contexts[] = {"mimetypes", "places", "apps", "emblems", "devices"};
+    for (const QString& theme : ThemeFolders()) {
+        QString largest;
+        for (const int size : sizes) {
+            for (const char* context : contexts) {
+                const QString file =
+                    QStringLiteral("%1/%2x%2/%3/%4.png").arg(theme).arg(size).arg(QLatin1String(context), name);
+                if (!QFileInfo::exists(file))
+                    continue;
+                if (size >= side)
+                    return file;
+                largest = file;
+            }
+        }
+        for (const char* context : contexts) {
+            const QString file = QStringLiteral("%1/scalable/%2/%3.svg").arg(theme, QLatin1String(context), name);
+            if (QFileInfo::exists(file))
+                return file;
+        }
+        if (!largest.isEmpty())
+            return largest;
+    }
+    return {};
+}
+
+QString OwnDrawing(IconRole role)
+{
+    switch (role) {
+    case IconRole::Folder:
+        return QStringLiteral(":/Cubevault/icons/folder.svg");
+    case IconRole::Movie:
+        return QStringLiteral(":/Cubevault/icons/movie.svg");
+    case IconRole::Program:
+        return QStringLiteral(":/Cubevault/icons/program.svg");
+    case IconRole::File:
+        break;
+    }
+    return QStringLiteral(":/Cubevault/icons/file.svg");
+}
+
+/// A bitmap scaled by the mean of the source pixels under each target pixel, or by the nearest one where it grows.
+/// Qt's own smooth scaling may hand the work to the threads of its pool, which a decoder thread has no need of.
+QImage Scaled(const QImage& source, QSize size)
+{
+    const QImage in = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (size.isEmpty() || in.isNull() || in.size() == size)
+        return in;
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    const double sx = double(in.width()) / size.width();
+    const double sy = double(in.height()) / size.height();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const int y0 = std::min(in.height() - 1, int(y * sy));
+        const int y1 = std::max(y0 + 1, std::min(in.height(), int((y + 1) * sy)));
+        for (int x = 0; x < size.width(); ++x) {
+            const int x0 = std::min(in.width() - 1, int(x * sx));
+            const int x1 = std::max(x0 + 1, std::min(in.width(), int((x + 1) * sx)));
+            int sums[4] = {};
+            for (int v = y0; v < y1; ++v) {
+                const auto* line = reinterpret_cast<const QRgb*>(in.constScanLine(v));
+                for (int u = x0; u < x1; ++u) {
+                    sums[0] += qAlpha(line[u]);
+                    sums[1] += qRed(line[u]);
+                    sums[2] += qGreen(line[u]);
+                    sums[3] += qBlue(line[u]);
+                }
+            }
+            const int n = (x1 - x0) * (y1 - y0);
+            row[x] = qRgba(sums[1] / n, sums[2] / n, sums[3] / n, sums[0] / n);
+        }
+    }
+    return out;
+}
+
+/// Draws a file into the square `area`.
+bool Draw(QPainter& painter, const QString& file, const QRectF& area)
+{
+    if (file.endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer renderer(file);
+        if (!renderer.isValid())
+            return false;
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.render(&painter, area);
+        return true;
+    }
+    const QImage bitmap(file);
+    if (bitmap.isNull())
+        return false;
+    const QImage fitted = Scaled(bitmap, bitmap.size().scaled(area.size().toSize(), Qt::KeepAspectRatio));
+    painter.drawImage(area.center() - QPointF(fitted.width(), fitted.height()) / 2.0, fitted);
+    return true;
+}
+
+QImage Render(const QStringList& names, IconRole role, int side, bool link)
+{
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF whole(0, 0, side, side);
+    bool drawn = false;
+    for (const QString& name : names) {
+        if (const QString file = ThemeFile(name, side); !file.isEmpty() && Draw(painter, file, whole)) {
+            drawn = true;
+            break;
+        }
+    }
+    if (!drawn)
+        Draw(painter, OwnDrawing(role), whole);
+    if (link) {
+        const qreal emblem = std::max(8.0, side * 0.4);
+        const QRectF corner(0, side - emblem, emblem, emblem);
+        const QString file = ThemeFile(QStringLiteral("emblem-symbolic-link"), int(emblem));
+        if (file.isEmpty() || !Draw(painter, file, corner))
+            Draw(painter, QStringLiteral(":/Cubevault/icons/link.svg"), corner);
+    }
+    return icon;
+}
+
+} // namespace
+
+QImage FileIcon(const QString& path, IconRole role, int side, bool link)
+{
+    QStringList names;
+    switch (role) {
+    case IconRole::Folder:
+        names = {QStringLiteral("folder")};
+        break;
+    case IconRole::Program:
+        names = {QStringLiteral("application-x-executable")};
+        break;
+    case IconRole::File:
+    case IconRole::Movie: {
+        static const QMimeDatabase mimeTypes;
+        const QMimeType type = mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+        names = {type.iconName(), type.genericIconName()};
+        if (role == IconRole::Movie)
+            names.append(QStringLiteral("video-x-generic"));
+        names.append(QStringLiteral("text-x-generic"));
+        break;
+    }
+    }
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(names.join(u',')).arg(int(role)).arg(side).arg(link);
+    static std::mutex lock;
+    static QHash<QString, QImage> cache;
+    {
+        const std::lock_guard guard(lock);
+        if (const auto found = cache.constFind(key); found != cache.constEnd())
+            return *found;
+    }
+    const QImage icon = Render(names, role, side, link);
+    const std::lock_guard guard(lock);
+    cache.insert(key, icon);
+    return icon;
+}
+
+} // namespace cubevault
