@@ -244,12 +244,15 @@ TEST(LocationAnswers, AreHandledOnceTheirLastLineIsComplete)
     const QString log = support::TestPath("answers.txt");
     device.AddTarget(log, GVAN_LOG_CREATE | GVAN_LOG_CURRENT);
     // No file is open outside logging, so the texts are parsed and reported but not written.
+    const auto parse = [&](const std::string& bytes) {
+        return device.ParseAnswer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    };
     EXPECT_EQ(device.ParseAnswer(nullptr, 0), E_FAIL);
-    EXPECT_EQ(device.ParseAnswer(kPosition.data(), int32_t(kPosition.size())), 0);
-    EXPECT_EQ(device.ParseAnswer("O", 1), 0);
-    EXPECT_EQ(device.ParseAnswer("K\r", 2), 0);
-    EXPECT_EQ(device.ParseAnswer("\nAT", 3), GVAN_ANSWER_COMPLETE);
-    EXPECT_EQ(device.ParseAnswer("@LBC?\r\r\n-\r\n-\r\n-\r\nERROR\r\n", 26), GVAN_ANSWER_COMPLETE);
+    EXPECT_EQ(parse(kPosition), 0);
+    EXPECT_EQ(parse("O"), 0);
+    EXPECT_EQ(parse("K\r"), 0);
+    EXPECT_EQ(parse("\nAT"), GVAN_ANSWER_COMPLETE);
+    EXPECT_EQ(parse("@LBC?\r\r\n-\r\n-\r\n-\r\nERROR\r\n"), GVAN_ANSWER_COMPLETE);
 }
 
 } // namespace
