@@ -130,7 +130,7 @@ bool DROPFILESCONVERT::GetList(QStringList& names) const
                 break;
             }
             QString name;
-            for (qsizetype at = position; at + 1 < end + 1 && at < end; at += 2) {
+            for (qsizetype at = position; at < end; at += 2) {
                 name.append(QChar(qFromLittleEndian<uint16_t>(block.constData() + at)));
             }
             names.append(name);

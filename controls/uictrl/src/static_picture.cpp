@@ -24,7 +24,9 @@ HRESULT DecodeUpright(const QString& path, CCMDIB& picture)
     if (FAILED(read) || orientation <= 1) {
         return decoded;
     }
-    return picture.RotationFilter2(orientation);
+    const HRESULT turned = picture.RotationFilter2(orientation);
+    // A mirrored orientation is shown as it is stored.
+    return turned == E_INVALIDARG ? decoded : turned;
 }
 
 // Frames each shown mark "shown x y halfWidth halfHeight|" in red, inside the picture only.

@@ -201,7 +201,7 @@ int CBitmapMessage::SetTextLine(int lines)
 void CBitmapMessage::SizeToContent()
 {
     if (m_bitmapSize.isValid()) {
-        resize(m_bitmapSize);
+        setFixedSize(m_bitmapSize);
     }
 }
 

@@ -145,3 +145,15 @@ TEST(BitmapButtons, DrawingsGiveEveryStateAndStaySharp)
     EXPECT_FALSE(IsNear(normal, disabled, 8));
     EXPECT_FALSE(button.LoadArt(":/test_Widgetra/missing.svg"));
 }
+
+TEST(BitmapButtons, AutoLoadExTakesTheResourcesOfTheCaption)
+{
+    CBitmapButtonEx button;
+    button.setText("Play");
+    EXPECT_TRUE(button.AutoLoadEx(":/test_Widgetra")) << "the focus and disabled drawings may be missing";
+    EXPECT_EQ(button.size(), QSize(30, 18));
+    EXPECT_EQ(button.GetNormalButtonName(), ":/test_Widgetra/PlayU.svg");
+    button.setText("Stop");
+    EXPECT_FALSE(button.AutoLoadEx(":/test_Widgetra"));
+    EXPECT_EQ(button.size(), QSize(30, 18));
+}

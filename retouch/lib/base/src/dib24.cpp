@@ -14,6 +14,8 @@ namespace {
 
 // The widest row whose stride still fits an int.
 constexpr int kMaxWidth = (INT_MAX - 3) / 3;
+// Far beyond any page the program makes; a size above it comes from a broken file or an overflow.
+constexpr int64_t kMaxBitsLength = int64_t{1} << 40;
 
 /// The part of `mask` placed at `at` that lands inside both `clip` and `bounds`, in the mask's coordinates.
 Rect MaskArea(QPoint at, QSize maskSize, const Rect& clip, const Rect& bounds)
@@ -35,6 +37,8 @@ bool CDib24::Create(QSize size, const uint8_t* source)
     if (size.width() < 0 || size.height() < 0 || size.width() > kMaxWidth)
         return false;
     const int64_t length = int64_t{CalcWidthBytes(size.width())} * size.height();
+    if (length > kMaxBitsLength)
+        return false;
     std::unique_ptr<uint8_t[]> bits(new (std::nothrow) uint8_t[std::max<int64_t>(length, 1)]());
     if (!bits)
         return false;

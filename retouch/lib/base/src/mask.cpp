@@ -8,6 +8,9 @@
 
 namespace {
 
+// Far beyond any mask the program makes; a size above it comes from a broken file or an overflow.
+constexpr int64_t kMaxBitsLength = int64_t{1} << 40;
+
 bool ValidMaskSize(QSize size, int alignment)
 {
     return size.width() >= 0 && size.height() >= 0 && alignment > 0 && size.width() <= INT_MAX - 8 * alignment;
@@ -40,7 +43,8 @@ bool CDib1::Create(QSize size, int alignment, const uint8_t* source)
 bool CDib1::Create(QSize size, int64_t length, int alignment, const uint8_t* source)
 {
     DeleteDib();
-    if (!ValidMaskSize(size, alignment) || length < int64_t{CalcWidthBytes(size.width(), alignment)} * size.height())
+    if (!ValidMaskSize(size, alignment) || length < int64_t{CalcWidthBytes(size.width(), alignment)} * size.height() ||
+        length > kMaxBitsLength)
         return false;
     std::unique_ptr<uint8_t[]> bits(new (std::nothrow) uint8_t[std::max<int64_t>(length, 1)]());
     if (!bits)

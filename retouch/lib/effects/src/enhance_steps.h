@@ -1,0 +1,11 @@
+#pragma once
+
+#include <basisel/dib24.h>
+
+#include <QString>
+
+class CAutoEnhanceLib;
+
+/// Runs the picture through the four steps of `library`. On failure the picture is unchanged and `message` holds
+/// what the user is told, or stays empty when a step merely failed.
+bool EnhanceThrough(const CAutoEnhanceLib& library, CDib24* dib, QString* message);
