@@ -1,15 +1,22 @@
 // How fast the render engine turns pages: 13 full sheets in a pane of 1600 x 900, each turn played to its end as
 // fast as the renderer can draw, not paced by the screen. It needs an X server; it ends with the line "fps=...".
+// With --idle it instead shows the sheets standing still for SECONDS and prints the processor time the whole
+// process used meanwhile, which should stay near nothing.
 //
 //   bench_engine [TURNS]
+//   bench_engine --idle [SECONDS]
 
 #include <cubelume/gfx_manager.h>
 
 #include <platform/application.h>
 #include <platform/bitmap.h>
 
+#include <QEventLoop>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +52,15 @@ protected:
             engine->Paint(painter);
     }
 };
+
+/// User and system time of every thread of the process so far, in seconds.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 /// A bottom-up 24-bit DIB of a smooth picture, different for each seed.
 QByteArray Picture(int width, int height, int seed)
@@ -84,7 +100,9 @@ int main(int argc, char** argv)
     platform::Application application(argc, argv);
     constexpr QSize kPane(1600, 900);
     constexpr int kSheets = 13;
-    const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 24;
+    const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
+    const int idleSeconds = idle && argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int turns = !idle && argc > 1 ? std::max(1, std::atoi(argv[1])) : 24;
 
     Pane pane;
     pane.resize(kPane);
@@ -129,6 +147,26 @@ int main(int argc, char** argv)
         engine.Sheet_Anim_SetPos(sheets[s], kPlaceNone, PlaceOf(s, page));
     engine.RenderBuffer(&area, &area, true);
     engine.SheetSetAnimType(MOTIONMAKER_ANIMTYPE_TURN);
+
+    if (idle) {
+        // Let the first frame and whatever it set going settle before counting.
+        QCoreApplication::processEvents();
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+        const double before = ProcessorSeconds();
+        const long framesShown = clock.frames;
+        const auto start = std::chrono::steady_clock::now();
+        QEventLoop still;
+        QTimer::singleShot(idleSeconds * 1000, Qt::PreciseTimer, &still, &QEventLoop::quit);
+        still.exec();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double used = ProcessorSeconds() - before;
+        std::printf("still: sheets=%d seconds=%.2f frames=%ld\n", kSheets, wall, clock.frames - framesShown);
+        std::printf("idle_cpu_seconds=%.3f\n", used);
+        engine.OnDestroy();
+        return 0;
+    }
 
     // Back and forth across the middle pages, so that every turn has sheets on both sides.
     const long framesBefore = clock.frames;

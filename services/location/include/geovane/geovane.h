@@ -96,3 +96,49 @@ PICTAVO_ENTRY HRESULT GVANAddLocationNameFromZipcode(CListInfo* list);
 /// the last. A photo not after the previous location's time keeps its data. 0; `E_INVALIDARG` for a null list;
 /// `E_FAIL` when either list is empty.
 PICTAVO_ENTRY HRESULT GVANRelatePhotosWithLocations(CListInfo* list);
+
+// Location devices: a device on a serial port that answers AT commands and reports its position. Ports 1 to 6 are
+// the paths in PICTAVO_SERIAL_PORTS (separated by colons), else the first six serial ports of the system, USB ones
+// first. Probing and logging may take several seconds; a list and its devices are used from one thread at a time.
+
+class CLocationDevice;
+class CLocationDeviceList;
+
+/// Called on a worker thread with `GVAN_LOCATION_EVENT`, the result of an answer and 0; its result is not read.
+using GVANLoggingCallback = uint32_t (*)(uint32_t event, int32_t result, int32_t reserved);
+
+/// The code with which the logging callback is called for each handled answer.
+inline constexpr uint32_t GVAN_LOCATION_EVENT = 1825;
+/// The result of a handled answer, an error answer included.
+inline constexpr int32_t GVAN_ANSWER_COMPLETE = 0x1000003;
+
+/// Flags of a log file: open an existing file and write from its start; create it, emptying an existing one; and
+/// make it the file that receives the device's answers.
+inline constexpr int32_t GVAN_LOG_OPEN_EXISTING = 0x10000;
+inline constexpr int32_t GVAN_LOG_CREATE = 0x20000;
+inline constexpr int32_t GVAN_LOG_CURRENT = 4;
+
+/// Probes ports 1 to 6 and lists the location devices found, in port order. The caller deletes the list with
+/// `GVANDeleteEnumDevices`.
+PICTAVO_ENTRY CLocationDeviceList* GVANEnumDevices();
+
+PICTAVO_ENTRY int32_t GVANGetNumOfDevices(CLocationDeviceList* devices);
+
+/// Stops every device that still logs and deletes the list with its devices. 0.
+PICTAVO_ENTRY HRESULT GVANDeleteEnumDevices(CLocationDeviceList* devices);
+
+/// The device at `index` (from 0), or null. `reserved` is not used.
+PICTAVO_ENTRY CLocationDevice* GVANInitDevice(CLocationDeviceList* devices, int32_t index, int32_t* reserved);
+
+/// What `GVANStopLogging` does. 0.
+PICTAVO_ENTRY HRESULT GVANUninitDevice(CLocationDevice* device);
+
+/// Starts logging: the device's position is asked for every 10 seconds and each answer is written to the current
+/// log file and reported to `callback`. Ignored while the device logs. 0.
+PICTAVO_ENTRY HRESULT GVANStartLogging(CLocationDevice* device, GVANLoggingCallback callback);
+
+/// Asks the logging to end and waits up to 2 seconds for it. 0.
+PICTAVO_ENTRY HRESULT GVANStopLogging(CLocationDevice* device);
+
+/// Adds a log file with the `GVAN_LOG_…` flags. 0.
+PICTAVO_ENTRY HRESULT GVANSetLogFilename(CLocationDevice* device, const QString& path, int32_t flags);
