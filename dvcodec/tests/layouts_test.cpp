@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -237,6 +239,104 @@ TEST(Families, LastPairOfFourToTwoOutput)
         }
         if (family) {
             EXPECT_GT(differing, 0);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The SIMD family's RGB writers against the plain ones on the same frame, at full and half scale. Only pixels whose
+// luma and chroma both families decode alike, and whose chroma does not ramp towards the next 4:1:1 sample, are
+// compared: there the writers alone make the difference.
+TEST(Families, SimdRgbWritersKeepTheirTolerances)
+{
+    struct Case
+    {
+        uint32_t layout;
+        int low, high;    ///< SIMD minus plain, per channel (per field for the 16-bit words)
+        bool sixteenBits; ///< fields may rarely be two steps apart
+    };
+    const Case cases[] = {
+        {0x100, -4, 1, false},            // fast 24-bit
+        {0x1100, -4, 1, false},           // fast 32-bit
+        {0x100 | 0x100000, -1, 2, false}, // exact 24-bit
+        {0x200, -1, 1, true},
+        {0x400, -1, 1, true},
+    };
+    Codec codec = MakeCodec();
+    for (const Format format : {Format::Ntsc411, Format::Pal420}) {
+        const System s = SystemOf(format);
+        const bool is411 = s.pixelFormat == "yuv411p";
+        const QByteArray dv = EncodeWithFfmpeg("T", format, 1);
+        const uint8_t* frame = FrameAt(dv, 0, s.frameBytes);
+        for (const int size : {1, 2}) {
+            const int width = size == 1 ? 720 : 360, height = s.height / size;
+            const uint32_t request = size | s.requestBits;
+            const auto plainYuv = Decode(*codec, frame, request | 0x40, width * 2, width * 2 * height);
+            const auto simdYuv = Decode(*codec, frame, request | 0x40 | 0x1000000, width * 2, width * 2 * height);
+            std::vector<char> compared(width * height);
+            int count = 0;
+            for (int y = 0; y < height; ++y) {
+                const uint8_t* p = plainYuv.data() + y * width * 2;
+                const uint8_t* q = simdYuv.data() + y * width * 2;
+                for (int x = 0; x < width; ++x) {
+                    // The pair that carries this pixel's own chroma sample, and the next sample's pair.
+                    const int own = is411 ? x / 4 * 4 : x / 2 * 2, next = own + 4;
+                    bool same = p[2 * x] == q[2 * x];
+                    for (const int c : {1, 3}) {
+                        same = same && p[2 * own + c] == q[2 * own + c];
+                        if (is411 && next < width)
+                            same = same && p[2 * own + c] == p[2 * next + c] && q[2 * own + c] == q[2 * next + c];
+                    }
+                    compared[y * width + x] = same;
+                    count += same;
+                }
+            }
+            ASSERT_GT(count, width * height / 4) << "size " << size;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format) << " size " << size
+                                                << " layout " << std::hex << c.layout);
+                const int bytesPerPixel = c.layout == 0x1100 ? 4 : c.sixteenBits ? 2 : 3;
+                const int pitch = width * bytesPerPixel;
+                const auto plain = Decode(*codec, frame, request | c.layout, pitch, pitch * height);
+                const auto simd = Decode(*codec, frame, request | c.layout | 0x1000000, pitch, pitch * height);
+                const auto channels = [&](const std::vector<uint8_t>& bitmap, int i) -> std::array<int, 3> {
+                    const uint8_t* v = bitmap.data() + static_cast<size_t>(i) * bytesPerPixel;
+                    if (!c.sixteenBits)
+                        return {v[0], v[1], v[2]};
+                    const int word = v[0] | v[1] << 8;
+                    return c.layout == 0x200 ? std::array<int, 3>{word & 31, word >> 5 & 63, word >> 11 & 31}
+                                             : std::array<int, 3>{word & 31, word >> 5 & 31, word >> 10 & 31};
+                };
+                // The plain exact 24-bit writers give the 4:1:1 seam pixels the fast coefficients; those are left out.
+                const int macroblockWidth = 32 / size;
+                const auto seam = [&](int i) {
+                    const int x = i % width;
+                    return is411 && (c.layout & 0x100000) && x % macroblockWidth >= macroblockWidth - 4 &&
+                           x < width - 16 / size;
+                };
+                int low = 0, high = 0, twoSteps = 0;
+                for (int i = 0; i < width * height; ++i) {
+                    if (!compared[i] || seam(i))
+                        continue;
+                    const auto a = channels(plain, i), b = channels(simd, i);
+                    for (int k = 0; k < 3; ++k) {
+                        const int d = b[k] - a[k];
+                        low = std::min(low, d), high = std::max(high, d);
+                        twoSteps += c.sixteenBits && std::abs(d) == 2;
+                    }
+                }
+                if (c.sixteenBits) {
+                    EXPECT_GE(low, -2);
+                    EXPECT_LE(high, 2);
+                    EXPECT_LE(twoSteps, count * 3 / 1000);
+                } else {
+                    EXPECT_GE(low, c.low);
+                    EXPECT_LE(high, c.high);
+                }
+            }
         }
     }
 }

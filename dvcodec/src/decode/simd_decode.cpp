@@ -38,14 +38,21 @@ inline void Put16(uint8_t* p, int word)
     p[1] = static_cast<uint8_t>(word >> 8);
 }
 
-// One RGB pixel from luma and chroma with three fraction bits: the fast conversion by multiplication, or the exact
-// coefficients, clamped to 0..255 either way.
-template <Layout L, bool Exact>
+// A sample with three fraction bits cut back to whole levels, kept on the same scale.
+inline int Whole(int v)
+{
+    return (v >> 3) * 8;
+}
+
+// One RGB pixel from luma and chroma with three fraction bits, taken back to whole levels first: the fast
+// conversion by multiplication, or the exact coefficients, clamped to Low..High.
+template <Layout L, bool Exact, int Low = 0, int High = 255>
 inline void PutRgb(uint8_t* p, int y, int cr, int cb)
 {
+    y = Whole(y), cr = Whole(cr), cb = Whole(cb);
     int r, g, b;
     if constexpr (Exact) {
-        const int base = y + 1024 + 4;
+        const int base = y + 1024 + 6;
         r = (base + ((cr * 22466) >> 14)) >> 3;
         g = (base - ((cr * 11443) >> 14) - ((cb * 5516) >> 14)) >> 3;
         b = (base + ((cb * 28401) >> 14)) >> 3;
@@ -55,7 +62,7 @@ inline void PutRgb(uint8_t* p, int y, int cr, int cb)
         g = (luma - cr * 13116 - cb * 6260) >> 17;
         b = (luma + cb * 33386) >> 17;
     }
-    r = Clamp(r, 0, 255), g = Clamp(g, 0, 255), b = Clamp(b, 0, 255);
+    r = Clamp(r, Low, High), g = Clamp(g, Low, High), b = Clamp(b, Low, High);
     if constexpr (L == Layout::Rgb565) {
         Put16(p, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
     } else if constexpr (L == Layout::Rgb555) {
@@ -270,8 +277,11 @@ void Macroblock420(const Target& t, const int16_t* s, int stride, int rows, int 
                 else
                     q[0] = Level(cb[c]), q[1] = y0, q[2] = Level(cr[c]), q[3] = y1;
             } else {
-                PutRgb<L, Exact>(out + 2 * c * bytes, luma[2 * c], cr[c], cb[c]);
-                PutRgb<L, Exact>(out + (2 * c + 1) * bytes, luma[2 * c + 1], cr[c], cb[c]);
+                // Exact 24-bit 4:2:0 pixels keep the studio range, as the plain writers do.
+                constexpr bool studio = Exact && L == Layout::Bgr24;
+                PutRgb<L, Exact, studio ? 16 : 0, studio ? 235 : 255>(out + 2 * c * bytes, luma[2 * c], cr[c], cb[c]);
+                PutRgb<L, Exact, studio ? 16 : 0, studio ? 235 : 255>(out + (2 * c + 1) * bytes, luma[2 * c + 1], cr[c],
+                                                                      cb[c]);
             }
         }
     }
