@@ -53,6 +53,8 @@ void Deinterlace(CCMDIB& picture)
 {
     const int w = picture.GetWidth();
     const int h = picture.GetHeight();
+    if (w <= 0 || h < 8)
+        return;
     const int64_t stride = picture.GetLineBytes();
     const int64_t rowBytes = 3 * int64_t(w);
     const std::vector<uint8_t> in(picture.GetBitsAddress(), picture.GetBitsAddress() + stride * h);
