@@ -42,8 +42,8 @@ TEST(FilesTest, MovesAFileAcrossVolumes)
     // The private temporary folder lies on the test's volume, so another volume is needed: /dev/shm is one.
     const std::optional<FileFacts> shm = Examine("/dev/shm");
     const std::optional<FileFacts> here = Examine(support::TestPath());
-    if (!shm || shm->identity.device == here->identity.device || ::access("/dev/shm", W_OK) != 0)
-        GTEST_SKIP() << "there is no second volume to move to";
+    ASSERT_TRUE(shm && shm->identity.device != here->identity.device && ::access("/dev/shm", W_OK) == 0)
+        << "the test needs /dev/shm as a writable volume of its own";
     const QString from = support::WriteFile("across.jpg", "content");
     ::chmod(QFile::encodeName(from).constData(), 0600);
     const QString to = QStringLiteral("/dev/shm/pictavo-move-%1.jpg").arg(::getpid());

@@ -63,8 +63,9 @@ TEST(TrashTest, KeepsTwoFilesOfOneName)
 TEST(TrashTest, AnotherVolumeKeepsATrashOfItsOwn)
 {
     const std::optional<FileFacts> shm = Examine("/dev/shm");
-    if (!shm || shm->identity.device == Examine(QDir::homePath())->identity.device || ::access("/dev/shm", W_OK) != 0)
-        GTEST_SKIP() << "there is no second volume";
+    ASSERT_TRUE(shm && shm->identity.device != Examine(QDir::homePath())->identity.device &&
+                ::access("/dev/shm", W_OK) == 0)
+        << "the test needs /dev/shm as a writable volume of its own";
     const QString trash = QStringLiteral("/dev/shm/.Trash-%1").arg(::geteuid());
     const bool hadTrash = QFileInfo::exists(trash);
     const QString name = QStringLiteral("pictavo-trash-test-%1.jpg").arg(::getpid());
