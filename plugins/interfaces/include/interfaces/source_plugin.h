@@ -219,8 +219,8 @@ inline constexpr uint32_t MK_CONTROL = 0x0008;
 inline constexpr uint32_t MK_MBUTTON = 0x0010;
 inline constexpr uint32_t MK_ALT = 0x0020;
 
-/// The drag format in which the thumbnail view names the dragged files: UTF-8 paths, each followed by a NUL byte,
-/// and one more NUL byte. Its presence tells a drag from the suite from one from a file manager.
+/// The drag format in which the thumbnail view names the folders of the dragged files: UTF-8 paths, each followed by
+/// a NUL byte, and one more NUL byte. Its presence tells a drag from the suite from one from a file manager.
 inline constexpr char kBrowserFolderPathFormat[] = "application/x-pictavo-browser-folderpath";
 
 /// Paths joined by this character name several folders in one text (`SelectFolder`, `OpenFolder`). A `|` inside a
