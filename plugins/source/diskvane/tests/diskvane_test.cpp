@@ -1,6 +1,7 @@
 #include <cmlib/profile.h>
 #include <interfaces/source_plugin.h>
 #include <platform/folders.h>
+#include <platform/language.h>
 #include <sourcecommon/folder_colors.h>
 #include <sourcecommon/folder_properties.h>
 #include <support/home.h>
@@ -120,6 +121,8 @@ TEST_F(DiskTree, ShowsTheDesktopHomeComputerAndFoldersInLocaleOrder)
 
     // The probe takes the button from a folder without subfolders.
     EXPECT_TRUE(support::WaitFor([&] { return !tree.ItemHasChildren(tree.Find({"Desktop", "Home", "B1"})); }));
+    sourcetree::WriteFolderColor(home + QStringLiteral("/a10"), 0x3A91E8);
+    PICTAVO_BIND(tree.module(), RenewalTree)(&tree, nullptr);
     tree.show();
     tree.SelectItem(a2);
     support::KeepScreenshot(tree, QStringLiteral("diskvane-tree"));
@@ -441,21 +444,30 @@ TEST(FolderProperties, SizesAndCountsReadAsTheUserWrites)
     const QString folder = support::MakeFolder(QStringLiteral("counted"));
     for (const char* name : {"a", "b", "c"})
         support::WriteFile(folder + u'/' + QLatin1String(name), QByteArray(512, 'x'));
-    QStringList shown;
-    support::DialogScript script;
-    script.then([&](QWidget& sheet) {
-        EXPECT_TRUE(support::WaitFor([&] {
-            shown.clear();
-            for (const QLineEdit* edit : sheet.findChildren<QLineEdit*>())
-                shown.append(edit->text());
-            return shown.contains(QStringLiteral("3 Files, 0 Folders"));
-        }));
-        EXPECT_TRUE(shown.contains(QStringLiteral("1.50 KB (1,536 bytes)")));
-        EXPECT_EQ(support::ClippedTexts(sheet), QStringList());
-        support::KeepScreenshot(sheet, QStringLiteral("diskvane-properties"));
-        sheet.close();
-    });
-    sourcetree::ShowFolderProperties(nullptr, folder, QStringLiteral("counted Properties"), QIcon());
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::Japanese, "ja"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"}};
+    for (const auto& [language, code] : languages) {
+        platform::SetLanguage(language);
+        const QString counted = sourcetree::ContainsText(3, 0);
+        QStringList shown;
+        support::DialogScript script;
+        script.then([&](QWidget& sheet) {
+            EXPECT_TRUE(support::WaitFor([&] {
+                shown.clear();
+                for (const QLineEdit* edit : sheet.findChildren<QLineEdit*>())
+                    shown.append(edit->text());
+                return shown.contains(counted);
+            }));
+            EXPECT_TRUE(shown.contains(sourcetree::SizeText(1536)));
+            EXPECT_EQ(support::ClippedTexts(sheet), QStringList()) << code;
+            support::KeepScreenshot(sheet, QStringLiteral("diskvane-properties-%1").arg(QLatin1String(code)));
+            sheet.close();
+        });
+        sourcetree::ShowFolderProperties(nullptr, folder, QStringLiteral("counted"), QIcon());
+    }
+    platform::SetLanguage(platform::Language::English);
 }
 
 TEST(FolderColors, TintFollowsBrightnessAndKeepsAlpha)
