@@ -211,10 +211,9 @@ HTREEITEM CShellFolderTree::InsertFolderItem(SourceTree* tree, HTREEITEM parent,
 void CShellFolderTree::Probed(quint64 token, bool hasSubfolders)
 {
     const HTREEITEM item = m_tokens.value(token);
-    if (!item || !m_tree || hasSubfolders || m_tree->GetChildItem(item) ||
-        m_tree->GetItemState(item, TVIS_EXPANDEDONCE))
+    if (!item || !m_tree || m_tree->GetChildItem(item) || m_tree->GetItemState(item, TVIS_EXPANDEDONCE))
         return;
-    m_tree->SetItemHasChildren(item, false);
+    m_tree->SetItemHasChildren(item, hasSubfolders);
 }
 
 HTREEITEM CShellFolderTree::InsertDesktop(SourceTree* tree, HTREEITEM parent)
@@ -509,6 +508,11 @@ HRESULT CShellFolderTree::RenewItems(SourceTree* tree, HTREEITEM item)
             RenewComputer(tree, item);
             if (const HTREEITEM child = tree->GetChildItem(item))
                 RenewItems(tree, child);
+        } else if (role == ShellRole::Folder && !tree->GetChildItem(item) &&
+                   !tree->GetItemState(item, TVIS_EXPANDEDONCE)) {
+            // A folder that was never filled only needs its button, which the probe finds out.
+            if (record && record->volumeKind != platform::VolumeKind::Remote)
+                m_probe.ask(record->token, PathOf(tree, item));
         } else if (role != ShellRole::Volume || CheckMedia(tree, item)) {
             if (const HTREEITEM child = tree->GetChildItem(item))
                 RenewItems(tree, child);
@@ -530,10 +534,16 @@ void CShellFolderTree::RefreshChildren(SourceTree* tree, HTREEITEM item)
     const ShellItem* record = Record(tree, item);
     const bool filled = tree->GetItemState(item, TVIS_EXPANDEDONCE) || tree->GetChildItem(item);
     if (filled) {
+        QHash<QString, HTREEITEM> children;
+        for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child)) {
+            const ShellItem* childRecord = Record(tree, child);
+            if (childRecord && childRecord->role != ShellRole::Computer)
+                children.insert(PathOf(tree, child), child);
+        }
         bool inserted = false;
         for (const FolderEntry& entry : *entries) {
             const QString childPath = ChildPath(path, entry.name);
-            HTREEITEM child = FindChild(tree, item, childPath);
+            HTREEITEM child = children.value(childPath);
             if (!child) {
                 child = InsertFolderItem(tree, item, TVI_LAST, childPath, entry.name, ShellRole::Folder, entry.link);
                 inserted = true;
