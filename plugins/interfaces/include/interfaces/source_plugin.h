@@ -71,7 +71,8 @@ inline constexpr uint32_t TVIS_SELECTED = 0x0002;
 inline constexpr uint32_t TVIS_CUT = 0x0004;         ///< drawn faded: cut to the clipboard
 inline constexpr uint32_t TVIS_DROPHILITED = 0x0008; ///< drawn as the target of a drag
 inline constexpr uint32_t TVIS_EXPANDED = 0x0020;
-inline constexpr uint32_t TVIS_EXPANDEDONCE = 0x0040; ///< the host has asked the plug-in to fill it
+/// The host has asked the plug-in to fill the item. A plug-in may clear it; the next opening then asks again.
+inline constexpr uint32_t TVIS_EXPANDEDONCE = 0x0040;
 
 /// For `SourceTree::Expand`.
 enum class TreeExpand {
