@@ -190,8 +190,8 @@ HRESULT RemoveCategory(SourceTree* tree, HTREEITEM item)
             result = RemoveName(query, node->m_strTitle, ovdb::kKeywords);
         else if (query.startsWith(QLatin1String(kPersonQuery)))
             result = RemoveName(query, node->m_strTitle, ovdb::kPerson);
-        else
-            result = OvDBWDeleteInfo(query);
+        else if (result = OvDBWDeleteInfo(query); result == OVDB_E_NOT_FOUND)
+            result = S_OK;
     }
     if (SUCCEEDED(result))
         DeleteSubtree(tree, item);
@@ -235,7 +235,11 @@ HRESULT DeleteCategory(SourceTree* tree)
         above = next;
     }
     if (FAILED(result)) {
-        ShowMessage(tree->Window(), SystemErrorText(result), CMTLGetAppName(), {QMessageBox::Critical});
+        ShowMessage(tree->Window(),
+                    QCoreApplication::translate("Classvane", "The category could not be deleted from the media "
+                                                             "database.\n%1")
+                        .arg(SystemErrorText(result)),
+                    CMTLGetAppName(), {QMessageBox::Critical});
         RenewalTree(tree, nullptr);
         return result;
     }

@@ -6,6 +6,7 @@
 #include <tablink/tablink.h>
 #include <testhost/test_tree.h>
 
+#include <QDateTime>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -38,12 +39,36 @@ TEST(Categories, DeletingAKeywordTakesItOutOfTheRowsAndLeavesTheFiles)
     ASSERT_EQ(PICTAVO_BIND(tree.module(), CreateTree)(&tree, TVI_ROOT), S_OK);
     ASSERT_TRUE(tree.ChildTexts(nullptr).contains(QStringLiteral("Keyword")))
         << tree.ChildTexts(nullptr).join(u',').toStdString();
-    const HTREEITEM keyword = tree.Find({"Keyword"});
+    HTREEITEM keyword = tree.Find({"Keyword"});
     EXPECT_EQ(tree.ChildTexts(keyword), (QStringList{"a", "b", "c", "O'Brien"}));
     EXPECT_EQ(tree.GetItemData(tree.Find({"Keyword", "b"}))->kind, kClassificationItem);
     EXPECT_FALSE(tree.GetItemData(tree.Find({"Keyword", "b"}))->path.isEmpty());
 
+    // Deleting a day deletes the date rows it selects, and with them the month, the year and the date category that
+    // are left empty.
+    const QString third = support::WriteFile(QStringLiteral("three.jpg"), "three");
+    const MetaDataList dated{
+        {ovdb::kDateTimeInfo,
+         {{ovdb::kRecordedTime, static_cast<int32_t>(QDateTime(QDate(2024, 5, 6), QTime(12, 0)).toSecsSinceEpoch())}}}};
+    ASSERT_EQ(OvDBWEnrollFile(third, &dated), S_OK);
+    ASSERT_EQ(PICTAVO_BIND(tree.module(), RenewalTree)(&tree, nullptr), S_OK);
+    const HTREEITEM day = tree.Find({"Date", "2024", "May", "06"});
+    ASSERT_NE(day, nullptr) << tree.ChildTexts(nullptr).join(u',').toStdString();
+    EXPECT_NE(TestTree::Item(day)->icon(0).cacheKey(), TestTree::Item(tree.Find({"Keyword"}))->icon(0).cacheKey());
+    tree.SelectItem(day);
+    {
+        support::DialogScript script;
+        script.answer(QMessageBox::Yes);
+        EXPECT_EQ(PICTAVO_BIND(tree.module(), FolderMenu)(&tree, 5),
+                  kRenewOtherTrees | kReloadBrowser | kOpenCaretFolder);
+    }
+    EXPECT_EQ(tree.Find({"Date"}), nullptr);
+    MetaDataList rows;
+    EXPECT_EQ(OvDBWReadFile(third, &rows), OVDB_E_NOT_FOUND);
+    EXPECT_EQ(support::ReadFile(third), "three");
+
     // A top-level category cannot go.
+    keyword = tree.Find({"Keyword"});
     tree.SelectItem(keyword);
     QMenu menu;
     ASSERT_EQ(PICTAVO_BIND(tree.module(), GetFolderMenu)(&tree, &menu), S_OK);

@@ -51,5 +51,11 @@ Bestätigen Sie das Löschen.</translation>
         <source>&amp;Delete Category</source>
         <translation>Kategorie &amp;löschen</translation>
     </message>
+    <message>
+        <source>The category could not be deleted from the media database.
+%1</source>
+        <translation>Die Kategorie konnte nicht aus der Mediendatenbank gelöscht werden.
+%1</translation>
+    </message>
 </context>
 </TS>

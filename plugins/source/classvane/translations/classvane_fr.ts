@@ -51,5 +51,11 @@ Confirmez la suppression.</translation>
         <source>&amp;Delete Category</source>
         <translation>&amp;Supprimer la catégorie</translation>
     </message>
+    <message>
+        <source>The category could not be deleted from the media database.
+%1</source>
+        <translation>La catégorie n&apos;a pas pu être supprimée de la base de médias.
+%1</translation>
+    </message>
 </context>
 </TS>

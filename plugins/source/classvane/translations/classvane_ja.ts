@@ -51,5 +51,11 @@ Confirm the deletion.</source>
         <source>&amp;Delete Category</source>
         <translation>分類を削除(&amp;D)</translation>
     </message>
+    <message>
+        <source>The category could not be deleted from the media database.
+%1</source>
+        <translation>メディアデータベースから分類を削除できませんでした。
+%1</translation>
+    </message>
 </context>
 </TS>
