@@ -484,10 +484,13 @@ void CShellFolderTree::RenewComputer(SourceTree* tree, HTREEITEM item)
         const QString mountPoint = PathOf(tree, child);
         const auto volume = std::find_if(volumes.begin(), volumes.end(),
                                          [&](const platform::Volume& shown) { return shown.mountPoint == mountPoint; });
-        if (volume == volumes.end())
+        if (volume == volumes.end()) {
             DeleteItem(tree, child);
-        else
-            tree->SetItemText(child, VolumeText(*volume));
+        } else if (const QString text = VolumeText(*volume); text != tree->GetItemText(child)) {
+            // Another medium under the same mount point: what was shown of the old one goes.
+            EmptyItem(tree, child);
+            tree->SetItemText(child, text);
+        }
         child = next;
     }
     if (added)
