@@ -1,0 +1,62 @@
+#include "host/status_notifier.h"
+
+#include "support/resources.h"
+
+#include <QMetaObject>
+
+namespace trevant {
+
+COvStatusNotifier::COvStatusNotifier(IViewHost* host) : m_host(host), m_owner(std::this_thread::get_id()) {}
+
+template <typename Call>
+void COvStatusNotifier::Deliver(Call call)
+{
+    if (!m_host)
+        return;
+    if (std::this_thread::get_id() == m_owner)
+        call(*m_host);
+    else
+        QMetaObject::invokeMethod(
+            this, [this, call] { call(*m_host); }, Qt::QueuedConnection);
+}
+
+void COvStatusNotifier::SetProgress(int percent)
+{
+    if (percent >= 100)
+        percent = -1;
+    m_progress = percent;
+    Deliver([percent](IViewHost& host) { host.SetStatusProgress(percent); });
+}
+
+void COvStatusNotifier::ShowCount(int files)
+{
+    const QString text = FormatResString(text::kFileCount, QString::number(files));
+    Deliver([text](IViewHost& host) { host.SetStatusText(IViewHost::StatusPart::FileCount, text); });
+}
+
+void COvStatusNotifier::ShowText(int selected)
+{
+    const QString text = FormatResString(text::kSelectCount, QString::number(selected));
+    Deliver([text](IViewHost& host) { host.SetStatusText(IViewHost::StatusPart::SelectCount, text); });
+}
+
+void COvStatusNotifier::Tick()
+{
+    const int count = ++fileCounter;
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    int64_t last = m_lastTick;
+    if (now - last >= 1000 && m_lastTick.compare_exchange_strong(last, now))
+        ShowCount(count);
+}
+
+CFileCountDisplayer::~CFileCountDisplayer()
+{
+    if (!m_status)
+        return;
+    m_status->SetProgress(-1);
+    m_status->ShowCount(m_status->fileCounter);
+}
+
+} // namespace trevant
