@@ -11,6 +11,20 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+// The OpenGL driver is unloaded when the X connection closes at exit, which leaves what it still held looking like
+// leaks of an unknown module. Under the address sanitizer it stays loaded.
+[[maybe_unused]] static void* const kOpenGLDriver =
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
+
+#if defined(__SANITIZE_THREAD__)
+// The software renderer's own threads hand work over in ways that the thread sanitizer cannot follow; under it,
+// the renderer draws on the calling thread.
+[[maybe_unused]] static const bool kRendererOnCallingThread = qputenv("LP_NUM_THREADS", "0");
+#endif
+
 namespace trevant::test {
 
 ViewHost::ViewHost(QSize size, int decodeThreads)

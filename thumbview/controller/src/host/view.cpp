@@ -39,7 +39,7 @@ View::View(const CTrevant::Binding& binding)
               }}),
       m_mouse(*this)
 {
-    SetFolderChangingFlag(false);
+    SetFolderChaingingFlag(false);
     m_lock.Reset();
     GetSortType();
     m_settings.filterMask = MaskOfStoredFilter(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("FilterType"), 5));
@@ -76,7 +76,7 @@ void View::PostToWindow(int index, uint32_t id, int64_t wParam, int64_t lParam) 
         platform::PostMessage(port, {id, wParam, lParam});
 }
 
-void View::SetFolderChangingFlag(bool changing)
+void View::SetFolderChaingingFlag(bool changing)
 {
     CRegistryKey(keys::kCubeview).SetDwordIfChanged(QStringLiteral("ChangeFolder"), changing ? 1 : 0);
     m_folderPollAnswer = changing;
@@ -136,7 +136,7 @@ bool View::Initialize()
     m_settings.sheetCount = 1;
     m_settings.frames = {1, 1};
     m_settings.filterMask = MaskOfStoredFilter(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("FilterType"), 5));
-    SetFolderChangingFlag(false);
+    SetFolderChaingingFlag(false);
     {
         std::lock_guard lock(m_copyDataMutex);
         m_copyData.clear();
@@ -355,7 +355,7 @@ long View::ThreadResume()
         return 1;
     if (m_changeFolder && m_changeFolder->IsInterrupted()) {
         m_cancelChangeFolder = false;
-        SetFolderChangingFlag(true);
+        SetFolderChaingingFlag(true);
         return m_changeFolder->Start();
     }
     return m_decode.Resume();

@@ -112,7 +112,7 @@ private:
     void ThreadStop();
     long ThreadSuspend();
     long ThreadResume();
-    void SetFolderChangingFlag(bool changing);
+    void SetFolderChaingingFlag(bool changing);
     void SetExecuteState(bool running);
     void ShowFileCount();
     void ReportSelectCount();

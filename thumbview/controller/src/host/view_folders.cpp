@@ -103,7 +103,7 @@ void View::ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request)
     };
     // The cancel flag is cleared before the worker can look at it.
     m_cancelChangeFolder = false;
-    SetFolderChangingFlag(true);
+    SetFolderChaingingFlag(true);
     m_changeFolder = std::make_unique<CChangeFolderWorker>(std::move(request), MakeFillContext(), ticket,
                                                            std::move(finished), std::move(stopRequest));
     m_lock.Take();
@@ -119,7 +119,7 @@ bool View::OnChangeFolder(const QString& text)
     if (m_status)
         m_status->fileCounter = 0;
     if (IsContinueChangeFolder()) {
-        SetFolderChangingFlag(false);
+        SetFolderChaingingFlag(false);
         for (int pass = 0; pass < 2; ++pass)
             for (const Group& group : m_groups.Groups())
                 group.page->Stop();
@@ -174,7 +174,7 @@ void View::OnThreadChangeFolderDestroy()
     PostToWindow(kToolBarWindow, kEnableViewLists, 0, m_groups.IsEmpty() ? 0 : 1);
     if (IsChangingFolder())
         return;
-    SetFolderChangingFlag(false);
+    SetFolderChaingingFlag(false);
     m_changeFolder.reset();
     if (!m_decode.IsActive() && m_decode.Worker().Count() > 0)
         m_decode.Start();
@@ -197,7 +197,7 @@ bool View::GotoFolder(const CThumbnailGroupInfo& info, const QString& name, cons
     ChangeFolderThreadStop();
     ResetFolder();
     std::lock_guard lock(m_folderMutex);
-    SetFolderChangingFlag(true);
+    SetFolderChaingingFlag(true);
     int added = 0;
     {
         FillContext context = MakeFillContext();
@@ -205,7 +205,7 @@ bool View::GotoFolder(const CThumbnailGroupInfo& info, const QString& name, cons
         added = AddFolder(m_groups, folder, static_cast<int>(groupInfo.GetGroupID()) - 1, groupName, context, false,
                           &progress);
     }
-    SetFolderChangingFlag(false);
+    SetFolderChaingingFlag(false);
     if (!added)
         return false;
     m_book.SetPage(0, 0, 100, false, false);
@@ -419,7 +419,7 @@ void View::ReloadAllGroups()
                     real->ClearImageInfo();
                 }
     m_book.EraseAllSheet();
-    SetFolderChangingFlag(true);
+    SetFolderChaingingFlag(true);
     {
         FillContext context = MakeFillContext();
         int total = 0;
@@ -441,7 +441,7 @@ void View::ReloadAllGroups()
             SortPage(page, context.sortKey, context.ascending, context);
         }
     }
-    SetFolderChangingFlag(false);
+    SetFolderChaingingFlag(false);
     m_book.CreateAllNullPage();
     m_book.RefreshSheets(centre, true, false, 100);
     ShowFileCount();

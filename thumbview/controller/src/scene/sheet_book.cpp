@@ -213,9 +213,22 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
             status->SetProgress(percent);
     };
     m_needs.decode.Stop();
+    // A refusal leaves the view as it was, decoding included.
+    bool moved = false;
+    struct Restart
+    {
+        DecodeControl& decode;
+        const bool& moved;
+        ~Restart()
+        {
+            if (!moved)
+                decode.Start();
+        }
+    } restart{m_needs.decode, moved};
     GroupList& groups = m_needs.groups;
     if (groups.IsEmpty()) {
         SetCenterPage({0, -1});
+        moved = true;
         return 1;
     }
     if (!groups.IsValid(group) || cancelled())
@@ -230,7 +243,8 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
             m_sheets->ResetAll();
         report(100);
         report(-1);
-        return SUCCEEDED(result) ? 1 : 0;
+        moved = SUCCEEDED(result);
+        return moved ? 1 : 0;
     }
     if (cancelled())
         return 0;
@@ -262,7 +276,7 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
                 m_shownIds.push_back(slot.page->GetUniqueID());
     }
     const bool database = SUCCEEDED(CubevaultInitialize());
-    int moved = 0;
+    int turned = 0;
     while (!fresh.empty()) {
         Slot slot = forward ? std::move(fresh.front()) : std::move(fresh.back());
         if (forward)
@@ -270,8 +284,8 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
         else
             fresh.pop_back();
         MoveCGSheet(std::move(slot), forward);
-        ++moved;
-        report(progressBase + (100 - progressBase) / 2 + (100 - progressBase) * moved / (2 * d));
+        ++turned;
+        report(progressBase + (100 - progressBase) / 2 + (100 - progressBase) * turned / (2 * d));
     }
     if (database)
         CubevaultFinalize();
@@ -283,11 +297,11 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
     }
     SetCenterPage({group, page});
     CGFXManager* engine = m_needs.device.Engine();
-    if (moved > 0) {
+    if (turned > 0) {
         if (m_needs.settings.IsInfoMode() && engine)
             engine->InfoMode_SetVisible(false);
         if (engine && m_sheets)
-            m_sheets->AnimateMove(jump, forward, moved);
+            m_sheets->AnimateMove(jump, forward, turned);
         if (m_needs.settings.IsInfoMode() && engine) {
             m_needs.device.Update();
             engine->InfoMode_Initialize();
@@ -296,6 +310,7 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
             m_needs.device.Update();
         }
     }
+    moved = true;
     m_needs.decode.Start();
     report(-1);
     return 1;
