@@ -176,6 +176,11 @@ void CgDevice::PaintEvent(QPainter& painter)
     else
         painter.fillRect(area.toQRect(), QColor(0x2C, 0x57, 0x67));
     DrawSubTitle(painter);
+    // The pane's rim tells whether it has the keyboard focus.
+    const COLORREF rim = m_hasFocus ? kFocusFrame : kPlainFrame;
+    painter.setPen(QColor(RedOf(rim), GreenOf(rim), BlueOf(rim)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(0, m_offset.y()), whole.bottomRight()).adjusted(0, 0, -1, -1).normalized());
 }
 
 void CgDevice::DrawSubTitle(QPainter& painter)
