@@ -8,16 +8,34 @@ namespace trevant {
 
 COvStatusNotifier::COvStatusNotifier(IViewHost* host) : m_host(host), m_owner(std::this_thread::get_id()) {}
 
-template <typename Call>
 void COvStatusNotifier::Deliver(Call call)
 {
     if (!m_host)
         return;
-    if (std::this_thread::get_id() == m_owner)
+    if (std::this_thread::get_id() == m_owner) {
         call(*m_host);
-    else
+        return;
+    }
+    bool wake = false;
+    {
+        std::lock_guard lock(m_pendingMutex);
+        wake = m_pending.empty();
+        m_pending.push_back(std::move(call));
+    }
+    if (wake)
         QMetaObject::invokeMethod(
-            this, [this, call] { call(*m_host); }, Qt::QueuedConnection);
+            this, [this] { Drain(); }, Qt::QueuedConnection);
+}
+
+void COvStatusNotifier::Drain()
+{
+    std::vector<Call> calls;
+    {
+        std::lock_guard lock(m_pendingMutex);
+        calls.swap(m_pending);
+    }
+    for (const Call& call : calls)
+        call(*m_host);
 }
 
 void COvStatusNotifier::SetProgress(int percent)

@@ -7,7 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace trevant {
 
@@ -33,13 +36,17 @@ public:
     void Tick();
 
 private:
-    template <typename Call>
+    using Call = std::function<void(IViewHost&)>;
     void Deliver(Call call);
+    void Drain();
 
     IViewHost* m_host;
     std::thread::id m_owner;
     std::atomic<int> m_progress = -1;
     std::atomic<int64_t> m_lastTick = 0;
+    /// Updates from other threads, waiting for the thread that made the notifier.
+    std::mutex m_pendingMutex;
+    std::vector<Call> m_pending;
 };
 
 /// Shows the running file count when it ends, and ends the progress.

@@ -116,7 +116,7 @@ void View::ReportSelectCount()
 
 CgDevice::Caption View::CurrentCaption() const
 {
-    std::lock_guard lock(m_slots.mutex);
+    // The slots change only on this thread, and the caption is drawn while the engine is held.
     const CThumbnailPage* page = m_slots.PageAt(m_settings.Centre());
     if (!page)
         return {};

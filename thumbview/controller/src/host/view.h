@@ -172,6 +172,9 @@ private:
     std::unique_ptr<COvStatusNotifier> m_status;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
+    /// What the change-folder worker found, waiting for the user-interface thread.
+    std::mutex m_filledMutex;
+    std::unique_ptr<FolderChangeResult> m_filled;
     std::atomic<bool> m_cancelChangeFolder = false;
     mutable std::atomic<int64_t> m_lastFolderPoll = 0;
     mutable std::atomic<bool> m_folderPollAnswer = false;

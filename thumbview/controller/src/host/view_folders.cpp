@@ -84,15 +84,21 @@ void View::ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request)
 {
     ThreadStop();
     const uint64_t ticket = ++m_changeTicket;
-    QPointer<View> self(this);
-    auto finished = [this, ticket](std::unique_ptr<FolderChangeResult> result) {
+    auto finished = [this](std::unique_ptr<FolderChangeResult> result) {
+        {
+            std::lock_guard lock(m_filledMutex);
+            m_filled = std::move(result);
+        }
         QMetaObject::invokeMethod(
             this,
-            [this, ticket, shared = std::shared_ptr<FolderChangeResult>(std::move(result))]() mutable {
-                if (ticket != m_changeTicket)
-                    return;
-                auto owned = std::make_unique<FolderChangeResult>(std::move(*shared));
-                OnFolderFilled(std::move(owned));
+            [this] {
+                std::unique_ptr<FolderChangeResult> filled;
+                {
+                    std::lock_guard lock(m_filledMutex);
+                    filled = std::move(m_filled);
+                }
+                if (filled && filled->ticket == m_changeTicket)
+                    OnFolderFilled(std::move(filled));
             },
             Qt::QueuedConnection);
     };

@@ -101,14 +101,17 @@ void SheetBook::DelCGSheet(int slot)
 {
     if (slot < 0 || slot >= m_needs.settings.Slots())
         return;
-    std::lock_guard lock(m_slots.mutex);
-    if (slot >= m_slots.Size() || !m_slots.items[slot].page)
-        return;
-    CThumbnailPage& page = *m_slots.items[slot].page;
+    std::unique_ptr<CThumbnailPage> page;
+    {
+        std::lock_guard lock(m_slots.mutex);
+        if (slot >= m_slots.Size() || !m_slots.items[slot].page)
+            return;
+        page = std::move(m_slots.items[slot].page);
+        m_slots.items[slot] = Slot{};
+    }
     if (CGFXManager* engine = m_needs.device.Engine(); engine && m_sheets)
-        engine->SheetDelete(page.GetUniqueID());
-    m_needs.decode.Forget(page);
-    m_slots.items[slot] = Slot{};
+        engine->SheetDelete(page->GetUniqueID());
+    m_needs.decode.Forget(*page);
 }
 
 void SheetBook::MoveCGSheet(Slot slot, bool forward)

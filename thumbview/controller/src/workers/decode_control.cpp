@@ -31,6 +31,8 @@ DecodeControl::~DecodeControl()
 {
     m_worker.reset();
     m_pool.reset();
+    std::lock_guard lock(m_deliveredMutex);
+    m_delivered.clear();
 }
 
 void DecodeControl::Make(int threads)
@@ -38,8 +40,15 @@ void DecodeControl::Make(int threads)
     m_worker.reset();
     m_pool = std::make_unique<WorkPool>(threads);
     m_worker = std::make_unique<CDecodeWorker>(*m_pool, kDecodeSize, [this](DecodedFrame frame) {
-        QMetaObject::invokeMethod(
-            this, [this, frame = std::move(frame)] { Apply(frame); }, Qt::QueuedConnection);
+        bool wake = false;
+        {
+            std::lock_guard lock(m_deliveredMutex);
+            wake = m_delivered.empty();
+            m_delivered.push_back(std::move(frame));
+        }
+        if (wake)
+            QMetaObject::invokeMethod(
+                this, [this] { Drain(); }, Qt::QueuedConnection);
     });
 }
 
@@ -109,6 +118,17 @@ void DecodeControl::Forget(const CThumbnailPage& page)
     for (const ThumbnailPtr& copy : page.Entries())
         if (const ThumbnailPtr real = copy->GetAlias())
             m_worker->Forget(real.get());
+}
+
+void DecodeControl::Drain()
+{
+    std::deque<DecodedFrame> frames;
+    {
+        std::lock_guard lock(m_deliveredMutex);
+        frames.swap(m_delivered);
+    }
+    for (const DecodedFrame& frame : frames)
+        Apply(frame);
 }
 
 void DecodeControl::Apply(const DecodedFrame& frame)

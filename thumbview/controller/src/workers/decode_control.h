@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <mutex>
 
 namespace trevant {
 
@@ -46,6 +48,8 @@ public:
 private:
     void Apply(const DecodedFrame& frame);
     void Make(int threads);
+    /// Applies what the worker handed over since the last call.
+    void Drain();
 
     CgDevice& m_device;
     const OvCGPageList& m_slots;
@@ -53,6 +57,9 @@ private:
     std::unique_ptr<WorkPool> m_pool;
     std::unique_ptr<CDecodeWorker> m_worker;
     QTimer m_repaint;
+    /// The frames that the worker has delivered and the user-interface thread has not applied yet.
+    std::mutex m_deliveredMutex;
+    std::deque<DecodedFrame> m_delivered;
 };
 
 } // namespace trevant
