@@ -113,9 +113,9 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     const double cpuStart = ProcessorSeconds();
-    platform::SendMessage(port.handle(),
-                          platform::TextBlock(0, OVCD_CHANGE_FOLDER,
-                                              QStringLiteral("0|Explorer|1|%1|1||").arg(platform::EscapeField(folder))));
+    platform::SendMessage(
+        port.handle(), platform::TextBlock(0, OVCD_CHANGE_FOLDER,
+                                           QStringLiteral("0|Explorer|1|%1|1||").arg(platform::EscapeField(folder))));
     WaitFor([&] { return view->Book().IsPageListEnabled(); });
     const qint64 sheets = clock.elapsed();
     WaitFor([&] { return CentreDecoded(*view); });
