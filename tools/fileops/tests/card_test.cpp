@@ -141,5 +141,31 @@ TEST(CardPass, NoFreeNameOrAMissingConverterEndsThePassCancelled)
     EXPECT_FALSE(QFileInfo::exists(folder + "/IMGA0500.JPG"));
 }
 
+TEST(CardPass, TheConverterDecidesWhenItIsAskedTo)
+{
+    support::UseProgramFolder(support::MakeProgramFolder({"libDvstillo.so"}));
+    CMWriteProfileInt("OvFolder\\CopyMemoryCard", "Convert DVCJPEG", 1);
+    const QString folder = CameraFolder();
+    const auto picture = [](const QString& name) {
+        return support::SavePicture("from/" + name, support::PhotoLikePicture(QSize(64, 48)));
+    };
+    const QStringList sources = {picture("convert.jpg"), picture("plain.jpg"), picture("cancel.jpg"),
+                                 picture("later.jpg")};
+
+    ScriptedCard talk;
+    CardPass pass(Kind::Copy, CardMode::Pictures, folder, sources, talk);
+    EXPECT_FALSE(pass.run());
+    EXPECT_EQ(talk.messages, QStringList());
+    EXPECT_EQ(support::ReadFile(folder + "/IMGA0008.JPG"), "converted with 1,0,5,0,5,0");
+    EXPECT_EQ(ThumbnailSize(folder + "/IMGA0009.JPG"), QSize(160, 120));
+    EXPECT_EQ(pass.done().sources, sources.mid(0, 2));
+    EXPECT_EQ(support::ListFolder(folder), QStringList({"IMGA0008.JPG", "IMGA0009.JPG", "imga0007.jpg"}));
+
+    ScriptedCard failing;
+    CardPass failed(Kind::Copy, CardMode::Pictures, folder, {picture("fail.jpg")}, failing);
+    EXPECT_FALSE(failed.run());
+    EXPECT_EQ(failing.messages, QStringList({"Access is denied."}));
+}
+
 } // namespace
 } // namespace fileops

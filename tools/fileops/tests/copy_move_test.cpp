@@ -118,6 +118,14 @@ TEST(CopyMove, ACopyBesideItselfGetsTheNextFreeCopyNameAndCaseMakesAnotherFolder
     ASSERT_EQ(RunOperation(Kind::Copy, {upper}, photos, user), kRunning);
     EXPECT_EQ(support::ReadFile(photos + "/Photos/b.jpg"), "b");
     EXPECT_EQ(user.messages, QStringList());
+
+    // A copy's name that the volume refuses is said to be one.
+    const QString longName = support::WriteFile("long/" + QString(250, u'x') + ".jpg", "x");
+    const QString copy = QFileInfo(longName).path() + "/Copy of " + QFileInfo(longName).fileName();
+    EXPECT_EQ(RunOperation(Kind::Copy, {longName}, QFileInfo(longName).path(), user), kStopped);
+    EXPECT_EQ(user.messages,
+              QStringList({copy + ": The filename specified is invalid or too long.\nSpecify another name."}));
+    EXPECT_EQ(support::ListFolder(QFileInfo(longName).path()), QStringList({QFileInfo(longName).fileName()}));
 }
 
 TEST(CopyMove, RefusalsChangeNothingAlsoThroughLinks)
