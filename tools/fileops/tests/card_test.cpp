@@ -84,7 +84,7 @@ TEST(CardPass, ACardReadyPictureArrivesUnchangedAndABrokenOneIsNamedWhileTheOthe
                                                {"DateTimeOriginal=2021:01:01 00:00:00"});
     ASSERT_EQ(CMTLxChangeThumbSize(ready), S_OK);
     ASSERT_EQ(ThumbnailSize(ready), QSize(160, 120));
-    const QString broken = support::WriteFile("from/broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 nothing more", 20));
+    const QString broken = support::WriteFile("from/broken.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4) + " nothing more");
     // A picture in the temporary folder, where the card copies are made.
     const QString temporary = platform::PrivateTempFolder() + "/card.JPG";
     support::SavePicture(temporary, support::PhotoLikePicture(QSize(200, 150)));
