@@ -190,6 +190,7 @@ TEST(Windows, TheProgressWindowAnswersCancelWithinAFile)
     script.ignore([](QWidget& dialog) { return qobject_cast<CFileOpProgressDlg*>(&dialog) != nullptr; });
     script.press("Yes");
     QElapsedTimer sinceCancel;
+    int ticksShown = 0;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         auto* progress = Showing<CFileOpProgressDlg>();
@@ -197,6 +198,9 @@ TEST(Windows, TheProgressWindowAnswersCancelWithinAFile)
             return;
         // Once the window has caught up with the file in hand.
         if (!LabelTexts(*progress).contains("large.bin"))
+            return;
+        // And the picture has flown a little way.
+        if (++ticksShown < 25)
             return;
         support::KeepScreenshot(*progress, "fileshift-progress");
         EXPECT_EQ(support::ClippedTexts(*progress), QStringList());
