@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,19 @@ Class* Showing()
         if (auto* found = qobject_cast<Class*>(window); found && found->isVisible())
             return found;
     return nullptr;
+}
+
+/// Presses the button as a user does, through the X server.
+void ClickWithTheMouse(const QAbstractButton& button)
+{
+    ASSERT_TRUE(support::WaitFor([&] {
+        const QWindow* window = button.window()->windowHandle();
+        return window && window->isExposed() && button.isVisible();
+    }));
+    const QPoint at = button.mapToGlobal(button.rect().center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
 }
 
 /// Holds the copying thread at its first piece until released, so that a test can look at the window meanwhile.
@@ -131,12 +146,14 @@ TEST(Windows, TheQuestionsFitInEveryLanguageAndEndWithTheirButtons)
             if (press.button == "Escape") {
                 QTest::keyClick(dialog, Qt::Key_Escape);
             } else if (QAbstractButton* button = support::FindButton(*dialog, press.button)) {
-                QTest::mouseClick(button, Qt::LeftButton);
+                ClickWithTheMouse(*button);
             } else {
                 EXPECT_TRUE((press.answer == kAnswerMoveAll) != (dialog == &moveQuestion));
                 dialog->reject();
                 continue;
             }
+            ASSERT_TRUE(support::WaitFor([&] { return !dialog->isVisible(); }, std::chrono::seconds(10)))
+                << press.button.toStdString();
             EXPECT_EQ(dialog->result(), press.answer) << press.button.toStdString();
             EXPECT_FALSE(dialog->isVisible());
         }
