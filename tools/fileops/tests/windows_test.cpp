@@ -296,6 +296,43 @@ TEST(Windows, ACardCopyShowsItsWindowAndItsCancelFailsTheWholeOperation)
     }
 }
 
+TEST(Windows, TheCardAndProgressWindowsFitInEveryLanguage)
+{
+    const QString folder = support::MakeFolder(support::MakeCard() + "/DCIM/100ABCDE");
+    const QString picture = support::SavePicture("from/a.jpg", support::PhotoLikePicture(QSize(64, 48)));
+    const QString large = support::WriteFile("from/large.bin", QByteArray(12 << 20, 'l'));
+    for (const auto& [language, code] : kLanguages) {
+        platform::SetLanguage(language);
+        for (const QString& source : {picture, large}) {
+            HeldCopy held;
+            support::DialogScript script;
+            script.ignore([](QWidget&) { return true; });
+            bool looked = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                QWidget* window = source == picture ? static_cast<QWidget*>(Showing<CCardCopyDlg>())
+                                                    : static_cast<QWidget*>(Showing<CFileOpProgressDlg>());
+                if (!window || !held.reached() || looked ||
+                    LabelTexts(*window).filter(QFileInfo(source).fileName()).isEmpty())
+                    return;
+                looked = true;
+                const QString shot =
+                    QStringLiteral("fileshift-%1-%2").arg(source == picture ? "card" : "progress", code);
+                support::KeepScreenshot(*window, shot);
+                EXPECT_EQ(support::ClippedTexts(*window), QStringList()) << shot.toStdString();
+                held.release();
+            });
+            look.start(20);
+            FileOperation operation;
+            operation.sources = {source};
+            operation.destination = source == picture ? folder : support::MakeFolder(QStringLiteral("to-%1").arg(code));
+            EXPECT_EQ(Fileshift(&operation), S_OK);
+            EXPECT_TRUE(looked);
+        }
+    }
+    platform::SetLanguage(platform::Language::English);
+}
+
 TEST(Windows, NoFreeSpaceTouchesNothing)
 {
     CMWriteProfileInt("Common", "FreeLimit", 2'000'000'000);
