@@ -194,12 +194,8 @@ QString MakeProgramFolder(const QStringList& with, const QStringList& without)
         if (!MatchesAny(name, without) && !replaced.contains(name) && !name.startsWith(QLatin1String("test_")))
             PlaceTree(real + u'/' + name, folder + u'/' + name);
     }
-    // A stand-in takes the place of the real deliverable of its name.
-    for (const QString& name : with) {
-        const QString place = folder + u'/' + QFileInfo(name).fileName();
-        platform::RemoveTree(place);
-        PlaceTree(TestOnlyFile(name), place);
-    }
+    for (const QString& name : with)
+        PlaceTree(TestOnlyFile(name), folder + u'/' + QFileInfo(name).fileName());
     return folder;
 }
 

@@ -32,8 +32,7 @@ QString MakeCard(const QString& name = "card");
 QString TestOnlyFile(const QString& fileName);
 
 /// Makes a program folder in the test's folder, with everything of the real one but the files that match the wildcards
-/// in `without`, and with the `TEST_ONLY` files in `with`, which take the place of real ones of their names. Programs
-/// started from there load from there.
+/// in `without`, and with the `TEST_ONLY` files in `with`. Programs started from there load from there.
 QString MakeProgramFolder(const QStringList& with, const QStringList& without = {});
 
 /// Makes this process load its plug-ins, libraries and defaults from `folder`. Call it before anything is loaded.
