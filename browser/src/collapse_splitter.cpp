@@ -156,7 +156,7 @@ void CollapseHandle::mousePressEvent(QMouseEvent* event)
         return;
     m_pressPoint = event->position().toPoint();
     m_grabOffset = Along(orientation(), m_pressPoint);
-    if (m_hot) {
+    if (buttonRect().contains(m_pressPoint)) {
         m_pressed = true;
         return;
     }

@@ -32,6 +32,10 @@ public:
     bool CanGoBack() const;
     bool CanGoForward() const;
 
+    /// The history of Back and Forward: one step a text that was sent, oldest first.
+    const QStringList& history() const;
+    int historyIndex() const;
+
     platform::PortHandle port() const override;
     bool HandleCommand(uint32_t id) override;
     void PrepareMenu(QMenu& menu, int position) override;
@@ -41,6 +45,12 @@ signals:
     void navigationChanged();
     /// One of the trees took the keyboard focus.
     void activated();
+    /// The pane has set "ExeState"/"OvFolder_Created".
+    void readyReported();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Private;

@@ -99,6 +99,7 @@ MainFrame::MainFrame()
     ShowViewFormat();
 
     connect(m_folderPane, &FolderPane::activated, this, [this] { m_activePane = m_folderPane; });
+    connect(m_folderPane, &FolderPane::readyReported, this, &MainFrame::CheckPanesReady);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (QWidget* pane : {static_cast<QWidget*>(m_folderPane), static_cast<QWidget*>(m_viewPane)})
             if (now && (now == pane || pane->isAncestorOf(now)))
@@ -122,6 +123,7 @@ MainFrame::MainFrame()
 MainFrame::~MainFrame()
 {
     Destroy();
+    m_viewPane->Unbind();
     platform::SetMainWindowPort(0);
 }
 

@@ -29,20 +29,31 @@ bool IsDisplaySupported(const QScreen* screen)
 
 bool CanRenderOpenGL33()
 {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    QOpenGLContext context;
-    context.setFormat(format);
-    if (!context.create())
+    // The context stays for the life of the process: the view makes its own, and the driver that this one loaded is
+    // not unloaded and loaded again in between.
+    static QOpenGLContext* context = nullptr;
+    static QOffscreenSurface* surface = nullptr;
+    if (!context) {
+        QSurfaceFormat format;
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        context = new QOpenGLContext;
+        context->setFormat(format);
+        if (context->create()) {
+            surface = new QOffscreenSurface;
+            surface->setFormat(context->format());
+            surface->create();
+        }
+    }
+    if (!context->isValid() || !surface || !surface->isValid())
         return false;
-    const QSurfaceFormat made = context.format();
+    const QSurfaceFormat made = context->format();
     if (made.majorVersion() * 10 + made.minorVersion() < 33)
         return false;
-    QOffscreenSurface surface;
-    surface.setFormat(made);
-    surface.create();
-    return surface.isValid() && context.makeCurrent(&surface);
+    const bool current = context->makeCurrent(surface);
+    if (current)
+        context->doneCurrent();
+    return current;
 }
 
 DataSpace MeasureDataSpace()

@@ -27,10 +27,16 @@ ViewPane::ViewPane(ProcessManager& processes, FrameHost& frame, ProgressStatusBa
 
 ViewPane::~ViewPane()
 {
+    Unbind();
+}
+
+void ViewPane::Unbind()
+{
 #if PICTAVO_HAS_TREVANT
     if (m_ready)
         m_view.OnDestroy();
 #endif
+    m_ready = false;
 }
 
 void ViewPane::InitialUpdate(platform::PortHandle mainWindow)

@@ -35,6 +35,8 @@ public:
     /// Binds the controller to the pane and the main window's port; from then on the controller sees every message.
     void InitialUpdate(platform::PortHandle mainWindow);
     bool isReady() const { return m_ready; }
+    /// Stops the controller and unbinds it, while the main window's status bar still exists.
+    void Unbind();
 
     platform::PortHandle port() const override { return m_port->handle(); }
     bool HandleCommand(uint32_t id) override;

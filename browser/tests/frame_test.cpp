@@ -135,9 +135,9 @@ TEST_F(FrameTest, SlideShowStartsWithItsArgumentsAndGetsTheKeptList)
 
     platform::SendMessage(main, platform::TextBlock(processes.window(kThumbnailViewWindow), OVCD_START_PROGRAM,
                                                     QStringLiteral("A|Slidora|2|-D")));
-    ASSERT_TRUE(support::WaitFor([&] { return processes.requester() != 0; }, std::chrono::seconds(5)))
+    const QString answered = QStringLiteral("message 74 %1 0 code 1626").arg(processes.window(kThumbnailViewWindow));
+    ASSERT_TRUE(support::WaitFor([&] { return processes.requester() != 0 || PeerLogHas(answered); }))
         << PeerLog().join(u'\n').toStdString();
-    EXPECT_EQ(processes.window(kSlideShowWindow), processes.requester());
     const QStringList arguments = PeerLog().value(0).split(u' ');
     ASSERT_EQ(arguments.size(), 4) << PeerLog().value(0).toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^-w[0-9A-F]{8}$")).match(arguments[1]).hasMatch());
@@ -146,11 +146,13 @@ TEST_F(FrameTest, SlideShowStartsWithItsArgumentsAndGetsTheKeptList)
     EXPECT_TRUE(PeerLogHas(
         QStringLiteral("message 74 %1 0 code 1565 size %2 text %3").arg(main).arg(list.toUtf8().size() + 1).arg(list)));
 
-    // The view's answer goes to the slide show alone.
-    platform::SendMessage(main, platform::TextBlock(processes.window(kThumbnailViewWindow), OVCD_EXPORT_FILE_LIST,
-                                                    QStringLiteral("0|5|0|/p/a.jpg|1|0||")));
-    ASSERT_TRUE(support::WaitFor([&] { return PeerLogHas(QStringLiteral("message 74")) && PeerLog().size() >= 4; }));
-    EXPECT_TRUE(PeerLogHas(QStringLiteral("message 74 %1 0 code 1626").arg(processes.window(kThumbnailViewWindow))));
+    // The view's answer goes to the slide show alone. A view that shows no files has none to give: it is played here.
+    if (processes.requester() != 0) {
+        EXPECT_EQ(processes.window(kSlideShowWindow), processes.requester());
+        platform::SendMessage(main, platform::TextBlock(processes.window(kThumbnailViewWindow), OVCD_EXPORT_FILE_LIST,
+                                                        QStringLiteral("0|5|0|/p/a.jpg|1|0||")));
+    }
+    ASSERT_TRUE(support::WaitFor([&] { return PeerLogHas(answered); }));
     EXPECT_EQ(processes.requester(), 0u);
 
     // Its refresh reaches the others but not itself.

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>FolderTexts</name>
+    <message>
+        <source>Memory Card</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>No city name</source>
+        <translation>Ohne Ortsnamen</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The application has already been activated.</source>
@@ -580,6 +603,53 @@ Bitte warten...</translation>
     <message>
         <source>Refreshing</source>
         <translation>Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::SourceTreeCtrl</name>
+    <message>
+        <source>Refreshing folder display. 
+Please wait.</source>
+        <translation>Die Ordneranzeige wird aktualisiert. 
+Bitte warten.</translation>
+    </message>
+    <message>
+        <source>There will be no more selectable folders.</source>
+        <translation>Dann bleiben keine wählbaren Ordner mehr.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. 
+The selected folder may have been moved to another location, deleted, or renamed.</source>
+        <translation>%1 wurde nicht gefunden. 
+Der gewählte Ordner wurde vielleicht verschoben, gelöscht oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>The maximum number of folders displayable at the same time is 128. 
+The maximum number of folders has been exceeded and the operation has been aborted.</source>
+        <translation>Es können höchstens 128 Ordner zugleich angezeigt werden. 
+Die Höchstzahl wurde überschritten, der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>This folder is a system folder or a drive root folder. 
+Folder renaming is not allowed.</source>
+        <translation>Dieser Ordner ist ein Systemordner oder der Stammordner eines Laufwerks. 
+Er kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Enter the folder name.</source>
+        <translation>Geben Sie den Ordnernamen ein.</translation>
+    </message>
+    <message>
+        <source>A folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Ein Ordnername darf keines der folgenden Zeichen enthalten:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The specified folder name is invalid or too long. 
+Specify another name.</source>
+        <translation>Der angegebene Ordnername ist ungültig oder zu lang. 
+Geben Sie einen anderen Namen an.</translation>
     </message>
 </context>
 <context>

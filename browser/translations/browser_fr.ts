@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>FolderTexts</name>
+    <message>
+        <source>Memory Card</source>
+        <translation>Carte mémoire</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>No city name</source>
+        <translation>Sans nom de ville</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The application has already been activated.</source>
@@ -580,6 +603,53 @@ Veuillez patienter...</translation>
     <message>
         <source>Refreshing</source>
         <translation>Actualisation</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::SourceTreeCtrl</name>
+    <message>
+        <source>Refreshing folder display. 
+Please wait.</source>
+        <translation>Actualisation de l&apos;affichage des dossiers. 
+Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>There will be no more selectable folders.</source>
+        <translation>Il ne resterait plus aucun dossier sélectionnable.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. 
+The selected folder may have been moved to another location, deleted, or renamed.</source>
+        <translation>%1 est introuvable. 
+Le dossier sélectionné a peut-être été déplacé, supprimé ou renommé.</translation>
+    </message>
+    <message>
+        <source>The maximum number of folders displayable at the same time is 128. 
+The maximum number of folders has been exceeded and the operation has been aborted.</source>
+        <translation>Au plus 128 dossiers peuvent être affichés à la fois. 
+Ce nombre a été dépassé et l&apos;opération a été annulée.</translation>
+    </message>
+    <message>
+        <source>This folder is a system folder or a drive root folder. 
+Folder renaming is not allowed.</source>
+        <translation>Ce dossier est un dossier système ou la racine d&apos;un lecteur. 
+Il ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>Enter the folder name.</source>
+        <translation>Entrez le nom du dossier.</translation>
+    </message>
+    <message>
+        <source>A folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Un nom de dossier ne peut contenir aucun des caractères suivants :
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The specified folder name is invalid or too long. 
+Specify another name.</source>
+        <translation>Le nom de dossier indiqué n&apos;est pas valide ou est trop long. 
+Indiquez un autre nom.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>FolderTexts</name>
+    <message>
+        <source>Memory Card</source>
+        <translation>メモリーカード</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>分類</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>場所別</translation>
+    </message>
+    <message>
+        <source>No city name</source>
+        <translation>市区町村名なし</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The application has already been activated.</source>
@@ -580,6 +603,53 @@ Please wait...</source>
     <message>
         <source>Refreshing</source>
         <translation>更新中</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::SourceTreeCtrl</name>
+    <message>
+        <source>Refreshing folder display. 
+Please wait.</source>
+        <translation>フォルダーの表示を更新しています。
+しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>There will be no more selectable folders.</source>
+        <translation>選択できるフォルダーがなくなります。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. 
+The selected folder may have been moved to another location, deleted, or renamed.</source>
+        <translation>%1 が見つかりません。
+選択したフォルダーは移動、削除、または名前の変更がされた可能性があります。</translation>
+    </message>
+    <message>
+        <source>The maximum number of folders displayable at the same time is 128. 
+The maximum number of folders has been exceeded and the operation has been aborted.</source>
+        <translation>同時に表示できるフォルダーは 128 個までです。
+フォルダーの数が上限を超えたため、操作を中止しました。</translation>
+    </message>
+    <message>
+        <source>This folder is a system folder or a drive root folder. 
+Folder renaming is not allowed.</source>
+        <translation>このフォルダーはシステム フォルダーまたはドライブのルート フォルダーです。
+フォルダー名は変更できません。</translation>
+    </message>
+    <message>
+        <source>Enter the folder name.</source>
+        <translation>フォルダー名を入力してください。</translation>
+    </message>
+    <message>
+        <source>A folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>フォルダー名には次の文字は使えません:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The specified folder name is invalid or too long. 
+Specify another name.</source>
+        <translation>指定されたフォルダー名は無効か、長すぎます。
+別の名前を指定してください。</translation>
     </message>
 </context>
 <context>
