@@ -174,6 +174,36 @@ bool MaskCanvas::IsWhite(int x, int y) const
     return (m_image.constScanLine(y - m_window.top)[mx >> 3] >> (mx & 7)) & 1;
 }
 
+std::vector<std::pair<int, int>> MaskCanvas::WhiteRuns(int y) const
+{
+    std::vector<std::pair<int, int>> runs;
+    if (y < m_window.top || y >= m_window.bottom)
+        return runs;
+    const uchar* line = m_image.constScanLine(y - m_window.top);
+    const int width = m_window.width();
+    bool white = false;
+    int start = 0;
+    for (int x = 0; x < width;) {
+        // Whole bytes of one colour are passed at once.
+        const uchar byte = line[x >> 3];
+        if ((x & 7) == 0 && x + 8 <= width && byte == (white ? 0xFF : 0x00)) {
+            x += 8;
+            continue;
+        }
+        const bool bit = (byte >> (x & 7)) & 1;
+        if (bit != white) {
+            if (white)
+                runs.emplace_back(m_window.left + start, m_window.left + x);
+            white = bit;
+            start = x;
+        }
+        ++x;
+    }
+    if (white)
+        runs.emplace_back(m_window.left + start, m_window.left + width);
+    return runs;
+}
+
 void MaskCanvas::FillSpan(int y, int x0, int x1, bool white)
 {
     if (y < m_window.top || y >= m_window.bottom)
@@ -422,45 +452,5 @@ bool MaskCanvas::CopyTo(CDib1* mask) const
         if (bytes > 0)
             to[bytes - 1] &= lastMask;
     }
-    return true;
-}
-
-bool MaskCanvas::EnclosedBy(const std::vector<QPoint>& seeds, MaskCanvas* enclosed) const
-{
-    MaskCanvas reached;
-    if (!reached.Create(m_window) || !enclosed->Create(m_window))
-        return false;
-    const auto open = [&](int x, int y) { return !IsWhite(x, y) && !reached.IsWhite(x, y); };
-    // Runs of a row are filled whole; the rows above and below are searched for open runs to visit next.
-    std::vector<QPoint> pending(seeds.begin(), seeds.end());
-    while (!pending.empty()) {
-        const QPoint p = pending.back();
-        pending.pop_back();
-        if (!m_window.contains(p) || !open(p.x(), p.y()))
-            continue;
-        int left = p.x();
-        while (left - 1 >= m_window.left && open(left - 1, p.y()))
-            --left;
-        int right = p.x();
-        while (right + 1 < m_window.right && open(right + 1, p.y()))
-            ++right;
-        for (int x = left; x <= right; ++x)
-            reached.SetPixel(x, p.y(), true);
-        for (const int y : {p.y() - 1, p.y() + 1}) {
-            if (y < m_window.top || y >= m_window.bottom)
-                continue;
-            bool inRun = false;
-            for (int x = left; x <= right; ++x) {
-                const bool o = open(x, y);
-                if (o && !inRun)
-                    pending.emplace_back(x, y);
-                inRun = o;
-            }
-        }
-    }
-    for (int y = m_window.top; y < m_window.bottom; ++y)
-        for (int x = m_window.left; x < m_window.right; ++x)
-            if (open(x, y))
-                enclosed->SetPixel(x, y, true);
     return true;
 }

@@ -51,15 +51,13 @@ public:
     /// A geometric pen's line: the band of `width` from p1 to p2, with half discs or square ends of half its width.
     void GeometricLine(QPoint p1, QPoint p2, int width, bool roundEnds, bool white);
 
+    /// The runs [first, end) of white pixels in row y, left to right.
+    std::vector<std::pair<int, int>> WhiteRuns(int y) const;
     /// Whether the pixel is white; a position outside the window counts as white.
     bool IsWhite(int x, int y) const;
     void SetPixel(int x, int y, bool white);
     /// The window as a mask with rows aligned to 2 bytes; false when memory runs out.
     bool CopyTo(CDib1* mask) const;
-
-    /// The pixels that no four-connected path from `seeds` reaches without crossing a white pixel, and that are not
-    /// white themselves.
-    bool EnclosedBy(const std::vector<QPoint>& seeds, MaskCanvas* enclosed) const;
 
 private:
     void FillSpan(int y, int x0, int x1, bool white);

@@ -84,18 +84,20 @@ bool CRenDrwEllipseCallout::OutlineDots(const Rect& inner, QPoint tail, const Re
     const Rect near = window.inflated(reach, reach).intersected(inner);
     dots->clear();
     for (int y = near.top; y < near.bottom; ++y) {
-        const auto [x0, x1] = EllipseSpan(inner, y);
-        const auto [i0, i1] = EllipseSpan(ring, y);
-        for (int x = std::max(x0, near.left); x < std::min(x1, near.right); ++x) {
-            if (x >= i0 && x < i1)
-                continue;
-            const QPoint p(x, y);
-            const double angle = std::atan2(cy - y, x - cx);
-            const bool outsideOpening =
-                angleB > angleA ? (angle <= angleA || angle >= angleB) : (angleB <= angle && angle <= angleA);
-            if (p == *a || p == *b || outsideOpening)
-                dots->push_back(p);
-        }
+        const auto outer = EllipseSpan(inner, y);
+        std::pair<int, int> spans[2] = {outer, {0, 0}};
+        const auto hole = EllipseSpan(ring, y);
+        if (hole.first < hole.second)
+            spans[0] = {outer.first, hole.first}, spans[1] = {hole.second, outer.second};
+        for (const auto& [x0, x1] : spans)
+            for (int x = std::max(x0, near.left); x < std::min(x1, near.right); ++x) {
+                const QPoint p(x, y);
+                const double angle = std::atan2(cy - y, x - cx);
+                const bool outsideOpening =
+                    angleB > angleA ? (angle <= angleA || angle >= angleB) : (angleB <= angle && angle <= angleA);
+                if (p == *a || p == *b || outsideOpening)
+                    dots->push_back(p);
+            }
     }
     return true;
 }
@@ -131,8 +133,14 @@ bool CRenDrwEllipseCallout::Render(CDib24* image, const Rect& shape, QPoint tail
         std::vector<QPoint> near;
         QPoint from, to;
         made = OutlineDots(inner, tail, canvas.Window(), reach, &near, &from, &to) && made;
-        for (const QPoint& dot : near)
-            canvas.Line(dot, dot + QPoint(1, 0), width, true);
+        // Neighbouring dots of a row stamp the pen along one stroke.
+        for (size_t i = 0; i < near.size();) {
+            size_t j = i + 1;
+            while (j < near.size() && near[j] == near[j - 1] + QPoint(1, 0))
+                ++j;
+            canvas.Line(near[i], near[j - 1] + QPoint(1, 0), width, true);
+            i = j;
+        }
         canvas.Line(from, tail, width, true);
         canvas.Line(tail, to, width, true);
     };

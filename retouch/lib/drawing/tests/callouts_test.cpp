@@ -188,3 +188,19 @@ TEST(Callouts, FillsStayInsideClosedOutlines)
 }
 
 } // namespace
+
+namespace {
+
+// A shape many times the picture's size, as a page zoomed far in gives, is filled where the picture shows it.
+TEST(Callouts, HugeShapesPaintTheirVisiblePart)
+{
+    for (const int code : {ShapeRoundRectCallout, ShapeEllipseCallout, ShapeCloudCallout}) {
+        CVecShape shape(Callout(code, 30));
+        CDib24 dib = White(300, 200);
+        ASSERT_TRUE(shape.Render(&dib, Rect{-18000, -12000, 18000, 12000}, QPoint(30000, 20000), dib.GetRect()));
+        EXPECT_EQ(dib.GetPixel(150, 100), RGB(255, 0, 0)) << code;
+        EXPECT_EQ(dib.GetPixel(0, 0), RGB(255, 0, 0)) << code;
+    }
+}
+
+} // namespace
