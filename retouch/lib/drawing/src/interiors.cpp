@@ -128,6 +128,8 @@ bool ScannedInterior(const Rect& maskRect, const std::function<void(MaskCanvas&)
     // Inside: off the outline, and with the outline on both sides along its row and along its column.
     for (int y = window.top; y < window.bottom; ++y) {
         const Run& r = rows[size_t(y - window.top)];
+        if (r.first > r.second)
+            continue; // the outline misses the row
         for (int x = std::max(window.left, r.first + 1); x < std::min(window.right, r.second); ++x) {
             const Run& c = columns[size_t(x - window.left)];
             if (y > c.first && y < c.second && !outline.IsWhite(x, y))
