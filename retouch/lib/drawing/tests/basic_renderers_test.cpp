@@ -134,11 +134,12 @@ TEST(BasicRenderers, EllipseSoftRingFadesOutward)
 {
     CDib24 dib = White(41, 41);
     CRenDrwCircle(Attributes(8, 0, 10, 0, 100, 0, 0)).Render(&dib, Rect{0, 0, 41, 41}, Rect{0, 0, 41, 41});
-    // From the left edge along the middle row: faint at the edge, full where the fade begins, none inside.
-    EXPECT_GT(Red(dib, 0, 20), 150);
-    EXPECT_LT(Red(dib, 3, 20), Red(dib, 1, 20));
-    EXPECT_EQ(Red(dib, 7, 20), 0);
-    EXPECT_EQ(Red(dib, 8, 20), 255);
+    // Along the middle row from the left edge: the fade of 6 pixels along a quarter sine, full opacity up to the
+    // fill, which is not painted.
+    const int expected[] = {222, 159, 56, 3, 0, 255};
+    const int columns[] = {0, 1, 3, 5, 7, 8};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Red(dib, columns[i], 20), expected[i]) << columns[i];
 }
 
 TEST(BasicRenderers, EllipseMaskWindows)

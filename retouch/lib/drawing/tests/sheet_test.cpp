@@ -38,31 +38,35 @@ Painter ShapeAt(int code, Rect box, QPoint tail, int width = 5)
     return [v, box, tail](CDib24* dib, const Rect& clip) { CVecShape(v).Render(dib, box, tail, clip); };
 }
 
-std::vector<std::pair<const char*, Painter>> Gallery()
+/// Twelve shapes in cells of 230 × 200 pixels at `scale`, outlined `width` wide.
+std::vector<std::pair<const char*, Painter>> Gallery(double scale = 1, int width = 5)
 {
     std::vector<std::pair<const char*, Painter>> all;
-    const auto cell = [](int i) { return QPoint(20 + (i % 4) * 230, 30 + (i / 4) * 200); };
-    const auto box = [&](int i) { return Rect::FromSize(cell(i), {170, 110}); };
-    const auto below = [&](int i) { return cell(i) + QPoint(150, 160); };
-    all.emplace_back("rectangle", ShapeAt(ShapeRectangle, box(0), {}));
-    all.emplace_back("round rectangle", ShapeAt(ShapeRoundRectangle, box(1), {}));
-    all.emplace_back("ellipse", ShapeAt(ShapeEllipse, box(2), {}));
-    all.emplace_back("explosion", ShapeAt(ShapeExplosion, box(3), {}));
-    all.emplace_back("rectangular callout", ShapeAt(ShapeRectCallout, box(4), below(4)));
-    all.emplace_back("round rectangular callout", ShapeAt(ShapeRoundRectCallout, box(5), below(5) - QPoint(120, 0)));
-    all.emplace_back("elliptical callout", ShapeAt(ShapeEllipseCallout, box(6), below(6)));
-    all.emplace_back("cloud callout", ShapeAt(ShapeCloudCallout, box(7), below(7) - QPoint(100, 0), 3));
-    all.emplace_back("3D box", ShapeAt(ShapeBox3D, box(8), {}));
-    all.emplace_back("heart", ShapeAt(ShapeHeart, Rect::FromSize(cell(9), {150, 130}), {}));
-    const SHPATR round = Soft(14, BrushRound, RGB(44, 87, 103), 0);
-    const SHPATR square = Soft(14, BrushSquare, RGB(232, 145, 58), 0);
+    const auto at = [scale](int x, int y) { return QPoint(int(x * scale), int(y * scale)); };
+    const auto cell = [at](int i) { return at(20 + (i % 4) * 230, 30 + (i / 4) * 200); };
+    const auto box = [at, cell](int i, int w = 170, int h = 110) {
+        return Rect::FromSize(cell(i), QSize(at(w, h).x(), at(w, h).y()));
+    };
+    const auto tip = [at, cell](int i, int dx, int dy) { return cell(i) + at(dx, dy); };
+    all.emplace_back("rectangle", ShapeAt(ShapeRectangle, box(0), {}, width));
+    all.emplace_back("round rectangle", ShapeAt(ShapeRoundRectangle, box(1), {}, width));
+    all.emplace_back("ellipse", ShapeAt(ShapeEllipse, box(2), {}, width));
+    all.emplace_back("explosion", ShapeAt(ShapeExplosion, box(3), {}, width));
+    all.emplace_back("rectangular callout", ShapeAt(ShapeRectCallout, box(4), tip(4, 150, 160), width));
+    all.emplace_back("round rectangular callout", ShapeAt(ShapeRoundRectCallout, box(5), tip(5, 30, 160), width));
+    all.emplace_back("elliptical callout", ShapeAt(ShapeEllipseCallout, box(6), tip(6, 150, 160), width));
+    all.emplace_back("cloud callout", ShapeAt(ShapeCloudCallout, box(7), tip(7, 50, 160), std::min(width, 3)));
+    all.emplace_back("3D box", ShapeAt(ShapeBox3D, box(8), {}, width));
+    all.emplace_back("heart", ShapeAt(ShapeHeart, box(9, 150, 130), {}, width));
+    const SHPATR round = Soft(std::max(1, 3 * width - 1), BrushRound, RGB(44, 87, 103), 0);
+    const SHPATR square = Soft(std::max(1, 3 * width - 1), BrushSquare, RGB(232, 145, 58), 0);
     all.emplace_back("lines", [=](CDib24* dib, const Rect& clip) {
-        const QPoint o = cell(10);
-        CRenDrwLine(round).Render(dib, Rect{o.x() + 10, o.y() + 10, o.x() + 170, o.y() + 60}, clip);
-        CRenDrwLine(square).Render(dib, Rect{o.x() + 10, o.y() + 110, o.x() + 170, o.y() + 80}, clip);
+        const QPoint a = tip(10, 10, 10), b = tip(10, 170, 60), c = tip(10, 10, 110), d = tip(10, 170, 80);
+        CRenDrwLine(round).Render(dib, Rect{a.x(), a.y(), b.x(), b.y()}, clip);
+        CRenDrwLine(square).Render(dib, Rect{c.x(), c.y(), d.x(), d.y()}, clip);
     });
     all.emplace_back("soft rectangle", [=](CDib24* dib, const Rect& clip) {
-        CRenDrwRect(Soft(12, BrushSquare, RGB(44, 87, 103), RGB(255, 255, 255))).Render(dib, box(11), clip);
+        CRenDrwRect(Soft(2 * width + 2, BrushSquare, RGB(44, 87, 103), RGB(255, 255, 255))).Render(dib, box(11), clip);
     });
     return all;
 }
@@ -94,6 +98,13 @@ TEST(Sheet, AllShapes)
     for (const auto& [name, paint] : Gallery())
         paint(&sheet, sheet.GetRect());
     support::KeepScreenshot(ToImage(sheet), "retouch-shapes");
+
+    // Small shapes with the thinnest pen.
+    CDib24 small = Paper();
+    for (const auto& [name, paint] : Gallery(0.3, 1))
+        paint(&small, small.GetRect());
+    const QImage thin = ToImage(small).copy(0, 0, 290, 200);
+    support::KeepScreenshot(thin.scaled(thin.size() * 3), "retouch-shapes-thin");
 }
 
 } // namespace
