@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -14,13 +15,16 @@ namespace {
 
 using Wide = __int128;
 
+// The widest and highest ellipse whose pixels are found in exact integers.
+constexpr int64_t kExactEllipse = int64_t{1} << 28;
+
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // Pens reach this much beyond half their width, so that a pixel exactly half the width away belongs on both sides.
 constexpr double kReach = 1.0 / 64;
 
-int FloorDiv2(int64_t v)
+int64_t FloorDiv2(int64_t v)
 {
-    return static_cast<int>(v >= 0 ? v / 2 : -((-v + 1) / 2));
+    return v >= 0 ? v / 2 : -((-v + 1) / 2);
 }
 
 /// Puts a coordinate on the grid of 1/64 pixel on which the raster engine works, so that the same point lands on the
@@ -112,25 +116,34 @@ std::pair<int, int> EllipseSpan(const Rect& box, int y)
     const int64_t h = box.height();
     if (w <= 0 || h <= 0)
         return {0, 0};
-    // A pixel belongs when (2x + 1 − L − R)² h² + (2y + 1 − T − B)² w² ≤ w² h²: its centre lies in the ellipse.
     const int64_t v = 2 * int64_t{y} + 1 - box.top - box.bottom;
-    const Wide whole = Wide(w * w) * Wide(h * h);
-    const Wide rowPart = Wide(v * v) * Wide(w * w);
-    if (rowPart > whole)
-        return {0, 0};
-    const Wide rest = whole - rowPart;
-    const Wide h2 = Wide(h * h);
-    auto fits = [&](int64_t u) { return Wide(u * u) * h2 <= rest; };
-    auto u = static_cast<int64_t>(std::sqrt(double(rest) / double(h2)));
-    while (fits(u + 1))
-        ++u;
-    while (u > 0 && !fits(u))
-        --u;
-    if (!fits(u))
-        return {0, 0};
     const int64_t sum = int64_t{box.left} + box.right - 1;
-    const int first = -FloorDiv2(-(sum - u));
-    const int end = FloorDiv2(sum + u) + 1;
+    // A pixel belongs when (2x + 1 − L − R)² h² + (2y + 1 − T − B)² w² ≤ w² h²: its centre lies in the ellipse.
+    // Exact in 128 bits for any box a picture could show; beyond that, doubles.
+    int64_t u;
+    if (w <= kExactEllipse && h <= kExactEllipse) {
+        const Wide whole = Wide(w) * w * h * h;
+        const Wide rowPart = Wide(v) * v * w * w;
+        if (rowPart > whole)
+            return {0, 0};
+        const Wide rest = whole - rowPart;
+        const Wide h2 = Wide(h) * h;
+        const auto fits = [&](int64_t c) { return Wide(c) * c * h2 <= rest; };
+        u = static_cast<int64_t>(std::sqrt(double(rest) / double(h2)));
+        while (fits(u + 1))
+            ++u;
+        while (u > 0 && !fits(u))
+            --u;
+        if (!fits(u))
+            return {0, 0};
+    } else {
+        const double q = 1 - (double(v) / double(h)) * (double(v) / double(h));
+        if (q < 0)
+            return {0, 0};
+        u = static_cast<int64_t>(double(w) * std::sqrt(q));
+    }
+    const int first = static_cast<int>(std::max<int64_t>(-FloorDiv2(-(sum - u)), INT_MIN));
+    const int end = static_cast<int>(std::min<int64_t>(FloorDiv2(sum + u) + 1, INT_MAX));
     if (first >= end)
         return {0, 0};
     return {first, end};
