@@ -135,5 +135,125 @@
         <source>%1 GB (%2 bytes)</source>
         <translation>%1 GB (%2 Byte)</translation>
     </message>
+    <message>
+        <source>The menu cannot be shown.</source>
+        <translation>Das Menü kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>There are too many pages to show. Choose fewer folders or files.</source>
+        <translation>Es sind zu viele Seiten zum Anzeigen. Wählen Sie weniger Ordner oder Dateien.</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists.
+Press OK to remove what the media database keeps about it.</source>
+        <translation>Der Ordner %1 existiert nicht mehr.
+Mit OK wird entfernt, was die Mediendatenbank über ihn speichert.</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists.
+Press OK to remove what the media database keeps about it.</source>
+        <translation>Die Datei %1 existiert nicht mehr.
+Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened. No program is set up to open files of this kind.</source>
+        <translation>Diese Datei kann nicht geöffnet werden. Für Dateien dieser Art ist kein Programm eingerichtet.</translation>
+    </message>
+    <message>
+        <source>A file no longer exists. What the media database keeps about it is removed.
+%1</source>
+        <translation>Eine Datei existiert nicht mehr. Was die Mediendatenbank über sie speichert, wird entfernt.
+%1</translation>
+    </message>
+    <message>
+        <source>A folder no longer exists. What the media database keeps about it is removed.
+%1</source>
+        <translation>Ein Ordner existiert nicht mehr. Was die Mediendatenbank über ihn speichert, wird entfernt.
+%1</translation>
+    </message>
+    <message>
+        <source>This shortcut leads to a picture. Open the folder that holds the picture to see it.</source>
+        <translation>Diese Verknüpfung führt zu einem Bild. Öffnen Sie den Ordner mit dem Bild, um es zu sehen.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>BMP picture</source>
+        <translation>BMP-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG picture (Exif)</source>
+        <translation>JPEG-Bild (Exif)</translation>
+    </message>
+    <message>
+        <source>JPEG picture with sound</source>
+        <translation>JPEG-Bild mit Ton</translation>
+    </message>
+    <message>
+        <source>JPEG picture (Exif) with sound</source>
+        <translation>JPEG-Bild (Exif) mit Ton</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>TIFF picture (Exif)</source>
+        <translation>TIFF-Bild (Exif)</translation>
+    </message>
+    <message>
+        <source>TIFF picture</source>
+        <translation>TIFF-Bild</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Internet shortcut</source>
+        <translation>Internetverknüpfung</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>DV still</source>
+        <translation>DV-Standbild</translation>
+    </message>
+    <message>
+        <source>Retouch document</source>
+        <translation>Retusche-Dokument</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
 </context>
 </TS>

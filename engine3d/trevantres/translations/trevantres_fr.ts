@@ -135,5 +135,125 @@
         <source>%1 GB (%2 bytes)</source>
         <translation>%1 Go (%2 octets)</translation>
     </message>
+    <message>
+        <source>The menu cannot be shown.</source>
+        <translation>Le menu ne peut pas être affiché.</translation>
+    </message>
+    <message>
+        <source>There are too many pages to show. Choose fewer folders or files.</source>
+        <translation>Il y a trop de pages à afficher. Choisissez moins de dossiers ou de fichiers.</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists.
+Press OK to remove what the media database keeps about it.</source>
+        <translation>Le dossier %1 n’existe plus.
+Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists.
+Press OK to remove what the media database keeps about it.</source>
+        <translation>Le fichier %1 n’existe plus.
+Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened. No program is set up to open files of this kind.</source>
+        <translation>Ce fichier ne peut pas être ouvert. Aucun programme n’est prévu pour ce type de fichier.</translation>
+    </message>
+    <message>
+        <source>A file no longer exists. What the media database keeps about it is removed.
+%1</source>
+        <translation>Un fichier n’existe plus. Ce que la base de médias garde à son sujet est retiré.
+%1</translation>
+    </message>
+    <message>
+        <source>A folder no longer exists. What the media database keeps about it is removed.
+%1</source>
+        <translation>Un dossier n’existe plus. Ce que la base de médias garde à son sujet est retiré.
+%1</translation>
+    </message>
+    <message>
+        <source>This shortcut leads to a picture. Open the folder that holds the picture to see it.</source>
+        <translation>Ce raccourci mène à une image. Ouvrez le dossier qui la contient pour la voir.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>BMP picture</source>
+        <translation>Image BMP</translation>
+    </message>
+    <message>
+        <source>JPEG picture (Exif)</source>
+        <translation>Image JPEG (Exif)</translation>
+    </message>
+    <message>
+        <source>JPEG picture with sound</source>
+        <translation>Image JPEG avec son</translation>
+    </message>
+    <message>
+        <source>JPEG picture (Exif) with sound</source>
+        <translation>Image JPEG (Exif) avec son</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <source>TIFF picture (Exif)</source>
+        <translation>Image TIFF (Exif)</translation>
+    </message>
+    <message>
+        <source>TIFF picture</source>
+        <translation>Image TIFF</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Internet shortcut</source>
+        <translation>Raccourci Internet</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>DV still</source>
+        <translation>Image fixe DV</translation>
+    </message>
+    <message>
+        <source>Retouch document</source>
+        <translation>Document de retouche</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Fichiers : %1</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Sélectionnés : %1</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,125 @@
         <source>%1 GB (%2 bytes)</source>
         <translation>%1 GB (%2 バイト)</translation>
     </message>
+    <message>
+        <source>The menu cannot be shown.</source>
+        <translation>メニューを表示できません。</translation>
+    </message>
+    <message>
+        <source>There are too many pages to show. Choose fewer folders or files.</source>
+        <translation>表示するページが多すぎます。フォルダーやファイルを減らしてください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 no longer exists.
+Press OK to remove what the media database keeps about it.</source>
+        <translation>フォルダー %1 はもうありません。
+OK を押すと、メディアデータベースからその情報を削除します。</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists.
+Press OK to remove what the media database keeps about it.</source>
+        <translation>ファイル %1 はもうありません。
+OK を押すと、メディアデータベースからその情報を削除します。</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened. No program is set up to open files of this kind.</source>
+        <translation>このファイルは開けません。この種類のファイルを開くプログラムが設定されていません。</translation>
+    </message>
+    <message>
+        <source>A file no longer exists. What the media database keeps about it is removed.
+%1</source>
+        <translation>ファイルがもうありません。メディアデータベースからその情報を削除します。
+%1</translation>
+    </message>
+    <message>
+        <source>A folder no longer exists. What the media database keeps about it is removed.
+%1</source>
+        <translation>フォルダーがもうありません。メディアデータベースからその情報を削除します。
+%1</translation>
+    </message>
+    <message>
+        <source>This shortcut leads to a picture. Open the folder that holds the picture to see it.</source>
+        <translation>このショートカットは画像を指しています。画像を見るには、その画像のあるフォルダーを開いてください。</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>BMP picture</source>
+        <translation>BMP 画像</translation>
+    </message>
+    <message>
+        <source>JPEG picture (Exif)</source>
+        <translation>JPEG 画像 (Exif)</translation>
+    </message>
+    <message>
+        <source>JPEG picture with sound</source>
+        <translation>音声付き JPEG 画像</translation>
+    </message>
+    <message>
+        <source>JPEG picture (Exif) with sound</source>
+        <translation>音声付き JPEG 画像 (Exif)</translation>
+    </message>
+    <message>
+        <source>JPEG picture</source>
+        <translation>JPEG 画像</translation>
+    </message>
+    <message>
+        <source>TIFF picture (Exif)</source>
+        <translation>TIFF 画像 (Exif)</translation>
+    </message>
+    <message>
+        <source>TIFF picture</source>
+        <translation>TIFF 画像</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Internet shortcut</source>
+        <translation>インターネット ショートカット</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>DV still</source>
+        <translation>DV 静止画</translation>
+    </message>
+    <message>
+        <source>Retouch document</source>
+        <translation>レタッチ文書</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>選択: %1</translation>
+    </message>
 </context>
 </TS>

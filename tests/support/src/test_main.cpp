@@ -17,10 +17,16 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
 #if defined(__SANITIZE_THREAD__)
 // Qt is built without the thread sanitizer, which so cannot see how Qt hands a posted event to another thread, nor
 // how Qt's own threads end with the application. Nor does it see the C library's own lock around the time zone,
-// which every conversion of a local time takes.
+// which every conversion of a local time takes. Nor does it see how Qt's X11 thread hands events to the
+// user-interface thread, or how Qt's thread pool shares the work of painting a large picture.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
 {
     return "race:QCoreApplicationPrivate::sendPostedEvents\n"
+           "race:QXcbConnection::processXcbEvents\n"
+           "race:QThreadPoolPrivate::enqueueTask\n"
+           "race:QWaitCondition::wakeOne\n"
+           "race:QArrayData::reallocateUnaligned\n"
+           "called_from_lib:libQt6Core.so.6\n"
            "race:QWaitCondition::~QWaitCondition\n"
            "race:tzset_internal\n";
 }

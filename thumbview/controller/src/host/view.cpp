@@ -1,0 +1,506 @@
+#include "host/view.h"
+
+#include "model/sort_filter.h"
+#include "support/registry_key.h"
+#include "support/resources.h"
+
+#include <cmlib/messages.h>
+#include <cmlib/paths.h>
+#include <cmlib/window_messages.h>
+#include <pagemodel/file_system.h>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace trevant {
+
+namespace {
+
+int64_t NowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// How often a running fill asks the settings store whether the folder change goes on.
+constexpr int64_t kFolderPollInterval = 5;
+
+} // namespace
+
+View::View(const CTrevant::Binding& binding)
+    : m_binding(binding), m_device(m_settings, m_lastError), m_decode(m_device, m_slots, m_settings),
+      m_book({m_groups, m_slots, m_settings, m_device, m_decode, m_lock, [this] { return m_status.get(); },
+              [this] { return IsContinueChangeFolder(); },
+              [this] {
+                  m_selection.Clear();
+                  m_mouse.Forget();
+                  ReportSelectCount();
+              }}),
+      m_mouse(*this)
+{
+    SetFolderChaingingFlag(false);
+    m_lock.Reset();
+    GetSortType();
+    m_settings.filterMask = MaskOfStoredFilter(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("FilterType"), 5));
+    m_device.onRecreate = [this] { PostRecreate(); };
+    m_decode.onRecreate = [this] { PostRecreate(); };
+    m_device.caption = [this] { return CurrentCaption(); };
+    m_modal.onIdle = [this] {
+        if (m_copyDataWaiting) {
+            m_copyDataWaiting = false;
+            Post(Ov3dMessages::Get().delayCopyData, platform::WM_COPYDATA);
+        }
+    };
+}
+
+View::~View()
+{
+    OnDestroy();
+}
+
+void View::Post(uint32_t id, int64_t wParam, int64_t lParam) const
+{
+    if (m_binding.port)
+        platform::PostMessage(m_binding.port, {id, wParam, lParam});
+}
+
+platform::PortHandle View::ProcessWindow(int index) const
+{
+    return m_binding.host ? m_binding.host->GetProcessWindow(index) : 0;
+}
+
+void View::PostToWindow(int index, uint32_t id, int64_t wParam, int64_t lParam) const
+{
+    if (const platform::PortHandle port = ProcessWindow(index))
+        platform::PostMessage(port, {id, wParam, lParam});
+}
+
+void View::SetFolderChaingingFlag(bool changing)
+{
+    CRegistryKey(keys::kCubeview).SetDwordIfChanged(QStringLiteral("ChangeFolder"), changing ? 1 : 0);
+    m_folderPollAnswer = changing;
+    m_lastFolderPoll = NowMilliseconds();
+}
+
+bool View::IsContinueChangeFolder() const
+{
+    if (m_cancelChangeFolder)
+        return false;
+    const int64_t now = NowMilliseconds();
+    if (now - m_lastFolderPoll >= kFolderPollInterval) {
+        m_folderPollAnswer = CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("ChangeFolder"), 0) != 0;
+        m_lastFolderPoll = now;
+    }
+    return m_folderPollAnswer;
+}
+
+void View::SetExecuteState(bool running)
+{
+    CRegistryKey(keys::kExeState).SetDwordIfChanged(QStringLiteral("OvCubeview_Created"), running ? 1 : 0);
+}
+
+void View::ShowFileCount()
+{
+    if (!m_status)
+        return;
+    m_status->fileCounter = m_groups.CountEntries(m_settings.filterMask);
+    m_status->ShowCount(m_status->fileCounter);
+}
+
+void View::ReportSelectCount()
+{
+    if (m_status)
+        m_status->ShowText(m_selection.FileCount());
+}
+
+CgDevice::Caption View::CurrentCaption() const
+{
+    // The slots change only on this thread, and the caption is drawn while the engine is held.
+    const CThumbnailPage* page = m_slots.PageAt(m_settings.Centre());
+    if (!page)
+        return {};
+    return {page->GetDisplayName(), !page->GetGroupInfo().IsEmpty(), true};
+}
+
+bool View::Initialize()
+{
+    QWidget* pane = m_binding.pane;
+    if (!pane)
+        return false;
+    m_modal.Reset();
+    m_lock.Reset();
+    m_settings.viewMode = mode::kThumbnail;
+    m_settings.thumbSize = 0;
+    m_settings.centerSheetRate = 80;
+    m_settings.sheetCount = 1;
+    m_settings.frames = {1, 1};
+    m_settings.filterMask = MaskOfStoredFilter(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("FilterType"), 5));
+    SetFolderChaingingFlag(false);
+    {
+        std::lock_guard lock(m_copyDataMutex);
+        m_copyData.clear();
+    }
+    CRegistryKey(keys::kCubeview).SetDwordIfChanged(QStringLiteral("EnableAnimationSpeed"), 1);
+    m_status = std::make_unique<COvStatusNotifier>(m_binding.host);
+    for (int i = 0; i < m_slots.Size(); ++i)
+        m_book.DelCGSheet(i);
+    m_book.ClearPage();
+    m_book.CreateAllNullPage();
+
+    if (!m_binding.position.isEmpty())
+        pane->setGeometry(m_binding.position.toQRect());
+    pane->setAttribute(Qt::WA_OpaquePaintEvent);
+    pane->setFocusPolicy(Qt::StrongFocus);
+    pane->setMouseTracking(true);
+    pane->installEventFilter(this);
+    m_device.Bind(pane, m_binding.offset, m_binding.background);
+
+    const bool software = CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("UseHEL"), 0) == 1;
+    if (FAILED(CreateCG(software)))
+        PostRecreate();
+    if (m_binding.manager && m_binding.port)
+        platform::PostMessage(m_binding.manager, {OVM_REGISTER_WINDOW, m_binding.port, kThumbnailViewWindow});
+    SetExecuteState(true);
+    CRegistryKey(keys::kProduct).SetDwordIfChanged(QStringLiteral("EnableCardChangeThread"), 1);
+    m_initialized = true;
+    return true;
+}
+
+void View::OnDestroy()
+{
+    if (!m_initialized)
+        return;
+    m_initialized = false;
+    ThreadStop();
+    SetViewModeFlag(mode::kThumbnail, false);
+    SetExecuteState(false);
+    ResetFolder();
+    DestroyCG();
+    if (m_binding.pane)
+        m_binding.pane->removeEventFilter(this);
+    m_modal.Reset();
+    m_lock.Reset();
+    {
+        std::lock_guard lock(m_copyDataMutex);
+        m_copyData.clear();
+    }
+    m_status.reset();
+    m_device.SetHasFocus(false);
+    m_device.Bind(nullptr, {}, {});
+}
+
+void View::SetFocus()
+{
+    if (m_binding.pane)
+        m_binding.pane->setFocus(Qt::OtherFocusReason);
+}
+
+HRESULT View::CreateCG(bool software)
+{
+    DestroyCG();
+    const HRESULT result = m_device.Create(software);
+    if (FAILED(result))
+        return result;
+    m_book.MakeSheetController();
+    CGSettingFromRegistry(false);
+    CGFXManager* engine = m_device.Engine();
+    uint32_t columns = 1;
+    uint32_t rows = 1;
+    if (SUCCEEDED(engine->Frame_GetCount(&columns, &rows)))
+        m_settings.frames = QSize(static_cast<int>(columns), static_cast<int>(rows));
+    return result;
+}
+
+void View::DestroyCG()
+{
+    m_decode.Stop();
+    m_book.DropSheetController();
+    m_device.Destroy();
+}
+
+void View::PostRecreate()
+{
+    if (m_recreatePosted || m_device.IsGivenUp())
+        return;
+    m_recreatePosted = true;
+    Post(Ov3dMessages::Get().recreateCg);
+}
+
+int View::Rebuild(PageInfo centre, bool keepSelection, bool setAllMode)
+{
+    const Selection::Snapshot kept = m_selection.Take();
+    m_book.EraseAllSheet();
+    m_book.CreateAllNullPage();
+    if (keepSelection) {
+        m_selection.Restore(kept);
+        ReportSelectCount();
+    }
+    return m_book.RefreshSheets(centre, true, setAllMode, 0);
+}
+
+HRESULT View::RecreateCG()
+{
+    ThreadSuspend();
+    m_decode.ForgetAll();
+    QWidget* pane = m_binding.pane;
+    if (!pane || !pane->isVisible())
+        return E_PENDING;
+    if (const HRESULT ready = gfxm::TestCooperativeLevel(); FAILED(ready))
+        return ready;
+    const PageInfo centre = m_book.Centre();
+    CUBELUME_SETTING setting;
+    const bool hadEngine = m_device.Engine() && SUCCEEDED(m_device.Engine()->GetGFXSetting(&setting));
+    const Selection::Snapshot kept = m_selection.Take();
+    m_book.EraseAllSheet();
+    m_book.CreateAllNullPage();
+    m_selection.Restore(kept);
+    m_device.SetFlipOnly(true);
+    const bool software = hadEngine ? setting.e3DDevice != CUBELUME_3DDEVICE_HARDWARE
+                                    : CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("UseHEL"), 0) == 1;
+    const HRESULT result = CreateCG(software);
+    m_device.SetFlipOnly(false);
+    if (FAILED(result)) {
+        m_book.SetCenterPage(centre);
+        return result;
+    }
+    if (hadEngine)
+        m_device.Engine()->SetGFXSetting(&setting);
+    m_book.RefreshSheets(centre, true, false, 0);
+    return S_OK;
+}
+
+void View::OnRecreateCG()
+{
+    m_recreatePosted = false;
+    if (m_suspended)
+        return;
+    const HRESULT result = RecreateCG();
+    if (FAILED(result)) {
+        m_device.SaveException(result);
+        // One failed rebuild is told; the next failure waits for something else to ask again.
+        if (!m_recreateFailed)
+            PostErrorMessage(0x80000000U | (static_cast<uint32_t>(result) & 0x7FFFFFFF), 0);
+        m_recreateFailed = true;
+        return;
+    }
+    m_recreateFailed = false;
+    ThreadResume();
+}
+
+void View::CGClientResize(bool active)
+{
+    CGFXManager* engine = m_device.Engine();
+    if (!engine || !m_binding.pane)
+        return;
+    std::lock_guard folder(m_folderMutex);
+    ThreadSuspend();
+    m_decode.ForgetAll();
+    const Rect area = m_device.ClientRect();
+    const PageInfo centre = m_book.Centre();
+    const QSize old = m_settings.frames;
+    const HRESULT result = engine->ResizeBuffer(std::max(0, area.width()), std::max(0, area.height()), active);
+    if (FAILED(result)) {
+        m_device.SaveException(result);
+        PostRecreate();
+        m_device.Update();
+        return;
+    }
+    engine->Frame_SetSize(m_settings.ThumbnailSize());
+    engine->Sheet_SetSize(m_settings.IsInfoMode() ? 0.8F : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    uint32_t columns = 1;
+    uint32_t rows = 1;
+    engine->Frame_GetCount(&columns, &rows);
+    const QSize grid(static_cast<int>(columns), static_cast<int>(rows));
+    if (grid == old) {
+        if (m_book.IsPageListEnabled())
+            m_book.CGSetAllPage();
+        m_device.Update();
+        m_decode.Start();
+    } else {
+        m_settings.frames = grid;
+        if (!centre.IsNone()) {
+            // The centre page keeps its first entry in view when the grid changes.
+            PageInfo kept = centre;
+            kept.page = old.width() * old.height() * centre.page / std::max(1, grid.width() * grid.height());
+            Rebuild(kept, true, false);
+        } else {
+            m_device.Update();
+        }
+    }
+    if (m_status) {
+        m_status->SetProgress(-1);
+        ShowFileCount();
+    }
+}
+
+void View::ThreadStop()
+{
+    m_decode.Stop();
+    ChangeFolderThreadStop();
+}
+
+long View::ThreadSuspend()
+{
+    m_decode.Stop();
+    if (!m_changeFolder || !m_changeFolder->IsActive())
+        return 1;
+    m_changeFolder->Stop();
+    return 0;
+}
+
+long View::ThreadResume()
+{
+    if (m_decode.IsActive() || IsChangingFolder())
+        return 1;
+    if (m_changeFolder && m_changeFolder->IsInterrupted()) {
+        m_cancelChangeFolder = false;
+        SetFolderChaingingFlag(true);
+        return m_changeFolder->Start();
+    }
+    return m_decode.Resume();
+}
+
+int View::MessageBox(const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+{
+    if (!m_binding.pane)
+        return 0;
+    ModalScope modal(m_modal);
+    const QMessageBox::StandardButton pressed =
+        ShowMessage(m_binding.pane, text, CMTLGetAppName(), MessageStyle{icon, buttons});
+    switch (pressed) {
+    case QMessageBox::Ok:
+        return 1;
+    case QMessageBox::Cancel:
+        return 2;
+    case QMessageBox::Yes:
+        return 6;
+    case QMessageBox::No:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+int View::ShowFileNotFound(const QString& path, bool isFolder)
+{
+    constexpr qsizetype kLongPath = 260;
+    const bool longPath = path.size() > kLongPath;
+    const uint32_t id = longPath ? (isFolder ? text::kFolderGoneLongPath : text::kFileGoneLongPath)
+                                 : (isFolder ? text::kFolderGone : text::kFileGone);
+    const int answer = MessageBox(FormatResString(id, path), QMessageBox::Critical,
+                                  longPath ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer == 1) {
+        CThumbnail::DeleteFileFromDatabase(path);
+        if (!longPath)
+            Post(OVM_BROWSER_RELOAD);
+    }
+    return answer;
+}
+
+void View::PostErrorMessage(uint32_t id, uint32_t style)
+{
+    // One error waits at a time; later ones are dropped, and nothing is shown for a hidden pane.
+    if (m_errorPending.exchange(true))
+        return;
+    Post(Ov3dMessages::Get().errorDisplay, id, style);
+}
+
+void View::OnErrorDisp(int64_t wParam, int64_t lParam)
+{
+    m_errorPending = false;
+    if (!m_binding.pane || !m_binding.pane->isVisible())
+        return;
+    const auto id = static_cast<uint32_t>(wParam);
+    if (id & 0x80000000U) {
+        QString text = SystemErrorText(static_cast<HRESULT>(0x80070000U | (id & 0xFFFF)));
+        if (text.isEmpty())
+            text = SystemErrorText(static_cast<HRESULT>(id));
+        MessageBox(text, QMessageBox::Critical, QMessageBox::Ok);
+    } else {
+        const QMessageBox::Icon icon = (lParam & 0x30) == 0x30 ? QMessageBox::Warning
+                                       : (lParam & 0x40) != 0  ? QMessageBox::Information
+                                       : (lParam & 0x20) != 0  ? QMessageBox::Question
+                                                               : QMessageBox::Critical;
+        MessageBox(LoadResString(id), icon, QMessageBox::Ok);
+    }
+}
+
+bool View::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* pane = m_binding.pane;
+    if (watched != pane || !pane)
+        return false;
+    const auto inArea = [this](QPoint point) { return m_device.ClientRect().contains(point); };
+    switch (event->type()) {
+    case QEvent::Paint: {
+        QPainter painter(pane);
+        m_device.PaintEvent(painter);
+        return true;
+    }
+    case QEvent::Resize:
+        m_suspended = false;
+        CGClientResize(pane->isVisible());
+        m_device.Invalidate();
+        return false;
+    case QEvent::FocusIn:
+        if (!m_device.HasFocus()) {
+            m_device.SetHasFocus(true);
+            m_device.Invalidate();
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (m_device.HasFocus()) {
+            m_device.SetHasFocus(false);
+            m_device.Invalidate();
+        }
+        return false;
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint point = mouse->position().toPoint();
+        pane->setFocus(Qt::MouseFocusReason);
+        if (!inArea(point) || !IsCG() || m_lock.IsLocked())
+            return true;
+        const Qt::KeyboardModifiers keys = mouse->modifiers();
+        if (mouse->button() == Qt::LeftButton)
+            m_mouse.LeftPress(m_device.ToCg(point), keys & Qt::ControlModifier, keys & Qt::ShiftModifier);
+        else if (mouse->button() == Qt::RightButton)
+            m_mouse.RightPress(m_device.ToCg(point));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint point = mouse->position().toPoint();
+        if (!IsCG() || m_lock.IsLocked())
+            return true;
+        const Qt::KeyboardModifiers keys = mouse->modifiers();
+        if (mouse->button() == Qt::LeftButton)
+            m_mouse.LeftRelease(m_device.ToCg(point), inArea(point), keys & Qt::ControlModifier,
+                                keys & Qt::ShiftModifier);
+        else if (mouse->button() == Qt::RightButton)
+            m_mouse.RightRelease(m_device.ToCg(point), inArea(point));
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint point = mouse->position().toPoint();
+        if (IsCG() && !m_lock.IsLocked() && mouse->button() == Qt::LeftButton)
+            m_mouse.LeftDoubleClick(m_device.ToCg(point), inArea(point));
+        return true;
+    }
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
+            m_mouse.Wheel(wheel->angleDelta().y());
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return OnKeyDown(key->key(), key->modifiers());
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace trevant

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "host/registered_messages.h"
+#include "host/status_notifier.h"
+#include "input/mouse_input.h"
+#include "model/copy_data.h"
+#include "model/groups.h"
+#include "model/selection.h"
+#include "model/view_settings.h"
+#include "scene/cg_device.h"
+#include "scene/sheet_book.h"
+#include "support/guards.h"
+#include "support/last_error.h"
+#include "workers/change_folder_worker.h"
+#include "workers/decode_control.h"
+
+#include <controller/trevant.h>
+
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+namespace trevant {
+
+/// Everything behind `CTrevant`: the state of the view and the handlers of its messages and events. The page model,
+/// the scene, the workers and the input rules live in the collaborators that it holds; each is handed only what it
+/// needs. User-interface thread only, but `IsContinueChangeFolder` and `PostErrorMessage`, which any thread may call.
+class View : public QObject, private MouseInput::Actions
+{
+public:
+    explicit View(const CTrevant::Binding& binding);
+    ~View() override;
+
+    bool Initialize();
+    void OnDestroy();
+    bool OnTransfer(const platform::Message& message, int64_t* result);
+    bool OnCommand(uint32_t id);
+    bool IsCommandEnabled(uint32_t id) const;
+    void SetFocus();
+    bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
+    bool IsModal() const { return m_modal.IsModal(); }
+    bool IsCGLock() const { return m_lock.IsLocked(); }
+
+    HRESULT GetFileData(QList<CGFILEINFO>* list, uint32_t scope);
+    HRESULT QuerySelectCount(QUERYSELECT_TYPE type, uint32_t* count);
+    HRESULT GetFocusCount(uint32_t* count);
+
+    // For the tests
+
+    /// The threads that decode, from the next `Initialize` on; 0 means one a core.
+    void SetDecodeThreads(int threads) { m_decode.SetThreads(threads); }
+    const GroupList& Groups() const { return m_groups; }
+    const SheetBook& Book() const { return m_book; }
+    const ViewSettings& Settings() const { return m_settings; }
+    const Selection& GetSelection() const { return m_selection; }
+    CgDevice& Device() { return m_device; }
+    bool IsChangingFolder() const { return m_changeFolder && m_changeFolder->IsActive(); }
+    bool IsDecoding() const { return m_decode.IsActive(); }
+
+    // Operations that the messages and the tests use
+
+    void Sort(uint32_t kind);
+    uint32_t GetSortType() const;
+    int OnFilter(uint32_t kind);
+    bool SelectThumbnail(uint32_t hitId, bool select) override;
+    int ShiftSelectThumbnail(uint32_t hitId) override;
+    void UnSelectAllThumbnail() override;
+    void SelectAllThumbnail();
+    void ReverseSelectThumbnail();
+    void MovePage(int delta, bool fromEnd) override;
+    int AddFile(const QString& path, int kind, const QString& name);
+    int UpdateFile(const QString& path, bool& added);
+    void ReloadAllGroups();
+    int CGSettingFromRegistry(bool reload);
+    int SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, uint32_t useDateTimeOriginal,
+                     uint32_t folderVisible, bool reload);
+    int AnimSetting(bool useHEL, uint32_t speed, bool recreate);
+    bool GotoParentFolder();
+    bool GotoSubFolder(CThumbnailPage* page, CThumbnail* folder);
+    bool IsContinueChangeFolder() const;
+    void PostErrorMessage(uint32_t id, uint32_t style);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // MouseInput::Actions
+    uint32_t HitTest(QPoint cg) const override;
+    int SelectionCount() const override { return static_cast<int>(m_selection.Records().size()); }
+    bool IsLastSelectedFrame(uint32_t hitId) const override;
+    bool IsSelectedHit(uint32_t hitId) const override;
+    void MoveToSheet(uint32_t sheetId) override;
+    void MoveToBundle(uint32_t bundleId) override;
+    void OpenHit(uint32_t hitId) override;
+    void Redraw() override { m_device.Update(); }
+    bool IsBusy() const override { return IsChangingFolder(); }
+    const ViewSettings& ViewState() const override { return m_settings; }
+
+    // Binding, device and workers
+    void Post(uint32_t id, int64_t wParam = 0, int64_t lParam = 0) const;
+    platform::PortHandle ProcessWindow(int index) const;
+    void PostToWindow(int index, uint32_t id, int64_t wParam, int64_t lParam) const;
+    HRESULT CreateCG(bool software);
+    void DestroyCG();
+    HRESULT RecreateCG();
+    void CGClientResize(bool active);
+    void ThreadStop();
+    long ThreadSuspend();
+    long ThreadResume();
+    void SetFolderChaingingFlag(bool changing);
+    void SetExecuteState(bool running);
+    void ShowFileCount();
+    void ReportSelectCount();
+    CgDevice::Caption CurrentCaption() const;
+    FillContext MakeFillContext();
+
+    // Messages
+    bool OnCopyData(const platform::Message& message);
+    void OnDelayCopyData();
+    bool OnChangeFolder(const QString& text);
+    bool OnAddFiles(const QString& text);
+    bool OnUpdateFiles(const QString& text);
+    bool OnRotationFiles(const QString& text);
+    bool SendCopyData(uint32_t code, const QString& text) const;
+    bool OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* result);
+    bool OnExportWndMessage(int64_t lParam);
+    bool OnBrowserQuerySelectCount();
+    bool OnBrowserCGSettingMsg(int64_t lParam);
+    bool OnBrowserAnimSettingMsg(int64_t lParam);
+    void OnErrorDisp(int64_t wParam, int64_t lParam);
+    void OnOutProjectTask(int64_t task, int64_t argument);
+    void OnThreadChangeFolderDestroy();
+    void OnRecreateCG();
+    void OnFolderFilled(std::unique_ptr<FolderChangeResult> result);
+    void ResetFolder();
+    /// Builds every sheet again around a centre page, keeping the selection when asked.
+    int Rebuild(PageInfo centre, bool keepSelection, bool setAllMode);
+    void PostRecreate();
+    void ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request);
+    void ChangeFolderThreadStop();
+    bool GotoFolder(const CThumbnailGroupInfo& info, const QString& name, const QString& path);
+    int ShowFileNotFound(const QString& path, bool isFolder);
+    int MessageBox(const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
+
+    // Settings, sort and filter
+    void SetSortType(uint32_t kind);
+    void SetFilterType(uint32_t mask);
+    void SetViewModeFlag(uint32_t flags, bool force);
+    bool SyncSelect();
+
+    // Input
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void OnShortCut(int code);
+
+    const CTrevant::Binding& m_binding;
+    ViewSettings m_settings;
+    COvException m_lastError;
+    GroupList m_groups;
+    Selection m_selection;
+    ModalCounter m_modal;
+    CgLock m_lock;
+    OvCGPageList m_slots;
+    CgDevice m_device;
+    DecodeControl m_decode;
+    SheetBook m_book;
+    MouseInput m_mouse;
+    std::unique_ptr<COvStatusNotifier> m_status;
+    std::unique_ptr<CChangeFolderWorker> m_changeFolder;
+    uint64_t m_changeTicket = 0;
+    /// What the change-folder worker found, waiting for the user-interface thread.
+    std::mutex m_filledMutex;
+    std::unique_ptr<FolderChangeResult> m_filled;
+    std::atomic<bool> m_cancelChangeFolder = false;
+    mutable std::atomic<int64_t> m_lastFolderPoll = 0;
+    mutable std::atomic<bool> m_folderPollAnswer = false;
+    std::mutex m_copyDataMutex;
+    std::deque<platform::Message> m_copyData;
+    bool m_copyDataWaiting = false;
+    std::mutex m_folderMutex;
+    std::atomic<bool> m_errorPending = false;
+    bool m_initialized = false;
+    bool m_slideShowRunning = false;
+    bool m_suspended = false;
+    bool m_changeFolderLocked = false;
+    bool m_recreatePosted = false;
+    bool m_recreateFailed = false;
+};
+
+} // namespace trevant

@@ -1,0 +1,555 @@
+#include "host/view.h"
+
+#include "model/sort_filter.h"
+#include "support/registry_key.h"
+#include "support/resources.h"
+
+#include <cmlib/window_messages.h>
+#include <controller/view_commands.h>
+#include <platform/field_escape.h>
+
+#include <cubelume/hit_ids.h>
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace trevant {
+
+namespace {
+
+/// Shortcut codes that the keys and the browser's key message turn into.
+namespace shortcut {
+inline constexpr int kSelectAll = 1;
+inline constexpr int kParentFolder = 6;
+inline constexpr int kHistoryBack = 7;
+inline constexpr int kPreviousPage = 8;
+inline constexpr int kHistoryForward = 9;
+inline constexpr int kNextPage = 10;
+inline constexpr int kReload = 12;
+inline constexpr int kContextMenu = 13;
+inline constexpr int kEscape = 14;
+inline constexpr int kUp = 17;
+inline constexpr int kDown = 18;
+} // namespace shortcut
+
+/// The one table from shortcut codes to commands; codes without a command act in `OnShortCut`.
+struct ShortcutCommand
+{
+    int code;
+    uint32_t command;
+};
+constexpr ShortcutCommand kShortcutCommands[] = {
+    {shortcut::kSelectAll, ViewCommand::kSelectAll},
+    {2, ViewCommand::kDelete},
+    {3, ViewCommand::kCopy},
+    {4, ViewCommand::kCut},
+    {5, ViewCommand::kPaste},
+    {shortcut::kParentFolder, ViewCommand::kParentFolder},
+    {shortcut::kHistoryBack, ViewCommand::kHistoryBack},
+    {shortcut::kPreviousPage, ViewCommand::kPreviousPage},
+    {shortcut::kHistoryForward, ViewCommand::kHistoryForward},
+    {shortcut::kNextPage, ViewCommand::kNextPage},
+    {11, ViewCommand::kRename},
+    {shortcut::kReload, ViewCommand::kReload},
+};
+
+/// The keys that mean something without Shift, Ctrl and Alt, by their Windows key codes.
+int ShortcutOfVirtualKey(int64_t key)
+{
+    switch (key) {
+    case 8:
+        return shortcut::kParentFolder;
+    case 27:
+        return shortcut::kEscape;
+    case 37:
+        return shortcut::kPreviousPage;
+    case 38:
+        return shortcut::kUp;
+    case 39:
+        return shortcut::kNextPage;
+    case 40:
+        return shortcut::kDown;
+    case 93:
+        return shortcut::kContextMenu;
+    default:
+        return 0;
+    }
+}
+
+int VirtualKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Menu:
+        return 93;
+    default:
+        return 0;
+    }
+}
+
+constexpr uint32_t kFirstCopyData = OVCD_CHANGE_FOLDER;
+constexpr uint32_t kLastCopyData = OVCD_ROTATION_FILES;
+constexpr uint32_t kToolBarRetouchCommand = 27845;
+constexpr uint32_t kWmCommand = 0x0111;
+
+} // namespace
+
+bool View::OnTransfer(const platform::Message& message, int64_t* result)
+{
+    if (!m_binding.pane || !m_initialized)
+        return false;
+    int64_t local = 0;
+    bool handled = false;
+    const uint32_t id = message.id;
+    const Ov3dMessages& ov3d = Ov3dMessages::Get();
+    if (id == 0)
+        return false;
+    if (id == platform::WM_COPYDATA) {
+        handled = OnCopyData(message);
+    } else if (id >= OVM_FIRST_SENT && id <= 1622) {
+        handled = OnOvMsgNotify(id, message.wParam, message.lParam, &local);
+    } else if (id == OVM_QUERY_MODAL) {
+        local = (m_modal.IsModal() || m_lock.IsLocked()) ? m_binding.port : 0;
+        handled = true;
+    } else if (id == OVM_EXPORT_WND || (id >= OVM_BROWSER_SORT && id <= OVM_BROWSER_ACTION)) {
+        handled = OnOvMsgNotify(id, message.wParam, message.lParam, &local);
+    } else if (id == OVM_TONEVANE_SAVE) {
+        handled = true; // nothing waits to be saved outside the focus view
+    } else if (id == OVM_NOTIFY_SLIDORA_EXIST) {
+        m_slideShowRunning = message.wParam != 0;
+        handled = true;
+    } else if (id == ov3d.shortcutKey) {
+        OnShortCut(static_cast<int>(message.wParam));
+        handled = true;
+    } else if (id == ov3d.outProjectTask) {
+        OnOutProjectTask(message.wParam, message.lParam);
+    } else if (id == ov3d.errorDisplay) {
+        OnErrorDisp(message.wParam, message.lParam);
+        handled = true;
+    } else if (id == ov3d.changeFolderDestroy) {
+        OnThreadChangeFolderDestroy();
+        handled = true;
+    } else if (id == ov3d.delayCopyData) {
+        OnDelayCopyData();
+        handled = true;
+    } else if (id == ov3d.changeFolderError) {
+        PostRecreate();
+    } else if (id == ov3d.decodeError) {
+        if (!m_device.IsGivenUp())
+            PostRecreate();
+        handled = true;
+    } else if (id == ov3d.recreateCg) {
+        OnRecreateCG();
+        handled = true;
+    } else if (id == ov3d.focusEnlarge || id == ov3d.dragDropKey) {
+        handled = true;
+    }
+    if (handled && result)
+        *result = local;
+    return handled;
+}
+
+bool View::OnCopyData(const platform::Message& message)
+{
+    if (message.code < kFirstCopyData || message.code > kLastCopyData || message.data.isEmpty())
+        return false;
+    {
+        std::lock_guard lock(m_copyDataMutex);
+        m_copyData.push_back(message);
+    }
+    if (m_binding.port)
+        Post(Ov3dMessages::Get().delayCopyData, platform::WM_COPYDATA);
+    else
+        OnDelayCopyData();
+    return true;
+}
+
+void View::OnDelayCopyData()
+{
+    // A block never frees entries that a dialog, a menu or a drag still shows: it waits for their end.
+    if (m_modal.IsModal()) {
+        m_copyDataWaiting = true;
+        return;
+    }
+    platform::Message block;
+    {
+        std::lock_guard lock(m_copyDataMutex);
+        if (m_copyData.empty())
+            return;
+        block = std::move(m_copyData.front());
+        m_copyData.pop_front();
+    }
+    WaitCursorGuard wait;
+    const QString text = block.text();
+    switch (block.code) {
+    case OVCD_CHANGE_FOLDER:
+        OnChangeFolder(text);
+        break;
+    case OVCD_ADD_FILES:
+        OnAddFiles(text);
+        break;
+    case OVCD_UPDATE_FILES:
+        OnUpdateFiles(text);
+        break;
+    case OVCD_ROTATION_FILES:
+        OnRotationFiles(text);
+        break;
+    default:
+        return;
+    }
+    m_device.Update();
+}
+
+bool View::SendCopyData(uint32_t code, const QString& text) const
+{
+    if (text.isEmpty())
+        return false;
+    if (m_binding.port && m_binding.manager)
+        platform::SendMessage(m_binding.manager, platform::TextBlock(m_binding.port, code, text));
+    return true;
+}
+
+bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* result)
+{
+    (void)wParam;
+    switch (id) {
+    case OVM_MSG_NOTIFY:
+    case OVM_EXPORT_CANCELED:
+    case OVCD_CHANGE_FOLDER:
+    case 1535:
+    case OVCD_ADD_FILES:
+    case 1554:
+    case 1555:
+    case OVM_EXPORT_DONE:
+    case 1625:
+        return true;
+    case OVM_QUERY_SELECT_COUNT:
+        return OnBrowserQuerySelectCount();
+    case OVM_BROWSER_KEY:
+        if (IsCG() && m_binding.pane)
+            if (const int code = ShortcutOfVirtualKey(lParam))
+                Post(Ov3dMessages::Get().shortcutKey, code);
+        return true;
+    case OVM_EXPORT_WND:
+        return OnExportWndMessage(lParam);
+    case OVM_BROWSER_SORT:
+        if (lParam >= sortkind::kFirst && lParam <= sortkind::kLast) {
+            ThreadSuspend();
+            Sort(static_cast<uint32_t>(lParam));
+            ThreadResume();
+            ShowFileCount();
+        }
+        return true;
+    case OVM_BROWSER_MASK:
+        if (lParam >= 0 && lParam <= 5) {
+            OnFilter(static_cast<uint32_t>(lParam));
+            ShowFileCount();
+        }
+        return true;
+    case OVM_BROWSER_RELOAD:
+        ReloadAllGroups();
+        return true;
+    case OVM_BROWSER_CHANGEMODE:
+        // The sheets are the only mode here; asking for them again tells the tool bar once more.
+        if (lParam == ViewModeCode::kThumbnail) {
+            SetViewModeFlag(m_settings.viewMode, true);
+            return true;
+        }
+        return false;
+    case OVM_BROWSER_CGSETTING:
+        return OnBrowserCGSettingMsg(lParam);
+    case OVM_BROWSER_ANIMSETTING:
+        return OnBrowserAnimSettingMsg(lParam);
+    default:
+        (void)result;
+        return false;
+    }
+}
+
+bool View::OnBrowserQuerySelectCount()
+{
+    const CRegistryKey key(keys::kCubeview);
+    key.SetDwordIfChanged(QStringLiteral("SelectFileCount"), static_cast<uint32_t>(m_selection.FileCount()));
+    key.SetDwordIfChanged(QStringLiteral("CenterSelectFileCount"), 0);
+    key.SetDwordIfChanged(QStringLiteral("FocusFileCount"), 0);
+    return true;
+}
+
+bool View::OnExportWndMessage(int64_t lParam)
+{
+    QList<CGFILEINFO> files;
+    GetFileData(&files, static_cast<uint32_t>(lParam));
+    QString text = QStringLiteral("0|%1|0|").arg(lParam & 0x3FFFFFFF);
+    for (const CGFILEINFO& file : files)
+        text += platform::EscapeField(file.path) + QStringLiteral("|%1|0||").arg(file.state);
+    SendCopyData(OVCD_EXPORT_FILE_LIST, text);
+    return true;
+}
+
+bool View::OnBrowserCGSettingMsg(int64_t lParam)
+{
+    const auto packed = static_cast<uint32_t>(lParam);
+    const uint32_t size = packed & 0xFF;
+    const uint32_t count = (packed >> 8) & 0xFF;
+    const uint32_t rate = (packed >> 16) & 0xFF;
+    if (packed != 0xFFFFFFFF) {
+        if ((size >= 3 && size <= 254) || (count >= 5 && count <= 254) || rate < 10 || (rate >= 101 && rate <= 254))
+            return true;
+    }
+    if (!m_device.Engine())
+        return true;
+    const bool decoding = m_decode.IsActive();
+    if (packed == 0xFFFFFFFF)
+        CGSettingFromRegistry(true);
+    else
+        SheetSetting(size, count, rate, 255, 255, true);
+    if (decoding)
+        m_decode.Start();
+    ShowFileCount();
+    return true;
+}
+
+bool View::OnBrowserAnimSettingMsg(int64_t lParam)
+{
+    if (lParam < 0 || lParam > 10)
+        return false;
+    CGFXManager* engine = m_device.Engine();
+    if (!engine)
+        return true;
+    CUBELUME_SETTING setting;
+    if (FAILED(engine->GetGFXSetting(&setting)))
+        return false;
+    AnimSetting(setting.e3DDevice != CUBELUME_3DDEVICE_HARDWARE, static_cast<uint32_t>(lParam), true);
+    return true;
+}
+
+void View::OnOutProjectTask(int64_t task, int64_t argument)
+{
+    switch (task) {
+    case 0:
+        PostToWindow(kToolBarWindow, OVM_NOTIFY_VIEWMODE, argument, 0);
+        break;
+    case 1:
+        PostToWindow(kToolBarWindow, OVM_NOTIFY_SORTTYPE, argument, 0);
+        break;
+    case 2:
+        PostToWindow(kToolBarWindow, OVM_NOTIFY_FILTERTYPE, argument, 0);
+        break;
+    case 3:
+        if (m_binding.host)
+            m_binding.host->EnableProcessWindow(static_cast<int>(argument & 0xFFFF), (argument >> 16) != 0);
+        break;
+    default:
+        break;
+    }
+}
+
+HRESULT View::GetFileData(QList<CGFILEINFO>* list, uint32_t scope)
+{
+    if (!list)
+        return E_INVALIDARG;
+    list->clear();
+    const bool selected = scope & FILEDATA_SELECTED;
+    const bool expanded = scope & FILEDATA_EXPANDED;
+    // Outside the focus view no file is in a focus window.
+    if (expanded)
+        return S_OK;
+    if (selected) {
+        for (const SELECTINFO& record : m_selection.Records())
+            if (!IsFolderEntry(*record.entry))
+                list->append({record.entry->GetFullPath(), CGFILEINFO::kSelected});
+        return S_OK;
+    }
+    for (const Group& group : m_groups.Groups())
+        for (const ThumbnailPtr& entry : group.page->Entries())
+            if (!IsFolderEntry(*entry))
+                list->append({entry->GetFullPath(), entry->IsSelect() ? CGFILEINFO::kSelected : 0});
+    return S_OK;
+}
+
+HRESULT View::QuerySelectCount(QUERYSELECT_TYPE type, uint32_t* count)
+{
+    if (!count)
+        return E_INVALIDARG;
+    *count = 0;
+    if (!IsCG())
+        return E_NOINTERFACE;
+    if (type == QUERYSELECT_ALL) {
+        *count = static_cast<uint32_t>(m_selection.FileCount());
+    } else if (type == QUERYSELECT_CENTER) {
+        std::lock_guard lock(m_slots.mutex);
+        if (const CThumbnailPage* centre = m_slots.PageAt(m_settings.Centre()))
+            for (const ThumbnailPtr& copy : centre->Entries())
+                if (!IsFolderEntry(*copy) && copy->IsSelect())
+                    ++*count;
+    }
+    return S_OK;
+}
+
+HRESULT View::GetFocusCount(uint32_t* count)
+{
+    if (!count)
+        return E_INVALIDARG;
+    *count = 0;
+    if (!IsCG())
+        return E_NOINTERFACE;
+    return S_FALSE;
+}
+
+bool View::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int code = ShortcutOfVirtualKey(VirtualKeyOf(key));
+    if (!code || !m_binding.port)
+        return false;
+    Post(Ov3dMessages::Get().shortcutKey, code);
+    return true;
+}
+
+void View::OnShortCut(int code)
+{
+    if (code == shortcut::kEscape) {
+        UnSelectAllThumbnail();
+        m_device.Update();
+        return;
+    }
+    for (const ShortcutCommand& entry : kShortcutCommands)
+        if (entry.code == code) {
+            OnCommand(entry.command);
+            return;
+        }
+}
+
+bool View::OnCommand(uint32_t id)
+{
+    if (m_modal.IsModal() || !m_initialized)
+        return false;
+    switch (id) {
+    case ViewCommand::kSelectAll:
+        SelectAllThumbnail();
+        return true;
+    case ViewCommand::kDeselectAll:
+        UnSelectAllThumbnail();
+        m_device.Update();
+        return true;
+    case ViewCommand::kInvertSelection:
+        ReverseSelectThumbnail();
+        return true;
+    case ViewCommand::kReload:
+        ReloadAllGroups();
+        return true;
+    case ViewCommand::kLargeSheet:
+    case ViewCommand::kMediumSheet:
+    case ViewCommand::kSmallSheet: {
+        constexpr uint32_t kRates[] = {80, 70, 60};
+        SheetSetting(255, 255, kRates[id - ViewCommand::kLargeSheet], 255, 255, true);
+        return true;
+    }
+    case ViewCommand::kParentFolder:
+        GotoParentFolder();
+        return true;
+    case ViewCommand::kHistoryBack:
+    case ViewCommand::kHistoryForward:
+        return true; // the folder pane keeps the history
+    case ViewCommand::kPreviousPage:
+        MovePage(-1, false);
+        return true;
+    case ViewCommand::kNextPage:
+        MovePage(1, false);
+        return true;
+    default:
+        break;
+    }
+    if (id >= ViewCommand::kFirstExport && id <= ViewCommand::kLastExport) {
+        PostToWindow(kExportPaneWindow, OVM_EXPORT_DONE, m_binding.port, id - ViewCommand::kFirstExport);
+        return true;
+    }
+    return false;
+}
+
+bool View::IsCommandEnabled(uint32_t id) const
+{
+    const bool selection = !m_selection.IsEmpty();
+    const PageInfo centre = m_book.Centre();
+    switch (id) {
+    case ViewCommand::kSelectAll:
+    case ViewCommand::kInvertSelection:
+    case ViewCommand::kReload:
+    case ViewCommand::kLargeSheet:
+    case ViewCommand::kMediumSheet:
+    case ViewCommand::kSmallSheet:
+    case ViewCommand::kParentFolder:
+    case ViewCommand::kHistoryBack:
+    case ViewCommand::kHistoryForward:
+        return true;
+    case ViewCommand::kDeselectAll:
+        return selection;
+    case ViewCommand::kPreviousPage:
+        return m_groups.IsValid(centre.group) && !(centre.group == 0 && centre.page < 1);
+    case ViewCommand::kNextPage:
+        return m_groups.IsValid(centre.group) &&
+               !(centre.group >= m_groups.Count() - 1 &&
+                 centre.page >= m_groups.PagesOf(centre.group, m_settings.Layout()) - 1);
+    default:
+        return id >= ViewCommand::kFirstExport && id <= ViewCommand::kLastExport && selection;
+    }
+}
+
+void View::OpenHit(uint32_t hitId)
+{
+    (void)hitId;
+    CThumbnail* target = m_selection.LastEntry();
+    if (!target)
+        return;
+    const uint32_t kind = target->GetType();
+    if ((kind & FileKind::kRetouchDocument) == FileKind::kRetouchDocument) {
+        PostToWindow(kToolBarWindow, kWmCommand, kToolBarRetouchCommand, 0);
+        return;
+    }
+    if (!(kind & FileKind::kPicture)) {
+        if (!m_book.CentrePage())
+            return;
+        if (IsFolderEntry(*target)) {
+            GotoSubFolder(m_book.CentrePage(), target);
+            return;
+        }
+        QString path = target->GetFullPath();
+        if (target->IsShortcut()) {
+            bool isFolder = false;
+            if (!target->GetLinkedFilePath(path, isFolder))
+                return;
+            if (!isFolder && (CThumbnail::CheckExtension(path) & FileKind::kPicture)) {
+                MessageBox(LoadResString(text::kShortcutToPicture), QMessageBox::Warning, QMessageBox::Ok);
+                return;
+            }
+        }
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            MessageBox(LoadResString(text::kCannotOpen), QMessageBox::Critical, QMessageBox::Ok);
+        return;
+    }
+    if (!target->IsFocusPicture()) {
+        if ((kind & FileKind::kTiff) == FileKind::kTiff && target->GetDecodeImageType() == DecodeKind::Icon) {
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(target->GetFullPath())))
+                MessageBox(LoadResString(text::kCannotOpen), QMessageBox::Critical, QMessageBox::Ok);
+        } else {
+            MessageBox(LoadResString(text::kNotFocusPicture), QMessageBox::Critical, QMessageBox::Ok);
+        }
+    }
+}
+
+} // namespace trevant

@@ -1,0 +1,133 @@
+#include "input/mouse_input.h"
+
+#include <cubelume/hit_ids.h>
+
+namespace trevant {
+
+bool MouseInput::InSheetMode() const
+{
+    return m_actions.ViewState().Is(mode::kThumbnail | mode::kFileInfo | mode::kCameraInfo) &&
+           !m_actions.ViewState().Is(mode::kFocus);
+}
+
+void MouseInput::LeftPress(QPoint cg, bool control, bool shift)
+{
+    if (m_actions.IsBusy())
+        return;
+    m_press.point = cg;
+    m_press.hit = m_actions.HitTest(cg);
+    m_press.count = m_actions.SelectionCount();
+    if (!InSheetMode() || HitTag(m_press.hit) != kHitFrame)
+        return;
+    const uint32_t hit = m_press.hit;
+    const bool selected = m_actions.IsSelectedHit(hit);
+    if (m_press.count > 0 && !selected) {
+        if (control)
+            return; // decided at the release
+        if (shift) {
+            m_actions.ShiftSelectThumbnail(hit);
+            return;
+        }
+        m_actions.UnSelectAllThumbnail();
+        m_actions.SelectThumbnail(hit, true);
+    } else if (selected || !control) {
+        m_actions.SelectThumbnail(hit, true);
+    }
+}
+
+void MouseInput::LeftRelease(QPoint cg, bool inArea, bool control, bool shift)
+{
+    if (m_actions.IsBusy())
+        return;
+    const MouseRecord press = m_press;
+    m_press.Reset();
+    if (!inArea || !InSheetMode())
+        return;
+    const uint32_t hit = m_actions.HitTest(cg);
+    const uint32_t tag = HitTag(hit);
+    if (tag == kHitFrame) {
+        if (press.count > 0 && m_actions.SelectionCount() > 0) {
+            if (m_actions.IsLastSelectedFrame(press.hit)) {
+                if (!control) {
+                    if (shift || hit != press.hit)
+                        return;
+                    m_actions.UnSelectAllThumbnail();
+                    m_actions.SelectThumbnail(hit, true);
+                } else if (hit == press.hit) {
+                    m_actions.SelectThumbnail(press.hit, false);
+                }
+            } else if (control && HitTag(press.hit) == kHitFrame) {
+                m_actions.SelectThumbnail(press.hit, true);
+            }
+        } else if (press.count == 0 && control) {
+            m_actions.SelectThumbnail(hit, true);
+        }
+        return;
+    }
+    if (hit == kHitCenterSheet || tag == kHitCenterSheet) {
+        if (!control && !shift && HitTag(press.hit) == tag) {
+            m_actions.UnSelectAllThumbnail();
+            m_actions.Redraw();
+        }
+        return;
+    }
+    if (tag == kHitLeftSheet || tag == kHitRightSheet)
+        m_actions.MoveToSheet(HitIndex(hit));
+    else if (tag == kHitBundleSheet)
+        m_actions.MoveToBundle(HitIndex(hit));
+}
+
+void MouseInput::LeftDoubleClick(QPoint cg, bool inArea)
+{
+    m_press.Reset();
+    if (m_actions.IsBusy() || !inArea || !InSheetMode())
+        return;
+    const uint32_t hit = m_actions.HitTest(cg);
+    if (HitTag(hit) != kHitFrame)
+        return;
+    m_actions.SelectThumbnail(hit, true);
+    m_actions.OpenHit(hit);
+}
+
+void MouseInput::RightPress(QPoint cg)
+{
+    if (m_actions.IsBusy() || !InSheetMode())
+        return;
+    m_press.point = cg;
+    m_press.hit = m_actions.HitTest(cg);
+    m_press.count = m_actions.SelectionCount();
+    if (HitTag(m_press.hit) == kHitFrame && !m_actions.IsSelectedHit(m_press.hit)) {
+        m_actions.UnSelectAllThumbnail();
+        m_actions.SelectThumbnail(m_press.hit, true);
+    }
+}
+
+void MouseInput::RightRelease(QPoint cg, bool inArea)
+{
+    const MouseRecord press = m_press;
+    m_press.Reset();
+    if (m_actions.IsBusy() || !inArea || !InSheetMode())
+        return;
+    const uint32_t hit = m_actions.HitTest(cg);
+    if (HitTag(hit) == kHitCenterSheet && hit != kHitNothing) {
+        if (m_actions.SelectionCount() > 0) {
+            m_actions.UnSelectAllThumbnail();
+            m_actions.Redraw();
+        }
+    } else if (HitTag(hit) == kHitFrame && HitTag(press.hit) == kHitFrame && !m_actions.IsSelectedHit(hit)) {
+        m_actions.UnSelectAllThumbnail();
+        m_actions.SelectThumbnail(hit, true);
+    }
+}
+
+void MouseInput::Wheel(int delta)
+{
+    m_wheel += delta;
+    const int pages = m_wheel / 120;
+    if (pages == 0)
+        return;
+    m_wheel -= pages * 120;
+    m_actions.MovePage(-pages, false);
+}
+
+} // namespace trevant

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/view_settings.h"
+
+#include <QPoint>
+
+#include <cstdint>
+
+namespace trevant {
+
+/// The press that a move or a release is measured against, in the 3D area's coordinates.
+struct MouseRecord
+{
+    QPoint point{-1, -1};
+    uint32_t hit = 0xFFFFFFFF;
+    int count = 0;
+
+    void Reset() { *this = MouseRecord{}; }
+};
+
+/// The rules by which clicks on the sheets select, turn pages and open files. It decides; the view acts.
+class MouseInput
+{
+public:
+    /// What the rules need of the view.
+    class Actions
+    {
+    public:
+        virtual ~Actions() = default;
+        virtual uint32_t HitTest(QPoint cg) const = 0;
+        virtual int SelectionCount() const = 0;
+        virtual bool IsLastSelectedFrame(uint32_t hitId) const = 0;
+        virtual bool IsSelectedHit(uint32_t hitId) const = 0;
+        virtual bool SelectThumbnail(uint32_t hitId, bool select) = 0;
+        virtual int ShiftSelectThumbnail(uint32_t hitId) = 0;
+        virtual void UnSelectAllThumbnail() = 0;
+        virtual void MoveToSheet(uint32_t sheetId) = 0;
+        virtual void MoveToBundle(uint32_t bundleId) = 0;
+        virtual void MovePage(int delta, bool fromEnd) = 0;
+        virtual void OpenHit(uint32_t hitId) = 0;
+        virtual void Redraw() = 0;
+        virtual bool IsBusy() const = 0;
+        virtual const ViewSettings& ViewState() const = 0;
+    };
+
+    explicit MouseInput(Actions& actions) : m_actions(actions) {}
+
+    void LeftPress(QPoint cg, bool control, bool shift);
+    void LeftRelease(QPoint cg, bool inArea, bool control, bool shift);
+    void LeftDoubleClick(QPoint cg, bool inArea);
+    void RightPress(QPoint cg);
+    void RightRelease(QPoint cg, bool inArea);
+    /// Wheel steps of 120 turn one page each; smaller steps add up.
+    void Wheel(int delta);
+    void Forget() { m_press.Reset(); }
+    const MouseRecord& Press() const { return m_press; }
+
+private:
+    bool InSheetMode() const;
+
+    Actions& m_actions;
+    MouseRecord m_press;
+    int m_wheel = 0;
+};
+
+} // namespace trevant

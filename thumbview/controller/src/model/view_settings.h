@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/groups.h"
+
+#include <QSize>
+
+#include <array>
+#include <cstdint>
+
+namespace trevant {
+
+/// The bits of the view mode.
+namespace mode {
+inline constexpr uint32_t kThumbnail = 1;
+inline constexpr uint32_t kHybrid = 2;
+inline constexpr uint32_t kFileInfo = 4;
+inline constexpr uint32_t kCameraInfo = 8;
+inline constexpr uint32_t kFocus = 16;
+} // namespace mode
+
+inline constexpr std::array<int, 5> kSheetCounts{3, 5, 7, 9, 13};
+inline constexpr std::array<int, 3> kThumbnailSizes{145, 110, 90};
+inline constexpr QSize kDecodeSize{160, 120};
+
+/// The layout values of the view and the modes it is in. User-interface thread only.
+struct ViewSettings
+{
+    uint32_t viewMode = mode::kThumbnail;
+    uint32_t viewModeBeforeFocus = mode::kThumbnail;
+    QSize frames{1, 1}; ///< columns and rows of a sheet, as the engine lays them out
+    uint32_t thumbSize = 1;
+    uint32_t sheetCount = 1;
+    uint32_t centerSheetRate = 80;
+    bool useDateTimeOriginal = false;
+    bool folderVisible = false;
+    uint32_t filterMask = 0;
+
+    bool Is(uint32_t bits) const { return (viewMode & bits) != 0; }
+    bool IsInfoMode() const { return Is(mode::kFileInfo | mode::kCameraInfo); }
+    /// The number of slots, t.
+    int Slots() const { return kSheetCounts[sheetCount < kSheetCounts.size() ? sheetCount : 1]; }
+    int Centre() const { return Slots() / 2; }
+    int PerPage() const { return frames.width() * frames.height(); }
+    PageLayout Layout() const { return {PerPage(), filterMask}; }
+    /// The height of a frame.
+    uint32_t ThumbnailSize() const
+    {
+        return IsInfoMode() ? 95 : static_cast<uint32_t>(kThumbnailSizes[thumbSize < 3 ? thumbSize : 1]);
+    }
+};
+
+} // namespace trevant

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/view_settings.h"
+#include "support/last_error.h"
+
+#include <cubelume/gfx_manager.h>
+#include <platform/rect.h>
+
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace trevant {
+
+/// The render engine of one pane: its lifetime, its drawing and the division of the pane. The pane from top to
+/// bottom: a band as high as the offset, the caption strip, the 3D area; a band as wide as the offset lies at the
+/// left. `Update` draws at once and must not run inside a paint event; `Invalidate` asks for that drawing from the
+/// event loop; the pane's paint event shows the last drawn image and the caption. User-interface thread only.
+class CgDevice
+{
+public:
+    static constexpr int kSubTitleHeight = 26;
+    static constexpr int kSubTitleMargin = 3;
+
+    /// What the caption strip shows: the centre group's name, as a folder or as a category.
+    struct Caption
+    {
+        QString text;
+        bool isFolder = false;
+        bool shown = false;
+    };
+
+    CgDevice(const ViewSettings& settings, COvException& lastError);
+    ~CgDevice();
+    CgDevice(const CgDevice&) = delete;
+    CgDevice& operator=(const CgDevice&) = delete;
+
+    void Bind(QWidget* pane, QPoint offset, QPixmap background);
+    QWidget* Pane() const { return m_pane; }
+
+    /// Called when a failure asks for the engine to be made again.
+    std::function<void()> onRecreate;
+    /// Gives what the caption strip shows.
+    std::function<Caption()> caption;
+
+    CGFXManager* Engine() const { return m_engine.get(); }
+    /// Makes the engine on the pane, on the software device when asked or when the other fails.
+    HRESULT Create(bool software);
+    void Destroy();
+
+    /// The 3D area in the pane's coordinates.
+    Rect ClientRect() const;
+    /// Where a point of the pane lies in the 3D area.
+    QPoint ToCg(QPoint pane) const;
+
+    void Paint();
+    void Update();
+    /// With `onlyIfPainted`, nothing happens while a drawing that was asked for has not run yet.
+    void Invalidate(bool onlyIfPainted = false);
+    /// What the pane's paint event draws.
+    void PaintEvent(QPainter& painter);
+
+    void SetHasFocus(bool focus) { m_hasFocus = focus; }
+    bool HasFocus() const { return m_hasFocus; }
+    void SetFlipOnly(bool flip) { m_flipOnly = flip; }
+    bool FlipOnly() const { return m_flipOnly; }
+    void SetAnimEnable(bool enable) { m_animEnable = enable && !m_animBlocked; }
+    bool AnimEnable() const { return m_animEnable; }
+    /// Records a failure; one of video memory switches animations off for good.
+    void SaveException(HRESULT code);
+    bool IsGivenUp() const { return m_lastError.code == kGivenUp; }
+
+private:
+    void DrawSubTitle(QPainter& painter);
+
+    const ViewSettings& m_settings;
+    COvException& m_lastError;
+    QPointer<QWidget> m_pane;
+    QPoint m_offset;
+    QPixmap m_background;
+    std::unique_ptr<CGFXManager> m_engine;
+    QTimer m_paintTimer;
+    bool m_painted = true;
+    bool m_hasFocus = false;
+    bool m_flipOnly = false;
+    bool m_animEnable = true;
+    bool m_animBlocked = false;
+};
+
+} // namespace trevant

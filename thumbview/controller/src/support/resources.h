@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cubelume/resources.h>
+
+#include <QString>
+
+#include <cstdint>
+
+namespace trevant {
+
+/// The numbers of the view's texts in `TrevantRes.rcd`.
+namespace text {
+inline constexpr uint32_t kMenuFailed = 2001;
+inline constexpr uint32_t kTooManyPages = 2002;
+inline constexpr uint32_t kNotFocusPicture = 2015;
+inline constexpr uint32_t kFolderGone = 2101;
+inline constexpr uint32_t kFileGone = 2102;
+inline constexpr uint32_t kCannotOpen = 2112;
+inline constexpr uint32_t kFileGoneLongPath = 2113;
+inline constexpr uint32_t kFolderGoneLongPath = 2114;
+inline constexpr uint32_t kShortcutToPicture = 2509;
+inline constexpr uint32_t kFirstKindName = 4200;
+inline constexpr uint32_t kAdjusterLibrary = 7000;
+inline constexpr uint32_t kFileCount = 7100;
+inline constexpr uint32_t kSelectCount = 7101;
+} // namespace text
+
+inline QString LoadResString(uint32_t id)
+{
+    return trevantres::String(id);
+}
+
+/// The text with `argument` in place of its %1; the text alone when it has no %1.
+inline QString FormatResString(uint32_t id, const QString& argument)
+{
+    QString format = trevantres::String(id);
+    return format.contains(QLatin1String("%1")) ? format.arg(argument) : format;
+}
+
+} // namespace trevant

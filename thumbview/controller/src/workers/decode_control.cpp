@@ -1,0 +1,160 @@
+#include "workers/decode_control.h"
+
+#include "support/last_error.h"
+
+#include <pagemodel/kinds.h>
+
+#include <QMetaObject>
+#include <QPointer>
+
+namespace trevant {
+
+namespace {
+
+/// Bitmaps from this size on wait for everything else of their sheet.
+constexpr uint64_t kLargeBitmap = 0xA00000;
+/// How long decoded frames gather before the pane is drawn again.
+constexpr int kRepaintDelay = 40;
+
+} // namespace
+
+DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const ViewSettings& settings, int threads)
+    : m_device(device), m_slots(pages), m_settings(settings)
+{
+    Make(threads);
+    m_repaint.setSingleShot(true);
+    m_repaint.setInterval(kRepaintDelay);
+    connect(&m_repaint, &QTimer::timeout, this, [this] { m_device.Invalidate(); });
+}
+
+DecodeControl::~DecodeControl()
+{
+    m_worker.reset();
+    m_pool.reset();
+    std::lock_guard lock(m_deliveredMutex);
+    m_delivered.clear();
+}
+
+void DecodeControl::Make(int threads)
+{
+    m_worker.reset();
+    m_pool = std::make_unique<WorkPool>(threads);
+    m_worker = std::make_unique<CDecodeWorker>(*m_pool, kDecodeSize, [this](DecodedFrame frame) {
+        bool wake = false;
+        {
+            std::lock_guard lock(m_deliveredMutex);
+            wake = m_delivered.empty();
+            m_delivered.push_back(std::move(frame));
+        }
+        if (wake)
+            QMetaObject::invokeMethod(
+                this, [this] { Drain(); }, Qt::QueuedConnection);
+    });
+}
+
+void DecodeControl::SetThreads(int threads)
+{
+    Make(threads);
+}
+
+void DecodeControl::Start()
+{
+    m_worker->Stop();
+    const int count = m_settings.Slots();
+    const int centre = m_settings.Centre();
+    std::vector<CDecodeWorker::Item> pictures;
+    std::vector<CDecodeWorker::Item> folders;
+    std::vector<CDecodeWorker::Item> large;
+    {
+        std::lock_guard lock(m_slots.mutex);
+        if (m_slots.Size() < count || !m_slots.PageAt(centre))
+            return;
+        std::vector<int> order{centre};
+        for (int d = 1; d <= centre; ++d) {
+            order.push_back(centre + d);
+            order.push_back(centre - d);
+        }
+        for (const int slot : order) {
+            const CThumbnailPage* page = m_slots.PageAt(slot);
+            if (!page)
+                continue;
+            for (const ThumbnailPtr& copy : page->Entries()) {
+                ThumbnailPtr real = copy->GetAlias();
+                if (real && m_worker->IsDone(real.get()))
+                    continue;
+                CDecodeWorker::Item item{real, copy->GetUniqueID()};
+                uint64_t size = 0;
+                if (real && real->IsDirectory())
+                    folders.push_back(std::move(item));
+                else if (real && real->IsBitmap() && real->GetFileSize(size) && size >= kLargeBitmap)
+                    large.push_back(std::move(item));
+                else
+                    pictures.push_back(std::move(item));
+            }
+        }
+    }
+    pictures.insert(pictures.end(), folders.begin(), folders.end());
+    pictures.insert(pictures.end(), large.begin(), large.end());
+    m_worker->SetQueue(std::move(pictures));
+    BeginThread();
+}
+
+void DecodeControl::BeginThread()
+{
+    m_worker->Stop();
+    if (m_worker->Count() > 0)
+        m_worker->Start();
+}
+
+long DecodeControl::Resume()
+{
+    if (m_worker->IsActive() || !m_worker->IsInterrupted())
+        return 1;
+    return m_worker->Count() > 0 ? m_worker->Start() : 1;
+}
+
+void DecodeControl::Forget(const CThumbnailPage& page)
+{
+    for (const ThumbnailPtr& copy : page.Entries())
+        if (const ThumbnailPtr real = copy->GetAlias())
+            m_worker->Forget(real.get());
+}
+
+void DecodeControl::Drain()
+{
+    std::deque<DecodedFrame> frames;
+    {
+        std::lock_guard lock(m_deliveredMutex);
+        frames.swap(m_delivered);
+    }
+    for (const DecodedFrame& frame : frames)
+        Apply(frame);
+}
+
+void DecodeControl::Apply(const DecodedFrame& frame)
+{
+    if (frame.generation != m_worker->Generation() || !frame.entry || !frame.record)
+        return;
+    CThumbnail& real = *frame.entry;
+    CGFXManager* engine = m_device.Engine();
+    if (!engine || real.GetUniqueID() != frame.frameId)
+        return;
+    const uint32_t sheet = engine->Sheet_FoundID(frame.frameId);
+    if (sheet == kGfxNoId)
+        return;
+    const QBIMAGE& image = frame.record->GetImage();
+    const HRESULT result = engine->FrameChange(sheet, frame.frameId, &image, nullptr);
+    engine->FrameSetCut(sheet, frame.frameId, real.IsCut() ? CUBELUME_FRAMECUT_ON : CUBELUME_FRAMECUT_OFF);
+    engine->FrameSetSel(sheet, frame.frameId, real.IsSelect() ? CUBELUME_FRAMESELECT_ON : CUBELUME_FRAMESELECT_OFF);
+    if (FAILED(result)) {
+        m_device.SaveException(result);
+        if (LowCode(result) == kOutOfMemoryReason && onRecreate)
+            onRecreate();
+        return;
+    }
+    m_worker->MarkDone(&real);
+    if (!m_repaint.isActive())
+        m_repaint.start();
+}
+
+} // namespace trevant

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/view_settings.h"
+#include "scene/cg_device.h"
+#include "scene/page_slots.h"
+#include "workers/decode_worker.h"
+#include "workers/work_pool.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+namespace trevant {
+
+/// Decides what the decode worker decodes and applies what it delivers: the centre sheet first, then outward, and
+/// within a sheet pictures before folders before very large bitmaps. Frames are changed in queue order on the
+/// user-interface thread, and the pane is drawn again a little later, once for many frames.
+class DecodeControl : public QObject
+{
+public:
+    DecodeControl(CgDevice& device, const OvCGPageList& pages, const ViewSettings& settings, int threads = 0);
+    ~DecodeControl() override;
+
+    WorkPool& Pool() { return *m_pool; }
+    /// Makes the pool anew with this many threads, 0 for one a core. Only while the worker is stopped.
+    void SetThreads(int threads);
+    CDecodeWorker& Worker() { return *m_worker; }
+
+    /// Queues the entries of the shown sheets that are not decoded yet and starts the worker.
+    void Start();
+    /// Starts the worker on what is queued, if anything.
+    void BeginThread();
+    long Stop() { return m_worker->Stop(); }
+    bool IsActive() const { return m_worker->IsActive(); }
+    /// Starts the worker again when its last run was stopped before its end.
+    long Resume();
+    void ClearQueue() { m_worker->Remove(nullptr); }
+    /// Lets the entries of a page be decoded again.
+    void Forget(const CThumbnailPage& page);
+    void ForgetAll() { m_worker->ForgetAll(); }
+
+    /// Called on the user-interface thread for a failure that asks for a new device.
+    std::function<void()> onRecreate;
+
+private:
+    void Apply(const DecodedFrame& frame);
+    void Make(int threads);
+    /// Applies what the worker handed over since the last call.
+    void Drain();
+
+    CgDevice& m_device;
+    const OvCGPageList& m_slots;
+    const ViewSettings& m_settings;
+    std::unique_ptr<WorkPool> m_pool;
+    std::unique_ptr<CDecodeWorker> m_worker;
+    QTimer m_repaint;
+    /// The frames that the worker has delivered and the user-interface thread has not applied yet.
+    std::mutex m_deliveredMutex;
+    std::deque<DecodedFrame> m_delivered;
+};
+
+} // namespace trevant

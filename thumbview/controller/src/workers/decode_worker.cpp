@@ -1,0 +1,127 @@
+#include "workers/decode_worker.h"
+
+#include <chrono>
+
+namespace trevant {
+
+namespace {
+
+/// How far the pool may run ahead of the frame that is delivered next.
+int LookAhead(const WorkPool& pool)
+{
+    return pool.ThreadCount() * 2;
+}
+
+} // namespace
+
+CDecodeWorker::CDecodeWorker(WorkPool& pool, QSize decodeSize, Deliver deliver)
+    : m_pool(pool), m_decodeSize(decodeSize), m_deliver(std::move(deliver))
+{}
+
+CDecodeWorker::~CDecodeWorker()
+{
+    Stop();
+}
+
+long CDecodeWorker::Start()
+{
+    Stop();
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    return COvWorkerThread::Start();
+}
+
+long CDecodeWorker::Stop()
+{
+    if (m_cancel)
+        *m_cancel = true;
+    const long result = COvWorkerThread::Stop();
+    ++m_generation;
+    return result;
+}
+
+void CDecodeWorker::SetQueue(std::vector<Item> items)
+{
+    std::lock_guard lock(m_queueMutex);
+    m_queue.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+}
+
+void CDecodeWorker::Append(Item item)
+{
+    std::lock_guard lock(m_queueMutex);
+    m_queue.push_back(std::move(item));
+}
+
+void CDecodeWorker::Remove(const CThumbnail* entry)
+{
+    std::lock_guard lock(m_queueMutex);
+    if (!entry) {
+        m_queue.clear();
+        return;
+    }
+    for (auto item = m_queue.begin(); item != m_queue.end(); ++item)
+        if (item->entry.get() == entry) {
+            m_queue.erase(item);
+            return;
+        }
+}
+
+int CDecodeWorker::Count() const
+{
+    std::lock_guard lock(m_queueMutex);
+    return static_cast<int>(m_queue.size());
+}
+
+int CDecodeWorker::Run()
+{
+    struct Running
+    {
+        std::future<void> done;
+        DecodedFrame frame;
+    };
+    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
+    const uint64_t generation = m_generation;
+    std::deque<Running> running;
+    size_t submitted = 0; // items at the queue's front that are in `running`
+    for (;;) {
+        if (StopRequested())
+            return 1;
+        {
+            std::lock_guard lock(m_queueMutex);
+            while (static_cast<int>(running.size()) < LookAhead(m_pool) && submitted < m_queue.size()) {
+                const Item& item = m_queue[submitted++];
+                Running next;
+                next.frame.entry = item.entry;
+                next.frame.frameId = item.frameId;
+                next.frame.generation = generation;
+                if (item.entry) {
+                    auto record = std::make_shared<CFrameImageBuilder>(*item.entry, fib::kDecodedFrame, m_decodeSize);
+                    next.frame.record = record;
+                    const QSize size = m_decodeSize;
+                    next.done = m_pool.Submit([record, entry = item.entry, size, cancel] {
+                        if (*cancel)
+                            return;
+                        entry->SetDecodeSize(size);
+                        record->GetImage();
+                        entry->IsExif();
+                    });
+                }
+                running.push_back(std::move(next));
+            }
+        }
+        if (running.empty())
+            return 0;
+        Running& front = running.front();
+        if (front.done.valid())
+            while (front.done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+                if (StopRequested())
+                    return 1;
+        if (front.frame.entry && !*cancel)
+            m_deliver(std::move(front.frame));
+        running.pop_front();
+        std::lock_guard lock(m_queueMutex);
+        m_queue.pop_front();
+        --submitted;
+    }
+}
+
+} // namespace trevant

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "scene/frame_records.h"
+#include "workers/work_pool.h"
+#include "workers/worker_thread.h"
+
+#include <pagemodel/thumbnail.h>
+
+#include <QSize>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace trevant {
+
+/// One decoded frame, on its way to the user-interface thread.
+struct DecodedFrame
+{
+    ThumbnailPtr entry; ///< the real entry
+    uint32_t frameId = 0;
+    uint64_t generation = 0;
+    std::shared_ptr<CFrameImageBuilder> record;
+};
+
+/// Gives the frames of the sheets their pictures. Its thread walks the queue and keeps the pool busy a little ahead of
+/// it; each finished frame is handed to `deliver` in queue order, from the worker's thread, and the user-interface
+/// thread applies it. A stop does not wait for a decode that runs: that job finishes on its own and its result, like
+/// every result of an earlier generation, is dropped.
+///
+/// The queue and the done set belong to the user-interface thread while the worker is stopped.
+class CDecodeWorker : public COvWorkerThread
+{
+public:
+    using Deliver = std::function<void(DecodedFrame)>;
+
+    CDecodeWorker(WorkPool& pool, QSize decodeSize, Deliver deliver);
+    ~CDecodeWorker() override;
+
+    long Start() override;
+    long Stop() override;
+
+    /// The entries to decode, each with the frame that shows it; null entries are dropped when their turn comes.
+    struct Item
+    {
+        ThumbnailPtr entry;
+        uint32_t frameId = 0;
+    };
+    void SetQueue(std::vector<Item> items);
+    void Append(Item item);
+    /// Removes the first item of that real entry; a null entry empties the queue.
+    void Remove(const CThumbnail* entry);
+    int Count() const;
+
+    void MarkDone(const CThumbnail* entry) { m_done.insert(entry); }
+    bool IsDone(const CThumbnail* entry) const { return m_done.contains(entry); }
+    void Forget(const CThumbnail* entry) { m_done.erase(entry); }
+    void ForgetAll() { m_done.clear(); }
+
+    /// The generation whose results are current; every stop starts a new one.
+    uint64_t Generation() const { return m_generation; }
+
+protected:
+    int Run() override;
+
+private:
+    WorkPool& m_pool;
+    const QSize m_decodeSize;
+    Deliver m_deliver;
+    mutable std::mutex m_queueMutex;
+    std::deque<Item> m_queue;
+    std::set<const CThumbnail*> m_done;
+    std::atomic<uint64_t> m_generation = 1;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+};
+
+} // namespace trevant
