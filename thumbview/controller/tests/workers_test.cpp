@@ -63,7 +63,9 @@ TEST(Workers, OneThreadDrawsWhatAllCoresDraw)
         ViewHost host({900, 640}, threads);
         ASSERT_TRUE(host.ShowFolder(folder));
         host.view().Device().Update();
-        pictures[threads == 0] = host.pane().grab().toImage();
+        // Without the rim, which shows whether the pane has the keyboard focus: the window manager may give it to
+        // either window.
+        pictures[threads == 0] = host.pane().grab(host.pane().rect().adjusted(2, 2, -2, -2)).toImage();
     }
     support::KeepScreenshot(pictures[1], QStringLiteral("trevant-all-cores"));
     EXPECT_EQ(pictures[0], pictures[1]);
