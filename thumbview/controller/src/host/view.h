@@ -73,6 +73,12 @@ public:
     void SelectAllThumbnail();
     void ReverseSelectThumbnail();
     void MovePage(int delta, bool fromEnd) override;
+    /// The selected picture that a larger view should open: one on the centre sheet (its copy), else the nearest
+    /// selected one after the centre page, else before it (the real entry).
+    HRESULT GetEnlargeTargetSelectThumbnail(CThumbnail** target) const;
+    /// The full paths of the selected files of kinds with every bit of `mask`. Without `cut` every cut mark is
+    /// cleared; with it the selected files are marked as cut, also on the sheets.
+    QStringList CreateSelectFileList(bool cut, uint32_t mask);
     int AddFile(const QString& path, int kind, const QString& name);
     int UpdateFile(const QString& path, bool& added);
     void ReloadAllGroups();
