@@ -46,6 +46,8 @@ View::View(const CTrevant::Binding& binding)
     m_device.onRecreate = [this] { PostRecreate(); };
     m_decode.onRecreate = [this] { PostRecreate(); };
     m_device.caption = [this] { return CurrentCaption(); };
+    m_collect.setInterval(10);
+    connect(&m_collect, &QTimer::timeout, this, [this] { CollectFromWorkers(); });
     m_modal.onIdle = [this] {
         if (m_copyDataWaiting) {
             m_copyDataWaiting = false;

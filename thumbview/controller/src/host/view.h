@@ -143,6 +143,7 @@ private:
     void OnThreadChangeFolderDestroy();
     void OnRecreateCG();
     void OnFolderFilled(std::unique_ptr<FolderChangeResult> result);
+    void CollectFromWorkers();
     void ResetFolder();
     /// Builds every sheet again around a centre page, keeping the selection when asked.
     int Rebuild(PageInfo centre, bool keepSelection, bool setAllMode);
@@ -181,6 +182,8 @@ private:
     /// What the change-folder worker found, waiting for the user-interface thread.
     std::mutex m_filledMutex;
     std::unique_ptr<FolderChangeResult> m_filled;
+    /// Fetches what the change-folder worker found and the status it asked for, while it runs.
+    QTimer m_collect;
     std::atomic<bool> m_cancelChangeFolder = false;
     mutable std::atomic<int64_t> m_lastFolderPoll = 0;
     mutable std::atomic<bool> m_folderPollAnswer = false;
