@@ -13,7 +13,8 @@
 namespace platform::settings {
 namespace {
 
-const QString kCommon = QStringLiteral("Software\\Tessavo\\Ovidra2\\Common");
+// Keys that no deliverable gives defaults for, so that the defaults of the program folder do not show up here.
+const QString kCommon = QStringLiteral("Software\\Tessavo\\SettingsTest\\Common");
 
 TEST(SettingsTest, KeepsNumbersTextsAndBytesUnderAnyCase)
 {
@@ -23,7 +24,7 @@ TEST(SettingsTest, KeepsNumbersTextsAndBytesUnderAnyCase)
     EXPECT_TRUE(WriteBytes(kCommon, "Placement", QByteArray("\0\1\2", 3)));
     EXPECT_TRUE(WriteNumber(kCommon, "Big", 0xFFFFFFFF));
 
-    EXPECT_EQ(ReadNumber("software\\TESSAVO\\ovidra2\\common", "freelimit"), 102400u);
+    EXPECT_EQ(ReadNumber("software\\TESSAVO\\settingstest\\common", "freelimit"), 102400u);
     EXPECT_EQ(ReadText(kCommon, "APPNAME"), QStringLiteral("Pictavo"));
     EXPECT_EQ(ReadBytes(kCommon, "Placement"), QByteArray("\0\1\2", 3));
     EXPECT_EQ(ReadNumber(kCommon, "Big"), 0xFFFFFFFFu);
@@ -51,7 +52,7 @@ TEST(SettingsTest, KeepsNumbersTextsAndBytesUnderAnyCase)
 
 TEST(SettingsTest, RemovesValuesAndWholeKeys)
 {
-    const QString base = QStringLiteral("Software\\Tessavo\\Ovidra2");
+    const QString base = QStringLiteral("Software\\Tessavo\\SettingsTest");
     WriteNumber(base + "\\ExeState\\0007", "Enable", 1);
     WriteNumber(base + "\\ExeState\\0008", "Enable", 1);
     WriteNumber(base + "\\ExeState", "Pagorna_Created", 0);
@@ -78,13 +79,13 @@ TEST(SettingsTest, DefaultsShowThroughUntilOverwritten)
     EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), std::nullopt);
     const QString program = support::MakeFolder("program");
     support::WriteFile("program/defaults/Ovidra2.ini", "; what an installation writes\n"
-                                                       "[Software\\Tessavo\\Ovidra2\\Common]\n"
+                                                       "[Software\\Tessavo\\SettingsTest\\Common]\n"
                                                        "FreeLimit=102400\n"
                                                        "Mask=0x0C\n"
                                                        "FirstName=\"Material Folder\"\n"
                                                        "[Software\\Tessavo\\Ovidra2\\ExeState\\0004]\n"
                                                        "ExePath=\"Retouchio\"\n");
-    support::WriteFile("program/defaults/Zeta.ini", "[Software\\Tessavo\\Ovidra2\\Common]\nFreeLimit=1\n");
+    support::WriteFile("program/defaults/Zeta.ini", "[Software\\Tessavo\\SettingsTest\\Common]\nFreeLimit=1\n");
     support::UseProgramFolder(program);
 
     EXPECT_EQ(ReadNumber(kCommon, "freelimit"), 102400u);

@@ -186,8 +186,12 @@ QString MakeProgramFolder(const QStringList& with, const QStringList& without)
 {
     const QString folder = MakeFolder(QStringLiteral("program"));
     const QString real = TestProgramFolder();
+    // A test-only file takes the place of a real one of the same name.
+    QStringList replaced;
+    for (const QString& name : with)
+        replaced += QFileInfo(name).fileName();
     for (const QString& name : QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!MatchesAny(name, without) && !name.startsWith(QLatin1String("test_")))
+        if (!MatchesAny(name, without) && !replaced.contains(name) && !name.startsWith(QLatin1String("test_")))
             PlaceTree(real + u'/' + name, folder + u'/' + name);
     }
     for (const QString& name : with)

@@ -153,10 +153,11 @@ QStringList ClippedTexts(const QWidget& window)
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
             continue;
-        const QSize room = label->contentsRect().size();
+        // The size hint measures the text in the fonts that draw it, fall-backs included: pure Japanese text may
+        // need less height than the label's own font.
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                             : label->sizeHint().width() <= label->width() &&
-                                                  label->fontMetrics().height() <= room.height();
+                                                  label->sizeHint().height() <= label->height();
         if (!fits)
             clipped += WithoutMnemonic(label->text());
     }

@@ -24,7 +24,9 @@ enum WindowIndex : int {
     kGuideWindow = 7,
 };
 
+inline constexpr uint32_t WM_DISPLAYCHANGE = 126;         ///< the screen changed its size; routed to every window
 inline constexpr uint32_t OVM_REGISTER_WINDOW = 1306;     ///< port, `WindowIndex`
+inline constexpr uint32_t OVM_ACTIVATE_BROWSER = 1307;    ///< a second start asks the running browser to come forward
 inline constexpr uint32_t OVM_QUERY_MODAL = 1415;         ///< is the thumbnail view in a modal state?
 inline constexpr uint32_t OVM_MSG_NOTIFY = 1522;          ///< a window to itself: route the wrapped message
 inline constexpr uint32_t OVM_PROCESS_STATE = 1523;       ///< `WindowIndex`, whether that window is now visible
@@ -58,6 +60,14 @@ inline constexpr uint32_t OVM_ENABLE_VIEW_LISTS = 1925;   ///< to the tool bar; 
 inline constexpr uint32_t OVM_STATUS_PROGRESS = 1926;     ///< to the status bar; lParam: 0 to 100, or -1 to clear
 inline constexpr uint32_t OVM_ENABLE_TONEVANE = 1927;     ///< to the tool bar; lParam: 1 or 0
 inline constexpr uint32_t OVM_NOTIFY_SLIDORA_EXIST = 1928;
+
+// Between the folder pane and its trees, and from the source plug-ins to their trees.
+inline constexpr uint32_t OVM_RENEW_TREES = 1828;      ///< to the pane: renew the trees; to a tree: report or drop
+inline constexpr uint32_t OVM_TREE_FOCUS = 1830;       ///< to the pane: wParam 1 a tree got the focus, 0 it lost it
+inline constexpr uint32_t OVM_FOLDERS_SELECTED = 1835; ///< a plug-in selected folders in its tree by itself
+
+/// Lies in `platform::RuntimeFolder()` while the browser runs, and holds its own path.
+inline constexpr char kProcessLockFileName[] = "TESSAVO_OVIDRA_PROCESS_MANAGEMENT.lock";
 
 // The codes of blocks. Their texts are fields joined by "|", each escaped with `platform::EscapeField`.
 

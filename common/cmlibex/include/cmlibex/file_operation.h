@@ -28,7 +28,8 @@ struct FileOperation
     QStringList sources;
     QString destination;
     bool wantMappings = false;
-    std::optional<FILEOP_MAPPINGS> mappings; ///< Filled by the operation when `wantMappings` is set.
+    /// Filled by the operation when `wantMappings` is set, and reset when it is not or the operation is refused.
+    std::optional<FILEOP_MAPPINGS> mappings;
 };
 
 /// Carries out `operation` through the library `Fileshift`, with its questions and its progress dialog. 0 when it

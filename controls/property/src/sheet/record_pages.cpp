@@ -27,6 +27,15 @@ namespace {
 /// The most characters of a comment that the user may write.
 constexpr int kMaxCommentLength = 256;
 
+/// A label over a list, never lower than a line of its font, whichever font draws its characters.
+QLabel* Caption(const QString& text, QWidget* page)
+{
+    auto* label = new QLabel(text, page);
+    label->setMinimumHeight(label->fontMetrics().height() + label->contentsMargins().top() +
+                            label->contentsMargins().bottom());
+    return label;
+}
+
 QFrame* Line(QWidget* page)
 {
     auto* line = new QFrame(page);
@@ -71,7 +80,7 @@ EntryPage::EntryPage(EntryKind kind, const PageSetup& setup, QWidget* parent)
         row->addWidget(m_preview, 0, Qt::AlignTop);
     }
     auto* column = new QVBoxLayout;
-    column->addWidget(new QLabel(persons ? tr("Person Name") : tr("Keyword"), this));
+    column->addWidget(Caption(persons ? tr("Person Name") : tr("Keyword"), this));
     m_list = new QListWidget(this);
     m_list->setSortingEnabled(true);
     m_list->setMinimumHeight(persons ? 180 : 120);
@@ -86,7 +95,7 @@ EntryPage::EntryPage(EntryKind kind, const PageSetup& setup, QWidget* parent)
     row->addLayout(column, 1);
     layout->addLayout(row);
     if (!persons) {
-        layout->addWidget(new QLabel(tr("Comment"), this));
+        layout->addWidget(Caption(tr("Comment"), this));
         m_comment = new CommentEdit(this);
         m_comment->setMinimumHeight(80);
         layout->addWidget(m_comment);

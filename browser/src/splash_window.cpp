@@ -1,0 +1,86 @@
+#include "splash_window.h"
+
+#include <cmlib/paths.h>
+#include <cmlib/profile.h>
+#include <platform/folders.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace ovidra {
+namespace {
+
+bool splashEnabled = false;
+QPointer<SplashWindow> splash;
+
+void RepaintMainWindow(QWidget* parent)
+{
+    if (parent)
+        parent->window()->repaint();
+}
+
+} // namespace
+
+void SplashWindow::EnableSplash(bool enable)
+{
+    splashEnabled = enable;
+}
+
+QString SplashWindow::PicturePath()
+{
+    return JoinPath(platform::ProgramFolder(),
+                    CMGetProfileString(QStringLiteral("ProductInfo"), QStringLiteral("Splash"),
+                                       QStringLiteral("Image/Splash10.bmp")));
+}
+
+void SplashWindow::ShowSplash(QWidget* parent)
+{
+    if (!splashEnabled || splash)
+        return;
+    const QImage picture(PicturePath());
+    if (picture.isNull())
+        return;
+    splash = new SplashWindow(picture, parent);
+    splash->show();
+    splash->raise();
+    splash->repaint();
+}
+
+void SplashWindow::HideSplash()
+{
+    if (!splash)
+        return;
+    QWidget* parent = splash->parentWidget();
+    splash->close();
+    splash = nullptr;
+    RepaintMainWindow(parent);
+}
+
+SplashWindow* SplashWindow::current()
+{
+    return splash;
+}
+
+SplashWindow::SplashWindow(QImage picture, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_picture(std::move(picture))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Pictavo is starting"));
+    setFixedSize(m_picture.size());
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), m_picture.size());
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    QTimer::singleShot(kLifetimeMs, this, [] { HideSplash(); });
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, m_picture);
+}
+
+} // namespace ovidra

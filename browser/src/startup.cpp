@@ -1,0 +1,155 @@
+#include "startup.h"
+
+#include "child_program.h"
+#include "main_frame.h"
+#include "single_instance.h"
+#include "startup_checks.h"
+
+#include <cmlib/messages.h>
+#include <cmlib/paths.h>
+#include <cmlib/profile.h>
+#include <platform/application.h>
+#include <platform/folders.h>
+#include <platform/process.h>
+#include <tablink/tablink.h>
+
+#include <QDate>
+#include <QFile>
+#include <QScreen>
+
+namespace ovidra {
+namespace {
+
+class Startup
+{
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+
+public:
+    /// Tells the user why the browser does not start, on the error output too.
+    static void Refuse(const QString& text, QMessageBox::Icon icon = QMessageBox::Critical)
+    {
+        qWarning("%s", qPrintable(text));
+        ShowMessage(nullptr, text, {}, {icon});
+    }
+
+    static bool CheckMachine()
+    {
+        if (!CanRenderOpenGL33()) {
+            Refuse(tr("In order to use this application, OpenGL %1 must be available, in hardware or in software. "
+                      "\nInstall the graphics drivers of this computer. Then, start this application.")
+                           .arg(QStringLiteral("3.3")) +
+                       tr("\n Application start has been aborted."),
+                   QMessageBox::Warning);
+            return false;
+        }
+        if (!IsYearSupported(QDate::currentDate().year())) {
+            Refuse(tr("The system clock is set to year 2036 or later. \nThis application cannot run with dates of year "
+                      "2036 or later. \nPlease set the clock to a year earlier than 2036."));
+            return false;
+        }
+        if (const DataSpace space = MeasureDataSpace(); !IsDiskSpaceEnough(space.kilobytes)) {
+            Refuse(tr("This software requires a minimum of 300 MB of free space on the %1 destination drive. \nDelete "
+                      "unnecessary files, then reactivate it.")
+                       .arg(space.mountPoint));
+            return false;
+        }
+        return true;
+    }
+
+    static bool CheckDisplay()
+    {
+        if (IsDisplaySupported(QGuiApplication::primaryScreen()))
+            return true;
+        Refuse(tr("Use a display environment of 800*600, 16 bits or more."), QMessageBox::Warning);
+        return false;
+    }
+};
+
+/// Flags that a browser which crashed may have left behind; the first instance starts without them.
+void ResetLeftOverFlags()
+{
+    const QString exeState = QStringLiteral("ExeState");
+    for (const char* flag : {"Slidora_Created", "SlidoraNotClose", "Pagorna_Created", "ForceDisableMainWindow",
+                             "OvFolder_Created", "OvCubeview_Created", "OvExport_Created"})
+        CMWriteProfileInt(exeState, QLatin1String(flag), 0);
+    CMWriteProfileInt(QStringLiteral("OvFolder\\FolderInfo"), QStringLiteral("Renewaling"), 0);
+    CMWriteProfileInt(QString(), QStringLiteral("EnableCardChangeThread"), 1);
+}
+
+void PrepareDataFolders()
+{
+    const QString section = QStringLiteral("Retouchio\\DataDir");
+    const QString folder = platform::ProgramFolder();
+    CMWriteProfileString(section, QStringLiteral("TexDir"), folder + QStringLiteral("/texture/"));
+    CMWriteProfileString(section, QStringLiteral("LayDir"), folder + QStringLiteral("/LayDef/"));
+    CMWriteProfileString(section, QStringLiteral("PhotoDir"),
+                         platform::UserFolderPath(platform::UserFolder::Pictures) + u'/');
+    CMWriteProfileString(section, QStringLiteral("TxtstyDir"), folder + QStringLiteral("/TextAttr/"));
+}
+
+/// Starts a program of the program folder that need not be there, and forgets it.
+platform::ChildProcess StartIfPresent(const QString& relativePath)
+{
+    platform::ChildProcess process;
+    const QString path = JoinPath(platform::ProgramFolder(), relativePath);
+    if (QFile::exists(path))
+        process.start({path, {}, platform::ProgramFolder()});
+    return process;
+}
+
+void RunFirstTime()
+{
+    const QString common = QStringLiteral("Common");
+    CMWriteProfileInt(common, QStringLiteral("PromotionPID"), 0);
+    if (CMGetProfileInt(common, QStringLiteral("First"), 1) != 1)
+        return;
+    CMWriteProfileInt(common, QStringLiteral("First"), 0);
+    for (int index = 0;; ++index) {
+        const QString section = ProgramSection(index);
+        if (CMGetProfileString(section, QStringLiteral("ExePath")).isEmpty())
+            break;
+        if (CMGetProfileInt(section, QStringLiteral("Flag"), 0) & ChildProgram::kMarkOnFirstRun)
+            CMWriteProfileInt(section, QStringLiteral("Status"), 1);
+    }
+    platform::ChildProcess promotion =
+        StartIfPresent(CMGetProfileString(common, QStringLiteral("Promotion"), QStringLiteral("Manual/Promotion")));
+    if (promotion.processId() != 0)
+        CMWriteProfileInt(common, QStringLiteral("PromotionPID"), promotion.processId());
+}
+
+} // namespace
+
+int RunBrowser(int& argc, char** argv)
+{
+    platform::Application application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Ovidra2"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ovidra2"));
+    platform::Application::reportDamagedSettings();
+
+    if (!Startup::CheckMachine())
+        return 1;
+    SingleInstance instance;
+    if (!instance.TryBecomeFirst()) {
+        instance.GiveWay();
+        return 0;
+    }
+    if (!Startup::CheckDisplay())
+        return 1;
+    ResetLeftOverFlags();
+    PrepareDataFolders();
+    StartIfPresent(QStringLiteral("runbarra"));
+    RunFirstTime();
+
+    // A failure here shows when the panes first use the database.
+    OvDBWInitDatabase();
+    int result = 0;
+    {
+        MainFrame frame;
+        frame.ShowAsSaved();
+        result = QApplication::exec();
+    }
+    OvDBWExitDatabase(kEndAllUses);
+    return result;
+}
+
+} // namespace ovidra

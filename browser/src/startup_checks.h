@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QScreen;
+
+// The tests that decide at start whether this machine can run the browser.
+namespace ovidra {
+
+/// The first and last year that the suite's dates can hold.
+inline constexpr int kFirstYear = 1971;
+inline constexpr int kLastYear = 2035;
+/// The free space that the user's data folder must have, in kilobytes: more than 300 MB.
+inline constexpr uint64_t kRequiredKilobytes = 307200;
+
+bool IsYearSupported(int year);
+bool IsDiskSpaceEnough(uint64_t freeKilobytes);
+/// At least 800 × 600 at 16 bits. A screen without size, such as one that was just unplugged, passes.
+bool IsDisplaySupported(const QScreen* screen);
+/// Whether an OpenGL 3.3 context can be made, in software if need be.
+bool CanRenderOpenGL33();
+
+/// The free space of the volume that holds the user's data folder, in kilobytes, and that volume's mount point.
+struct DataSpace
+{
+    uint64_t kilobytes = 0;
+    QString mountPoint;
+};
+DataSpace MeasureDataSpace();
+
+} // namespace ovidra

@@ -1,0 +1,225 @@
+#include "folder_pane.h"
+#include "folders/section_button.h"
+#include "folders/source_plugins.h"
+#include "folders/source_tree.h"
+#include "frame_commands.h"
+
+#include <cmlib/file_list.h>
+#include <cmlib/profile.h>
+#include <cmlib/window_messages.h>
+#include <platform/folders.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/wait.h>
+
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ovidra {
+namespace {
+
+const QString kFolderInfo = QStringLiteral("OvFolder\\FolderInfo");
+
+/// A program folder whose source plug-ins are copies of the sample one, named and ranked as given.
+void UsePlugIns(const std::vector<std::pair<QString, int>>& plugIns)
+{
+    const QString folder = support::MakeProgramFolder({}, {QStringLiteral("*.kxf")});
+    for (const auto& [name, priority] : plugIns) {
+        QFile::copy(support::TestOnlyFile(QStringLiteral("sample_source.kxf")), folder + u'/' + name + ".kxf");
+        CMWriteProfileInt(QStringLiteral("SampleSource"), name, priority);
+    }
+    support::WriteFile(folder + QStringLiteral("/Broken.kxf"), "this is no library");
+    support::UseProgramFolder(folder);
+}
+
+/// The folder texts that reach the main window.
+struct MainWindow
+{
+    MainWindow()
+        : port([this](const platform::Message& message) {
+              if (message.id == platform::WM_COPYDATA && message.code == OVCD_CHANGE_FOLDER)
+                  texts << message.text();
+              return 0;
+          })
+    {}
+
+    /// The first folder of the last text.
+    QString lastFolder() const
+    {
+        CCmFileInfoList files;
+        CMTLChangeFileInfo(texts.value(texts.size() - 1), nullptr, &files);
+        return files.empty() ? QString() : files.front().path;
+    }
+
+    QStringList texts;
+    platform::MessagePort port;
+};
+
+class FolderPaneTest : public testing::Test
+{
+protected:
+    void Open(const QStringList& folders, const std::vector<std::pair<QString, int>>& plugIns = {{"Alpha", 1}})
+    {
+        root = support::MakeFolder(QStringLiteral("photos"));
+        for (const QString& folder : folders)
+            support::MakeFolder(root + u'/' + folder);
+        CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"), root);
+        UsePlugIns(plugIns);
+        pane = std::make_unique<FolderPane>();
+        pane->resize(240, 600);
+        pane->show();
+        pane->InitialUpdate(main.port.handle());
+        pane->RefreshFoldersWithWait(0, 1);
+    }
+
+    SourceTreeCtrl* Tree(int number = 0) const
+    {
+        return pane->findChild<SourceTreeCtrl*>(QStringLiteral("tree%1").arg(number));
+    }
+
+    /// Clicks the top-level folder `name` of the first tree.
+    void Click(const QString& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        SourceTreeCtrl* tree = Tree();
+        for (int row = 0; row < tree->topLevelItemCount(); ++row)
+            if (tree->topLevelItem(row)->text(0) == name) {
+                tree->scrollToItem(tree->topLevelItem(row));
+                const QRect place = tree->visualItemRect(tree->topLevelItem(row));
+                const QPoint label(place.left() + tree->iconSize().width() + 6, place.center().y());
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, label);
+                return;
+            }
+        ADD_FAILURE() << "No folder " << name.toStdString();
+    }
+
+    QString root;
+    MainWindow main;
+    std::unique_ptr<FolderPane> pane;
+};
+
+TEST_F(FolderPaneTest, LaysOutItsSectionsAsAnAccordion)
+{
+    CMWriteProfileInt(kFolderInfo, QStringLiteral("Alpha"), 3);
+    CMWriteProfileInt(kFolderInfo, QStringLiteral("Beta"), 3);
+    CMWriteProfileInt(kFolderInfo, QStringLiteral("Gamma"), 2);
+    Open({QStringLiteral("A")}, {{"Gamma", 3}, {"Alpha", 1}, {"Beta", 2}});
+    const QList<SectionButton*> buttons = pane->findChildren<SectionButton*>();
+    ASSERT_EQ(buttons.size(), 3); // the broken plug-in is skipped
+    std::map<QString, QRect> places;
+    for (SectionButton* button : buttons)
+        places[button->text()] = button->geometry();
+    // Slots of 288, 290 and 22: the first open tree gets (600 - 66) / 2 + 21, the last one the rest as well.
+    EXPECT_EQ(places["Alpha"].top(), 1);
+    EXPECT_EQ(places["Beta"].top(), 288);
+    EXPECT_EQ(places["Gamma"].top(), 578);
+    EXPECT_EQ(Tree(0)->geometry(), QRect(1, 23, 238, 265));
+    EXPECT_EQ(Tree(1)->geometry(), QRect(1, 310, 238, 267));
+    support::KeepScreenshot(*pane, QStringLiteral("browser_folder_pane"));
+}
+
+TEST_F(FolderPaneTest, PlugInsOfEqualPriorityKeepTheOrderOfTheExchangeSort)
+{
+    UsePlugIns({{"A", 3}, {"B", 2}, {"C", 2}, {"D", 1}});
+    SourcePlugInList list(platform::ProgramFolder());
+    QStringList order;
+    for (const auto& record : list.records())
+        order << QFileInfo(record->path).completeBaseName();
+    EXPECT_EQ(order, (QStringList{"D", "C", "B", "A"}));
+}
+
+TEST_F(FolderPaneTest, TheLastOpenTreeCannotBeClosed)
+{
+    Open({QStringLiteral("A")}, {{"Alpha", 1}, {"Beta", 2}});
+    support::DialogScript dialogs;
+    dialogs.answer().answer();
+    pane->HandleCommand(command::kFirstFolderItem); // hides Alpha, the only open one
+    SectionButton* alpha = pane->findChild<SectionButton*>(QStringLiteral("section3000"));
+    QTest::mouseDClick(alpha, Qt::LeftButton);
+    ASSERT_TRUE(support::WaitFor([&] { return dialogs.isDone(); }));
+    for (const QString& message : dialogs.messages())
+        EXPECT_EQ(message, QStringLiteral("There will be no more selectable folders."));
+    EXPECT_TRUE(Tree(0)->isVisible());
+}
+
+TEST_F(FolderPaneTest, NoMoreThan128FoldersAreSelected)
+{
+    QStringList folders;
+    for (int number = 0; number < 130; ++number)
+        folders << QStringLiteral("f%1").arg(number, 3, 10, QChar(u'0'));
+    Open(folders);
+    Click(QStringLiteral("f000"));
+    Click(QStringLiteral("f127"), Qt::ShiftModifier);
+    EXPECT_EQ(Tree()->GetSelectedCount(), 128);
+    support::DialogScript dialogs;
+    dialogs.answer();
+    Click(QStringLiteral("f128"), Qt::ControlModifier);
+    ASSERT_TRUE(dialogs.isDone());
+    EXPECT_TRUE(dialogs.messages().value(0).startsWith(QLatin1String("The maximum number of folders")));
+    EXPECT_EQ(Tree()->GetSelectedCount(), 128);
+}
+
+TEST_F(FolderPaneTest, EveryFolderIsSentOnceWhateverItsName)
+{
+    const QStringList names{QStringLiteral("a|b"), QStringLiteral("写真"), QStringLiteral("Photos"),
+                            QStringLiteral("photos")};
+    Open(names);
+    for (const QString& name : names) {
+        Click(name);
+        Click(name); // the same folder again is no news
+        EXPECT_EQ(main.lastFolder(), root + u'/' + name + u'/') << name.toStdString();
+    }
+    EXPECT_EQ(main.texts.size(), names.size()) << main.texts.join(u'\n').toStdString();
+}
+
+TEST_F(FolderPaneTest, BackAndForwardWalkTheHistory)
+{
+    Open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    for (const char* name : {"A", "B", "C"})
+        Click(QLatin1String(name));
+    EXPECT_TRUE(pane->GoBack());
+    EXPECT_TRUE(pane->GoBack());
+    EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/A/"));
+    EXPECT_FALSE(pane->CanGoBack());
+    EXPECT_TRUE(pane->CanGoForward());
+    EXPECT_TRUE(pane->GoForward());
+    EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+    Click(QStringLiteral("D"));
+    EXPECT_FALSE(pane->CanGoForward());
+    EXPECT_EQ(pane->history().size(), 3); // A, B, D
+
+    // The view asks how far it can go.
+    platform::SendMessage(pane->port(), {OVM_HISTORY_BACK, 0, 0});
+    platform::SendMessage(pane->port(), {OVM_HISTORY_FORWARD, 0, 0});
+    EXPECT_EQ(CMGetProfileInt(kFolderInfo, QStringLiteral("HistoryFolderBack"), 99), 2u);
+    EXPECT_EQ(CMGetProfileInt(kFolderInfo, QStringLiteral("HistoryFolderForward"), 99), 0u);
+}
+
+TEST_F(FolderPaneTest, BackAfterARenewalSkipsTheStepsWhoseItemsAreGone)
+{
+    Open({QStringLiteral("A"), QStringLiteral("B")});
+    Click(QStringLiteral("A"));
+    Click(QStringLiteral("B"));
+    const int index = pane->historyIndex();
+    // The plug-in builds its tree anew: every item that the history names is gone.
+    platform::SendMessage(pane->port(), {OVM_REFRESH, 0, 1});
+    platform::SendMessage(pane->port(), {OVM_RENEW_TREES, 0, 0});
+    EXPECT_FALSE(pane->GoBack());
+    EXPECT_EQ(pane->historyIndex(), index);
+    EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+}
+
+TEST_F(FolderPaneTest, TheStartFolderShowsWithoutAClick)
+{
+    CMWriteProfileString(kFolderInfo, QStringLiteral("CurrentTree"), QStringLiteral("Alpha"));
+    CMWriteProfileString(kFolderInfo, QStringLiteral("OpenFolder"),
+                         QStringLiteral("Alpha|") + support::TestPath(QStringLiteral("photos/B")));
+    Open({QStringLiteral("A"), QStringLiteral("B")});
+    ASSERT_FALSE(main.texts.isEmpty());
+    EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+}
+
+} // namespace
+} // namespace ovidra

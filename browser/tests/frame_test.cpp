@@ -1,0 +1,208 @@
+#include "collapse_splitter.h"
+#include "main_frame.h"
+#include "splash_window.h"
+
+#include <cmlib/profile.h>
+#include <cmlib/window_messages.h>
+#include <platform/field_escape.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/wait.h>
+
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace ovidra {
+namespace {
+
+const QString kExeState = QStringLiteral("ExeState");
+
+class FrameTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("PEER_LOG", QFile::encodeName(support::TestPath(QStringLiteral("peer.log"))));
+        // The programs are found by their names.
+        const QString peer = support::TestOnlyFile(QStringLiteral("browser_peer"));
+        const std::pair<const char*, const char*> programs[] = {
+            {"ExeState0004", "Retouchio"}, {"ExeState0005", "Slidora"}, {"ExeState0006", "Pagorna"}};
+        for (const auto& [section, name] : programs) {
+            const QString path = support::TestPath(QStringLiteral("programs/") + QLatin1String(name));
+            QFile::link(peer, path);
+            CMWriteProfileString(QLatin1String(section), QStringLiteral("ExePath"), path);
+        }
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("PEER_SCRIPT");
+        qunsetenv("PEER_LOG");
+    }
+
+    std::unique_ptr<MainFrame> Start()
+    {
+        auto frame = std::make_unique<MainFrame>();
+        frame->ShowAsSaved();
+        EXPECT_TRUE(support::WaitFor([&] { return frame->panesReady(); }));
+        return frame;
+    }
+
+    static QStringList PeerLog()
+    {
+        return QString::fromUtf8(support::ReadFile(support::TestPath(QStringLiteral("peer.log"))))
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static bool PeerLogHas(const QString& start)
+    {
+        for (const QString& line : PeerLog())
+            if (line.startsWith(start))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(FrameTest, ComesUpWithItsPanesAndKeepsItsSizes)
+{
+    CMWriteProfileInt(QString(), QStringLiteral("WindowShowState"), 1);
+    {
+        auto frame = Start();
+        EXPECT_EQ(SplashWindow::current(), nullptr);
+        for (const char* flag : {"OvFolder_Created", "OvCubeview_Created", "OvExport_Created"})
+            EXPECT_EQ(CMGetProfileInt(kExeState, QLatin1String(flag), -1), 0u) << flag;
+        EXPECT_EQ(CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0), 1u);
+        EXPECT_TRUE(QFile::exists(ProcessManager::LockFilePath()));
+        for (int index = 0; index < 4; ++index)
+            EXPECT_NE(frame->processes().window(index), 0u) << index;
+        EXPECT_EQ(frame->innerSplitter().columnWidth(0), 175);
+        EXPECT_EQ(frame->middleSplitter().columnWidth(1), 97);
+        support::KeepScreenshot(*frame, QStringLiteral("browser_frame"));
+
+        frame->resize(1000, 700);
+        ASSERT_TRUE(support::WaitFor([&] { return frame->width() == 1000; }));
+        frame->innerSplitter().setColumnWidth(0, 260);
+        frame->close();
+        EXPECT_FALSE(QFile::exists(ProcessManager::LockFilePath()));
+    }
+    auto again = Start();
+    EXPECT_EQ(again->size(), QSize(1000, 700));
+    EXPECT_EQ(again->innerSplitter().columnWidth(0), 260);
+    EXPECT_EQ(again->middleSplitter().columnWidth(1), 97);
+}
+
+TEST_F(FrameTest, NarrowSavedWindowBecomesWideEnough)
+{
+    CMWriteProfileInt(QString(), QStringLiteral("WindowShowState"), 1);
+    CMWriteProfileInt(QString(), QStringLiteral("WindowNormalPosRight"), 300);
+    auto frame = Start();
+    EXPECT_GE(frame->frameGeometry().width(), 800);
+}
+
+TEST_F(FrameTest, ClosingWaitsForThePanesAndForAnUnclosableSlideShow)
+{
+    auto frame = Start();
+    CMWriteProfileInt(kExeState, QStringLiteral("Slidora_Created"), 1);
+    CMWriteProfileInt(kExeState, QStringLiteral("SlidoraNotClose"), 1);
+    EXPECT_FALSE(frame->close());
+    CMWriteProfileInt(kExeState, QStringLiteral("SlidoraNotClose"), 0);
+    EXPECT_TRUE(frame->close());
+}
+
+TEST_F(FrameTest, SlideShowStartsWithItsArgumentsAndGetsTheKeptList)
+{
+    qputenv("PEER_SCRIPT", "register 5;post 1566 0;post 1626 5;wait 200;send 1540 0");
+    auto frame = Start();
+    ProcessManager& processes = frame->processes();
+    const platform::PortHandle main = frame->port();
+    const QString list =
+        QStringLiteral("0|0|0|") + platform::EscapeField(QStringLiteral("/p/a|b.jpg")) + QStringLiteral("|1|0||");
+    platform::SendMessage(main, platform::TextBlock(processes.window(kExportPaneWindow), OVCD_PLUGIN_FILE_LIST, list));
+    EXPECT_EQ(frame->keptPluginList(), list);
+
+    // The tool bar's place is taken by a listener, which sees what the panes see.
+    std::vector<platform::Message> seen;
+    platform::MessagePort listener([&](const platform::Message& message) {
+        seen.push_back(message);
+        return 0;
+    });
+    processes.SetWindow(kToolBarWindow, listener.handle());
+
+    platform::SendMessage(main, platform::TextBlock(processes.window(kThumbnailViewWindow), OVCD_START_PROGRAM,
+                                                    QStringLiteral("A|Slidora|2|-D")));
+    const QString answered = QStringLiteral("message 74 %1 0 code 1626").arg(processes.window(kThumbnailViewWindow));
+    ASSERT_TRUE(support::WaitFor([&] { return processes.requester() != 0 || PeerLogHas(answered); }))
+        << PeerLog().join(u'\n').toStdString();
+    const QStringList arguments = PeerLog().value(0).split(u' ');
+    ASSERT_EQ(arguments.size(), 4) << PeerLog().value(0).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^-w[0-9A-F]{8}$")).match(arguments[1]).hasMatch());
+    EXPECT_EQ(arguments[1].mid(2).toUInt(nullptr, 16), main);
+    EXPECT_EQ(arguments.mid(2), (QStringList{QStringLiteral("/ptv"), QStringLiteral("-D")}));
+    EXPECT_TRUE(PeerLogHas(
+        QStringLiteral("message 74 %1 0 code 1565 size %2 text %3").arg(main).arg(list.toUtf8().size() + 1).arg(list)));
+
+    // The view's answer goes to the slide show alone. A view that shows no files has none to give: it is played here.
+    if (processes.requester() != 0) {
+        EXPECT_EQ(processes.window(kSlideShowWindow), processes.requester());
+        platform::SendMessage(main, platform::TextBlock(processes.window(kThumbnailViewWindow), OVCD_EXPORT_FILE_LIST,
+                                                        QStringLiteral("0|5|0|/p/a.jpg|1|0||")));
+    }
+    ASSERT_TRUE(support::WaitFor([&] { return PeerLogHas(answered); }));
+    EXPECT_EQ(processes.requester(), 0u);
+
+    // Its refresh reaches the others but not itself.
+    ASSERT_TRUE(support::WaitFor([&] {
+        return std::any_of(seen.begin(), seen.end(), [](const auto& message) { return message.id == OVM_REFRESH; });
+    }));
+    EXPECT_FALSE(PeerLogHas(QStringLiteral("message 1540")));
+    for (const platform::Message& message : seen)
+        EXPECT_NE(message.code, uint32_t(OVCD_EXPORT_FILE_LIST));
+}
+
+TEST_F(FrameTest, RetouchHidesTheMainWindowUntilItEnds)
+{
+    qputenv("PEER_SCRIPT", "register 4");
+    auto frame = Start();
+    ProcessManager& processes = frame->processes();
+    ASSERT_EQ(processes.Launch(ProcessManager::kStartRetouch), S_OK);
+    EXPECT_FALSE(frame->isEnabled());
+    ASSERT_TRUE(support::WaitFor([&] { return !frame->isVisible(); }));
+    EXPECT_EQ(processes.state(), ProcessManager::kRetouch);
+
+    ::kill(processes.entry(kRetouchWindow)->process.processId(), SIGKILL);
+    ASSERT_TRUE(support::WaitFor([&] { return frame->isVisible() && frame->isEnabled(); }));
+    EXPECT_EQ(processes.window(kRetouchWindow), 0u);
+    EXPECT_EQ(processes.state(), ProcessManager::kAlone);
+}
+
+TEST_F(FrameTest, AProgramThatIsMissingOrEndsAtOnceLeavesTheBrowserUsable)
+{
+    qputenv("PEER_SCRIPT", "exit 0");
+    auto frame = Start();
+    ProcessManager& processes = frame->processes();
+    ASSERT_EQ(processes.Launch(ProcessManager::kStartWebAlbum), S_OK);
+    EXPECT_FALSE(frame->isEnabled());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(support::WaitFor([&] { return frame->isEnabled(); }));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(processes.pendingState(), 0);
+    EXPECT_FALSE(processes.cardWatch().isPaused());
+
+    CMWriteProfileString(QStringLiteral("ExeState0004"), QStringLiteral("ExePath"), QStringLiteral("/no/Retouchio"));
+    auto missing = Start();
+    support::DialogScript dialogs;
+    dialogs.answer();
+    ASSERT_EQ(missing->processes().Launch(ProcessManager::kStartRetouch), S_OK);
+    EXPECT_TRUE(dialogs.isDone());
+    EXPECT_TRUE(missing->isEnabled());
+    EXPECT_EQ(missing->processes().pendingState(), 0);
+}
+
+} // namespace
+} // namespace ovidra

@@ -1,0 +1,105 @@
+// The browser as a user starts it: the real program on its own X server.
+
+#include <cmlib/profile.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/programs.h>
+#include <support/wait.h>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QString kMainWindow = QStringLiteral("^Tessavo - Pictavo for DV$");
+const QString kMessageBox = QStringLiteral("^Pictavo$");
+
+/// Presses the default button of a message box.
+void Answer(qulonglong box)
+{
+    support::desktop::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box)});
+    support::desktop::Xdotool(
+        {QStringLiteral("key"), QStringLiteral("--window"), QString::number(box), QStringLiteral("Return")});
+}
+
+TEST(BrowserJourney, ASecondStartGivesWayAndAKilledOneBlocksNothing)
+{
+    support::RunningProgram first(QStringLiteral("Ovidra2"));
+    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
+    ASSERT_NE(window, 0u);
+    support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("browser_started"));
+
+    support::RunningProgram second(QStringLiteral("Ovidra2"));
+    const qulonglong box = support::desktop::WaitForWindow(kMessageBox);
+    ASSERT_NE(box, 0u);
+    Answer(box);
+    EXPECT_EQ(second.waitForExit(), 0);
+
+    ::kill(first.process().processId(), SIGKILL);
+    first.process().waitForFinished();
+    support::RunningProgram third(QStringLiteral("Ovidra2"));
+    const qulonglong again = support::desktop::WaitForWindow(kMainWindow);
+    ASSERT_NE(again, 0u);
+    // It closes once its panes are ready.
+    ASSERT_TRUE(support::WaitFor([&] {
+        support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(again)});
+        support::desktop::PressKeys(QStringLiteral("ctrl+q"));
+        return third.process().waitForFinished(500);
+    }));
+    EXPECT_EQ(third.process().exitCode(), 0);
+}
+
+TEST(BrowserJourney, ASmallScreenIsRefused)
+{
+    support::XServer small(QSize(640, 480));
+    const QByteArray own = qgetenv("DISPLAY");
+    support::RunningProgram browser(QStringLiteral("Ovidra2"), {}, {QStringLiteral("DISPLAY=") + small.display()});
+    qputenv("DISPLAY", small.display().toUtf8());
+    const qulonglong box = support::desktop::WaitForWindow(kMessageBox);
+    if (box)
+        Answer(box);
+    qputenv("DISPLAY", own);
+    ASSERT_NE(box, 0u);
+    EXPECT_EQ(browser.waitForExit(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BrowserJourney, AClickedFolderShowsAndBecomesThePhotoFolder)
+{
+    const QString folder = support::MakeFolder(QStringLiteral("photos/Trip"));
+    for (int number = 0; number < 6; ++number)
+        support::SavePicture(folder + QStringLiteral("/photo%1.jpg").arg(number),
+                             support::PhotoLikePicture(QSize(640, 480), number));
+    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"),
+                         support::TestPath(QStringLiteral("photos")));
+    const QString program =
+        support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")});
+    support::RunningProgram browser(program + QStringLiteral("/Ovidra2"));
+    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(support::WaitFor(
+        [] { return CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0) == 1; }));
+
+    // The first folder of the tree lies just below the section's title, at the top of the folder pane, which shows
+    // that it has the focus by its frame.
+    const QRect client = support::desktop::WindowRect(window);
+    const QImage screen = support::desktop::GrabScreen();
+    int paneTop = client.top();
+    while (paneTop < client.bottom() && !support::IsNear(screen.pixelColor(client.left() + 1, paneTop), Qt::cyan))
+        ++paneTop;
+    support::desktop::Click({client.left() + 34, paneTop + 33});
+    ASSERT_TRUE(support::WaitFor([&] {
+        return CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("PhotoDir")) == folder + u'/';
+    }));
+    QTest::qWait(3000);
+    support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("browser_folder_shown"));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "busy_dialog.h"
+#include "card_watch.h"
+#include "child_program.h"
+#include "collapse_splitter.h"
+#include "progress_status_bar.h"
+#include "startup_checks.h"
+
+#include <cmlib/profile.h>
+#include <cmlib/window_messages.h>
+#include <platform/folders.h>
+
+#include <support/home.h>
+#include <support/wait.h>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ovidra {
+namespace {
+
+TEST(StartupChecks, ClockDiskAndScreenLimits)
+{
+    EXPECT_FALSE(IsYearSupported(1970));
+    EXPECT_TRUE(IsYearSupported(1971));
+    EXPECT_TRUE(IsYearSupported(2035));
+    EXPECT_FALSE(IsYearSupported(2036));
+    EXPECT_FALSE(IsDiskSpaceEnough(307200));
+    EXPECT_TRUE(IsDiskSpaceEnough(307201));
+    EXPECT_TRUE(IsDisplaySupported(nullptr)); // no screen at this moment
+    EXPECT_TRUE(IsDisplaySupported(QGuiApplication::primaryScreen()));
+    EXPECT_TRUE(CanRenderOpenGL33());
+}
+
+TEST(ChildPrograms, RelativeAndAbsolutePathsAndNames)
+{
+    const platform::StartRequest relative = StartRequestFor(QStringLiteral("Slidora"), 0x1A2B, {"/ptv", "-D"});
+    EXPECT_EQ(relative.program, platform::ProgramFolder() + QStringLiteral("/Slidora"));
+    EXPECT_EQ(relative.workingFolder, platform::ProgramFolder());
+    EXPECT_EQ(relative.arguments, (QStringList{"-w00001A2B", "/ptv", "-D"}));
+    const platform::StartRequest absolute = StartRequestFor(QStringLiteral("/opt/suite/Pagorna"), 0xFFFFFFFF, {});
+    EXPECT_EQ(absolute.program, QStringLiteral("/opt/suite/Pagorna"));
+    EXPECT_EQ(absolute.workingFolder, QStringLiteral("/opt/suite"));
+    EXPECT_EQ(absolute.arguments, (QStringList{"-wFFFFFFFF"}));
+    EXPECT_TRUE(IsProgramNamed(QStringLiteral("/opt/SLIDORA.bin"), QStringLiteral("Slidora")));
+    EXPECT_FALSE(IsProgramNamed(QStringLiteral("/opt/Slidora2"), QStringLiteral("Slidora")));
+
+    // Reading stops at the first entry without a program; the defaults have eight.
+    EXPECT_EQ(ReadRegisteredPrograms().size(), 8u);
+    CMWriteProfileString(QStringLiteral("ExeState0004"), QStringLiteral("ExePath"), QString());
+    EXPECT_EQ(ReadRegisteredPrograms().size(), 4u);
+}
+
+TEST(CardWatch, CameraFoldersMakeACard)
+{
+    const struct
+    {
+        const char* folder;
+        bool card;
+    } cases[] = {{"DCIM/100PHOTO", true}, {"DCIM/999_FUJI", true},  {"DCIM/099PHOTO", false},
+                 {"DCIM/100PHO", false},  {"DCIM/ABCPHOTO", false}, {"MISC/100PHOTO", false}};
+    for (const auto& test : cases) {
+        const QString card = support::MakeFolder(QStringLiteral("cards/%1").arg(&test - cases));
+        support::MakeFolder(card + u'/' + QLatin1String(test.folder));
+        EXPECT_EQ(HoldsCameraPictures(card), test.card) << test.folder;
+    }
+}
+
+TEST(CardWatch, ACardThatComesCausesOneRefresh)
+{
+    const QString card = support::MakeCard();
+    support::MakeFolder(card + QStringLiteral("/DCIM/099PHOTO"));
+    int refreshes = 0;
+    platform::MessagePort main([&](const platform::Message& message) {
+        refreshes += message.id == OVM_REFRESH;
+        return 0;
+    });
+    CardWatch watch(std::chrono::milliseconds(100));
+    watch.Start(main.handle());
+    QTest::qWait(400);
+    EXPECT_EQ(refreshes, 0);
+    support::MakeFolder(card + QStringLiteral("/DCIM/100PHOTO"));
+    ASSERT_TRUE(support::WaitFor([&] { return refreshes == 1; }));
+    QTest::qWait(400);
+    EXPECT_EQ(refreshes, 1);
+
+    // Paused, it sees nothing; afterwards it sees the card go.
+    watch.SetPaused(true);
+    QTest::qWait(300); // it holds at its next wait, never within a look at the volumes
+    QDir(card + QStringLiteral("/DCIM/100PHOTO")).removeRecursively();
+    QTest::qWait(400);
+    EXPECT_EQ(refreshes, 1);
+    watch.SetPaused(false);
+    ASSERT_TRUE(support::WaitFor([&] { return refreshes == 2; }));
+    watch.Stop();
+    EXPECT_FALSE(watch.isRunning());
+}
+
+TEST(CollapseSplitter, TheButtonHidesAndShowsItsColumn)
+{
+    CollapseSplitter splitter(Qt::Horizontal);
+    splitter.setHandleWidth(15);
+    splitter.addWidget(new QWidget);
+    splitter.addWidget(new QWidget);
+    splitter.setFixed(false);
+    splitter.setButton(CollapseSplitter::Button::Left);
+    splitter.resize(1015, 300);
+    splitter.show();
+    splitter.setSizes({200, 800});
+    EXPECT_EQ(splitter.Toggle(), CollapseSplitter::kHidden);
+    EXPECT_EQ(splitter.columnWidth(0), 0);
+    EXPECT_EQ(splitter.Toggle(), CollapseSplitter::kShown);
+    EXPECT_EQ(splitter.columnWidth(0), 200);
+
+    // In a narrow window the other column keeps 498 pixels.
+    splitter.setSizes({400, 600});
+    splitter.Toggle();
+    splitter.resize(815, 300);
+    splitter.Toggle();
+    EXPECT_EQ(splitter.columnWidth(1), 498);
+
+    // A click on the button toggles; pressing it and moving drags the bar instead.
+    CollapseHandle* bar = static_cast<CollapseHandle*>(splitter.handle(1));
+    const QPoint button = bar->buttonRect().center();
+    QTest::mouseMove(bar, button);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, button);
+    EXPECT_EQ(splitter.columnWidth(0), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, button);
+    const int shown = splitter.columnWidth(0);
+    EXPECT_GT(shown, 0);
+    QTest::mousePress(bar, Qt::LeftButton, {}, button);
+    QTest::mouseMove(bar, button + QPoint(-40, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, button + QPoint(-40, 0));
+    EXPECT_EQ(splitter.columnWidth(0), shown - 40);
+
+    // The bar stays 500 pixels from the far edge.
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(7, 10));
+    QTest::mouseMove(bar, QPoint(700, 10));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(700, 10));
+    EXPECT_LE(splitter.columnWidth(0), 815 - CollapseSplitter::kDragLimit);
+}
+
+TEST(CollapseSplitter, AFixedBarDoesNotMove)
+{
+    CollapseSplitter splitter(Qt::Horizontal);
+    splitter.addWidget(new QWidget);
+    splitter.addWidget(new QWidget);
+    splitter.setButton(CollapseSplitter::Button::Right);
+    splitter.resize(900, 300);
+    splitter.show();
+    splitter.setSizes({800, 93});
+    QSplitterHandle* bar = splitter.handle(1);
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(3, 10));
+    QTest::mouseMove(bar, QPoint(-100, 10));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(-100, 10));
+    EXPECT_EQ(splitter.columnWidth(1), 93);
+    EXPECT_EQ(splitter.Toggle(), CollapseSplitter::kHidden);
+    EXPECT_EQ(splitter.columnWidth(1), 0);
+    EXPECT_EQ(splitter.Toggle(), CollapseSplitter::kShown);
+    EXPECT_EQ(splitter.columnWidth(1), 93);
+}
+
+TEST(ProgressPane, ClampsAndPaintsOnlyChanges)
+{
+    ProgressStatusBar bar;
+    bar.resize(600, 24);
+    bar.show();
+    ProgressPane& pane = bar.progressPane();
+    EXPECT_TRUE(pane.SetProgress(50));
+    EXPECT_FALSE(pane.SetProgress(50));
+    EXPECT_TRUE(pane.SetProgress(250));
+    EXPECT_EQ(pane.progress(), 100);
+    EXPECT_TRUE(pane.SetProgress(-7));
+    EXPECT_EQ(pane.progress(), -1);
+    EXPECT_TRUE(pane.text().isEmpty());
+    pane.SetProgress(50);
+    const QImage shown = pane.grab().toImage();
+    const QColor highlight = pane.palette().color(QPalette::Highlight);
+    EXPECT_EQ(shown.pixelColor(3, shown.height() / 2), highlight);
+    EXPECT_NE(shown.pixelColor(shown.width() - 3, shown.height() / 2), highlight);
+}
+
+TEST(BusyDialog, TheBarStopsAtItsEnd)
+{
+    BusyDialog dialog;
+    dialog.SetText(QStringLiteral("Closing.\nPlease wait..."));
+    dialog.SetRange(4);
+    dialog.OffsetPos(3);
+    dialog.OffsetPos(3);
+    EXPECT_EQ(dialog.position(), 4);
+}
+
+} // namespace
+} // namespace ovidra

@@ -1,0 +1,662 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>FolderTexts</name>
+    <message>
+        <source>Memory Card</source>
+        <translation>Carte mémoire</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>No city name</source>
+        <translation>Sans nom de ville</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The application has already been activated.</source>
+        <translation>L&apos;application est déjà lancée.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>In order to use this application, OpenGL %1 must be available, in hardware or in software. 
+Install the graphics drivers of this computer. Then, start this application.</source>
+        <translation>Cette application nécessite OpenGL %1, matériel ou logiciel. 
+Installez les pilotes graphiques de cet ordinateur, puis lancez cette application.</translation>
+    </message>
+    <message>
+        <source>
+ Application start has been aborted.</source>
+        <translation>
+ Le lancement de l&apos;application a été interrompu.</translation>
+    </message>
+    <message>
+        <source>The system clock is set to year 2036 or later. 
+This application cannot run with dates of year 2036 or later. 
+Please set the clock to a year earlier than 2036.</source>
+        <translation>L&apos;horloge du système est réglée sur l&apos;année 2036 ou plus tard. 
+Cette application ne peut pas fonctionner avec des dates à partir de 2036. 
+Veuillez régler l&apos;horloge sur une année antérieure à 2036.</translation>
+    </message>
+    <message>
+        <source>This software requires a minimum of 300 MB of free space on the %1 destination drive. 
+Delete unnecessary files, then reactivate it.</source>
+        <translation>Ce logiciel nécessite au moins 300 Mo d&apos;espace libre sur le lecteur de destination %1. 
+Supprimez les fichiers inutiles, puis relancez-le.</translation>
+    </message>
+    <message>
+        <source>Use a display environment of 800*600, 16 bits or more.</source>
+        <translation>Utilisez un affichage d&apos;au moins 800*600 en 16 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::MainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Create &amp;New Folder</source>
+        <translation>&amp;Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Creates a new folder in the selected folder.</source>
+        <translation>Crée un nouveau dossier dans le dossier sélectionné.</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nommer</translation>
+    </message>
+    <message>
+        <source>Renames the selected folder or file.</source>
+        <translation>Renomme le dossier ou le fichier sélectionné.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Deletes the selected folders or files.</source>
+        <translation>Supprime les dossiers ou fichiers sélectionnés.</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>P&amp;ropriétés</translation>
+    </message>
+    <message>
+        <source>Shows the properties of the selection.</source>
+        <translation>Affiche les propriétés de la sélection.</translation>
+    </message>
+    <message>
+        <source>&amp;Print Image...</source>
+        <translation>&amp;Imprimer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Prints the selected pictures.</source>
+        <translation>Imprime les images sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Print In&amp;dex...</source>
+        <translation>Imprimer l&apos;in&amp;dex...</translation>
+    </message>
+    <message>
+        <source>Prints an index of the selected pictures.</source>
+        <translation>Imprime un index des images sélectionnées.</translation>
+    </message>
+    <message>
+        <source>&amp;Easy Print...</source>
+        <translation>Impression &amp;rapide...</translation>
+    </message>
+    <message>
+        <source>Prints the selected pictures in one step.</source>
+        <translation>Imprime les images sélectionnées en une étape.</translation>
+    </message>
+    <message>
+        <source>Printer Se&amp;ttings...</source>
+        <translation>Paramètres de l&apos;impriman&amp;te...</translation>
+    </message>
+    <message>
+        <source>Chooses the printer and its settings.</source>
+        <translation>Choisit l&apos;imprimante et ses paramètres.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Closes Pictavo.</source>
+        <translation>Ferme Pictavo.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Cuts the selection to the clipboard.</source>
+        <translation>Coupe la sélection dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copies the selection to the clipboard.</source>
+        <translation>Copie la sélection dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Pastes the files of the clipboard.</source>
+        <translation>Colle les fichiers du presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Selects every file of the folder.</source>
+        <translation>Sélectionne tous les fichiers du dossier.</translation>
+    </message>
+    <message>
+        <source>D&amp;eselect All</source>
+        <translation>&amp;Désélectionner tout</translation>
+    </message>
+    <message>
+        <source>Clears the selection.</source>
+        <translation>Annule la sélection.</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>Selects the files that are not selected.</source>
+        <translation>Sélectionne les fichiers qui ne le sont pas.</translation>
+    </message>
+    <message>
+        <source>Rotate C&amp;lockwise</source>
+        <translation>Rotation &amp;horaire</translation>
+    </message>
+    <message>
+        <source>Turns the selected pictures a quarter clockwise.</source>
+        <translation>Fait pivoter les images sélectionnées d&apos;un quart de tour dans le sens horaire.</translation>
+    </message>
+    <message>
+        <source>Rotate A&amp;nticlockwise</source>
+        <translation>Rotation &amp;antihoraire</translation>
+    </message>
+    <message>
+        <source>Turns the selected pictures a quarter anticlockwise.</source>
+        <translation>Fait pivoter les images sélectionnées d&apos;un quart de tour dans le sens antihoraire.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>F&amp;olders</source>
+        <translation>D&amp;ossiers</translation>
+    </message>
+    <message>
+        <source>Shows or hides the sections of the folder pane.</source>
+        <translation>Affiche ou masque les sections du volet des dossiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Folder View</source>
+        <translation>Volet des &amp;dossiers</translation>
+    </message>
+    <message>
+        <source>Shows or hides the folder pane.</source>
+        <translation>Affiche ou masque le volet des dossiers.</translation>
+    </message>
+    <message>
+        <source>O&amp;utput View</source>
+        <translation>Volet de &amp;sortie</translation>
+    </message>
+    <message>
+        <source>Shows or hides the output pane.</source>
+        <translation>Affiche ou masque le volet de sortie.</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Shows or hides the status bar.</source>
+        <translation>Affiche ou masque la barre d&apos;état.</translation>
+    </message>
+    <message>
+        <source>View F&amp;ormat</source>
+        <translation>&amp;Format d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Camera Information</source>
+        <translation>Informations de l&apos;&amp;appareil</translation>
+    </message>
+    <message>
+        <source>Lists the files with their camera data.</source>
+        <translation>Liste les fichiers avec les données de l&apos;appareil photo.</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>Shows the pictures as sheets of thumbnails.</source>
+        <translation>Affiche les images sous forme de planches de vignettes.</translation>
+    </message>
+    <message>
+        <source>F&amp;ocus</source>
+        <translation>F&amp;ocus</translation>
+    </message>
+    <message>
+        <source>Shows the selected pictures large.</source>
+        <translation>Affiche les images sélectionnées en grand.</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Plein é&amp;cran</translation>
+    </message>
+    <message>
+        <source>Shows one picture across the whole screen.</source>
+        <translation>Affiche une image sur tout l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>&amp;File Information</source>
+        <translation>Informations du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Lists the files with their file data.</source>
+        <translation>Liste les fichiers avec leurs données de fichier.</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>By &amp;Name</source>
+        <translation>Par &amp;nom</translation>
+    </message>
+    <message>
+        <source>Sorts the files by name, A to Z.</source>
+        <translation>Trie les fichiers par nom, de A à Z.</translation>
+    </message>
+    <message>
+        <source>By Name, &amp;Reversed</source>
+        <translation>Par nom, &amp;inversé</translation>
+    </message>
+    <message>
+        <source>Sorts the files by name, Z to A.</source>
+        <translation>Trie les fichiers par nom, de Z à A.</translation>
+    </message>
+    <message>
+        <source>By &amp;Date</source>
+        <translation>Par &amp;date</translation>
+    </message>
+    <message>
+        <source>Sorts the files by date, oldest first.</source>
+        <translation>Trie les fichiers par date, les plus anciens d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>By Date, R&amp;eversed</source>
+        <translation>Par date, in&amp;versé</translation>
+    </message>
+    <message>
+        <source>Sorts the files by date, newest first.</source>
+        <translation>Trie les fichiers par date, les plus récents d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>By &amp;Size</source>
+        <translation>Par &amp;taille</translation>
+    </message>
+    <message>
+        <source>Sorts the files by size, smallest first.</source>
+        <translation>Trie les fichiers par taille, les plus petits d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>By Size, Re&amp;versed</source>
+        <translation>Par taille, inv&amp;ersé</translation>
+    </message>
+    <message>
+        <source>Sorts the files by size, largest first.</source>
+        <translation>Trie les fichiers par taille, les plus grands d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>By &amp;Type</source>
+        <translation>Par t&amp;ype</translation>
+    </message>
+    <message>
+        <source>Sorts the files by type.</source>
+        <translation>Trie les fichiers par type.</translation>
+    </message>
+    <message>
+        <source>By Type, Rever&amp;sed</source>
+        <translation>Par type, invers&amp;é</translation>
+    </message>
+    <message>
+        <source>Sorts the files by type, in reverse.</source>
+        <translation>Trie les fichiers par type, dans l&apos;ordre inverse.</translation>
+    </message>
+    <message>
+        <source>Sheet Si&amp;ze</source>
+        <translation>Taille de la &amp;planche</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <translation>&amp;Grande</translation>
+    </message>
+    <message>
+        <source>Shows the centre sheet large.</source>
+        <translation>Affiche la planche centrale en grand.</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyenne</translation>
+    </message>
+    <message>
+        <source>Shows the centre sheet at medium size.</source>
+        <translation>Affiche la planche centrale en taille moyenne.</translation>
+    </message>
+    <message>
+        <source>&amp;Small</source>
+        <translation>&amp;Petite</translation>
+    </message>
+    <message>
+        <source>Shows the centre sheet small.</source>
+        <translation>Affiche la planche centrale en petit.</translation>
+    </message>
+    <message>
+        <source>View &amp;Type</source>
+        <translation>&amp;Fichiers affichés</translation>
+    </message>
+    <message>
+        <source>&amp;JPEG</source>
+        <translation>&amp;JPEG</translation>
+    </message>
+    <message>
+        <source>Shows only JPEG pictures.</source>
+        <translation>N&apos;affiche que les images JPEG.</translation>
+    </message>
+    <message>
+        <source>&amp;Still Images</source>
+        <translation>Images &amp;fixes</translation>
+    </message>
+    <message>
+        <source>Shows only still pictures.</source>
+        <translation>N&apos;affiche que les images fixes.</translation>
+    </message>
+    <message>
+        <source>&amp;Video</source>
+        <translation>&amp;Vidéo</translation>
+    </message>
+    <message>
+        <source>Shows only movies.</source>
+        <translation>N&apos;affiche que les vidéos.</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>Shows every file.</source>
+        <translation>Affiche tous les fichiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>Reads the folders and the files again.</source>
+        <translation>Relit les dossiers et les fichiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>A&amp;ller</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Haut</translation>
+    </message>
+    <message>
+        <source>Goes to the parent folder.</source>
+        <translation>Va au dossier parent.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Goes back to the folder shown before.</source>
+        <translation>Revient au dossier affiché auparavant.</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Goes forward again.</source>
+        <translation>Avance de nouveau.</translation>
+    </message>
+    <message>
+        <source>&amp;Left Sheet</source>
+        <translation>Planche de &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Turns to the sheet on the left.</source>
+        <translation>Passe à la planche de gauche.</translation>
+    </message>
+    <message>
+        <source>&amp;Right Sheet</source>
+        <translation>Planche de &amp;droite</translation>
+    </message>
+    <message>
+        <source>Turns to the sheet on the right.</source>
+        <translation>Passe à la planche de droite.</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Changes the settings of Pictavo.</source>
+        <translation>Modifie les paramètres de Pictavo.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Opens the guide to Pictavo.</source>
+        <translation>Ouvre le guide de Pictavo.</translation>
+    </message>
+    <message>
+        <source>Customer &amp;Support</source>
+        <translation>&amp;Assistance</translation>
+    </message>
+    <message>
+        <source>Opens the web page of the customer support.</source>
+        <translation>Ouvre la page web de l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>&amp;Guidance</source>
+        <translation>&amp;Visite guidée</translation>
+    </message>
+    <message>
+        <source>Starts the guided tour.</source>
+        <translation>Lance la visite guidée.</translation>
+    </message>
+    <message>
+        <source>About Slide Show &amp;Music</source>
+        <translation>À propos de la &amp;musique des diaporamas</translation>
+    </message>
+    <message>
+        <source>Tells how to add music to slide shows.</source>
+        <translation>Explique comment ajouter de la musique aux diaporamas.</translation>
+    </message>
+    <message>
+        <source>&amp;About Pictavo</source>
+        <translation>À &amp;propos de Pictavo</translation>
+    </message>
+    <message>
+        <source>Shows the version of Pictavo.</source>
+        <translation>Affiche la version de Pictavo.</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>File Info</source>
+        <translation>Infos fichier</translation>
+    </message>
+    <message>
+        <source>Cam Info</source>
+        <translation>Infos appareil</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2
+%3</source>
+        <translation>%1
+Version %2
+%3</translation>
+    </message>
+    <message>
+        <source>About Pictavo</source>
+        <translation>À propos de Pictavo</translation>
+    </message>
+    <message>
+        <source>Tessavo - Pictavo for DV</source>
+        <translation>Tessavo - Pictavo for DV</translation>
+    </message>
+    <message>
+        <source>Pictavo cannot start, because it cannot write its lock file %1.
+%2</source>
+        <translation>Pictavo ne peut pas démarrer, car il ne peut pas écrire son fichier de verrou %1.
+%2</translation>
+    </message>
+    <message>
+        <source>No program for PDF files was found. Help cannot be displayed.</source>
+        <translation>Aucun programme pour les fichiers PDF n&apos;a été trouvé. L&apos;aide ne peut pas être affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::ProcessManager</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Exiting because unsupported colours or resolution has been selected. 
+Use a display environment of 800*600, 16 bits or more.</source>
+        <translation>L&apos;application se ferme, car une résolution ou un nombre de couleurs non pris en charge a été choisi. 
+Utilisez un affichage d&apos;au moins 800*600 en 16 bits.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.
+%2</source>
+        <translation>%1 n&apos;a pas pu être lancé.
+%2</translation>
+    </message>
+    <message>
+        <source>Closing.
+Please wait...</source>
+        <translation>Fermeture en cours.
+Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::ProgressPane</name>
+    <message>
+        <source>Refreshing</source>
+        <translation>Actualisation</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::SourceTreeCtrl</name>
+    <message>
+        <source>Refreshing folder display. 
+Please wait.</source>
+        <translation>Actualisation de l&apos;affichage des dossiers. 
+Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>There will be no more selectable folders.</source>
+        <translation>Il ne resterait plus aucun dossier sélectionnable.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. 
+The selected folder may have been moved to another location, deleted, or renamed.</source>
+        <translation>%1 est introuvable. 
+Le dossier sélectionné a peut-être été déplacé, supprimé ou renommé.</translation>
+    </message>
+    <message>
+        <source>The maximum number of folders displayable at the same time is 128. 
+The maximum number of folders has been exceeded and the operation has been aborted.</source>
+        <translation>Au plus 128 dossiers peuvent être affichés à la fois. 
+Ce nombre a été dépassé et l&apos;opération a été annulée.</translation>
+    </message>
+    <message>
+        <source>This folder is a system folder or a drive root folder. 
+Folder renaming is not allowed.</source>
+        <translation>Ce dossier est un dossier système ou la racine d&apos;un lecteur. 
+Il ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>Enter the folder name.</source>
+        <translation>Entrez le nom du dossier.</translation>
+    </message>
+    <message>
+        <source>A folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Un nom de dossier ne peut contenir aucun des caractères suivants :
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The specified folder name is invalid or too long. 
+Specify another name.</source>
+        <translation>Le nom de dossier indiqué n&apos;est pas valide ou est trop long. 
+Indiquez un autre nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::SplashWindow</name>
+    <message>
+        <source>Pictavo is starting</source>
+        <translation>Pictavo démarre</translation>
+    </message>
+</context>
+</TS>

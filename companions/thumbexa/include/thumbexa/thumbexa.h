@@ -1,0 +1,30 @@
+#pragma once
+
+// Writes JPEG files that carry Exif data from a picture held in memory. Programs load this library by file name for
+// each write (platform::Module::Library("Thumbexa")) and bind the entries by name; host and library include this one
+// header. The entries may be called from any thread; each call stands alone.
+
+#include <platform/export.h>
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+/// What a writer returns. The value passed by address receives the result code of the step that failed.
+enum ThumbexaResult : int32_t {
+    kThumbexaWritten = 0,
+    kThumbexaBadPicture = 1,  ///< the packed DIB is malformed or empty
+    kThumbexaNoSource = 2,    ///< the source file cannot be read
+    kThumbexaWriteFailed = 3, ///< encoding or writing the target failed; the target is as it was
+};
+
+/// Writes `packedDib` (header and bits of a 24-bit bottom-up DIB) as the JPEG file `target` at `quality`, with Exif
+/// data that keep only the shooting date of `source`. The picture counts as upright: orientation 1, its own pixel
+/// size and a new thumbnail.
+PICTAVO_ENTRY int32_t Exif_OutputFromDate(const QString& source, const QString& target,
+                                          std::span<const uint8_t> packedDib, int32_t* detail, int32_t quality);
+
+/// As Exif_OutputFromDate, but keeps all metadata of `source`: camera, exposure, position and the rest.
+PICTAVO_ENTRY int32_t Exif_OutputFromFile(const QString& source, const QString& target,
+                                          std::span<const uint8_t> packedDib, int32_t* detail, int32_t quality);

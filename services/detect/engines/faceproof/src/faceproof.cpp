@@ -1,0 +1,79 @@
+// The judgement engine: confirms each face candidate with a face cascade of its own.
+
+#include "face_check.h"
+
+#include <facecascades/cascades.h>
+#include <sensorix/engine.h>
+
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace {
+
+/// The engine looks at the photo stretched to this size, as a PGM picture.
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+
+const std::string& PgmHeader()
+{
+    static const std::string header =
+        "P5\n" + std::to_string(kFrameWidth) + ' ' + std::to_string(kFrameHeight) + "\n255\n";
+    return header;
+}
+
+} // namespace
+
+int32_t GetFacePartsJudgementCapability(FACEPARTS_REQUEST* request)
+{
+    if (!request)
+        return E_INVALIDARG;
+    request->capability = FACEPARTS_CONFIRMS_FACES;
+    request->width = kFrameWidth;
+    request->height = kFrameHeight;
+    request->format = FACEPARTS_FORMAT_PGM;
+    return S_OK;
+}
+
+void* InitFacePartsJudgement(const char* path, int32_t* result)
+{
+    int32_t ignored = 0;
+    int32_t& outcome = result ? *result : ignored;
+    auto* check = new (std::nothrow) faceproof::FaceCheck;
+    if (!check) {
+        outcome = E_OUTOFMEMORY;
+        return nullptr;
+    }
+    if (!check->load(facecascades::CascadeFolder(path))) {
+        delete check;
+        outcome = E_FILE_NOT_FOUND;
+        return nullptr;
+    }
+    outcome = S_OK;
+    return check;
+}
+
+int32_t JudgeFaceParts(void* engine, const void* picture, int32_t count, DETECTtag* records)
+{
+    if (!engine || !picture || count < 0 || (count > 0 && !records))
+        return E_INVALIDARG;
+    const std::string& header = PgmHeader();
+    const auto* bytes = static_cast<const uint8_t*>(picture);
+    if (std::memcmp(bytes, header.data(), header.size()) != 0)
+        return E_INVALIDARG;
+    const cv::Mat frame(kFrameHeight, kFrameWidth, CV_8UC1, const_cast<uint8_t*>(bytes + header.size()));
+    auto* check = static_cast<faceproof::FaceCheck*>(engine);
+    try {
+        for (int32_t i = 0; i < count; ++i)
+            records[i].judgement = records[i].used == 1 && check->confirms(frame, records[i]) ? 1 : 0;
+    } catch (const std::exception&) {
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+int32_t ExitJudgement(void* engine)
+{
+    delete static_cast<faceproof::FaceCheck*>(engine);
+    return S_OK;
+}
