@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace ovidra {
 
 bool IsYearSupported(int year)
@@ -34,6 +38,11 @@ bool CanRenderOpenGL33()
     static QOpenGLContext* context = nullptr;
     static QOffscreenSurface* surface = nullptr;
     if (!context) {
+#if defined(__SANITIZE_ADDRESS__)
+        // What the driver allocates once as it loads, it frees only as it is unloaded at the exit, after the leak
+        // checker has looked.
+        __lsan::ScopedDisabler driverLoad;
+#endif
         QSurfaceFormat format;
         format.setVersion(3, 3);
         format.setProfile(QSurfaceFormat::CoreProfile);
