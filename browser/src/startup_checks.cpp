@@ -9,7 +9,8 @@
 #include <QSurfaceFormat>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace ovidra {
@@ -38,11 +39,6 @@ bool CanRenderOpenGL33()
     static QOpenGLContext* context = nullptr;
     static QOffscreenSurface* surface = nullptr;
     if (!context) {
-#if defined(__SANITIZE_ADDRESS__)
-        // What the driver allocates once as it loads, it frees only as it is unloaded at the exit, after the leak
-        // checker has looked.
-        __lsan::ScopedDisabler driverLoad;
-#endif
         QSurfaceFormat format;
         format.setVersion(3, 3);
         format.setProfile(QSurfaceFormat::CoreProfile);
@@ -62,6 +58,18 @@ bool CanRenderOpenGL33()
     const bool current = context->makeCurrent(surface);
     if (current)
         context->doneCurrent();
+#if defined(__SANITIZE_ADDRESS__)
+    // The driver keeps what it allocated as it loaded until it is unloaded at the exit, where the leak checker could
+    // no longer see who holds it: it stays loaded.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const QByteArray name(info->dlpi_name);
+            if (name.contains("/dri/") || name.contains("libgallium") || name.contains("libGLX_mesa"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
     return current;
 }
 
