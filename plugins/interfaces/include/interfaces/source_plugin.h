@@ -71,12 +71,13 @@ inline constexpr uint32_t TVIS_SELECTED = 0x0002;
 inline constexpr uint32_t TVIS_CUT = 0x0004;         ///< drawn faded: cut to the clipboard
 inline constexpr uint32_t TVIS_DROPHILITED = 0x0008; ///< drawn as the target of a drag
 inline constexpr uint32_t TVIS_EXPANDED = 0x0020;
-/// The host has asked the plug-in to fill the item. A plug-in may clear it; the next opening then asks again.
+/// Set by the host just before it asks the plug-in to fill the item with `ExpandTree`. A plug-in may clear it, so that
+/// the next opening asks again.
 inline constexpr uint32_t TVIS_EXPANDEDONCE = 0x0040;
 
 /// For `SourceTree::Expand`.
 enum class TreeExpand {
-    Expand, ///< opens the item; the first time the host calls the plug-in's `ExpandTree` beforehand
+    Expand, ///< opens the item; without TVIS_EXPANDEDONCE the host first sets it and calls `ExpandTree`
     Collapse,
     Toggle,
     CollapseReset, ///< closes the item, removes its children and clears TVIS_EXPANDEDONCE

@@ -211,7 +211,8 @@ HTREEITEM CShellFolderTree::InsertFolderItem(SourceTree* tree, HTREEITEM parent,
 void CShellFolderTree::Probed(quint64 token, bool hasSubfolders)
 {
     const HTREEITEM item = m_tokens.value(token);
-    if (!item || !m_tree || m_tree->GetChildItem(item) || m_tree->GetItemState(item, TVIS_EXPANDEDONCE))
+    const ShellItem* record = Record(m_tree, item);
+    if (!item || !record || record->filled || m_tree->GetChildItem(item))
         return;
     m_tree->SetItemHasChildren(item, hasSubfolders);
 }
@@ -277,10 +278,8 @@ HRESULT CShellFolderTree::ExpandItem(SourceTree* tree, HTREEITEM item)
     if (!tree || !item)
         return E_INVALIDARG;
     m_tree = tree;
-    if (tree->GetItemState(item, TVIS_EXPANDEDONCE) || tree->GetChildItem(item))
-        return S_OK;
-    const ShellItem* record = Record(tree, item);
-    if (!record)
+    ShellItem* record = Record(tree, item);
+    if (!record || record->filled || tree->GetChildItem(item))
         return S_OK;
     switch (record->role) {
     case ShellRole::Desktop:
@@ -291,6 +290,8 @@ HRESULT CShellFolderTree::ExpandItem(SourceTree* tree, HTREEITEM item)
         break;
     case ShellRole::Volume:
         if (!FillFolder(tree, item)) {
+            // The next opening tries again.
+            tree->SetItemState(item, 0, TVIS_EXPANDEDONCE);
             if (treeBuilt)
                 ShowMessage(
                     tree->Window(),
@@ -302,9 +303,11 @@ HRESULT CShellFolderTree::ExpandItem(SourceTree* tree, HTREEITEM item)
         break;
     case ShellRole::Home:
     case ShellRole::Folder:
-        FillFolder(tree, item);
+        if (!FillFolder(tree, item))
+            return S_OK;
         break;
     }
+    record->filled = true;
     return S_OK;
 }
 
@@ -358,6 +361,8 @@ HRESULT CShellFolderTree::DeleteItem(SourceTree* tree, HTREEITEM item)
     FreeSubtree(tree, item);
     tree->DeleteItem(item);
     if (parent && !tree->GetChildItem(parent)) {
+        if (ShellItem* above = Record(tree, parent))
+            above->filled = false;
         tree->SetItemHasChildren(parent, false);
         tree->SetItemState(parent, 0, TVIS_EXPANDED | TVIS_EXPANDEDONCE);
     }
@@ -372,6 +377,8 @@ void CShellFolderTree::EmptyItem(SourceTree* tree, HTREEITEM item)
         tree->DeleteItem(child);
     }
     tree->SetItemState(item, 0, TVIS_EXPANDED | TVIS_EXPANDEDONCE);
+    if (ShellItem* record = Record(tree, item))
+        record->filled = false;
     tree->SetItemHasChildren(item, true);
 }
 
@@ -469,7 +476,8 @@ bool CShellFolderTree::CheckMedia(SourceTree* tree, HTREEITEM item)
 
 void CShellFolderTree::RenewComputer(SourceTree* tree, HTREEITEM item)
 {
-    if (!tree->GetItemState(item, TVIS_EXPANDEDONCE) && !tree->GetChildItem(item))
+    const ShellItem* record = Record(tree, item);
+    if ((!record || !record->filled) && !tree->GetChildItem(item))
         return;
     const QList<platform::Volume> volumes = ShownVolumes();
     bool added = false;
@@ -511,8 +519,7 @@ HRESULT CShellFolderTree::RenewItems(SourceTree* tree, HTREEITEM item)
             RenewComputer(tree, item);
             if (const HTREEITEM child = tree->GetChildItem(item))
                 RenewItems(tree, child);
-        } else if (role == ShellRole::Folder && !tree->GetChildItem(item) &&
-                   !tree->GetItemState(item, TVIS_EXPANDEDONCE)) {
+        } else if (role == ShellRole::Folder && !tree->GetChildItem(item) && record && !record->filled) {
             // A folder that was never filled only needs its button, which the probe finds out.
             if (record && record->volumeKind != platform::VolumeKind::Remote)
                 m_probe.ask(record->token, PathOf(tree, item));
@@ -535,7 +542,7 @@ void CShellFolderTree::RefreshChildren(SourceTree* tree, HTREEITEM item)
     if (!entries)
         return;
     const ShellItem* record = Record(tree, item);
-    const bool filled = tree->GetItemState(item, TVIS_EXPANDEDONCE) || tree->GetChildItem(item);
+    const bool filled = (record && record->filled) || tree->GetChildItem(item);
     if (filled) {
         QHash<QString, HTREEITEM> children;
         for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child)) {

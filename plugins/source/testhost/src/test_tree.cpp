@@ -55,9 +55,9 @@ void TestTree::Expanding(QTreeWidgetItem* item)
     if (m_expanding || (item->data(0, kStateRole).toUInt() & TVIS_EXPANDEDONCE))
         return;
     m_expanding = true;
+    item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() | TVIS_EXPANDEDONCE);
     if (auto* const expandTree = PICTAVO_BIND(m_module, ExpandTree))
         expandTree(this, Handle(item));
-    item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() | TVIS_EXPANDEDONCE);
     m_expanding = false;
 }
 

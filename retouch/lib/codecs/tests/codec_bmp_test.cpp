@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,31 @@ std::vector<std::vector<COLORREF>> Pixels(const CDib24& dib)
     return rows;
 }
 
+/// The picture as ImageMagick decodes it, top row first; empty when it refuses the file.
+std::vector<std::vector<COLORREF>> DecodedByImageMagick(const QByteArray& bytes, QSize size)
+{
+    const QString path = support::SavePicture("seed.png", QImage(1, 1, QImage::Format_RGB32)) + ".magick.bmp";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    QProcess convert;
+    convert.start("convert", {path, "-depth", "8", "rgb:-"});
+    // It warns about the end of some run-length files, and decodes them all the same.
+    if (!convert.waitForFinished(60000))
+        return {};
+    const QByteArray rgb = convert.readAllStandardOutput();
+    if (rgb.size() != qsizetype(size.width()) * size.height() * 3)
+        return {};
+    std::vector<std::vector<COLORREF>> rows(size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const auto* p = reinterpret_cast<const uint8_t*>(rgb.constData()) + (y * size.width() + x) * 3;
+            rows[size_t(y)].push_back(RGB(p[0], p[1], p[2]));
+        }
+    return rows;
+}
+
 constexpr COLORREF R = RGB(255, 0, 0), G = RGB(0, 255, 0), B = RGB(0, 0, 255), W = RGB(255, 255, 255), K = 0;
 const std::vector<COLORREF> kPalette = {R, G, B, W};
 
@@ -107,6 +133,7 @@ TEST(CodecBmp, DecodesEachDepth)
         const char* name;
         Bmp file;
         std::vector<std::vector<COLORREF>> expected; ///< top row first
+        bool magickAgrees = true;
     };
     const Case cases[] = {
         // Rows of 3 pixels take 9 bytes and 3 of padding; the bottom row comes first in the file.
@@ -123,10 +150,11 @@ TEST(CodecBmp, DecodesEachDepth)
          {{W, K, RGB(0x30, 0x20, 0x10)}, {R, G, B}}},
         // The leftmost pixel is the top bit; 0 shows the first colour.
         {"1 bit", {40, 10, 1, 1, BI_RGB, 0, {R, G}, QByteArray::fromHex("a5c00000")}, {{G, R, G, R, R, G, R, G, G, G}}},
-        // Indexes from 3 on lie beyond a table of three colours.
+        // Indexes from 3 on lie beyond a table of three colours and show black (ImageMagick shows the first colour).
         {"4 bits with three colours",
          {40, 5, 1, 4, BI_RGB, 3, {R, G, B}, QByteArray::fromHex("01234000")},
-         {{R, G, B, K, K}}},
+         {{R, G, B, K, K}},
+         false},
         {"8 bits",
          {40, 3, 2, 8, BI_RGB, 0, kPalette,
           QByteArray::fromHex("00010200"
@@ -139,6 +167,9 @@ TEST(CodecBmp, DecodesEachDepth)
         const std::unique_ptr<CDib24> dib = Load(c.file.bytes());
         ASSERT_TRUE(dib);
         EXPECT_EQ(Pixels(*dib), c.expected);
+        if (c.magickAgrees) {
+            EXPECT_EQ(DecodedByImageMagick(c.file.bytes(), dib->GetSize()), c.expected);
+        }
     }
 }
 
@@ -149,6 +180,7 @@ TEST(CodecBmp, DecodesRunLengths)
         const char* name;
         Bmp file;
         std::vector<std::vector<COLORREF>> expected;
+        bool magickAgrees = true;
     };
     const Case cases[] = {
         // Bottom row: a run of 2, then an early end of line; its last pixels stay index 0. Top row: a delta of one
@@ -182,6 +214,9 @@ TEST(CodecBmp, DecodesRunLengths)
         const std::unique_ptr<CDib24> dib = Load(c.file.bytes());
         ASSERT_TRUE(dib);
         EXPECT_EQ(Pixels(*dib), c.expected);
+        if (c.magickAgrees) {
+            EXPECT_EQ(DecodedByImageMagick(c.file.bytes(), dib->GetSize()), c.expected);
+        }
     }
 }
 

@@ -30,6 +30,7 @@ struct ShellItem
     platform::VolumeKind volumeKind = platform::VolumeKind::Fixed; ///< of a volume, or of the volume it lies on
     bool link = false;                                             ///< a symbolic link to a folder
     bool mark = false;                                             ///< seen on disk during a refresh
+    bool filled = false;                                           ///< its children have been read
     uint64_t token = 0;                                            ///< names the item to the subfolder probe
 };
 

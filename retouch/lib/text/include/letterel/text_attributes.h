@@ -1,0 +1,80 @@
+#pragma once
+
+// How a 2D text of the retouch program looks: face, size, fill, shadow, edge, alignment and direction. Projects and
+// text-style files store the record, so its stream form is fixed.
+
+#include <basisel/gradient.h>
+
+#include <platform/color.h>
+#include <platform/export.h>
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class Archive;
+}
+
+/// What fills the glyphs.
+enum TextFillType : int16_t { TextFillSolid = 0, TextFillGradient = 1, TextFillTexture = 2 };
+enum TextAlign : int16_t { TextAlignLeft = 0, TextAlignCenter = 1, TextAlignRight = 2 };
+/// Vertical text runs in columns from right to left.
+enum TextOrient : int16_t { TextHorizontal = 0, TextVertical = 90 };
+
+/// The attributes of a 2D text. A plain value; any thread may use its own copy.
+struct PICTAVO_API ATR_TXT_2D
+{
+    ATR_TXT_2D();
+
+    /// The face name as UTF-8, zero-terminated. A name cut to fit names the installed face that it begins.
+    char szFont[32] = {};
+    uint8_t nCharSet = 0;        ///< carried along for the files
+    uint8_t nPitchAndFamily = 0; ///< carried along for the files
+    int16_t nSizeX = 20;         ///< character width in pixels; nSizeY for the face's natural width
+    int16_t nSizeY = 20;         ///< character height in pixels
+    uint8_t bBold = 0;
+    uint8_t bItalic = 0;
+    int16_t clrFil_nType = TextFillSolid;
+    COLORREF clrFil_clrSld = 0;
+    CLR_GRAD clrFil_clrGrad;
+    QString clrFil_strTex; ///< the texture picture's path
+    int16_t nFilOpc = 100; ///< percent
+    uint8_t bShadow = 0;
+    COLORREF clrSdw = 0;
+    int16_t nSdwOpc = 100;
+    int16_t nSdwX = 5;
+    int16_t nSdwY = 5;
+    int16_t nSdwSft = 0; ///< tenths of a tenth of the mean character size
+    uint8_t bEdge = 0;
+    COLORREF clrEdg = 0;
+    int16_t nEdgOpc = 100;
+    int16_t nEdgWid = 1;
+    int16_t nEdgSft = 0; ///< tenths of the edge width
+    int16_t nAlign = TextAlignLeft;
+    int16_t nOrient = TextHorizontal;
+
+    /// Compares the fill of the chosen type only.
+    bool operator==(const ATR_TXT_2D& other) const;
+    bool operator!=(const ATR_TXT_2D& other) const { return !(*this == other); }
+
+    /// Scales sizes, shadow offset and edge width by `percent`; a size never falls below 1, nor a positive edge width.
+    void Scale(int percent);
+    /// Stores or loads the stream form: 92 bytes and the texture path.
+    void Serialize(platform::Archive& archive);
+
+    /// The face name as text.
+    QString FontName() const;
+    /// Stores `name`, cut at a character boundary to fit.
+    void SetFontName(const QString& name);
+
+    /// The default font of the user interface. False when there is none.
+    static bool GetDefFont(QFont* font);
+
+    bool IsAlignLeft() const { return nAlign == TextAlignLeft; }
+    bool IsAlignCenter() const { return nAlign == TextAlignCenter; }
+    bool IsAlignRight() const { return nAlign == TextAlignRight; }
+    bool IsHorzText() const { return nOrient == TextHorizontal; }
+    bool IsVertText() const { return nOrient == TextVertical; }
+};

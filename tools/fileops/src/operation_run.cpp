@@ -1,0 +1,412 @@
+#include "operation_run.h"
+
+#include "transfer.h"
+
+#include <cmlib/files.h>
+#include <cmlib/messages.h>
+#include <cmlib/paths.h>
+#include <platform/volumes.h>
+#include <tablink/database_use.h>
+#include <tablink/tablink.h>
+
+#include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace fileops {
+namespace {
+
+using platform::FileKind;
+using platform::Links;
+using platform::NativePath;
+
+constexpr uint32_t kLastCopyNumber = 4'294'967'293u;
+
+QString Display(const NativePath& path)
+{
+    return path.toString();
+}
+
+/// The last component of the folder that holds `path`, after a slash; empty for the root.
+QString FolderLabel(const NativePath& path)
+{
+    const NativePath folder = path.parent();
+    if (folder.bytes() == "/" || folder.bytes() == ".")
+        return {};
+    return u'/' + QString::fromUtf8(folder.name());
+}
+
+/// The names in a folder, "." and ".." left out, in the order that the file system gives.
+std::optional<QList<QByteArray>> ListNames(const NativePath& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    DIR* listing = ::fdopendir(descriptor);
+    if (!listing) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    QList<QByteArray> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(QByteArray(entry->d_name));
+    }
+    const int error = errno;
+    ::closedir(listing);
+    if (error != 0) {
+        errno = error;
+        return std::nullopt;
+    }
+    return names;
+}
+
+int64_t CountBelow(const NativePath& folder)
+{
+    int64_t count = 0;
+    for (const QByteArray& name : ListNames(folder).value_or(QList<QByteArray>())) {
+        const NativePath child = folder.child(name);
+        const std::optional<platform::FileFacts> facts = platform::Examine(child, Links::DoNotFollow);
+        if (facts)
+            count += facts->kind == FileKind::Folder ? CountBelow(child) : 1;
+    }
+    return count;
+}
+
+/// A moved folder must lose its entries even when it is read-only; it gets its own mode back if it stays.
+class OpenedForMove
+{
+public:
+    OpenedForMove(const NativePath& folder, const platform::FileFacts& facts) : m_folder(folder)
+    {
+        if (::access(folder.c_str(), W_OK | X_OK | R_OK) != 0 &&
+            ::chmod(folder.c_str(), (facts.permissions | S_IRWXU) & 07777) == 0)
+            m_mode = facts.permissions;
+    }
+    ~OpenedForMove()
+    {
+        if (m_mode)
+            ::chmod(m_folder.c_str(), *m_mode);
+    }
+    void gone() { m_mode.reset(); }
+    Q_DISABLE_COPY_MOVE(OpenedForMove)
+
+private:
+    NativePath m_folder;
+    std::optional<uint32_t> m_mode;
+};
+
+/// Whether the name round-trips through text, so that the media database can know the file.
+bool IsTextPath(const NativePath& path)
+{
+    return path.toString().toUtf8() == path.bytes();
+}
+
+} // namespace
+
+QString WithoutFinalSlashes(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+int64_t CountFiles(const QList<NativePath>& paths)
+{
+    int64_t count = 0;
+    for (const NativePath& path : paths) {
+        const std::optional<platform::FileFacts> facts = platform::Examine(path, Links::DoNotFollow);
+        if (facts)
+            count += facts->kind == FileKind::Folder ? CountBelow(path) : 1;
+    }
+    return count;
+}
+
+QString SystemMessage(const TransferResult& result)
+{
+    QString text = SystemErrorText(result.code);
+    if (text.isEmpty() && result.error != 0)
+        text = QString::fromLocal8Bit(std::strerror(result.error));
+    return text.isEmpty() ? SystemErrorText(E_FAIL) : text;
+}
+
+OperationRun::OperationRun(Kind kind, QStringList sources, const QString& destination, Conversation& conversation,
+                           ProgressSink& progress)
+    : m_kind(kind), m_sources(std::move(sources)), m_destination(WithoutFinalSlashes(destination)),
+      m_conversation(conversation), m_progress(progress)
+{}
+
+bool OperationRun::isSameAsDestination(const std::optional<platform::FileFacts>& source) const
+{
+    const std::optional<platform::FileFacts> destination = platform::Examine(m_destination, Links::Follow);
+    return source && destination && source->identity == destination->identity;
+}
+
+bool OperationRun::isWithin(const platform::FileIdentity& folder) const
+{
+    // The destination's real parents, so that neither a link nor letter case hides the source among them.
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(QFile::encodeName(m_destination), nullptr), &std::free);
+    if (!real)
+        return false;
+    NativePath path(QByteArray(real.get()));
+    for (;;) {
+        const std::optional<platform::FileFacts> facts = platform::Examine(path, Links::DoNotFollow);
+        if (facts && facts->identity == folder)
+            return true;
+        if (path.bytes() == "/")
+            return false;
+        path = path.parent();
+    }
+}
+
+NativePath OperationRun::freeCopyName(const QString& name) const
+{
+    for (uint32_t number = 1; number <= kLastCopyNumber; ++number) {
+        const QString candidate = m_destination + u'/' + Texts::copyName(name, number);
+        if (!IsNameTaken(candidate))
+            return candidate;
+    }
+    return m_destination + u'/' + Texts::copyName(name, kLastCopyNumber);
+}
+
+std::optional<QList<Placement>> OperationRun::prepare()
+{
+    m_progress.preparing();
+    QList<Placement> placements;
+    for (const QString& path : m_sources) {
+        if (m_state == kStopped)
+            return std::nullopt;
+        const NativePath source(WithoutFinalSlashes(path));
+        const std::optional<platform::FileFacts> facts = platform::Examine(source, Links::DoNotFollow);
+        const QString name = QString::fromUtf8(source.name());
+        const bool isFolder = facts && facts->kind == FileKind::Folder;
+
+        if (m_kind == Kind::Move && isFolder && platform::IsReadOnly(source) && !m_moveAll) {
+            const int answer = m_conversation.askMove(Display(source));
+            if (answer == kAnswerCancel) {
+                m_state = kStopped;
+                return std::nullopt;
+            }
+            if (answer == kAnswerNo)
+                continue;
+            if (answer == kAnswerMoveAll)
+                m_moveAll = true;
+        }
+        if (isSameAsDestination(facts)) {
+            tellError(Texts::sameItem(m_kind, name));
+            return std::nullopt;
+        }
+        NativePath destination(m_destination + u'/' + name);
+        const std::optional<platform::FileFacts> there = platform::Examine(destination, Links::DoNotFollow);
+        if (facts && there && there->identity == facts->identity) {
+            // The source lies in the destination folder already.
+            if (m_kind == Kind::Move) {
+                tellError(Texts::sameItem(m_kind, Display(destination)));
+                return std::nullopt;
+            }
+            destination = freeCopyName(name);
+        } else if (isFolder && isWithin(facts->identity)) {
+            tellError(Texts::intoSubfolder(m_kind, Display(source)));
+            return std::nullopt;
+        }
+        placements.append({source, destination});
+    }
+    return placements;
+}
+
+int OperationRun::run(const QList<Placement>& placements)
+{
+    QList<NativePath> sources;
+    for (const Placement& placement : placements)
+        sources.append(placement.source);
+    m_progress.started(2 * CountFiles(sources));
+
+    m_toRemovable = platform::VolumeOf(m_destination).kind == platform::VolumeKind::Removable;
+    // The program that loaded us keeps the database open; this use only spares each call an opening of its own.
+    std::optional<tablink::DatabaseUse> database;
+    if (!m_toRemovable)
+        database.emplace();
+
+    for (const Placement& placement : placements) {
+        if (!keepsRunning())
+            break;
+        copyMoveItem(placement.source, placement.destination);
+    }
+    return m_state;
+}
+
+void OperationRun::copyMoveItem(const NativePath& source, const NativePath& destination)
+{
+    const std::optional<platform::FileFacts> facts = platform::Examine(source, Links::DoNotFollow);
+    if (facts && facts->kind == FileKind::Folder)
+        copyMoveFolder(source, destination, *facts);
+    else
+        copyMoveFile(source, destination);
+}
+
+void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& destination,
+                                  const platform::FileFacts& facts)
+{
+    // Made open for us and given the source's mode once it is filled, so that a read-only folder can be filled.
+    const bool created = ::mkdir(destination.c_str(), S_IRWXU) == 0;
+    if (!created) {
+        const int error = errno;
+        if (error != EEXIST) {
+            fail(TransferResult::fromErrno(error), destination);
+            return;
+        }
+        const std::optional<platform::FileFacts> existing = platform::Examine(destination, Links::DoNotFollow);
+        if (!existing || existing->kind != FileKind::Folder) {
+            tellError(Texts::fileWhereFolderGoes());
+            return;
+        }
+        if (!m_folderReplaceAll) {
+            switch (m_conversation.askFolderReplace(Display(destination))) {
+            case kAnswerCancel:
+                m_state = kStopped;
+                return;
+            case kAnswerNo:
+                return;
+            case kAnswerYesToAll:
+                m_folderReplaceAll = true;
+                [[fallthrough]];
+            default:
+                m_fileReplaceAll = true;
+                break;
+            }
+        }
+    }
+
+    std::optional<OpenedForMove> opened;
+    if (m_kind == Kind::Move)
+        opened.emplace(source, facts);
+    const std::optional<QList<QByteArray>> names = ListNames(source);
+    if (!names) {
+        fail(TransferResult::fromErrno(errno), source);
+        return;
+    }
+    for (const QByteArray& name : *names) {
+        const NativePath from = source.child(name);
+        const NativePath to = destination.child(name);
+        const std::optional<platform::FileFacts> entry = platform::Examine(from, Links::DoNotFollow);
+        if (entry && entry->kind == FileKind::Folder)
+            copyMoveFolder(from, to, *entry);
+        else
+            copyMoveFile(from, to);
+        if (!keepsRunning())
+            break;
+    }
+
+    if (created || m_folderReplaceAll)
+        ::chmod(destination.c_str(), facts.permissions & 07777);
+    if (created) {
+        const timespec times[2] = {{facts.accessedNs / 1'000'000'000, facts.accessedNs % 1'000'000'000},
+                                   {facts.modifiedNs / 1'000'000'000, facts.modifiedNs % 1'000'000'000}};
+        ::utimensat(AT_FDCWD, destination.c_str(), times, 0);
+    }
+    // A folder that still holds entries stays where it is, as it was.
+    if (m_kind == Kind::Move && keepsRunning() && ::rmdir(source.c_str()) == 0)
+        opened->gone();
+}
+
+void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination)
+{
+    m_progress.file(QString::fromUtf8(source.name()),
+                    Texts::fromFolderToFolder(FolderLabel(source), FolderLabel(destination)));
+    m_progress.step();
+
+    const std::optional<platform::FileFacts> facts = platform::Examine(source, Links::DoNotFollow);
+    if (!facts) {
+        fail(TransferResult::fromErrno(errno), source);
+        return;
+    }
+    if (facts->kind == FileKind::Special) {
+        fail(TransferResult::fromErrno(ENOTSUP), source);
+        return;
+    }
+    bool replace = false;
+    if (const std::optional<platform::FileFacts> existing = platform::Examine(destination, Links::DoNotFollow)) {
+        if (existing->identity == facts->identity) {
+            tellError(Texts::sameItem(m_kind, QString::fromUtf8(source.name())));
+            return;
+        }
+        // A file never takes the place of a folder.
+        if (existing->kind == FileKind::Folder) {
+            fail(TransferResult::fromErrno(EISDIR), destination);
+            return;
+        }
+        if (!m_fileReplaceAll) {
+            const int answer = m_conversation.askFileReplace(Display(source), Display(destination));
+            if (answer == kAnswerCancel)
+                m_state = kStopped;
+            if (answer == kAnswerCancel || answer == kAnswerNo)
+                return;
+            if (answer == kAnswerYesToAll)
+                m_fileReplaceAll = true;
+        }
+        replace = true;
+    }
+
+    const StopRequest stop = [this] { return !keepsRunning(); };
+    TransferResult result;
+    if (m_kind == Kind::Move) {
+        if (facts->kind != FileKind::Link && platform::IsReadOnly(source) && !m_moveAll) {
+            const int answer = m_conversation.askMove(Display(source));
+            if (answer == kAnswerCancel)
+                m_state = kStopped;
+            if (answer == kAnswerCancel || answer == kAnswerNo)
+                return;
+            if (answer == kAnswerMoveAll)
+                m_moveAll = true;
+        }
+        result = MoveEntry(source, destination, replace, stop);
+    } else {
+        CopyOptions options;
+        options.replace = replace;
+        // Only a new copy on a fixed disk may skip waiting for the disk: the source is still there.
+        options.flush = replace || m_toRemovable;
+        result = CopyEntry(source, destination, options, stop);
+    }
+
+    if (result.outcome == Outcome::Done)
+        succeeded(source, destination);
+    else if (result.outcome == Outcome::Failed)
+        fail(result, destination);
+    m_progress.step();
+}
+
+void OperationRun::succeeded(const NativePath& source, const NativePath& destination)
+{
+    m_done.add(Display(source), Display(destination));
+    if (m_toRemovable || !IsTextPath(source) || !IsTextPath(destination))
+        return;
+    if (m_kind == Kind::Move)
+        OvDBWMoveFile(Display(source), Display(destination));
+    else
+        OvDBWCopyFile(Display(source), Display(destination));
+}
+
+void OperationRun::fail(const TransferResult& result, const NativePath& path)
+{
+    m_state = kStopped;
+    const int32_t error = ErrorFromResult(result.code);
+    if (error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_INVALID_NAME || result.error == EINVAL)
+        tellError(Texts::nameRefused(Display(path)));
+    else
+        m_conversation.tell(SystemMessage(result), CMTLGetAppName(), QMessageBox::Information);
+}
+
+void OperationRun::tellError(const QString& text)
+{
+    m_conversation.tell(text, Texts::errorCaption(m_kind), QMessageBox::Critical);
+}
+
+} // namespace fileops

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "conversation.h"
+#include "texts.h"
+
+#include <platform/files.h>
+#include <platform/native_path.h>
+
+#include <QList>
+
+#include <atomic>
+#include <optional>
+
+namespace fileops {
+
+struct TransferResult;
+
+/// One source and where it goes.
+struct Placement
+{
+    platform::NativePath source;
+    platform::NativePath destination;
+};
+
+/// Copies or moves files and folder trees into one folder: first it finds where each source goes, then it copies or
+/// moves them, asking before it replaces anything. Trees are walked by their native names, and no symbolic link is
+/// followed. Runs on one thread; `setState` may be called from any.
+class OperationRun
+{
+public:
+    OperationRun(Kind kind, QStringList sources, const QString& destination, Conversation& conversation,
+                 ProgressSink& progress);
+
+    /// Where each source goes. Nothing when a source cannot go there or the user cancelled: then nothing is done.
+    std::optional<QList<Placement>> prepare();
+
+    /// Copies or moves, and gives the final RunState.
+    int run(const QList<Placement>& placements);
+
+    void setState(int state) { m_state = state; }
+    int state() const { return m_state; }
+    const DonePairs& done() const { return m_done; }
+
+private:
+    bool isSameAsDestination(const std::optional<platform::FileFacts>& source) const;
+    bool isWithin(const platform::FileIdentity& folder) const;
+    platform::NativePath freeCopyName(const QString& name) const;
+
+    void copyMoveItem(const platform::NativePath& source, const platform::NativePath& destination);
+    void copyMoveFolder(const platform::NativePath& source, const platform::NativePath& destination,
+                        const platform::FileFacts& facts);
+    void copyMoveFile(const platform::NativePath& source, const platform::NativePath& destination);
+    void succeeded(const platform::NativePath& source, const platform::NativePath& destination);
+    void fail(const TransferResult& result, const platform::NativePath& path);
+    void tellError(const QString& text);
+    bool keepsRunning() const { return m_state == kRunning; }
+
+    const Kind m_kind;
+    const QStringList m_sources;
+    const QString m_destination;
+    Conversation& m_conversation;
+    ProgressSink& m_progress;
+
+    std::atomic<int> m_state = kRunning;
+    bool m_folderReplaceAll = false;
+    bool m_fileReplaceAll = false;
+    bool m_moveAll = false;
+    bool m_toRemovable = false;
+    DonePairs m_done;
+};
+
+/// The number of entries below the paths that are no folders, links included; a missing path counts nothing.
+int64_t CountFiles(const QList<platform::NativePath>& paths);
+
+/// The path without the slashes at its end; "/" stays.
+QString WithoutFinalSlashes(QString path);
+
+/// The text of the system's error in a result, for the user.
+QString SystemMessage(const TransferResult& result);
+
+} // namespace fileops

@@ -1,0 +1,264 @@
+#include "transfer.h"
+
+#include <platform/file_descriptor.h>
+#include <platform/files.h>
+#include <platform/replacing_file.h>
+
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+namespace fileops {
+namespace {
+
+using platform::FileDescriptor;
+using platform::NativePath;
+
+/// Large enough to keep the disk busy, small enough that a request to stop is seen within a fraction of a second.
+constexpr size_t kPieceBytes = size_t(4) << 20;
+
+std::function<void()>& PieceHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+/// Whether a failure to set permissions or times only says that the volume cannot keep them, as FAT cannot.
+bool VolumeCannotKeep(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS;
+}
+
+/// Writes all of `size` bytes.
+bool WriteAll(int descriptor, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t count = ::write(descriptor, data, size);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += count;
+        size -= size_t(count);
+    }
+    return true;
+}
+
+/// Copies the contents from one open file to another, in pieces, in the kernel where it can.
+TransferResult CopyContents(int from, int to, const StopRequest& stop)
+{
+    bool inKernel = true;
+    std::unique_ptr<char[]> buffer;
+    for (;;) {
+        if (stop && stop())
+            return {Outcome::Cancelled};
+        ssize_t count = 0;
+        if (inKernel) {
+            count = ::copy_file_range(from, nullptr, to, nullptr, kPieceBytes, 0);
+            if (count < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            if (!buffer)
+                buffer = std::make_unique<char[]>(kPieceBytes);
+            count = ::read(from, buffer.get(), kPieceBytes);
+            if (count > 0 && !WriteAll(to, buffer.get(), size_t(count)))
+                return TransferResult::fromErrno(errno);
+        }
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return TransferResult::fromErrno(errno);
+        }
+        if (count == 0)
+            return {};
+        if (PieceHook())
+            PieceHook()();
+    }
+}
+
+/// Opens a regular file for reading without waiting on a pipe or following a link.
+FileDescriptor OpenSource(const NativePath& path, struct stat& facts, TransferResult& failure)
+{
+    FileDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (!source) {
+        failure = TransferResult::fromErrno(errno == ELOOP ? ENOTSUP : errno);
+        return {};
+    }
+    if (::fstat(source.get(), &facts) != 0) {
+        failure = TransferResult::fromErrno(errno);
+        return {};
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        failure = TransferResult::fromErrno(S_ISDIR(facts.st_mode) ? EISDIR : ENOTSUP);
+        return {};
+    }
+    return source;
+}
+
+/// Gives the copy the source's permissions and times, where the volume can keep them.
+TransferResult KeepModeAndTimes(int descriptor, const struct stat& facts)
+{
+    if (::fchmod(descriptor, facts.st_mode & 01777) != 0 && !VolumeCannotKeep(errno))
+        return TransferResult::fromErrno(errno);
+    const timespec times[2] = {facts.st_atim, facts.st_mtim};
+    if (::futimens(descriptor, times) != 0 && !VolumeCannotKeep(errno))
+        return TransferResult::fromErrno(errno);
+    return {};
+}
+
+TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, const CopyOptions& options,
+                               const StopRequest& stop)
+{
+    struct stat facts
+    {
+    };
+    TransferResult failure;
+    const FileDescriptor source = OpenSource(from, facts, failure);
+    if (!source)
+        return failure;
+
+    platform::ReplacingOptions replacing;
+    replacing.replace = options.replace;
+    replacing.followLink = false;
+    replacing.keepMode = false;
+    replacing.flush = options.flush;
+    platform::ReplacingFile out(to, replacing);
+    if (FAILED(out.status()))
+        return TransferResult::fromResult(out.status());
+    const int descriptor = out.file().handle();
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, stop); copied.outcome != Outcome::Done)
+        return copied;
+    if (const TransferResult kept = KeepModeAndTimes(descriptor, facts); kept.outcome != Outcome::Done)
+        return kept;
+    if (const HRESULT hr = out.commit(); FAILED(hr))
+        return TransferResult::fromResult(hr);
+    return {};
+}
+
+/// A new link beside `to`, which then takes its name.
+TransferResult CopyLink(const NativePath& from, const NativePath& to, const CopyOptions& options)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t size = ::readlink(from.c_str(), target.data(), size_t(target.size()));
+    if (size < 0)
+        return TransferResult::fromErrno(errno);
+    target.truncate(size);
+
+    QByteArray temporary;
+    for (int attempt = 0;; ++attempt) {
+        const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temporary = to.parent().child("." + to.name().left(NAME_MAX - 16) + "." + suffix).bytes();
+        if (::symlink(target.constData(), temporary.constData()) == 0)
+            break;
+        if (errno != EEXIST || attempt > 100)
+            return TransferResult::fromErrno(errno);
+    }
+    struct stat facts
+    {
+    };
+    if (::lstat(from.c_str(), &facts) == 0) {
+        const timespec times[2] = {facts.st_atim, facts.st_mtim};
+        ::utimensat(AT_FDCWD, temporary.constData(), times, AT_SYMLINK_NOFOLLOW);
+    }
+    const HRESULT renamed =
+        options.replace ? (::rename(temporary.constData(), to.c_str()) == 0 ? S_OK : platform::ResultFromErrno())
+                        : platform::RenameWithoutReplacing(temporary, to);
+    const int error = errno;
+    if (FAILED(renamed)) {
+        ::unlink(temporary.constData());
+        return {Outcome::Failed, renamed, error};
+    }
+    return {};
+}
+
+} // namespace
+
+TransferResult TransferResult::fromErrno(int error)
+{
+    return {Outcome::Failed, platform::ResultFromErrno(error), error};
+}
+
+TransferResult TransferResult::fromResult(HRESULT code)
+{
+    return {Outcome::Failed, code, 0};
+}
+
+TransferResult CopyEntry(const NativePath& from, const NativePath& to, const CopyOptions& options,
+                         const StopRequest& stop)
+{
+    const std::optional<platform::FileFacts> facts = platform::Examine(from, platform::Links::DoNotFollow);
+    if (!facts)
+        return TransferResult::fromErrno(errno);
+    switch (facts->kind) {
+    case platform::FileKind::Link:
+        return CopyLink(from, to, options);
+    case platform::FileKind::Regular:
+        return CopyRegularFile(from, to, options, stop);
+    case platform::FileKind::Folder:
+        return TransferResult::fromErrno(EISDIR);
+    case platform::FileKind::Special:
+        break;
+    }
+    return TransferResult::fromErrno(ENOTSUP);
+}
+
+TransferResult MoveEntry(const NativePath& from, const NativePath& to, bool replace, const StopRequest& stop)
+{
+    const HRESULT renamed = replace ? (::rename(from.c_str(), to.c_str()) == 0 ? S_OK : platform::ResultFromErrno())
+                                    : platform::RenameWithoutReplacing(from, to);
+    if (SUCCEEDED(renamed))
+        return {};
+    if (renamed != E_NOT_SAME_DEVICE)
+        return {Outcome::Failed, renamed, errno};
+
+    CopyOptions options;
+    options.replace = replace;
+    options.flush = true;
+    if (const TransferResult copied = CopyEntry(from, to, options, stop); copied.outcome != Outcome::Done)
+        return copied;
+    // Should the source refuse to go, the copy stays: a file in two places loses nothing.
+    if (::unlink(from.c_str()) != 0)
+        return TransferResult::fromErrno(errno);
+    return {};
+}
+
+TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const StopRequest& stop)
+{
+    struct stat facts
+    {
+    };
+    TransferResult failure;
+    const FileDescriptor source = OpenSource(from, facts, failure);
+    if (!source)
+        return failure;
+    const FileDescriptor target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!target)
+        return TransferResult::fromErrno(errno);
+
+    TransferResult result = CopyContents(source.get(), target.get(), stop);
+    if (result.outcome == Outcome::Done) {
+        const timespec times[2] = {facts.st_atim, facts.st_mtim};
+        if (::futimens(target.get(), times) != 0 && !VolumeCannotKeep(errno))
+            result = TransferResult::fromErrno(errno);
+        else if (::fsync(target.get()) != 0)
+            result = TransferResult::fromErrno(errno);
+    }
+    if (result.outcome != Outcome::Done)
+        ::unlink(to.c_str());
+    return result;
+}
+
+void SetPieceHookForTesting(std::function<void()> hook)
+{
+    PieceHook() = std::move(hook);
+}
+
+} // namespace fileops

@@ -1,0 +1,49 @@
+#pragma once
+
+// Copying and moving single entries, so that no failure loses a file: a file is written beside its destination and
+// takes the name only when it is complete, and a source goes only once its copy is safe. Any thread may call.
+
+#include <platform/native_path.h>
+#include <platform/result.h>
+
+#include <functional>
+
+namespace fileops {
+
+enum class Outcome { Done, Skipped, Cancelled, Failed };
+
+struct TransferResult
+{
+    Outcome outcome = Outcome::Done;
+    HRESULT code = S_OK; ///< why it failed
+    int error = 0;       ///< the system's error number, where one is known
+
+    static TransferResult fromErrno(int error);
+    static TransferResult fromResult(HRESULT code);
+};
+
+/// Asked between the pieces of a file: true ends the copy, which then leaves nothing behind.
+using StopRequest = std::function<bool()>;
+
+struct CopyOptions
+{
+    bool replace = false; ///< whether an existing destination, or a link of that name, may be replaced
+    bool flush = false;   ///< whether the copy is on the disk when it is done
+};
+
+/// Copies a regular file with its permissions and times, or a symbolic link as a link. Pipes, sockets and devices
+/// are refused unopened. Without `replace` an existing destination makes it fail with `E_ALREADY_EXISTS`.
+TransferResult CopyEntry(const platform::NativePath& from, const platform::NativePath& to, const CopyOptions& options,
+                         const StopRequest& stop);
+
+/// Renames within a volume. Across volumes the entry is copied and flushed, and only then is the source removed.
+TransferResult MoveEntry(const platform::NativePath& from, const platform::NativePath& to, bool replace,
+                         const StopRequest& stop);
+
+/// Copies a regular file to `to`, which is created and must not exist. A failed or stopped copy is removed.
+TransferResult CopyToNewFile(const platform::NativePath& from, const platform::NativePath& to, const StopRequest& stop);
+
+/// For tests: called on the copying thread after each piece of a file.
+void SetPieceHookForTesting(std::function<void()> hook);
+
+} // namespace fileops

@@ -1,0 +1,381 @@
+#include "scripted_user.h"
+#include "transfer.h"
+#include "tree_helpers.h"
+
+#include <platform/folders.h>
+#include <support/home.h>
+#include <tablink/tablink.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fileops {
+namespace {
+
+using platform::NativePath;
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+constexpr int64_t kOldTime = 981'173'106; // 3 February 2001
+
+/// A tree with everything that a careless walk gets wrong.
+QByteArray MakeAwkwardTree(const QString& where)
+{
+    const QByteArray tree = Native(support::MakeFolder(where));
+    WriteNative(tree + "/.hidden", "dot", kOldTime);
+    ::mkdir(tree + "/empty", 0755);
+    ::mkdir(tree + "/sub", 0750);
+    ::mkdir(tree + "/sub/deep", 0755);
+    WriteNative(tree + "/sub/deep/large.bin", QByteArray(9 << 20, 'x') + "end", kOldTime);
+    for (const QByteArray& name : {QByteArray("a|b.jpg"), QByteArray("back\\slash.jpg"), QByteArray("new\nline.jpg"),
+                                   QByteArray("caf\xe9 latin-1.jpg")})
+        WriteNative(tree + "/" + name, "picture " + name, kOldTime);
+    ::chmod(tree + "/a|b.jpg", 0600);
+    ::symlink(".", tree + "/loop");
+    ::symlink("ring2", tree + "/ring1");
+    ::symlink("ring1", tree + "/ring2");
+    ::mkdir(tree + "/locked", 0755);
+    WriteNative(tree + "/locked/inside.txt", "inside", kOldTime);
+    ::chmod(tree + "/locked", 0555);
+    const timespec times[2] = {{kOldTime, 0}, {kOldTime, 0}};
+    ::utimensat(AT_FDCWD, tree + "/sub", times, 0);
+    return tree;
+}
+
+/// A folder on a volume of its own, removed with the test.
+class OtherVolume
+{
+public:
+    OtherVolume()
+    {
+        QByteArray pattern = "/dev/shm/fileshift-test-XXXXXX";
+        m_path = ::mkdtemp(pattern.data()) ? pattern : QByteArray();
+    }
+    ~OtherVolume()
+    {
+        if (!m_path.isEmpty()) {
+            QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), m_path});
+            platform::RemoveTree(NativePath(m_path));
+        }
+    }
+    const QByteArray& path() const { return m_path; }
+
+private:
+    QByteArray m_path;
+};
+
+TEST(CopyMove, AnAwkwardTreeIsCopiedAndMovedToAnotherVolumeWholeWithItsTimes)
+{
+    const QByteArray tree = MakeAwkwardTree("tree");
+    const QByteArray copies = Native(support::MakeFolder("copies"));
+    ScriptedUser user;
+    DonePairs done;
+    ASSERT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(tree)}, QString::fromUtf8(copies), user, &done), kRunning);
+    EXPECT_EQ(user.messages, QStringList());
+    EXPECT_EQ(TreeDifference(tree, copies + "/tree"), QString());
+    EXPECT_EQ(Inventory(copies + "/tree"), Inventory(tree));
+    EXPECT_EQ(ModifiedNs(copies + "/tree/sub/deep/large.bin"), ModifiedNs(tree + "/sub/deep/large.bin"));
+    EXPECT_EQ(ModifiedNs(copies + "/tree/.hidden"), kOldTime * 1'000'000'000 + 123456789);
+    EXPECT_EQ(ModifiedNs(copies + "/tree/sub"), ModifiedNs(tree + "/sub"));
+    EXPECT_EQ(done.sources.size(), 10);
+    EXPECT_EQ(user.steps, 2 * 10);
+    EXPECT_EQ(user.stepsMade, 2 * 10);
+
+    // The copy made with the system's own tool stands for the tree, which the move takes away.
+    const QByteArray reference = Native(support::TestPath("reference"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), tree, reference}), 0);
+    OtherVolume volume;
+    ASSERT_FALSE(volume.path().isEmpty());
+    ASSERT_EQ(RunOperation(Kind::Move, {QString::fromUtf8(tree)}, QString::fromUtf8(volume.path()), user), kRunning);
+    EXPECT_EQ(user.messages, QStringList());
+    EXPECT_EQ(user.questions, QStringList());
+    EXPECT_FALSE(platform::IsNameTaken(NativePath(tree)));
+    EXPECT_EQ(TreeDifference(reference, volume.path() + "/tree"), QString());
+    EXPECT_EQ(Inventory(volume.path() + "/tree"), Inventory(reference));
+    EXPECT_EQ(ModifiedNs(volume.path() + "/tree/sub/deep/large.bin"), ModifiedNs(reference + "/sub/deep/large.bin"));
+}
+
+TEST(CopyMove, ACopyBesideItselfGetsTheNextFreeCopyNameAndCaseMakesAnotherFolder)
+{
+    const QString photos = support::MakeFolder("photos");
+    const QString picture = support::WriteFile("photos/a.jpg", "a");
+    ScriptedUser user;
+    for (int round = 0; round < 3; ++round)
+        ASSERT_EQ(RunOperation(Kind::Copy, {picture}, photos, user), kRunning);
+    EXPECT_EQ(support::ListFolder(photos),
+              QStringList({"Copy (2) of a.jpg", "Copy (3) of a.jpg", "Copy of a.jpg", "a.jpg"}));
+
+    const QString upper = support::MakeFolder("Photos");
+    support::WriteFile("Photos/b.jpg", "b");
+    ASSERT_EQ(RunOperation(Kind::Copy, {upper}, photos, user), kRunning);
+    EXPECT_EQ(support::ReadFile(photos + "/Photos/b.jpg"), "b");
+    EXPECT_EQ(user.messages, QStringList());
+
+    // A copy's name that the volume refuses is said to be one.
+    const QString longName = support::WriteFile("long/" + QString(250, u'x') + ".jpg", "x");
+    const QString copy = QFileInfo(longName).path() + "/Copy of " + QFileInfo(longName).fileName();
+    EXPECT_EQ(RunOperation(Kind::Copy, {longName}, QFileInfo(longName).path(), user), kStopped);
+    EXPECT_EQ(user.messages,
+              QStringList({copy + ": The filename specified is invalid or too long.\nSpecify another name."}));
+    EXPECT_EQ(support::ListFolder(QFileInfo(longName).path()), QStringList({QFileInfo(longName).fileName()}));
+}
+
+TEST(CopyMove, RefusalsChangeNothingAlsoThroughLinks)
+{
+    const QString photos = support::MakeFolder("photos");
+    const QString picture = support::WriteFile("photos/a.jpg", "a");
+    const QString sub = support::MakeFolder("photos/sub");
+    QFile::link(photos, support::TestPath("to-photos"));
+    QFile::link(sub, support::TestPath("to-sub"));
+    const QString toPhotos = support::TestPath("to-photos");
+    const QString toSub = support::TestPath("to-sub");
+
+    struct Case
+    {
+        Kind kind;
+        QString source;
+        QString destination;
+        QString message;
+    };
+    const Case cases[] = {
+        {Kind::Move, picture, photos,
+         "Cannot move " + picture + ".\nThe source and destination filenames or foldernames are the same."},
+        {Kind::Move, picture, toPhotos,
+         "Cannot move " + toPhotos + "/a.jpg.\nThe source and destination filenames or foldernames are the same."},
+        {Kind::Copy, photos, sub,
+         "Cannot copy " + photos + ".\nThe destination folder is a subfolder of the source folder."},
+        {Kind::Move, photos, toSub,
+         "Cannot move " + photos + ".\nThe destination folder is a subfolder of the source folder."},
+        {Kind::Copy, photos, photos,
+         "Cannot copy photos.\nThe source and destination filenames or foldernames are the same."},
+    };
+    const QStringList before = Inventory(Native(support::TestPath()));
+    for (const Case& refused : cases) {
+        ScriptedUser user;
+        EXPECT_EQ(RunOperation(refused.kind, {refused.source}, refused.destination, user), 0);
+        EXPECT_EQ(user.messages, QStringList({refused.message}));
+        EXPECT_EQ(Inventory(Native(support::TestPath())), before);
+    }
+}
+
+TEST(CopyMove, ReplaceQuestionsAreAnsweredAsTheButtonsSay)
+{
+    struct Case
+    {
+        std::deque<int> answers;
+        int questions;
+        QByteArray a;
+        QByteArray b;
+        int state;
+    };
+    const Case cases[] = {
+        {{kAnswerYes, kAnswerYes}, 2, "new a", "new b", kRunning},
+        {{kAnswerYesToAll}, 1, "new a", "new b", kRunning},
+        {{kAnswerNo, kAnswerYes}, 2, "old a", "new b", kRunning},
+        {{kAnswerCancel}, 1, "old a", "old b", kStopped},
+    };
+    for (const Case& replace : cases) {
+        const QString from = support::MakeFolder("from");
+        const QString to = support::MakeFolder("to");
+        const QStringList sources = {support::WriteFile("from/a.jpg", "new a"),
+                                     support::WriteFile("from/b.jpg", "new b")};
+        support::WriteFile("to/a.jpg", "old a");
+        support::WriteFile("to/b.jpg", "old b");
+        ScriptedUser user;
+        user.answers = replace.answers;
+        DonePairs done;
+        EXPECT_EQ(RunOperation(Kind::Copy, sources, to, user, &done), replace.state);
+        EXPECT_EQ(user.questions.size(), replace.questions);
+        EXPECT_EQ(support::ReadFile(to + "/a.jpg"), replace.a);
+        EXPECT_EQ(support::ReadFile(to + "/b.jpg"), replace.b);
+        EXPECT_EQ(done.destinations.size(), int(replace.a.startsWith("new")) + int(replace.b.startsWith("new")));
+        EXPECT_EQ(support::ListFolder(to), QStringList({"a.jpg", "b.jpg"})) << "no file was left behind";
+        platform::RemoveTree(support::TestPath());
+    }
+}
+
+TEST(CopyMove, YesToAFolderReplacesItsFilesForTheRestOfTheCall)
+{
+    for (const int answer : {kAnswerYes, kAnswerYesToAll, kAnswerNo}) {
+        const QString to = support::MakeFolder("to");
+        QStringList sources;
+        for (const char* album : {"one", "two"}) {
+            sources.append(support::MakeFolder(QStringLiteral("from/%1").arg(album)));
+            support::WriteFile(QStringLiteral("from/%1/a.jpg").arg(album), "new");
+            support::WriteFile(QStringLiteral("to/%1/a.jpg").arg(album), "old");
+        }
+        ScriptedUser user;
+        user.answers = {answer, answer};
+        EXPECT_EQ(RunOperation(Kind::Move, sources, to, user), kRunning);
+        const QStringList asked = {"folder " + to + "/one", "folder " + to + "/two"};
+        EXPECT_EQ(user.questions, answer == kAnswerYesToAll ? asked.mid(0, 1) : asked);
+        const QByteArray expected = answer == kAnswerNo ? "old" : "new";
+        EXPECT_EQ(support::ReadFile(to + "/one/a.jpg"), expected);
+        EXPECT_EQ(support::ReadFile(to + "/two/a.jpg"), expected);
+        // A moved folder goes once it is empty; a declined one stays as it was.
+        EXPECT_EQ(QFileInfo::exists(support::TestPath("from/one")), answer == kAnswerNo);
+        platform::RemoveTree(support::TestPath());
+    }
+}
+
+TEST(CopyMove, ADeclinedReadOnlyFolderStaysAndTheOtherSourcesMove)
+{
+    const QString locked = support::MakeFolder("from/locked");
+    support::WriteFile("from/locked/a.jpg", "a");
+    ::chmod(Native(locked), 0555);
+    const QString other = support::WriteFile("from/b.jpg", "b");
+    const QString readOnly = support::WriteFile("from/c.jpg", "c");
+    ::chmod(Native(readOnly), 0444);
+    const QString to = support::MakeFolder("to");
+
+    ScriptedUser user;
+    user.answers = {kAnswerNo, kAnswerMoveAll};
+    EXPECT_EQ(RunOperation(Kind::Move, {locked, other, readOnly}, to, user), kRunning);
+    EXPECT_EQ(user.questions, QStringList({"move " + locked, "move " + readOnly}));
+    EXPECT_EQ(support::ListFolder(to), QStringList({"b.jpg", "c.jpg"}));
+    EXPECT_EQ(support::ListFolder(locked), QStringList({"a.jpg"}));
+    EXPECT_EQ(platform::Examine(locked)->permissions, 0555u);
+}
+
+TEST(CopyMove, WhatTakesANamesPlaceIsReplacedAndNeverWrittenThrough)
+{
+    const QString outside = support::WriteFile("outside.txt", "keep me");
+    const QString to = support::MakeFolder("to");
+    QFile::link(outside, to + "/a.jpg");
+    support::MakeFolder("to/b.jpg");
+    const QStringList sources = {support::WriteFile("from/a.jpg", "a"), support::WriteFile("from/b.jpg", "b")};
+
+    ScriptedUser user;
+    user.answers = {kAnswerYes};
+    DonePairs done;
+    EXPECT_EQ(RunOperation(Kind::Copy, sources, to, user, &done), kStopped);
+    EXPECT_EQ(support::ReadFile(outside), "keep me");
+    EXPECT_FALSE(QFileInfo(to + "/a.jpg").isSymLink());
+    EXPECT_EQ(support::ReadFile(to + "/a.jpg"), "a");
+    // A file never takes a folder's place.
+    EXPECT_TRUE(QFileInfo(to + "/b.jpg").isDir());
+    EXPECT_EQ(user.messages, QStringList({"Access is denied."}));
+    EXPECT_EQ(done.destinations, QStringList({to + "/a.jpg"}));
+}
+
+TEST(CopyMove, APipeIsNeverOpened)
+{
+    const QString from = support::MakeFolder("from");
+    ::mkfifo(Native(from + "/pipe"), 0644);
+    const QString to = support::MakeFolder("to");
+    ScriptedUser user;
+    EXPECT_EQ(RunOperation(Kind::Copy, {from}, to, user), kStopped);
+    EXPECT_EQ(user.messages, QStringList({"The request is not supported."}));
+    EXPECT_EQ(support::ListFolder(to + "/from"), QStringList());
+}
+
+/// What a failed or cancelled replacement must leave: both files as they were, and nothing else.
+void ExpectUntouched(const QString& source, const QByteArray& sourceBytes, const QString& destination,
+                     const QByteArray& destinationBytes)
+{
+    EXPECT_EQ(support::ReadFile(source), sourceBytes);
+    EXPECT_EQ(support::ReadFile(destination), destinationBytes);
+    EXPECT_EQ(support::ListFolder(QFileInfo(destination).path()), QStringList({QFileInfo(destination).fileName()}));
+}
+
+TEST(CopyMove, AFullDiskLosesNoFile)
+{
+    const QByteArray big(3 << 20, 'n');
+    const QByteArray old(100'000, 'o');
+    for (const Kind kind : {Kind::Copy, Kind::Move}) {
+        OtherVolume volume;
+        const QString source = QString::fromUtf8(volume.path()) + "/big.bin";
+        WriteNative(Native(source), big);
+        const QString destination = support::WriteFile("to/big.bin", old);
+        ScriptedUser user;
+        user.answers = {kAnswerYes};
+        {
+            const support::FullDisk full(1 << 20);
+            EXPECT_EQ(RunOperation(kind, {source}, QFileInfo(destination).path(), user), kStopped);
+        }
+        EXPECT_EQ(user.messages, QStringList({"There is not enough space on the disk."}));
+        ExpectUntouched(source, big, destination, old);
+    }
+}
+
+TEST(CopyMove, CancelStopsWithinTheFileAndLeavesBothAsTheyWere)
+{
+    const QByteArray large(24 << 20, 'l');
+    for (const bool otherVolume : {false, true}) {
+        for (const Kind kind : {Kind::Copy, Kind::Move}) {
+            OtherVolume volume;
+            const QString source =
+                otherVolume ? QString::fromUtf8(volume.path()) + "/large.bin" : support::TestPath("from/large.bin");
+            support::MakeFolder("from");
+            WriteNative(Native(source), large);
+            const QString destination = support::WriteFile("to/large.bin", "old");
+            ScriptedUser user;
+            user.answers = {kAnswerYes};
+            OperationRun run(kind, {source}, QFileInfo(destination).path(), user, user);
+            int pieces = 0;
+            SetPieceHookForTesting([&] {
+                if (++pieces == 1)
+                    run.setState(kCancelled);
+            });
+            const std::optional<QList<Placement>> placements = run.prepare();
+            ASSERT_TRUE(placements);
+            const int state = run.run(*placements);
+            SetPieceHookForTesting({});
+            if (kind == Kind::Move && !otherVolume) {
+                // A rename has no pieces: it is done at once or not at all.
+                EXPECT_EQ(state, kRunning);
+                EXPECT_EQ(support::ReadFile(destination), large);
+            } else {
+                EXPECT_EQ(state, kCancelled);
+                EXPECT_EQ(pieces, 1);
+                ExpectUntouched(source, large, destination, "old");
+                EXPECT_TRUE(run.done().sources.isEmpty());
+            }
+            platform::RemoveTree(support::TestPath("to"));
+            platform::RemoveTree(support::TestPath("from"));
+        }
+    }
+}
+
+TEST(CopyMove, TheDatabaseFollowsExceptOnARemovableVolume)
+{
+    const QString photos = support::MakeFolder("photos");
+    const QString picture = support::WriteFile("photos/a.jpg", "a");
+    const MetaDataList keywords = {{ovdb::kKeywordsInfo, {{ovdb::kKeywords, QStringLiteral("|Sea|")}}}};
+    ASSERT_EQ(OvDBWEnrollFile(picture, &keywords), S_OK);
+    ASSERT_EQ(OvDBWUpdateComment(picture, "By the sea"), S_OK);
+    const auto comment = [](const QString& path) {
+        QString text;
+        OvDBWReadComment(path, &text);
+        return text;
+    };
+
+    ScriptedUser user;
+    ASSERT_EQ(RunOperation(Kind::Copy, {picture}, photos, user), kRunning);
+    EXPECT_EQ(comment(photos + "/Copy of a.jpg"), "By the sea");
+
+    const QString card = support::MakeCard();
+    ASSERT_EQ(RunOperation(Kind::Copy, {picture}, card, user), kRunning);
+    EXPECT_EQ(support::ReadFile(card + "/a.jpg"), "a");
+    EXPECT_EQ(comment(card + "/a.jpg"), QString());
+
+    const QString elsewhere = support::MakeFolder("elsewhere");
+    ASSERT_EQ(RunOperation(Kind::Move, {picture}, elsewhere, user), kRunning);
+    EXPECT_EQ(comment(elsewhere + "/a.jpg"), "By the sea");
+    EXPECT_EQ(comment(picture), QString());
+    MetaDataList moved;
+    ASSERT_EQ(OvDBWReadFile(elsewhere + "/a.jpg", &moved), S_OK);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(user.messages, QStringList());
+}
+
+} // namespace
+} // namespace fileops
