@@ -1,6 +1,8 @@
 #include "plugins/arrange_plugins.h"
 #include "plugins/export_plugins.h"
 
+#include <interfaces/export_plugin.h>
+
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <platform/field_escape.h>

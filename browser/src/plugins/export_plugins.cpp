@@ -1,5 +1,7 @@
 #include "plugins/export_plugins.h"
 
+#include <interfaces/export_plugin.h>
+
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <cmlibex/support.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <interfaces/export_plugin.h>
+#include <controller/cg_browser.h>
 #include <platform/message_port.h>
 #include <platform/module.h>
 
@@ -8,6 +8,12 @@
 #include <QString>
 
 #include <vector>
+
+class QPrinter;
+struct EXPORTINFO;
+
+// The plug-ins' entries are declared in <interfaces/export_plugin.h>, which stays out of this header: other plug-in
+// families name some entries alike.
 
 namespace ovidra {
 

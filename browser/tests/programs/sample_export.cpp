@@ -7,6 +7,7 @@
 #include <platform/module.h>
 
 #include <QFileInfo>
+#include <QPainter>
 
 namespace {
 
@@ -41,6 +42,21 @@ HRESULT GetInfo(int32_t type, EXPORTINFO* info)
     info->name = type == 0 ? Name() : Name() + QString::number(type);
     info->toolTip = QStringLiteral("Export to ") + info->name;
     info->priority = Setting(QStringLiteral("Priority%1").arg(type), 0);
+    // A sheet with the type's initial, in the suite's slate; lighter when the mouse is over it, grey when disabled.
+    const QColor colours[] = {QColor(0x2C5767), QColor(0x1E3F4B), QColor(0xE8913A), QColor(0xA0A8AC)};
+    for (int picture = 0; picture < exportplugin::kButtonPictureCount; ++picture) {
+        QPixmap pixmap(40, 40);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colours[picture], 2));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(5, 3, 30, 34), 3, 3);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, info->name.left(1));
+        painter.end();
+        info->pictures[size_t(picture)] = pixmap;
+    }
     return S_OK;
 }
 
