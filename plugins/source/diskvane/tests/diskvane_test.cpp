@@ -126,6 +126,25 @@ TEST_F(DiskTree, ShowsTheDesktopHomeComputerAndFoldersInLocaleOrder)
     tree.show();
     tree.SelectItem(a2);
     support::KeepScreenshot(tree, QStringLiteral("diskvane-tree"));
+
+    // The context menu offers what applies to a folder of one's own, and nothing on closing gives no bits.
+    QStringList enabled;
+    QTimer::singleShot(100, [&] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator())
+                enabled.append(action->text());
+        }
+        support::KeepScreenshot(*menu, QStringLiteral("diskvane-context-menu"));
+        menu->close();
+    });
+    int32_t actions = -1;
+    const QPoint corner = tree.mapToGlobal(QPoint(40, 40));
+    EXPECT_EQ(PICTAVO_BIND(tree.module(), ContextMenu)(&tree, corner.x(), corner.y(), &actions), S_OK);
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(enabled, (QStringList{"&New Folder", "Rena&me", "Cu&t", "&Copy", "&Delete",
+                                    "Change folder &icon colour...", "P&roperties"}));
 }
 
 TEST_F(DiskTree, RestoresThePickedFoldersExactlyAndReportsTheEnd)
