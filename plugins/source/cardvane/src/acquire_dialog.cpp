@@ -132,8 +132,8 @@ CAcquireDialog::CAcquireDialog(QWidget* owner, const QStringList& cards)
     m_drives->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* introRow = new QHBoxLayout;
     introRow->addWidget(m_drives);
-    introRow->addWidget(introEnd);
-    introRow->addStretch();
+    introEnd->setWordWrap(true);
+    introRow->addWidget(introEnd, 1);
 
     m_format->setTitle(Cardvane::tr("Acquire Format"));
     auto* formatLayout = new QGridLayout(m_format);
@@ -158,6 +158,7 @@ CAcquireDialog::CAcquireDialog(QWidget* owner, const QStringList& cards)
     m_keyword->setInsertPolicy(QComboBox::NoInsert);
     m_keyword->lineEdit()->setMaxLength(kKeywordLimit + 1);
     m_keyword->setMinimumWidth(240);
+    m_keyword->lineEdit()->setPlaceholderText(Cardvane::tr("Enter a keyword"));
     keywordRow->addWidget(m_keyword);
     keywordRow->addStretch();
 
@@ -295,7 +296,6 @@ void CAcquireDialog::ToggleDetails()
                                       : Cardvane::tr("Details") + QStringLiteral(" >>"));
     if (isVisible()) {
         layout()->activate();
-        resize(width(), sizeHint().height() + (m_detailsShown ? 0 : 0));
         adjustSize();
     }
 }

@@ -165,13 +165,21 @@ void CAcquireCopyDialog::Finished(int index, HRESULT result)
         QString text = SystemErrorText(result);
         if (text.isEmpty())
             text = Cardvane::tr("The file could not be copied.");
+        // The window stays until the user has read why the copy stopped.
+        m_reporting = true;
         ShowMessage(this, m_sources[index] + u'\n' + text, {}, {QMessageBox::Information});
+        m_reporting = false;
+        if (m_ended)
+            End();
     }
     m_progress->setValue(index + 1);
 }
 
 void CAcquireCopyDialog::End()
 {
+    m_ended = true;
+    if (m_reporting)
+        return;
     if (m_worker.joinable())
         m_worker.join();
     m_animation->stop();

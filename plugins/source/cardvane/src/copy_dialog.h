@@ -51,6 +51,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::jthread m_worker;
     bool m_started = false;
+    bool m_reporting = false; ///< a failure is being shown
+    bool m_ended = false;     ///< the worker has ended meanwhile
 
     CopyAnimation* m_animation;
     QLabel* m_fileLine;

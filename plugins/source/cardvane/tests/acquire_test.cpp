@@ -2,6 +2,7 @@
 #include <cmlib/profile.h>
 #include <interfaces/source_plugin.h>
 #include <platform/folders.h>
+#include <platform/language.h>
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/pictures.h>
@@ -204,6 +205,33 @@ TEST(AcquireDialog, RefusesBadKeywordsAndDestinationsOnACard)
     EXPECT_EQ(support::ListFolder(card + QStringLiteral("/DCIM/100PHOTO")), QStringList{"ABCD0001.JPG"});
 }
 
+TEST(AcquireDialog, FitsItsTextsInEveryLanguage)
+{
+    const QString card = support::MakeCard();
+    Jpeg(card + QStringLiteral("/DCIM/100PHOTO/ABCD0001.JPG"), QStringLiteral("2004:06:24 13:05:09"));
+    const std::pair<platform::Language, const char*> languages[] = {
+        {platform::Language::Japanese, "ja"}, {platform::Language::German, "de"}, {platform::Language::French, "fr"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        platform::SetLanguage(language);
+        support::DialogScript script;
+        script.then([code](QWidget& dialog) {
+            EXPECT_EQ(support::ClippedTexts(dialog), QStringList{});
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (button->text().contains(QLatin1String(">>")))
+                    button->click();
+            }
+            EXPECT_EQ(support::ClippedTexts(dialog), QStringList{});
+            support::KeepScreenshot(dialog, QStringLiteral("cardvane-acquire-%1").arg(QLatin1String(code)));
+            static_cast<QDialog&>(dialog).reject();
+        });
+        QString shown;
+        ASSERT_EQ(PICTAVO_BIND(Plugin(), OpenWindow)(0, nullptr, &shown), S_OK);
+        EXPECT_TRUE(script.isDone());
+    }
+    platform::SetLanguage(platform::Language::English);
+}
+
 TEST(AcquireDialog, StopLeavesWholeEnrolledFilesAndNoCompletion)
 {
     const QString card = support::MakeCard();
@@ -242,6 +270,29 @@ TEST(AcquireDialog, StopLeavesWholeEnrolledFilesAndNoCompletion)
         MetaDataList records;
         EXPECT_EQ(OvDBWReadFile(destination + u'/' + QLatin1String(name), &records), S_OK);
     }
+}
+
+TEST(AcquireDialog, AFailedWriteShowsWhyAndKeepsTheOldFile)
+{
+    const QString card = support::MakeCard();
+    support::WriteFile(card + QStringLiteral("/DCIM/100PHOTO/ABCD0001.JPG"), QByteArray(3 << 20, 'p'));
+    const QString destination = support::MakeFolder(QDir::homePath() + QStringLiteral("/out"));
+    support::WriteFile(destination + QStringLiteral("/ABCD0001.JPG"), "old");
+    CMWriteProfileInt(kSection, QStringLiteral("CopyMode"), 0);
+    support::DialogScript script;
+    script.ignore(IsBusy);
+    script.then(FillIn(destination));
+    script.answer();
+    QString shown;
+    {
+        support::FullDisk full(2 << 20);
+        ASSERT_EQ(PICTAVO_BIND(Plugin(), OpenWindow)(0, nullptr, &shown), S_OK);
+    }
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith(card + QStringLiteral("/DCIM/100PHOTO/ABCD0001.JPG\n")));
+    EXPECT_GT(script.messages()[0].size(), card.size() + 30);
+    EXPECT_EQ(support::ListFolder(destination), QStringList{"ABCD0001.JPG"});
+    EXPECT_EQ(support::ReadFile(destination + QStringLiteral("/ABCD0001.JPG")), "old");
 }
 
 TEST(AcquireDialog, SaysHowManyCopiesCouldNotBeEnrolled)
