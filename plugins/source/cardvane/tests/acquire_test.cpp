@@ -236,7 +236,9 @@ TEST(AcquireDialog, StopLeavesWholeEnrolledFilesAndNoCompletion)
 {
     const QString card = support::MakeCard();
     for (int number = 1; number <= 10; ++number) {
-        const QString path = card + QStringLiteral("/DCIM/100PHOTO/ABCD%1.JPG").arg(number, 4, 10, QChar(u'0'));
+        const QString path =
+            card +
+            QStringLiteral("/DCIM/100PHOTO/ABCD%1.%2").arg(number, 4, 10, QChar(u'0')).arg(number == 3 ? "DAT" : "JPG");
         if (number == 3) {
             // Long enough to be stopped in the middle: a large file of holes, which is quick to read.
             QFile file(support::WriteFile(path, "x"));
@@ -255,7 +257,7 @@ TEST(AcquireDialog, StopLeavesWholeEnrolledFilesAndNoCompletion)
         ASSERT_TRUE(support::WaitFor([&] {
             const QList<QLabel*> lines = dialog.findChildren<QLabel*>();
             return std::any_of(lines.begin(), lines.end(),
-                               [](QLabel* line) { return line->text() == QLatin1String("ABCD0003.JPG"); });
+                               [](QLabel* line) { return line->text() == QLatin1String("ABCD0003.DAT"); });
         }));
         support::KeepScreenshot(dialog, QStringLiteral("cardvane-copying"));
         support::FindButton(dialog, QStringLiteral("Stop"))->click();
