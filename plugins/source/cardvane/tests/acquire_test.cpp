@@ -8,6 +8,7 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 #include <tablink/tablink.h>
+#include <tablinkex/classify_tree.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,6 +152,18 @@ TEST(AcquireDialog, CopiesACardWholeAndEnrolsTheCopies)
                                      QDateTime(QDate(2005, 1, 2), QTime(3, 4, 5)).toSecsSinceEpoch()}));
     MetaDataList none;
     EXPECT_EQ(OvDBWReadFile(destination + QStringLiteral("/notes.txt"), &none), OVDB_E_NOT_FOUND);
+    // The category tree finds them by keyword and by camera.
+    CClassifyTag root;
+    OvDBWxCreateClassifyTree(&root);
+    QStringList titles;
+    const std::function<void(const CClassifyTag&)> collect = [&](const CClassifyTag& node) {
+        titles.append(node.m_strTitle);
+        for (const auto& child : node.m_listChild)
+            collect(*child);
+    };
+    collect(root);
+    EXPECT_TRUE(titles.contains(QStringLiteral("sea"))) << titles.join(u',').toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("T-2"))) << titles.join(u',').toStdString();
 
     // Again, with skipping: nothing is copied and nothing reported as complete.
     CMWriteProfileInt(kSection, QStringLiteral("CopyMode"), 1);
