@@ -7,13 +7,16 @@
 #include <cmlib/window_messages.h>
 #include <controller/view_commands.h>
 #include <platform/field_escape.h>
+#include <platform/folders.h>
 
 #include <cubelume/hit_ids.h>
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 namespace trevant {
@@ -122,6 +125,9 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
         handled = OnCopyData(message);
     } else if (id >= OVM_FIRST_SENT && id <= 1622) {
         handled = OnOvMsgNotify(id, message.wParam, message.lParam, &local);
+    } else if (id == platform::WM_CLOSE) {
+        handled = OnClose();
+        local = handled ? 1 : 0;
     } else if (id == OVM_QUERY_MODAL) {
         local = (m_modal.IsModal() || m_lock.IsLocked()) ? m_binding.port : 0;
         handled = true;
@@ -161,6 +167,17 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     if (handled && result)
         *result = local;
     return handled;
+}
+
+bool View::OnClose()
+{
+    if (!m_binding.manager || !m_binding.pane || !platform::IsPortAlive(m_binding.manager))
+        return false;
+    QFile lock(platform::RuntimeFolder() + u'/' + QLatin1String(kProcessLockFileName));
+    if (!lock.open(QIODevice::ReadOnly))
+        return false;
+    m_binding.pane->hide();
+    return true;
 }
 
 bool View::OnCopyData(const platform::Message& message)
