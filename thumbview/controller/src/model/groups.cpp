@@ -204,6 +204,18 @@ void GroupList::GetNewPageList(int group, int start, int count, const PageLayout
     }
 }
 
+std::vector<CDlgFolderNaviInfo> GroupList::GetEachPageCount(const PageLayout& layout) const
+{
+    std::vector<CDlgFolderNaviInfo> list;
+    for (int g = 0; g < Count(); ++g) {
+        CDlgFolderNaviInfo info;
+        GetClassifiedInfo(true, g, layout, info.name, info.color);
+        info.pages = static_cast<uint16_t>(PagesOf(g, layout));
+        list.push_back(info);
+    }
+    return list;
+}
+
 int GroupList::CountEntries(uint32_t mask) const
 {
     int count = 0;
