@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace ovidra {
 namespace {
 
@@ -101,7 +103,7 @@ struct Bar
 void UseProgramFolder(const QStringList& arrangePlugIns, const QStringList& without = {})
 {
     QStringList excluded = without;
-    excluded << QStringLiteral("*.kxa");
+    excluded << QStringLiteral("*.kxa") << QStringLiteral("*.kxf");
     const QString folder = support::MakeProgramFolder({}, excluded);
     for (const QString& earlier : QDir(folder).entryList({QStringLiteral("*.kxa")}, QDir::Files))
         QFile::remove(folder + u'/' + earlier);
@@ -352,6 +354,108 @@ TEST(ToolBar, OrganizeOpensThePlugInOnTheSelectionAndRefreshes)
     EXPECT_EQ(CMGetProfileInt(calls, QStringLiteral("Scope"), 0), FILEDATA_SELECTED);
     EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
     platform::SetMainWindowPort(0);
+}
+
+} // namespace
+} // namespace ovidra
+
+namespace ovidra {
+namespace {
+
+/// Puts a test-only library into the program folder under the name of the tool that it stands for.
+void PlaceTool(const QString& testLibrary, const QString& tool)
+{
+    const QString target = platform::ProgramFolder() + QStringLiteral("/lib") + tool + QStringLiteral(".so");
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(support::TestOnlyFile(testLibrary), target));
+}
+
+TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
+{
+    UseProgramFolder({});
+    PlaceTool(QStringLiteral("libsample_datemarkel.so"), QStringLiteral("Datemarkel"));
+    Bar bar;
+    QStringList sources;
+    const QString folder = support::MakeFolder(QStringLiteral("dates"));
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "nodate.jpg"}) {
+        sources << support::SavePicture(folder + u'/' + QLatin1String(name),
+                                        support::FlatPicture({16, 12}, Qt::darkGreen));
+        bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+    }
+    CMWriteProfileInt(QStringLiteral("Tool1\\1"), QStringLiteral("Asked"), 1); // from an earlier run
+
+    support::DialogScript script;
+    script.answer(); // one file has no date
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    bar.pane->RunCommand(ToolBarPane::kInsertDate);
+    EXPECT_TRUE(script.isDone());
+    const QStringList calls = CMGetProfileString(QStringLiteral("SampleDatemarkel"), QStringLiteral("Calls"))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(calls.size(), 3) << calls.join(u'|').toStdString();
+    EXPECT_EQ(calls[0], sources[0] + " > " + folder + QStringLiteral("/a(1).jpg"));
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+}
+
+TEST(ToolBar, ImageCompensationGetsWholePathsAndPairsOnlyFullResults)
+{
+    UseProgramFolder({});
+    PlaceTool(QStringLiteral("libsample_tonevane.so"), QStringLiteral("Tonevane"));
+    Bar bar;
+    // Slashes and the separator of message texts stay inside their paths.
+    const QString folder = support::MakeFolder(QStringLiteral("a b/c|d"));
+    QStringList sources;
+    for (const char* name : {"one.jpg", "skip.jpg", "two.png"}) {
+        sources << support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({8, 8}, Qt::gray));
+        bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+    }
+    bar.pane->RunCommand(ToolBarPane::kImgCom);
+    EXPECT_EQ(CMGetProfileString(QStringLiteral("SampleTonevane"), QStringLiteral("Files")), sources.join(u'\n'));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/two-tone.png")));
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
+}
+
+TEST(ToolBar, RetouchStartsTheProgramForTheSelection)
+{
+    UseProgramFolder({});
+    Bar bar;
+    ASSERT_NE(bar.pane->control(ToolBarPane::kRetouch), nullptr);
+    bar.view.files = {
+        {support::WriteFile(support::TestPath(QStringLiteral("t.ttl")), "title"), 1},
+        {support::SavePicture(support::TestPath(QStringLiteral("p.jpg")), support::FlatPicture({8, 8}, Qt::red)),
+         CGFILEINFO::kSelected}};
+    const QString program = support::TestPath(QStringLiteral("Retouchio"));
+    QFile::link(support::TestOnlyFile(QStringLiteral("browser_peer")), program);
+    CMWriteProfileString(QStringLiteral("ExeState0004"), QStringLiteral("ExePath"), program);
+    bar.processes.SetMainWindow(bar.main.handle());
+    ASSERT_TRUE(SUCCEEDED(bar.processes.Initialize()));
+    for (int pane = 0; pane < 4; ++pane)
+        bar.processes.SetWindow(pane, bar.main.handle());
+
+    support::DialogScript script;
+    script.answer();
+    bar.pane->RunCommand(ToolBarPane::kRetouch);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith("Title File cannot perform Retouch."))
+        << script.messages()[0].toStdString();
+    // The program runs with the switch that makes it ask for the selected files.
+    QStringList arguments;
+    int started = 0;
+    ASSERT_TRUE(support::WaitFor([&] {
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            const QList<QByteArray> line = support::ReadFile("/proc/" + pid + "/cmdline").split('\0');
+            if (!line.isEmpty() && QFile::decodeName(line[0]) == program) {
+                started = pid.toInt();
+                for (const QByteArray& argument : line.mid(1))
+                    arguments << QString::fromUtf8(argument);
+                return true;
+            }
+        }
+        return false;
+    }));
+    ::kill(started, SIGTERM);
+    EXPECT_TRUE(arguments.contains("-l31")) << arguments.join(u' ').toStdString();
 }
 
 } // namespace

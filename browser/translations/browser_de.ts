@@ -948,5 +948,49 @@ Die Funktion „%1“ unterstützt Dateien mit diesen Endungen:
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
+(JPEG files and DVF files that have shooting date information are supported.)</source>
+        <translation>Es sind keine von „Datum einfügen“ unterstützten Dateien ausgewählt. Wählen Sie eine unterstützte Datei und starten Sie das Programm erneut. 
+(Unterstützt werden JPEG- und DVF-Dateien mit Aufnahmedatum.)</translation>
+    </message>
+    <message>
+        <source>You have selected an image file from which the shot date cannot be obtained. 
+ Select an image file that contains the shooting information.</source>
+        <translation>Sie haben eine Bilddatei gewählt, aus der sich kein Aufnahmedatum lesen lässt. 
+ Wählen Sie eine Bilddatei mit Aufnahmeinformationen.</translation>
+    </message>
+    <message>
+        <source>Some of the selected files are not supported or have no shooting date. 
+The date is inserted only into the other files.</source>
+        <translation>Einige der gewählten Dateien werden nicht unterstützt oder haben kein Aufnahmedatum. 
+Das Datum wird nur in die übrigen Dateien eingefügt.</translation>
+    </message>
+    <message>
+        <source>DVF files are saved in BITMAP format.</source>
+        <translation>DVF-Dateien werden im BITMAP-Format gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is insufficient free memory. 
+The operation cannot continue.</source>
+        <translation>Es ist nicht genug freier Speicher vorhanden. 
+Der Vorgang kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>This disc is write-protected.</source>
+        <translation>Dieser Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Disk space is insufficient. 
+The operation cannot continue.</source>
+        <translation>Der Speicherplatz reicht nicht aus. 
+Der Vorgang kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>An error has been encountered 
+when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
+        <translation>Beim Speichern der Datei „%1“ 
+ist ein Fehler aufgetreten. Die Datei hat vielleicht ein nicht unterstütztes Bildformat oder ist beschädigt.</translation>
+    </message>
 </context>
 </TS>

@@ -948,5 +948,49 @@ La fonction « %1 » prend en charge les fichiers ayant les extensions suivantes
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
+(JPEG files and DVF files that have shooting date information are supported.)</source>
+        <translation>Aucun fichier pris en charge par « Insérer la date » n’est sélectionné. Sélectionnez un fichier pris en charge, puis relancez le programme. 
+(Les fichiers JPEG et DVF qui portent une date de prise de vue sont pris en charge.)</translation>
+    </message>
+    <message>
+        <source>You have selected an image file from which the shot date cannot be obtained. 
+ Select an image file that contains the shooting information.</source>
+        <translation>Vous avez sélectionné un fichier image dont la date de prise de vue est introuvable. 
+ Sélectionnez un fichier image contenant les informations de prise de vue.</translation>
+    </message>
+    <message>
+        <source>Some of the selected files are not supported or have no shooting date. 
+The date is inserted only into the other files.</source>
+        <translation>Certains fichiers sélectionnés ne sont pas pris en charge ou n’ont pas de date de prise de vue. 
+La date n’est insérée que dans les autres fichiers.</translation>
+    </message>
+    <message>
+        <source>DVF files are saved in BITMAP format.</source>
+        <translation>Les fichiers DVF sont enregistrés au format BITMAP.</translation>
+    </message>
+    <message>
+        <source>There is insufficient free memory. 
+The operation cannot continue.</source>
+        <translation>La mémoire libre est insuffisante. 
+L’opération ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>This disc is write-protected.</source>
+        <translation>Ce disque est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Disk space is insufficient. 
+The operation cannot continue.</source>
+        <translation>L’espace disque est insuffisant. 
+L’opération ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>An error has been encountered 
+when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
+        <translation>Une erreur s’est produite 
+lors de l’enregistrement du fichier « %1 ». Le fichier est peut-être dans un format d’image non pris en charge ou endommagé.</translation>
+    </message>
 </context>
 </TS>

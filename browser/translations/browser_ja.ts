@@ -948,5 +948,49 @@ The &apos;%1&apos; function supports files with the following extensions.
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
+(JPEG files and DVF files that have shooting date information are supported.)</source>
+        <translation>「日付挿入」に対応したファイルが選択されていません。対応ファイルを選択してから再実行してください。
+（撮影日時情報を持つ JPEG ファイルと DVF ファイルに対応しています。）</translation>
+    </message>
+    <message>
+        <source>You have selected an image file from which the shot date cannot be obtained. 
+ Select an image file that contains the shooting information.</source>
+        <translation>撮影日時を取得できない画像ファイルが選択されています。
+ 撮影情報を含む画像ファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Some of the selected files are not supported or have no shooting date. 
+The date is inserted only into the other files.</source>
+        <translation>選択されたファイルの一部は対応していないか、撮影日時がありません。
+日付はそれ以外のファイルにだけ挿入されます。</translation>
+    </message>
+    <message>
+        <source>DVF files are saved in BITMAP format.</source>
+        <translation>DVF ファイルはビットマップ形式で保存されます。</translation>
+    </message>
+    <message>
+        <source>There is insufficient free memory. 
+The operation cannot continue.</source>
+        <translation>空きメモリーが不足しています。
+処理を続行できません。</translation>
+    </message>
+    <message>
+        <source>This disc is write-protected.</source>
+        <translation>このディスクは書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>Disk space is insufficient. 
+The operation cannot continue.</source>
+        <translation>ディスクの空き容量が不足しています。
+処理を続行できません。</translation>
+    </message>
+    <message>
+        <source>An error has been encountered 
+when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
+        <translation>ファイル「%1」の保存中に
+エラーが発生しました。ファイルが未対応の画像形式か、破損している可能性があります。</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "plugins/arrange_plugins.h"
 #include "plugins/file_scope.h"
 
+#include <cmlibex/support.h>
+
 #include <QTimer>
 #include <QWidget>
 
@@ -97,6 +99,10 @@ private:
     struct Item;
     struct ToolRun;
 
+public:
+    struct FileCounts;
+
+private:
     int64_t OnMessage(const platform::Message& message);
     void AddButton(uint32_t id, const QString& caption, const QString& toolTip, const QString& art, int group);
     void AddList(uint32_t id, const QString& caption, const std::vector<std::pair<QString, int>>& entries, int group);
@@ -114,7 +120,15 @@ private:
     std::optional<uint32_t> ChooseFileScope();
     void Warn(const QString& text, const QString& caption);
     void ShowFolderInBrowser(const QString& folder);
+    /// Asks which files, takes those that the tool can work on and tells the user what was left out; nothing when no
+    /// file is left or the user cancelled.
+    std::optional<QStringList> CollectToolFiles(const QString& caption, bool keepSpecialKinds, SupportKind supportKind,
+                                                FileCounts* counts);
     void RunPerFileTool(const ToolRun& run);
+    void RunDateStamping();
+    void RunImageCompensation();
+    /// After a run: shows the folder of the results when it is another one, else reloads the view.
+    void ShowResultFolder(const QString& source, const QString& output, bool stopped);
     void RunLibraryTool(uint32_t id);
     void RunRetouch();
     void StartHomepageCreator();

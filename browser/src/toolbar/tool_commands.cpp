@@ -10,6 +10,7 @@
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
+#include <cmlibex/new_names.h>
 #include <cmlibex/support.h>
 #include <platform/field_escape.h>
 #include <platform/module.h>
@@ -17,6 +18,9 @@
 #include <platform/volumes.h>
 #include <tablink/database_use.h>
 #include <tablinkex/thumbnails.h>
+#include <toolentries/datemarkel.h>
+#include <toolentries/labelora.h>
+#include <toolentries/tonevane.h>
 #include <toolentries/tool_results.h>
 
 #include <QApplication>
@@ -29,15 +33,19 @@ namespace {
 /// The entry of a tool that works file by file: (source, output, mode).
 using FileTool = int32_t(const QString& source, QString* output, int32_t mode);
 
+} // namespace
+
 /// What a collection of files held, by extension.
-struct FileCounts
+struct ToolBarPane::FileCounts
 {
     int jpeg = 0, bmp = 0, png = 0, tiff = 0, dvf = 0, ttl = 0, qrt = 0, other = 0;
     int kept = 0, removed = 0, readOnly = 0;
     bool removedSpecial = false; ///< DV stills, titles or retouch documents were taken out
 };
 
-void Count(FileCounts& counts, const QString& path)
+namespace {
+
+void Count(ToolBarPane::FileCounts& counts, const QString& path)
 {
     switch (FileKindOf(path)) {
     case kJpegKind:
@@ -155,6 +163,13 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
         RunPerFileTool({tr("Resize"), QStringLiteral("Scalora"), "Scalora", kStillPictureKinds,
                         QStringLiteral("Tool1\\Scalora"), false, SupportKind::Pictures, false});
         return;
+    case kInsertDate:
+        RunDateStamping();
+        return;
+    case kImgCom:
+    case kImgComItem:
+        RunImageCompensation();
+        return;
     case kFormatConversion:
         RunPerFileTool({tr("Format conversion"), QStringLiteral("Morphane"), "Morphane",
                         kStillPictureKinds | kDvfKind | kTitleKind, QStringLiteral("Tool1\\Morphane"), true,
@@ -173,12 +188,6 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
         QStringList libraries;
     };
     const Pending pending[] = {
-        {kImgCom, tr("ImgCom"), kStillPictureKinds, {QStringLiteral("Tonevane")}},
-        {kImgComItem, tr("ImgCom"), kStillPictureKinds, {QStringLiteral("Tonevane")}},
-        {kInsertDate,
-         tr("Insert date"),
-         kJpegKind | kDvfKind,
-         {QStringLiteral("Datemarkel"), QStringLiteral("Labelora")}},
         {kBatchRename, tr("Batch renaming"), 0, {QStringLiteral("rename")}},
         {kDpof, tr("DPOF Setting"), kJpegKind, {QStringLiteral("Printmark")}},
     };
@@ -206,6 +215,65 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
     }
 }
 
+std::optional<QStringList> ToolBarPane::CollectToolFiles(const QString& caption, bool keepSpecialKinds,
+                                                         SupportKind supportKind, FileCounts* out)
+{
+    const std::optional<uint32_t> scope = ChooseFileScope();
+    if (!scope)
+        return std::nullopt;
+    QList<CGFILEINFO> files;
+    if (ICGBrowser* view = browser())
+        view->GetFileData(&files, *scope);
+    FileCounts counts;
+    QStringList kept;
+    for (const CGFILEINFO& file : files) {
+        uint32_t reasons = 0;
+        if (!IsSupport(file.path, &reasons, false)) {
+            ++counts.removed;
+            continue;
+        }
+        Count(counts, file.path);
+        const uint32_t kind = FileKindOf(file.path);
+        if (!keepSpecialKinds && (kind == kDvfKind || kind == kTitleKind || kind == kQrtKind)) {
+            ++counts.removed;
+            counts.removedSpecial = true;
+            continue;
+        }
+        kept << file.path;
+        if (reasons & kReasonReadOnly)
+            ++counts.readOnly;
+    }
+    counts.kept = int(kept.size());
+    *out = counts;
+
+    if (counts.removedSpecial) {
+        QStringList names;
+        if (counts.dvf)
+            names << tr("DVF File");
+        if (counts.ttl)
+            names << tr("Title File");
+        if (counts.qrt)
+            names << tr("QRT File");
+        Warn(names.join(u',') + tr(" cannot perform %1. \nIn order to perform %1, convert the file to another format, "
+                                   "\nthen, perform %1 for the saved file.")
+                                    .arg(caption),
+             caption);
+        if (kept.isEmpty())
+            return std::nullopt;
+    } else if (kept.isEmpty()) {
+        Warn(tr("No '%1' -supported files are selected. Select a supported file, then re-run the program. \nThe '%1' "
+                "function supports files with the following extensions.\n        ( %2 )")
+                 .arg(caption, CMTLxGetSupportString(supportKind)),
+             caption);
+        return std::nullopt;
+    }
+    if (counts.removed > 0)
+        Warn(tr("Files not supported by the '%1' function are selected. Unsupported files will not be processed.")
+                 .arg(caption),
+             caption);
+    return kept;
+}
+
 void ToolBarPane::RunPerFileTool(const ToolRun& run)
 {
     if (!HasKinds(run.kinds, run.caption))
@@ -221,58 +289,12 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
         return;
     }
 
-    const std::optional<uint32_t> scope = ChooseFileScope();
-    if (!scope)
-        return;
-    QList<CGFILEINFO> files;
-    if (ICGBrowser* view = browser())
-        view->GetFileData(&files, *scope);
     FileCounts counts;
-    QStringList kept;
-    for (const CGFILEINFO& file : files) {
-        uint32_t reasons = 0;
-        if (!IsSupport(file.path, &reasons, false)) {
-            ++counts.removed;
-            continue;
-        }
-        Count(counts, file.path);
-        const uint32_t kind = FileKindOf(file.path);
-        if (!run.keepSpecialKinds && (kind == kDvfKind || kind == kTitleKind || kind == kQrtKind)) {
-            ++counts.removed;
-            counts.removedSpecial = true;
-            continue;
-        }
-        kept << file.path;
-        if (reasons & kReasonReadOnly)
-            ++counts.readOnly;
-    }
-    counts.kept = int(kept.size());
-
-    if (counts.removedSpecial) {
-        QStringList names;
-        if (counts.dvf)
-            names << tr("DVF File");
-        if (counts.ttl)
-            names << tr("Title File");
-        if (counts.qrt)
-            names << tr("QRT File");
-        Warn(names.join(u',') + tr(" cannot perform %1. \nIn order to perform %1, convert the file to another format, "
-                                   "\nthen, perform %1 for the saved file.")
-                                    .arg(run.caption),
-             run.caption);
-        if (kept.isEmpty())
-            return;
-    } else if (kept.isEmpty()) {
-        Warn(tr("No '%1' -supported files are selected. Select a supported file, then re-run the program. \nThe '%1' "
-                "function supports files with the following extensions.\n        ( %2 )")
-                 .arg(run.caption, CMTLxGetSupportString(run.supportKind)),
-             run.caption);
+    const std::optional<QStringList> collected =
+        CollectToolFiles(run.caption, run.keepSpecialKinds, run.supportKind, &counts);
+    if (!collected)
         return;
-    }
-    if (counts.removed > 0)
-        Warn(tr("Files not supported by the '%1' function are selected. Unsupported files will not be processed.")
-                 .arg(run.caption),
-             run.caption);
+    const QStringList& kept = *collected;
 
     // The run's settings, which the tool reads back.
     int single = kept.size() == 1 ? 1 : 0;
@@ -344,7 +366,11 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
     restore();
     platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
 
-    // Show the folder that holds the results when it is another one.
+    ShowResultFolder(source, output, stopped);
+}
+
+void ToolBarPane::ShowResultFolder(const QString& source, const QString& output, bool stopped)
+{
     const QString outputFolder = FolderOf(output);
     const bool elsewhere =
         stopped ? !source.contains(outputFolder) : !output.isEmpty() && outputFolder != FolderOf(source);
@@ -352,6 +378,178 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
         ShowFolderInBrowser(outputFolder);
     else
         platform::SendMessage(m_mainWindow, {OVM_BROWSER_RELOAD, int64_t(port()), 0});
+}
+
+void ToolBarPane::RunDateStamping()
+{
+    const QString caption = tr("Insert date");
+    if (!HasKinds(kJpegKind | kDvfKind, caption))
+        return;
+    const platform::Module stamper = platform::Module::Library(QStringLiteral("Datemarkel"));
+    const platform::Module namer = platform::Module::Library(QStringLiteral("Labelora"));
+    for (const platform::Module* library : {&stamper, &namer})
+        if (!*library) {
+            Warn(library->errorText(), CMTLGetAppName());
+            return;
+        }
+    auto* isDateTime = PICTAVO_BIND(stamper, IsDateTime);
+    auto* stamp = PICTAVO_BIND(stamper, DatemarkelTimeImage);
+    auto* name = PICTAVO_BIND(namer, Labelora);
+    if (!isDateTime || !stamp || !name) {
+        const QString entry = !isDateTime ? QStringLiteral("IsDateTime")
+                              : !stamp    ? QStringLiteral("DatemarkelTimeImage")
+                                          : QStringLiteral("Labelora");
+        Warn(tr("%1 lacks the entry %2.").arg(name ? QStringLiteral("Datemarkel") : QStringLiteral("Labelora"), entry),
+             CMTLGetAppName());
+        return;
+    }
+
+    const std::optional<uint32_t> scope = ChooseFileScope();
+    if (!scope)
+        return;
+    QList<CGFILEINFO> files;
+    if (ICGBrowser* view = browser())
+        view->GetFileData(&files, *scope);
+    int unsupported = 0, undated = 0, dvf = 0, readOnly = 0;
+    QStringList kept;
+    for (const CGFILEINFO& file : files) {
+        uint32_t reasons = 0;
+        const uint32_t kind = FileKindOf(file.path);
+        if (!IsSupport(file.path, &reasons, false) || (kind != kJpegKind && kind != kDvfKind)) {
+            ++unsupported;
+            continue;
+        }
+        if (!isDateTime(file.path)) {
+            ++undated;
+            continue;
+        }
+        kept << file.path;
+        dvf += kind == kDvfKind ? 1 : 0;
+        readOnly += (reasons & kReasonReadOnly) ? 1 : 0;
+    }
+    if (kept.isEmpty()) {
+        if (unsupported > 0 || undated == 0)
+            Warn(tr("'No Date Insertion'-supported files are selected. Select a supported file, then re-run the "
+                    "program. \n(JPEG files and DVF files that have shooting date information are supported.)"),
+                 caption);
+        else
+            Warn(tr("You have selected an image file from which the shot date cannot be obtained. \n Select an image "
+                    "file that contains the shooting information."),
+                 caption);
+        return;
+    }
+    QStringList notes;
+    if (unsupported > 0 || undated > 0)
+        notes << tr("Some of the selected files are not supported or have no shooting date. \nThe date is inserted "
+                    "only into the other files.");
+    if (dvf > 0)
+        notes << tr("DVF files are saved in BITMAP format.");
+    if (!notes.isEmpty())
+        Warn(notes.join(u'\n'), caption);
+
+    const QString section = QString::fromLatin1(kStampNameSection);
+    CMWriteProfileInt(section, QStringLiteral("Single"), dvf == kept.size() ? 1 : 0);
+    CMWriteProfileInt(section, QStringLiteral("ReadOnly"), readOnly == 1 ? 3 : 1);
+    // The name dialog asks once in each run.
+    CMWriteProfileInt(section, QString::fromLatin1(kStampNameAsked), 0);
+
+    QString source, output;
+    bool stopped = false;
+    {
+        QProgressDialog progress(caption, tr("Cancel"), 0, int(kept.size()), window());
+        progress.setWindowTitle(caption);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoReset(false);
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            QApplication::processEvents();
+            if (progress.wasCanceled()) {
+                stopped = true;
+                break;
+            }
+            QString named;
+            if (name(kept[i], &named, tr("Insert date"), 1) == kToolStopped) {
+                if (i == 0)
+                    return;
+                stopped = true;
+                break;
+            }
+            if (named.isEmpty())
+                continue;
+            progress.setLabelText(QFileInfo(kept[i]).fileName());
+            if (FileKindOf(kept[i]) == kDvfKind) {
+                // The still becomes a BMP file; the new name must not be another picture's.
+                named = QFileInfo(named).path() + u'/' + QFileInfo(named).completeBaseName() + QStringLiteral(".bmp");
+                if (QFileInfo::exists(named))
+                    named = FileNewName(named, {}, NewNameMode::Numbered);
+            }
+            const HRESULT hr = stamp(kept[i], named);
+            if (FAILED(hr)) {
+                const uint32_t code = uint32_t(hr);
+                QString text;
+                if (code == 0x82000001 || code == 0x80070008 || code == 0x82000003)
+                    text = tr("There is insufficient free memory. \nThe operation cannot continue.");
+                else if (code == 0x80070013 || code == 0x8200000E)
+                    text = tr("This disc is write-protected.");
+                else if (code == 0x80070070 || code == 0x82000005)
+                    text = tr("Disk space is insufficient. \nThe operation cannot continue.");
+                else
+                    text = tr("An error has been encountered \nwhen saving the file '%1'.The file may be in an "
+                              "unsupported image format or damaged.")
+                               .arg(kept[i]);
+                Warn(text, caption);
+                stopped = true;
+                break;
+            }
+            source = kept[i];
+            output = named;
+            UpdateDatabaseForOutput(source, output);
+            progress.setValue(int(i) + 1);
+        }
+    }
+    platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
+    ShowResultFolder(source.isEmpty() ? kept.front() : source, output, stopped);
+}
+
+void ToolBarPane::RunImageCompensation()
+{
+    const QString caption = tr("ImgCom");
+    if (!HasKinds(kStillPictureKinds, caption))
+        return;
+    const platform::Module library = platform::Module::Library(QStringLiteral("Tonevane"));
+    if (!library) {
+        Warn(library.errorText(), CMTLGetAppName());
+        return;
+    }
+    auto* compensate = PICTAVO_BIND(library, Tonevane);
+    auto* written = PICTAVO_BIND(library, GetAdjustFileList);
+    auto* close = PICTAVO_BIND(library, CloseAdjustFileList);
+    if (!compensate || !written || !close) {
+        const QString entry = !compensate ? QStringLiteral("Tonevane")
+                              : !written  ? QStringLiteral("GetAdjustFileList")
+                                          : QStringLiteral("CloseAdjustFileList");
+        Warn(tr("%1 lacks the entry %2.").arg(QStringLiteral("Tonevane"), entry), CMTLGetAppName());
+        return;
+    }
+    FileCounts counts;
+    const std::optional<QStringList> kept = CollectToolFiles(caption, false, SupportKind::Pictures, &counts);
+    if (!kept)
+        return;
+    TonevaneResult* result = nullptr;
+    if (compensate(*kept, &result) != 1)
+        return;
+    QStringList outputs;
+    written(result, &outputs);
+    close(result);
+    // A skipped source has no output: only lists of one length pair up.
+    const bool paired = outputs.size() == kept->size();
+    for (qsizetype i = 0; i < outputs.size(); ++i)
+        UpdateDatabaseForOutput(paired ? kept->at(i) : outputs[i], outputs[i]);
+    platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
+    if (outputs.isEmpty())
+        platform::SendMessage(m_mainWindow, {OVM_BROWSER_RELOAD, int64_t(port()), 0});
+    else
+        ShowResultFolder(paired ? kept->back() : outputs.back(), outputs.back(), false);
 }
 
 void ToolBarPane::RunRetouch()
