@@ -64,6 +64,8 @@ constexpr auto kTexts = std::to_array<Text>({
     Text{4215, kContext, QT_TRANSLATE_NOOP("TrevantRes", "DV still")},
     Text{4216, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Retouch document")},
     Text{4217, kContext, QT_TRANSLATE_NOOP("TrevantRes", "File")},
+    Text{6041, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Read-only")},
+    Text{6042, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Hidden")},
     Text{7000, nullptr, "Tintora"},
     Text{7004, nullptr, "Tonevane"},
     Text{7100, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Files: %1")},

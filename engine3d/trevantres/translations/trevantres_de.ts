@@ -255,5 +255,13 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>Selected: %1</source>
         <translation>Ausgewählt: %1</translation>
     </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Versteckt</translation>
+    </message>
 </context>
 </TS>

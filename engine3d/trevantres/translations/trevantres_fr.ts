@@ -255,5 +255,13 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>Selected: %1</source>
         <translation>Sélectionnés : %1</translation>
     </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Masqué</translation>
+    </message>
 </context>
 </TS>

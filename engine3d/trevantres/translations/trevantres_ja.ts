@@ -255,5 +255,13 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>Selected: %1</source>
         <translation>選択: %1</translation>
     </message>
+    <message>
+        <source>Read-only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>隠しファイル</translation>
+    </message>
 </context>
 </TS>
