@@ -32,6 +32,10 @@ constexpr auto kTexts = std::to_array<Text>({
         2102, kContext,
         QT_TRANSLATE_NOOP("TrevantRes",
                           "The file %1 no longer exists.\nPress OK to remove what the media database keeps about it.")},
+    Text{2105, kContext,
+         QT_TRANSLATE_NOOP("TrevantRes",
+                           "This name cannot be used. A name may not be empty, begin with a period, be "
+                           "longer than 255 bytes or contain any of these characters: \\ / : * ? \" < > |")},
     Text{2112, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "This file cannot be opened. No program is set up to open files of this kind.")},
@@ -41,6 +45,7 @@ constexpr auto kTexts = std::to_array<Text>({
     Text{2114, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "A folder no longer exists. What the media database keeps about it is removed.\n%1")},
+    Text{2508, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 is read-only. Do you still want to rename it to %2?")},
     Text{2509, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "This shortcut leads to a picture. Open the folder that holds the picture to see it.")},

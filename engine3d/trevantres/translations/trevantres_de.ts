@@ -263,5 +263,13 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>Hidden</source>
         <translation>Versteckt</translation>
     </message>
+    <message>
+        <source>This name cannot be used. A name may not be empty, begin with a period, be longer than 255 bytes or contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Dieser Name kann nicht verwendet werden. Ein Name darf nicht leer sein, nicht mit einem Punkt beginnen, nicht länger als 255 Byte sein und keines dieser Zeichen enthalten: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you still want to rename it to %2?</source>
+        <translation>%1 ist schreibgeschützt. Möchten Sie es trotzdem in %2 umbenennen?</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,13 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>Hidden</source>
         <translation>Masqué</translation>
     </message>
+    <message>
+        <source>This name cannot be used. A name may not be empty, begin with a period, be longer than 255 bytes or contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Ce nom ne peut pas être utilisé. Un nom ne peut pas être vide, commencer par un point, dépasser 255 octets ni contenir l&apos;un de ces caractères : \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you still want to rename it to %2?</source>
+        <translation>%1 est en lecture seule. Voulez-vous quand même le renommer en %2 ?</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,13 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>Hidden</source>
         <translation>隠しファイル</translation>
     </message>
+    <message>
+        <source>This name cannot be used. A name may not be empty, begin with a period, be longer than 255 bytes or contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>この名前は使えません。名前は空にできず、ピリオドで始めることも、255 バイトを超えることも、次の文字を含むこともできません: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you still want to rename it to %2?</source>
+        <translation>%1 は読み取り専用です。%2 に名前を変更しますか?</translation>
+    </message>
 </context>
 </TS>
