@@ -271,5 +271,45 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>%1 is read-only. Do you still want to rename it to %2?</source>
         <translation>%1 ist schreibgeschützt. Möchten Sie es trotzdem in %2 umbenennen?</translation>
     </message>
+    <message>
+        <source>&amp;Focus View</source>
+        <translation>&amp;Fokusansicht</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Right</source>
+        <translation>Nach &amp;rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Left</source>
+        <translation>Nach li&amp;nks drehen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>Eigen&amp;schaften</translation>
+    </message>
 </context>
 </TS>

@@ -271,5 +271,45 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>%1 is read-only. Do you still want to rename it to %2?</source>
         <translation>%1 est en lecture seule. Voulez-vous quand même le renommer en %2 ?</translation>
     </message>
+    <message>
+        <source>&amp;Focus View</source>
+        <translation>Vue &amp;focus</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Plein &amp;écran</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Right</source>
+        <translation>Pivoter à &amp;droite</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Left</source>
+        <translation>Pivoter à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>&amp;Propriétés</translation>
+    </message>
 </context>
 </TS>
