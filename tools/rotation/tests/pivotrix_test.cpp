@@ -56,18 +56,24 @@ TEST(Pivotrix, DefaultsWriteATurnedNumberedCopy)
     const QString source = support::SavePicture("a.jpg", support::PhotoLikePicture(QSize(600, 400)));
     const QByteArray before = support::ReadFile(source);
 
+    // By default the run asks nothing.
+    QString output;
+    EXPECT_EQ(tool(source, &output, kToolFirstFile), kToolDone);
+    EXPECT_EQ(output, support::TestPath("a(1).jpg"));
+    EXPECT_EQ(SizeOf(output), QSize(400, 600));
+    EXPECT_EQ(support::ReadFile(source), before);
+
+    // With its panel on, the first file shows the dialog.
+    CMWriteProfileInt(kSection, "PanelON/OFF", 1);
     support::DialogScript script;
     script.then([](QWidget& dialog) {
         support::KeepScreenshot(dialog, "pivotrix-dialog");
         EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty()) << support::ClippedTexts(dialog).join('|').toStdString();
         support::FindButton(dialog, "OK")->click();
     });
-    QString output;
     EXPECT_EQ(tool(source, &output, kToolFirstFile), kToolDone);
     EXPECT_TRUE(script.isDone());
-    EXPECT_EQ(output, support::TestPath("a(1).jpg"));
-    EXPECT_EQ(SizeOf(output), QSize(400, 600));
-    EXPECT_EQ(support::ReadFile(source), before);
+    EXPECT_EQ(output, support::TestPath("a(2).jpg"));
 
     // The next file of the run shows no dialog.
     const QString second = support::SavePicture("b.png", support::QuarterPicture(QSize(40, 20)));
@@ -81,6 +87,7 @@ TEST(Pivotrix, ExifRotationInPlaceChangesOnlyTheOrientation)
     const QString source =
         support::SavePicture("c.jpg", support::PhotoLikePicture(QSize(64, 48)), {"Orientation#=1", "Artist=Someone"});
     QImage pixels(source);
+    CMWriteProfileInt(kSection, "PanelON/OFF", 1);
     support::DialogScript script;
     script.then([](QWidget& dialog) {
         Choose(dialog, "Rotate Exif information.");
@@ -100,6 +107,7 @@ TEST(Pivotrix, ExifRotationInPlaceChangesOnlyTheOrientation)
 TEST(Pivotrix, CancelAndAMissingFolderWriteNothing)
 {
     const QString source = support::SavePicture("d.png", support::QuarterPicture(QSize(40, 20)));
+    CMWriteProfileInt(kSection, "PanelON/OFF", 1);
     support::DialogScript script;
     script
         .then([](QWidget& dialog) {
