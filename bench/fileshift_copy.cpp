@@ -87,6 +87,10 @@ int main(int argc, char** argv)
     const double plain = CopyWithTool(source, scratch.filePath(QStringLiteral("plain")));
 
     const tablink::DatabaseUse database;
+    start = Clock::now();
+    for (const QString& path : paths)
+        OvDBWCopyFile(path, path + QStringLiteral(".unknown"));
+    const double unknownAlone = SecondsSince(start);
     for (const QString& path : paths)
         OvDBWEnrollFile(path, nullptr);
     start = Clock::now();
@@ -98,7 +102,8 @@ int main(int argc, char** argv)
     std::printf("%d files of 2 KB\n", files);
     std::printf("cp -r:                          %7.3f s\n", byCp);
     std::printf("file tool, to a card:           %7.3f s  (%.2f x cp; each file flushed)\n", toCard, toCard / byCp);
-    std::printf("file tool, none enrolled:       %7.3f s  (%.2f x cp)\n", plain, plain / byCp);
+    std::printf("file tool, none enrolled:       %7.3f s  (%.2f x cp; the database calls alone %.3f s)\n", plain,
+                plain / byCp, unknownAlone);
     std::printf("file tool, database following:  %7.3f s  (%.2f x cp; the database calls alone %.3f s)\n", toDisk,
                 toDisk / byCp, databaseAlone);
     return 0;

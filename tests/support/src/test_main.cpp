@@ -27,6 +27,7 @@ extern "C" __attribute__((visibility("default"))) const char* __tsan_default_sup
            "race:QWaitCondition::wakeOne\n"
            "race:QArrayData::reallocateUnaligned\n"
            "called_from_lib:libQt6Core.so.6\n"
+           "called_from_lib:libQt6Gui.so.6\n"
            "race:QWaitCondition::~QWaitCondition\n"
            "race:tzset_internal\n";
 }

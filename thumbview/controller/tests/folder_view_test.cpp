@@ -5,6 +5,7 @@
 #include <cmlib/window_messages.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,12 @@ TEST(FolderView, ShowsAFolderOfPicturesInNameOrder)
     ASSERT_FALSE(host.status.progress.empty());
     EXPECT_EQ(host.status.progress.back(), -1);
     EXPECT_TRUE(host.status.fileCount.contains(QStringLiteral("200"))) << host.status.fileCount.toStdString();
+
+    // What the screen shows, not a new drawing: the caption strip names the folder.
+    const QRect onScreen(host.pane().mapToGlobal(QPoint(0, 0)), host.pane().size());
+    const QImage screen = support::desktop::GrabScreen().copy(onScreen);
+    support::KeepScreenshot(screen, QStringLiteral("trevant-folder-screen"));
+    EXPECT_GT(support::CountPixelsNear(screen.copy(0, 0, screen.width(), 26), QColor(45, 124, 156), 40), 100);
 
     host.view().Device().Update();
     const QImage shot = support::KeepScreenshot(host.pane(), QStringLiteral("trevant-folder"));

@@ -133,6 +133,33 @@ TEST_F(Selecting, ClicksWithAndWithoutKeysAndTheSelectionCommands)
     EXPECT_EQ(StoredSelectCount(), 0U);
 }
 
+TEST_F(Selecting, TheTargetOfALargerViewAndTheFileListOfTheSelection)
+{
+    CThumbnail* target = nullptr;
+    EXPECT_EQ(host->view().GetEnlargeTargetSelectThumbnail(&target), E_PENDING);
+    // One selected file on the next page: the real entry is the answer while the first page is shown.
+    desktop::PressKeys(QStringLiteral("Right"));
+    ASSERT_TRUE(support::WaitFor([&] { return host->view().Book().Centre().page == 1; }));
+    ASSERT_TRUE(host->WaitIdle());
+    Click(2);
+    const CThumbnail* later = RealOf(host->view().Book().CentrePage()->Entries()[2].get());
+    desktop::PressKeys(QStringLiteral("Left"));
+    ASSERT_TRUE(support::WaitFor([&] { return host->view().Book().Centre().page == 0; }));
+    ASSERT_TRUE(host->WaitIdle());
+    ASSERT_EQ(host->view().GetEnlargeTargetSelectThumbnail(&target), S_OK);
+    EXPECT_EQ(target, later);
+    Click(1);
+    ASSERT_EQ(host->view().GetEnlargeTargetSelectThumbnail(&target), S_OK);
+    EXPECT_EQ(target, host->view().Book().CentrePage()->Entries()[1].get());
+
+    Click(2, QStringLiteral("ctrl"));
+    const QStringList cut = host->view().CreateSelectFileList(true, 0);
+    EXPECT_EQ(cut, (QStringList{folder + "/a.jpg", folder + "/a|b.jpg"}));
+    EXPECT_TRUE(host->view().Groups().Page(0)->Entries()[1]->IsCut());
+    host->view().CreateSelectFileList(false, 0);
+    EXPECT_FALSE(host->view().Groups().Page(0)->Entries()[1]->IsCut());
+}
+
 TEST_F(Selecting, AResizeKeepsTheSelection)
 {
     Click(0);

@@ -54,6 +54,22 @@ TEST(Workers, ClosingDuringAScanIsClean)
     EXPECT_EQ(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("Busy"), 9), 0U);
 }
 
+TEST(Workers, AResizeDuringAScanLetsItGoOn)
+{
+    const QString big = support::MakeFolder(QStringLiteral("big"));
+    for (int i = 0; i < 3000; ++i)
+        support::WriteFile(big + QStringLiteral("/f%1.jpg").arg(i), QByteArray(32, 'x'));
+    ViewHost host;
+    host.SendBlock(OVCD_CHANGE_FOLDER, ChangeFolderText(big));
+    ASSERT_TRUE(support::WaitFor([&] { return host.view().IsChangingFolder(); }));
+    host.pane().resize(700, 500);
+    ASSERT_TRUE(support::WaitFor([&] { return host.view().Book().IsPageListEnabled(); }));
+    ASSERT_TRUE(host.WaitIdle());
+    ASSERT_EQ(host.view().Groups().Count(), 1);
+    EXPECT_EQ(host.view().Groups().Page(0)->Count(), 3000);
+    EXPECT_EQ(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("ChangeFolder"), 9), 0U);
+}
+
 TEST(Workers, OneThreadDrawsWhatAllCoresDraw)
 {
     const QString folder = support::TestPath(QStringLiteral("pictures"));
@@ -63,7 +79,9 @@ TEST(Workers, OneThreadDrawsWhatAllCoresDraw)
         ViewHost host({900, 640}, threads);
         ASSERT_TRUE(host.ShowFolder(folder));
         host.view().Device().Update();
-        pictures[threads == 0] = host.pane().grab().toImage();
+        // Without the rim, which shows whether the pane has the keyboard focus: the window manager may give it to
+        // either window.
+        pictures[threads == 0] = host.pane().grab(host.pane().rect().adjusted(2, 2, -2, -2)).toImage();
     }
     support::KeepScreenshot(pictures[1], QStringLiteral("trevant-all-cores"));
     EXPECT_EQ(pictures[0], pictures[1]);

@@ -33,7 +33,7 @@ CCardCopyDlg::CCardCopyDlg(QWidget* owner, Kind kind, CardMode mode, const QStri
     layout->addWidget(m_file);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(Texts::cancel(), this);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, [this] { m_pass.cancel(); });

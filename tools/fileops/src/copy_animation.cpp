@@ -49,7 +49,6 @@ QSize CopyAnimation::sizeHint() const
 void CopyAnimation::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int bottom = height() - 4;
     const QRect from(QPoint(8, bottom - kFolderSize.height()), kFolderSize);
     const QRect to(QPoint(width() - 8 - kFolderSize.width(), bottom - kFolderSize.height()), kFolderSize);
@@ -59,12 +58,13 @@ void CopyAnimation::paintEvent(QPaintEvent*)
     const QPointF start(from.center().x() - kPictureSize.width() / 2.0, from.top() + 6);
     const QPointF end(to.center().x() - kPictureSize.width() / 2.0, to.top() + 6);
     const double lift = (from.top() - 2.0) * std::sin(m_phase * M_PI);
-    const QPointF at(start.x() + (end.x() - start.x()) * m_phase, start.y() - lift);
+    // Whole pixels, so that the pictures are drawn as they are and never scaled.
+    const QPoint at(qRound(start.x() + (end.x() - start.x()) * m_phase), qRound(start.y() - lift));
     painter.setOpacity(std::min(1.0, std::sin(m_phase * M_PI) * 4));
-    painter.drawImage(QRectF(at, QSizeF(kPictureSize)), m_picture);
+    painter.drawImage(at, m_picture);
     painter.setOpacity(1);
-    painter.drawImage(from, m_folder);
-    painter.drawImage(to, m_folder);
+    painter.drawImage(from.topLeft(), m_folder);
+    painter.drawImage(to.topLeft(), m_folder);
 }
 
 } // namespace fileops

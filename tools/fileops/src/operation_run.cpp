@@ -190,15 +190,11 @@ std::optional<QList<Placement>> OperationRun::prepare()
         const bool isFolder = facts && facts->kind == FileKind::Folder;
 
         if (m_kind == Kind::Move && isFolder && platform::IsReadOnly(source) && !m_moveAll) {
-            const int answer = m_conversation.askMove(Display(source));
-            if (answer == kAnswerCancel) {
-                m_state = kStopped;
+            const bool goes = goesOn(m_conversation.askMove(Display(source)), kAnswerMoveAll, m_moveAll);
+            if (m_state == kStopped)
                 return std::nullopt;
-            }
-            if (answer == kAnswerNo)
+            if (!goes)
                 continue;
-            if (answer == kAnswerMoveAll)
-                m_moveAll = true;
         }
         if (isSameAsDestination(facts)) {
             tellError(Texts::sameItem(m_kind, name));
@@ -343,30 +339,18 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
             fail(TransferResult::fromErrno(EISDIR), destination);
             return;
         }
-        if (!m_fileReplaceAll) {
-            const int answer = m_conversation.askFileReplace(Display(source), Display(destination));
-            if (answer == kAnswerCancel)
-                m_state = kStopped;
-            if (answer == kAnswerCancel || answer == kAnswerNo)
-                return;
-            if (answer == kAnswerYesToAll)
-                m_fileReplaceAll = true;
-        }
+        if (!m_fileReplaceAll && !goesOn(m_conversation.askFileReplace(Display(source), Display(destination)),
+                                         kAnswerYesToAll, m_fileReplaceAll))
+            return;
         replace = true;
     }
 
     const StopRequest stop = [this] { return !keepsRunning(); };
     TransferResult result;
     if (m_kind == Kind::Move) {
-        if (facts->kind != FileKind::Link && platform::IsReadOnly(source) && !m_moveAll) {
-            const int answer = m_conversation.askMove(Display(source));
-            if (answer == kAnswerCancel)
-                m_state = kStopped;
-            if (answer == kAnswerCancel || answer == kAnswerNo)
-                return;
-            if (answer == kAnswerMoveAll)
-                m_moveAll = true;
-        }
+        if (facts->kind != FileKind::Link && platform::IsReadOnly(source) && !m_moveAll &&
+            !goesOn(m_conversation.askMove(Display(source)), kAnswerMoveAll, m_moveAll))
+            return;
         result = MoveEntry(source, destination, replace, stop);
     } else {
         CopyOptions options;
@@ -381,6 +365,17 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
     else if (result.outcome == Outcome::Failed)
         fail(result, destination);
     m_progress.step();
+}
+
+bool OperationRun::goesOn(int answer, int forAll, bool& all)
+{
+    if (answer == kAnswerCancel)
+        m_state = kStopped;
+    if (answer == kAnswerCancel || answer == kAnswerNo)
+        return false;
+    if (answer == forAll)
+        all = true;
+    return true;
 }
 
 void OperationRun::succeeded(const NativePath& source, const NativePath& destination)

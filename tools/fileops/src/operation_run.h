@@ -50,6 +50,9 @@ private:
     void copyMoveFolder(const platform::NativePath& source, const platform::NativePath& destination,
                         const platform::FileFacts& facts);
     void copyMoveFile(const platform::NativePath& source, const platform::NativePath& destination);
+    /// Acts on the answer to a question: false when the item is skipped. Cancel also stops the run, and the answer
+    /// `forAll` sets `all`.
+    bool goesOn(int answer, int forAll, bool& all);
     void succeeded(const platform::NativePath& source, const platform::NativePath& destination);
     void fail(const TransferResult& result, const platform::NativePath& path);
     void tellError(const QString& text);

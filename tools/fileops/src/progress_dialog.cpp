@@ -57,7 +57,7 @@ CFileOpProgressDlg::CFileOpProgressDlg(QWidget* owner, Kind kind, const QStringL
     layout->addWidget(m_bar);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel = new QPushButton(Texts::cancel(), this);
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_run.setState(kCancelled); });

@@ -2,9 +2,11 @@
 
 #include "conversation.h"
 #include "size_text.h"
+#include "texts.h"
 
 #include <platform/files.h>
 
+#include <QApplication>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,10 +21,20 @@ namespace {
 
 constexpr int kIconSide = 32;
 
-QIcon IconOf(const QString& path)
+bool IsFolder(const QString& path)
 {
     const std::optional<platform::FileFacts> facts = platform::Examine(path, platform::Links::DoNotFollow);
-    if (facts && facts->kind == platform::FileKind::Folder)
+    return facts && facts->kind == platform::FileKind::Folder;
+}
+
+QIcon QuestionIcon()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+}
+
+QIcon IconOf(const QString& path)
+{
+    if (IsFolder(path))
         return QIcon::fromTheme(QStringLiteral("folder"), QFileIconProvider().icon(QFileIconProvider::Folder));
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
@@ -49,9 +61,34 @@ QString NameOf(const QString& path)
     return trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
 }
 
-QuestionDialog::QuestionDialog(QWidget* parent) : QDialog(parent)
+QuestionDialog::QuestionDialog(QWidget* parent, const QString& title, const QIcon& icon, int forAll) : QDialog(parent)
 {
     setModal(true);
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(IconLabel(this, icon));
+    m_texts = new QVBoxLayout;
+    top->addLayout(m_texts, 1);
+    layout->addLayout(top);
+    layout->addSpacing(8);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    const std::pair<int, QString> buttons[] = {
+        {kAnswerYes, tr("&Yes")},
+        {forAll, forAll == kAnswerMoveAll ? tr("Move &All") : tr("Yes to &All")},
+        {kAnswerNo, tr("&No")},
+        {kAnswerCancel, Texts::cancel()},
+    };
+    for (const auto& [answer, text] : buttons) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault(answer == kAnswerYes);
+        connect(button, &QPushButton::clicked, this, [this, answer = answer] { done(answer); });
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
 }
 
 void QuestionDialog::reject()
@@ -59,17 +96,16 @@ void QuestionDialog::reject()
     done(kAnswerCancel);
 }
 
-QLabel* QuestionDialog::addText(QBoxLayout* layout, const QString& text)
+void QuestionDialog::addText(const QString& text)
 {
     auto* label = new QLabel(text, this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMinimumWidth(360);
-    layout->addWidget(label);
-    return label;
+    m_texts->addWidget(label);
 }
 
-void QuestionDialog::addFileFacts(QBoxLayout* layout, const QString& path)
+void QuestionDialog::addFileFacts(const QString& path)
 {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(24, 0, 0, 0);
@@ -77,84 +113,35 @@ void QuestionDialog::addFileFacts(QBoxLayout* layout, const QString& path)
     auto* facts = new QLabel(SizeAndDateText(path), this);
     facts->setTextFormat(Qt::PlainText);
     row->addWidget(facts, 1);
-    layout->addLayout(row);
+    m_texts->addLayout(row);
 }
 
-void QuestionDialog::addButtons(QBoxLayout* layout, const QList<std::pair<int, QString>>& buttons)
+CFolderReplaceDlg::CFolderReplaceDlg(QWidget* parent, const QString& existing)
+    : QuestionDialog(parent, tr("Confirm Folder Replace"), QuestionIcon(), kAnswerYesToAll)
 {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (const auto& [answer, text] : buttons) {
-        auto* button = new QPushButton(text, this);
-        button->setAutoDefault(false);
-        if (answer == buttons.front().first)
-            button->setDefault(true);
-        connect(button, &QPushButton::clicked, this, [this, answer = answer] { done(answer); });
-        row->addWidget(button);
-    }
-    layout->addSpacing(8);
-    layout->addLayout(row);
-}
-
-CFolderReplaceDlg::CFolderReplaceDlg(QWidget* parent, const QString& existing) : QuestionDialog(parent)
-{
-    setWindowTitle(tr("Confirm Folder Replace"));
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(IconLabel(this, style()->standardIcon(QStyle::SP_MessageBoxQuestion)));
-    auto* texts = new QVBoxLayout;
-    addText(texts, tr("This folder already contains a folder named '%1'.").arg(NameOf(existing)));
-    addText(texts, tr("If the files in the existing folder have the same name as files in the folder you are moving "
-                      "or copying, they will be replaced.  Do you still want to move or copy the folder?"));
-    top->addLayout(texts, 1);
-    layout->addLayout(top);
-    addButtons(layout, {{kAnswerYes, tr("&Yes")},
-                        {kAnswerYesToAll, tr("Yes to &All")},
-                        {kAnswerNo, tr("&No")},
-                        {kAnswerCancel, tr("Cancel")}});
+    addText(tr("This folder already contains a folder named '%1'.").arg(NameOf(existing)));
+    addText(tr("If the files in the existing folder have the same name as files in the folder you are moving or "
+               "copying, they will be replaced.  Do you still want to move or copy the folder?"));
 }
 
 CFileReplaceDlg::CFileReplaceDlg(QWidget* parent, const QString& source, const QString& existing)
-    : QuestionDialog(parent)
+    : QuestionDialog(parent, tr("Confirm File Replace"), QuestionIcon(), kAnswerYesToAll)
 {
-    setWindowTitle(tr("Confirm File Replace"));
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(IconLabel(this, style()->standardIcon(QStyle::SP_MessageBoxQuestion)));
-    auto* texts = new QVBoxLayout;
     const QString name = NameOf(existing);
-    addText(texts, platform::IsReadOnly(existing)
-                       ? tr("This folder already contains a read-only file named '%1'.").arg(name)
-                       : tr("This folder already contains a file named '%1'.").arg(name));
-    addText(texts, tr("Would you like to replace the existing file"));
-    addFileFacts(texts, existing);
-    addText(texts, tr("with this one?"));
-    addFileFacts(texts, source);
-    top->addLayout(texts, 1);
-    layout->addLayout(top);
-    addButtons(layout, {{kAnswerYes, tr("&Yes")},
-                        {kAnswerYesToAll, tr("Yes to &All")},
-                        {kAnswerNo, tr("&No")},
-                        {kAnswerCancel, tr("Cancel")}});
+    addText(platform::IsReadOnly(existing) ? tr("This folder already contains a read-only file named '%1'.").arg(name)
+                                           : tr("This folder already contains a file named '%1'.").arg(name));
+    addText(tr("Would you like to replace the existing file"));
+    addFileFacts(existing);
+    addText(tr("with this one?"));
+    addFileFacts(source);
 }
 
-CMoveConfirmDlg::CMoveConfirmDlg(QWidget* parent, const QString& item) : QuestionDialog(parent)
+CMoveConfirmDlg::CMoveConfirmDlg(QWidget* parent, const QString& item)
+    : QuestionDialog(parent, IsFolder(item) ? tr("Confirm Folder Move") : tr("Confirm File Move"), IconOf(item),
+                     kAnswerMoveAll)
 {
-    const std::optional<platform::FileFacts> facts = platform::Examine(item, platform::Links::DoNotFollow);
-    const bool folder = facts && facts->kind == platform::FileKind::Folder;
-    setWindowTitle(folder ? tr("Confirm Folder Move") : tr("Confirm File Move"));
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(IconLabel(this, IconOf(item)));
-    auto* texts = new QVBoxLayout;
-    addText(texts, folder ? tr("Are you sure you want to move the read-only folder '%1'?").arg(NameOf(item))
-                          : tr("Are you sure you want to move the read-only file '%1'?").arg(NameOf(item)));
-    top->addLayout(texts, 1);
-    layout->addLayout(top);
-    addButtons(layout, {{kAnswerYes, tr("&Yes")},
-                        {kAnswerMoveAll, tr("Move &All")},
-                        {kAnswerNo, tr("&No")},
-                        {kAnswerCancel, tr("Cancel")}});
+    addText(IsFolder(item) ? tr("Are you sure you want to move the read-only folder '%1'?").arg(NameOf(item))
+                           : tr("Are you sure you want to move the read-only file '%1'?").arg(NameOf(item)));
 }
 
 } // namespace fileops

@@ -19,14 +19,16 @@ public:
     void reject() override;
 
 protected:
-    explicit QuestionDialog(QWidget* parent);
+    /// A question with `icon` beside its texts, and the buttons Yes, Yes to All or Move All (`forAll`), No and Cancel.
+    QuestionDialog(QWidget* parent, const QString& title, const QIcon& icon, int forAll);
 
     /// A label of plain text, since names may hold markup.
-    QLabel* addText(QBoxLayout* layout, const QString& text);
+    void addText(const QString& text);
     /// The file's icon from the icon theme, beside its size and date.
-    void addFileFacts(QBoxLayout* layout, const QString& path);
-    /// The row of buttons that end the dialog with their answers, and the first is the default.
-    void addButtons(QBoxLayout* layout, const QList<std::pair<int, QString>>& buttons);
+    void addFileFacts(const QString& path);
+
+private:
+    QBoxLayout* m_texts;
 };
 
 /// Whether the files of a folder may join the folder `existing`, which is there already.

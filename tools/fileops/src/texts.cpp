@@ -2,6 +2,11 @@
 
 namespace fileops {
 
+QString Texts::cancel()
+{
+    return tr("Cancel");
+}
+
 QString Texts::errorCaption(Kind kind)
 {
     return kind == Kind::Move ? tr("Error Moving File or Folder") : tr("Error Copying File or Folder");

@@ -17,6 +17,7 @@ class Texts
     Q_DECLARE_TR_FUNCTIONS(Fileshift)
 
 public:
+    static QString cancel();
     static QString errorCaption(Kind kind);
     /// The item and its destination are one.
     static QString sameItem(Kind kind, const QString& name);

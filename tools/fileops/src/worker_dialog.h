@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <functional>
+#include <future>
 #include <thread>
 #include <type_traits>
 
@@ -27,12 +28,27 @@ public:
         using Result = std::invoke_result_t<Job>;
         if (QThread::currentThread() == thread())
             return job();
+        // Posted rather than sent with Qt's blocking connection, so that the wait is one that race detectors see.
+        std::promise<void> finished;
         if constexpr (std::is_void_v<Result>) {
-            QMetaObject::invokeMethod(this, job, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [&] {
+                    job();
+                    finished.set_value();
+                },
+                Qt::QueuedConnection);
+            finished.get_future().wait();
         } else {
             Result result{};
             QMetaObject::invokeMethod(
-                this, [&] { result = job(); }, Qt::BlockingQueuedConnection);
+                this,
+                [&] {
+                    result = job();
+                    finished.set_value();
+                },
+                Qt::QueuedConnection);
+            finished.get_future().wait();
             return result;
         }
     }

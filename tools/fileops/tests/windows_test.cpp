@@ -9,6 +9,7 @@
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
+#include <tablink/tablink.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -331,6 +332,38 @@ TEST(Windows, TheCardAndProgressWindowsFitInEveryLanguage)
         }
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST(Windows, TheCommonLibraryReachesTheToolByNameAndTheDatabaseFollowsAMove)
+{
+    const QString photos = support::MakeFolder("photos");
+    const QString picture = support::WriteFile("photos/a.jpg", "a");
+    const MetaDataList keywords = {{ovdb::kKeywordsInfo, {{ovdb::kKeywords, QStringLiteral("|Sea|")}}}};
+    ASSERT_EQ(OvDBWEnrollFile(picture, &keywords), S_OK);
+    ASSERT_EQ(OvDBWUpdateComment(picture, "By the sea"), S_OK);
+
+    support::DialogScript script;
+    script.ignore(
+        [](QWidget& dialog) { return dialog.windowTitle() == "Copying..." || dialog.windowTitle() == "Moving..."; });
+    FileOperation operation;
+    operation.sources = {picture};
+    operation.destination = photos;
+    operation.wantMappings = true;
+    ASSERT_EQ(CMTLxFileOperation(&operation), S_OK);
+    ASSERT_EQ(CMTLxFileOperation(&operation), S_OK);
+    EXPECT_EQ(support::ListFolder(photos), QStringList({"Copy (2) of a.jpg", "Copy of a.jpg", "a.jpg"}));
+    ASSERT_TRUE(operation.mappings);
+    EXPECT_EQ(operation.mappings->destinations, QStringList({photos + "/Copy (2) of a.jpg"}));
+
+    operation.kind = FileOperation::Kind::Move;
+    operation.destination = support::MakeFolder("elsewhere");
+    ASSERT_EQ(CMTLxFileOperation(&operation), S_OK);
+    QString comment;
+    EXPECT_EQ(OvDBWReadComment(operation.destination + "/a.jpg", &comment), S_OK);
+    EXPECT_EQ(comment, "By the sea");
+    MetaDataList left;
+    EXPECT_NE(OvDBWReadFile(picture, &left), S_OK);
+    EXPECT_TRUE(left.empty());
 }
 
 TEST(Windows, NoFreeSpaceTouchesNothing)

@@ -133,16 +133,6 @@ Löschen Sie einige Bilddateien auf der Speicherkarte und versuchen Sie es erneu
         <translation>Diese Bilder konnten nicht gelesen werden und wurden nicht auf die Karte kopiert:
 %1</translation>
     </message>
-</context>
-<context>
-    <name>fileops::CCardCopyDlg</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>fileops::CFileOpProgressDlg</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -170,22 +160,6 @@ Löschen Sie einige Bilddateien auf der Speicherkarte und versuchen Sie es erneu
         <source>with this one?</source>
         <translation>durch diese ersetzen?</translation>
     </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>Yes to &amp;All</source>
-        <translation>Ja, &amp;alle</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>fileops::CFolderReplaceDlg</name>
@@ -200,22 +174,6 @@ Löschen Sie einige Bilddateien auf der Speicherkarte und versuchen Sie es erneu
     <message>
         <source>If the files in the existing folder have the same name as files in the folder you are moving or copying, they will be replaced.  Do you still want to move or copy the folder?</source>
         <translation>Dateien im vorhandenen Ordner, die denselben Namen wie Dateien im verschobenen oder kopierten Ordner haben, werden ersetzt. Möchten Sie den Ordner trotzdem verschieben oder kopieren?</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>Yes to &amp;All</source>
-        <translation>Ja, &amp;alle</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -236,6 +194,9 @@ Löschen Sie einige Bilddateien auf der Speicherkarte und versuchen Sie es erneu
         <source>Are you sure you want to move the read-only file &apos;%1&apos;?</source>
         <translation>Möchten Sie die schreibgeschützte Datei &apos;%1&apos; wirklich verschieben?</translation>
     </message>
+</context>
+<context>
+    <name>fileops::QuestionDialog</name>
     <message>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
@@ -245,12 +206,12 @@ Löschen Sie einige Bilddateien auf der Speicherkarte und versuchen Sie es erneu
         <translation>&amp;Alle verschieben</translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
+        <source>Yes to &amp;All</source>
+        <translation>Ja, &amp;alle</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 </TS>

@@ -133,16 +133,6 @@ Supprimez quelques fichiers image de la carte mémoire, puis réessayez.</transl
         <translation>Ces images n&apos;ont pas pu être lues et n&apos;ont pas été copiées sur la carte :
 %1</translation>
     </message>
-</context>
-<context>
-    <name>fileops::CCardCopyDlg</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>fileops::CFileOpProgressDlg</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -170,22 +160,6 @@ Supprimez quelques fichiers image de la carte mémoire, puis réessayez.</transl
         <source>with this one?</source>
         <translation>par celui-ci ?</translation>
     </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
-    </message>
-    <message>
-        <source>Yes to &amp;All</source>
-        <translation>Oui pour &amp;tous</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Non</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
 </context>
 <context>
     <name>fileops::CFolderReplaceDlg</name>
@@ -200,22 +174,6 @@ Supprimez quelques fichiers image de la carte mémoire, puis réessayez.</transl
     <message>
         <source>If the files in the existing folder have the same name as files in the folder you are moving or copying, they will be replaced.  Do you still want to move or copy the folder?</source>
         <translation>Si des fichiers du dossier existant portent le même nom que des fichiers du dossier que vous déplacez ou copiez, ils seront remplacés. Voulez-vous quand même déplacer ou copier le dossier ?</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
-    </message>
-    <message>
-        <source>Yes to &amp;All</source>
-        <translation>Oui pour &amp;tous</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Non</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -236,6 +194,9 @@ Supprimez quelques fichiers image de la carte mémoire, puis réessayez.</transl
         <source>Are you sure you want to move the read-only file &apos;%1&apos;?</source>
         <translation>Voulez-vous vraiment déplacer le fichier en lecture seule &apos;%1&apos; ?</translation>
     </message>
+</context>
+<context>
+    <name>fileops::QuestionDialog</name>
     <message>
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>
@@ -245,12 +206,12 @@ Supprimez quelques fichiers image de la carte mémoire, puis réessayez.</transl
         <translation>Tout &amp;déplacer</translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>&amp;Non</translation>
+        <source>Yes to &amp;All</source>
+        <translation>Oui pour &amp;tous</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 </TS>

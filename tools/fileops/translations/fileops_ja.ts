@@ -133,16 +133,6 @@ Delete some image files on the memory card and try again.</source>
         <translation>次の画像は読み込めなかったため、カードにコピーされませんでした:
 %1</translation>
     </message>
-</context>
-<context>
-    <name>fileops::CCardCopyDlg</name>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>fileops::CFileOpProgressDlg</name>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
@@ -170,22 +160,6 @@ Delete some image files on the memory card and try again.</source>
         <source>with this one?</source>
         <translation>をこのファイルで置き換えますか?</translation>
     </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>はい(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>Yes to &amp;All</source>
-        <translation>すべてはい(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>いいえ(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
 </context>
 <context>
     <name>fileops::CFolderReplaceDlg</name>
@@ -200,22 +174,6 @@ Delete some image files on the memory card and try again.</source>
     <message>
         <source>If the files in the existing folder have the same name as files in the folder you are moving or copying, they will be replaced.  Do you still want to move or copy the folder?</source>
         <translation>既存のフォルダ内のファイルが、移動またはコピーしようとしているフォルダ内のファイルと同じ名前の場合、それらは置き換えられます。フォルダを移動またはコピーしますか?</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>はい(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>Yes to &amp;All</source>
-        <translation>すべてはい(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>いいえ(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -236,6 +194,9 @@ Delete some image files on the memory card and try again.</source>
         <source>Are you sure you want to move the read-only file &apos;%1&apos;?</source>
         <translation>読み取り専用ファイル &apos;%1&apos; を移動しますか?</translation>
     </message>
+</context>
+<context>
+    <name>fileops::QuestionDialog</name>
     <message>
         <source>&amp;Yes</source>
         <translation>はい(&amp;Y)</translation>
@@ -245,12 +206,12 @@ Delete some image files on the memory card and try again.</source>
         <translation>すべて移動(&amp;A)</translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>いいえ(&amp;N)</translation>
+        <source>Yes to &amp;All</source>
+        <translation>すべてはい(&amp;A)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
     </message>
 </context>
 </TS>

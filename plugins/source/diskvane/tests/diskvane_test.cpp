@@ -523,3 +523,47 @@ TEST(FolderColors, DialogOffersTheFolderItsOwnIconsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Entries, EachTreeExportsItsOwnSetAndPlace)
+{
+    const char* const all[] = {"GetPriority",    "GetTitle",      "GetToolTips",      "CreateTree",
+                               "DeleteTree",     "ExpandTree",    "RenewalTree",      "SelectTreeItem",
+                               "SelectFolder",   "IsDoThread",    "StopFolderThread", "IsRenameTreeItem",
+                               "RenameTreeItem", "GetFolderMenu", "FolderMenu",       "ContextMenu",
+                               "Drop",           "DragOver",      "IsDragAndDrop",    "IsMultiSelectTreeItem",
+                               "AddTree",        "OpenWindow",    "OpenSettingPanel"};
+    struct Plugin
+    {
+        const char* name;
+        int32_t priority;
+        QStringList missing;
+    };
+    const Plugin plugins[] = {
+        {"Diskvane", 1, {"AddTree", "OpenWindow", "OpenSettingPanel"}},
+        {"Favvane",
+         4,
+         {"SelectTreeItem", "IsDoThread", "StopFolderThread", "IsRenameTreeItem", "RenameTreeItem", "Drop", "DragOver",
+          "IsDragAndDrop", "IsMultiSelectTreeItem", "OpenWindow", "OpenSettingPanel"}},
+        {"Classvane",
+         2,
+         {"ExpandTree", "IsDoThread", "StopFolderThread", "IsRenameTreeItem", "RenameTreeItem", "Drop", "DragOver",
+          "IsDragAndDrop", "IsMultiSelectTreeItem", "AddTree", "OpenWindow", "OpenSettingPanel"}},
+    };
+    for (const Plugin& plugin : plugins) {
+        const platform::Module module(QLatin1String(plugin.name) + QStringLiteral(".kxf"));
+        ASSERT_TRUE(module) << plugin.name;
+        QStringList missing;
+        for (const char* entry : all) {
+            if (!module.entry<void()>(entry))
+                missing.append(QLatin1String(entry));
+        }
+        EXPECT_EQ(missing, plugin.missing) << plugin.name;
+        int32_t priority = 0;
+        EXPECT_EQ(PICTAVO_BIND(module, GetPriority)(&priority), S_OK);
+        EXPECT_EQ(priority, plugin.priority) << plugin.name;
+    }
+}
+
+} // namespace

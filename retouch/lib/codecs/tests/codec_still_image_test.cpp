@@ -117,6 +117,11 @@ TEST(CodecStImg, ThumbnailsFitTheBoxBetweenBlackBands)
     EXPECT_EQ(info.nRotation, 0);
     EXPECT_FALSE(info.bMirror);
     EXPECT_FALSE(CCodecStImg::IsExif(png));
+    // A format without reduced decoding still gives a thumbnail: 30 × 20 fills 48 × 32 exactly.
+    const std::unique_ptr<CDib24> small = codec.LoadThumbnail(png, QSize(48, 32), true);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->GetPixel(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(small->GetPixel(47, 31), RGB(0, 0, 255));
 
     EXPECT_FALSE(codec.LoadThumbnail(path + ".missing.jpg", QSize(16, 16), true));
     EXPECT_FALSE(codec.GetImageInfo(path + ".missing.jpg", &info));

@@ -2,8 +2,6 @@
 
 #include "support/resources.h"
 
-#include <QMetaObject>
-
 namespace trevant {
 
 COvStatusNotifier::COvStatusNotifier(IViewHost* host) : m_host(host), m_owner(std::this_thread::get_id()) {}
@@ -16,18 +14,11 @@ void COvStatusNotifier::Deliver(Call call)
         call(*m_host);
         return;
     }
-    bool wake = false;
-    {
-        std::lock_guard lock(m_pendingMutex);
-        wake = m_pending.empty();
-        m_pending.push_back(std::move(call));
-    }
-    if (wake)
-        QMetaObject::invokeMethod(
-            this, [this] { Drain(); }, Qt::QueuedConnection);
+    std::lock_guard lock(m_pendingMutex);
+    m_pending.push_back(std::move(call));
 }
 
-void COvStatusNotifier::Drain()
+void COvStatusNotifier::Collect()
 {
     std::vector<Call> calls;
     {

@@ -2,9 +2,6 @@
 
 #include <controller/view_host.h>
 
-#include <QObject>
-#include <QPointer>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -15,8 +12,9 @@
 namespace trevant {
 
 /// Shows the view's progress and counts in the host's status bar. Any thread may call: on the thread that made the
-/// notifier the host is told at once, from any other the update is queued for that thread, so a worker never waits.
-class COvStatusNotifier : public QObject
+/// notifier the host is told at once; an update from any other thread waits until that thread calls `Collect`, so
+/// a worker never waits.
+class COvStatusNotifier
 {
 public:
     explicit COvStatusNotifier(IViewHost* host);
@@ -34,11 +32,12 @@ public:
     std::atomic<int> fileCounter = 0;
     /// Adds one to the running count and shows it, at most once a second.
     void Tick();
+    /// Shows what other threads asked for since the last call. For the thread that made the notifier.
+    void Collect();
 
 private:
     using Call = std::function<void(IViewHost&)>;
     void Deliver(Call call);
-    void Drain();
 
     IViewHost* m_host;
     std::thread::id m_owner;

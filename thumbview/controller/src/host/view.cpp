@@ -46,6 +46,8 @@ View::View(const CTrevant::Binding& binding)
     m_device.onRecreate = [this] { PostRecreate(); };
     m_decode.onRecreate = [this] { PostRecreate(); };
     m_device.caption = [this] { return CurrentCaption(); };
+    m_collect.setInterval(10);
+    connect(&m_collect, &QTimer::timeout, this, [this] { CollectFromWorkers(); });
     m_modal.onIdle = [this] {
         if (m_copyDataWaiting) {
             m_copyDataWaiting = false;
@@ -299,6 +301,12 @@ void View::CGClientResize(bool active)
     const Rect area = m_device.ClientRect();
     const PageInfo centre = m_book.Centre();
     const QSize old = m_settings.frames;
+    // A folder change that the resize interrupted goes on afterwards.
+    struct Resume
+    {
+        View& view;
+        ~Resume() { view.ThreadResume(); }
+    } resume{*this};
     const HRESULT result = engine->ResizeBuffer(std::max(0, area.width()), std::max(0, area.height()), active);
     if (FAILED(result)) {
         m_device.SaveException(result);
@@ -328,7 +336,7 @@ void View::CGClientResize(bool active)
             m_device.Update();
         }
     }
-    if (m_status) {
+    if (m_status && !IsChangingFolder()) {
         m_status->SetProgress(-1);
         ShowFileCount();
     }
@@ -353,9 +361,15 @@ long View::ThreadResume()
 {
     if (m_decode.IsActive() || IsChangingFolder())
         return 1;
-    if (m_changeFolder && m_changeFolder->IsInterrupted()) {
+    bool delivered = false;
+    {
+        std::lock_guard lock(m_filledMutex);
+        delivered = m_filled != nullptr;
+    }
+    if (m_changeFolder && m_changeFolder->IsInterrupted() && !delivered) {
         m_cancelChangeFolder = false;
         SetFolderChaingingFlag(true);
+        m_collect.start();
         return m_changeFolder->Start();
     }
     return m_decode.Resume();

@@ -73,6 +73,12 @@ public:
     void SelectAllThumbnail();
     void ReverseSelectThumbnail();
     void MovePage(int delta, bool fromEnd) override;
+    /// The selected picture that a larger view should open: one on the centre sheet (its copy), else the nearest
+    /// selected one after the centre page, else before it (the real entry).
+    HRESULT GetEnlargeTargetSelectThumbnail(CThumbnail** target) const;
+    /// The full paths of the selected files of kinds with every bit of `mask`. Without `cut` every cut mark is
+    /// cleared; with it the selected files are marked as cut, also on the sheets.
+    QStringList CreateSelectFileList(bool cut, uint32_t mask);
     int AddFile(const QString& path, int kind, const QString& name);
     int UpdateFile(const QString& path, bool& added);
     void ReloadAllGroups();
@@ -137,6 +143,7 @@ private:
     void OnThreadChangeFolderDestroy();
     void OnRecreateCG();
     void OnFolderFilled(std::unique_ptr<FolderChangeResult> result);
+    void CollectFromWorkers();
     void ResetFolder();
     /// Builds every sheet again around a centre page, keeping the selection when asked.
     int Rebuild(PageInfo centre, bool keepSelection, bool setAllMode);
@@ -175,6 +182,8 @@ private:
     /// What the change-folder worker found, waiting for the user-interface thread.
     std::mutex m_filledMutex;
     std::unique_ptr<FolderChangeResult> m_filled;
+    /// Fetches what the change-folder worker found and the status it asked for, while it runs.
+    QTimer m_collect;
     std::atomic<bool> m_cancelChangeFolder = false;
     mutable std::atomic<int64_t> m_lastFolderPoll = 0;
     mutable std::atomic<bool> m_folderPollAnswer = false;

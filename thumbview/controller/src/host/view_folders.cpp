@@ -85,22 +85,8 @@ void View::ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request)
     ThreadStop();
     const uint64_t ticket = ++m_changeTicket;
     auto finished = [this](std::unique_ptr<FolderChangeResult> result) {
-        {
-            std::lock_guard lock(m_filledMutex);
-            m_filled = std::move(result);
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                std::unique_ptr<FolderChangeResult> filled;
-                {
-                    std::lock_guard lock(m_filledMutex);
-                    filled = std::move(m_filled);
-                }
-                if (filled && filled->ticket == m_changeTicket)
-                    OnFolderFilled(std::move(filled));
-            },
-            Qt::QueuedConnection);
+        std::lock_guard lock(m_filledMutex);
+        m_filled = std::move(result);
     };
     auto stopRequest = [this] {
         CRegistryKey(keys::kCubeview).SetDword(QStringLiteral("ChangeFolder"), 0);
@@ -116,6 +102,25 @@ void View::ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request)
     m_changeFolderLocked = true;
     m_device.SetFlipOnly(true);
     m_changeFolder->Start();
+    m_collect.start();
+}
+
+void View::CollectFromWorkers()
+{
+    if (m_status)
+        m_status->Collect();
+    std::unique_ptr<FolderChangeResult> filled;
+    {
+        std::lock_guard lock(m_filledMutex);
+        filled = std::move(m_filled);
+    }
+    if (filled && filled->ticket == m_changeTicket)
+        OnFolderFilled(std::move(filled));
+    if (!IsChangingFolder()) {
+        std::lock_guard lock(m_filledMutex);
+        if (!m_filled)
+            m_collect.stop();
+    }
 }
 
 bool View::OnChangeFolder(const QString& text)

@@ -168,6 +168,81 @@ void View::MoveToBundle(uint32_t bundleId)
         m_book.SetPage(page->group, page->page, 0, false, false);
 }
 
+HRESULT View::GetEnlargeTargetSelectThumbnail(CThumbnail** target) const
+{
+    const CThumbnailPage* centre = m_book.CentrePage();
+    if (!target || !centre)
+        return E_INVALIDARG;
+    if (m_selection.IsEmpty())
+        return E_PENDING;
+    *target = nullptr;
+    for (const ThumbnailPtr& copy : centre->Entries())
+        if (copy->IsSelect()) {
+            *target = copy.get();
+            return S_OK;
+        }
+    const PageLayout layout = m_settings.Layout();
+    const PageInfo page = m_book.Centre();
+    const auto visible = [&](int group, bool forward) {
+        std::vector<ThumbnailPtr> entries;
+        for (const ThumbnailPtr& entry : m_groups.Page(group)->Entries())
+            if ((entry->GetType() & layout.mask) == layout.mask)
+                entries.push_back(entry);
+        if (group == page.group) {
+            // The centre group is searched from the first entry of the centre page on, each way.
+            const auto first = std::min(entries.size(), static_cast<size_t>(page.page) * layout.perPage);
+            if (forward)
+                entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(first));
+            else
+                entries.resize(first);
+        }
+        return entries;
+    };
+    for (int g = page.group; g < m_groups.Count(); ++g)
+        for (const ThumbnailPtr& entry : visible(g, true))
+            if (entry->IsSelect()) {
+                *target = entry.get();
+                return S_OK;
+            }
+    for (int g = page.group; g >= 0; --g)
+        for (const ThumbnailPtr& entry : visible(g, false))
+            if (entry->IsSelect()) {
+                *target = entry.get();
+                return S_OK;
+            }
+    return E_FAIL;
+}
+
+QStringList View::CreateSelectFileList(bool cut, uint32_t mask)
+{
+    CGFXManager* engine = m_device.Engine();
+    if (!cut && engine) {
+        engine->FrameSetCut(0, 0, CUBELUME_FRAMECUT_CLEAR_ALL);
+        m_device.Invalidate();
+    }
+    QStringList paths;
+    for (const SELECTINFO& record : m_selection.Records()) {
+        if ((record.entry->GetType() & mask) != mask)
+            continue;
+        paths << record.entry->GetFullPath();
+        record.entry->Cut(false);
+        if (!cut)
+            continue;
+        for (int i = 0; i < m_settings.Slots() && i < m_slots.Size(); ++i) {
+            const Slot& slot = m_slots.items[i];
+            if (!slot.page || slot.info.group != record.group)
+                continue;
+            for (const ThumbnailPtr& copy : slot.page->Entries())
+                if (copy->GetAlias() == record.entry && engine)
+                    engine->FrameSetCut(slot.page->GetUniqueID(), copy->GetUniqueID(), CUBELUME_FRAMECUT_ON);
+        }
+        record.entry->Cut(true);
+    }
+    if (cut)
+        m_device.Update();
+    return paths;
+}
+
 void View::MovePage(int delta, bool fromEnd)
 {
     m_book.MovePage(delta, fromEnd);

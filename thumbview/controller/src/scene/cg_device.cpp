@@ -118,6 +118,8 @@ void CgDevice::Paint()
         result = m_flipOnly ? m_engine->FlipBuffer(&destination, &source)
                             : m_engine->RenderBuffer(&destination, &source, m_animEnable);
     }
+    // The engine shows only its own area; the caption above it follows the centre page.
+    m_pane->update(QRect(m_offset.x(), m_offset.y(), std::max(0, m_pane->width() - m_offset.x()), kSubTitleHeight));
     if (result == gfxm::kDrawAgain) {
         if (m_pane->isVisible() && !m_pane->window()->isMinimized())
             Invalidate();

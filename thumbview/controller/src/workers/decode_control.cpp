@@ -15,6 +15,8 @@ namespace {
 constexpr uint64_t kLargeBitmap = 0xA00000;
 /// How long decoded frames gather before the pane is drawn again.
 constexpr int kRepaintDelay = 40;
+/// How often the user-interface thread fetches decoded frames while the worker runs.
+constexpr int kCollectInterval = 10;
 
 } // namespace
 
@@ -25,6 +27,14 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
     m_repaint.setSingleShot(true);
     m_repaint.setInterval(kRepaintDelay);
     connect(&m_repaint, &QTimer::timeout, this, [this] { m_device.Invalidate(); });
+    // Decoded frames are fetched by this thread itself, so that no event has to cross from the worker.
+    m_collect.setInterval(kCollectInterval);
+    connect(&m_collect, &QTimer::timeout, this, [this] {
+        const bool running = m_worker->IsActive();
+        Drain();
+        if (!running)
+            m_collect.stop();
+    });
 }
 
 DecodeControl::~DecodeControl()
@@ -40,15 +50,8 @@ void DecodeControl::Make(int threads)
     m_worker.reset();
     m_pool = std::make_unique<WorkPool>(threads);
     m_worker = std::make_unique<CDecodeWorker>(*m_pool, kDecodeSize, [this](DecodedFrame frame) {
-        bool wake = false;
-        {
-            std::lock_guard lock(m_deliveredMutex);
-            wake = m_delivered.empty();
-            m_delivered.push_back(std::move(frame));
-        }
-        if (wake)
-            QMetaObject::invokeMethod(
-                this, [this] { Drain(); }, Qt::QueuedConnection);
+        std::lock_guard lock(m_deliveredMutex);
+        m_delivered.push_back(std::move(frame));
     });
 }
 
@@ -102,15 +105,20 @@ void DecodeControl::Start()
 void DecodeControl::BeginThread()
 {
     m_worker->Stop();
-    if (m_worker->Count() > 0)
+    if (m_worker->Count() > 0) {
         m_worker->Start();
+        m_collect.start();
+    }
 }
 
 long DecodeControl::Resume()
 {
     if (m_worker->IsActive() || !m_worker->IsInterrupted())
         return 1;
-    return m_worker->Count() > 0 ? m_worker->Start() : 1;
+    if (m_worker->Count() == 0)
+        return 1;
+    m_collect.start();
+    return m_worker->Start();
 }
 
 void DecodeControl::Forget(const CThumbnailPage& page)

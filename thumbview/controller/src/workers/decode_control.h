@@ -57,6 +57,7 @@ private:
     std::unique_ptr<WorkPool> m_pool;
     std::unique_ptr<CDecodeWorker> m_worker;
     QTimer m_repaint;
+    QTimer m_collect;
     /// The frames that the worker has delivered and the user-interface thread has not applied yet.
     std::mutex m_deliveredMutex;
     std::deque<DecodedFrame> m_delivered;
