@@ -8,6 +8,11 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace ovidra {
 
 bool IsYearSupported(int year)
@@ -53,6 +58,18 @@ bool CanRenderOpenGL33()
     const bool current = context->makeCurrent(surface);
     if (current)
         context->doneCurrent();
+#if defined(__SANITIZE_ADDRESS__)
+    // The driver keeps what it allocated as it loaded until it is unloaded at the exit, where the leak checker could
+    // no longer see who holds it: it stays loaded.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const QByteArray name(info->dlpi_name);
+            if (name.contains("/dri/") || name.contains("libgallium") || name.contains("libGLX_mesa"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
     return current;
 }
 

@@ -14,6 +14,8 @@
 #include <support/wait.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -208,6 +210,31 @@ TEST_F(FolderPaneTest, BackAfterARenewalSkipsTheStepsWhoseItemsAreGone)
     platform::SendMessage(pane->port(), {OVM_RENEW_TREES, 0, 0});
     EXPECT_FALSE(pane->GoBack());
     EXPECT_EQ(pane->historyIndex(), index);
+    EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+}
+
+TEST_F(FolderPaneTest, ARenameKeepsToTheRulesOfFolderNames)
+{
+    Open({QStringLiteral("A")});
+    Click(QStringLiteral("A"));
+    SourceTreeCtrl* tree = Tree();
+    const auto type = [tree](const QString& name) {
+        ASSERT_TRUE(support::WaitFor([tree] { return tree->GetEditControl() != nullptr; }));
+        tree->GetEditControl()->setText(name);
+        QTest::keyClick(tree->GetEditControl(), Qt::Key_Return);
+    };
+    support::DialogScript dialogs;
+    dialogs.answer().answer().answer();
+    tree->EditLabel(tree->GetCaretItem());
+    type(QStringLiteral("a|b"));
+    type(QString(130, QChar(u'é'))); // 130 characters, but 260 bytes
+    type(QStringLiteral("   "));
+    type(QStringLiteral("B"));
+    ASSERT_TRUE(support::WaitFor([&] { return dialogs.isDone() && QFileInfo::exists(root + QStringLiteral("/B")); }));
+    EXPECT_TRUE(dialogs.messages().value(0).startsWith(QLatin1String("A folder name cannot contain")));
+    EXPECT_TRUE(dialogs.messages().value(1).startsWith(QLatin1String("The specified folder name is invalid")));
+    EXPECT_EQ(dialogs.messages().value(2), QStringLiteral("Enter the folder name."));
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/B")));
     EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
 }
 

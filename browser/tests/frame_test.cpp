@@ -1,6 +1,7 @@
 #include "collapse_splitter.h"
 #include "main_frame.h"
 #include "splash_window.h"
+#include "startup_checks.h"
 
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
@@ -27,6 +28,8 @@ class FrameTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // As the program does at its start, before the view makes its own context.
+        CanRenderOpenGL33();
         qputenv("PEER_LOG", QFile::encodeName(support::TestPath(QStringLiteral("peer.log"))));
         // The programs are found by their names.
         const QString peer = support::TestOnlyFile(QStringLiteral("browser_peer"));
@@ -202,6 +205,29 @@ TEST_F(FrameTest, AProgramThatIsMissingOrEndsAtOnceLeavesTheBrowserUsable)
     EXPECT_TRUE(dialogs.isDone());
     EXPECT_TRUE(missing->isEnabled());
     EXPECT_EQ(missing->processes().pendingState(), 0);
+}
+
+TEST_F(FrameTest, ACameraFolderOnACardCausesOneRefresh)
+{
+    const QString card = support::MakeCard();
+    auto frame = Start();
+    int refreshes = 0;
+    platform::MessagePort listener([&](const platform::Message& message) {
+        refreshes += message.id == OVM_REFRESH;
+        return 0;
+    });
+    frame->processes().SetWindow(kToolBarWindow, listener.handle());
+    QTest::qWait(700); // the card watch has begun
+    support::MakeFolder(card + QStringLiteral("/DCIM/099PHOTO"));
+    QTest::qWait(6000);
+    EXPECT_EQ(refreshes, 0);
+    support::MakeFolder(card + QStringLiteral("/DCIM/100PHOTO"));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(support::WaitFor([&] { return refreshes > 0; }));
+    EXPECT_LT(clock.elapsed(), 6000);
+    QTest::qWait(5500);
+    EXPECT_EQ(refreshes, 1);
 }
 
 } // namespace

@@ -33,11 +33,15 @@ TEST(BrowserJourney, ASecondStartGivesWayAndAKilledOneBlocksNothing)
     ASSERT_NE(window, 0u);
     support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("browser_started"));
 
+    // A second start brings the first back, also from the task bar.
+    support::desktop::Xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(window)});
+    ASSERT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kMainWindow) == 0; }));
     support::RunningProgram second(QStringLiteral("Ovidra2"));
     const qulonglong box = support::desktop::WaitForWindow(kMessageBox);
     ASSERT_NE(box, 0u);
     Answer(box);
     EXPECT_EQ(second.waitForExit(), 0);
+    EXPECT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kMainWindow) != 0; }));
 
     ::kill(first.process().processId(), SIGKILL);
     first.process().waitForFinished();

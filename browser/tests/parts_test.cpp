@@ -99,6 +99,7 @@ TEST(CardWatch, ACardThatComesCausesOneRefresh)
 TEST(CollapseSplitter, TheButtonHidesAndShowsItsColumn)
 {
     CollapseSplitter splitter(Qt::Horizontal);
+    splitter.setAttribute(Qt::WA_DontShowOnScreen); // sizes change at once, without a window manager
     splitter.setHandleWidth(15);
     splitter.addWidget(new QWidget);
     splitter.addWidget(new QWidget);
@@ -137,7 +138,8 @@ TEST(CollapseSplitter, TheButtonHidesAndShowsItsColumn)
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(7, 10));
     QTest::mouseMove(bar, QPoint(700, 10));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(700, 10));
-    EXPECT_LE(splitter.columnWidth(0), 815 - CollapseSplitter::kDragLimit);
+    EXPECT_LE(splitter.columnWidth(0), splitter.width() - CollapseSplitter::kDragLimit);
+    EXPECT_GT(splitter.columnWidth(0), shown);
 }
 
 TEST(CollapseSplitter, AFixedBarDoesNotMove)

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QTimer>
@@ -1048,8 +1049,13 @@ void SourceTreeCtrl::EndEdit(bool accepted)
     const QString text = editor->text();
     editor->hide();
     editor->deleteLater();
+    // The rename may show a message; the editor's own key handling must end first.
+    const uint64_t id = IdOf(item);
     if (accepted && item && text != item->text(0))
-        Rename(item, text);
+        QTimer::singleShot(0, this, [this, id, text] {
+            if (HTREEITEM renamed = ItemOfId(id))
+                Rename(renamed, text);
+        });
 }
 
 void SourceTreeCtrl::Rename(HTREEITEM item, const QString& name)
@@ -1101,11 +1107,28 @@ void SourceTreeCtrl::StartDrag(HTREEITEM item)
     data->setUrls(urls);
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    const QRect row = visualItemRect(item);
-    QPixmap picture(row.size());
-    picture.fill(QColor(245, 135, 135, 200));
+    // The picture of the drag: the icons and names of the selected folders in view, where they stand.
+    QRect area;
+    for (HTREEITEM selected = GetFirstSelectedItem(); selected; selected = GetNextSelectedItem(selected))
+        if (const QRect row = visualItemRect(selected); viewport()->rect().intersects(row))
+            area = area.united(row);
+    QPixmap picture(area.size().expandedTo(QSize(1, 1)));
+    picture.fill(QColor(245, 135, 135));
+    QPainter painter(&picture);
+    painter.setFont(font());
+    for (HTREEITEM selected = GetFirstSelectedItem(); selected; selected = GetNextSelectedItem(selected)) {
+        const QRect row = visualItemRect(selected).translated(-area.topLeft());
+        if (!row.intersects(picture.rect()))
+            continue;
+        const QRect icon(row.left(), row.top() + (row.height() - iconSize().height()) / 2, iconSize().width(),
+                         iconSize().height());
+        selected->icon.paint(&painter, icon);
+        painter.drawText(row.adjusted(iconSize().width() + 4, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine,
+                         selected->text(0));
+    }
+    painter.end();
     drag->setPixmap(picture);
-    drag->setHotSpot(m_pressPoint - row.topLeft());
+    drag->setHotSpot(m_pressPoint - area.topLeft());
     m_dragging = true;
     const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction);
     m_dragging = false;

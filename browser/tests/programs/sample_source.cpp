@@ -134,3 +134,19 @@ PICTAVO_ENTRY HRESULT IsMultiSelectTreeItem()
 {
     return S_OK;
 }
+
+PICTAVO_ENTRY HRESULT IsRenameTreeItem(SourceTree* tree, HTREEITEM item)
+{
+    return tree && item && tree->GetItemData(item) ? S_OK : E_ACCESSDENIED;
+}
+
+PICTAVO_ENTRY HRESULT RenameTreeItem(SourceTree* tree, HTREEITEM item, const QString& newName)
+{
+    TREEITEMDATA* data = tree->GetItemData(item);
+    const QString renamed = QFileInfo(data->path).path() + u'/' + newName;
+    if (!QDir().rename(data->path, renamed))
+        return E_FAIL;
+    data->path = renamed;
+    tree->SetItemText(item, newName);
+    return S_OK;
+}
