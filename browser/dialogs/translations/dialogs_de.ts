@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CLauncherMenuWnd</name>
+    <message>
+        <source>Not registered</source>
+        <translation>Nicht registriert</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>Programs and desktop entries (*)</source>
+        <translation>Programme und Desktop-Einträge (*)</translation>
+    </message>
+    <message>
+        <source>Desktop entries (*.desktop)</source>
+        <translation>Desktop-Einträge (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Only programs and desktop entries (*.desktop) can be registered.</source>
+        <translation>Nur Programme und Desktop-Einträge (*.desktop) können registriert werden.</translation>
+    </message>
+    <message>
+        <source>Do you want to register the application?</source>
+        <translation>Möchten Sie die Anwendung registrieren?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the application from registration?</source>
+        <translation>Möchten Sie die Registrierung der Anwendung löschen?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>The application has not been registered. 
+ Do you want to register it?</source>
+        <translation>Die Anwendung ist nicht registriert. 
+ Möchten Sie sie registrieren?</translation>
+    </message>
+    <message>
+        <source>There is insufficient system memory. 
+Exit from other applications and try again.</source>
+        <translation>Der Systemspeicher reicht nicht aus. 
+Beenden Sie andere Anwendungen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Activation of the application failed.</source>
+        <translation>Die Anwendung konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>ovidra::CBrowserOptionsPage</name>
     <message>
         <source>Order</source>
@@ -87,6 +138,13 @@ Listenanzeige einstellbar.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::CLauncherMenuWnd</name>
+    <message>
+        <source>Launcher</source>
+        <translation>Starter</translation>
     </message>
 </context>
 <context>

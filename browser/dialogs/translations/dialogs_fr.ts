@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CLauncherMenuWnd</name>
+    <message>
+        <source>Not registered</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Programs and desktop entries (*)</source>
+        <translation>Programmes et entrées de bureau (*)</translation>
+    </message>
+    <message>
+        <source>Desktop entries (*.desktop)</source>
+        <translation>Entrées de bureau (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Only programs and desktop entries (*.desktop) can be registered.</source>
+        <translation>Seuls les programmes et les entrées de bureau (*.desktop) peuvent être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Do you want to register the application?</source>
+        <translation>Voulez-vous enregistrer l&apos;application ?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the application from registration?</source>
+        <translation>Voulez-vous supprimer l&apos;enregistrement de l&apos;application ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>The application has not been registered. 
+ Do you want to register it?</source>
+        <translation>L&apos;application n&apos;est pas enregistrée. 
+ Voulez-vous l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>There is insufficient system memory. 
+Exit from other applications and try again.</source>
+        <translation>La mémoire système est insuffisante. 
+Quittez d&apos;autres applications et réessayez.</translation>
+    </message>
+    <message>
+        <source>Activation of the application failed.</source>
+        <translation>Le démarrage de l&apos;application a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>ovidra::CBrowserOptionsPage</name>
     <message>
         <source>Order</source>
@@ -87,6 +138,13 @@ pour l&apos;affichage en liste.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::CLauncherMenuWnd</name>
+    <message>
+        <source>Launcher</source>
+        <translation>Lanceur</translation>
     </message>
 </context>
 <context>

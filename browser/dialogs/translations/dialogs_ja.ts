@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>CLauncherMenuWnd</name>
+    <message>
+        <source>Not registered</source>
+        <translation>未登録</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>Programs and desktop entries (*)</source>
+        <translation>プログラムとデスクトップエントリー (*)</translation>
+    </message>
+    <message>
+        <source>Desktop entries (*.desktop)</source>
+        <translation>デスクトップエントリー (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Only programs and desktop entries (*.desktop) can be registered.</source>
+        <translation>登録できるのはプログラムとデスクトップエントリー (*.desktop) だけです。</translation>
+    </message>
+    <message>
+        <source>Do you want to register the application?</source>
+        <translation>アプリケーションを登録しますか?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the application from registration?</source>
+        <translation>アプリケーションの登録を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>The application has not been registered. 
+ Do you want to register it?</source>
+        <translation>アプリケーションが登録されていません。
+ 登録しますか?</translation>
+    </message>
+    <message>
+        <source>There is insufficient system memory. 
+Exit from other applications and try again.</source>
+        <translation>システムのメモリーが不足しています。
+他のアプリケーションを終了してから、もう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Activation of the application failed.</source>
+        <translation>アプリケーションを起動できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ovidra::CBrowserOptionsPage</name>
     <message>
         <source>Order</source>
@@ -87,6 +138,13 @@ list display.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::CLauncherMenuWnd</name>
+    <message>
+        <source>Launcher</source>
+        <translation>ランチャー</translation>
     </message>
 </context>
 <context>
