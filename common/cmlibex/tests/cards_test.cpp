@@ -37,6 +37,8 @@ TEST(Cards, FolderNamesBelowTheMountPoint)
 
 TEST(Cards, VolumesWithPictureFoldersAreCards)
 {
+    // Whatever an installer's defaults say, root picture folders count only when asked for.
+    ASSERT_TRUE(CMWriteProfileInt("Cardvane\\Settings", "TreeType", 0));
     QStringList cards{"stale"};
     EXPECT_EQ(CMTLxGetCardDrives(cards), E_FAIL);
     EXPECT_TRUE(cards.isEmpty());

@@ -171,7 +171,7 @@ TEST(Pivotrix, AsksBeforeOverwritingReadOnlyFiles)
 TEST(Pivotrix, ADamagedPictureIsReportedAndKept)
 {
     CMWriteProfileInt(kSection, "PanelON/OFF", 0);
-    const QString damaged = support::WriteFile("h.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    const QString damaged = support::WriteFile("h.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
     support::DialogScript script;
     script.answer();
     QString output;
