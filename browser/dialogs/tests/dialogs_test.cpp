@@ -5,11 +5,13 @@
 #include <browserdialogs/read_image_setup.h>
 #include <browserdialogs/version_dialog.h>
 #include <cmlib/profile.h>
+#include <platform/language.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -73,6 +75,20 @@ TEST(OptionsDialog, ShowsTwoTabsAndWritesOnlyOnOk)
     EXPECT_EQ(CMGetProfileInt("Cubeview", "AnimationSpeed", 0), 6u);
     EXPECT_EQ(CMGetProfileInt("Cubeview", "CenterSheetRate", 0), 75u);
     EXPECT_EQ(CMGetProfileInt("Tool1\\Pivotrix", "SaveMode", 9), 1u);
+}
+
+TEST(OptionsDialog, EachSettingPanelGetsATab)
+{
+    const QString folder = support::MakeProgramFolder({"sample_panel.kxs"}, {"*.kxs"});
+    QFile::copy(folder + "/framelode.kxc", folder + "/NoPanel.kxs");
+    support::WriteFile(folder + "/Broken.kxs", "this is no library");
+    support::UseProgramFolder(folder);
+
+    COptionsDlg dialog;
+    auto* tabs = dialog.findChild<QTabWidget*>("tabs");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2), "Sample");
+    EXPECT_EQ(tabs->widget(2)->objectName(), "samplePanel");
 }
 
 TEST(OptionsDialog, SheetSizeIsForTheListDisplayOnly)
@@ -211,4 +227,22 @@ TEST(FileProgress, CountsBeyondItsRangeAndReportsCancel)
     EXPECT_FALSE(progress.IsCancelled());
     QTest::mouseClick(progress.findChild<QAbstractButton*>("cancel"), Qt::LeftButton);
     EXPECT_TRUE(progress.IsCancelled());
+}
+
+TEST(OptionsDialog, NoTextIsCutInAnyLanguage)
+{
+    using platform::Language;
+    for (const Language language : {Language::Japanese, Language::German, Language::French, Language::English}) {
+        platform::SetLanguage(language);
+        COptionsDlg dialog;
+        dialog.show();
+        auto* tabs = dialog.findChild<QTabWidget*>("tabs");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty())
+                << int(language) << ": " << support::ClippedTexts(dialog).join('|').toStdString();
+        }
+        if (language == Language::German)
+            support::KeepScreenshot(dialog, "options-rotate-de");
+    }
 }
