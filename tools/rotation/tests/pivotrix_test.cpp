@@ -1,9 +1,12 @@
 #include <cmlib/profile.h>
+#include <platform/language.h>
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 #include <toolentries/pivotrix.h>
+
+#include "rotation_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -179,4 +182,19 @@ TEST(Pivotrix, ADamagedPictureIsReportedAndKept)
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains("h.jpg"));
     EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"h.jpg"});
+}
+
+TEST(Pivotrix, NoTextOfTheDialogIsCutInAnyLanguage)
+{
+    using platform::Language;
+    const QString source = support::SavePicture("i.png", support::QuarterPicture(QSize(40, 20)));
+    for (const Language language : {Language::Japanese, Language::German, Language::French}) {
+        platform::SetLanguage(language);
+        RotationDialog dialog(source);
+        dialog.show();
+        EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty())
+            << int(language) << ": " << support::ClippedTexts(dialog).join('|').toStdString();
+        if (language == Language::French)
+            support::KeepScreenshot(dialog, "pivotrix-dialog-fr");
+    }
 }
