@@ -37,7 +37,7 @@ TEST(Cards, FolderNamesBelowTheMountPoint)
 
 TEST(Cards, VolumesWithPictureFoldersAreCards)
 {
-    // Whatever an installer's defaults say, root picture folders count only when asked for.
+    // The installed default shows the older cards' folders too.
     ASSERT_TRUE(CMWriteProfileInt("Cardvane\\Settings", "TreeType", 0));
     QStringList cards{"stale"};
     EXPECT_EQ(CMTLxGetCardDrives(cards), E_FAIL);
