@@ -1,11 +1,9 @@
 #include <browserdialogs/read_image_setup.h>
 #include <cmlib/profile.h>
-#include <cmlibex/support.h>
 #include <controller/cg_browser.h>
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -90,56 +88,13 @@ void CReadImageSetupDlg::accept()
     QDialog::accept();
 }
 
-uint32_t ScopeOfReadChoice(int choice)
+std::optional<int> ChooseReadImages(ICGBrowser* browser, QWidget* parent, int inputMode, int defaultChoice)
 {
-    switch (choice) {
-    case kReadSelectedImages:
-    case 3:
-        return FILEDATA_SELECTED;
-    case kReadExpandedImages:
-        return FILEDATA_EXPANDED;
-    default:
-        return FILEDATA_ALL;
-    }
-}
-
-uint32_t KindOfPath(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0)
-        return 0;
-    const QString extension = name.mid(dot + 1).toLower();
-    static const struct
-    {
-        const char* extension;
-        uint32_t kind;
-    } kinds[] = {
-        {"bmp", kKindBmp},  {"jpg", kKindJpeg}, {"jpeg", kKindJpeg},   {"jpe", kKindJpeg},      {"tiff", kKindTiff},
-        {"tif", kKindTiff}, {"png", kKindPng},  {"dvf", kKindDvStill}, {"ttl", kKindTitle},     {"qrt", kKindRetouch},
-        {"avi", kKindAvi},  {"mpg", kKindMpeg}, {"mpeg", kKindMpeg},   {"mov", kKindQuickTime}, {"asf", kKindAsf},
-    };
-    for (const auto& kind : kinds) {
-        if (extension == QLatin1String(kind.extension))
-            return kind.kind;
-    }
-    return 0;
-}
-
-bool HasFileOfKinds(ICGBrowser* browser, uint32_t mask)
-{
-    QList<CGFILEINFO> files;
-    if (!browser || FAILED(browser->GetFileData(&files, FILEDATA_ALL)))
-        return false;
-    for (const CGFILEINFO& file : files) {
-        if (mask == 0)
-            return true;
-        if (!IsSupport(file.path, nullptr, true) && !IsMoveSupport(file.path, nullptr))
-            continue;
-        if (KindOfPath(file.path) & mask)
-            return true;
-    }
-    return false;
+    CReadImageSetupDlg dialog(browser, parent);
+    dialog.Setup(inputMode, defaultChoice);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.GetResult();
 }
 
 } // namespace ovidra

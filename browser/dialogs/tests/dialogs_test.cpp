@@ -149,11 +149,6 @@ TEST(ReadImageSetup, AnswersAtOnceWhereThereIsNothingToChoose)
     none.Setup(-1, 0);
     EXPECT_EQ(none.exec(), QDialog::Accepted);
     EXPECT_EQ(none.GetResult(), kReadNoChoice);
-
-    for (const auto& [choice, scope] :
-         {std::pair{1, FILEDATA_SELECTED}, std::pair{3, FILEDATA_SELECTED}, std::pair{2, FILEDATA_EXPANDED},
-          std::pair{0, FILEDATA_ALL}, std::pair{-1, FILEDATA_ALL}})
-        EXPECT_EQ(ScopeOfReadChoice(choice), scope) << choice;
 }
 
 TEST(ReadImageSetup, GreysTheSelectionWhenNothingIsSelected)
@@ -179,33 +174,13 @@ TEST(ReadImageSetup, GreysTheSelectionWhenNothingIsSelected)
     // In the focus view the caller that wants the selection or the expanded pictures is asked.
     CMWriteProfileInt("Cubeview", "Mode", 5);
     browser.selected = 0;
-    CReadImageSetupDlg focus(&browser);
-    focus.Setup(kChooseSelectedOrExpanded, 0);
     support::DialogScript script;
     script.then([](QWidget& shown) {
         EXPECT_TRUE(Choice(shown, "Expanded images")->isChecked());
         EXPECT_EQ(Choice(shown, "All images in the folder"), nullptr);
         support::FindButton(shown, "Cancel")->click();
     });
-    EXPECT_EQ(focus.exec(), QDialog::Rejected);
-}
-
-TEST(SupportedKinds, CountOnlyFilesThatTheSuiteTakes)
-{
-    FakeBrowser browser;
-    EXPECT_FALSE(HasFileOfKinds(&browser, 0));
-    EXPECT_FALSE(HasFileOfKinds(&browser, 0x7FF));
-
-    browser.files = {support::WriteFile("empty.jpg", ""), support::WriteFile("nodot", "x"),
-                     support::SavePicture("photo.JPG", support::FlatPicture(QSize(8, 8), Qt::red)),
-                     support::WriteFile("clip.dvf", "frame")};
-    EXPECT_TRUE(HasFileOfKinds(&browser, 0));
-    EXPECT_TRUE(HasFileOfKinds(&browser, kKindJpeg));
-    EXPECT_TRUE(HasFileOfKinds(&browser, kKindDvStill));
-    EXPECT_FALSE(HasFileOfKinds(&browser, kKindBmp | kKindPng | kKindTiff));
-    browser.files.removeAt(2);
-    EXPECT_FALSE(HasFileOfKinds(&browser, kKindJpeg));
-    EXPECT_EQ(browser.scopes.last(), FILEDATA_ALL);
+    EXPECT_EQ(ChooseReadImages(&browser, nullptr, kChooseSelectedOrExpanded, 0), std::nullopt);
 }
 
 TEST(FileProgress, CountsBeyondItsRangeAndReportsCancel)

@@ -1,11 +1,11 @@
 #pragma once
 
-// Which files an export, print, arrange or tool command reads, and whether the current folder holds any it can use.
-// For the user-interface thread.
+// Which files an export, print, arrange or tool command reads. For the user-interface thread.
 
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 
 class ICGBrowser;
 class QButtonGroup;
@@ -52,29 +52,8 @@ private:
     QButtonGroup* m_choices = nullptr;
 };
 
-/// The `GetFileData` scope of a choice: the selection for 1 and 3, the expanded pictures for 2, else every file.
-uint32_t ScopeOfReadChoice(int choice);
-
-/// The kinds of files that an operation takes, a bit for each group of extensions.
-enum FileKind : uint32_t {
-    kKindBmp = 0x1,
-    kKindJpeg = 0x2,
-    kKindTiff = 0x4,
-    kKindPng = 0x8,
-    kKindDvStill = 0x10,
-    kKindTitle = 0x20,
-    kKindRetouch = 0x40,
-    kKindAvi = 0x80,
-    kKindMpeg = 0x100,
-    kKindQuickTime = 0x200,
-    kKindAsf = 0x400,
-};
-
-/// The kind bit of a path's extension, in any case; 0 for any other.
-uint32_t KindOfPath(const QString& path);
-
-/// Whether the view's folder holds a file that the suite supports and whose kind is in `mask`; with the mask 0, any
-/// file at all.
-bool HasFileOfKinds(ICGBrowser* browser, uint32_t mask);
+/// Runs the dialog for `inputMode` with `defaultChoice` checked first: the choice, or nothing when the user
+/// cancelled. This is what the panes take as their way to ask.
+std::optional<int> ChooseReadImages(ICGBrowser* browser, QWidget* parent, int inputMode, int defaultChoice);
 
 } // namespace ovidra
