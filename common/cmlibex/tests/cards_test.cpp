@@ -37,6 +37,8 @@ TEST(Cards, FolderNamesBelowTheMountPoint)
 
 TEST(Cards, VolumesWithPictureFoldersAreCards)
 {
+    // The installed default shows the older cards' folders too.
+    ASSERT_TRUE(CMWriteProfileInt("Cardvane\\Settings", "TreeType", 0));
     QStringList cards{"stale"};
     EXPECT_EQ(CMTLxGetCardDrives(cards), E_FAIL);
     EXPECT_TRUE(cards.isEmpty());
