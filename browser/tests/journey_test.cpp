@@ -77,12 +77,15 @@ namespace {
 
 TEST(BrowserJourney, AClickedFolderShowsAndBecomesThePhotoFolder)
 {
-    const QString folder = support::MakeFolder(QStringLiteral("photos/Trip"));
-    for (int number = 0; number < 6; ++number)
-        support::SavePicture(folder + QStringLiteral("/photo%1.jpg").arg(number),
-                             support::PhotoLikePicture(QSize(640, 480), number));
-    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"),
-                         support::TestPath(QStringLiteral("photos")));
+    // In the order of the tree: capitals first.
+    const QStringList names{QStringLiteral("Photos"), QStringLiteral("Trip"), QStringLiteral("a|b"),
+                            QStringLiteral("photos"), QStringLiteral("写真")};
+    for (const QString& name : names)
+        for (int number = 0; number < 3; ++number)
+            support::SavePicture(QStringLiteral("photos/%1/photo%2.jpg").arg(name).arg(number),
+                                 support::PhotoLikePicture(QSize(640, 480), number));
+    const QString root = support::TestPath(QStringLiteral("photos"));
+    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"), root);
     const QString program =
         support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")});
     support::RunningProgram browser(program + QStringLiteral("/Ovidra2"));
@@ -92,16 +95,21 @@ TEST(BrowserJourney, AClickedFolderShowsAndBecomesThePhotoFolder)
         [] { return CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0) == 1; }));
 
     // The first folder of the tree lies just below the section's title, at the top of the folder pane, which shows
-    // that it has the focus by its frame.
+    // that it has the focus by its frame. The others follow it down the tree.
     const QRect client = support::desktop::WindowRect(window);
     const QImage screen = support::desktop::GrabScreen();
     int paneTop = client.top();
     while (paneTop < client.bottom() && !support::IsNear(screen.pixelColor(client.left() + 1, paneTop), Qt::cyan))
         ++paneTop;
     support::desktop::Click({client.left() + 34, paneTop + 33});
-    ASSERT_TRUE(support::WaitFor([&] {
-        return CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("PhotoDir")) == folder + u'/';
-    }));
+    for (const QString& name : names) {
+        if (name != names.first())
+            support::desktop::PressKeys(QStringLiteral("Down"));
+        const QString folder = root + u'/' + name + u'/';
+        EXPECT_TRUE(support::WaitFor([&] {
+            return CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("PhotoDir")) == folder;
+        })) << name.toStdString();
+    }
     QTest::qWait(3000);
     support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("browser_folder_shown"));
 }

@@ -683,6 +683,14 @@ bool SourceTreeCtrl::FolderCheck(HTREEITEM item)
     return false;
 }
 
+void SourceTreeCtrl::TellSelectionLimit()
+{
+    ShowMessage(window(),
+                tr("The maximum number of folders displayable at the same time is 128. \nThe maximum number of folders "
+                   "has been exceeded and the operation has been aborted."),
+                {}, {QMessageBox::Critical});
+}
+
 bool SourceTreeCtrl::ClickItem(HTREEITEM item, Qt::KeyboardModifiers modifiers, bool onLabel)
 {
     const bool control = m_multiSelect && (modifiers & Qt::ControlModifier);
@@ -705,10 +713,7 @@ bool SourceTreeCtrl::ClickItem(HTREEITEM item, Qt::KeyboardModifiers modifiers, 
     }
     if (control) {
         if (GetSelectedCount() >= kMaxSelected) {
-            ShowMessage(window(),
-                        tr("The maximum number of folders displayable at the same time is 128. \nThe maximum number of "
-                           "folders has been exceeded and the operation has been aborted."),
-                        {}, {QMessageBox::Critical});
+            TellSelectionLimit();
             return false;
         }
         if (!FolderCheck(item))
@@ -749,10 +754,7 @@ void SourceTreeCtrl::SelectRange(HTREEITEM from, HTREEITEM to)
             inside = true;
     }
     if (range.size() > kMaxSelected) {
-        ShowMessage(window(),
-                    tr("The maximum number of folders displayable at the same time is 128. \nThe maximum number of "
-                       "folders has been exceeded and the operation has been aborted."),
-                    {}, {QMessageBox::Critical});
+        TellSelectionLimit();
         return;
     }
     for (HTREEITEM item : range)
@@ -860,10 +862,7 @@ void SourceTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
         if (m_rubberBand) {
             delete std::exchange(m_rubberBand, nullptr);
             if (m_bandFull)
-                ShowMessage(window(),
-                            tr("The maximum number of folders displayable at the same time is 128. \nThe maximum "
-                               "number of folders has been exceeded and the operation has been aborted."),
-                            {}, {QMessageBox::Critical});
+                TellSelectionLimit();
             // The band's result is reported like a click's.
             HTREEITEM caret = GetCaretItem();
             if (!IsSelected(caret))

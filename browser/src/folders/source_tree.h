@@ -140,6 +140,8 @@ private:
     bool IsSelected(HTREEITEM item) const;
     void SetSelected(HTREEITEM item, bool selected);
     bool FolderCheck(HTREEITEM item);
+    /// Tells the user that no more than 128 folders may be selected.
+    void TellSelectionLimit();
     /// Makes `item` the caret after the folder check; false when it was refused.
     bool ClickItem(HTREEITEM item, Qt::KeyboardModifiers modifiers, bool onLabel);
     void SelectRange(HTREEITEM from, HTREEITEM to);
