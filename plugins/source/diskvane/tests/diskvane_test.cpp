@@ -50,6 +50,8 @@ protected:
     {
         ASSERT_EQ(PICTAVO_BIND(tree.module(), CreateTree)(&tree, TVI_ROOT), S_OK);
         ASSERT_TRUE(support::WaitFor([&] { return PICTAVO_BIND(tree.module(), IsDoThread)() != S_OK; }));
+        // What the worker posted before it ended reaches the tree through the event queue.
+        QCoreApplication::processEvents();
     }
 
     /// Opens the tree down to `path` and makes it the only selected item.
