@@ -164,6 +164,9 @@ TEST_F(DiskTree, RestoresThePickedFoldersExactlyAndReportsTheEnd)
     QStringList expected = folders;
     expected.sort();
     EXPECT_EQ(selected, expected);
+    // The message is queued for the tree; it comes once.
+    ASSERT_TRUE(support::WaitFor([&] { return !tree.posted().empty(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(std::count(tree.posted().begin(), tree.posted().end(), OVM_TREE_SELECT_DONE), 1);
 
     // What the user picks is stored in the same form.
@@ -180,6 +183,8 @@ TEST_F(DiskTree, AFolderThatIsGoneLeavesTheDesktopSelected)
     Create();
     EXPECT_EQ(tree.GetCaretItem(), tree.GetRootItem());
     EXPECT_EQ(SelectedPaths(), QStringList{tree.GetItemData(tree.GetRootItem())->path});
+    ASSERT_TRUE(support::WaitFor([&] { return !tree.posted().empty(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(tree.posted(), std::vector<uint32_t>{OVM_TREE_SELECT_DONE});
 }
 
