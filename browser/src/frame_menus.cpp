@@ -263,7 +263,7 @@ void MainFrame::PrepareMenu(QMenu& menu, int position)
         SetEnabled(menu, kForward, m_folderPane->CanGoForward());
         break;
     case 4:
-        // The frame carries these out itself, whichever pane is active.
+        // The frame carries this out itself, whichever pane is active.
         SetEnabled(menu, kOptions, true);
         break;
     case 5: {
