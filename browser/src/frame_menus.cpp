@@ -5,6 +5,8 @@
 #include "folder_pane.h"
 #include "frame_commands.h"
 #include "main_frame.h"
+
+#include "export_pane.h"
 #include "progress_status_bar.h"
 #include "view_pane.h"
 
@@ -210,15 +212,13 @@ void MainFrame::PrepareMenu(QMenu& menu, int position)
     if (pane)
         pane->PrepareMenu(menu, position);
     const bool slideShow = m_processes->state() == ProcessManager::kSlideShow;
-    // Printing and the options belong to the output pane and the tool bar, which offer nothing yet.
-    const bool canPrint = false;
     switch (position) {
     case 0:
         if (!pane)
             for (uint32_t id : {kNewFolder, kRename, kDelete, kProperties})
                 SetEnabled(menu, id, false);
-        for (uint32_t id : {kPrintImage, kPrintIndex, kEasyPrint, kPrinterSettings})
-            SetEnabled(menu, id, canPrint && !slideShow);
+        for (uint32_t id : {kPrintImage, kPrintIndex, kEasyPrint})
+            SetEnabled(menu, id, !slideShow);
         if (QAction* easy = FindAction(menu, kEasyPrint))
             easy->setVisible(CMGetProfileInt(QStringLiteral("OvExport"), QStringLiteral("DSC"), 0) == 1);
         break;
@@ -326,6 +326,8 @@ void MainFrame::RunCommand(uint32_t id)
             pane->HandleCommand(id);
     } else if ((id >= kSelectAll && id <= kRotateLeft) || id == kLeftSheet || id == kRightSheet) {
         toView();
+    } else if (id >= kPrintImage && id <= kPrinterSettings) {
+        m_exportPane->HandleCommand(id);
     } else if (id == kFolderView) {
         m_inner->Toggle();
     } else if (id == kOutputView) {

@@ -2,6 +2,7 @@
 
 #include "collapse_splitter.h"
 #include "empty_pane.h"
+#include "export_pane.h"
 #include "folder_pane.h"
 #include "progress_status_bar.h"
 #include "splash_window.h"
@@ -81,7 +82,7 @@ MainFrame::MainFrame()
     m_folderPane->setMinimumWidth(kFolderMinimumWidth);
     m_viewPane = new ViewPane(*m_processes, *this, *m_statusBar, m_inner);
     m_viewPane->setMinimumWidth(kViewMinimumWidth);
-    m_exportPane = new EmptyPane(QStringLiteral("OvExport_Created"), m_middle);
+    m_exportPane = new ExportPane(m_processes.get(), m_middle);
     m_outer->setStretchFactor(1, 1);
     m_middle->setStretchFactor(0, 1);
     m_middle->setStretchFactor(1, 0);
@@ -186,6 +187,7 @@ void MainFrame::FirstSize()
     m_processes->SetWindow(kToolBarWindow, m_toolBarPane->port());
     m_viewPane->InitialUpdate(m_port->handle());
     m_folderPane->InitialUpdate(m_port->handle());
+    m_exportPane->InitialUpdate(m_port->handle());
     RestoreColumnSizes();
     m_paneTimer.start(500);
     CheckPanesReady();

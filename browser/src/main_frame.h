@@ -19,6 +19,7 @@ namespace ovidra {
 class BrowserPane;
 class CollapseSplitter;
 class EmptyPane;
+class ExportPane;
 class FolderPane;
 class ProgressStatusBar;
 class ViewPane;
@@ -98,7 +99,7 @@ private:
     EmptyPane* m_toolBarPane;
     FolderPane* m_folderPane;
     ViewPane* m_viewPane;
-    EmptyPane* m_exportPane;
+    ExportPane* m_exportPane;
     QList<QMenu*> m_menus;
     QString m_keptPluginList;
     QElapsedTimer m_sinceCreation;

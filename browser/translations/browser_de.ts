@@ -65,6 +65,59 @@ Löschen Sie nicht benötigte Dateien und starten Sie sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>ovidra::ExportPane</name>
+    <message>
+        <source>There are no supported files in the selected folder. 
+Select a folder containing a supported file, then run the program.</source>
+        <translation>Im ausgewählten Ordner gibt es keine unterstützten Dateien. 
+Wählen Sie einen Ordner mit einer unterstützten Datei und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>DVF files or TTL files cannot be used.
+If you want to use them, convert them to another format by format conversion and save them. 
+Then, use the files saved.</source>
+        <translation>DVF- und TTL-Dateien können nicht verwendet werden.
+Um sie zu verwenden, wandeln Sie sie mit der Formatumwandlung in ein anderes Format um und speichern Sie sie. 
+Verwenden Sie dann die gespeicherten Dateien.</translation>
+    </message>
+    <message>
+        <source>No &apos;%1&apos; -supported files are selected. Select a supported file, then re-run the program. 
+The &apos;%1&apos; function supports files with the following extensions.
+        ( %2 )</source>
+        <translation>Es sind keine von „%1“ unterstützten Dateien ausgewählt. Wählen Sie eine unterstützte Datei und starten Sie das Programm erneut. 
+Die Funktion „%1“ unterstützt Dateien mit diesen Endungen:
+        ( %2 )</translation>
+    </message>
+    <message>
+        <source>Files not supported by the &apos;%1&apos; function are selected. Unsupported files will not be processed.</source>
+        <translation>Es sind Dateien ausgewählt, die die Funktion „%1“ nicht unterstützt. Diese Dateien werden nicht verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Select an image, 
+then click the button.</source>
+        <translation>Wählen Sie ein Bild aus 
+und klicken Sie dann auf die Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the entry %2.</source>
+        <translation>%1 fehlt der Einstiegspunkt %2.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Could not obtain the printer information and could not activate printing.
+Check that the printer has been set correctly.</source>
+        <translation>Die Druckerinformationen konnten nicht abgerufen werden, daher kann nicht gedruckt werden.
+Prüfen Sie, ob der Drucker richtig eingerichtet ist.</translation>
+    </message>
+</context>
+<context>
     <name>ovidra::MainFrame</name>
     <message>
         <source>&amp;File</source>

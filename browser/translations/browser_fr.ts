@@ -65,6 +65,59 @@ Supprimez les fichiers inutiles, puis relancez-le.</translation>
     </message>
 </context>
 <context>
+    <name>ovidra::ExportPane</name>
+    <message>
+        <source>There are no supported files in the selected folder. 
+Select a folder containing a supported file, then run the program.</source>
+        <translation>Le dossier sélectionné ne contient aucun fichier pris en charge. 
+Sélectionnez un dossier contenant un fichier pris en charge, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>DVF files or TTL files cannot be used.
+If you want to use them, convert them to another format by format conversion and save them. 
+Then, use the files saved.</source>
+        <translation>Les fichiers DVF et TTL ne peuvent pas être utilisés.
+Pour les utiliser, convertissez-les dans un autre format avec la conversion de format et enregistrez-les. 
+Utilisez ensuite les fichiers enregistrés.</translation>
+    </message>
+    <message>
+        <source>No &apos;%1&apos; -supported files are selected. Select a supported file, then re-run the program. 
+The &apos;%1&apos; function supports files with the following extensions.
+        ( %2 )</source>
+        <translation>Aucun fichier pris en charge par « %1 » n’est sélectionné. Sélectionnez un fichier pris en charge, puis relancez le programme. 
+La fonction « %1 » prend en charge les fichiers ayant les extensions suivantes :
+        ( %2 )</translation>
+    </message>
+    <message>
+        <source>Files not supported by the &apos;%1&apos; function are selected. Unsupported files will not be processed.</source>
+        <translation>Des fichiers non pris en charge par la fonction « %1 » sont sélectionnés. Ils ne seront pas traités.</translation>
+    </message>
+    <message>
+        <source>Select an image, 
+then click the button.</source>
+        <translation>Sélectionnez une image, 
+puis cliquez sur le bouton.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the entry %2.</source>
+        <translation>%1 ne contient pas le point d’entrée %2.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Could not obtain the printer information and could not activate printing.
+Check that the printer has been set correctly.</source>
+        <translation>Impossible d’obtenir les informations de l’imprimante et de lancer l’impression.
+Vérifiez que l’imprimante est correctement configurée.</translation>
+    </message>
+</context>
+<context>
     <name>ovidra::MainFrame</name>
     <message>
         <source>&amp;File</source>

@@ -65,6 +65,59 @@ Delete unnecessary files, then reactivate it.</source>
     </message>
 </context>
 <context>
+    <name>ovidra::ExportPane</name>
+    <message>
+        <source>There are no supported files in the selected folder. 
+Select a folder containing a supported file, then run the program.</source>
+        <translation>選択されたフォルダーには対応ファイルがありません。
+対応ファイルを含むフォルダーを選択してから実行してください。</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>DVF files or TTL files cannot be used.
+If you want to use them, convert them to another format by format conversion and save them. 
+Then, use the files saved.</source>
+        <translation>DVF ファイルと TTL ファイルは使用できません。
+使用するには、形式変換で別の形式に変換して保存し、
+保存したファイルを使用してください。</translation>
+    </message>
+    <message>
+        <source>No &apos;%1&apos; -supported files are selected. Select a supported file, then re-run the program. 
+The &apos;%1&apos; function supports files with the following extensions.
+        ( %2 )</source>
+        <translation>「%1」に対応したファイルが選択されていません。対応ファイルを選択してから再実行してください。
+「%1」機能は次の拡張子のファイルに対応しています。
+        ( %2 )</translation>
+    </message>
+    <message>
+        <source>Files not supported by the &apos;%1&apos; function are selected. Unsupported files will not be processed.</source>
+        <translation>「%1」機能に対応していないファイルが選択されています。対応していないファイルは処理されません。</translation>
+    </message>
+    <message>
+        <source>Select an image, 
+then click the button.</source>
+        <translation>画像を選択してから、
+ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>%1 lacks the entry %2.</source>
+        <translation>%1 にエントリ %2 がありません。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Could not obtain the printer information and could not activate printing.
+Check that the printer has been set correctly.</source>
+        <translation>プリンター情報を取得できなかったため、印刷を開始できませんでした。
+プリンターが正しく設定されているか確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>ovidra::MainFrame</name>
     <message>
         <source>&amp;File</source>

@@ -3,6 +3,7 @@
 
 #include <cmlib/window_messages.h>
 #include <platform/field_escape.h>
+#include <platform/folders.h>
 #include <platform/message_port.h>
 #include <support/home.h>
 #include <support/pictures.h>
@@ -73,6 +74,17 @@ TEST(Facade, AHostShowsAFolderThroughThePublicInterface)
     EXPECT_EQ(view.QuerySelectCount(QUERYSELECT_ALL, &count), S_OK);
     EXPECT_EQ(count, 3U);
     EXPECT_EQ(view.GetFocusCount(&count), S_FALSE);
+
+    // While the main program manages the processes, closing the pane only hides it.
+    const platform::Message close{platform::WM_CLOSE};
+    int64_t closed = 0;
+    EXPECT_FALSE(view.OnTransfer(close, &closed));
+    EXPECT_TRUE(pane.isVisible());
+    support::WriteFile(platform::RuntimeFolder() + QStringLiteral("/") + QLatin1String(kProcessLockFileName), "me");
+    EXPECT_TRUE(view.OnTransfer(close, &closed));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(pane.isVisible());
+    pane.show();
 
     QMenu menu;
     QAction* deselect = menu.addAction(QStringLiteral("Deselect"));

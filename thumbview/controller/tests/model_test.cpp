@@ -57,6 +57,11 @@ TEST(Groups, PagesAndTheirSlots)
     EXPECT_EQ(pages[0].page->Entries().front()->GetFileName(), QStringLiteral("f06.jpg"));
     EXPECT_TRUE(pages[0].page->Entries().front()->GetAlias());
 
+    const auto navigation = groups.GetEachPageCount(layout);
+    ASSERT_EQ(navigation.size(), 3U);
+    EXPECT_EQ(navigation[0], (CDlgFolderNaviInfo{QStringLiteral("g0"), 3, RGB(128, 128, 248)}));
+    EXPECT_EQ(navigation[1].pages, 1);
+
     PageInfo place;
     int index = 0;
     const ThumbnailPtr last = groups.Page(2)->Entries().back();

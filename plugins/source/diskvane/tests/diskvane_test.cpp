@@ -567,3 +567,35 @@ TEST(Entries, EachTreeExportsItsOwnSetAndPlace)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DropCopy, WithoutTheFileToolADropOrPasteSaysSoAndChangesNothing)
+{
+    support::UseProgramFolder(support::MakeProgramFolder({}, {"libFileshift.so"}));
+    const QString photo = support::WriteFile(QDir::homePath() + QStringLiteral("/in/photo.jpg"), "jpeg");
+    const QString target = support::MakeFolder(QDir::homePath() + QStringLiteral("/out"));
+    TestTree tree(QStringLiteral("Diskvane"));
+    ASSERT_TRUE(tree.module()) << tree.module().errorText().toStdString();
+    tree.show();
+    ASSERT_EQ(PICTAVO_BIND(tree.module(), CreateTree)(&tree, TVI_ROOT), S_OK);
+    ASSERT_EQ(PICTAVO_BIND(tree.module(), SelectFolder)(&tree, target), S_OK);
+    ASSERT_TRUE(support::WaitFor([&] { return PICTAVO_BIND(tree.module(), IsDoThread)() != S_OK; }));
+    const HTREEITEM item = tree.FindByPath(target);
+    ASSERT_NE(item, nullptr);
+    const QPoint point = tree.visualItemRect(TestTree::Item(item)).center();
+
+    support::DialogScript script;
+    script.answer().answer();
+    EXPECT_EQ(PICTAVO_BIND(tree.module(), Drop)(&tree, {photo}, DROPEFFECT_MOVE, point.x(), point.y()), S_OK);
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(photo)});
+    QApplication::clipboard()->setMimeData(data);
+    EXPECT_EQ(PICTAVO_BIND(tree.module(), FolderMenu)(&tree, 6), kRenewOtherTrees | kReloadBrowser);
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_TRUE(script.messages().first().contains(QStringLiteral("libFileshift.so")));
+    EXPECT_TRUE(QDir(target).isEmpty());
+    EXPECT_EQ(support::ReadFile(photo), "jpeg");
+}
+
+} // namespace

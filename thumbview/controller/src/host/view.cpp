@@ -508,6 +508,12 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_mouse.Wheel(wheel->angleDelta().y());
         return true;
     }
+    case QEvent::Close:
+        if (OnClose()) {
+            event->ignore();
+            return true;
+        }
+        return false;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         return OnKeyDown(key->key(), key->modifiers());

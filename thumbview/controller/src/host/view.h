@@ -139,6 +139,8 @@ private:
     bool OnBrowserCGSettingMsg(int64_t lParam);
     bool OnBrowserAnimSettingMsg(int64_t lParam);
     void OnErrorDisp(int64_t wParam, int64_t lParam);
+    /// While the main program manages the suite's processes, closing the pane only hides it: true then.
+    bool OnClose();
     void OnOutProjectTask(int64_t task, int64_t argument);
     void OnThreadChangeFolderDestroy();
     void OnRecreateCG();

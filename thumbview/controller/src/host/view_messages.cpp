@@ -1,5 +1,7 @@
 #include "host/view.h"
 
+#include "input/key_commands.h"
+
 #include "model/sort_filter.h"
 #include "support/registry_key.h"
 #include "support/resources.h"
@@ -7,99 +9,21 @@
 #include <cmlib/window_messages.h>
 #include <controller/view_commands.h>
 #include <platform/field_escape.h>
+#include <platform/folders.h>
 
 #include <cubelume/hit_ids.h>
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 namespace trevant {
 
 namespace {
-
-/// Shortcut codes that the keys and the browser's key message turn into.
-namespace shortcut {
-inline constexpr int kSelectAll = 1;
-inline constexpr int kParentFolder = 6;
-inline constexpr int kHistoryBack = 7;
-inline constexpr int kPreviousPage = 8;
-inline constexpr int kHistoryForward = 9;
-inline constexpr int kNextPage = 10;
-inline constexpr int kReload = 12;
-inline constexpr int kContextMenu = 13;
-inline constexpr int kEscape = 14;
-inline constexpr int kUp = 17;
-inline constexpr int kDown = 18;
-} // namespace shortcut
-
-/// The one table from shortcut codes to commands; codes without a command act in `OnShortCut`.
-struct ShortcutCommand
-{
-    int code;
-    uint32_t command;
-};
-constexpr ShortcutCommand kShortcutCommands[] = {
-    {shortcut::kSelectAll, ViewCommand::kSelectAll},
-    {2, ViewCommand::kDelete},
-    {3, ViewCommand::kCopy},
-    {4, ViewCommand::kCut},
-    {5, ViewCommand::kPaste},
-    {shortcut::kParentFolder, ViewCommand::kParentFolder},
-    {shortcut::kHistoryBack, ViewCommand::kHistoryBack},
-    {shortcut::kPreviousPage, ViewCommand::kPreviousPage},
-    {shortcut::kHistoryForward, ViewCommand::kHistoryForward},
-    {shortcut::kNextPage, ViewCommand::kNextPage},
-    {11, ViewCommand::kRename},
-    {shortcut::kReload, ViewCommand::kReload},
-};
-
-/// The keys that mean something without Shift, Ctrl and Alt, by their Windows key codes.
-int ShortcutOfVirtualKey(int64_t key)
-{
-    switch (key) {
-    case 8:
-        return shortcut::kParentFolder;
-    case 27:
-        return shortcut::kEscape;
-    case 37:
-        return shortcut::kPreviousPage;
-    case 38:
-        return shortcut::kUp;
-    case 39:
-        return shortcut::kNextPage;
-    case 40:
-        return shortcut::kDown;
-    case 93:
-        return shortcut::kContextMenu;
-    default:
-        return 0;
-    }
-}
-
-int VirtualKeyOf(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Menu:
-        return 93;
-    default:
-        return 0;
-    }
-}
 
 constexpr uint32_t kFirstCopyData = OVCD_CHANGE_FOLDER;
 constexpr uint32_t kLastCopyData = OVCD_ROTATION_FILES;
@@ -122,6 +46,9 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
         handled = OnCopyData(message);
     } else if (id >= OVM_FIRST_SENT && id <= 1622) {
         handled = OnOvMsgNotify(id, message.wParam, message.lParam, &local);
+    } else if (id == platform::WM_CLOSE) {
+        handled = OnClose();
+        local = handled ? 1 : 0;
     } else if (id == OVM_QUERY_MODAL) {
         local = (m_modal.IsModal() || m_lock.IsLocked()) ? m_binding.port : 0;
         handled = true;
@@ -161,6 +88,17 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     if (handled && result)
         *result = local;
     return handled;
+}
+
+bool View::OnClose()
+{
+    if (!m_binding.manager || !m_binding.pane || !platform::IsPortAlive(m_binding.manager))
+        return false;
+    QFile lock(platform::RuntimeFolder() + u'/' + QLatin1String(kProcessLockFileName));
+    if (!lock.open(QIODevice::ReadOnly))
+        return false;
+    m_binding.pane->hide();
+    return true;
 }
 
 bool View::OnCopyData(const platform::Message& message)
@@ -428,11 +366,8 @@ void View::OnShortCut(int code)
         m_device.Update();
         return;
     }
-    for (const ShortcutCommand& entry : kShortcutCommands)
-        if (entry.code == code) {
-            OnCommand(entry.command);
-            return;
-        }
+    if (const uint32_t command = CommandOfShortcut(code))
+        OnCommand(command);
 }
 
 bool View::OnCommand(uint32_t id)

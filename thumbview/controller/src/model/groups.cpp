@@ -95,20 +95,23 @@ int GroupList::FindCategory(const QString& name) const
     return -1;
 }
 
-bool GroupList::Locate(const CThumbnail* entry, const PageLayout& layout, PageInfo& place, int& index) const
+namespace {
+
+/// Walks the entries that pass the filter, group by group, and gives the place of the first that `wanted` accepts.
+template <typename Wanted>
+bool FindPlace(const std::vector<Group>& groups, const PageLayout& layout, PageInfo& place, int& index, Wanted wanted)
 {
-    const CThumbnail* sought = RealOf(const_cast<CThumbnail*>(entry));
     place = {0, 0};
     index = 0;
-    if (!sought || layout.perPage <= 0)
+    if (layout.perPage <= 0)
         return false;
-    for (int g = 0; g < Count(); ++g) {
+    for (size_t g = 0; g < groups.size(); ++g) {
         int position = 0;
-        for (const ThumbnailPtr& candidate : m_groups[g].page->Entries()) {
+        for (const ThumbnailPtr& candidate : groups[g].page->Entries()) {
             if (!PassesFilter(*candidate, layout.mask))
                 continue;
-            if (candidate.get() == sought) {
-                place = {g, position / layout.perPage};
+            if (wanted(*candidate)) {
+                place = {static_cast<int>(g), position / layout.perPage};
                 index = position % layout.perPage;
                 return true;
             }
@@ -119,26 +122,20 @@ bool GroupList::Locate(const CThumbnail* entry, const PageLayout& layout, PageIn
     return false;
 }
 
+} // namespace
+
+bool GroupList::Locate(const CThumbnail* entry, const PageLayout& layout, PageInfo& place, int& index) const
+{
+    const CThumbnail* sought = RealOf(const_cast<CThumbnail*>(entry));
+    return sought && FindPlace(m_groups, layout, place, index,
+                               [sought](const CThumbnail& candidate) { return &candidate == sought; });
+}
+
 bool GroupList::FindFirstFocus(const PageLayout& layout, PageInfo& place, int& index) const
 {
-    place = {0, 0};
-    index = 0;
-    if (layout.perPage <= 0)
-        return false;
-    for (int g = 0; g < Count(); ++g) {
-        int position = 0;
-        for (const ThumbnailPtr& candidate : m_groups[g].page->Entries()) {
-            if (!PassesFilter(*candidate, layout.mask))
-                continue;
-            if (!IsFolderEntry(*candidate) && candidate->IsFocusPicture()) {
-                place = {g, position / layout.perPage};
-                index = position % layout.perPage;
-                return true;
-            }
-            ++position;
-        }
-    }
-    return false;
+    return FindPlace(m_groups, layout, place, index, [](const CThumbnail& candidate) {
+        return !IsFolderEntry(candidate) && candidate.IsFocusPicture();
+    });
 }
 
 bool GroupList::GetClassifiedInfo(bool byGroup, int index, const PageLayout& layout, QString& name,
@@ -205,6 +202,18 @@ void GroupList::GetNewPageList(int group, int start, int count, const PageLayout
         }
         slotList.push_back(std::move(slot));
     }
+}
+
+std::vector<CDlgFolderNaviInfo> GroupList::GetEachPageCount(const PageLayout& layout) const
+{
+    std::vector<CDlgFolderNaviInfo> list;
+    for (int g = 0; g < Count(); ++g) {
+        CDlgFolderNaviInfo info;
+        GetClassifiedInfo(true, g, layout, info.name, info.color);
+        info.pages = static_cast<uint16_t>(PagesOf(g, layout));
+        list.push_back(info);
+    }
+    return list;
 }
 
 int GroupList::CountEntries(uint32_t mask) const

@@ -62,6 +62,16 @@ inline bool PassesFilter(const CThumbnail& entry, uint32_t mask)
     return IsFolderEntry(entry) || (entry.GetType() & mask) == mask;
 }
 
+/// What the folder-navigation bar shows of a group.
+struct CDlgFolderNaviInfo
+{
+    QString name;
+    uint16_t pages = 1;
+    COLORREF color = 0;
+
+    bool operator==(const CDlgFolderNaviInfo&) const = default;
+};
+
 /// The colour that tags a group's sheets, from its place or from its category number.
 COLORREF GroupColor(const CThumbnailPage& page, int position);
 
@@ -105,6 +115,8 @@ public:
     /// Fills `slots` with `count` consecutive pages from {group, start}, which may lie outside the group; places
     /// before the first and after the last page are null.
     void GetNewPageList(int group, int start, int count, const PageLayout& layout, std::deque<Slot>& slotList) const;
+    /// Name, page count and colour of every group, in order.
+    std::vector<CDlgFolderNaviInfo> GetEachPageCount(const PageLayout& layout) const;
     /// The number of entries of all groups under a mask.
     int CountEntries(uint32_t mask) const;
 
