@@ -24,6 +24,7 @@ constexpr ArtState N = ArtState::Normal, P = ArtState::Pressed, H = ArtState::Ho
 
 // Sorted by id. Button pictures come as normal, pushed, highlighted and disabled states of one drawing.
 constexpr auto kPictures = std::to_array<Picture>({
+    {307, "menu-separator", 24, 6, N},
     {308, "menu-backdrop", 64, 64, N},
     {309, "strip-left", 24, 48, N},
     {310, "strip-right", 24, 48, N},
