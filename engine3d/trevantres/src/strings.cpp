@@ -36,6 +36,9 @@ constexpr auto kTexts = std::to_array<Text>({
         2102, kContext,
         QT_TRANSLATE_NOOP("TrevantRes",
                           "The file %1 no longer exists.\nPress OK to remove what the media database keeps about it.")},
+    Text{2104, kContext,
+         QT_TRANSLATE_NOOP("TrevantRes",
+                           "Files cannot be pasted here, since this group stands for no folder on the disk.")},
     Text{2105, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "This name cannot be used. A name may not be empty, begin with a period, be "
@@ -45,6 +48,10 @@ constexpr auto kTexts = std::to_array<Text>({
                            "Some of the files no longer exist. Press OK to show the folder as it is now.")},
     Text{2108, kContext, QT_TRANSLATE_NOOP("TrevantRes", "The file could not be rotated.")},
     Text{2109, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Some of the files could not be rotated.")},
+    Text{2110, kContext,
+         QT_TRANSLATE_NOOP(
+             "TrevantRes",
+             "There is not enough free space on the disk to paste the files. At least 100 MB must stay free.")},
     Text{2112, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "This file cannot be opened. No program is set up to open files of this kind.")},

@@ -347,5 +347,13 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
         <translation>Mehr als 100 Dateien können nicht auf einmal gedreht werden. Wählen Sie weniger Dateien aus.</translation>
     </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>Hier können keine Dateien eingefügt werden, da diese Gruppe für keinen Ordner auf dem Datenträger steht.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz frei, um die Dateien einzufügen. Mindestens 100 MB müssen frei bleiben.</translation>
+    </message>
 </context>
 </TS>

@@ -347,5 +347,13 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
         <translation>Impossible de pivoter plus de 100 fichiers à la fois. Sélectionnez moins de fichiers.</translation>
     </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>Impossible de coller des fichiers ici, car ce groupe ne correspond à aucun dossier du disque.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>L&apos;espace libre sur le disque est insuffisant pour coller les fichiers. Au moins 100 Mo doivent rester libres.</translation>
+    </message>
 </context>
 </TS>

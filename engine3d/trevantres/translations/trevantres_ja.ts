@@ -347,5 +347,13 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
         <translation>100 個を超えるファイルを一度に回転することはできません。選択するファイルを減らしてください。</translation>
     </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>このグループはディスク上のフォルダーではないため、ここにはファイルを貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>ファイルを貼り付けるための空き容量が足りません。少なくとも 100 MB の空きが必要です。</translation>
+    </message>
 </context>
 </TS>
