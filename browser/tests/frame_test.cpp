@@ -230,5 +230,24 @@ TEST_F(FrameTest, ACameraFolderOnACardCausesOneRefresh)
     EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(FrameTest, ANewVolumeRenewsTheFoldersTwice)
+{
+    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"), support::MakeFolder("photos"));
+    support::UseProgramFolder(
+        support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")}));
+    auto frame = Start();
+    const auto renewals = [] {
+        return CMGetProfileInt(QStringLiteral("SampleSource"), QStringLiteral("sample_sourceRenewals"), 0);
+    };
+    const uint32_t before = renewals();
+    support::MakeCard(); // a card reader's volume arrives
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(support::WaitFor([&] { return renewals() == before + 1; }));
+    EXPECT_GE(clock.elapsed(), 4500);
+    ASSERT_TRUE(support::WaitFor([&] { return renewals() == before + 2; }));
+    EXPECT_GE(clock.elapsed(), 5500);
+}
+
 } // namespace
 } // namespace ovidra
