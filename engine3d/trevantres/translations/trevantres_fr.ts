@@ -311,5 +311,49 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>Pr&amp;operties</source>
         <translation>&amp;Propriétés</translation>
     </message>
+    <message>
+        <source>Rotating %1 (%2 of %3)</source>
+        <translation>Rotation de %1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>Some of the files are no pictures that can be rotated. They were left as they are.</source>
+        <translation>Certains fichiers ne sont pas des images pouvant être pivotées. Ils n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>Some of the files no longer exist. Press OK to show the folder as it is now.</source>
+        <translation>Certains fichiers n&apos;existent plus. Cliquez sur OK pour afficher le dossier tel qu&apos;il est maintenant.</translation>
+    </message>
+    <message>
+        <source>The file could not be rotated.</source>
+        <translation>Le fichier n&apos;a pas pu être pivoté.</translation>
+    </message>
+    <message>
+        <source>Some of the files could not be rotated.</source>
+        <translation>Certains fichiers n&apos;ont pas pu être pivotés.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk. The rotation was stopped.</source>
+        <translation>L&apos;espace libre sur le disque est insuffisant. La rotation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you want to replace it with the rotated picture?</source>
+        <translation>%1 est en lecture seule. Voulez-vous le remplacer par l&apos;image pivotée ?</translation>
+    </message>
+    <message>
+        <source>More than 10 files are selected, and rotating them may take a while. Do you want to go on?</source>
+        <translation>Plus de 10 fichiers sont sélectionnés et leur rotation peut prendre un certain temps. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
+        <translation>Impossible de pivoter plus de 100 fichiers à la fois. Sélectionnez moins de fichiers.</translation>
+    </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>Impossible de coller des fichiers ici, car ce groupe ne correspond à aucun dossier du disque.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>L&apos;espace libre sur le disque est insuffisant pour coller les fichiers. Au moins 100 Mo doivent rester libres.</translation>
+    </message>
 </context>
 </TS>

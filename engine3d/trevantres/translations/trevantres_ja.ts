@@ -311,5 +311,49 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>Pr&amp;operties</source>
         <translation>プロパティ(&amp;O)</translation>
     </message>
+    <message>
+        <source>Rotating %1 (%2 of %3)</source>
+        <translation>%1 を回転しています (%3 個中 %2 個目)</translation>
+    </message>
+    <message>
+        <source>Some of the files are no pictures that can be rotated. They were left as they are.</source>
+        <translation>回転できる画像ではないファイルがあります。これらのファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>Some of the files no longer exist. Press OK to show the folder as it is now.</source>
+        <translation>存在しなくなったファイルがあります。[OK] を押すと、現在のフォルダーの内容を表示します。</translation>
+    </message>
+    <message>
+        <source>The file could not be rotated.</source>
+        <translation>ファイルを回転できませんでした。</translation>
+    </message>
+    <message>
+        <source>Some of the files could not be rotated.</source>
+        <translation>回転できなかったファイルがあります。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk. The rotation was stopped.</source>
+        <translation>ディスクの空き容量が足りません。回転を中止しました。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you want to replace it with the rotated picture?</source>
+        <translation>%1 は読み取り専用です。回転した画像で置き換えますか?</translation>
+    </message>
+    <message>
+        <source>More than 10 files are selected, and rotating them may take a while. Do you want to go on?</source>
+        <translation>10 個を超えるファイルが選択されているため、回転に時間がかかることがあります。続けますか?</translation>
+    </message>
+    <message>
+        <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
+        <translation>100 個を超えるファイルを一度に回転することはできません。選択するファイルを減らしてください。</translation>
+    </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>このグループはディスク上のフォルダーではないため、ここにはファイルを貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>ファイルを貼り付けるための空き容量が足りません。少なくとも 100 MB の空きが必要です。</translation>
+    </message>
 </context>
 </TS>
