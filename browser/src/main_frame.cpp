@@ -1,5 +1,7 @@
 #include "main_frame.h"
 
+#include <browserdialogs/read_image_setup.h>
+
 #include "collapse_splitter.h"
 #include "export_pane.h"
 #include "folder_pane.h"
@@ -62,7 +64,8 @@ MainFrame::MainFrame()
 {
     m_sinceCreation.start();
     setWindowTitle(tr("Tessavo - Pictavo for DV"));
-    setWindowIcon(platform::ArtIcon(QStringLiteral(":/Ovidra2/ovidra2.svg")));
+    // The suite's icon, which the frame and its dialogs take.
+    QApplication::setWindowIcon(platform::ArtIcon(QStringLiteral(":/Ovidra2/ovidra2.svg")));
     setStatusBar(m_statusBar);
     platform::SetMainWindowPort(m_port->handle());
 
@@ -188,6 +191,11 @@ void MainFrame::FirstSize()
     m_processes->SetWindow(kToolBarWindow, m_toolBarPane->port());
     m_viewPane->InitialUpdate(m_port->handle());
     m_folderPane->InitialUpdate(m_port->handle());
+    const auto askWhichPictures = [](QWidget* parent, int mode, int choice) {
+        return ChooseReadImages(GetCGBrowser(), parent, mode, choice);
+    };
+    m_exportPane->setReadImageChooser(askWhichPictures);
+    m_toolBarPane->setReadImageChooser(askWhichPictures);
     m_exportPane->InitialUpdate(m_port->handle());
     m_toolBarPane->InitialUpdate(m_port->handle());
     RestoreColumnSizes();

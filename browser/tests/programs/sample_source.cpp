@@ -105,6 +105,9 @@ PICTAVO_ENTRY HRESULT DeleteTree(SourceTree* tree, HTREEITEM item)
 
 PICTAVO_ENTRY HRESULT RenewalTree(SourceTree* tree, HTREEITEM)
 {
+    const QString counter = Title() + QStringLiteral("Renewals");
+    CMWriteProfileInt(QStringLiteral("SampleSource"), counter,
+                      int(CMGetProfileInt(QStringLiteral("SampleSource"), counter, 0)) + 1);
     QString selected;
     if (HTREEITEM caret = tree->GetCaretItem(); caret && tree->GetItemData(caret))
         selected = tree->GetItemData(caret)->path;

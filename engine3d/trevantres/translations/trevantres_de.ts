@@ -255,5 +255,105 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>Selected: %1</source>
         <translation>Ausgewählt: %1</translation>
     </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Versteckt</translation>
+    </message>
+    <message>
+        <source>This name cannot be used. A name may not be empty, begin with a period, be longer than 255 bytes or contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Dieser Name kann nicht verwendet werden. Ein Name darf nicht leer sein, nicht mit einem Punkt beginnen, nicht länger als 255 Byte sein und keines dieser Zeichen enthalten: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you still want to rename it to %2?</source>
+        <translation>%1 ist schreibgeschützt. Möchten Sie es trotzdem in %2 umbenennen?</translation>
+    </message>
+    <message>
+        <source>&amp;Focus View</source>
+        <translation>&amp;Fokusansicht</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Right</source>
+        <translation>Nach &amp;rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Left</source>
+        <translation>Nach li&amp;nks drehen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>Eigen&amp;schaften</translation>
+    </message>
+    <message>
+        <source>Rotating %1 (%2 of %3)</source>
+        <translation>%1 wird gedreht (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>Some of the files are no pictures that can be rotated. They were left as they are.</source>
+        <translation>Einige Dateien sind keine Bilder, die gedreht werden können. Sie bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Some of the files no longer exist. Press OK to show the folder as it is now.</source>
+        <translation>Einige Dateien existieren nicht mehr. Klicken Sie auf OK, um den Ordner so anzuzeigen, wie er jetzt ist.</translation>
+    </message>
+    <message>
+        <source>The file could not be rotated.</source>
+        <translation>Die Datei konnte nicht gedreht werden.</translation>
+    </message>
+    <message>
+        <source>Some of the files could not be rotated.</source>
+        <translation>Einige Dateien konnten nicht gedreht werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk. The rotation was stopped.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz frei. Das Drehen wurde beendet.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you want to replace it with the rotated picture?</source>
+        <translation>%1 ist schreibgeschützt. Möchten Sie es durch das gedrehte Bild ersetzen?</translation>
+    </message>
+    <message>
+        <source>More than 10 files are selected, and rotating them may take a while. Do you want to go on?</source>
+        <translation>Es sind mehr als 10 Dateien ausgewählt, und das Drehen kann eine Weile dauern. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
+        <translation>Mehr als 100 Dateien können nicht auf einmal gedreht werden. Wählen Sie weniger Dateien aus.</translation>
+    </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>Hier können keine Dateien eingefügt werden, da diese Gruppe für keinen Ordner auf dem Datenträger steht.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz frei, um die Dateien einzufügen. Mindestens 100 MB müssen frei bleiben.</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,105 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>Selected: %1</source>
         <translation>Sélectionnés : %1</translation>
     </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Masqué</translation>
+    </message>
+    <message>
+        <source>This name cannot be used. A name may not be empty, begin with a period, be longer than 255 bytes or contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Ce nom ne peut pas être utilisé. Un nom ne peut pas être vide, commencer par un point, dépasser 255 octets ni contenir l&apos;un de ces caractères : \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you still want to rename it to %2?</source>
+        <translation>%1 est en lecture seule. Voulez-vous quand même le renommer en %2 ?</translation>
+    </message>
+    <message>
+        <source>&amp;Focus View</source>
+        <translation>Vue &amp;focus</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Plein &amp;écran</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Right</source>
+        <translation>Pivoter à &amp;droite</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Left</source>
+        <translation>Pivoter à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>&amp;Propriétés</translation>
+    </message>
+    <message>
+        <source>Rotating %1 (%2 of %3)</source>
+        <translation>Rotation de %1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>Some of the files are no pictures that can be rotated. They were left as they are.</source>
+        <translation>Certains fichiers ne sont pas des images pouvant être pivotées. Ils n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>Some of the files no longer exist. Press OK to show the folder as it is now.</source>
+        <translation>Certains fichiers n&apos;existent plus. Cliquez sur OK pour afficher le dossier tel qu&apos;il est maintenant.</translation>
+    </message>
+    <message>
+        <source>The file could not be rotated.</source>
+        <translation>Le fichier n&apos;a pas pu être pivoté.</translation>
+    </message>
+    <message>
+        <source>Some of the files could not be rotated.</source>
+        <translation>Certains fichiers n&apos;ont pas pu être pivotés.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk. The rotation was stopped.</source>
+        <translation>L&apos;espace libre sur le disque est insuffisant. La rotation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you want to replace it with the rotated picture?</source>
+        <translation>%1 est en lecture seule. Voulez-vous le remplacer par l&apos;image pivotée ?</translation>
+    </message>
+    <message>
+        <source>More than 10 files are selected, and rotating them may take a while. Do you want to go on?</source>
+        <translation>Plus de 10 fichiers sont sélectionnés et leur rotation peut prendre un certain temps. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
+        <translation>Impossible de pivoter plus de 100 fichiers à la fois. Sélectionnez moins de fichiers.</translation>
+    </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>Impossible de coller des fichiers ici, car ce groupe ne correspond à aucun dossier du disque.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>L&apos;espace libre sur le disque est insuffisant pour coller les fichiers. Au moins 100 Mo doivent rester libres.</translation>
+    </message>
 </context>
 </TS>

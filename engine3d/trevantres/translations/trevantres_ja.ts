@@ -255,5 +255,105 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>Selected: %1</source>
         <translation>選択: %1</translation>
     </message>
+    <message>
+        <source>Read-only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>隠しファイル</translation>
+    </message>
+    <message>
+        <source>This name cannot be used. A name may not be empty, begin with a period, be longer than 255 bytes or contain any of these characters: \ / : * ? &quot; &lt; &gt; |</source>
+        <translation>この名前は使えません。名前は空にできず、ピリオドで始めることも、255 バイトを超えることも、次の文字を含むこともできません: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you still want to rename it to %2?</source>
+        <translation>%1 は読み取り専用です。%2 に名前を変更しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Focus View</source>
+        <translation>フォーカス表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>全画面表示(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>名前の変更(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Right</source>
+        <translation>右に回転(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;Left</source>
+        <translation>左に回転(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>プロパティ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Rotating %1 (%2 of %3)</source>
+        <translation>%1 を回転しています (%3 個中 %2 個目)</translation>
+    </message>
+    <message>
+        <source>Some of the files are no pictures that can be rotated. They were left as they are.</source>
+        <translation>回転できる画像ではないファイルがあります。これらのファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>Some of the files no longer exist. Press OK to show the folder as it is now.</source>
+        <translation>存在しなくなったファイルがあります。[OK] を押すと、現在のフォルダーの内容を表示します。</translation>
+    </message>
+    <message>
+        <source>The file could not be rotated.</source>
+        <translation>ファイルを回転できませんでした。</translation>
+    </message>
+    <message>
+        <source>Some of the files could not be rotated.</source>
+        <translation>回転できなかったファイルがあります。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk. The rotation was stopped.</source>
+        <translation>ディスクの空き容量が足りません。回転を中止しました。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Do you want to replace it with the rotated picture?</source>
+        <translation>%1 は読み取り専用です。回転した画像で置き換えますか?</translation>
+    </message>
+    <message>
+        <source>More than 10 files are selected, and rotating them may take a while. Do you want to go on?</source>
+        <translation>10 個を超えるファイルが選択されているため、回転に時間がかかることがあります。続けますか?</translation>
+    </message>
+    <message>
+        <source>More than 100 files cannot be rotated at once. Select fewer files.</source>
+        <translation>100 個を超えるファイルを一度に回転することはできません。選択するファイルを減らしてください。</translation>
+    </message>
+    <message>
+        <source>Files cannot be pasted here, since this group stands for no folder on the disk.</source>
+        <translation>このグループはディスク上のフォルダーではないため、ここにはファイルを貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to paste the files. At least 100 MB must stay free.</source>
+        <translation>ファイルを貼り付けるための空き容量が足りません。少なくとも 100 MB の空きが必要です。</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,12 @@
 #include <cmlib/profile.h>
+#include <platform/language.h>
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 #include <toolentries/morphane.h>
+
+#include "conversion_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,4 +138,18 @@ TEST(Morphane, DeletesConvertedSourcesAndAsksForReadOnlyOnes)
     EXPECT_EQ(support::ListFolder(folder), (QStringList{"a.png", "b.png"}));
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains("b.bmp"));
+}
+
+TEST(Morphane, NoTextOfTheDialogIsCutInAnyLanguage)
+{
+    using platform::Language;
+    for (const Language language : {Language::Japanese, Language::German, Language::French}) {
+        platform::SetLanguage(language);
+        ConversionDialog dialog(1);
+        dialog.show();
+        EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty())
+            << int(language) << ": " << support::ClippedTexts(dialog).join('|').toStdString();
+        if (language == Language::German)
+            support::KeepScreenshot(dialog, "morphane-dialog-de");
+    }
 }

@@ -19,7 +19,7 @@ int32_t Pivotrix(const QString& source, QString* output, int32_t mode)
     const QString caption = QCoreApplication::translate("RotationDialog", "Rotate");
     if (mode == kToolFirstFile) {
         ResetReadOnlyQuestion(kRotationSection);
-        if (CMGetProfileInt(kRotationSection, QStringLiteral("PanelON/OFF"), 1) == 1) {
+        if (CMGetProfileInt(kRotationSection, QStringLiteral("PanelON/OFF"), 0) == 1) {
             RotationDialog dialog(source, ToolOwner());
             if (dialog.exec() != QDialog::Accepted)
                 return kToolStopped;

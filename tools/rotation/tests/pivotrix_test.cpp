@@ -1,9 +1,12 @@
 #include <cmlib/profile.h>
+#include <platform/language.h>
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 #include <toolentries/pivotrix.h>
+
+#include "rotation_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,18 +59,24 @@ TEST(Pivotrix, DefaultsWriteATurnedNumberedCopy)
     const QString source = support::SavePicture("a.jpg", support::PhotoLikePicture(QSize(600, 400)));
     const QByteArray before = support::ReadFile(source);
 
+    // By default the run asks nothing.
+    QString output;
+    EXPECT_EQ(tool(source, &output, kToolFirstFile), kToolDone);
+    EXPECT_EQ(output, support::TestPath("a(1).jpg"));
+    EXPECT_EQ(SizeOf(output), QSize(400, 600));
+    EXPECT_EQ(support::ReadFile(source), before);
+
+    // With its panel on, the first file shows the dialog.
+    CMWriteProfileInt(kSection, "PanelON/OFF", 1);
     support::DialogScript script;
     script.then([](QWidget& dialog) {
         support::KeepScreenshot(dialog, "pivotrix-dialog");
         EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty()) << support::ClippedTexts(dialog).join('|').toStdString();
         support::FindButton(dialog, "OK")->click();
     });
-    QString output;
     EXPECT_EQ(tool(source, &output, kToolFirstFile), kToolDone);
     EXPECT_TRUE(script.isDone());
-    EXPECT_EQ(output, support::TestPath("a(1).jpg"));
-    EXPECT_EQ(SizeOf(output), QSize(400, 600));
-    EXPECT_EQ(support::ReadFile(source), before);
+    EXPECT_EQ(output, support::TestPath("a(2).jpg"));
 
     // The next file of the run shows no dialog.
     const QString second = support::SavePicture("b.png", support::QuarterPicture(QSize(40, 20)));
@@ -81,6 +90,7 @@ TEST(Pivotrix, ExifRotationInPlaceChangesOnlyTheOrientation)
     const QString source =
         support::SavePicture("c.jpg", support::PhotoLikePicture(QSize(64, 48)), {"Orientation#=1", "Artist=Someone"});
     QImage pixels(source);
+    CMWriteProfileInt(kSection, "PanelON/OFF", 1);
     support::DialogScript script;
     script.then([](QWidget& dialog) {
         Choose(dialog, "Rotate Exif information.");
@@ -100,6 +110,7 @@ TEST(Pivotrix, ExifRotationInPlaceChangesOnlyTheOrientation)
 TEST(Pivotrix, CancelAndAMissingFolderWriteNothing)
 {
     const QString source = support::SavePicture("d.png", support::QuarterPicture(QSize(40, 20)));
+    CMWriteProfileInt(kSection, "PanelON/OFF", 1);
     support::DialogScript script;
     script
         .then([](QWidget& dialog) {
@@ -163,7 +174,7 @@ TEST(Pivotrix, AsksBeforeOverwritingReadOnlyFiles)
 TEST(Pivotrix, ADamagedPictureIsReportedAndKept)
 {
     CMWriteProfileInt(kSection, "PanelON/OFF", 0);
-    const QString damaged = support::WriteFile("h.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    const QString damaged = support::WriteFile("h.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
     support::DialogScript script;
     script.answer();
     QString output;
@@ -171,4 +182,19 @@ TEST(Pivotrix, ADamagedPictureIsReportedAndKept)
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains("h.jpg"));
     EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"h.jpg"});
+}
+
+TEST(Pivotrix, NoTextOfTheDialogIsCutInAnyLanguage)
+{
+    using platform::Language;
+    const QString source = support::SavePicture("i.png", support::QuarterPicture(QSize(40, 20)));
+    for (const Language language : {Language::Japanese, Language::German, Language::French}) {
+        platform::SetLanguage(language);
+        RotationDialog dialog(source);
+        dialog.show();
+        EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty())
+            << int(language) << ": " << support::ClippedTexts(dialog).join('|').toStdString();
+        if (language == Language::French)
+            support::KeepScreenshot(dialog, "pivotrix-dialog-fr");
+    }
 }

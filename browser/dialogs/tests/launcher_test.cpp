@@ -1,0 +1,141 @@
+#include "fake_browser.h"
+
+#include <browserdialogs/launcher_menu.h>
+#include <cmlib/profile.h>
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/wait.h>
+
+#include <QFile>
+#include <QFileDialog>
+
+#include <gtest/gtest.h>
+
+using namespace ovidra;
+
+namespace {
+
+/// A program that writes its arguments, one line for each start, to `log`.
+QString WriteScript(const QString& name, const QString& log)
+{
+    const QString path = support::WriteFile(
+        name, QStringLiteral("#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '%1'\n").arg(log).toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList LogLines(const QString& log)
+{
+    return QString::fromUtf8(support::ReadFile(log)).split('\n', Qt::SkipEmptyParts);
+}
+
+QString Slot(int slot)
+{
+    return CMGetProfileString(QString(), QStringLiteral("Lanch%1").arg(slot));
+}
+
+} // namespace
+
+TEST(Launcher, TellsProgramsFromOtherFiles)
+{
+    const QString log = support::TestPath("log");
+    const QString script = WriteScript("viewer", log);
+    const QString picture = support::SavePicture("x.jpg", support::FlatPicture(QSize(4, 4), Qt::red));
+    QFile::setPermissions(picture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString entry = support::WriteFile(
+        "paint.desktop", "[Desktop Entry]\nType=Application\nName=Paint Box\nName[de]=Malkasten\nExec=true %f\n");
+
+    EXPECT_TRUE(CLauncherMenuWnd::IsProgram(script));
+    EXPECT_TRUE(CLauncherMenuWnd::IsProgram(entry));
+    EXPECT_TRUE(CLauncherMenuWnd::IsProgram("/bin/true"));
+    EXPECT_FALSE(CLauncherMenuWnd::IsProgram(picture)); // the execute bit alone is not enough
+    EXPECT_FALSE(CLauncherMenuWnd::IsProgram(support::TestPath("missing")));
+    EXPECT_EQ(CLauncherMenuWnd::GetProgramDisplayName(entry), "Paint Box");
+    EXPECT_EQ(CLauncherMenuWnd::GetProgramDisplayName(script), "viewer");
+    EXPECT_EQ(CLauncherMenuWnd::GetSlotName(2), "Not registered");
+}
+
+TEST(Launcher, PushingAProgramMovesTheSlotsDown)
+{
+    const QString log = support::TestPath("log");
+    QWidget bar;
+    CLauncherMenuWnd launcher(&bar);
+    QStringList programs;
+    for (const char* name : {"one", "two", "three", "four"})
+        programs << WriteScript(name, log);
+    for (int slot = 1; slot <= 3; ++slot)
+        launcher.DropOnSlot(slot, programs[slot - 1]);
+    EXPECT_EQ(CLauncherMenuWnd::PushProgram(support::WriteFile("note.txt", "text")), -1);
+    EXPECT_EQ(Slot(1), programs[0]);
+
+    EXPECT_EQ(CLauncherMenuWnd::PushProgram(programs[3]), 1);
+    EXPECT_TRUE(Slot(1).isEmpty());
+    launcher.DropOnSlot(1, programs[3]);
+    EXPECT_EQ((QStringList{Slot(1), Slot(2), Slot(3)}), (QStringList{programs[3], programs[0], programs[1]}));
+    EXPECT_EQ(CLauncherMenuWnd::GetSlotName(2), "one");
+    EXPECT_EQ(CMGetProfileInt(QString(), "LauncherMenu", 9), 0u);
+    EXPECT_TRUE(launcher.started().isEmpty());
+}
+
+TEST(Launcher, StartsTheProgramOnEachPictureAsItsOneArgument)
+{
+    const QString log = support::TestPath("log");
+    QWidget bar;
+    CLauncherMenuWnd launcher(&bar);
+    FakeBrowser browser;
+    launcher.SetBrowser(&browser);
+    launcher.DropOnSlot(2, WriteScript("viewer", log));
+    browser.files = {support::WriteFile("a \"b\" $(c).jpg", "x"), support::WriteFile("plain.jpg", "x"),
+                     support::WriteFile("other.jpg", "x")};
+    browser.selected = 2;
+
+    launcher.Launch(2);
+    EXPECT_TRUE(launcher.isStarting()); // the second file waits, and the browser goes on meanwhile
+    ASSERT_TRUE(support::WaitFor([&] { return LogLines(log).size() == 2; }));
+    EXPECT_EQ(LogLines(log), (QStringList{"1|" + browser.files[0], "1|" + browser.files[1]}));
+    EXPECT_EQ(browser.scopes.last(), FILEDATA_SELECTED);
+
+    // A picture that carries the execute bit, dropped on the slot, is opened with its program.
+    QFile::setPermissions(browser.files[2], QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    launcher.DropOnSlot(2, browser.files[2]);
+    ASSERT_TRUE(support::WaitFor([&] { return LogLines(log).size() == 3; }));
+    EXPECT_EQ(LogLines(log).last(), "1|" + browser.files[2]);
+    EXPECT_EQ(Slot(2), support::TestPath("viewer"));
+
+    // Without a selection the program starts once, on nothing.
+    browser.selected = 0;
+    launcher.Launch(2);
+    ASSERT_TRUE(support::WaitFor([&] { return LogLines(log).size() == 4; }));
+    EXPECT_EQ(LogLines(log).last(), "0|");
+}
+
+TEST(Launcher, AFreeSlotAsksForAProgram)
+{
+    QWidget bar;
+    CLauncherMenuWnd launcher(&bar);
+    FakeBrowser browser;
+    launcher.SetBrowser(&browser);
+    const QString picture = support::SavePicture("x.jpg", support::FlatPicture(QSize(4, 4), Qt::red));
+
+    support::DialogScript script;
+    script.answer(QMessageBox::Yes)
+        .then([&](QWidget& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            ASSERT_TRUE(files);
+            files->selectFile(picture);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        })
+        .answer();
+    launcher.Launch(1);
+    EXPECT_TRUE(script.isDone());
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_EQ(script.messages()[1], "Only programs and desktop entries (*.desktop) can be registered.");
+    EXPECT_TRUE(Slot(1).isEmpty());
+    EXPECT_TRUE(launcher.started().isEmpty());
+
+    launcher.Create(QPoint(0, 0), QSize(118, 29), true);
+    launcher.DropOnSlot(3, "/bin/true");
+    launcher.Popup();
+    ASSERT_TRUE(support::WaitFor([&] { return launcher.isVisible(); }));
+    support::KeepScreenshot(launcher, "launcher");
+}
