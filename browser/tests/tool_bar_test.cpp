@@ -244,6 +244,7 @@ TEST(ToolBar, RotateWritesATurnedCopyAndShowsWhereItWent)
     const QByteArray before = support::ReadFile(source);
     bar.view.files = {{source, CGFILEINFO::kSelected}};
     CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 90);
+    CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("PanelON/OFF"), 1);
 
     support::DialogScript script;
     script.then([](QWidget& dialog) {
