@@ -94,6 +94,28 @@ TEST_F(Paging, KeysWheelStacksAndBundlesTurnPages)
     }
 }
 
+TEST_F(Paging, TheNavigationBarAsksAndMoves)
+{
+    Open(120);
+    const uint32_t navi = Ov3dMessages::Get().folderNavi;
+    const auto ask = [&](int64_t command, int64_t argument) {
+        int64_t result = -1;
+        EXPECT_TRUE(host->view().OnTransfer({navi, command, argument}, &result));
+        return result;
+    };
+    EXPECT_EQ(ask(49, 0), 1);
+    const int perPage = host->view().Settings().PerPage();
+    EXPECT_EQ(ask(48, 0), (120 + perPage - 1) / perPage);
+    ask(50, 2);
+    ASSERT_TRUE(WaitForPage(2));
+    ask(52, 18);
+    ASSERT_TRUE(host->WaitIdle());
+    EXPECT_EQ(host->view().Book().CentrePage()->Entries().front()->GetFileName(),
+              QStringLiteral("p%1.jpg").arg(119 - 2 * perPage, 3, 10, QLatin1Char('0')));
+    ask(33, 0);
+    ASSERT_TRUE(support::WaitFor([&] { return !host->MessagesOf(OVM_FOLDER_BACK).empty(); }));
+}
+
 TEST(FolderEntries, DoubleClickEntersAFolderAndBackspaceAsksForTheParent)
 {
     CRegistryKey(keys::kCubeview).SetDword(QStringLiteral("FolderVisible"), 1);

@@ -132,11 +132,12 @@ void CAcquireCopyDialog::Start()
     m_progress->setRange(0, count);
     m_progress->setValue(0);
     m_animation->start();
-    m_worker = std::jthread([this, count] {
+    // The worker has lists of its own, which nothing else touches.
+    m_worker = std::jthread([this, count, sources = QStringList(m_sources), targets = QStringList(m_targets)] {
         for (int index = 0; index < count && !m_stop.load(); ++index) {
             QMetaObject::invokeMethod(
                 this, [this, index] { Begin(index); }, Qt::QueuedConnection);
-            const HRESULT result = CopyCardFile(m_sources[index], m_targets[index], m_replace, m_stop);
+            const HRESULT result = CopyCardFile(sources.at(index), targets.at(index), m_replace, m_stop);
             QMetaObject::invokeMethod(
                 this, [this, index, result] { Finished(index, result); }, Qt::QueuedConnection);
             if (FAILED(result))
@@ -149,16 +150,16 @@ void CAcquireCopyDialog::Start()
 
 void CAcquireCopyDialog::Begin(int index)
 {
-    const QString& source = m_sources[index];
+    const QString& source = m_sources.at(index);
     m_fileLine->setText(QFileInfo(source).fileName());
-    m_folderLine->setText(
-        QStringLiteral("' %1' %2 ' %3' ").arg(LastFolder(source), Cardvane::tr("From"), LastFolder(m_targets[index])));
+    m_folderLine->setText(QStringLiteral("' %1' %2 ' %3' ")
+                              .arg(LastFolder(source), Cardvane::tr("From"), LastFolder(m_targets.at(index))));
 }
 
 void CAcquireCopyDialog::Finished(int index, HRESULT result)
 {
     if (SUCCEEDED(result)) {
-        m_copied.append(m_targets[index]);
+        m_copied.append(m_targets.at(index));
     } else if (result != E_ABORT) {
         m_state = kStopped;
         m_stop = true;
@@ -167,7 +168,7 @@ void CAcquireCopyDialog::Finished(int index, HRESULT result)
             text = Cardvane::tr("The file could not be copied.");
         // The window stays until the user has read why the copy stopped.
         m_reporting = true;
-        ShowMessage(this, m_sources[index] + u'\n' + text, {}, {QMessageBox::Information});
+        ShowMessage(this, m_sources.at(index) + u'\n' + text, {}, {QMessageBox::Information});
         m_reporting = false;
         if (m_ended)
             End();

@@ -2,6 +2,7 @@
 #include "card_copy.h"
 #include "locale_order.h"
 
+#include <platform/language.h>
 #include <support/home.h>
 #include <support/pictures.h>
 
@@ -205,6 +206,25 @@ TEST(CardCopy, WritesWholeFilesAndReplacesOnlyWhenAsked)
     const std::atomic<bool> stopped{true};
     EXPECT_EQ(CopyCardFile(big, support::TestPath(QStringLiteral("out/stopped.asf")), true, stopped), E_ABORT);
     EXPECT_FALSE(QFileInfo::exists(support::TestPath(QStringLiteral("out/stopped.asf"))));
+}
+
+} // namespace
+
+#include "wait_window.h"
+
+namespace {
+
+TEST(WaitWindow, AsksToWaitInEveryLanguage)
+{
+    for (const auto& [language, code] :
+         {std::pair{platform::Language::English, "en"}, std::pair{platform::Language::Japanese, "ja"}}) {
+        platform::SetLanguage(language);
+        cardvane::WaitWindow window(nullptr);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(support::ClippedTexts(window), QStringList{});
+        support::KeepScreenshot(window, QStringLiteral("cardvane-wait-%1").arg(QLatin1String(code)));
+    }
+    platform::SetLanguage(platform::Language::English);
 }
 
 } // namespace

@@ -50,6 +50,8 @@ protected:
     {
         ASSERT_EQ(PICTAVO_BIND(tree.module(), CreateTree)(&tree, TVI_ROOT), S_OK);
         ASSERT_TRUE(support::WaitFor([&] { return PICTAVO_BIND(tree.module(), IsDoThread)() != S_OK; }));
+        // What the worker posted before it ended reaches the tree through the event queue.
+        QCoreApplication::processEvents();
     }
 
     /// Opens the tree down to `path` and makes it the only selected item.
@@ -162,6 +164,9 @@ TEST_F(DiskTree, RestoresThePickedFoldersExactlyAndReportsTheEnd)
     QStringList expected = folders;
     expected.sort();
     EXPECT_EQ(selected, expected);
+    // The message is queued for the tree; it comes once.
+    ASSERT_TRUE(support::WaitFor([&] { return !tree.posted().empty(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(std::count(tree.posted().begin(), tree.posted().end(), OVM_TREE_SELECT_DONE), 1);
 
     // What the user picks is stored in the same form.
@@ -178,6 +183,8 @@ TEST_F(DiskTree, AFolderThatIsGoneLeavesTheDesktopSelected)
     Create();
     EXPECT_EQ(tree.GetCaretItem(), tree.GetRootItem());
     EXPECT_EQ(SelectedPaths(), QStringList{tree.GetItemData(tree.GetRootItem())->path});
+    ASSERT_TRUE(support::WaitFor([&] { return !tree.posted().empty(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(tree.posted(), std::vector<uint32_t>{OVM_TREE_SELECT_DONE});
 }
 

@@ -149,6 +149,8 @@ private:
     void OnErrorDisp(int64_t wParam, int64_t lParam);
     /// While the main program manages the suite's processes, closing the pane only hides it: true then.
     bool OnClose();
+    /// A command of the folder-navigation bar; `result` is what the bar gets back.
+    void OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* result);
     void OnOutProjectTask(int64_t task, int64_t argument);
     void OnThreadChangeFolderDestroy();
     void OnRecreateCG();

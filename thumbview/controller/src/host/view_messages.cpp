@@ -62,6 +62,9 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     } else if (id == ov3d.shortcutKey) {
         OnShortCut(static_cast<int>(message.wParam));
         handled = true;
+    } else if (id == ov3d.folderNavi) {
+        OnFolderNaviMessage(message.wParam, message.lParam, &local);
+        handled = true;
     } else if (id == ov3d.outProjectTask) {
         OnOutProjectTask(message.wParam, message.lParam);
     } else if (id == ov3d.errorDisplay) {
@@ -88,6 +91,59 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     if (handled && result)
         *result = local;
     return handled;
+}
+
+void View::OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* result)
+{
+    WaitCursorGuard wait;
+    const auto send = [this](uint32_t id) -> int64_t {
+        if (!m_binding.manager)
+            return 0;
+        return platform::SendMessage(m_binding.manager, {id, m_binding.port, 0}).value_or(0);
+    };
+    *result = 0;
+    switch (command) {
+    case 17:
+        *result = send(OVM_HISTORY_BACK);
+        break;
+    case 18:
+        *result = send(OVM_HISTORY_FORWARD);
+        break;
+    case 33:
+        if (m_binding.manager)
+            platform::PostMessage(m_binding.manager, {OVM_FOLDER_BACK, m_binding.port, 0});
+        break;
+    case 34:
+        if (m_binding.manager)
+            platform::PostMessage(m_binding.manager, {OVM_FOLDER_FORWARD, m_binding.port, 0});
+        break;
+    case 35:
+        ReloadAllGroups();
+        break;
+    case 37:
+        *result = OnFilter(static_cast<uint32_t>(argument));
+        break;
+    case 48:
+        if (m_book.CentrePage())
+            *result = m_groups.PagesOf(m_book.Centre().group, m_settings.Layout());
+        break;
+    case 49:
+        *result = m_groups.Count();
+        break;
+    case 50:
+        if (!IsChangingFolder()) {
+            const int group = static_cast<int>((argument >> 16) & 0xFFFF);
+            const int page = static_cast<int>(argument & 0xFFFF);
+            if (m_book.SetPage(group, page, 0, false, false) == 1)
+                m_device.Update();
+        }
+        break;
+    case 52:
+        Sort(static_cast<uint32_t>(argument));
+        break;
+    default:
+        break; // 36, the settings button, and 51, the view modes, ask nothing of the sheets
+    }
 }
 
 bool View::OnClose()
