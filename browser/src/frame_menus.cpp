@@ -10,6 +10,8 @@
 #include "progress_status_bar.h"
 #include "view_pane.h"
 
+#include <browserdialogs/options_dialog.h>
+#include <browserdialogs/version_dialog.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
@@ -261,10 +263,11 @@ void MainFrame::PrepareMenu(QMenu& menu, int position)
         SetEnabled(menu, kForward, m_folderPane->CanGoForward());
         break;
     case 4:
-        SetEnabled(menu, kOptions, false);
+        // The frame carries this out itself, whichever pane is active.
+        SetEnabled(menu, kOptions, true);
         break;
     case 5: {
-        for (uint32_t id : {kHelp, kSupport, kGuidance, kMusicHelp})
+        for (uint32_t id : {kHelp, kSupport, kGuidance, kMusicHelp, kAbout})
             SetEnabled(menu, id, true);
         if (QAction* support = FindAction(menu, kSupport))
             support->setVisible(!CMGetProfileString(QStringLiteral("Common"), QStringLiteral("SupportURL")).isEmpty());
@@ -302,6 +305,15 @@ void MainFrame::ShowViewFormat()
         m_statusBar->SetViewFormat(QString());
         break;
     }
+}
+
+void MainFrame::ShowOptions()
+{
+    COptionsDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The panes read the settings again, as when the tool bar changes them.
+    platform::SendMessage(m_port->handle(), {OVM_BROWSER_CGSETTING, int64_t(m_toolBarPane->port()), -1});
 }
 
 void MainFrame::RunCommand(uint32_t id)
@@ -366,13 +378,10 @@ void MainFrame::RunCommand(uint32_t id)
         m_processes->LaunchEntry(kGuideWindow);
     } else if (id == kMusicHelp) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ProgramFolder() + QStringLiteral("/Manual/TWRT.htm")));
+    } else if (id == kOptions) {
+        ShowOptions();
     } else if (id == kAbout) {
-        const QString product =
-            CMGetProfileString(QStringLiteral("ProductInfo"), QStringLiteral("ProductName"), QStringLiteral("Pictavo"));
-        const QString version = CMGetProfileString(QStringLiteral("ProductInfo"), QStringLiteral("ProductVersion"));
-        const QString copyright = CMGetProfileString(QStringLiteral("ProductInfo"), QStringLiteral("Copyright"));
-        ShowMessage(this, tr("%1\nVersion %2\n%3").arg(product, version, copyright), tr("About Pictavo"),
-                    {QMessageBox::Information});
+        CVersionInfoDlg(this).exec();
     } else if (id == kExit) {
         close();
     } else if (id == kStatusBar) {

@@ -62,7 +62,8 @@ MainFrame::MainFrame()
 {
     m_sinceCreation.start();
     setWindowTitle(tr("Tessavo - Pictavo for DV"));
-    setWindowIcon(platform::ArtIcon(QStringLiteral(":/Ovidra2/ovidra2.svg")));
+    // The suite's icon, which the frame and its dialogs take.
+    QApplication::setWindowIcon(platform::ArtIcon(QStringLiteral(":/Ovidra2/ovidra2.svg")));
     setStatusBar(m_statusBar);
     platform::SetMainWindowPort(m_port->handle());
 

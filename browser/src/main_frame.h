@@ -66,6 +66,8 @@ public:
 
     /// Carries out a menu command as the menu bar does.
     void RunCommand(uint32_t id);
+    /// Runs the options dialog; after OK the panes read their settings again.
+    void ShowOptions();
     /// Checks now whether all panes are ready, as the pane timer does.
     void CheckPanesReady();
 

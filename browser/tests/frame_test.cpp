@@ -1,4 +1,5 @@
 #include "collapse_splitter.h"
+#include "frame_commands.h"
 #include "main_frame.h"
 #include "splash_window.h"
 #include "startup_checks.h"
@@ -11,8 +12,15 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +62,31 @@ protected:
         frame->ShowAsSaved();
         EXPECT_TRUE(support::WaitFor([&] { return frame->panesReady(); }));
         return frame;
+    }
+
+    /// Opens the menu that holds the command, as the user does, and chooses the command if it is enabled.
+    static bool ChooseFromMenu(MainFrame& frame, uint32_t id)
+    {
+        for (QAction* top : frame.menuBar()->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu)
+                continue;
+            for (QAction* action : menu->actions())
+                if (action->data().toUInt() == id) {
+                    emit menu->aboutToShow();
+                    if (!action->isEnabled() || !action->isVisible())
+                        return false;
+                    action->trigger();
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    /// The whole screen, so that a dialog is seen over the window that opened it.
+    static void KeepScreen(const QString& name)
+    {
+        support::KeepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
     }
 
     static QStringList PeerLog()
@@ -247,6 +280,83 @@ TEST_F(FrameTest, ANewVolumeRenewsTheFoldersTwice)
     EXPECT_GE(clock.elapsed(), 4500);
     ASSERT_TRUE(support::WaitFor([&] { return renewals() == before + 2; }));
     EXPECT_GE(clock.elapsed(), 5500);
+}
+
+TEST_F(FrameTest, OptionsAndAboutOpenTheirDialogsOverTheWindow)
+{
+    CMWriteProfileInt(QString(), QStringLiteral("WindowShowState"), 1);
+    CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 270);
+    auto frame = Start();
+    // Stands in for a pane, to see what the panes are told.
+    QList<int64_t> settingsRead;
+    platform::MessagePort pane([&](const platform::Message& message) {
+        if (message.id == OVM_BROWSER_CGSETTING)
+            settingsRead += message.lParam;
+        return 0;
+    });
+    frame->processes().SetWindow(kExportPaneWindow, pane.handle());
+
+    const auto overFrame = [&](QWidget& dialog) {
+        EXPECT_EQ(dialog.parentWidget(), frame.get());
+        EXPECT_TRUE(frame->geometry().contains(dialog.geometry().center()));
+    };
+    const auto chooseClockwise = [](QWidget& dialog) {
+        dialog.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(1);
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            if (button->text() == QStringLiteral("Clockwise Rotation."))
+                button->click();
+    };
+    {
+        support::DialogScript dialogs;
+        dialogs.then([&](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Option"));
+            overFrame(dialog);
+            chooseClockwise(dialog);
+            support::FindButton(dialog, QStringLiteral("Cancel"))->click();
+        });
+        ASSERT_TRUE(ChooseFromMenu(*frame, command::kOptions));
+        EXPECT_TRUE(dialogs.isDone());
+    }
+    EXPECT_EQ(CMGetProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 0), 270u);
+    {
+        support::DialogScript dialogs;
+        dialogs.then([&](QWidget& dialog) {
+            chooseClockwise(dialog);
+            QApplication::processEvents();
+            KeepScreen(QStringLiteral("browser_options"));
+            support::FindButton(dialog, QStringLiteral("OK"))->click();
+        });
+        ASSERT_TRUE(ChooseFromMenu(*frame, command::kOptions));
+        EXPECT_TRUE(dialogs.isDone());
+    }
+    EXPECT_EQ(CMGetProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 0), 90u);
+    // The message is posted; one after Cancel would have come first.
+    ASSERT_TRUE(support::WaitFor([&] { return !settingsRead.isEmpty(); }));
+    EXPECT_EQ(settingsRead, QList<int64_t>{-1});
+
+    support::DialogScript dialogs;
+    dialogs.then([&](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Version information"));
+        overFrame(dialog);
+        QStringList modules;
+        const QTreeWidget* list = dialog.findChild<QTreeWidget*>();
+        for (int row = 0; list && row < list->topLevelItemCount(); ++row)
+            modules += list->topLevelItem(row)->text(0);
+        EXPECT_TRUE(modules.contains(QStringLiteral("Ovidra2"))) << modules.join(u' ').toStdString();
+        bool versionShown = false;
+        bool iconShown = false;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            versionShown |= label->text().startsWith(QStringLiteral("Ver."));
+            iconShown |= !label->pixmap().isNull();
+        }
+        EXPECT_TRUE(versionShown);
+        EXPECT_TRUE(iconShown);
+        KeepScreen(QStringLiteral("browser_about"));
+        support::FindButton(dialog, QStringLiteral("OK"))->click();
+    });
+    ASSERT_TRUE(ChooseFromMenu(*frame, command::kAbout));
+    EXPECT_TRUE(dialogs.isDone());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 } // namespace
