@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/file_clipboard.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
 #include "input/mouse_input.h"
@@ -91,6 +92,13 @@ public:
     bool IsContinueChangeFolder() const;
     void PostErrorMessage(uint32_t id, uint32_t style);
 
+    // The file commands
+    bool CutOrCopySelectFiles(bool cut);
+    bool PasteFileFromClipBoard();
+    int DeleteSelectFiles();
+    int SelItemRotation(int angle);
+    CFileClipboard& Clipboard() { return m_clipboard; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -180,6 +188,7 @@ private:
     DecodeControl m_decode;
     SheetBook m_book;
     MouseInput m_mouse;
+    CFileClipboard m_clipboard;
     std::unique_ptr<COvStatusNotifier> m_status;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;

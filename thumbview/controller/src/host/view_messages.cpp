@@ -463,6 +463,18 @@ bool View::OnCommand(uint32_t id)
     case ViewCommand::kNextPage:
         MovePage(1, false);
         return true;
+    case ViewCommand::kCut:
+    case ViewCommand::kCopy:
+        return CutOrCopySelectFiles(id == ViewCommand::kCut);
+    case ViewCommand::kPaste:
+        return PasteFileFromClipBoard();
+    case ViewCommand::kDelete:
+        DeleteSelectFiles();
+        return true;
+    case ViewCommand::kRotateRight:
+    case ViewCommand::kRotateLeft:
+        SelItemRotation(id == ViewCommand::kRotateRight ? 9000 : -9000);
+        return true;
     default:
         break;
     }
