@@ -8,6 +8,7 @@
 
 #include "export_pane.h"
 #include "progress_status_bar.h"
+#include "toolbar/tool_bar_pane.h"
 #include "view_pane.h"
 
 #include <browserdialogs/options_dialog.h>

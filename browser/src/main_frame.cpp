@@ -1,11 +1,13 @@
 #include "main_frame.h"
 
+#include <browserdialogs/read_image_setup.h>
+
 #include "collapse_splitter.h"
-#include "empty_pane.h"
 #include "export_pane.h"
 #include "folder_pane.h"
 #include "progress_status_bar.h"
 #include "splash_window.h"
+#include "toolbar/tool_bar_pane.h"
 #include "view_pane.h"
 #include "window_geometry.h"
 
@@ -72,15 +74,16 @@ MainFrame::MainFrame()
 
     // The tool bar above, then the folders, the view and the export pane side by side.
     m_outer = new CollapseSplitter(Qt::Vertical, this);
-    m_toolBarPane = new EmptyPane(QString(), m_outer);
-    m_toolBarPane->setMinimumHeight(50);
-    m_toolBarPane->setFixedHeight(kToolBarHeight);
     m_middle = new CollapseSplitter(Qt::Horizontal, m_outer);
     m_middle->setHandleWidth(kInnerBarWidth);
     m_inner = new CollapseSplitter(Qt::Horizontal, m_middle);
     m_inner->setHandleWidth(kInnerBarWidth);
     m_folderPane = new FolderPane(m_inner);
     m_folderPane->setMinimumWidth(kFolderMinimumWidth);
+    m_toolBarPane = new ToolBarPane(*m_processes, *m_folderPane);
+    m_outer->insertWidget(0, m_toolBarPane);
+    m_toolBarPane->setMinimumHeight(50);
+    m_toolBarPane->setFixedHeight(kToolBarHeight);
     m_viewPane = new ViewPane(*m_processes, *this, *m_statusBar, m_inner);
     m_viewPane->setMinimumWidth(kViewMinimumWidth);
     m_exportPane = new ExportPane(m_processes.get(), m_middle);
@@ -188,7 +191,13 @@ void MainFrame::FirstSize()
     m_processes->SetWindow(kToolBarWindow, m_toolBarPane->port());
     m_viewPane->InitialUpdate(m_port->handle());
     m_folderPane->InitialUpdate(m_port->handle());
+    const auto askWhichPictures = [](QWidget* parent, int mode, int choice) {
+        return ChooseReadImages(GetCGBrowser(), parent, mode, choice);
+    };
+    m_exportPane->setReadImageChooser(askWhichPictures);
+    m_toolBarPane->setReadImageChooser(askWhichPictures);
     m_exportPane->InitialUpdate(m_port->handle());
+    m_toolBarPane->InitialUpdate(m_port->handle());
     RestoreColumnSizes();
     m_paneTimer.start(500);
     CheckPanesReady();

@@ -18,10 +18,10 @@ namespace ovidra {
 
 class BrowserPane;
 class CollapseSplitter;
-class EmptyPane;
 class ExportPane;
 class FolderPane;
 class ProgressStatusBar;
+class ToolBarPane;
 class ViewPane;
 
 /// The browser's main window: the four panes between three splitters, the menus, the status bar, and the port
@@ -98,7 +98,7 @@ private:
     CollapseSplitter* m_outer;
     CollapseSplitter* m_middle;
     CollapseSplitter* m_inner;
-    EmptyPane* m_toolBarPane;
+    ToolBarPane* m_toolBarPane;
     FolderPane* m_folderPane;
     ViewPane* m_viewPane;
     ExportPane* m_exportPane;

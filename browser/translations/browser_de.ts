@@ -712,4 +712,285 @@ Geben Sie einen anderen Namen an.</translation>
         <translation>Pictavo wird gestartet</translation>
     </message>
 </context>
+<context>
+    <name>ovidra::ToolBarPane</name>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to the previous page.</source>
+        <translation>Zurück zur vorigen Seite.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Advance to the next page.</source>
+        <translation>Weiter zur nächsten Seite.</translation>
+    </message>
+    <message>
+        <source>Acquire</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Read files from memory cards, digital cameras, etc.</source>
+        <translation>Dateien von Speicherkarten, Digitalkameras usw. einlesen.</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Ordnen</translation>
+    </message>
+    <message>
+        <source>Categorize files using various methods.</source>
+        <translation>Dateien auf verschiedene Weise einordnen.</translation>
+    </message>
+    <message>
+        <source>FileOp</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Process image file</source>
+        <translation>Bilddatei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Format conversion</source>
+        <translation>Formatumwandlung</translation>
+    </message>
+    <message>
+        <source>Batch renaming</source>
+        <translation>Stapelumbenennung</translation>
+    </message>
+    <message>
+        <source>Insert date</source>
+        <translation>Datum einfügen</translation>
+    </message>
+    <message>
+        <source>DPOF Setting</source>
+        <translation>DPOF-Einstellung</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retusche</translation>
+    </message>
+    <message>
+        <source>Activate retouching</source>
+        <translation>Retusche starten</translation>
+    </message>
+    <message>
+        <source>ImgCom</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Automatic image file compensation</source>
+        <translation>Automatische Bildkorrektur</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Rotate image file</source>
+        <translation>Bilddatei drehen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktual.</translation>
+    </message>
+    <message>
+        <source>Refresh browser display.</source>
+        <translation>Anzeige des Browsers aktualisieren.</translation>
+    </message>
+    <message>
+        <source>View Format</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>File Info</source>
+        <translation>Dateiinfo</translation>
+    </message>
+    <message>
+        <source>Cam Info</source>
+        <translation>Kamerainfo</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Name Fwd</source>
+        <translation>Name ↑</translation>
+    </message>
+    <message>
+        <source>Name Rev</source>
+        <translation>Name ↓</translation>
+    </message>
+    <message>
+        <source>Size Fwd</source>
+        <translation>Größe ↑</translation>
+    </message>
+    <message>
+        <source>Size Rev</source>
+        <translation>Größe ↓</translation>
+    </message>
+    <message>
+        <source>Type Fwd</source>
+        <translation>Typ ↑</translation>
+    </message>
+    <message>
+        <source>Type Rev</source>
+        <translation>Typ ↓</translation>
+    </message>
+    <message>
+        <source>Date Fwd</source>
+        <translation>Datum ↑</translation>
+    </message>
+    <message>
+        <source>Date Rev</source>
+        <translation>Datum ↓</translation>
+    </message>
+    <message>
+        <source>View Type</source>
+        <translation>Dateiart</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Still Image</source>
+        <translation>Standbild</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>There are no supported files in the selected folder. 
+Select a folder containing a supported file, then run the program.</source>
+        <translation>Im ausgewählten Ordner gibt es keine unterstützten Dateien. 
+Wählen Sie einen Ordner mit einer unterstützten Datei und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot open the DPOF setting.
+Select the memory card from the folder view and activate the DPOF setting again.
+</source>
+        <translation>Die DPOF-Einstellung kann nicht geöffnet werden.
+Wählen Sie in der Ordneransicht die Speicherkarte und starten Sie die DPOF-Einstellung erneut.
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with this version of the browser.</source>
+        <translation>%1 kann mit dieser Version des Browsers nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the entry %2.</source>
+        <translation>%1 fehlt der Einstiegspunkt %2.</translation>
+    </message>
+    <message>
+        <source>DVF File</source>
+        <translation>DVF-Datei</translation>
+    </message>
+    <message>
+        <source>Title File</source>
+        <translation>Titeldatei</translation>
+    </message>
+    <message>
+        <source>QRT File</source>
+        <translation>QRT-Datei</translation>
+    </message>
+    <message>
+        <source> cannot perform %1. 
+In order to perform %1, convert the file to another format, 
+then, perform %1 for the saved file.</source>
+        <translation>: „%1“ ist nicht möglich. 
+Um „%1“ auszuführen, wandeln Sie die Datei in ein anderes Format um 
+und führen Sie „%1“ mit der gespeicherten Datei aus.</translation>
+    </message>
+    <message>
+        <source>No &apos;%1&apos; -supported files are selected. Select a supported file, then re-run the program. 
+The &apos;%1&apos; function supports files with the following extensions.
+        ( %2 )</source>
+        <translation>Es sind keine von „%1“ unterstützten Dateien ausgewählt. Wählen Sie eine unterstützte Datei und starten Sie das Programm erneut. 
+Die Funktion „%1“ unterstützt Dateien mit diesen Endungen:
+        ( %2 )</translation>
+    </message>
+    <message>
+        <source>Files not supported by the &apos;%1&apos; function are selected. Unsupported files will not be processed.</source>
+        <translation>Es sind Dateien ausgewählt, die die Funktion „%1“ nicht unterstützt. Diese Dateien werden nicht verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
+(JPEG files and DVF files that have shooting date information are supported.)</source>
+        <translation>Es sind keine von „Datum einfügen“ unterstützten Dateien ausgewählt. Wählen Sie eine unterstützte Datei und starten Sie das Programm erneut. 
+(Unterstützt werden JPEG- und DVF-Dateien mit Aufnahmedatum.)</translation>
+    </message>
+    <message>
+        <source>You have selected an image file from which the shot date cannot be obtained. 
+ Select an image file that contains the shooting information.</source>
+        <translation>Sie haben eine Bilddatei gewählt, aus der sich kein Aufnahmedatum lesen lässt. 
+ Wählen Sie eine Bilddatei mit Aufnahmeinformationen.</translation>
+    </message>
+    <message>
+        <source>Some of the selected files are not supported or have no shooting date. 
+The date is inserted only into the other files.</source>
+        <translation>Einige der gewählten Dateien werden nicht unterstützt oder haben kein Aufnahmedatum. 
+Das Datum wird nur in die übrigen Dateien eingefügt.</translation>
+    </message>
+    <message>
+        <source>DVF files are saved in BITMAP format.</source>
+        <translation>DVF-Dateien werden im BITMAP-Format gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is insufficient free memory. 
+The operation cannot continue.</source>
+        <translation>Es ist nicht genug freier Speicher vorhanden. 
+Der Vorgang kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>This disc is write-protected.</source>
+        <translation>Dieser Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Disk space is insufficient. 
+The operation cannot continue.</source>
+        <translation>Der Speicherplatz reicht nicht aus. 
+Der Vorgang kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>An error has been encountered 
+when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
+        <translation>Beim Speichern der Datei „%1“ 
+ist ein Fehler aufgetreten. Die Datei hat vielleicht ein nicht unterstütztes Bildformat oder ist beschädigt.</translation>
+    </message>
+</context>
 </TS>

@@ -589,7 +589,7 @@ Vérifiez que l’imprimante est correctement configurée.</translation>
     </message>
     <message>
         <source>Cam Info</source>
-        <translation>Infos appareil</translation>
+        <translation>Infos photo</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -710,6 +710,287 @@ Indiquez un autre nom.</translation>
     <message>
         <source>Pictavo is starting</source>
         <translation>Pictavo démarre</translation>
+    </message>
+</context>
+<context>
+    <name>ovidra::ToolBarPane</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Go back to the previous page.</source>
+        <translation>Revenir à la page précédente.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Advance to the next page.</source>
+        <translation>Passer à la page suivante.</translation>
+    </message>
+    <message>
+        <source>Acquire</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Read files from memory cards, digital cameras, etc.</source>
+        <translation>Lire les fichiers des cartes mémoire, appareils photo numériques, etc.</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Classer</translation>
+    </message>
+    <message>
+        <source>Categorize files using various methods.</source>
+        <translation>Classer les fichiers de différentes manières.</translation>
+    </message>
+    <message>
+        <source>FileOp</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Process image file</source>
+        <translation>Traiter le fichier image</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Format conversion</source>
+        <translation>Conversion de format</translation>
+    </message>
+    <message>
+        <source>Batch renaming</source>
+        <translation>Renommage par lot</translation>
+    </message>
+    <message>
+        <source>Insert date</source>
+        <translation>Insérer la date</translation>
+    </message>
+    <message>
+        <source>DPOF Setting</source>
+        <translation>Réglage DPOF</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Activate retouching</source>
+        <translation>Lancer la retouche</translation>
+    </message>
+    <message>
+        <source>ImgCom</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Automatic image file compensation</source>
+        <translation>Correction automatique des images</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>Rotate image file</source>
+        <translation>Faire pivoter le fichier image</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh browser display.</source>
+        <translation>Actualiser l’affichage du navigateur.</translation>
+    </message>
+    <message>
+        <source>View Format</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>File Info</source>
+        <translation>Infos fichier</translation>
+    </message>
+    <message>
+        <source>Cam Info</source>
+        <translation>Infos photo</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Name Fwd</source>
+        <translation>Nom ↑</translation>
+    </message>
+    <message>
+        <source>Name Rev</source>
+        <translation>Nom ↓</translation>
+    </message>
+    <message>
+        <source>Size Fwd</source>
+        <translation>Taille ↑</translation>
+    </message>
+    <message>
+        <source>Size Rev</source>
+        <translation>Taille ↓</translation>
+    </message>
+    <message>
+        <source>Type Fwd</source>
+        <translation>Type ↑</translation>
+    </message>
+    <message>
+        <source>Type Rev</source>
+        <translation>Type ↓</translation>
+    </message>
+    <message>
+        <source>Date Fwd</source>
+        <translation>Date ↑</translation>
+    </message>
+    <message>
+        <source>Date Rev</source>
+        <translation>Date ↓</translation>
+    </message>
+    <message>
+        <source>View Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Still Image</source>
+        <translation>Image fixe</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>There are no supported files in the selected folder. 
+Select a folder containing a supported file, then run the program.</source>
+        <translation>Le dossier sélectionné ne contient aucun fichier pris en charge. 
+Sélectionnez un dossier contenant un fichier pris en charge, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>Cannot open the DPOF setting.
+Select the memory card from the folder view and activate the DPOF setting again.
+</source>
+        <translation>Impossible d’ouvrir le réglage DPOF.
+Sélectionnez la carte mémoire dans la vue des dossiers, puis relancez le réglage DPOF.
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with this version of the browser.</source>
+        <translation>%1 ne peut pas être utilisé avec cette version du navigateur.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the entry %2.</source>
+        <translation>%1 ne contient pas le point d’entrée %2.</translation>
+    </message>
+    <message>
+        <source>DVF File</source>
+        <translation>Fichier DVF</translation>
+    </message>
+    <message>
+        <source>Title File</source>
+        <translation>Fichier de titre</translation>
+    </message>
+    <message>
+        <source>QRT File</source>
+        <translation>Fichier QRT</translation>
+    </message>
+    <message>
+        <source> cannot perform %1. 
+In order to perform %1, convert the file to another format, 
+then, perform %1 for the saved file.</source>
+        <translation> : « %1 » impossible. 
+Pour effectuer « %1 », convertissez le fichier dans un autre format, 
+puis effectuez « %1 » sur le fichier enregistré.</translation>
+    </message>
+    <message>
+        <source>No &apos;%1&apos; -supported files are selected. Select a supported file, then re-run the program. 
+The &apos;%1&apos; function supports files with the following extensions.
+        ( %2 )</source>
+        <translation>Aucun fichier pris en charge par « %1 » n’est sélectionné. Sélectionnez un fichier pris en charge, puis relancez le programme. 
+La fonction « %1 » prend en charge les fichiers ayant les extensions suivantes :
+        ( %2 )</translation>
+    </message>
+    <message>
+        <source>Files not supported by the &apos;%1&apos; function are selected. Unsupported files will not be processed.</source>
+        <translation>Des fichiers non pris en charge par la fonction « %1 » sont sélectionnés. Ils ne seront pas traités.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
+(JPEG files and DVF files that have shooting date information are supported.)</source>
+        <translation>Aucun fichier pris en charge par « Insérer la date » n’est sélectionné. Sélectionnez un fichier pris en charge, puis relancez le programme. 
+(Les fichiers JPEG et DVF qui portent une date de prise de vue sont pris en charge.)</translation>
+    </message>
+    <message>
+        <source>You have selected an image file from which the shot date cannot be obtained. 
+ Select an image file that contains the shooting information.</source>
+        <translation>Vous avez sélectionné un fichier image dont la date de prise de vue est introuvable. 
+ Sélectionnez un fichier image contenant les informations de prise de vue.</translation>
+    </message>
+    <message>
+        <source>Some of the selected files are not supported or have no shooting date. 
+The date is inserted only into the other files.</source>
+        <translation>Certains fichiers sélectionnés ne sont pas pris en charge ou n’ont pas de date de prise de vue. 
+La date n’est insérée que dans les autres fichiers.</translation>
+    </message>
+    <message>
+        <source>DVF files are saved in BITMAP format.</source>
+        <translation>Les fichiers DVF sont enregistrés au format BITMAP.</translation>
+    </message>
+    <message>
+        <source>There is insufficient free memory. 
+The operation cannot continue.</source>
+        <translation>La mémoire libre est insuffisante. 
+L’opération ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>This disc is write-protected.</source>
+        <translation>Ce disque est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Disk space is insufficient. 
+The operation cannot continue.</source>
+        <translation>L’espace disque est insuffisant. 
+L’opération ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>An error has been encountered 
+when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
+        <translation>Une erreur s’est produite 
+lors de l’enregistrement du fichier « %1 ». Le fichier est peut-être dans un format d’image non pris en charge ou endommagé.</translation>
     </message>
 </context>
 </TS>

@@ -712,4 +712,285 @@ Specify another name.</source>
         <translation>Pictavo を起動しています</translation>
     </message>
 </context>
+<context>
+    <name>ovidra::ToolBarPane</name>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go back to the previous page.</source>
+        <translation>前のページに戻ります。</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Advance to the next page.</source>
+        <translation>次のページに進みます。</translation>
+    </message>
+    <message>
+        <source>Acquire</source>
+        <translation>取り込み</translation>
+    </message>
+    <message>
+        <source>Read files from memory cards, digital cameras, etc.</source>
+        <translation>メモリーカードやデジタルカメラなどからファイルを取り込みます。</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Categorize files using various methods.</source>
+        <translation>さまざまな方法でファイルを分類します。</translation>
+    </message>
+    <message>
+        <source>FileOp</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Process image file</source>
+        <translation>画像ファイルを処理します</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>Format conversion</source>
+        <translation>形式変換</translation>
+    </message>
+    <message>
+        <source>Batch renaming</source>
+        <translation>一括名前変更</translation>
+    </message>
+    <message>
+        <source>Insert date</source>
+        <translation>日付挿入</translation>
+    </message>
+    <message>
+        <source>DPOF Setting</source>
+        <translation>DPOF 設定</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>レタッチ</translation>
+    </message>
+    <message>
+        <source>Activate retouching</source>
+        <translation>レタッチを起動します</translation>
+    </message>
+    <message>
+        <source>ImgCom</source>
+        <translation>自動補正</translation>
+    </message>
+    <message>
+        <source>Automatic image file compensation</source>
+        <translation>画像ファイルを自動補正します</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Rotate image file</source>
+        <translation>画像ファイルを回転します</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Refresh browser display.</source>
+        <translation>ブラウザーの表示を更新します。</translation>
+    </message>
+    <message>
+        <source>View Format</source>
+        <translation>表示形式</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>一覧</translation>
+    </message>
+    <message>
+        <source>File Info</source>
+        <translation>ファイル情報</translation>
+    </message>
+    <message>
+        <source>Cam Info</source>
+        <translation>カメラ情報</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Name Fwd</source>
+        <translation>名前 昇順</translation>
+    </message>
+    <message>
+        <source>Name Rev</source>
+        <translation>名前 降順</translation>
+    </message>
+    <message>
+        <source>Size Fwd</source>
+        <translation>サイズ 昇順</translation>
+    </message>
+    <message>
+        <source>Size Rev</source>
+        <translation>サイズ 降順</translation>
+    </message>
+    <message>
+        <source>Type Fwd</source>
+        <translation>種類 昇順</translation>
+    </message>
+    <message>
+        <source>Type Rev</source>
+        <translation>種類 降順</translation>
+    </message>
+    <message>
+        <source>Date Fwd</source>
+        <translation>日付 昇順</translation>
+    </message>
+    <message>
+        <source>Date Rev</source>
+        <translation>日付 降順</translation>
+    </message>
+    <message>
+        <source>View Type</source>
+        <translation>表示種類</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Still Image</source>
+        <translation>静止画</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>There are no supported files in the selected folder. 
+Select a folder containing a supported file, then run the program.</source>
+        <translation>選択されたフォルダーには対応ファイルがありません。
+対応ファイルを含むフォルダーを選択してから実行してください。</translation>
+    </message>
+    <message>
+        <source>Cannot open the DPOF setting.
+Select the memory card from the folder view and activate the DPOF setting again.
+</source>
+        <translation>DPOF 設定を開けません。
+フォルダー表示でメモリーカードを選択してから、もう一度 DPOF 設定を起動してください。
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with this version of the browser.</source>
+        <translation>%1 はこのバージョンのブラウザーでは使用できません。</translation>
+    </message>
+    <message>
+        <source>%1 lacks the entry %2.</source>
+        <translation>%1 にエントリ %2 がありません。</translation>
+    </message>
+    <message>
+        <source>DVF File</source>
+        <translation>DVF ファイル</translation>
+    </message>
+    <message>
+        <source>Title File</source>
+        <translation>タイトルファイル</translation>
+    </message>
+    <message>
+        <source>QRT File</source>
+        <translation>QRT ファイル</translation>
+    </message>
+    <message>
+        <source> cannot perform %1. 
+In order to perform %1, convert the file to another format, 
+then, perform %1 for the saved file.</source>
+        <translation> では「%1」を実行できません。
+「%1」を実行するには、ファイルを別の形式に変換し、
+保存したファイルに対して「%1」を実行してください。</translation>
+    </message>
+    <message>
+        <source>No &apos;%1&apos; -supported files are selected. Select a supported file, then re-run the program. 
+The &apos;%1&apos; function supports files with the following extensions.
+        ( %2 )</source>
+        <translation>「%1」に対応したファイルが選択されていません。対応ファイルを選択してから再実行してください。
+「%1」機能は次の拡張子のファイルに対応しています。
+        ( %2 )</translation>
+    </message>
+    <message>
+        <source>Files not supported by the &apos;%1&apos; function are selected. Unsupported files will not be processed.</source>
+        <translation>「%1」機能に対応していないファイルが選択されています。対応していないファイルは処理されません。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
+(JPEG files and DVF files that have shooting date information are supported.)</source>
+        <translation>「日付挿入」に対応したファイルが選択されていません。対応ファイルを選択してから再実行してください。
+（撮影日時情報を持つ JPEG ファイルと DVF ファイルに対応しています。）</translation>
+    </message>
+    <message>
+        <source>You have selected an image file from which the shot date cannot be obtained. 
+ Select an image file that contains the shooting information.</source>
+        <translation>撮影日時を取得できない画像ファイルが選択されています。
+ 撮影情報を含む画像ファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Some of the selected files are not supported or have no shooting date. 
+The date is inserted only into the other files.</source>
+        <translation>選択されたファイルの一部は対応していないか、撮影日時がありません。
+日付はそれ以外のファイルにだけ挿入されます。</translation>
+    </message>
+    <message>
+        <source>DVF files are saved in BITMAP format.</source>
+        <translation>DVF ファイルはビットマップ形式で保存されます。</translation>
+    </message>
+    <message>
+        <source>There is insufficient free memory. 
+The operation cannot continue.</source>
+        <translation>空きメモリーが不足しています。
+処理を続行できません。</translation>
+    </message>
+    <message>
+        <source>This disc is write-protected.</source>
+        <translation>このディスクは書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>Disk space is insufficient. 
+The operation cannot continue.</source>
+        <translation>ディスクの空き容量が不足しています。
+処理を続行できません。</translation>
+    </message>
+    <message>
+        <source>An error has been encountered 
+when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
+        <translation>ファイル「%1」の保存中に
+エラーが発生しました。ファイルが未対応の画像形式か、破損している可能性があります。</translation>
+    </message>
+</context>
 </TS>

@@ -101,7 +101,10 @@ DialogScript& DialogScript::ignore(std::function<bool(QWidget& dialog)> test)
 void DialogScript::look()
 {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible() || (m_ignored && m_ignored(*dialog)))
+    if (dialog != m_handled)
+        m_handled = nullptr;
+    // A dialog that its step has answered may stay up until its own events have run; it is not the next one.
+    if (!dialog || dialog == m_handled || !dialog->isVisible() || (m_ignored && m_ignored(*dialog)))
         return;
     if (m_steps.empty()) {
         ADD_FAILURE() << "an unexpected dialog opened: " << dialog->windowTitle().toStdString();
@@ -112,6 +115,7 @@ void DialogScript::look()
     }
     std::function<void(QWidget&)> step = std::move(m_steps.front());
     m_steps.pop_front();
+    m_handled = dialog;
     step(*dialog);
 }
 

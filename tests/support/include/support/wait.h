@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -42,6 +43,8 @@ private:
     std::deque<std::function<void(QWidget&)>> m_steps;
     std::function<bool(QWidget&)> m_ignored;
     QStringList m_messages;
+    /// The dialog that the last step was given, while it is still up: closing may take a moment.
+    QPointer<QWidget> m_handled;
     QTimer m_timer;
 };
 

@@ -1,0 +1,463 @@
+#include "folder_pane.h"
+#include "process_manager.h"
+#include "toolbar/tool_bar_pane.h"
+
+#include <cmlib/file_list.h>
+#include <cmlib/profile.h>
+#include <cmlib/window_messages.h>
+#include <platform/folders.h>
+#include <platform/language.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/wait.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace ovidra {
+namespace {
+
+/// A thumbnail view that holds given files.
+class FakeView : public ICGBrowser
+{
+public:
+    HRESULT GetFileData(QList<CGFILEINFO>* list, uint32_t scope) override
+    {
+        list->clear();
+        for (const CGFILEINFO& file : files)
+            if (scope == FILEDATA_ALL || (scope == FILEDATA_SELECTED && (file.state & CGFILEINFO::kSelected)))
+                list->append(file);
+        return S_OK;
+    }
+    HRESULT QuerySelectCount(QUERYSELECT_TYPE, uint32_t* count) override
+    {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT GetFocusCount(uint32_t* count) override
+    {
+        *count = 0;
+        return S_FALSE;
+    }
+
+    QList<CGFILEINFO> files;
+};
+
+struct Frame : FrameHost
+{
+    QWidget* mainWindow() override { return &window; }
+    QWidget* paneWidget(int) override { return nullptr; }
+    void saveColumnSizes() override {}
+    void restoreColumnSizes() override {}
+    void openManual() override {}
+
+    QWidget window;
+};
+
+/// A tool bar in a window of its own, with a main window port that keeps what reaches it.
+struct Bar
+{
+    explicit Bar(int width = 1018)
+        : main([this](const platform::Message& message) {
+              messages.push_back(message);
+              return 0;
+          })
+    {
+        frame.window.resize(width, 58);
+        pane = std::make_unique<ToolBarPane>(processes, folders, &frame.window);
+        pane->setGeometry(0, 0, width, 58);
+        pane->setBrowser(&view);
+        pane->setReadImageChooser([this](QWidget*, int, int) { return choice; });
+        pane->InitialUpdate(main.handle());
+    }
+
+    std::vector<platform::Message> take(uint32_t id)
+    {
+        std::vector<platform::Message> found;
+        for (const platform::Message& message : messages)
+            if (message.id == id)
+                found.push_back(message);
+        return found;
+    }
+
+    Frame frame;
+    ProcessManager processes{frame};
+    FolderPane folders;
+    FakeView view;
+    std::optional<int> choice = 1;
+    std::vector<platform::Message> messages;
+    platform::MessagePort main;
+    std::unique_ptr<ToolBarPane> pane;
+};
+
+/// A program folder with the real tools and copies of the sample arrange plug-in.
+void UseProgramFolder(const QStringList& arrangePlugIns, const QStringList& without = {})
+{
+    QStringList excluded = without;
+    excluded << QStringLiteral("*.kxa") << QStringLiteral("*.kxf");
+    const QString folder = support::MakeProgramFolder({}, excluded);
+    for (const QString& earlier : QDir(folder).entryList({QStringLiteral("*.kxa")}, QDir::Files))
+        QFile::remove(folder + u'/' + earlier);
+    for (const QString& name : arrangePlugIns)
+        QFile::copy(support::TestOnlyFile(QStringLiteral("sample_arrange.kxa")), folder + u'/' + name + ".kxa");
+    support::UseProgramFolder(folder);
+}
+
+TEST(ToolBar, TheWideAndTheCompactBar)
+{
+    UseProgramFolder({QStringLiteral("ByDate")});
+    for (const int width : {1018, 1017}) {
+        Bar bar(width);
+        EXPECT_EQ(bar.pane->layoutMode(), width == 1018 ? 1 : -1);
+        ASSERT_NE(bar.pane->control(ToolBarPane::kOrganize), nullptr);
+        EXPECT_EQ(bar.pane->control(ToolBarPane::kAcquire), nullptr); // no source plug-in has an acquire window
+        EXPECT_EQ(bar.pane->control(ToolBarPane::kUp)->geometry().top(), 3);
+        EXPECT_EQ(bar.pane->control(ToolBarPane::kUp)->size(), QSize(42, 42));
+        EXPECT_EQ(bar.pane->control(ToolBarPane::kViewFormat)->width(), 72);
+        // The controls stand in their order, none over another.
+        int right = 0;
+        for (uint32_t id : {ToolBarPane::kUp, ToolBarPane::kBack, ToolBarPane::kForward, ToolBarPane::kOrganize,
+                            ToolBarPane::kFileOp, ToolBarPane::kRotate, ToolBarPane::kRefresh, ToolBarPane::kViewFormat,
+                            ToolBarPane::kSort, ToolBarPane::kViewType}) {
+            const QRect place = bar.pane->control(id)->geometry();
+            EXPECT_GT(place.left(), right) << id;
+            right = place.right();
+        }
+        EXPECT_LT(right, width);
+        bar.frame.window.show();
+        ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
+        support::KeepScreenshot(bar.frame.window,
+                                width == 1018 ? QStringLiteral("toolbar-wide") : QStringLiteral("toolbar-compact"));
+    }
+}
+
+TEST(ToolBar, TheCompactBarHoldsItsCaptionsInEveryLanguage)
+{
+    UseProgramFolder({QStringLiteral("ByDate")});
+    const std::pair<platform::Language, const char*> languages[] = {
+        {platform::Language::German, "de"}, {platform::Language::French, "fr"}, {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        platform::SetLanguage(language);
+        Bar bar(1017);
+        EXPECT_LT(bar.pane->control(ToolBarPane::kViewType)->geometry().right(), 1017) << code;
+        bar.frame.window.show();
+        ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
+        support::KeepScreenshot(bar.frame.window, QStringLiteral("toolbar-compact-") + QLatin1String(code));
+    }
+    platform::SetLanguage(platform::Language::English);
+}
+
+TEST(ToolBar, ALayoutChangesOnlyWhenTheWidthCrossesTheThreshold)
+{
+    UseProgramFolder({});
+    Bar bar(1200);
+    QWidget* rotate = bar.pane->control(ToolBarPane::kRotate);
+    const QRect wide = rotate->geometry();
+    bar.pane->ApplyWidth(1018);
+    EXPECT_EQ(rotate->geometry(), wide);
+    bar.pane->ApplyWidth(1017);
+    EXPECT_EQ(bar.pane->layoutMode(), -1);
+    EXPECT_LT(rotate->x(), wide.x());
+    bar.pane->ApplyWidth(1200);
+    EXPECT_EQ(rotate->geometry(), wide);
+}
+
+TEST(ToolBar, TheListsChangeTheViewAndFollowIt)
+{
+    UseProgramFolder({});
+    Bar bar;
+    auto* format = static_cast<QComboBox*>(bar.pane->control(ToolBarPane::kViewFormat));
+    auto* sort = static_cast<QComboBox*>(bar.pane->control(ToolBarPane::kSort));
+    auto* kind = static_cast<QComboBox*>(bar.pane->control(ToolBarPane::kViewType));
+
+    // The user's choices, by value.
+    format->setCurrentIndex(2);
+    emit format->activated(2);
+    sort->setCurrentIndex(6);
+    emit sort->activated(6);
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    ASSERT_EQ(bar.take(OVM_BROWSER_CHANGEMODE).size(), 1u);
+    EXPECT_EQ(bar.take(OVM_BROWSER_CHANGEMODE)[0].lParam, 4);
+    EXPECT_EQ(bar.take(OVM_BROWSER_SORT).at(0).lParam, 11);
+    EXPECT_EQ(bar.take(OVM_BROWSER_MASK).at(0).lParam, 3);
+    EXPECT_EQ(bar.take(OVM_BROWSER_CHANGEMODE)[0].wParam, bar.pane->port());
+
+    // The view's own changes select without a command; an unknown value selects the first item.
+    bar.messages.clear();
+    platform::SendMessage(bar.pane->port(), {OVM_NOTIFY_VIEWMODE, 5, 0});
+    platform::SendMessage(bar.pane->port(), {OVM_NOTIFY_SORTTYPE, 14, 0});
+    platform::SendMessage(bar.pane->port(), {OVM_NOTIFY_FILTERTYPE, 99, 0});
+    EXPECT_EQ(format->currentText(), "Focus");
+    EXPECT_EQ(sort->currentText(), "Size Rev");
+    EXPECT_EQ(kind->currentText(), "JPEG");
+    EXPECT_TRUE(bar.messages.empty());
+
+    platform::SendMessage(bar.pane->port(), {OVM_ENABLE_VIEW_LISTS, 0, 0});
+    EXPECT_FALSE(sort->isEnabled());
+    platform::SendMessage(bar.pane->port(), {OVM_ENABLE_VIEW_LISTS, 0, 1});
+    EXPECT_TRUE(sort->isEnabled());
+}
+
+TEST(ToolBar, TheFileListGoesToTheLastWindowThatAskedForIt)
+{
+    UseProgramFolder({});
+    Bar bar;
+    std::vector<platform::Message> first, second;
+    platform::MessagePort one([&](const platform::Message& m) {
+        first.push_back(m);
+        return 0;
+    });
+    platform::MessagePort two([&](const platform::Message& m) {
+        second.push_back(m);
+        return 0;
+    });
+    const platform::Message list = platform::TextBlock(bar.main.handle(), OVCD_EXPORT_FILE_LIST, "0|A|1|/p/a.jpg||");
+    platform::SendMessage(bar.pane->port(), list); // nobody asked: swallowed
+    platform::SendMessage(bar.pane->port(), {OVM_REQUEST_FILELIST, int64_t(one.handle()), 0});
+    platform::SendMessage(bar.pane->port(), {OVM_REQUEST_FILELIST, int64_t(two.handle()), 0});
+    platform::SendMessage(bar.pane->port(), list);
+    platform::SendMessage(bar.pane->port(), list);
+    ASSERT_TRUE(support::WaitFor([&] { return bar.take(OVM_EXPORT_WND).size() == 2; }));
+    EXPECT_EQ(bar.take(OVM_EXPORT_WND)[1].wParam, two.handle());
+    EXPECT_TRUE(first.empty());
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].wParam, bar.pane->port());
+    EXPECT_EQ(second[0].text(), "0|A|1|/p/a.jpg||");
+}
+
+TEST(ToolBar, RotateWritesATurnedCopyAndShowsWhereItWent)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString source =
+        support::SavePicture(support::TestPath(QStringLiteral("a.jpg")), support::PhotoLikePicture(QSize(600, 400)));
+    const QByteArray before = support::ReadFile(source);
+    bar.view.files = {{source, CGFILEINFO::kSelected}};
+    CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 90);
+    CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("PanelON/OFF"), 1);
+
+    support::DialogScript script;
+    script.then([](QWidget& dialog) {
+        // The tool's dialog: a change made in it does not outlive the run.
+        CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 270);
+        support::FindButton(dialog, "OK")->click();
+    });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    bar.pane->RunCommand(ToolBarPane::kRotate);
+    EXPECT_TRUE(script.isDone());
+    const QString output = support::TestPath(QStringLiteral("a(1).jpg"));
+    EXPECT_EQ(QImageReader(output).size(), QSize(400, 600));
+    EXPECT_EQ(support::ReadFile(source), before);
+    EXPECT_EQ(CMGetProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 0), 90u);
+    EXPECT_EQ(CMGetProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Single"), 9), 1u);
+    EXPECT_EQ(CMGetProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("ReadOnly"), 9), 1u);
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    // The copy lies beside its source: the view reloads instead of changing folder.
+    EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
+    EXPECT_TRUE(bar.take(platform::WM_COPYDATA).empty());
+}
+
+TEST(ToolBar, ConversionToAnotherFolderShowsThatFolder)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString target = support::MakeFolder(QStringLiteral("converted"));
+    QStringList sources;
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        sources << support::SavePicture(support::TestPath(QLatin1String(name)),
+                                        support::PhotoLikePicture(QSize(64, 48), int(sources.size())));
+        bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+    }
+    const QString section = QStringLiteral("Tool1\\Morphane");
+    CMWriteProfileInt(section, QStringLiteral("Format"), 6);
+    CMWriteProfileInt(section, QStringLiteral("SaveMode"), 8);
+    CMWriteProfileString(section, QStringLiteral("FolderPath"), target);
+
+    support::DialogScript script;
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    bar.pane->RunCommand(ToolBarPane::kFormatConversion);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_EQ(CMGetProfileInt(section, QStringLiteral("Single"), 9), 2u); // all BMP
+    // The pictures get the folder's new names, in the order of their sources, and keep every pixel.
+    const QStringList converted = support::ListFolder(target);
+    ASSERT_EQ(converted.size(), 3) << script.messages().join(u'|').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(converted[i].endsWith(QLatin1String(".png")));
+        EXPECT_EQ(QImage(target + u'/' + converted[i]).convertToFormat(QImage::Format_RGB32),
+                  QImage(sources[i]).convertToFormat(QImage::Format_RGB32))
+            << converted[i].toStdString();
+    }
+    const std::vector<platform::Message> folders = bar.take(platform::WM_COPYDATA);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].code, OVCD_CHANGE_FOLDER);
+    EXPECT_EQ(folders[0].text(), "0|Explorer|1|" + target + "/||");
+    EXPECT_EQ(folders[0].data.size() % 4, 0);
+}
+
+TEST(ToolBar, ToolsRefuseFoldersWithoutTheirKindsAndMissingLibraries)
+{
+    UseProgramFolder({}, {QStringLiteral("libScalora.so")});
+    Bar bar;
+    bar.view.files = {{support::WriteFile(support::TestPath(QStringLiteral("a.dvf")), "DV still"), 1}};
+    support::DialogScript script;
+    script.answer();
+    bar.pane->RunCommand(ToolBarPane::kRotate);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith("There are no supported files in the selected folder."));
+
+    const QString jpeg =
+        support::SavePicture(support::TestPath(QStringLiteral("b.jpg")), support::FlatPicture({8, 8}, Qt::red));
+    bar.view.files = {{jpeg, CGFILEINFO::kSelected}};
+    script.answer();
+    bar.pane->RunCommand(ToolBarPane::kResize);
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_TRUE(script.messages()[1].contains("libScalora.so")) << script.messages()[1].toStdString();
+    EXPECT_EQ(support::ListFolder(support::TestPath()).filter(QStringLiteral("b(")).size(), 0);
+    EXPECT_TRUE(bar.take(OVM_REFRESH).empty());
+}
+
+TEST(ToolBar, OrganizeOpensThePlugInOnTheSelectionAndRefreshes)
+{
+    UseProgramFolder({QStringLiteral("ByKeyword"), QStringLiteral("ByDate")});
+    CMWriteProfileInt(QStringLiteral("SampleArrange"), QStringLiteral("ByDate.Priority"), 100);
+    CMWriteProfileInt(QStringLiteral("SampleArrange"), QStringLiteral("ByKeyword.Priority"), 140);
+    Bar bar;
+    QMenu* popup = bar.pane->popup(ToolBarPane::kOrganize);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 2);
+    EXPECT_EQ(popup->actions()[0]->text(), "ByDate");
+
+    // A folder of titles alone is refused.
+    bar.view.files = {{support::WriteFile(support::TestPath(QStringLiteral("t.ttl")), "title"), 1}};
+    support::DialogScript script;
+    script.answer();
+    popup->actions()[1]->trigger();
+    EXPECT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(CMGetProfileString(QStringLiteral("SampleArrange\\Calls"), QStringLiteral("Plugin")).isEmpty());
+
+    bar.view.files = {
+        {support::SavePicture(support::TestPath(QStringLiteral("p.jpg")), support::FlatPicture({8, 8}, Qt::red)),
+         CGFILEINFO::kSelected}};
+    popup->actions()[1]->trigger();
+    const QString calls = QStringLiteral("SampleArrange\\Calls");
+    EXPECT_EQ(CMGetProfileString(calls, QStringLiteral("Plugin")), "ByKeyword");
+    EXPECT_EQ(CMGetProfileInt(calls, QStringLiteral("Scope"), 0), FILEDATA_SELECTED);
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    platform::SetMainWindowPort(0);
+}
+
+} // namespace
+} // namespace ovidra
+
+namespace ovidra {
+namespace {
+
+/// Puts a test-only library into the program folder under the name of the tool that it stands for.
+void PlaceTool(const QString& testLibrary, const QString& tool)
+{
+    const QString target = platform::ProgramFolder() + QStringLiteral("/lib") + tool + QStringLiteral(".so");
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(support::TestOnlyFile(testLibrary), target));
+}
+
+TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
+{
+    UseProgramFolder({});
+    PlaceTool(QStringLiteral("libsample_datemarkel.so"), QStringLiteral("Datemarkel"));
+    Bar bar;
+    QStringList sources;
+    const QString folder = support::MakeFolder(QStringLiteral("dates"));
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "nodate.jpg"}) {
+        sources << support::SavePicture(folder + u'/' + QLatin1String(name),
+                                        support::FlatPicture({16, 12}, Qt::darkGreen));
+        bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+    }
+    CMWriteProfileInt(QStringLiteral("Tool1\\1"), QStringLiteral("Asked"), 1); // from an earlier run
+
+    support::DialogScript script;
+    script.answer(); // one file has no date
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    bar.pane->RunCommand(ToolBarPane::kInsertDate);
+    EXPECT_TRUE(script.isDone());
+    const QStringList calls = CMGetProfileString(QStringLiteral("SampleDatemarkel"), QStringLiteral("Calls"))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(calls.size(), 3) << calls.join(u'|').toStdString();
+    EXPECT_EQ(calls[0], sources[0] + " > " + folder + QStringLiteral("/a(1).jpg"));
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+}
+
+TEST(ToolBar, ImageCompensationGetsWholePathsAndPairsOnlyFullResults)
+{
+    UseProgramFolder({});
+    PlaceTool(QStringLiteral("libsample_tonevane.so"), QStringLiteral("Tonevane"));
+    Bar bar;
+    // Slashes and the separator of message texts stay inside their paths.
+    const QString folder = support::MakeFolder(QStringLiteral("a b/c|d"));
+    QStringList sources;
+    for (const char* name : {"one.jpg", "skip.jpg", "two.png"}) {
+        sources << support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({8, 8}, Qt::gray));
+        bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+    }
+    bar.pane->RunCommand(ToolBarPane::kImgCom);
+    EXPECT_EQ(CMGetProfileString(QStringLiteral("SampleTonevane"), QStringLiteral("Files")), sources.join(u'\n'));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/two-tone.png")));
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
+}
+
+TEST(ToolBar, RetouchStartsTheProgramForTheSelection)
+{
+    UseProgramFolder({});
+    Bar bar;
+    ASSERT_NE(bar.pane->control(ToolBarPane::kRetouch), nullptr);
+    bar.view.files = {
+        {support::WriteFile(support::TestPath(QStringLiteral("t.ttl")), "title"), 1},
+        {support::SavePicture(support::TestPath(QStringLiteral("p.jpg")), support::FlatPicture({8, 8}, Qt::red)),
+         CGFILEINFO::kSelected}};
+    const QString program = support::TestPath(QStringLiteral("Retouchio"));
+    QFile::link(support::TestOnlyFile(QStringLiteral("browser_peer")), program);
+    CMWriteProfileString(QStringLiteral("ExeState0004"), QStringLiteral("ExePath"), program);
+    bar.processes.SetMainWindow(bar.main.handle());
+    ASSERT_TRUE(SUCCEEDED(bar.processes.Initialize()));
+    for (int pane = 0; pane < 4; ++pane)
+        bar.processes.SetWindow(pane, bar.main.handle());
+
+    support::DialogScript script;
+    script.answer();
+    bar.pane->RunCommand(ToolBarPane::kRetouch);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].startsWith("Title File cannot perform Retouch."))
+        << script.messages()[0].toStdString();
+    // The program runs with the switch that makes it ask for the selected files.
+    QStringList arguments;
+    int started = 0;
+    ASSERT_TRUE(support::WaitFor([&] {
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            const QList<QByteArray> line = support::ReadFile("/proc/" + pid + "/cmdline").split('\0');
+            if (!line.isEmpty() && QFile::decodeName(line[0]) == program) {
+                started = pid.toInt();
+                for (const QByteArray& argument : line.mid(1))
+                    arguments << QString::fromUtf8(argument);
+                return true;
+            }
+        }
+        return false;
+    }));
+    ::kill(started, SIGTERM);
+    EXPECT_TRUE(arguments.contains("-l31")) << arguments.join(u' ').toStdString();
+}
+
+} // namespace
+} // namespace ovidra

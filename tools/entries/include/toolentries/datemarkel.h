@@ -1,0 +1,18 @@
+#pragma once
+
+// The date-stamping tool `Datemarkel`. The browser asks it which pictures hold a shooting date, names each stamped
+// copy with `Labelora`, and has it write the copy: the picture turned upright by its Exif orientation, with its
+// shooting date drawn into it. A DV still is written as a BMP file.
+
+#include <platform/export.h>
+#include <platform/result.h>
+
+#include <QString>
+
+#include <cstdint>
+
+/// Nonzero when the shooting time of `file` can be read.
+PICTAVO_ENTRY int32_t IsDateTime(const QString& file);
+/// Writes the stamped copy of `source` to `output`: 0, or why it failed (a lack of memory, a write-protected or full
+/// disk, or another error that the browser reports with the source's name). For the user-interface thread.
+PICTAVO_ENTRY HRESULT DatemarkelTimeImage(const QString& source, const QString& output);

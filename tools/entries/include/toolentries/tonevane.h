@@ -1,0 +1,22 @@
+#pragma once
+
+// The image-compensation tool `Tonevane`. It takes the whole list of pictures at once, shows its settings and its
+// progress, and reports the files that it wrote.
+
+#include <platform/export.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+/// What one run of the tool wrote; the tool owns it until `CloseAdjustFileList`.
+struct TonevaneResult;
+
+/// Compensates `files`: 1 when done, with `*result` set; anything else when there was nothing to do or the user
+/// cancelled. For the user-interface thread.
+PICTAVO_ENTRY int32_t Tonevane(const QStringList& files, TonevaneResult** result);
+/// The files that the run wrote, in the order of their sources. A source that was skipped has none.
+PICTAVO_ENTRY int32_t GetAdjustFileList(TonevaneResult* result, QStringList* written);
+/// Frees the result.
+PICTAVO_ENTRY void CloseAdjustFileList(TonevaneResult* result);
