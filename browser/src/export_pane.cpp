@@ -3,6 +3,8 @@
 #include "frame_commands.h"
 #include "process_manager.h"
 
+#include <browserdialogs/export_button.h>
+
 #include <interfaces/export_plugin.h>
 
 #include <cmlib/messages.h>
@@ -20,7 +22,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QToolButton>
 
 namespace ovidra {
 namespace {
@@ -33,19 +34,6 @@ const QString kCreatedFlag = QStringLiteral("OvExport_Created");
 
 const QColor kBackground(209, 233, 241);
 const QColor kLines(45, 124, 156);
-
-QIcon ButtonIcon(const EXPORTINFO& info)
-{
-    QIcon icon;
-    icon.addPixmap(info.pictures[exportplugin::kNormalPicture], QIcon::Normal);
-    if (!info.pictures[exportplugin::kHotPicture].isNull())
-        icon.addPixmap(info.pictures[exportplugin::kHotPicture], QIcon::Active);
-    if (!info.pictures[exportplugin::kPressedPicture].isNull())
-        icon.addPixmap(info.pictures[exportplugin::kPressedPicture], QIcon::Selected);
-    if (!info.pictures[exportplugin::kDisabledPicture].isNull())
-        icon.addPixmap(info.pictures[exportplugin::kDisabledPicture], QIcon::Disabled);
-    return icon;
-}
 
 } // namespace
 
@@ -87,18 +75,29 @@ void ExportPane::RebuildButtons()
         if (FAILED(m_plugIns.GetInfo(i, &info)))
             continue;
         platform::settings::WriteNumber(kExportMenuKey + u'\\' + info.name, QStringLiteral("index"), uint32_t(i));
-        auto* widget = new QToolButton(this);
-        widget->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        widget->setAutoRaise(true);
-        widget->setText(info.name);
-        widget->setToolTip(info.toolTip);
-        widget->setIcon(ButtonIcon(info));
-        widget->setIconSize(QSize(kButtonWidth - 20, kButtonHeight - 28));
-        widget->setFixedSize(kButtonWidth, kButtonHeight);
-        widget->setAcceptDrops(true);
-        widget->installEventFilter(this);
         const uint32_t command = kFirstButtonCommand + uint32_t(i);
-        connect(widget, &QToolButton::clicked, this, [this, command] { Press(command); });
+        std::array<QImage, 4> pictures;
+        for (size_t k = 0; k < pictures.size(); ++k)
+            pictures[k] = info.pictures[k].toImage();
+        auto* widget = new CExportButton(this);
+        if (!widget->Create(QPoint(0, 0), info.name, info.toolTip, pictures, int(command))) {
+            delete widget;
+            continue;
+        }
+        connect(widget, &CExportButton::clicked, this, [this](int id) { Press(uint32_t(id)); });
+        connect(widget, &CExportButton::filesDropped, this, [this, widget](const QList<QUrl>& urls) {
+            QStringList paths;
+            for (const QUrl& url : urls)
+                if (url.isLocalFile())
+                    paths << url.toLocalFile();
+            int index = -1;
+            for (int k = 0; k < buttonCount(); ++k)
+                if (m_buttons[size_t(k)].widget == widget)
+                    index = k;
+            // Not inside the drop's own event: the plug-in may run a modal window.
+            QMetaObject::invokeMethod(
+                this, [this, index, paths] { Drop(index, paths); }, Qt::QueuedConnection);
+        });
         buttons.push_back({widget, command, info.priority, i});
     }
     // The list is in priority order already; equal priorities keep it.
@@ -112,7 +111,7 @@ void ExportPane::RebuildButtons()
     setMinimumHeight(kButtonStep * int(m_buttons.size()) + 1);
 }
 
-QAbstractButton* ExportPane::button(int index) const
+CExportButton* ExportPane::button(int index) const
 {
     return index >= 0 && index < buttonCount() ? m_buttons[size_t(index)].widget : nullptr;
 }
@@ -249,7 +248,7 @@ void ExportPane::Press(uint32_t command)
     m_lastChoice = *choice;
     if (mode != exportplugin::kNoFileChoice) {
         files = FileData(ScopeOfReadImageChoice(*choice));
-        if (!ShowCheck(CheckExportFiles(files), found->widget->text()))
+        if (!ShowCheck(CheckExportFiles(files), found->widget->GetName()))
             return;
         m_plugIns.SetPrintMode(index, &printer());
     }
@@ -267,7 +266,7 @@ void ExportPane::Drop(int index, const QStringList& paths)
     QList<CGFILEINFO> files;
     for (const QString& path : paths)
         files.append({path, exportplugin::kDroppedFilesMode});
-    if (!ShowCheck(CheckExportFiles(files), target->widget->text())) {
+    if (!ShowCheck(CheckExportFiles(files), target->widget->GetName())) {
         setEnabled(true);
         return;
     }
@@ -301,7 +300,7 @@ HRESULT ExportPane::PrintWithPlugIn(int32_t kind)
     m_lastChoice = *choice;
     QList<CGFILEINFO> files = FileData(ScopeOfReadImageChoice(*choice));
     // The messages name the print button, the third with the suite's plug-ins.
-    const QString name = buttonCount() >= 3 ? m_buttons[2].widget->text() : tr("Print");
+    const QString name = buttonCount() >= 3 ? m_buttons[2].widget->GetName() : tr("Print");
     if (!ShowCheck(CheckExportFiles(files), name))
         return E_FAIL;
     setPrintMode(0, &printer());
@@ -334,32 +333,6 @@ void ExportPane::paintEvent(QPaintEvent*)
     painter.drawRect(0, 0, width() - 1, height() - 1);
     for (int k = 0; k <= buttonCount(); ++k)
         painter.drawLine(0, kButtonStep * k, kButtonWidth, kButtonStep * k);
-}
-
-bool ExportPane::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)
-        return QWidget::eventFilter(watched, event);
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (!drop->mimeData()->hasUrls())
-        return false;
-    if (event->type() == QEvent::DragEnter) {
-        drop->acceptProposedAction();
-        return true;
-    }
-    QStringList paths;
-    for (const QUrl& url : drop->mimeData()->urls())
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
-    drop->acceptProposedAction();
-    int index = -1;
-    for (int k = 0; k < buttonCount(); ++k)
-        if (m_buttons[size_t(k)].widget == watched)
-            index = k;
-    // Not inside the drag's own event: the plug-in may run a modal window.
-    QMetaObject::invokeMethod(
-        this, [this, index, paths] { Drop(index, paths); }, Qt::QueuedConnection);
-    return true;
 }
 
 } // namespace ovidra

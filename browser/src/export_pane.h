@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-class QAbstractButton;
 class QPrinter;
 
 namespace ovidra {
 
+class CExportButton;
 class ProcessManager;
 
 /// The column of export buttons at the right of the main window: one button for each type of each export plug-in,
@@ -51,7 +51,7 @@ public:
     void setBrowser(ICGBrowser* browser) { m_browser = browser; }
 
     /// The button of the export type at `index` in priority order, or null.
-    QAbstractButton* button(int index) const;
+    CExportButton* button(int index) const;
     int buttonCount() const { return int(m_buttons.size()); }
     const ExportPlugInList& plugIns() const { return m_plugIns; }
 
@@ -68,12 +68,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Button
     {
-        QAbstractButton* widget;
+        CExportButton* widget;
         uint32_t command;
         int32_t priority;
         int plugIn;

@@ -9,7 +9,8 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
-#include <QAbstractButton>
+#include <browserdialogs/export_button.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -62,6 +63,11 @@ void UseExports(const std::vector<std::pair<QString, int>>& plugIns)
     support::UseProgramFolder(folder);
 }
 
+void ClickButton(ExportPane& pane, int index)
+{
+    emit pane.button(index)->clicked(pane.button(index)->commandId());
+}
+
 struct Fixture
 {
     Fixture()
@@ -94,9 +100,9 @@ TEST(ExportPane, ButtonsAndTheExportMenuFollowThePriorities)
     Fixture fixture;
     ExportPane& pane = fixture.pane;
     ASSERT_EQ(pane.buttonCount(), 3);
-    EXPECT_EQ(pane.button(0)->text(), "Slides");
-    EXPECT_EQ(pane.button(1)->text(), "Mail");
-    EXPECT_EQ(pane.button(2)->text(), "Print");
+    EXPECT_EQ(pane.button(0)->GetName(), "Slides");
+    EXPECT_EQ(pane.button(1)->GetName(), "Mail");
+    EXPECT_EQ(pane.button(2)->GetName(), "Print");
     EXPECT_EQ(pane.button(1)->pos(), QPoint(1, 1 + ExportPane::kButtonStep));
     EXPECT_EQ(pane.button(2)->toolTip(), "Export to Print");
 
@@ -123,7 +129,7 @@ TEST(ExportPane, APressPassesTheChosenFiles)
         return choice;
     });
 
-    fixture.pane.button(2)->click();
+    ClickButton(fixture.pane, 2);
     EXPECT_EQ(modes, std::vector<int>{0});
     EXPECT_EQ(fixture.view.scopes.back(), FILEDATA_SELECTED);
     EXPECT_EQ(CMGetProfileString(kCalls, QStringLiteral("Plugin")), "Print");
@@ -145,7 +151,7 @@ TEST(ExportPane, APressPassesTheChosenFiles)
     // Cancelling the question runs nothing, and the pane is enabled again.
     choice.reset();
     CMRemoveProfileKey(kCalls, QStringLiteral("Plugin"));
-    fixture.pane.button(0)->click();
+    ClickButton(fixture.pane, 0);
     EXPECT_TRUE(CMGetProfileString(kCalls, QStringLiteral("Plugin")).isEmpty());
     EXPECT_TRUE(fixture.pane.isEnabled());
 }
@@ -156,7 +162,7 @@ TEST(ExportPane, AFolderWithoutPicturesRunsNoExport)
     fixture.view.files = {{fixture.dvf, CGFILEINFO::kSelected}};
     support::DialogScript script;
     script.answer();
-    fixture.pane.button(0)->click();
+    ClickButton(fixture.pane, 0);
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].startsWith("There are no supported files in the selected folder."));
     EXPECT_TRUE(CMGetProfileString(kCalls, QStringLiteral("Plugin")).isEmpty());

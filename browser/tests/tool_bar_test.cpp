@@ -2,6 +2,8 @@
 #include "process_manager.h"
 #include "toolbar/tool_bar_pane.h"
 
+#include <browserdialogs/launcher_menu.h>
+
 #include <cmlib/file_list.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
@@ -127,7 +129,7 @@ TEST(ToolBar, TheWideAndTheCompactBar)
         int right = 0;
         for (uint32_t id : {ToolBarPane::kUp, ToolBarPane::kBack, ToolBarPane::kForward, ToolBarPane::kOrganize,
                             ToolBarPane::kFileOp, ToolBarPane::kRotate, ToolBarPane::kRefresh, ToolBarPane::kViewFormat,
-                            ToolBarPane::kSort, ToolBarPane::kViewType}) {
+                            ToolBarPane::kSort, ToolBarPane::kViewType, ToolBarPane::kLauncher}) {
             const QRect place = bar.pane->control(id)->geometry();
             EXPECT_GT(place.left(), right) << id;
             right = place.right();
@@ -148,12 +150,26 @@ TEST(ToolBar, TheCompactBarHoldsItsCaptionsInEveryLanguage)
     for (const auto& [language, code] : languages) {
         platform::SetLanguage(language);
         Bar bar(1017);
-        EXPECT_LT(bar.pane->control(ToolBarPane::kViewType)->geometry().right(), 1017) << code;
+        EXPECT_LT(bar.pane->control(ToolBarPane::kLauncher)->geometry().right(), 1017) << code;
         bar.frame.window.show();
         ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
         support::KeepScreenshot(bar.frame.window, QStringLiteral("toolbar-compact-") + QLatin1String(code));
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST(ToolBar, TheLauncherButtonOpensTheListOfPrograms)
+{
+    UseProgramFolder({});
+    Bar bar;
+    bar.frame.window.show();
+    ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
+    static_cast<QAbstractButton*>(bar.pane->control(ToolBarPane::kLauncher))->click();
+    ASSERT_TRUE(support::WaitFor([&] { return bar.pane->launcher()->isVisible(); }));
+    const QRect button = bar.pane->control(ToolBarPane::kLauncher)->geometry();
+    const QPoint below = bar.pane->mapToGlobal(QPoint(button.center().x(), button.bottom() + 1));
+    EXPECT_TRUE(bar.pane->launcher()->frameGeometry().contains(below + QPoint(0, 2)));
+    bar.pane->launcher()->hide();
 }
 
 TEST(ToolBar, ALayoutChangesOnlyWhenTheWidthCrossesTheThreshold)

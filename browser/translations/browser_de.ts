@@ -600,18 +600,6 @@ Prüfen Sie, ob der Drucker richtig eingerichtet ist.</translation>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <source>%1
-Version %2
-%3</source>
-        <translation>%1
-Version %2
-%3</translation>
-    </message>
-    <message>
-        <source>About Pictavo</source>
-        <translation>Über Pictavo</translation>
-    </message>
-    <message>
         <source>Tessavo - Pictavo for DV</source>
         <translation>Tessavo - Pictavo for DV</translation>
     </message>
@@ -991,6 +979,14 @@ Der Vorgang kann nicht fortgesetzt werden.</translation>
 when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
         <translation>Beim Speichern der Datei „%1“ 
 ist ein Fehler aufgetreten. Die Datei hat vielleicht ein nicht unterstütztes Bildformat oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>Starter</translation>
+    </message>
+    <message>
+        <source>Run the Program</source>
+        <translation>Programm starten</translation>
     </message>
 </context>
 </TS>

@@ -600,18 +600,6 @@ Vérifiez que l’imprimante est correctement configurée.</translation>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <source>%1
-Version %2
-%3</source>
-        <translation>%1
-Version %2
-%3</translation>
-    </message>
-    <message>
-        <source>About Pictavo</source>
-        <translation>À propos de Pictavo</translation>
-    </message>
-    <message>
         <source>Tessavo - Pictavo for DV</source>
         <translation>Tessavo - Pictavo for DV</translation>
     </message>
@@ -991,6 +979,14 @@ L’opération ne peut pas continuer.</translation>
 when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
         <translation>Une erreur s’est produite 
 lors de l’enregistrement du fichier « %1 ». Le fichier est peut-être dans un format d’image non pris en charge ou endommagé.</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>Lanceur</translation>
+    </message>
+    <message>
+        <source>Run the Program</source>
+        <translation>Lancer le programme</translation>
     </message>
 </context>
 </TS>

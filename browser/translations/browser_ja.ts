@@ -600,18 +600,6 @@ Check that the printer has been set correctly.</source>
         <translation>全画面</translation>
     </message>
     <message>
-        <source>%1
-Version %2
-%3</source>
-        <translation>%1
-バージョン %2
-%3</translation>
-    </message>
-    <message>
-        <source>About Pictavo</source>
-        <translation>Pictavo について</translation>
-    </message>
-    <message>
         <source>Tessavo - Pictavo for DV</source>
         <translation>Tessavo - Pictavo for DV</translation>
     </message>
@@ -991,6 +979,14 @@ The operation cannot continue.</source>
 when saving the file &apos;%1&apos;.The file may be in an unsupported image format or damaged.</source>
         <translation>ファイル「%1」の保存中に
 エラーが発生しました。ファイルが未対応の画像形式か、破損している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>ランチャー</translation>
+    </message>
+    <message>
+        <source>Run the Program</source>
+        <translation>プログラムを起動します</translation>
     </message>
 </context>
 </TS>

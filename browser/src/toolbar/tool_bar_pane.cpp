@@ -4,6 +4,7 @@
 #include "folders/source_plugins.h"
 #include "process_manager.h"
 
+#include <browserdialogs/launcher_menu.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <platform/art.h>
@@ -11,8 +12,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -143,7 +147,13 @@ ToolBarPane::ToolBarPane(ProcessManager& processes, FolderPane& folders, QWidget
              {tr("Date Rev"), 12}},
             5);
     AddList(kViewType, tr("View Type"), {{tr("JPEG"), 0}, {tr("Still Image"), 3}, {tr("Video"), 4}, {tr("All"), 5}}, 6);
+    AddButton(kLauncher, tr("Launcher"), tr("Run the Program"), art.arg("launcher"), 7);
+    m_launcher = new CLauncherMenuWnd(this);
+    m_launcher->SetTextColor(kCaptionColour);
+    find(kLauncher)->control->setAcceptDrops(true);
+    find(kLauncher)->control->installEventFilter(this);
     ComputeLayout();
+    PlaceLauncher();
 
     SelectValue(kViewFormat, int(CMGetProfileInt(kCubeview, QStringLiteral("Mode"), 1)));
     SelectValue(kSort, int(CMGetProfileInt(kCubeview, QStringLiteral("SortType"), 0)));
@@ -254,6 +264,37 @@ void ToolBarPane::ComputeLayout()
     }
 }
 
+void ToolBarPane::PlaceLauncher()
+{
+    const QRect place = find(kLauncher)->control->geometry();
+    m_launcher->Create(QPoint(place.left() - (kPopupWidth - place.width()) / 2, place.bottom() + 1),
+                       QSize(kPopupWidth, 20), true);
+}
+
+bool ToolBarPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != control(kLauncher))
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter) {
+        // The list takes the drop itself while the drag goes on; the button takes one on its own face.
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (drag->mimeData()->hasUrls())
+            drag->acceptProposedAction();
+        m_launcher->Popup();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        for (const QUrl& url : drop->mimeData()->urls())
+            if (url.isLocalFile())
+                CLauncherMenuWnd::PushProgram(url.toLocalFile());
+        m_launcher->update();
+        drop->acceptProposedAction();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ToolBarPane::ApplyWidth(int mainWindowWidth)
 {
     const int mode = mainWindowWidth >= kWideFrom ? 1 : -1;
@@ -264,6 +305,7 @@ void ToolBarPane::ApplyWidth(int mainWindowWidth)
         item->control->setGeometry(mode == 1 ? item->wide : item->compact);
         item->control->update();
     }
+    PlaceLauncher();
     update();
 }
 
@@ -384,8 +426,9 @@ void ToolBarPane::UpdateControls()
             }
         }
     } else if (state == ProcessManager::kAlone) {
+        // While the view is busy, programs can still be started from the launcher.
         for (const auto& item : m_items)
-            if (!item->isList || m_listsEnabled)
+            if (item->id != kLauncher && (!item->isList || m_listsEnabled))
                 item->control->setEnabled(false);
     } else if (state == ProcessManager::kSlideShow) {
         for (const auto& item : m_items) {
@@ -462,6 +505,9 @@ void ToolBarPane::RunCommand(uint32_t id)
             return;
         }
         [[fallthrough]];
+    case kLauncher:
+        m_launcher->Popup();
+        return;
     case kFileOp:
     case kOrganize:
         if (Item* item = find(id); item && item->popup) {

@@ -17,6 +17,8 @@ class QMenu;
 
 namespace ovidra {
 
+class CLauncherMenuWnd;
+
 class FolderPane;
 class ProcessManager;
 class SourcePlugInList;
@@ -43,6 +45,7 @@ public:
         kViewFormat = 27506,
         kSort = 27507,
         kViewType = 27508,
+        kLauncher = 27511,
         kImgCom = 27512,
         kUp = 27513,
         kBack = 27514,
@@ -79,6 +82,8 @@ public:
 
     /// The control of a command, or null when the bar has none.
     QWidget* control(uint32_t id) const;
+    /// The launcher's list of programs.
+    CLauncherMenuWnd* launcher() const { return m_launcher; }
     /// The popup of a button, or null.
     QMenu* popup(uint32_t id) const;
     /// 1 wide, -1 compact, 0 before the first layout.
@@ -93,6 +98,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -109,6 +115,7 @@ private:
     void AddPopup(uint32_t id, const std::vector<std::pair<uint32_t, QString>>& entries);
     QFont CaptionFont(int mode) const;
     void ComputeLayout();
+    void PlaceLauncher();
     void SelectValue(uint32_t list, int value);
     void OnListChosen(uint32_t list);
     void OnBusyTimer();
@@ -144,6 +151,7 @@ private:
     std::vector<const ArrangePlugIn*> m_organizeEntries;
     std::vector<SourcePlugIn*> m_acquireEntries;
     std::vector<std::unique_ptr<Item>> m_items;
+    CLauncherMenuWnd* m_launcher = nullptr;
     QTimer m_stateTimer;
     QTimer m_busyTimer;
     ReadImageChooser m_chooser;
