@@ -3,6 +3,7 @@
 #include "toolbar/tool_bar_pane.h"
 
 #include <browserdialogs/launcher_menu.h>
+#include <browserdialogs/tool_popup.h>
 
 #include <cmlib/file_list.h>
 #include <cmlib/profile.h>
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +170,13 @@ TEST(ToolBar, TheLauncherButtonOpensTheListOfPrograms)
     const QPoint below = bar.pane->mapToGlobal(QPoint(button.center().x(), button.bottom() + 1));
     EXPECT_TRUE(bar.pane->launcher()->frameGeometry().contains(below + QPoint(0, 2)));
     bar.pane->launcher()->hide();
+
+    bar.pane->RunCommand(ToolBarPane::kFileOp);
+    CToolPopupWnd* tools = bar.pane->popup(ToolBarPane::kFileOp);
+    ASSERT_TRUE(support::WaitFor([&] { return tools->isVisible(); }));
+    EXPECT_EQ(tools->RowCount(), 5);
+    support::KeepScreenshot(*tools, QStringLiteral("toolbar-file-tools"));
+    tools->hide();
 }
 
 TEST(ToolBar, ALayoutChangesOnlyWhenTheWidthCrossesTheThreshold)
@@ -349,23 +356,23 @@ TEST(ToolBar, OrganizeOpensThePlugInOnTheSelectionAndRefreshes)
     CMWriteProfileInt(QStringLiteral("SampleArrange"), QStringLiteral("ByDate.Priority"), 100);
     CMWriteProfileInt(QStringLiteral("SampleArrange"), QStringLiteral("ByKeyword.Priority"), 140);
     Bar bar;
-    QMenu* popup = bar.pane->popup(ToolBarPane::kOrganize);
+    CToolPopupWnd* popup = bar.pane->popup(ToolBarPane::kOrganize);
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->actions().size(), 2);
-    EXPECT_EQ(popup->actions()[0]->text(), "ByDate");
+    ASSERT_EQ(popup->RowCount(), 2);
+    const int second = ToolBarPane::kFirstOrganizeItem + 1;
 
     // A folder of titles alone is refused.
     bar.view.files = {{support::WriteFile(support::TestPath(QStringLiteral("t.ttl")), "title"), 1}};
     support::DialogScript script;
     script.answer();
-    popup->actions()[1]->trigger();
+    emit popup->chosen(second, ToolBarPane::kOrganize);
     EXPECT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(CMGetProfileString(QStringLiteral("SampleArrange\\Calls"), QStringLiteral("Plugin")).isEmpty());
 
     bar.view.files = {
         {support::SavePicture(support::TestPath(QStringLiteral("p.jpg")), support::FlatPicture({8, 8}, Qt::red)),
          CGFILEINFO::kSelected}};
-    popup->actions()[1]->trigger();
+    emit popup->chosen(second, ToolBarPane::kOrganize);
     const QString calls = QStringLiteral("SampleArrange\\Calls");
     EXPECT_EQ(CMGetProfileString(calls, QStringLiteral("Plugin")), "ByKeyword");
     EXPECT_EQ(CMGetProfileInt(calls, QStringLiteral("Scope"), 0), FILEDATA_SELECTED);

@@ -4,7 +4,9 @@
 #include "folders/source_plugins.h"
 #include "process_manager.h"
 
+#include <browserdialogs/flat_combo_box.h>
 #include <browserdialogs/launcher_menu.h>
+#include <browserdialogs/tool_popup.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <platform/art.h>
@@ -15,7 +17,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,6 +32,8 @@ constexpr int kListWidth = 72;
 constexpr int kListTop = 22;
 constexpr int kCaptionBottom = 64;
 constexpr int kPopupWidth = 118;
+constexpr int kPopupRowHeight = 20;
+const QColor kPopupColour(0x2D, 0x7C, 0x9C);
 
 /// A button of the bar, drawn from one SVG drawing in each of its states.
 class ArtButton : public QAbstractButton
@@ -76,7 +79,7 @@ struct ToolBarPane::Item
     uint32_t id = 0;
     QString caption;
     QWidget* control = nullptr;
-    QMenu* popup = nullptr;
+    CToolPopupWnd* popup = nullptr;
     bool isList = false;
     int group = 0;
     QRect wide;
@@ -153,7 +156,7 @@ ToolBarPane::ToolBarPane(ProcessManager& processes, FolderPane& folders, QWidget
     find(kLauncher)->control->setAcceptDrops(true);
     find(kLauncher)->control->installEventFilter(this);
     ComputeLayout();
-    PlaceLauncher();
+    PlacePopups();
 
     SelectValue(kViewFormat, int(CMGetProfileInt(kCubeview, QStringLiteral("Mode"), 1)));
     SelectValue(kSort, int(CMGetProfileInt(kCubeview, QStringLiteral("SortType"), 0)));
@@ -183,7 +186,7 @@ void ToolBarPane::AddButton(uint32_t id, const QString& caption, const QString& 
 void ToolBarPane::AddList(uint32_t id, const QString& caption, const std::vector<std::pair<QString, int>>& entries,
                           int group)
 {
-    auto* list = new QComboBox(this);
+    auto* list = new CFlatComboBox(this);
     for (const auto& [text, value] : entries)
         list->addItem(text, value);
     list->setFocusPolicy(Qt::NoFocus);
@@ -202,11 +205,15 @@ void ToolBarPane::AddList(uint32_t id, const QString& caption, const std::vector
 
 void ToolBarPane::AddPopup(uint32_t id, const std::vector<std::pair<uint32_t, QString>>& entries)
 {
-    Item* item = find(id);
-    auto* menu = new QMenu(this);
-    for (const auto& [entry, text] : entries)
-        connect(menu->addAction(text), &QAction::triggered, this, [this, entry] { RunCommand(entry); });
-    item->popup = menu;
+    auto* popup = new CToolPopupWnd(this);
+    for (const auto& [entry, text] : entries) {
+        popup->AddItem({}, {}, {}, {}, int(entry));
+        popup->SetItemText(int(entry), text, false);
+    }
+    popup->SetTextColor(kPopupColour);
+    popup->SetLineColor(kPopupColour);
+    connect(popup, &CToolPopupWnd::chosen, this, [this](int entry, int) { RunCommand(uint32_t(entry)); });
+    find(id)->popup = popup;
 }
 
 ToolBarPane::Item* ToolBarPane::find(uint32_t id) const
@@ -223,7 +230,7 @@ QWidget* ToolBarPane::control(uint32_t id) const
     return item ? item->control : nullptr;
 }
 
-QMenu* ToolBarPane::popup(uint32_t id) const
+CToolPopupWnd* ToolBarPane::popup(uint32_t id) const
 {
     const Item* item = find(id);
     return item ? item->popup : nullptr;
@@ -264,11 +271,17 @@ void ToolBarPane::ComputeLayout()
     }
 }
 
-void ToolBarPane::PlaceLauncher()
+void ToolBarPane::PlacePopups()
 {
-    const QRect place = find(kLauncher)->control->geometry();
-    m_launcher->Create(QPoint(place.left() - (kPopupWidth - place.width()) / 2, place.bottom() + 1),
-                       QSize(kPopupWidth, 20), true);
+    // Each list is centred under its button.
+    for (const auto& item : m_items) {
+        const QRect place = item->control->geometry();
+        const QPoint at(place.left() - (kPopupWidth - place.width()) / 2, place.bottom() + 1);
+        if (item->popup)
+            item->popup->Create(at, QSize(kPopupWidth, kPopupRowHeight), true, int(item->id));
+        if (item->id == kLauncher)
+            m_launcher->Create(at, QSize(kPopupWidth, kPopupRowHeight), true);
+    }
 }
 
 bool ToolBarPane::eventFilter(QObject* watched, QEvent* event)
@@ -305,7 +318,7 @@ void ToolBarPane::ApplyWidth(int mainWindowWidth)
         item->control->setGeometry(mode == 1 ? item->wide : item->compact);
         item->control->update();
     }
-    PlaceLauncher();
+    PlacePopups();
     update();
 }
 
@@ -499,23 +512,19 @@ void ToolBarPane::RunCommand(uint32_t id)
         return;
     }
     switch (id) {
+    case kLauncher:
+        m_launcher->Popup();
+        return;
     case kAcquire:
         if (Item* item = find(kAcquire); item && !item->popup) {
             Acquire(0);
             return;
         }
         [[fallthrough]];
-    case kLauncher:
-        m_launcher->Popup();
-        return;
     case kFileOp:
     case kOrganize:
-        if (Item* item = find(id); item && item->popup) {
-            const QRect place = item->control->geometry();
-            const QPoint at(place.left() - (kPopupWidth - place.width()) / 2, place.bottom() + 1);
-            item->popup->setMinimumWidth(kPopupWidth);
-            item->popup->popup(mapToGlobal(at));
-        }
+        if (Item* item = find(id); item && item->popup)
+            item->popup->Popup();
         return;
     case kUp:
         m_folders.GoUp();

@@ -13,11 +13,11 @@
 #include <vector>
 
 class QComboBox;
-class QMenu;
 
 namespace ovidra {
 
 class CLauncherMenuWnd;
+class CToolPopupWnd;
 
 class FolderPane;
 class ProcessManager;
@@ -85,7 +85,7 @@ public:
     /// The launcher's list of programs.
     CLauncherMenuWnd* launcher() const { return m_launcher; }
     /// The popup of a button, or null.
-    QMenu* popup(uint32_t id) const;
+    CToolPopupWnd* popup(uint32_t id) const;
     /// 1 wide, -1 compact, 0 before the first layout.
     int layoutMode() const { return m_layoutMode; }
     /// Lays the bar out for a main window of this width.
@@ -115,7 +115,7 @@ private:
     void AddPopup(uint32_t id, const std::vector<std::pair<uint32_t, QString>>& entries);
     QFont CaptionFont(int mode) const;
     void ComputeLayout();
-    void PlaceLauncher();
+    void PlacePopups();
     void SelectValue(uint32_t list, int value);
     void OnListChosen(uint32_t list);
     void OnBusyTimer();
