@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST(ToolBar, TheWideAndTheCompactBar)
         EXPECT_EQ(bar.pane->control(ToolBarPane::kAcquire), nullptr); // no source plug-in has an acquire window
         EXPECT_EQ(bar.pane->control(ToolBarPane::kUp)->geometry().top(), 3);
         EXPECT_EQ(bar.pane->control(ToolBarPane::kUp)->size(), QSize(42, 42));
-        EXPECT_EQ(bar.pane->control(ToolBarPane::kViewFormat)->width(), 72);
+        EXPECT_GE(bar.pane->control(ToolBarPane::kViewFormat)->width(), 72);
         // The controls stand in their order, none over another.
         int right = 0;
         for (uint32_t id : {ToolBarPane::kUp, ToolBarPane::kBack, ToolBarPane::kForward, ToolBarPane::kOrganize,
@@ -142,18 +143,36 @@ TEST(ToolBar, TheWideAndTheCompactBar)
     }
 }
 
-TEST(ToolBar, TheCompactBarHoldsItsCaptionsInEveryLanguage)
+TEST(ToolBar, TheBarHoldsItsListsAndCaptionsInEveryLanguage)
 {
     UseProgramFolder({QStringLiteral("ByDate")});
-    const std::pair<platform::Language, const char*> languages[] = {
-        {platform::Language::German, "de"}, {platform::Language::French, "fr"}, {platform::Language::Japanese, "ja"}};
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
     for (const auto& [language, code] : languages) {
         platform::SetLanguage(language);
-        Bar bar(1017);
-        EXPECT_LT(bar.pane->control(ToolBarPane::kLauncher)->geometry().right(), 1017) << code;
-        bar.frame.window.show();
-        ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
-        support::KeepScreenshot(bar.frame.window, QStringLiteral("toolbar-compact-") + QLatin1String(code));
+        for (const int width : {1018, 1017}) {
+            Bar bar(width);
+            const QString where = QLatin1String(code) + u' ' + QString::number(width);
+            EXPECT_LT(bar.pane->control(ToolBarPane::kLauncher)->geometry().right(), width) << where.toStdString();
+            // Every item of a list shows whole beside its drop button, and no list reaches the next control.
+            const uint32_t lists[] = {ToolBarPane::kViewFormat, ToolBarPane::kSort, ToolBarPane::kViewType,
+                                      ToolBarPane::kLauncher};
+            for (int i = 0; i < 3; ++i) {
+                auto* list = static_cast<QComboBox*>(bar.pane->control(lists[i]));
+                const QFontMetrics metrics(list->font());
+                for (int item = 0; item < list->count(); ++item)
+                    EXPECT_LE(4 + metrics.horizontalAdvance(list->itemText(item)), list->width() - list->height())
+                        << where.toStdString() << ' ' << list->itemText(item).toStdString();
+                EXPECT_LT(list->geometry().right(), bar.pane->control(lists[i + 1])->x()) << where.toStdString();
+            }
+            bar.frame.window.show();
+            ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
+            support::KeepScreenshot(bar.frame.window, (width == 1018 ? QStringLiteral("toolbar-wide-")
+                                                                     : QStringLiteral("toolbar-compact-")) +
+                                                          QLatin1String(code));
+        }
     }
     platform::SetLanguage(platform::Language::English);
 }
