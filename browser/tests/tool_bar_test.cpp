@@ -294,7 +294,7 @@ TEST(ToolBar, RotateWritesATurnedCopyAndShowsWhereItWent)
         CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 270);
         support::FindButton(dialog, "OK")->click();
     });
-    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
     bar.pane->RunCommand(ToolBarPane::kRotate);
     EXPECT_TRUE(script.isDone());
     const QString output = support::TestPath(QStringLiteral("a(1).jpg"));
@@ -327,7 +327,7 @@ TEST(ToolBar, ConversionToAnotherFolderShowsThatFolder)
 
     support::DialogScript script;
     script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
-    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
     bar.pane->RunCommand(ToolBarPane::kFormatConversion);
     EXPECT_TRUE(script.isDone());
     EXPECT_EQ(CMGetProfileInt(section, QStringLiteral("Single"), 9), 2u); // all BMP
@@ -430,7 +430,7 @@ TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
     support::DialogScript script;
     script.answer(); // one file has no date
     script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
-    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
     bar.pane->RunCommand(ToolBarPane::kInsertDate);
     EXPECT_TRUE(script.isDone());
     const QStringList calls = CMGetProfileString(QStringLiteral("SampleDatemarkel"), QStringLiteral("Calls"))
