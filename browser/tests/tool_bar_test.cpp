@@ -347,6 +347,42 @@ TEST(ToolBar, ConversionToAnotherFolderShowsThatFolder)
     EXPECT_EQ(folders[0].data.size() % 4, 0);
 }
 
+TEST(ToolBar, CancelInTheProgressWindowStopsBetweenFiles)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString target = support::MakeFolder(QStringLiteral("stopped"));
+    const QString folder = support::MakeFolder(QStringLiteral("large"));
+    QStringList sources;
+    for (int i = 0; i < 8; ++i) {
+        sources << support::SavePicture(folder + QStringLiteral("/p%1.bmp").arg(i),
+                                        support::PhotoLikePicture(QSize(1600, 1200), i));
+        bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+    }
+    const QByteArray first = support::ReadFile(sources.front());
+    const QString section = QStringLiteral("Tool1\\Morphane");
+    CMWriteProfileInt(section, QStringLiteral("Format"), 6);
+    CMWriteProfileInt(section, QStringLiteral("SaveMode"), 8);
+    CMWriteProfileString(section, QStringLiteral("FolderPath"), target);
+
+    support::DialogScript script;
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
+    script.then([](QWidget& dialog) {
+        ASSERT_TRUE(dialog.inherits("ovidra::CFileProgressDlg")) << dialog.metaObject()->className();
+        EXPECT_EQ(dialog.windowTitle(), "Format conversion");
+        support::FindButton(dialog, "Cancel")->click();
+    });
+    bar.pane->RunCommand(ToolBarPane::kFormatConversion);
+    EXPECT_TRUE(script.isDone());
+    const qsizetype written = support::ListFolder(target).size();
+    EXPECT_GE(written, 1);
+    EXPECT_LT(written, sources.size());
+    EXPECT_EQ(support::ReadFile(sources.front()), first);
+    // A cancelled run still refreshes, and the output folder lies outside the sources' path.
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    EXPECT_EQ(bar.take(platform::WM_COPYDATA).size(), 1u);
+}
+
 TEST(ToolBar, ToolsRefuseFoldersWithoutTheirKindsAndMissingLibraries)
 {
     UseProgramFolder({}, {QStringLiteral("libScalora.so")});
