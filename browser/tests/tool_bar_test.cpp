@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST(ToolBar, TheWideAndTheCompactBar)
         EXPECT_EQ(bar.pane->control(ToolBarPane::kAcquire), nullptr); // no source plug-in has an acquire window
         EXPECT_EQ(bar.pane->control(ToolBarPane::kUp)->geometry().top(), 3);
         EXPECT_EQ(bar.pane->control(ToolBarPane::kUp)->size(), QSize(42, 42));
-        EXPECT_EQ(bar.pane->control(ToolBarPane::kViewFormat)->width(), 72);
+        EXPECT_GE(bar.pane->control(ToolBarPane::kViewFormat)->width(), 72);
         // The controls stand in their order, none over another.
         int right = 0;
         for (uint32_t id : {ToolBarPane::kUp, ToolBarPane::kBack, ToolBarPane::kForward, ToolBarPane::kOrganize,
@@ -142,18 +143,36 @@ TEST(ToolBar, TheWideAndTheCompactBar)
     }
 }
 
-TEST(ToolBar, TheCompactBarHoldsItsCaptionsInEveryLanguage)
+TEST(ToolBar, TheBarHoldsItsListsAndCaptionsInEveryLanguage)
 {
     UseProgramFolder({QStringLiteral("ByDate")});
-    const std::pair<platform::Language, const char*> languages[] = {
-        {platform::Language::German, "de"}, {platform::Language::French, "fr"}, {platform::Language::Japanese, "ja"}};
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
     for (const auto& [language, code] : languages) {
         platform::SetLanguage(language);
-        Bar bar(1017);
-        EXPECT_LT(bar.pane->control(ToolBarPane::kLauncher)->geometry().right(), 1017) << code;
-        bar.frame.window.show();
-        ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
-        support::KeepScreenshot(bar.frame.window, QStringLiteral("toolbar-compact-") + QLatin1String(code));
+        for (const int width : {1018, 1017}) {
+            Bar bar(width);
+            const QString where = QLatin1String(code) + u' ' + QString::number(width);
+            EXPECT_LT(bar.pane->control(ToolBarPane::kLauncher)->geometry().right(), width) << where.toStdString();
+            // Every item of a list shows whole beside its drop button, and no list reaches the next control.
+            const uint32_t lists[] = {ToolBarPane::kViewFormat, ToolBarPane::kSort, ToolBarPane::kViewType,
+                                      ToolBarPane::kLauncher};
+            for (int i = 0; i < 3; ++i) {
+                auto* list = static_cast<QComboBox*>(bar.pane->control(lists[i]));
+                const QFontMetrics metrics(list->font());
+                for (int item = 0; item < list->count(); ++item)
+                    EXPECT_LE(4 + metrics.horizontalAdvance(list->itemText(item)), list->width() - list->height())
+                        << where.toStdString() << ' ' << list->itemText(item).toStdString();
+                EXPECT_LT(list->geometry().right(), bar.pane->control(lists[i + 1])->x()) << where.toStdString();
+            }
+            bar.frame.window.show();
+            ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
+            support::KeepScreenshot(bar.frame.window, (width == 1018 ? QStringLiteral("toolbar-wide-")
+                                                                     : QStringLiteral("toolbar-compact-")) +
+                                                          QLatin1String(code));
+        }
     }
     platform::SetLanguage(platform::Language::English);
 }
@@ -275,7 +294,7 @@ TEST(ToolBar, RotateWritesATurnedCopyAndShowsWhereItWent)
         CMWriteProfileInt(QStringLiteral("Tool1\\Pivotrix"), QStringLiteral("Rotation"), 270);
         support::FindButton(dialog, "OK")->click();
     });
-    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
     bar.pane->RunCommand(ToolBarPane::kRotate);
     EXPECT_TRUE(script.isDone());
     const QString output = support::TestPath(QStringLiteral("a(1).jpg"));
@@ -308,7 +327,7 @@ TEST(ToolBar, ConversionToAnotherFolderShowsThatFolder)
 
     support::DialogScript script;
     script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
-    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
     bar.pane->RunCommand(ToolBarPane::kFormatConversion);
     EXPECT_TRUE(script.isDone());
     EXPECT_EQ(CMGetProfileInt(section, QStringLiteral("Single"), 9), 2u); // all BMP
@@ -326,6 +345,42 @@ TEST(ToolBar, ConversionToAnotherFolderShowsThatFolder)
     EXPECT_EQ(folders[0].code, OVCD_CHANGE_FOLDER);
     EXPECT_EQ(folders[0].text(), "0|Explorer|1|" + target + "/||");
     EXPECT_EQ(folders[0].data.size() % 4, 0);
+}
+
+TEST(ToolBar, CancelInTheProgressWindowStopsBetweenFiles)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString target = support::MakeFolder(QStringLiteral("stopped"));
+    const QString folder = support::MakeFolder(QStringLiteral("large"));
+    QStringList sources;
+    for (int i = 0; i < 8; ++i) {
+        sources << support::SavePicture(folder + QStringLiteral("/p%1.bmp").arg(i),
+                                        support::PhotoLikePicture(QSize(1600, 1200), i));
+        bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+    }
+    const QByteArray first = support::ReadFile(sources.front());
+    const QString section = QStringLiteral("Tool1\\Morphane");
+    CMWriteProfileInt(section, QStringLiteral("Format"), 6);
+    CMWriteProfileInt(section, QStringLiteral("SaveMode"), 8);
+    CMWriteProfileString(section, QStringLiteral("FolderPath"), target);
+
+    support::DialogScript script;
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
+    script.then([](QWidget& dialog) {
+        ASSERT_TRUE(dialog.inherits("ovidra::CFileProgressDlg")) << dialog.metaObject()->className();
+        EXPECT_EQ(dialog.windowTitle(), "Format conversion");
+        support::FindButton(dialog, "Cancel")->click();
+    });
+    bar.pane->RunCommand(ToolBarPane::kFormatConversion);
+    EXPECT_TRUE(script.isDone());
+    const qsizetype written = support::ListFolder(target).size();
+    EXPECT_GE(written, 1);
+    EXPECT_LT(written, sources.size());
+    EXPECT_EQ(support::ReadFile(sources.front()), first);
+    // A cancelled run still refreshes, and the output folder lies outside the sources' path.
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    EXPECT_EQ(bar.take(platform::WM_COPYDATA).size(), 1u);
 }
 
 TEST(ToolBar, ToolsRefuseFoldersWithoutTheirKindsAndMissingLibraries)
@@ -411,7 +466,7 @@ TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
     support::DialogScript script;
     script.answer(); // one file has no date
     script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
-    script.ignore([](QWidget& dialog) { return dialog.inherits("QProgressDialog"); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
     bar.pane->RunCommand(ToolBarPane::kInsertDate);
     EXPECT_TRUE(script.isDone());
     const QStringList calls = CMGetProfileString(QStringLiteral("SampleDatemarkel"), QStringLiteral("Calls"))

@@ -28,7 +28,9 @@ const QString kCubeview = QStringLiteral("Cubeview");
 const QColor kCaptionColour(0x1F, 0x60, 0x7A);
 constexpr int kButtonSize = 42;
 constexpr int kButtonTop = 3;
-constexpr int kListWidth = 72;
+constexpr int kListMinWidth = 72;
+constexpr int kListTextInset = 4;
+constexpr int kListSlack = 4;
 constexpr int kListTop = 22;
 constexpr int kCaptionBottom = 64;
 constexpr int kPopupWidth = 118;
@@ -70,6 +72,17 @@ protected:
 private:
     QString m_art;
 };
+
+/// A drop-down list is at least as wide as the bar's design asks, and wide enough for its longest item beside the
+/// drop button in the list's own font.
+int ListWidth(const QComboBox& list, int height)
+{
+    const QFontMetrics metrics(list.font());
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list.itemText(i)));
+    return std::max(kListMinWidth, kListTextInset + widest + kListSlack + height);
+}
 
 } // namespace
 
@@ -255,16 +268,21 @@ void ToolBarPane::ComputeLayout()
         wideX += newGroup ? 10 : 2;
         compactX += 2;
         previousGroup = item->group;
-        const QSize size =
-            item->isList ? QSize(kListWidth, item->control->sizeHint().height()) : QSize(kButtonSize, kButtonSize);
+        QSize size(kButtonSize, kButtonSize);
+        if (item->isList) {
+            const int height = item->control->sizeHint().height();
+            size = QSize(ListWidth(*static_cast<QComboBox*>(item->control), height), height);
+        }
         const int top = item->isList ? kListTop : kButtonTop;
         // A button's caption is centred beneath it and may be wider: the button then moves in by half the excess.
+        // A list's caption starts at its left edge above it, and the next control keeps clear of a wider one.
         const int wideSpan =
-            item->isList ? size.width() : std::max(size.width(), wideCaption.horizontalAdvance(item->caption) + 6);
-        const int compactSpan =
-            item->isList ? size.width() : std::max(size.width(), compactCaption.horizontalAdvance(item->caption) + 2);
-        item->wide = QRect(QPoint(wideX + (wideSpan - size.width()) / 2, top), size);
-        item->compact = QRect(QPoint(compactX + (compactSpan - size.width()) / 2, top), size);
+            std::max(size.width(), wideCaption.horizontalAdvance(item->caption) + (item->isList ? 2 : 6));
+        const int compactSpan = std::max(size.width(), compactCaption.horizontalAdvance(item->caption) + 2);
+        const int wideInset = item->isList ? 0 : (wideSpan - size.width()) / 2;
+        const int compactInset = item->isList ? 0 : (compactSpan - size.width()) / 2;
+        item->wide = QRect(QPoint(wideX + wideInset, top), size);
+        item->compact = QRect(QPoint(compactX + compactInset, top), size);
         wideX += wideSpan;
         compactX += compactSpan;
         item->control->setGeometry(item->wide);

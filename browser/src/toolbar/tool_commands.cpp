@@ -6,6 +6,8 @@
 #include "folders/source_plugins.h"
 #include "process_manager.h"
 
+#include <browserdialogs/file_progress_dialog.h>
+
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
@@ -25,7 +27,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 namespace ovidra {
 namespace {
@@ -336,17 +337,18 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
 
     bool stopped = false;
     {
-        QProgressDialog progress(run.caption, tr("Cancel"), 0, int(kept.size()), window());
-        progress.setWindowTitle(run.caption);
+        CFileProgressDlg progress;
+        // The run holds the user-interface thread: nothing but the progress window takes input meanwhile.
         progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(0);
-        progress.setAutoReset(false);
-        progress.setLabelText(QFileInfo(source).fileName());
-        progress.setValue(1);
+        progress.SetTitle(run.caption);
+        progress.SetRange(int(kept.size()));
+        progress.Create(window());
+        progress.SetFileName(QFileInfo(source).fileName());
+        progress.Step();
         for (qsizetype i = 1; i < kept.size(); ++i) {
-            progress.setLabelText(QFileInfo(kept[i]).fileName());
+            progress.SetFileName(QFileInfo(kept[i]).fileName());
             QApplication::processEvents();
-            if (progress.wasCanceled()) {
+            if (progress.IsCancelled()) {
                 stopped = true;
                 break;
             }
@@ -360,7 +362,7 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
             }
             if (result == kToolDone)
                 UpdateDatabaseForOutput(source, output);
-            progress.setValue(int(i) + 1);
+            progress.Step();
         }
     }
     restore();
@@ -456,14 +458,13 @@ void ToolBarPane::RunDateStamping()
     QString source, output;
     bool stopped = false;
     {
-        QProgressDialog progress(caption, tr("Cancel"), 0, int(kept.size()), window());
-        progress.setWindowTitle(caption);
+        CFileProgressDlg progress;
         progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(0);
-        progress.setAutoReset(false);
+        progress.SetTitle(caption);
+        progress.SetRange(int(kept.size()));
         for (qsizetype i = 0; i < kept.size(); ++i) {
             QApplication::processEvents();
-            if (progress.wasCanceled()) {
+            if (progress.IsCancelled()) {
                 stopped = true;
                 break;
             }
@@ -476,7 +477,10 @@ void ToolBarPane::RunDateStamping()
             }
             if (named.isEmpty())
                 continue;
-            progress.setLabelText(QFileInfo(kept[i]).fileName());
+            // The window comes up once the name dialog has been answered.
+            if (!progress.isVisible() && !progress.IsCancelled())
+                progress.Create(window());
+            progress.SetFileName(QFileInfo(kept[i]).fileName());
             if (FileKindOf(kept[i]) == kDvfKind) {
                 // The still becomes a BMP file; the new name must not be another picture's.
                 named = QFileInfo(named).path() + u'/' + QFileInfo(named).completeBaseName() + QStringLiteral(".bmp");
@@ -504,7 +508,7 @@ void ToolBarPane::RunDateStamping()
             source = kept[i];
             output = named;
             UpdateDatabaseForOutput(source, output);
-            progress.setValue(int(i) + 1);
+            progress.Step();
         }
     }
     platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
