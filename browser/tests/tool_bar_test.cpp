@@ -1,3 +1,4 @@
+#include "busy_dialog.h"
 #include "folder_pane.h"
 #include "process_manager.h"
 #include "toolbar/tool_bar_pane.h"
@@ -248,6 +249,28 @@ TEST(ToolBar, TheListsChangeTheViewAndFollowIt)
     EXPECT_FALSE(sort->isEnabled());
     platform::SendMessage(bar.pane->port(), {OVM_ENABLE_VIEW_LISTS, 0, 1});
     EXPECT_TRUE(sort->isEnabled());
+}
+
+TEST(ToolBar, AViewFormatWithoutChoiceWaitsForTheThumbnails)
+{
+    UseProgramFolder({});
+    Bar bar;
+    auto* format = static_cast<QComboBox*>(bar.pane->control(ToolBarPane::kViewFormat));
+    CMWriteProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Busy"), 1);
+    format->setCurrentIndex(-1);
+    emit format->activated(-1);
+    EXPECT_TRUE(bar.take(OVM_BROWSER_CHANGEMODE).empty());
+    EXPECT_EQ(CMGetProfileInt(QString(), QStringLiteral("ProgressDlgView"), 0), 1u);
+    auto* busy = bar.pane->findChild<BusyDialog*>();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(busy->isVisible());
+    support::KeepScreenshot(*busy, QStringLiteral("toolbar-refreshing-thumbnails"));
+    // The box stays while the view works and goes once it is done.
+    EXPECT_FALSE(support::WaitFor([] { return false; }, std::chrono::milliseconds(700)));
+    EXPECT_NE(bar.pane->findChild<BusyDialog*>(), nullptr);
+    CMWriteProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Busy"), 0);
+    EXPECT_TRUE(support::WaitFor([&] { return bar.pane->findChild<BusyDialog*>() == nullptr; }));
+    CMWriteProfileInt(QString(), QStringLiteral("ProgressDlgView"), 0);
 }
 
 TEST(ToolBar, TheFileListGoesToTheLastWindowThatAskedForIt)

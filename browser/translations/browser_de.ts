@@ -933,10 +933,6 @@ Die Funktion „%1“ unterstützt Dateien mit diesen Endungen:
         <translation>Es sind Dateien ausgewählt, die die Funktion „%1“ nicht unterstützt. Diese Dateien werden nicht verarbeitet.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
 (JPEG files and DVF files that have shooting date information are supported.)</source>
         <translation>Es sind keine von „Datum einfügen“ unterstützten Dateien ausgewählt. Wählen Sie eine unterstützte Datei und starten Sie das Programm erneut. 
@@ -987,6 +983,12 @@ ist ein Fehler aufgetreten. Die Datei hat vielleicht ein nicht unterstütztes Bi
     <message>
         <source>Run the Program</source>
         <translation>Programm starten</translation>
+    </message>
+    <message>
+        <source>Refreshing thumbnails. 
+Please wait...</source>
+        <translation>Miniaturen werden aktualisiert. 
+Bitte warten...</translation>
     </message>
 </context>
 </TS>

@@ -933,10 +933,6 @@ La fonction « %1 » prend en charge les fichiers ayant les extensions suivantes
         <translation>Des fichiers non pris en charge par la fonction « %1 » sont sélectionnés. Ils ne seront pas traités.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
 (JPEG files and DVF files that have shooting date information are supported.)</source>
         <translation>Aucun fichier pris en charge par « Insérer la date » n’est sélectionné. Sélectionnez un fichier pris en charge, puis relancez le programme. 
@@ -987,6 +983,12 @@ lors de l’enregistrement du fichier « %1 ». Le fichier est peut-être dans u
     <message>
         <source>Run the Program</source>
         <translation>Lancer le programme</translation>
+    </message>
+    <message>
+        <source>Refreshing thumbnails. 
+Please wait...</source>
+        <translation>Actualisation des miniatures. 
+Veuillez patienter...</translation>
     </message>
 </context>
 </TS>

@@ -933,10 +933,6 @@ The &apos;%1&apos; function supports files with the following extensions.
         <translation>「%1」機能に対応していないファイルが選択されています。対応していないファイルは処理されません。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>&apos;No Date Insertion&apos;-supported files are selected. Select a supported file, then re-run the program. 
 (JPEG files and DVF files that have shooting date information are supported.)</source>
         <translation>「日付挿入」に対応したファイルが選択されていません。対応ファイルを選択してから再実行してください。
@@ -987,6 +983,12 @@ when saving the file &apos;%1&apos;.The file may be in an unsupported image form
     <message>
         <source>Run the Program</source>
         <translation>プログラムを起動します</translation>
+    </message>
+    <message>
+        <source>Refreshing thumbnails. 
+Please wait...</source>
+        <translation>サムネイルを更新しています。
+しばらくお待ちください...</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "toolbar/tool_bar_pane.h"
 
+#include "busy_dialog.h"
 #include "folder_pane.h"
 #include "folders/source_plugins.h"
 #include "process_manager.h"
@@ -400,7 +401,12 @@ void ToolBarPane::OnListChosen(uint32_t list)
         if (value.isValid()) {
             platform::SendMessage(m_mainWindow, {OVM_BROWSER_CHANGEMODE, int64_t(port()), value.toInt()});
         } else {
+            // No view was chosen: the view is still renewing its thumbnails, and the user is told to wait.
             CMWriteProfileInt(QString(), QStringLiteral("ProgressDlgView"), 1);
+            if (!m_busyDialog)
+                m_busyDialog = std::make_unique<BusyDialog>(this);
+            m_busyDialog->SetText(tr("Refreshing thumbnails. \nPlease wait..."));
+            m_busyDialog->ShowCentred();
             m_busyTimer.start(1);
         }
         break;
@@ -418,8 +424,13 @@ void ToolBarPane::OnListChosen(uint32_t list)
 void ToolBarPane::OnBusyTimer()
 {
     if (CMGetProfileInt(QString(), QStringLiteral("ProgressDlgView"), 0) == 1 &&
-        CMGetProfileInt(kCubeview, QStringLiteral("Busy"), 0) == 1)
+        CMGetProfileInt(kCubeview, QStringLiteral("Busy"), 0) == 1) {
+        if (m_busyDialog)
+            m_busyDialog->repaint();
         m_busyTimer.start(500);
+    } else {
+        m_busyDialog.reset();
+    }
 }
 
 void ToolBarPane::UpdateControls()

@@ -16,6 +16,7 @@ class QComboBox;
 
 namespace ovidra {
 
+class BusyDialog;
 class CLauncherMenuWnd;
 class CToolPopupWnd;
 
@@ -154,6 +155,7 @@ private:
     CLauncherMenuWnd* m_launcher = nullptr;
     QTimer m_stateTimer;
     QTimer m_busyTimer;
+    std::unique_ptr<BusyDialog> m_busyDialog;
     ReadImageChooser m_chooser;
     ICGBrowser* m_browser = nullptr;
     int m_layoutMode = 0;
