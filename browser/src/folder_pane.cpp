@@ -1,6 +1,7 @@
 #include "folder_pane.h"
 
 #include "busy_dialog.h"
+#include "folders/folder_entries.h"
 #include "folders/folder_texts.h"
 #include "folders/section_button.h"
 #include "folders/source_plugins.h"
@@ -53,13 +54,6 @@ FolderText ParseFolderText(const QString& text)
     else
         parsed.rest = fields.value(2);
     return parsed;
-}
-
-QString WithoutSlash(QString path)
-{
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
 }
 
 } // namespace
@@ -375,9 +369,7 @@ void FolderPane::Private::OpenCurrentTreeAtStart()
             text = QStringLiteral("|1|");
             for (const QString& path :
                  chosen.section(kFolderSeparator, 1).split(kFolderSeparator, Qt::SkipEmptyParts)) {
-                QString folder = WithoutSlash(platform::UnescapeField(path));
-                text +=
-                    platform::EscapeField(folder == QLatin1String("/") ? folder : folder + u'/') + QStringLiteral("||");
+                text += FolderEntry(platform::UnescapeField(path));
             }
         }
         OnCopyData(&tree, &text);
@@ -629,9 +621,7 @@ void FolderPane::Private::OnFoldersSelected(SourceTreeCtrl& tree)
     if (chosenPaths != paths) {
         QString text = QStringLiteral("|");
         for (const QString& path : paths)
-            text += platform::EscapeField(WithoutSlash(path) == QLatin1String("/") ? QStringLiteral("/")
-                                                                                   : WithoutSlash(path) + u'/') +
-                    QStringLiteral("||");
+            text += FolderEntry(path);
         if (!paths.isEmpty()) {
             text.prepend(QStringLiteral("|1"));
             sending = true;
@@ -680,8 +670,7 @@ QString FolderPane::Private::RestoreHistoryStep(SourceTreeCtrl& tree, const QStr
             text = tree.GroupedText(item);
             plain = false;
         } else {
-            const QString folder = WithoutSlash(data->path);
-            text += platform::EscapeField(folder == QLatin1String("/") ? folder : folder + u'/') + QStringLiteral("||");
+            text += FolderEntry(data->path);
         }
     }
     return plain ? QStringLiteral("|1") + text : text;
@@ -785,8 +774,7 @@ bool FolderPane::CanGoUp() const
     if (tree->GetParentItem(caret))
         return true;
     if (tree->title() == FolderTexts::favourite() && caret && tree->GetItemData(caret))
-        return WithoutSlash(tree->GetItemData(caret)->path)
-                   .compare(WithoutSlash(d->list.currentFolder), Qt::CaseInsensitive) != 0;
+        return WithoutSlash(tree->GetItemData(caret)->path) != WithoutSlash(d->list.currentFolder);
     return false;
 }
 
