@@ -403,5 +403,43 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>The picture cannot be shown full screen. Select a picture first.</source>
         <translation>Das Bild kann nicht im Vollbild gezeigt werden. Wählen Sie zuerst ein Bild aus.</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>Die Fokusansicht kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>These pictures can be adjusted automatically:
+%1 JPEG
+%2 TIFF
+%3 BMP and PNG</source>
+        <translation>Diese Bilder können automatisch korrigiert werden:
+%1 JPEG
+%2 TIFF
+%3 BMP und PNG</translation>
+    </message>
+    <message>
+        <source>A title cannot be adjusted automatically.</source>
+        <translation>Ein Titel kann nicht automatisch korrigiert werden.</translation>
+    </message>
+    <message>
+        <source>A DV still cannot be adjusted automatically.</source>
+        <translation>Ein DV-Standbild kann nicht automatisch korrigiert werden.</translation>
+    </message>
+    <message>
+        <source>The focus view cannot be opened. Select a picture first.</source>
+        <translation>Die Fokusansicht kann nicht geöffnet werden. Wählen Sie zuerst ein Bild aus.</translation>
+    </message>
+    <message>
+        <source>The automatic adjustment of some pictures has not been saved yet.
+Do you want to save the adjusted pictures before going on?</source>
+        <translation>Die automatische Korrektur einiger Bilder ist noch nicht gespeichert.
+Möchten Sie die korrigierten Bilder speichern, bevor es weitergeht?</translation>
+    </message>
+    <message>
+        <source>%1 could not be adjusted.
+Do you want to try again?</source>
+        <translation>%1 konnte nicht korrigiert werden.
+Möchten Sie es noch einmal versuchen?</translation>
+    </message>
 </context>
 </TS>

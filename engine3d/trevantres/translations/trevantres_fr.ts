@@ -403,5 +403,43 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>The picture cannot be shown full screen. Select a picture first.</source>
         <translation>L&apos;image ne peut pas être affichée en plein écran. Sélectionnez d&apos;abord une image.</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>La vue focus ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>These pictures can be adjusted automatically:
+%1 JPEG
+%2 TIFF
+%3 BMP and PNG</source>
+        <translation>Ces images peuvent être corrigées automatiquement :
+%1 JPEG
+%2 TIFF
+%3 BMP et PNG</translation>
+    </message>
+    <message>
+        <source>A title cannot be adjusted automatically.</source>
+        <translation>Un titre ne peut pas être corrigé automatiquement.</translation>
+    </message>
+    <message>
+        <source>A DV still cannot be adjusted automatically.</source>
+        <translation>Une image fixe DV ne peut pas être corrigée automatiquement.</translation>
+    </message>
+    <message>
+        <source>The focus view cannot be opened. Select a picture first.</source>
+        <translation>La vue focus ne peut pas être ouverte. Sélectionnez d&apos;abord une image.</translation>
+    </message>
+    <message>
+        <source>The automatic adjustment of some pictures has not been saved yet.
+Do you want to save the adjusted pictures before going on?</source>
+        <translation>La correction automatique de certaines images n&apos;a pas encore été enregistrée.
+Voulez-vous enregistrer les images corrigées avant de continuer ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be adjusted.
+Do you want to try again?</source>
+        <translation>%1 n&apos;a pas pu être corrigé.
+Voulez-vous réessayer ?</translation>
+    </message>
 </context>
 </TS>

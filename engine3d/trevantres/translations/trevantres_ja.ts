@@ -403,5 +403,43 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>The picture cannot be shown full screen. Select a picture first.</source>
         <translation>画像を全画面で表示できません。先に画像を選択してください。</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>フォーカスビューを開けません。</translation>
+    </message>
+    <message>
+        <source>These pictures can be adjusted automatically:
+%1 JPEG
+%2 TIFF
+%3 BMP and PNG</source>
+        <translation>自動補正できる画像は次のとおりです:
+%1 JPEG
+%2 TIFF
+%3 BMP と PNG</translation>
+    </message>
+    <message>
+        <source>A title cannot be adjusted automatically.</source>
+        <translation>タイトルは自動補正できません。</translation>
+    </message>
+    <message>
+        <source>A DV still cannot be adjusted automatically.</source>
+        <translation>DV 静止画は自動補正できません。</translation>
+    </message>
+    <message>
+        <source>The focus view cannot be opened. Select a picture first.</source>
+        <translation>フォーカスビューを開けません。先に画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>The automatic adjustment of some pictures has not been saved yet.
+Do you want to save the adjusted pictures before going on?</source>
+        <translation>自動補正がまだ保存されていない画像があります。
+続ける前に補正した画像を保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1 could not be adjusted.
+Do you want to try again?</source>
+        <translation>%1 を補正できませんでした。
+もう一度試しますか?</translation>
+    </message>
 </context>
 </TS>

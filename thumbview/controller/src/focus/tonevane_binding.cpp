@@ -27,7 +27,7 @@ COvTonevaneLoader::~COvTonevaneLoader()
 
 int COvTonevaneLoader::TonevaneEx(const QStringList& files)
 {
-    auto* run = m_module ? PICTAVO_BIND(m_module, ::TonevaneEx) : nullptr;
+    auto* run = m_module ? m_module.entry<decltype(::TonevaneEx)>("TonevaneEx") : nullptr;
     if (!run || m_result)
         return 2;
     TonevaneResult* result = nullptr;
@@ -38,7 +38,7 @@ int COvTonevaneLoader::TonevaneEx(const QStringList& files)
 
 int COvTonevaneLoader::GetAdjustFileList(QStringList& written)
 {
-    auto* list = m_module ? PICTAVO_BIND(m_module, ::GetAdjustFileList) : nullptr;
+    auto* list = m_module ? m_module.entry<decltype(::GetAdjustFileList)>("GetAdjustFileList") : nullptr;
     if (!list || !m_result)
         return 0;
     return list(m_result, &written);
@@ -46,19 +46,19 @@ int COvTonevaneLoader::GetAdjustFileList(QStringList& written)
 
 int COvTonevaneLoader::GetTonevaneAttentionFlag()
 {
-    auto* get = m_module ? PICTAVO_BIND(m_module, ::GetTonevaneAttentionFlag) : nullptr;
+    auto* get = m_module ? m_module.entry<decltype(::GetTonevaneAttentionFlag)>("GetTonevaneAttentionFlag") : nullptr;
     return get ? get() : 0;
 }
 
 int COvTonevaneLoader::SetTonevaneAttentionFlag(int flag)
 {
-    auto* set = m_module ? PICTAVO_BIND(m_module, ::SetTonevaneAttentionFlag) : nullptr;
+    auto* set = m_module ? m_module.entry<decltype(::SetTonevaneAttentionFlag)>("SetTonevaneAttentionFlag") : nullptr;
     return set ? set(flag) : 0;
 }
 
 int COvTonevaneLoader::GetTonevaneOverwriteFlag()
 {
-    auto* get = m_module ? PICTAVO_BIND(m_module, ::GetTonevaneOverwriteFlag) : nullptr;
+    auto* get = m_module ? m_module.entry<decltype(::GetTonevaneOverwriteFlag)>("GetTonevaneOverwriteFlag") : nullptr;
     return get ? get() : 0;
 }
 

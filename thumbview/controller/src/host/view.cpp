@@ -44,6 +44,8 @@ View::View(const CTrevant::Binding& binding)
     GetSortType();
     m_settings.filterMask = MaskOfStoredFilter(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("FilterType"), 5));
     m_device.onRecreate = [this] { PostRecreate(); };
+    m_decode.slideShowRunning = [this] { return m_slideShowRunning; };
+    m_book.SetFocusHooks([this] { BeforeFocusTurn(); }, [this](bool fromEnd) { AfterFocusTurn(fromEnd); });
     m_decode.onRecreate = [this] { PostRecreate(); };
     m_device.caption = [this] { return CurrentCaption(); };
     m_collect.setInterval(10);
@@ -206,8 +208,11 @@ HRESULT View::CreateCG(bool software)
     if (FAILED(result))
         return result;
     m_book.MakeSheetController();
+    MakeFocusControl();
     CGSettingFromRegistry(false);
     CGFXManager* engine = m_device.Engine();
+    if (m_settings.Is(mode::kFocus))
+        engine->Focus_SetWindowCount(m_settings.focusWindows);
     uint32_t columns = 1;
     uint32_t rows = 1;
     if (SUCCEEDED(engine->Frame_GetCount(&columns, &rows)))
@@ -218,6 +223,7 @@ HRESULT View::CreateCG(bool software)
 void View::DestroyCG()
 {
     m_decode.Stop();
+    m_focus.reset();
     m_book.DropSheetController();
     m_device.Destroy();
 }
@@ -470,12 +476,21 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_device.Invalidate();
         }
         return false;
+    case QEvent::MouseMove:
+        if (m_settings.Is(mode::kFocus) && m_focus && IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
+            OnFocusMouse(event);
+        return false;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint();
         pane->setFocus(Qt::MouseFocusReason);
         if (!inArea(point) || !IsCG() || m_lock.IsLocked())
             return true;
+        if (m_settings.Is(mode::kFocus) && m_focus) {
+            if (!IsChangingFolder())
+                OnFocusMouse(event);
+            return true;
+        }
         const Qt::KeyboardModifiers keys = mouse->modifiers();
         if (mouse->button() == Qt::LeftButton)
             m_mouse.LeftPress(m_device.ToCg(point), keys & Qt::ControlModifier, keys & Qt::ShiftModifier);
@@ -488,6 +503,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         const QPoint point = mouse->position().toPoint();
         if (!IsCG() || m_lock.IsLocked())
             return true;
+        if (m_settings.Is(mode::kFocus) && m_focus) {
+            if (!IsChangingFolder())
+                OnFocusMouse(event);
+            return true;
+        }
         const Qt::KeyboardModifiers keys = mouse->modifiers();
         if (mouse->button() == Qt::LeftButton)
             m_mouse.LeftRelease(m_device.ToCg(point), inArea(point), keys & Qt::ControlModifier,
@@ -499,6 +519,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint();
+        if (m_settings.Is(mode::kFocus) && m_focus) {
+            if (IsCG() && !m_lock.IsLocked() && !IsChangingFolder() && inArea(point))
+                OnFocusMouse(event);
+            return true;
+        }
         if (IsCG() && !m_lock.IsLocked() && mouse->button() == Qt::LeftButton)
             m_mouse.LeftDoubleClick(m_device.ToCg(point), inArea(point));
         return true;

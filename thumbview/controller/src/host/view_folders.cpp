@@ -128,6 +128,10 @@ bool View::OnChangeFolder(const QString& text)
     m_zoom->Close();
     CRegistryKey(keys::kProduct).SetDwordIfChanged(QStringLiteral("EnableCardChangeThread"), 1);
     ThreadStop();
+    if (m_focus && m_settings.Is(mode::kFocus)) {
+        OnTonevaneSave();
+        m_focus->SetCurrent(nullptr);
+    }
     if (m_status)
         m_status->fileCounter = 0;
     if (IsContinueChangeFolder()) {
