@@ -25,6 +25,7 @@ constexpr auto kTexts = std::to_array<Text>({
          QT_TRANSLATE_NOOP("TrevantRes", "There are too many pages to show. Choose fewer folders or files.")},
     Text{2015, kContext, QT_TRANSLATE_NOOP("TrevantRes", "This file cannot be shown in a focus window.")},
     Text{2019, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Rotating %1 (%2 of %3)")},
+    Text{2022, kContext, QT_TRANSLATE_NOOP("TrevantRes", "This picture cannot be enlarged.")},
     Text{2024, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "Some of the files are no pictures that can be rotated. They were left as they are.")},
@@ -71,6 +72,8 @@ constexpr auto kTexts = std::to_array<Text>({
              "More than 10 files are selected, and rotating them may take a while. Do you want to go on?")},
     Text{2503, kContext,
          QT_TRANSLATE_NOOP("TrevantRes", "More than 100 files cannot be rotated at once. Select fewer files.")},
+    Text{2505, kContext,
+         QT_TRANSLATE_NOOP("TrevantRes", "The picture cannot be shown full screen. Select a picture first.")},
     Text{2506, kContext,
          QT_TRANSLATE_NOOP("TrevantRes", "The files are deleted from their folders on the disk too, not only from the "
                                          "arrangement.\nDeleted files are moved to the trash.")},

@@ -396,6 +396,14 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <translation>Auswählen</translation>
     </message>
     <message>
+        <source>This picture cannot be enlarged.</source>
+        <translation>Dieses Bild kann nicht vergrößert werden.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown full screen. Select a picture first.</source>
+        <translation>Das Bild kann nicht im Vollbild gezeigt werden. Wählen Sie zuerst ein Bild aus.</translation>
+    </message>
+    <message>
         <source>&amp;Camera Information</source>
         <translation>&amp;Kamerainformationen</translation>
     </message>

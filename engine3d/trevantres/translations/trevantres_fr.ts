@@ -396,6 +396,14 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <translation>Sélectionner</translation>
     </message>
     <message>
+        <source>This picture cannot be enlarged.</source>
+        <translation>Cette image ne peut pas être agrandie.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown full screen. Select a picture first.</source>
+        <translation>L&apos;image ne peut pas être affichée en plein écran. Sélectionnez d&apos;abord une image.</translation>
+    </message>
+    <message>
         <source>&amp;Camera Information</source>
         <translation>Informations de l&apos;&amp;appareil</translation>
     </message>

@@ -396,6 +396,14 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <translation>選択</translation>
     </message>
     <message>
+        <source>This picture cannot be enlarged.</source>
+        <translation>この画像は拡大表示できません。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown full screen. Select a picture first.</source>
+        <translation>画像を全画面で表示できません。先に画像を選択してください。</translation>
+    </message>
+    <message>
         <source>&amp;Camera Information</source>
         <translation>カメラ情報(&amp;C)</translation>
     </message>

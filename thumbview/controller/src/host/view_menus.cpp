@@ -6,11 +6,9 @@
 #include "support/file_utilities.h"
 #include "support/resources.h"
 #include "widgets/rename_edit.h"
-#include "widgets/zoom_window.h"
 
 #include <cmlib/window_messages.h>
 
-#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 
@@ -26,20 +24,12 @@ constexpr uint32_t kViewFormatMenu = 128;
 
 } // namespace
 
-bool View::IsZoomWindowOpen() const
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
-        return window->isVisible() && qobject_cast<const COvZoomWnd*>(window);
-    });
-}
-
 CommandContext View::GatherCommandContext(bool decode) const
 {
     CommandContext context;
     context.viewMode = m_settings.viewMode;
     context.modeBeforeFocus = m_settings.viewModeBeforeFocus;
-    context.zoomOpen = IsZoomWindowOpen();
+    context.zoomOpen = IsZoomMode();
     if (m_binding.pane)
         if (const CRenameEdit* edit = m_binding.pane->findChild<CRenameEdit*>(); edit && edit->isVisible())
             context.renameOpen = true;
@@ -99,7 +89,7 @@ CommandContext View::GatherCommandContext(bool decode) const
 
 int View::ShowCGMenu(bool onItem)
 {
-    if (m_settings.Is(mode::kFocus) || IsZoomWindowOpen() || !m_binding.pane)
+    if (m_settings.Is(mode::kFocus) || IsZoomMode() || !m_binding.pane)
         return 1;
     if (!m_menu)
         m_menu = std::make_unique<COvCGMenu>();
