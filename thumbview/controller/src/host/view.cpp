@@ -37,7 +37,7 @@ View::View(const CTrevant::Binding& binding)
                   m_mouse.Forget();
                   ReportSelectCount();
               }}),
-      m_mouse(*this)
+      m_mouse(*this), m_zoom(MakeZoomNavigator())
 {
     SetFolderChaingingFlag(false);
     m_lock.Reset();
@@ -174,6 +174,7 @@ void View::OnDestroy()
     if (!m_initialized)
         return;
     m_initialized = false;
+    m_zoom->Close();
     ThreadStop();
     SetViewModeFlag(mode::kThumbnail, false);
     SetExecuteState(false);

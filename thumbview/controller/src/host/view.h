@@ -14,6 +14,7 @@
 #include "support/last_error.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
+#include "zoom/zoom_navigator.h"
 
 #include <controller/trevant.h>
 
@@ -98,6 +99,15 @@ public:
     int DeleteSelectFiles();
     int SelItemRotation(int angle);
     CFileClipboard& Clipboard() { return m_clipboard; }
+    /// Cancels a cut or copy: `empty` takes the view's own files off the clipboard (and does nothing when they are
+    /// no longer there), `marks` clears the cut marks of the entries. The frames lose their marks in either case.
+    void ClearClipBoard(bool empty, bool marks);
+
+    // The zoom window
+    /// Opens the zoom window on `entry`, or without one on the selected picture that a larger view would show.
+    bool GotoZoomMode(CThumbnail* entry);
+    bool IsZoomMode() const;
+    COvZoomNavigator& ZoomNavigator() { return *m_zoom; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -172,6 +182,11 @@ private:
     void SetViewModeFlag(uint32_t flags, bool force);
     bool SyncSelect();
 
+    // The zoom window
+    std::unique_ptr<COvZoomNavigator> MakeZoomNavigator();
+    bool SelectZoomed(int group, const ThumbnailPtr& entry, bool select);
+    void OnZoomClosed(int group, const ThumbnailPtr& entry);
+
     // Input
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void OnShortCut(int code);
@@ -189,6 +204,7 @@ private:
     SheetBook m_book;
     MouseInput m_mouse;
     CFileClipboard m_clipboard;
+    std::unique_ptr<COvZoomNavigator> m_zoom;
     std::unique_ptr<COvStatusNotifier> m_status;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;

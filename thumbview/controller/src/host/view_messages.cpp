@@ -255,12 +255,17 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
         }
         return true;
     case OVM_BROWSER_RELOAD:
-        ReloadAllGroups();
+        if (!IsZoomMode())
+            ReloadAllGroups();
         return true;
     case OVM_BROWSER_CHANGEMODE:
         // The sheets are the only mode here; asking for them again tells the tool bar once more.
         if (lParam == ViewModeCode::kThumbnail) {
             SetViewModeFlag(m_settings.viewMode, true);
+            return true;
+        }
+        if (lParam == ViewModeCode::kZoom) {
+            *result = GotoZoomMode(nullptr) ? 0 : 1;
             return true;
         }
         return false;
@@ -418,6 +423,11 @@ bool View::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 void View::OnShortCut(int code)
 {
     if (code == shortcut::kEscape) {
+        // Escape first takes back a cut or copy of the view's own files, then the selection.
+        if (m_clipboard.IsOwner() && CFileClipboard::HasClipboardFiles()) {
+            ClearClipBoard(true, true);
+            return;
+        }
         UnSelectAllThumbnail();
         m_device.Update();
         return;
@@ -430,7 +440,16 @@ bool View::OnCommand(uint32_t id)
 {
     if (m_modal.IsModal() || !m_initialized)
         return false;
+    // The zoom window covers the view: only Select All reaches it, as the key that selects there.
+    if (IsZoomMode()) {
+        if (id == ViewCommand::kSelectAll)
+            m_zoom->SendKey(Qt::Key_A);
+        return true;
+    }
     switch (id) {
+    case ViewCommand::kZoomMode:
+        GotoZoomMode(nullptr);
+        return true;
     case ViewCommand::kSelectAll:
         SelectAllThumbnail();
         return true;
@@ -503,8 +522,12 @@ bool View::IsCommandEnabled(uint32_t id) const
     case ViewCommand::kDeselectAll:
         return selection;
     case ViewCommand::kPreviousPage:
+        if (IsZoomMode())
+            return true;
         return m_groups.IsValid(centre.group) && !(centre.group == 0 && centre.page < 1);
     case ViewCommand::kNextPage:
+        if (IsZoomMode())
+            return true;
         return m_groups.IsValid(centre.group) &&
                !(centre.group >= m_groups.Count() - 1 &&
                  centre.page >= m_groups.PagesOf(centre.group, m_settings.Layout()) - 1);
