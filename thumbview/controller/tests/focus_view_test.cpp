@@ -125,11 +125,15 @@ TEST(FocusView, TheEffectButtonPreviewsAndLeavingSavesAfterTheNotice)
 
     // Leaving asks first; Yes writes the adjusted copy, which the sheets then show.
     support::DialogScript script;
-    script.answer(QMessageBox::Yes);
+    bool asked = false;
+    script.then([&](QWidget& dialog) {
+        asked = dialog.inherits("trevant::COvAdjustWarningDlg");
+        support::KeepScreenshot(dialog, QStringLiteral("focus-adjust-notice"));
+        support::FindButton(dialog, QStringLiteral("Save"))->click();
+    });
     ASSERT_TRUE(view.OnCommand(ViewCommand::kThumbnailMode));
     EXPECT_TRUE(script.isDone());
-    ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_EQ(script.messages().front(), LoadResString(2511));
+    EXPECT_TRUE(asked);
     EXPECT_FALSE(view.Settings().Is(mode::kFocus));
     const QString written = folder + QStringLiteral("/p000-tone.jpg");
     EXPECT_TRUE(QFileInfo::exists(written));

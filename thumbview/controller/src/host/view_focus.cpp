@@ -2,11 +2,13 @@
 // messages, keys and mouse events that reach the windows. The windows control in focus/ decides what they show.
 
 #include "commands/delete_command.h"
+#include "focus/adjust_warning.h"
 #include "focus/tonevane_binding.h"
 #include "host/view.h"
 #include "input/key_commands.h"
 #include "support/resources.h"
 
+#include <alertora/alertora.h>
 #include <cmlib/window_messages.h>
 #include <cubelume/hit_ids.h>
 #include <pagemodel/file_system.h>
@@ -15,10 +17,6 @@
 
 namespace trevant {
 namespace {
-
-namespace focus_text {
-inline constexpr uint32_t kAdjustNotice = 2511;
-} // namespace focus_text
 
 /// The tool bar's image-compensation command: enabled while no adjustment waits in the focus view.
 constexpr int64_t kNothingPending = 1;
@@ -99,9 +97,10 @@ void View::TellPending(bool pending)
 
 bool View::AskAdjustNotice()
 {
-    // Until the notice with its check box is at hand, a plain question stands in for it; the tool keeps asking.
-    return MessageBox(LoadResString(focus_text::kAdjustNotice), QMessageBox::Warning,
-                      QMessageBox::Yes | QMessageBox::No) == 6;
+    // The notice's check box goes to the tool, which asks for it again next time.
+    COvAdjustWarningDlg notice(m_binding.pane,
+                               [](bool showAgain) { COvTonevaneLoader().SetTonevaneAttentionFlag(showAgain ? 1 : 0); });
+    return notice.DoModal() == kAlertAnswerYes;
 }
 
 void View::OnTonevaneSave()

@@ -65,6 +65,10 @@ private:
     void Make(int threads);
     /// Applies what the worker handed over since the last call.
     void Drain();
+    /// With the decode trace on, tells once a run when the pane first shows the centre sheet complete.
+    void TraceCentreShown();
+    /// The folder of the first entry of the centre sheet, for the trace.
+    QString CentreFolder() const;
 
     CgDevice& m_device;
     const OvCGPageList& m_slots;
@@ -77,6 +81,7 @@ private:
     std::mutex m_deliveredMutex;
     std::deque<DecodedFrame> m_delivered;
     std::set<const CThumbnail*> m_adjusted;
+    bool m_centreTraced = false;
 };
 
 } // namespace trevant
