@@ -395,5 +395,13 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>Die Fokusansicht kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Wählen Sie ein Bild, um es in der Fokusansicht zu sehen.</translation>
+    </message>
 </context>
 </TS>

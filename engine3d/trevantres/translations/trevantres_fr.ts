@@ -395,5 +395,13 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>La vue focus ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Sélectionnez une image pour la voir dans la vue focus.</translation>
+    </message>
 </context>
 </TS>

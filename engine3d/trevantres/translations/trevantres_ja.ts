@@ -395,5 +395,13 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>Select</source>
         <translation>選択</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>フォーカス表示を開けません。</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>フォーカス表示で見る画像を選んでください。</translation>
+    </message>
 </context>
 </TS>

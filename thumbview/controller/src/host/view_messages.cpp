@@ -138,11 +138,14 @@ void View::OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* resul
                 m_device.Update();
         }
         break;
+    case 51:
+        m_modes.OnModeChange(static_cast<uint32_t>(argument));
+        break;
     case 52:
         Sort(static_cast<uint32_t>(argument));
         break;
     default:
-        break; // 36, the settings button, and 51, the view modes, ask nothing of the sheets
+        break; // 36, the settings button, asks nothing of the sheets
     }
 }
 
@@ -258,12 +261,7 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
         ReloadAllGroups();
         return true;
     case OVM_BROWSER_CHANGEMODE:
-        // The sheets are the only mode here; asking for them again tells the tool bar once more.
-        if (lParam == ViewModeCode::kThumbnail) {
-            SetViewModeFlag(m_settings.viewMode, true);
-            return true;
-        }
-        return false;
+        return OnBrowserChangeMode(lParam);
     case OVM_BROWSER_CGSETTING:
         return OnBrowserCGSettingMsg(lParam);
     case OVM_BROWSER_ANIMSETTING:
@@ -444,6 +442,19 @@ bool View::OnCommand(uint32_t id)
     case ViewCommand::kReload:
         ReloadAllGroups();
         return true;
+    case ViewCommand::kProperties:
+        ShowMetaInfo();
+        return true;
+    case ViewCommand::kCameraInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kCameraInfo);
+    case ViewCommand::kThumbnailMode:
+        return OnBrowserChangeMode(ViewModeCode::kThumbnail);
+    case ViewCommand::kFocusMode:
+        return OnBrowserChangeMode(ViewModeCode::kFocus);
+    case ViewCommand::kZoomMode:
+        return OnBrowserChangeMode(ViewModeCode::kZoom);
+    case ViewCommand::kFileInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kFileInfo);
     case ViewCommand::kLargeSheet:
     case ViewCommand::kMediumSheet:
     case ViewCommand::kSmallSheet: {
