@@ -7,6 +7,7 @@
 #include <cmlib/file_list.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
+#include <platform/field_escape.h>
 #include <platform/folders.h>
 
 #include <support/home.h>
@@ -16,7 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,57 @@ TEST_F(FolderPaneTest, ARenameKeepsToTheRulesOfFolderNames)
     EXPECT_EQ(dialogs.messages().value(2), QStringLiteral("Enter the folder name."));
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/B")));
     EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+}
+
+TEST_F(FolderPaneTest, ADragStartsOnlyWhenEverySelectedFolderMayBeCopiedOrMoved)
+{
+    Open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("copy"), QStringLiteral("fixed")});
+    struct Case
+    {
+        QStringList selected;
+        QStringList dragged; ///< empty: no drag
+    };
+    const Case cases[] = {
+        {{"A", "B"}, {"A", "B"}}, {{"copy"}, {"copy"}}, {{"A", "copy"}, {"A", "copy"}},
+        {{"fixed"}, {}},          {{"A", "fixed"}, {}},
+    };
+    for (const Case& test : cases) {
+        for (int at = 0; at < test.selected.size(); ++at)
+            Click(test.selected[at], at == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        ASSERT_EQ(Tree()->GetSelectedCount(), test.selected.size());
+        const std::unique_ptr<QMimeData> data = Tree()->DragData();
+        const std::string name = test.selected.join(u',').toStdString();
+        if (test.dragged.isEmpty()) {
+            EXPECT_EQ(data, nullptr) << name;
+            continue;
+        }
+        ASSERT_NE(data, nullptr) << name;
+        QList<QUrl> urls;
+        QByteArray folders;
+        for (const QString& folder : test.dragged) {
+            urls << QUrl::fromLocalFile(root + u'/' + folder);
+            folders += (root + u'/' + folder).toUtf8() + '\0';
+        }
+        EXPECT_EQ(data->urls(), urls) << name;
+        EXPECT_EQ(data->data(QLatin1String(kBrowserFolderPathFormat)), folders + '\0') << name;
+    }
+}
+
+TEST_F(FolderPaneTest, AFavouriteGoesUpFromAnyOtherFolderAlsoOneThatDiffersOnlyInCase)
+{
+    Open({QStringLiteral("Photos")}, {{"Favourite", 1}});
+    Click(QStringLiteral("Photos"));
+    // The view reports the folder that it shows.
+    const auto shown = [&](const QString& folder) {
+        platform::SendMessage(pane->port(),
+                              platform::TextBlock(main.port.handle(), OVCD_CHANGE_FOLDER,
+                                                  QStringLiteral("1|Favourite|1|") + platform::EscapeField(folder) +
+                                                      QStringLiteral("||")));
+    };
+    shown(root + QStringLiteral("/Photos/"));
+    EXPECT_FALSE(pane->CanGoUp());
+    shown(root + QStringLiteral("/photos/"));
+    EXPECT_TRUE(pane->CanGoUp());
 }
 
 TEST_F(FolderPaneTest, TheStartFolderShowsWithoutAClick)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 class QRubberBand;
 
@@ -76,6 +77,9 @@ public:
     HTREEITEM ItemOfId(uint64_t id) const;
     /// The classification or title-folder text of a grouped item.
     QString GroupedText(HTREEITEM item);
+    /// What a drag of the selected folders carries: their paths as files and as the suite's folder list. Null when
+    /// they may not be dragged: none has a folder, or one may be neither copied nor moved.
+    std::unique_ptr<QMimeData> DragData() const;
 
     // SourceTree
     HTREEITEM InsertItem(const TreeItemInsert& item) override;

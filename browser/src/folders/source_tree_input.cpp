@@ -349,6 +349,29 @@ void SourceTreeCtrl::Rename(HTREEITEM item, const QString& name)
 
 // Dragging and dropping
 
+std::unique_ptr<QMimeData> SourceTreeCtrl::DragData() const
+{
+    QList<QUrl> urls;
+    QByteArray folders;
+    for (HTREEITEM selected = GetFirstSelectedItem(); selected; selected = GetNextSelectedItem(selected)) {
+        if (!selected->data)
+            continue;
+        if (!(selected->data->attributes & (kItemMayCopy | kItemMayMove)))
+            return nullptr;
+        if (selected->data->path.isEmpty())
+            continue;
+        const QString path = WithoutSlash(selected->data->path);
+        urls << QUrl::fromLocalFile(path);
+        folders += path.toUtf8() + '\0';
+    }
+    if (urls.isEmpty())
+        return nullptr;
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    data->setData(QLatin1String(kBrowserFolderPathFormat), folders + '\0');
+    return data;
+}
+
 void SourceTreeCtrl::StartDrag(HTREEITEM item)
 {
     if (!m_list.IsDragAndDrop(&m_record))
@@ -356,19 +379,15 @@ void SourceTreeCtrl::StartDrag(HTREEITEM item)
     const HTREEITEM caret = GetCaretItem();
     if (!IsSelected(item))
         ClickItem(item, Qt::NoModifier, false);
-    QList<QUrl> urls;
-    for (HTREEITEM selected = GetFirstSelectedItem(); selected; selected = GetNextSelectedItem(selected))
-        if (selected->data && !selected->data->path.isEmpty())
-            urls << QUrl::fromLocalFile(WithoutSlash(selected->data->path));
-    if (urls.isEmpty()) {
+    std::unique_ptr<QMimeData> data = DragData();
+    if (!data) {
         if (caret)
             setCurrentItem(caret, 0, QItemSelectionModel::NoUpdate);
         return;
     }
-    auto* data = new QMimeData;
-    data->setUrls(urls);
+    const QList<QUrl> urls = data->urls();
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(data.release());
     // The picture of the drag: the icons and names of the selected folders in view, where they stand.
     QRect area;
     for (HTREEITEM selected = GetFirstSelectedItem(); selected; selected = GetNextSelectedItem(selected))

@@ -1,6 +1,6 @@
 // A source plug-in for the folder pane's tests: a tree of the folders below the folder that "SampleSource"/"Root"
 // names, titled by the plug-in's own file name, so that copies of it under other names make further trees. A renewal
-// builds the whole tree anew, with new items.
+// builds the whole tree anew, with new items. Its folders may be dragged.
 
 #include <cmlib/profile.h>
 #include <interfaces/source_plugin.h>
@@ -29,6 +29,10 @@ void AddFolders(SourceTree* tree, HTREEITEM parent, const QString& folder)
         insert.parent = parent;
         insert.text = entry.fileName();
         insert.data = new TREEITEMDATA{entry.filePath(), kPlainFolderItem};
+        // A folder's name says what a drag may do with it: "fixed..." nothing, "copy..." copy it, any other both.
+        if (!entry.fileName().startsWith(u"fixed"))
+            insert.data->attributes =
+                entry.fileName().startsWith(u"copy") ? uint32_t{kItemMayCopy} : kItemMayCopy | kItemMayMove;
         insert.hasChildren = !QDir(entry.filePath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
         tree->InsertItem(insert);
     }
@@ -130,6 +134,11 @@ PICTAVO_ENTRY HRESULT SelectFolder(SourceTree* tree, QString path)
     if (!item)
         return E_FAIL;
     tree->SelectItem(item);
+    return S_OK;
+}
+
+PICTAVO_ENTRY HRESULT IsDragAndDrop()
+{
     return S_OK;
 }
 

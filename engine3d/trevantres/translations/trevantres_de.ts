@@ -396,6 +396,62 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <translation>Auswählen</translation>
     </message>
     <message>
+        <source>This picture cannot be enlarged.</source>
+        <translation>Dieses Bild kann nicht vergrößert werden.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown full screen. Select a picture first.</source>
+        <translation>Das Bild kann nicht im Vollbild gezeigt werden. Wählen Sie zuerst ein Bild aus.</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Miniaturgröße</translation>
+    </message>
+    <message>
+        <source>Show the properties</source>
+        <translation>Eigenschaften anzeigen</translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Stop the sound</source>
+        <translation>Ton anhalten</translation>
+    </message>
+    <message>
+        <source>Hide the properties</source>
+        <translation>Eigenschaften ausblenden</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Back to the thumbnails</source>
+        <translation>Zurück zu den Miniaturen</translation>
+    </message>
+    <message>
+        <source>Adjust automatically</source>
+        <translation>Automatisch korrigieren</translation>
+    </message>
+    <message>
+        <source>Save the adjusted picture</source>
+        <translation>Korrigiertes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Show the original picture</source>
+        <translation>Originalbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Number of pictures</source>
+        <translation>Anzahl der Bilder</translation>
+    </message>
+    <message>
         <source>The focus view cannot be opened.</source>
         <translation>Die Fokusansicht kann nicht geöffnet werden.</translation>
     </message>

@@ -396,6 +396,62 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <translation>Sélectionner</translation>
     </message>
     <message>
+        <source>This picture cannot be enlarged.</source>
+        <translation>Cette image ne peut pas être agrandie.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown full screen. Select a picture first.</source>
+        <translation>L&apos;image ne peut pas être affichée en plein écran. Sélectionnez d&apos;abord une image.</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Taille des miniatures</translation>
+    </message>
+    <message>
+        <source>Show the properties</source>
+        <translation>Afficher les propriétés</translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation>Lire le son</translation>
+    </message>
+    <message>
+        <source>Stop the sound</source>
+        <translation>Arrêter le son</translation>
+    </message>
+    <message>
+        <source>Hide the properties</source>
+        <translation>Masquer les propriétés</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Back to the thumbnails</source>
+        <translation>Retour aux miniatures</translation>
+    </message>
+    <message>
+        <source>Adjust automatically</source>
+        <translation>Corriger automatiquement</translation>
+    </message>
+    <message>
+        <source>Save the adjusted picture</source>
+        <translation>Enregistrer l’image corrigée</translation>
+    </message>
+    <message>
+        <source>Show the original picture</source>
+        <translation>Afficher l’image d’origine</translation>
+    </message>
+    <message>
+        <source>Number of pictures</source>
+        <translation>Nombre d’images</translation>
+    </message>
+    <message>
         <source>The focus view cannot be opened.</source>
         <translation>La vue focus ne peut pas être ouverte.</translation>
     </message>

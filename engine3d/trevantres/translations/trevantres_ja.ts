@@ -396,6 +396,62 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <translation>選択</translation>
     </message>
     <message>
+        <source>This picture cannot be enlarged.</source>
+        <translation>この画像は拡大表示できません。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown full screen. Select a picture first.</source>
+        <translation>画像を全画面で表示できません。先に画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>サムネイルのサイズ</translation>
+    </message>
+    <message>
+        <source>Show the properties</source>
+        <translation>プロパティを表示</translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation>音声を再生</translation>
+    </message>
+    <message>
+        <source>Stop the sound</source>
+        <translation>音声を停止</translation>
+    </message>
+    <message>
+        <source>Hide the properties</source>
+        <translation>プロパティを隠す</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>ごみ箱へ移動</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Back to the thumbnails</source>
+        <translation>サムネイル表示に戻る</translation>
+    </message>
+    <message>
+        <source>Adjust automatically</source>
+        <translation>自動補正</translation>
+    </message>
+    <message>
+        <source>Save the adjusted picture</source>
+        <translation>補正した画像を保存</translation>
+    </message>
+    <message>
+        <source>Show the original picture</source>
+        <translation>元の画像を表示</translation>
+    </message>
+    <message>
+        <source>Number of pictures</source>
+        <translation>表示する画像の数</translation>
+    </message>
+    <message>
         <source>The focus view cannot be opened.</source>
         <translation>フォーカス表示を開けません。</translation>
     </message>

@@ -56,13 +56,22 @@ enum TreeItemKind : int32_t {
     kCardItem = 2,           ///< a memory-card drive or group: the folders below it
 };
 
-/// What every item carries. The plug-in that inserted the item allocates and frees it; the host reads `path` and
-/// `kind` of the selected items and never writes them.
+/// What the user may do with an item's folder elsewhere, in `TREEITEMDATA::attributes`.
+enum TreeItemAttribute : uint32_t {
+    kItemMayCopy = 0x1, ///< the folder may be copied
+    kItemMayMove = 0x2, ///< the folder may be moved
+};
+
+/// What every item carries. The plug-in that inserted the item allocates and frees it; the host reads `path`, `kind`
+/// and `attributes` of the selected items and never writes them.
 struct TREEITEMDATA
 {
     QString path;                    ///< the item's folder; empty for an item without a folder
     int32_t kind = kPlainFolderItem; ///< a TreeItemKind
     void* detail = nullptr;          ///< the plug-in's own record
+    /// TreeItemAttribute bits, set when the item is inserted. The host starts no drag of the selection while a
+    /// selected item has neither.
+    uint32_t attributes = 0;
 };
 
 /// Item states, for `GetItemState` and `SetItemState`.

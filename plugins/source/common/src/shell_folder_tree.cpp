@@ -56,6 +56,24 @@ bool IsWithin(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
 
+/// What a drag may do with the item's folder. The desktop and the home folder may be copied but stay where they are;
+/// the computer and whole volumes go nowhere. A folder on a network volume is not asked about, since asking may hang.
+uint32_t DragAttributes(ShellRole role, platform::VolumeKind volumeKind, const QString& path)
+{
+    switch (role) {
+    case ShellRole::Computer:
+    case ShellRole::Volume:
+        return 0;
+    case ShellRole::Desktop:
+    case ShellRole::Home:
+        return kItemMayCopy;
+    case ShellRole::Folder:
+        break;
+    }
+    const bool movable = volumeKind == platform::VolumeKind::Remote || IsParentWritable(path);
+    return movable ? kItemMayCopy | kItemMayMove : uint32_t{kItemMayCopy};
+}
+
 class WaitCursor
 {
 public:
@@ -184,6 +202,7 @@ HTREEITEM CShellFolderTree::InsertFolderItem(SourceTree* tree, HTREEITEM parent,
     data->path = path;
     data->kind = kPlainFolderItem;
     data->detail = record.get();
+    data->attributes = DragAttributes(role, record->volumeKind, path);
 
     TreeItemInsert insert;
     insert.parent = parent;

@@ -231,6 +231,34 @@ TEST_F(DiskTree, TheUsersOwnFoldersCannotBeRenamedCutOrDeleted)
     }
 }
 
+TEST_F(DiskTree, EachItemSaysWhetherADragMayCopyOrMoveIt)
+{
+    support::MakeFolder(home + QStringLiteral("/free/inner"));
+    support::MakeFolder(home + QStringLiteral("/locked/inner"));
+    ASSERT_EQ(chmod(QFile::encodeName(home + QStringLiteral("/locked")).constData(), 0555), 0);
+    Create();
+    const HTREEITEM computer = tree.Find({"Desktop", "Computer"});
+    tree.Expand(computer, TreeExpand::Expand);
+    struct Case
+    {
+        HTREEITEM item;
+        uint32_t attributes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {tree.GetRootItem(), kItemMayCopy, "desktop"},
+        {tree.Find({"Desktop", "Home"}), kItemMayCopy, "home"},
+        {computer, 0, "computer"},
+        {tree.GetChildItem(computer), 0, "a volume"},
+        {Pick(home + QStringLiteral("/free/inner")), kItemMayCopy | kItemMayMove, "in a writable folder"},
+        {Pick(home + QStringLiteral("/locked/inner")), kItemMayCopy, "in a read-only folder"},
+    };
+    for (const Case& test : cases) {
+        ASSERT_NE(test.item, nullptr) << test.what;
+        EXPECT_EQ(tree.GetItemData(test.item)->attributes, test.attributes) << test.what;
+    }
+}
+
 TEST_F(DiskTree, RenameCarriesColoursAndDatabaseRowsAndNeverReplaces)
 {
     const QString folder = support::MakeFolder(home + QStringLiteral("/trip"));

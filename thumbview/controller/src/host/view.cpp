@@ -38,7 +38,8 @@ View::View(const CTrevant::Binding& binding)
                   m_mouse.Forget();
                   ReportSelectCount();
               }}),
-      m_modes(*this, m_book, m_groups, m_settings, m_device, m_selection, m_hybrid), m_mouse(*this)
+      m_modes(*this, m_book, m_groups, m_settings, m_device, m_selection, m_hybrid), m_mouse(*this),
+      m_zoom(MakeZoomNavigator())
 {
     SetFolderChaingingFlag(false);
     m_lock.Reset();
@@ -175,6 +176,7 @@ void View::OnDestroy()
     if (!m_initialized)
         return;
     m_initialized = false;
+    m_zoom->Close();
     ThreadStop();
     SetViewModeFlag(mode::kThumbnail, false);
     SetExecuteState(false);

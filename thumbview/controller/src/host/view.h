@@ -16,6 +16,7 @@
 #include "support/last_error.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
+#include "zoom/zoom_navigator.h"
 
 #include <controller/trevant.h>
 
@@ -106,6 +107,15 @@ public:
     int DeleteSelectFiles();
     int SelItemRotation(int angle);
     CFileClipboard& Clipboard() { return m_clipboard; }
+    /// Cancels a cut or copy: `empty` takes the view's own files off the clipboard (and does nothing when they are
+    /// no longer there), `marks` clears the cut marks of the entries. The frames lose their marks in either case.
+    void ClearClipBoard(bool empty, bool marks);
+
+    // The zoom window
+    /// Opens the zoom window on `entry`, or without one on the selected picture that a larger view would show.
+    bool GotoZoomMode(CThumbnail* entry);
+    bool IsZoomMode() const;
+    COvZoomNavigator& ZoomNavigator() { return *m_zoom; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,8 +143,9 @@ private:
     void LockPaneDrawing(bool lock) override;
     void ShowSelection() override;
     void ShowError(uint32_t textId) override;
-    /// A view mode that the main window or the menu asks for.
-    bool OnBrowserChangeMode(int64_t lParam);
+    /// A view mode that the main window or the menu asks for; `result`, when given, is 0 when the focus view or the
+    /// zoom window opened.
+    bool OnBrowserChangeMode(int64_t lParam, int64_t* result);
 
     // Binding, device and workers
     void Post(uint32_t id, int64_t wParam = 0, int64_t lParam = 0) const;
@@ -193,6 +204,11 @@ private:
     void SetViewModeFlag(uint32_t flags, bool force) override;
     bool SyncSelect();
 
+    // The zoom window
+    std::unique_ptr<COvZoomNavigator> MakeZoomNavigator();
+    bool SelectZoomed(int group, const ThumbnailPtr& entry, bool select);
+    void OnZoomClosed(int group, const ThumbnailPtr& entry);
+
     // Input
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void OnShortCut(int code);
@@ -212,6 +228,7 @@ private:
     ViewModes m_modes;
     MouseInput m_mouse;
     CFileClipboard m_clipboard;
+    std::unique_ptr<COvZoomNavigator> m_zoom;
     std::unique_ptr<COvStatusNotifier> m_status;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;

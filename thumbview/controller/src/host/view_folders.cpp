@@ -125,6 +125,7 @@ void View::CollectFromWorkers()
 
 bool View::OnChangeFolder(const QString& text)
 {
+    m_zoom->Close();
     CRegistryKey(keys::kProduct).SetDwordIfChanged(QStringLiteral("EnableCardChangeThread"), 1);
     ThreadStop();
     if (m_status)
@@ -415,6 +416,7 @@ void View::ReloadAllGroups()
 {
     if (IsChangingFolder())
         return;
+    m_zoom->Close();
     if (m_status)
         m_status->fileCounter = 0;
     ThreadSuspend();

@@ -258,10 +258,11 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
         }
         return true;
     case OVM_BROWSER_RELOAD:
-        ReloadAllGroups();
+        if (!IsZoomMode())
+            ReloadAllGroups();
         return true;
     case OVM_BROWSER_CHANGEMODE:
-        return OnBrowserChangeMode(lParam);
+        return OnBrowserChangeMode(lParam, result);
     case OVM_BROWSER_CGSETTING:
         return OnBrowserCGSettingMsg(lParam);
     case OVM_BROWSER_ANIMSETTING:
@@ -416,6 +417,11 @@ bool View::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 void View::OnShortCut(int code)
 {
     if (code == shortcut::kEscape) {
+        // Escape first takes back a cut or copy of the view's own files, then the selection.
+        if (m_clipboard.IsOwner() && CFileClipboard::HasClipboardFiles()) {
+            ClearClipBoard(true, true);
+            return;
+        }
         UnSelectAllThumbnail();
         m_device.Update();
         return;
@@ -428,6 +434,12 @@ bool View::OnCommand(uint32_t id)
 {
     if (m_modal.IsModal() || !m_initialized)
         return false;
+    // The zoom window covers the view: only Select All reaches it, as the key that selects there.
+    if (IsZoomMode()) {
+        if (id == ViewCommand::kSelectAll)
+            m_zoom->SendKey(Qt::Key_A);
+        return true;
+    }
     switch (id) {
     case ViewCommand::kSelectAll:
         SelectAllThumbnail();
@@ -446,15 +458,15 @@ bool View::OnCommand(uint32_t id)
         ShowMetaInfo();
         return true;
     case ViewCommand::kCameraInfoMode:
-        return OnBrowserChangeMode(ViewModeCode::kCameraInfo);
+        return OnBrowserChangeMode(ViewModeCode::kCameraInfo, nullptr);
     case ViewCommand::kThumbnailMode:
-        return OnBrowserChangeMode(ViewModeCode::kThumbnail);
+        return OnBrowserChangeMode(ViewModeCode::kThumbnail, nullptr);
     case ViewCommand::kFocusMode:
-        return OnBrowserChangeMode(ViewModeCode::kFocus);
+        return OnBrowserChangeMode(ViewModeCode::kFocus, nullptr);
     case ViewCommand::kZoomMode:
-        return OnBrowserChangeMode(ViewModeCode::kZoom);
+        return OnBrowserChangeMode(ViewModeCode::kZoom, nullptr);
     case ViewCommand::kFileInfoMode:
-        return OnBrowserChangeMode(ViewModeCode::kFileInfo);
+        return OnBrowserChangeMode(ViewModeCode::kFileInfo, nullptr);
     case ViewCommand::kLargeSheet:
     case ViewCommand::kMediumSheet:
     case ViewCommand::kSmallSheet: {
@@ -514,8 +526,12 @@ bool View::IsCommandEnabled(uint32_t id) const
     case ViewCommand::kDeselectAll:
         return selection;
     case ViewCommand::kPreviousPage:
+        if (IsZoomMode())
+            return true;
         return m_groups.IsValid(centre.group) && !(centre.group == 0 && centre.page < 1);
     case ViewCommand::kNextPage:
+        if (IsZoomMode())
+            return true;
         return m_groups.IsValid(centre.group) &&
                !(centre.group >= m_groups.Count() - 1 &&
                  centre.page >= m_groups.PagesOf(centre.group, m_settings.Layout()) - 1);

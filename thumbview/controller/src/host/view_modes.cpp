@@ -78,10 +78,11 @@ void View::ShowError(uint32_t textId)
     MessageBox(LoadResString(textId), QMessageBox::Critical, QMessageBox::Ok);
 }
 
-bool View::OnBrowserChangeMode(int64_t lParam)
+bool View::OnBrowserChangeMode(int64_t lParam, int64_t* result)
 {
     WaitCursorGuard wait;
     SetFocus();
+    int64_t answer = 0;
     switch (lParam) {
     case ViewModeCode::kThumbnail:
     case ViewModeCode::kFileInfo:
@@ -96,6 +97,7 @@ bool View::OnBrowserChangeMode(int64_t lParam)
         m_modes.LeaveFocusMode();
         break;
     case ViewModeCode::kFocus: {
+        answer = 1;
         if (m_settings.Is(mode::kFocus)) {
             SetViewModeFlag(m_settings.viewMode, true);
             break;
@@ -113,12 +115,17 @@ bool View::OnBrowserChangeMode(int64_t lParam)
         }
         m_book.SetPage(target, 0, false);
         m_device.Update();
-        m_modes.GotoFocusMode();
+        answer = m_modes.GotoFocusMode() == 1 ? 0 : 1;
         break;
     }
+    case ViewModeCode::kZoom:
+        answer = GotoZoomMode(nullptr) ? 0 : 1;
+        break;
     default:
         return false;
     }
+    if (result)
+        *result = answer;
     ShowFileCount();
     return true;
 }

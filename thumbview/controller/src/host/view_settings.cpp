@@ -98,7 +98,8 @@ void View::SetViewModeFlag(uint32_t flags, bool force)
     if (m_settings.viewMode != mode::kFocus)
         m_settings.viewModeBeforeFocus = m_settings.viewMode;
     m_settings.viewMode = flags;
-    const uint32_t stored = (flags & mode::kFocus)        ? 5
+    const uint32_t stored = IsZoomMode()                  ? 6
+                            : (flags & mode::kFocus)      ? 5
                             : (flags & mode::kCameraInfo) ? 4
                             : (flags & mode::kFileInfo)   ? 3
                                                           : 1;
