@@ -3,6 +3,7 @@
 #include "commands/file_clipboard.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
+#include "input/command_table.h"
 #include "input/mouse_input.h"
 #include "model/copy_data.h"
 #include "model/groups.h"
@@ -14,12 +15,14 @@
 #include "scene/sheet_book.h"
 #include "support/guards.h"
 #include "support/last_error.h"
+#include "widgets/cg_menu.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
 #include "zoom/zoom_navigator.h"
 
 #include <controller/trevant.h>
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
@@ -45,6 +48,8 @@ public:
     bool OnTransfer(const platform::Message& message, int64_t* result);
     bool OnCommand(uint32_t id);
     bool IsCommandEnabled(uint32_t id) const;
+    /// Enables, checks and labels the items of `menu` and its sub-menus that are the view's commands.
+    void OnInitMenuPopup(QMenu& menu) const;
     void SetFocus();
     bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
     bool IsModal() const { return m_modal.IsModal(); }
@@ -101,6 +106,14 @@ public:
     bool IsContinueChangeFolder() const;
     void PostErrorMessage(uint32_t id, uint32_t style);
 
+    // Menus
+    /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
+    /// there yet, to learn whether they can be turned.
+    CommandContext GatherCommandContext(bool decode) const;
+    /// Shows the context menu at the mouse for the selection (`onItem`) or for no item, and carries out the chosen
+    /// command once the menu has closed. 0 when it cannot be shown.
+    int ShowCGMenu(bool onItem);
+
     // The file commands
     bool CutOrCopySelectFiles(bool cut);
     bool PasteFileFromClipBoard();
@@ -132,6 +145,7 @@ private:
     void Redraw() override { m_device.Update(); }
     bool IsBusy() const override { return IsChangingFolder(); }
     const ViewSettings& ViewState() const override { return m_settings; }
+    void ShowContextMenu(bool onItem) override;
     void SelectAllCategory() override { SelectAllCategory(m_settings.Centre()); }
     void MoveHybridSheet(bool back) override;
     void SwapHybridSheet(int slot) override;
@@ -230,6 +244,7 @@ private:
     CFileClipboard m_clipboard;
     std::unique_ptr<COvZoomNavigator> m_zoom;
     std::unique_ptr<COvStatusNotifier> m_status;
+    std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
     /// What the change-folder worker found, waiting for the user-interface thread.
