@@ -79,7 +79,7 @@ constexpr auto kTexts = std::to_array<Text>({
              "More than 10 files are selected, and rotating them may take a while. Do you want to go on?")},
     Text{2503, kContext,
          QT_TRANSLATE_NOOP("TrevantRes", "More than 100 files cannot be rotated at once. Select fewer files.")},
-    Text{2504, kContext, QT_TRANSLATE_NOOP("TrevantRes", "The focus view cannot be opened. Select a picture first.")},
+    Text{2504, kContext, QT_TRANSLATE_NOOP("TrevantRes", "Select a picture to see it in the focus view.")},
     Text{2505, kContext,
          QT_TRANSLATE_NOOP("TrevantRes", "The picture cannot be shown full screen. Select a picture first.")},
     Text{2506, kContext,

@@ -504,6 +504,10 @@ Möchten Sie die korrigierten Bilder speichern?</translation>
         <translation>Die Fokusansicht kann nicht geöffnet werden.</translation>
     </message>
     <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Wählen Sie ein Bild, um es in der Fokusansicht zu sehen.</translation>
+    </message>
+    <message>
         <source>These pictures can be adjusted automatically:
 %1 JPEG
 %2 TIFF
@@ -520,10 +524,6 @@ Möchten Sie die korrigierten Bilder speichern?</translation>
     <message>
         <source>A DV still cannot be adjusted automatically.</source>
         <translation>Ein DV-Standbild kann nicht automatisch korrigiert werden.</translation>
-    </message>
-    <message>
-        <source>The focus view cannot be opened. Select a picture first.</source>
-        <translation>Die Fokusansicht kann nicht geöffnet werden. Wählen Sie zuerst ein Bild aus.</translation>
     </message>
     <message>
         <source>The automatic adjustment of some pictures has not been saved yet.

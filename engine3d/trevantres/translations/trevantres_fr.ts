@@ -504,6 +504,10 @@ Voulez-vous enregistrer les photos corrigées ?</translation>
         <translation>La vue focus ne peut pas être ouverte.</translation>
     </message>
     <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Sélectionnez une image pour la voir dans la vue focus.</translation>
+    </message>
+    <message>
         <source>These pictures can be adjusted automatically:
 %1 JPEG
 %2 TIFF
@@ -520,10 +524,6 @@ Voulez-vous enregistrer les photos corrigées ?</translation>
     <message>
         <source>A DV still cannot be adjusted automatically.</source>
         <translation>Une image fixe DV ne peut pas être corrigée automatiquement.</translation>
-    </message>
-    <message>
-        <source>The focus view cannot be opened. Select a picture first.</source>
-        <translation>La vue focus ne peut pas être ouverte. Sélectionnez d&apos;abord une image.</translation>
     </message>
     <message>
         <source>The automatic adjustment of some pictures has not been saved yet.

@@ -504,6 +504,10 @@ Do you want to save the adjusted pictures?</source>
         <translation>フォーカスビューを開けません。</translation>
     </message>
     <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>フォーカス表示で見る画像を選んでください。</translation>
+    </message>
+    <message>
         <source>These pictures can be adjusted automatically:
 %1 JPEG
 %2 TIFF
@@ -520,10 +524,6 @@ Do you want to save the adjusted pictures?</source>
     <message>
         <source>A DV still cannot be adjusted automatically.</source>
         <translation>DV 静止画は自動補正できません。</translation>
-    </message>
-    <message>
-        <source>The focus view cannot be opened. Select a picture first.</source>
-        <translation>フォーカスビューを開けません。先に画像を選択してください。</translation>
     </message>
     <message>
         <source>The automatic adjustment of some pictures has not been saved yet.

@@ -173,7 +173,7 @@ int View::SetFocusMode(bool enter)
         CThumbnail* target = nullptr;
         if (FAILED(GetEnlargeTargetSelectThumbnail(&target)) || !target) {
             SetViewModeFlag(m_settings.viewMode, true);
-            MessageBox(LoadResString(text::kNothingToEnlarge), QMessageBox::Critical, QMessageBox::Ok);
+            MessageBox(LoadResString(text::kNoFocusTarget), QMessageBox::Critical, QMessageBox::Ok);
             return 1;
         }
         CThumbnail* real = RealOf(target);

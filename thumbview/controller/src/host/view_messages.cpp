@@ -145,11 +145,14 @@ void View::OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* resul
                 m_focus->SetPageMoving(false);
         }
         break;
+    case 51:
+        m_modes.OnModeChange(static_cast<uint32_t>(argument));
+        break;
     case 52:
         Sort(static_cast<uint32_t>(argument));
         break;
     default:
-        break; // 36, the settings button, and 51, the view modes, ask nothing of the sheets
+        break; // 36, the settings button, asks nothing of the sheets
     }
 }
 
@@ -266,41 +269,7 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
             ReloadAllGroups();
         return true;
     case OVM_BROWSER_CHANGEMODE:
-        OnTonevaneSave();
-        if (lParam == ViewModeCode::kFocus) {
-            *result = 1;
-            if (m_settings.Is(mode::kFocus)) {
-                SetViewModeFlag(m_settings.viewMode, true);
-                return true;
-            }
-            CThumbnail* target = nullptr;
-            if (FAILED(GetEnlargeTargetSelectThumbnail(&target)) || !target) {
-                SetViewModeFlag(m_settings.viewMode, true);
-                MessageBox(LoadResString(text::kNothingToEnlarge), QMessageBox::Critical, QMessageBox::Ok);
-                return true;
-            }
-            if (!target->IsFocusPicture()) {
-                SetViewModeFlag(m_settings.viewMode, true);
-                MessageBox(LoadResString(text::kNotFocusPicture), QMessageBox::Critical, QMessageBox::Ok);
-                return true;
-            }
-            *result = SetFocusMode(true) == 1 && m_settings.Is(mode::kFocus) ? 0 : 1;
-            return true;
-        }
-        if (lParam == ViewModeCode::kThumbnail && m_settings.Is(mode::kFocus)) {
-            SetFocusMode(false);
-            return true;
-        }
-        // The sheets are the only mode here; asking for them again tells the tool bar once more.
-        if (lParam == ViewModeCode::kThumbnail) {
-            SetViewModeFlag(m_settings.viewMode, true);
-            return true;
-        }
-        if (lParam == ViewModeCode::kZoom) {
-            *result = GotoZoomMode(nullptr) ? 0 : 1;
-            return true;
-        }
-        return false;
+        return OnBrowserChangeMode(lParam, result);
     case OVM_BROWSER_CGSETTING:
         return OnBrowserCGSettingMsg(lParam);
     case OVM_BROWSER_ANIMSETTING:
@@ -508,7 +477,6 @@ void View::OnShortCut(int code)
 
 bool View::OnCommand(uint32_t id)
 {
-    int64_t focusResult = 0;
     if (m_modal.IsModal() || !m_initialized)
         return false;
     // The zoom window covers the view: only Select All reaches it, as the key that selects there.
@@ -518,9 +486,6 @@ bool View::OnCommand(uint32_t id)
         return true;
     }
     switch (id) {
-    case ViewCommand::kZoomMode:
-        GotoZoomMode(nullptr);
-        return true;
     case ViewCommand::kSelectAll:
         SelectAllThumbnail();
         return true;
@@ -534,6 +499,19 @@ bool View::OnCommand(uint32_t id)
     case ViewCommand::kReload:
         ReloadAllGroups();
         return true;
+    case ViewCommand::kProperties:
+        ShowMetaInfo();
+        return true;
+    case ViewCommand::kCameraInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kCameraInfo, nullptr);
+    case ViewCommand::kThumbnailMode:
+        return OnBrowserChangeMode(ViewModeCode::kThumbnail, nullptr);
+    case ViewCommand::kFocusMode:
+        return OnBrowserChangeMode(ViewModeCode::kFocus, nullptr);
+    case ViewCommand::kZoomMode:
+        return OnBrowserChangeMode(ViewModeCode::kZoom, nullptr);
+    case ViewCommand::kFileInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kFileInfo, nullptr);
     case ViewCommand::kLargeSheet:
     case ViewCommand::kMediumSheet:
     case ViewCommand::kSmallSheet: {
@@ -556,12 +534,6 @@ bool View::OnCommand(uint32_t id)
         MovePage(id == ViewCommand::kNextPage ? 1 : -1, false);
         if (m_focus)
             m_focus->SetPageMoving(false);
-        return true;
-    case ViewCommand::kFocusMode:
-        OnOvMsgNotify(OVM_BROWSER_CHANGEMODE, m_binding.port, ViewModeCode::kFocus, &focusResult);
-        return true;
-    case ViewCommand::kThumbnailMode:
-        OnOvMsgNotify(OVM_BROWSER_CHANGEMODE, m_binding.port, ViewModeCode::kThumbnail, &focusResult);
         return true;
     case ViewCommand::kCut:
     case ViewCommand::kCopy:
@@ -634,7 +606,7 @@ void View::OpenHit(uint32_t hitId)
     if (m_focus)
         m_focus->SetCurrent(nullptr);
     if (SetFocusMode(true) == 0)
-        MessageBox(LoadResString(text::kCannotEnterFocus), QMessageBox::Critical, QMessageBox::Ok);
+        MessageBox(LoadResString(text::kNoFocusView), QMessageBox::Critical, QMessageBox::Ok);
 }
 
 } // namespace trevant
