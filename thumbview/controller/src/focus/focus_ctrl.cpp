@@ -252,9 +252,8 @@ HRESULT COvFocusCtrl::ShowFocus(FOCUS_COUNT count, uint32_t index)
         if (const ThumbnailPtr copy = CopyOfFrame(m_current->GetUniqueID()))
             m_panel->Show(*copy);
     if (m_pageMoving) {
-        m_current = page->Size(m_settings.filterMask) > 0 && !page->Entries().empty()
-                        ? RealPtr(page->Entries().front())
-                        : nullptr;
+        m_current = page->Size(m_settings.filterMask) > 0 && !page->Entries().empty() ? RealPtr(page->Entries().front())
+                                                                                      : nullptr;
         ClearPending();
     }
     m_owner.Invalidate();
@@ -290,7 +289,8 @@ HRESULT COvFocusCtrl::FillWindows(const CThumbnail* start, FOCUS_COUNT count)
         if (FAILED(result))
             return result;
         m_shown.push_back(copy);
-        m_engine.Focus_EffectButton_ChangeImage(copy->GetUniqueID(), pending ? CUBELUME_TOGGLE_ON : CUBELUME_TOGGLE_OFF);
+        m_engine.Focus_EffectButton_ChangeImage(copy->GetUniqueID(),
+                                                pending ? CUBELUME_TOGGLE_ON : CUBELUME_TOGGLE_OFF);
         m_engine.Focus_SelectCursor_Select(copy->GetUniqueID(), copy->IsSelect());
     }
     const uint32_t base = FocusSlotBase(filler.Count());
@@ -353,10 +353,17 @@ HRESULT COvFocusCtrl::ShowProperty(bool show, uint32_t frameId)
         m_panel = std::make_unique<CPropertyPanelControl>(m_engine, [this] { m_owner.Invalidate(); });
     const HRESULT result = m_panel->Show(*copy);
     for (const uint32_t frame : ShownFrames())
-        m_engine.Focus_PropertyButton_ChangeImage(
-            frame, (frame & 0xFFFF) == (frameId & 0xFFFF) && SUCCEEDED(result) ? CUBELUME_TOGGLE_ON : CUBELUME_TOGGLE_OFF);
+        m_engine.Focus_PropertyButton_ChangeImage(frame, (frame & 0xFFFF) == (frameId & 0xFFFF) && SUCCEEDED(result)
+                                                             ? CUBELUME_TOGGLE_ON
+                                                             : CUBELUME_TOGGLE_OFF);
     m_owner.Redraw();
     return result;
+}
+
+void COvFocusCtrl::Relayout()
+{
+    m_engine.FocusResize();
+    m_decode.QueueFocus(m_shown);
 }
 
 void COvFocusCtrl::ResetEffectButtons()
@@ -656,9 +663,9 @@ void COvFocusCtrl::OnEffect(uint32_t frame)
     const uint32_t kind = real->GetType();
     if (kind == FileKind::kDvStill || kind == FileKind::kTitle) {
         const QString reason = LoadResString(focus_text::kCannotAdjustReason);
-        const QString text =
-            LoadResString(kind == FileKind::kDvStill ? focus_text::kCannotAdjustDvStill : focus_text::kCannotAdjustTitle) +
-            u'\n' + LoadResString(focus_text::kCannotAdjustFormat).arg(reason, reason, reason);
+        const QString text = LoadResString(kind == FileKind::kDvStill ? focus_text::kCannotAdjustDvStill
+                                                                      : focus_text::kCannotAdjustTitle) +
+                             u'\n' + LoadResString(focus_text::kCannotAdjustFormat).arg(reason, reason, reason);
         m_owner.Ask(text, QMessageBox::Warning, QMessageBox::Ok);
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "focus/focus_records.h"
 #include "model/view_settings.h"
-#include "support/guards.h"
 #include "scene/page_slots.h"
+#include "support/guards.h"
 #include "workers/decode_control.h"
 
 #include <cubelume/gfx_manager.h>
@@ -97,6 +97,8 @@ public:
     std::vector<uint32_t> ShownFrames() const;
     /// The window count that the engine has.
     FOCUS_COUNT WindowCount() const;
+    /// Lays the windows out again for a new size of the area, and decodes their pictures for it.
+    void Relayout();
     /// Turns every window's effect button off and hides its save button.
     void ResetEffectButtons();
     /// The frame `steps` focus pictures away from the first window's, within the centre page; `moved` says how far

@@ -264,6 +264,8 @@ HRESULT View::RecreateCG()
     if (const HRESULT ready = gfxm::TestCooperativeLevel(); FAILED(ready))
         return ready;
     const PageInfo centre = m_book.Centre();
+    // The focus view comes back on the picture that it showed.
+    CThumbnail* focused = m_focus && m_settings.Is(mode::kFocus) ? m_focus->GetCurrent() : nullptr;
     CUBELUME_SETTING setting;
     const bool hadEngine = m_device.Engine() && SUCCEEDED(m_device.Engine()->GetGFXSetting(&setting));
     const Selection::Snapshot kept = m_selection.Take();
@@ -287,6 +289,17 @@ HRESULT View::RecreateCG()
         m_modes.OnModeChange(sheetmode::kFileInfo);
     else if (m_settings.Is(mode::kCameraInfo))
         m_modes.OnModeChange(sheetmode::kCameraInfo);
+    if (m_focus && m_settings.Is(mode::kFocus)) {
+        if (focused)
+            m_book.SetPage(focused, 0, false);
+        CThumbnail* start = nullptr;
+        if (const CThumbnailPage* page = m_book.CentrePage())
+            for (const ThumbnailPtr& copy : page->Entries())
+                if (!start && (RealOf(copy.get()) == focused || (!focused && copy->IsFocusPicture())))
+                    start = copy.get();
+        if (m_book.CentrePage())
+            m_focus->EnterFocus(start, m_settings.focusWindows);
+    }
     return S_OK;
 }
 
@@ -335,6 +348,8 @@ void View::CGClientResize(bool active)
     engine->Frame_SetSize(m_settings.ThumbnailSize());
     engine->Sheet_SetSize(m_settings.IsInfoMode() ? kListSheetSize
                                                   : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    if (m_focus && m_settings.Is(mode::kFocus))
+        m_focus->Relayout();
     uint32_t columns = 1;
     uint32_t rows = 1;
     engine->Frame_GetCount(&columns, &rows);

@@ -269,10 +269,7 @@ bool View::OnFocusShortCut(int code)
             m_decode.Start();
             return true;
         }
-        m_focus->SetCurrent(nullptr);
-        m_focus->SetPageMoving(true);
         MovePage(-1, true);
-        m_focus->SetPageMoving(false);
         return true;
     }
     if (code == shortcut::kNextPage) {
@@ -283,10 +280,7 @@ bool View::OnFocusShortCut(int code)
             m_decode.Start();
             return true;
         }
-        m_focus->SetCurrent(nullptr);
-        m_focus->SetPageMoving(true);
         MovePage(1, false);
-        m_focus->SetPageMoving(false);
         return true;
     }
     return false;

@@ -527,13 +527,7 @@ bool View::OnCommand(uint32_t id)
         return true; // the folder pane keeps the history
     case ViewCommand::kPreviousPage:
     case ViewCommand::kNextPage:
-        if (m_focus && m_settings.Is(mode::kFocus)) {
-            m_focus->SetCurrent(nullptr);
-            m_focus->SetPageMoving(true);
-        }
         MovePage(id == ViewCommand::kNextPage ? 1 : -1, false);
-        if (m_focus)
-            m_focus->SetPageMoving(false);
         return true;
     case ViewCommand::kCut:
     case ViewCommand::kCopy:
