@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/file_clipboard.h"
+#include "commands/vanish_watch.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
 #include "input/mouse_input.h"
@@ -182,6 +183,8 @@ private:
     void SetViewModeFlag(uint32_t flags, bool force);
     bool SyncSelect();
 
+    void OnClipboardReplaced();
+
     // The zoom window
     std::unique_ptr<COvZoomNavigator> MakeZoomNavigator();
     bool SelectZoomed(int group, const ThumbnailPtr& entry, bool select);
@@ -205,6 +208,8 @@ private:
     MouseInput m_mouse;
     CFileClipboard m_clipboard;
     std::unique_ptr<COvZoomNavigator> m_zoom;
+    /// Files that another program has taken by a paste or a drop, until they go.
+    CVanishWatch m_vanish;
     std::unique_ptr<COvStatusNotifier> m_status;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
