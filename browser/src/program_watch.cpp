@@ -8,6 +8,7 @@
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
+#include <platform/desktop_windows.h>
 #include <platform/folders.h>
 #include <platform/module.h>
 
@@ -212,8 +213,12 @@ void ProcessManager::CheckProcesses()
     QWidget* main = m_frame.mainWindow();
     GetState();
 
-    // While one of the browser's own dialogs is open, it decides what may be used.
-    if (!QApplication::activeModalWidget() && main) {
+    // While a dialog of the browser or of one of its programs is open, it decides what may be used.
+    QList<int64_t> children;
+    for (const ChildProgram& program : m_table)
+        if (program.process.processId() != 0)
+            children.append(program.process.processId());
+    if (!QApplication::activeModalWidget() && !platform::HasModalWindow(children) && main) {
         if (CMGetProfileInt(QStringLiteral("OvExport"), QStringLiteral("MailModal"), 0) == 1 ||
             ExeStateValue(QStringLiteral("ForceDisableMainWindow"), 0) == 1) {
             main->setEnabled(false);

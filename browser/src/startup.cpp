@@ -9,13 +9,16 @@
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
 #include <platform/application.h>
+#include <platform/desktop_windows.h>
 #include <platform/folders.h>
 #include <platform/process.h>
 #include <tablink/tablink.h>
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
+#include <QTimer>
 
 namespace ovidra {
 namespace {
@@ -113,11 +116,29 @@ void RunFirstTime()
     }
     platform::ChildProcess promotion =
         StartIfPresent(CMGetProfileString(common, QStringLiteral("Promotion"), QStringLiteral("Manual/Promotion")));
-    if (promotion.processId() != 0)
+    if (promotion.processId() != 0) {
         CMWriteProfileInt(common, QStringLiteral("PromotionPID"), promotion.processId());
+        KeepWindowAboveOnceShown(promotion.processId(), kFirstRunWindowWaitMs);
+    }
 }
 
 } // namespace
+
+void KeepWindowAboveOnceShown(int64_t processId, int limitMs)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(100);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, processId, limitMs] {
+        const QList<platform::DesktopWindow> windows = platform::WindowsOfProcess(processId);
+        if (!windows.isEmpty())
+            platform::KeepAbove(windows.front());
+        if (!windows.isEmpty() || waited.hasExpired(limitMs))
+            timer->deleteLater();
+    });
+    timer->start();
+}
 
 int RunBrowser(int& argc, char** argv)
 {

@@ -3,15 +3,19 @@
 #include "child_program.h"
 #include "collapse_splitter.h"
 #include "progress_status_bar.h"
+#include "startup.h"
 #include "startup_checks.h"
 
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
+#include <platform/desktop_windows.h>
 #include <platform/folders.h>
 
 #include <support/home.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -190,6 +194,30 @@ TEST(BusyDialog, TheBarStopsAtItsEnd)
     dialog.OffsetPos(3);
     dialog.OffsetPos(3);
     EXPECT_EQ(dialog.position(), 4);
+}
+
+} // namespace
+} // namespace ovidra
+
+namespace ovidra {
+namespace {
+
+TEST(FirstRun, TheGreetingProgramsWindowIsKeptAboveOnceItShows)
+{
+    QProcess greeting;
+    greeting.start(support::TestOnlyFile(QStringLiteral("art_sample")), {QStringLiteral(":/missing.svg")});
+    ASSERT_TRUE(greeting.waitForStarted());
+    KeepWindowAboveOnceShown(greeting.processId(), kFirstRunWindowWaitMs);
+    platform::DesktopWindow window = 0;
+    ASSERT_TRUE(support::WaitFor([&] { return (window = platform::WindowsOfProcess(greeting.processId()).value(0)); }));
+    EXPECT_TRUE(support::WaitFor([&] {
+        return support::RunTool(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
+            .text()
+            .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+    }));
+    greeting.kill();
+    greeting.waitForFinished();
 }
 
 } // namespace

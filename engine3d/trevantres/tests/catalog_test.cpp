@@ -80,5 +80,5 @@ TEST(Catalog, AllPicturesSideBySide)
     }
     painter.end();
     support::KeepScreenshot(sheet, "engine-resource-pictures");
-    EXPECT_EQ(drawn, 54);
+    EXPECT_EQ(drawn, 64);
 }

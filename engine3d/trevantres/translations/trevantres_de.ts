@@ -403,5 +403,101 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>The picture cannot be shown full screen. Select a picture first.</source>
         <translation>Das Bild kann nicht im Vollbild gezeigt werden. Wählen Sie zuerst ein Bild aus.</translation>
     </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Miniaturgröße</translation>
+    </message>
+    <message>
+        <source>Show the properties</source>
+        <translation>Eigenschaften anzeigen</translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Stop the sound</source>
+        <translation>Ton anhalten</translation>
+    </message>
+    <message>
+        <source>Hide the properties</source>
+        <translation>Eigenschaften ausblenden</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Back to the thumbnails</source>
+        <translation>Zurück zu den Miniaturen</translation>
+    </message>
+    <message>
+        <source>Adjust automatically</source>
+        <translation>Automatisch korrigieren</translation>
+    </message>
+    <message>
+        <source>Save the adjusted picture</source>
+        <translation>Korrigiertes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Show the original picture</source>
+        <translation>Originalbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Number of pictures</source>
+        <translation>Anzahl der Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Camera Information</source>
+        <translation>&amp;Kamerainformationen</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>F&amp;ocus</source>
+        <translation>F&amp;okus</translation>
+    </message>
+    <message>
+        <source>&amp;File Information</source>
+        <translation>&amp;Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
+Deleted files are moved to the trash.</source>
+        <translation>Die Dateien werden nicht nur aus der Zusammenstellung, sondern auch aus ihren Ordnern auf dem Datenträger gelöscht.
+Gelöschte Dateien werden in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Some pictures have an automatic adjustment that has not been saved.
+Do you want to save the adjusted pictures?</source>
+        <translation>Bei einigen Bildern ist eine automatische Korrektur noch nicht gespeichert.
+Möchten Sie die korrigierten Bilder speichern?</translation>
+    </message>
+    <message>
+        <source>Double-click</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Right-click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Show this message again</source>
+        <translation>Diese Meldung wieder anzeigen</translation>
+    </message>
 </context>
 </TS>

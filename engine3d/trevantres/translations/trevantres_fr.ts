@@ -403,5 +403,101 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>The picture cannot be shown full screen. Select a picture first.</source>
         <translation>L&apos;image ne peut pas être affichée en plein écran. Sélectionnez d&apos;abord une image.</translation>
     </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Taille des miniatures</translation>
+    </message>
+    <message>
+        <source>Show the properties</source>
+        <translation>Afficher les propriétés</translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation>Lire le son</translation>
+    </message>
+    <message>
+        <source>Stop the sound</source>
+        <translation>Arrêter le son</translation>
+    </message>
+    <message>
+        <source>Hide the properties</source>
+        <translation>Masquer les propriétés</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Back to the thumbnails</source>
+        <translation>Retour aux miniatures</translation>
+    </message>
+    <message>
+        <source>Adjust automatically</source>
+        <translation>Corriger automatiquement</translation>
+    </message>
+    <message>
+        <source>Save the adjusted picture</source>
+        <translation>Enregistrer l’image corrigée</translation>
+    </message>
+    <message>
+        <source>Show the original picture</source>
+        <translation>Afficher l’image d’origine</translation>
+    </message>
+    <message>
+        <source>Number of pictures</source>
+        <translation>Nombre d’images</translation>
+    </message>
+    <message>
+        <source>&amp;Camera Information</source>
+        <translation>Informations de l&apos;&amp;appareil</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>F&amp;ocus</source>
+        <translation>F&amp;ocus</translation>
+    </message>
+    <message>
+        <source>&amp;File Information</source>
+        <translation>Informations du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
+Deleted files are moved to the trash.</source>
+        <translation>Les fichiers sont supprimés de leurs dossiers sur le disque, et pas seulement de l&apos;arrangement.
+Les fichiers supprimés sont placés dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Some pictures have an automatic adjustment that has not been saved.
+Do you want to save the adjusted pictures?</source>
+        <translation>Certaines photos ont une correction automatique qui n&apos;a pas encore été enregistrée.
+Voulez-vous enregistrer les photos corrigées ?</translation>
+    </message>
+    <message>
+        <source>Double-click</source>
+        <translation>Double-clic</translation>
+    </message>
+    <message>
+        <source>Right-click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Show this message again</source>
+        <translation>Afficher de nouveau ce message</translation>
+    </message>
 </context>
 </TS>

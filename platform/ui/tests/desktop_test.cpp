@@ -1,6 +1,9 @@
+#include <platform/desktop_windows.h>
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -46,4 +49,35 @@ TEST(Desktop, AnotherScreenSizeIsAServerOfItsOwn)
     ASSERT_TRUE(tool.waitForFinished());
     EXPECT_EQ(tool.readAllStandardOutput().trimmed(), "800 600");
     EXPECT_EQ(RunTool("xdotool", {"getdisplaygeometry"}).text(), "1280 1024");
+}
+
+TEST(Desktop, WindowsOfAProcessAreFoundTheirModalitySeenAndTheyCanBeKeptAbove)
+{
+    const int64_t self = QCoreApplication::applicationPid();
+    EXPECT_TRUE(platform::WindowsOfProcess(self).isEmpty());
+    EXPECT_FALSE(platform::HasModalWindow({self}));
+
+    QWidget plain;
+    plain.setWindowTitle("Plain window");
+    plain.show();
+    ASSERT_TRUE(WaitFor([&] { return platform::WindowsOfProcess(self).size() == 1; }));
+    EXPECT_EQ(platform::WindowsOfProcess(self).front(), desktop::WaitForWindow("^Plain window$"));
+    EXPECT_FALSE(platform::HasModalWindow({self}));
+
+    QDialog dialog(&plain);
+    dialog.setWindowTitle("Modal window");
+    dialog.setModal(true);
+    dialog.show();
+    EXPECT_TRUE(WaitFor([&] { return platform::HasModalWindow({self}); }));
+    EXPECT_FALSE(platform::HasModalWindow({self + 100000}));
+    dialog.hide();
+    EXPECT_TRUE(WaitFor([&] { return !platform::HasModalWindow({self}); }));
+
+    const platform::DesktopWindow window = platform::WindowsOfProcess(self).value(0);
+    platform::KeepAbove(window);
+    EXPECT_TRUE(WaitFor([&] {
+        return RunTool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})
+            .text()
+            .contains("_NET_WM_STATE_ABOVE");
+    }));
 }

@@ -4,6 +4,7 @@
 #include "commands/vanish_watch.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
+#include "input/command_table.h"
 #include "input/mouse_input.h"
 #include "model/copy_data.h"
 #include "model/groups.h"
@@ -13,6 +14,7 @@
 #include "scene/sheet_book.h"
 #include "support/guards.h"
 #include "support/last_error.h"
+#include "widgets/cg_menu.h"
 #include "widgets/rename_edit.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
@@ -20,6 +22,7 @@
 
 #include <controller/trevant.h>
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -46,6 +49,8 @@ public:
     bool OnTransfer(const platform::Message& message, int64_t* result);
     bool OnCommand(uint32_t id);
     bool IsCommandEnabled(uint32_t id) const;
+    /// Enables, checks and labels the items of `menu` and its sub-menus that are the view's commands.
+    void OnInitMenuPopup(QMenu& menu) const;
     void SetFocus();
     bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
     bool IsModal() const { return m_modal.IsModal(); }
@@ -96,6 +101,14 @@ public:
     bool IsContinueChangeFolder() const;
     void PostErrorMessage(uint32_t id, uint32_t style);
 
+    // Menus
+    /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
+    /// there yet, to learn whether they can be turned.
+    CommandContext GatherCommandContext(bool decode) const;
+    /// Shows the context menu at the mouse for the selection (`onItem`) or for no item, and carries out the chosen
+    /// command once the menu has closed. 0 when it cannot be shown.
+    int ShowCGMenu(bool onItem);
+
     // The file commands
     bool CutOrCopySelectFiles(bool cut);
     bool PasteFileFromClipBoard();
@@ -134,6 +147,7 @@ private:
     void Redraw() override { m_device.Update(); }
     bool IsBusy() const override { return IsChangingFolder(); }
     const ViewSettings& ViewState() const override { return m_settings; }
+    void ShowContextMenu(bool onItem) override;
 
     // Binding, device and workers
     void Post(uint32_t id, int64_t wParam = 0, int64_t lParam = 0) const;
@@ -230,6 +244,7 @@ private:
     /// Files that another program has taken by a paste or a drop, until they go.
     CVanishWatch m_vanish;
     std::unique_ptr<COvStatusNotifier> m_status;
+    std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
     /// What the change-folder worker found, waiting for the user-interface thread.

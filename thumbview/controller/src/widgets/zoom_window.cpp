@@ -1,6 +1,8 @@
 #include "widgets/zoom_window.h"
 
 #include "support/resources.h"
+#include "widgets/blend_bitmap_button.h"
+#include "widgets/widget_message.h"
 #include "zoom/zoom_geometry.h"
 
 #include <cmlib/system_info.h>
@@ -62,48 +64,17 @@ QImage Decode(const QString& path)
     return reader.read();
 }
 
-} // namespace
+/// Notifies the window that the button at wParam was clicked.
+constexpr uint32_t kButtonClicked = 1;
 
-/// A button of the bar, drawn over the picture at the bar's level by its alpha;
-/// hidden at level 255, where it takes no clicks.
-class CFadeButton : public QAbstractButton
+void SetArt(CBlendBitmapButton& button, const ButtonArt& art)
 {
-public:
-    CFadeButton(QWidget* parent, const ButtonArt& art) : QAbstractButton(parent) { SetArt(art); }
+    button.LoadBitmaps(art.normal, art.pressed, art.hover);
+    button.SetToolTipText(LoadResString(art.tip));
+    button.setFixedSize(kButtonSide, kButtonSide);
+}
 
-    void SetArt(const ButtonArt& art)
-    {
-        const qreal scale = devicePixelRatioF();
-        m_normal = trevantres::Bitmap(art.normal, scale);
-        m_pressed = trevantres::Bitmap(art.pressed, scale);
-        m_hover = trevantres::Bitmap(art.hover, scale);
-        setToolTip(LoadResString(art.tip));
-        setFixedSize(kButtonSide, kButtonSide);
-        update();
-    }
-    void SetLevel(int level)
-    {
-        m_level = level;
-        setAttribute(Qt::WA_TransparentForMouseEvents, level >= COvZoomWnd::kBarHidden);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setOpacity((COvZoomWnd::kBarHidden - m_level) / qreal(COvZoomWnd::kBarHidden) *
-                           (isEnabled() ? 1.0 : 0.35));
-        const QImage& picture = isDown() ? m_pressed : underMouse() && isEnabled() ? m_hover : m_normal;
-        painter.drawImage(rect(), picture);
-    }
-    void enterEvent(QEnterEvent*) override { update(); }
-    void leaveEvent(QEvent*) override { update(); }
-
-private:
-    QImage m_normal, m_pressed, m_hover;
-    int m_level = 0;
-};
+} // namespace
 
 COvZoomWnd::COvZoomWnd(QWidget* pane, ZoomOwner& owner) : QWidget(nullptr), m_owner(owner), m_pane(pane)
 {
@@ -114,38 +85,11 @@ COvZoomWnd::COvZoomWnd(QWidget* pane, ZoomOwner& owner) : QWidget(nullptr), m_ow
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
 
-    const std::array<void (COvZoomWnd::*)(), 10> actions = {
-        &COvZoomWnd::ToggleSelect,
-        &COvZoomWnd::ZoomIn,
-        &COvZoomWnd::ZoomOut,
-        &COvZoomWnd::ActualSize,
-        &COvZoomWnd::Fit,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-    };
     for (size_t i = 0; i < m_buttons.size(); ++i) {
-        m_buttons[i] = new CFadeButton(this, kArt[i]);
-        m_buttons[i]->setFocusPolicy(Qt::NoFocus);
-        connect(m_buttons[i], &QAbstractButton::clicked, this, [this, i, action = actions[i]] {
-            SetBarLevel(kBarShown);
-            switch (i) {
-            case kNextPage:
-                return Step(ZoomStep::NextPage);
-            case kNextPicture:
-                return Step(ZoomStep::NextPicture);
-            case kPrevPicture:
-                return Step(ZoomStep::PreviousPicture);
-            case kPrevPage:
-                return Step(ZoomStep::PreviousPage);
-            case kClose:
-                return void(close());
-            default:
-                (this->*action)();
-            }
-        });
+        m_buttons[i] = new CBlendBitmapButton(this);
+        SetArt(*m_buttons[i], kArt[i]);
+        m_buttons[i]->setCursor(Qt::PointingHandCursor);
+        m_buttons[i]->SetNotify(this, kButtonClicked, static_cast<int64_t>(i));
     }
 
     m_opening.setInterval(kOpeningIntervalMs);
@@ -168,15 +112,15 @@ COvZoomWnd::COvZoomWnd(QWidget* pane, ZoomOwner& owner) : QWidget(nullptr), m_ow
         }
     });
     connect(&m_rest, &QTimer::timeout, this, [this] {
-        for (CFadeButton* button : m_buttons)
-            if (button->isVisible() && button->underMouse())
+        for (CBlendBitmapButton* button : m_buttons)
+            if (button->isVisible() && button->IsHovering())
                 return;
         m_rest.stop();
         m_fadeOut.start(kFadeIntervalMs);
     });
     connect(&m_fadeOut, &QTimer::timeout, this, [this] {
-        for (CFadeButton* button : m_buttons)
-            if (button->isDown()) {
+        for (CBlendBitmapButton* button : m_buttons)
+            if (button->IsPressed()) {
                 m_fadeOut.stop();
                 m_rest.start(kRestMs);
                 return;
@@ -327,7 +271,7 @@ void COvZoomWnd::ToggleSelect()
         return;
     if (m_owner.SetShownSelected(!m_selected))
         m_selected = !m_selected;
-    m_buttons[kSelect]->SetArt(m_selected ? kSelectedArt : kArt[kSelect]);
+    SetArt(*m_buttons[kSelect], m_selected ? kSelectedArt : kArt[kSelect]);
 }
 
 void COvZoomWnd::Step(ZoomStep step)
@@ -378,15 +322,15 @@ void COvZoomWnd::UpdateButtons()
         m_buttons[shownWithPicture]->setVisible(picture);
     if (picture) {
         m_selected = m_owner.IsShownSelected();
-        m_buttons[kSelect]->SetArt(m_selected ? kSelectedArt : kArt[kSelect]);
+        SetArt(*m_buttons[kSelect], m_selected ? kSelectedArt : kArt[kSelect]);
     }
 }
 
 void COvZoomWnd::SetBarLevel(int level)
 {
     m_barLevel = level;
-    for (CFadeButton* button : m_buttons)
-        button->SetLevel(level);
+    for (CBlendBitmapButton* button : m_buttons)
+        button->SetBlend(level);
 }
 
 void COvZoomWnd::RestartBarTimers()
@@ -406,6 +350,51 @@ void COvZoomWnd::UpdateCursor(bool buttonDown)
         HasPicture() && m_zoom > FitZoom() ? (buttonDown ? Qt::ClosedHandCursor : Qt::OpenHandCursor) : Qt::ArrowCursor;
     if (cursor().shape() != shape)
         setCursor(shape);
+}
+
+bool COvZoomWnd::event(QEvent* event)
+{
+    if (event->type() != WidgetMessage::Kind())
+        return QWidget::event(event);
+    const WidgetMessage* message = WidgetMessage::From(event);
+    if (!message || message->message.id != kButtonClicked)
+        return true;
+    SetBarLevel(kBarShown);
+    switch (message->message.wParam) {
+    case kSelect:
+        ToggleSelect();
+        break;
+    case kZoomIn:
+        ZoomIn();
+        break;
+    case kZoomOut:
+        ZoomOut();
+        break;
+    case kActual:
+        ActualSize();
+        break;
+    case kFit:
+        Fit();
+        break;
+    case kNextPage:
+        Step(ZoomStep::NextPage);
+        break;
+    case kNextPicture:
+        Step(ZoomStep::NextPicture);
+        break;
+    case kPrevPicture:
+        Step(ZoomStep::PreviousPicture);
+        break;
+    case kPrevPage:
+        Step(ZoomStep::PreviousPage);
+        break;
+    case kClose:
+        close();
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void COvZoomWnd::paintEvent(QPaintEvent*)

@@ -42,7 +42,7 @@ public:
     virtual void ZoomClosed() = 0;
 };
 
-class CFadeButton;
+class CBlendBitmapButton;
 
 class COvZoomWnd : public QWidget
 {
@@ -79,6 +79,7 @@ public:
     void ToggleSelect();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -116,7 +117,7 @@ private:
     QTimer m_fadeIn;
     QTimer m_rest;
     QTimer m_fadeOut;
-    std::array<CFadeButton*, 10> m_buttons{};
+    std::array<CBlendBitmapButton*, 10> m_buttons{};
     QString m_aheadPath;
     std::shared_future<QImage> m_ahead;
     bool m_closed = false;
