@@ -108,6 +108,9 @@ void DecodeControl::Start()
     pictures.insert(pictures.end(), folders.begin(), folders.end());
     pictures.insert(pictures.end(), large.begin(), large.end());
     m_worker->SetQueue(std::move(pictures));
+    // The file list shows sizes, depths and dates; the detail list the camera's facts.
+    m_worker->SetFrameContent(m_settings.Is(mode::kFileInfo) ? fib::kFileListFrame : fib::kDecodedFrame,
+                              m_settings.Is(mode::kCameraInfo));
     BeginThread();
 }
 
@@ -193,7 +196,7 @@ void DecodeControl::Apply(const DecodedFrame& frame)
     if (sheet == kGfxNoId)
         return;
     const QBIMAGE& image = frame.record->GetImage();
-    const HRESULT result = engine->FrameChange(sheet, frame.frameId, &image, nullptr);
+    const HRESULT result = engine->FrameChange(sheet, frame.frameId, &image, frame.block.get());
     engine->FrameSetCut(sheet, frame.frameId, real.IsCut() ? CUBELUME_FRAMECUT_ON : CUBELUME_FRAMECUT_OFF);
     engine->FrameSetSel(sheet, frame.frameId, real.IsSelect() ? CUBELUME_FRAMESELECT_ON : CUBELUME_FRAMESELECT_OFF);
     if (FAILED(result)) {
