@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/file_clipboard.h"
+#include "commands/vanish_watch.h"
 #include "focus/focus_ctrl.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
@@ -17,6 +18,7 @@
 #include "support/guards.h"
 #include "support/last_error.h"
 #include "widgets/cg_menu.h"
+#include "widgets/rename_edit.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
 #include "zoom/zoom_navigator.h"
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -134,6 +137,12 @@ public:
     /// when nothing changed.
     bool OnThumbnailCountSliderPosition(int position);
     COvFocusCtrl* Focus() const { return m_focus.get(); }
+    /// Opens the in-place edit over the name of the one selected entry; false when it cannot be renamed now.
+    bool RenameSelectFile();
+    /// Ends an open rename as a click elsewhere would: what was typed is used.
+    void EndRename();
+    bool IsRenaming() const { return m_rename.edit != nullptr; }
+    CRenameEdit* RenameEdit() const { return m_rename.edit; }
 
     // The zoom window
     /// Opens the zoom window on `entry`, or without one on the selected picture that a larger view would show.
@@ -229,6 +238,9 @@ private:
     void SetViewModeFlag(uint32_t flags, bool force) override;
     bool SyncSelect();
 
+    void OnClipboardReplaced();
+    void OnRenameFinished(const QString& text, bool cancelled);
+
     // The zoom window
     std::unique_ptr<COvZoomNavigator> MakeZoomNavigator();
     bool SelectZoomed(int group, const ThumbnailPtr& entry, bool select);
@@ -300,6 +312,17 @@ private:
         View& view;
     } m_focusModes{*this};
     bool m_settlingPending = false;
+    /// The rename edit while it is open, and what it renames.
+    struct OpenRename
+    {
+        QPointer<CRenameEdit> edit;
+        int group = 0;
+        ThumbnailPtr entry;
+        bool isFolder = false;
+    };
+    OpenRename m_rename;
+    /// Files that another program has taken by a paste or a drop, until they go.
+    CVanishWatch m_vanish;
     std::unique_ptr<COvStatusNotifier> m_status;
     std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
