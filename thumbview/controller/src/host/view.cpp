@@ -150,6 +150,7 @@ bool View::Initialize()
     for (int i = 0; i < m_slots.Size(); ++i)
         m_book.DelCGSheet(i);
     m_book.ClearPage();
+    m_hybrid.Reset();
     m_book.CreateAllNullPage();
 
     if (!m_binding.position.isEmpty())
