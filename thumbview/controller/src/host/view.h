@@ -12,6 +12,10 @@
 #include "scene/sheet_book.h"
 #include "support/guards.h"
 #include "support/last_error.h"
+#include "widgets/folder_navi.h"
+#include "widgets/hook_tooltip.h"
+#include "widgets/skin_slider.h"
+#include "widgets/widget_message.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
 #include "zoom/zoom_navigator.h"
@@ -93,6 +97,15 @@ public:
     bool IsContinueChangeFolder() const;
     void PostErrorMessage(uint32_t id, uint32_t style);
 
+    // The bars of the pane
+    /// Shows or hides the folder-navigation bar; the 3D area takes the room that it leaves.
+    void ShowFolderNavi(bool show);
+    /// Shows or hides the arrow buttons of the folder-navigation bar.
+    void ShowFolderNaviSliderBtn(bool show);
+    CDlgFolderNavi* FolderNavi() const { return m_folderNavi; }
+    CThumbCountSlider* ThumbCountSlider() const { return m_thumbSlider; }
+    CHookToolTip* ToolTip() const { return m_toolTip.get(); }
+
     // The file commands
     bool CutOrCopySelectFiles(bool cut);
     bool PasteFileFromClipBoard();
@@ -142,6 +155,22 @@ private:
     void ReportSelectCount();
     CgDevice::Caption CurrentCaption() const;
     FillContext MakeFillContext();
+
+    // The bars and the tool tip
+    void CreateBars();
+    void DestroyBars();
+    /// Places the bars in the pane and leaves the 3D area the rest.
+    void PlaceBars();
+    void CreateThumbCountSlider();
+    /// Gives the navigation bar the groups and the centre page.
+    void TellNaviFolders();
+    void TellNaviCentre(PageInfo centre);
+    /// A message of one of the pane's own controls.
+    bool OnWidgetMessage(WidgetMessage& message);
+    void OnHScroll(int64_t code, const QObject* sender);
+    void OnThumbnailCountSliderScroll();
+    /// The text of the tool tip at the pointer: true when the view answers, with an empty text for none.
+    bool ToolTipText(QString& text) const;
 
     // Messages
     bool OnCopyData(const platform::Message& message);
@@ -206,6 +235,9 @@ private:
     CFileClipboard m_clipboard;
     std::unique_ptr<COvZoomNavigator> m_zoom;
     std::unique_ptr<COvStatusNotifier> m_status;
+    QPointer<CDlgFolderNavi> m_folderNavi;
+    QPointer<CThumbCountSlider> m_thumbSlider;
+    std::unique_ptr<CHookToolTip> m_toolTip;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
     /// What the change-folder worker found, waiting for the user-interface thread.
