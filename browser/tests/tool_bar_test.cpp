@@ -14,14 +14,22 @@
 
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +44,8 @@ class FakeView : public ICGBrowser
 public:
     HRESULT GetFileData(QList<CGFILEINFO>* list, uint32_t scope) override
     {
+        if (onGather)
+            onGather(scope);
         list->clear();
         for (const CGFILEINFO& file : files)
             if (scope == FILEDATA_ALL || (scope == FILEDATA_SELECTED && (file.state & CGFILEINFO::kSelected)))
@@ -54,7 +64,17 @@ public:
     }
 
     QList<CGFILEINFO> files;
+    std::function<void(uint32_t scope)> onGather;
 };
+
+/// The text of the wait box that is on screen over `pane`, or nothing.
+QString ShownWaitText(QWidget& pane)
+{
+    for (BusyDialog* box : pane.findChildren<BusyDialog*>())
+        if (box->isVisible())
+            return box->findChild<QLabel*>()->text();
+    return {};
+}
 
 struct Frame : FrameHost
 {
@@ -197,6 +217,54 @@ TEST(ToolBar, TheLauncherButtonOpensTheListOfPrograms)
     EXPECT_EQ(tools->RowCount(), 5);
     support::KeepScreenshot(*tools, QStringLiteral("toolbar-file-tools"));
     tools->hide();
+}
+
+TEST(ToolBar, AListOpenedByADragStaysUntilTheDragIsOverAndTakesAProgramDroppedOnTheButton)
+{
+    UseProgramFolder({});
+    Bar bar;
+    bar.frame.window.show();
+    ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
+    QWidget* button = bar.pane->control(ToolBarPane::kLauncher);
+    CLauncherMenuWnd* list = bar.pane->launcher();
+    const QString program = support::WriteFile(support::TestPath(QStringLiteral("viewer")), "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(program)});
+    const QPoint onButton = button->rect().center();
+
+    // The pointer rests on the button, wherever the window manager has put the window.
+    const auto moveTo = [](QPoint point) {
+        support::desktop::Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+                                   QString::number(point.y())});
+        return QCursor::pos() == point;
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar.frame.window));
+    ASSERT_TRUE(support::WaitFor([&] {
+        const QPoint before = button->mapToGlobal(onButton);
+        QTest::qWait(200);
+        return button->mapToGlobal(onButton) == before && moveTo(before);
+    }));
+    QDragEnterEvent enter(onButton, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &enter);
+    ASSERT_TRUE(support::WaitFor([&] { return list->isVisible(); }));
+    QTest::qWait(1000); // over the button
+    EXPECT_TRUE(list->isVisible());
+    // On its way to a row, with the button held, as in a drag from another program.
+    const QPoint row = list->mapToGlobal(QPoint(list->width() / 2, list->height() - 5));
+    support::desktop::Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(row.x()),
+                               QString::number(row.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(1000);
+    EXPECT_TRUE(list->isVisible());
+    support::desktop::Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(row.x()),
+                               QString::number(row.y() + 200), QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_TRUE(support::WaitFor([&] { return !list->isVisible(); }, std::chrono::seconds(2)));
+
+    // Dropped on the button itself, the program takes the first slot.
+    QDropEvent drop(onButton, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &drop);
+    EXPECT_EQ(CMGetProfileString(QString(), QStringLiteral("Lanch1")), program);
+    EXPECT_EQ(CLauncherMenuWnd::GetSlotName(1), QStringLiteral("viewer"));
 }
 
 TEST(ToolBar, ALayoutChangesOnlyWhenTheWidthCrossesTheThreshold)
@@ -497,6 +565,42 @@ TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
     ASSERT_EQ(calls.size(), 3) << calls.join(u'|').toStdString();
     EXPECT_EQ(calls[0], sources[0] + " > " + folder + QStringLiteral("/a(1).jpg"));
     EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+}
+
+TEST(ToolBar, FilesAreGatheredUnderAWaitBoxThatIsGoneBeforeAnythingIsSaid)
+{
+    UseProgramFolder({});
+    PlaceTool(QStringLiteral("libsample_datemarkel.so"), QStringLiteral("Datemarkel"));
+    Bar bar;
+    // The folder holds a picture, but only a text file is selected.
+    const QString jpeg =
+        support::SavePicture(support::TestPath(QStringLiteral("a.jpg")), support::FlatPicture({8, 8}, Qt::red));
+    const QString note = support::WriteFile(support::TestPath(QStringLiteral("a.txt")), "no picture");
+    bar.view.files = {{jpeg, 0}, {note, CGFILEINFO::kSelected}};
+    QStringList whileGathering;
+    bar.view.onGather = [&](uint32_t scope) {
+        if (scope != FILEDATA_ALL) // not the check whether the folder holds anything for the tool
+            whileGathering << ShownWaitText(*bar.pane);
+    };
+
+    // Rotation and date stamping gather their files alike.
+    for (const uint32_t command : {ToolBarPane::kRotate, ToolBarPane::kInsertDate}) {
+        support::DialogScript script;
+        QString duringMessage = QStringLiteral("not asked");
+        script.then([&](QWidget& box) {
+            duringMessage = ShownWaitText(*bar.pane);
+            support::FindButton(box, "OK")->click();
+        });
+        bar.pane->RunCommand(command);
+        EXPECT_TRUE(script.isDone()) << command;
+        EXPECT_EQ(duringMessage, QString()) << command; // gone before the user hears that nothing is left
+        EXPECT_EQ(ShownWaitText(*bar.pane), QString()) << command;
+    }
+    EXPECT_EQ(whileGathering, (QStringList{"Please wait...", "Please wait..."}));
+    // A cancelled choice gathers nothing.
+    bar.choice.reset();
+    bar.pane->RunCommand(ToolBarPane::kRotate);
+    EXPECT_EQ(whileGathering.size(), 2);
 }
 
 TEST(ToolBar, ImageCompensationGetsWholePathsAndPairsOnlyFullResults)

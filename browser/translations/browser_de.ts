@@ -990,5 +990,9 @@ Please wait...</source>
         <translation>Miniaturen werden aktualisiert. 
 Bitte warten...</translation>
     </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
 </context>
 </TS>

@@ -990,5 +990,9 @@ Please wait...</source>
         <translation>Actualisation des miniatures. 
 Veuillez patienter...</translation>
     </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
 </context>
 </TS>

@@ -990,5 +990,9 @@ Please wait...</source>
         <translation>サムネイルを更新しています。
 しばらくお待ちください...</translation>
     </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>しばらくお待ちください...</translation>
+    </message>
 </context>
 </TS>

@@ -11,16 +11,19 @@
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <platform/art.h>
+#include <platform/desktop_windows.h>
 #include <platform/folders.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace ovidra {
 namespace {
@@ -35,6 +38,8 @@ constexpr int kListSlack = 4;
 constexpr int kListTop = 22;
 constexpr int kCaptionBottom = 64;
 constexpr int kPopupWidth = 118;
+/// How often the list that a drag opened looks whether the drag is over.
+constexpr int kLauncherWatchMs = 400;
 constexpr int kPopupRowHeight = 20;
 const QColor kPopupColour(0x2D, 0x7C, 0x9C);
 
@@ -179,6 +184,8 @@ ToolBarPane::ToolBarPane(ProcessManager& processes, FolderPane& folders, QWidget
     connect(&m_stateTimer, &QTimer::timeout, this, &ToolBarPane::UpdateControls);
     m_busyTimer.setSingleShot(true);
     connect(&m_busyTimer, &QTimer::timeout, this, &ToolBarPane::OnBusyTimer);
+    m_launcherWatch.setInterval(kLauncherWatchMs);
+    connect(&m_launcherWatch, &QTimer::timeout, this, &ToolBarPane::OnLauncherWatch);
 }
 
 ToolBarPane::~ToolBarPane() = default;
@@ -312,14 +319,19 @@ bool ToolBarPane::eventFilter(QObject* watched, QEvent* event)
         auto* drag = static_cast<QDragEnterEvent*>(event);
         if (drag->mimeData()->hasUrls())
             drag->acceptProposedAction();
+        m_launcherWatch.start();
+        QToolTip::hideText();
         m_launcher->Popup();
         return true;
     }
     if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        for (const QUrl& url : drop->mimeData()->urls())
-            if (url.isLocalFile())
-                CLauncherMenuWnd::PushProgram(url.toLocalFile());
+        for (const QUrl& url : drop->mimeData()->urls()) {
+            if (!url.isLocalFile())
+                continue;
+            if (const int slot = CLauncherMenuWnd::PushProgram(url.toLocalFile()); slot != -1)
+                m_launcher->DropOnSlot(slot, url.toLocalFile());
+        }
         m_launcher->update();
         drop->acceptProposedAction();
         return true;
@@ -419,6 +431,18 @@ void ToolBarPane::OnListChosen(uint32_t list)
     default:
         break;
     }
+}
+
+void ToolBarPane::OnLauncherWatch()
+{
+    // The list opened for a drag stays while the drag goes on, over the button or on its way to a row.
+    const QWidget* button = control(kLauncher);
+    if (button && button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+        return;
+    if (platform::PrimaryButtonHeld())
+        return;
+    m_launcherWatch.stop();
+    m_launcher->hide();
 }
 
 void ToolBarPane::OnBusyTimer()

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,8 @@ private:
     void SelectValue(uint32_t list, int value);
     void OnListChosen(uint32_t list);
     void OnBusyTimer();
+    /// Hides the launcher's list that a drag opened once the drag is over and the pointer is off the button.
+    void OnLauncherWatch();
     Item* find(uint32_t id) const;
 
     // The commands.
@@ -128,6 +131,9 @@ private:
     std::optional<uint32_t> ChooseFileScope();
     void Warn(const QString& text, const QString& caption);
     void ShowFolderInBrowser(const QString& folder);
+    /// Takes the view's files of `scope` and hands each to `examine`, under a box that asks the user to wait and
+    /// counts the files. The box is gone again when this returns.
+    void GatherFiles(uint32_t scope, const std::function<void(const CGFILEINFO&)>& examine);
     /// Asks which files, takes those that the tool can work on and tells the user what was left out; nothing when no
     /// file is left or the user cancelled.
     std::optional<QStringList> CollectToolFiles(const QString& caption, bool keepSpecialKinds, SupportKind supportKind,
@@ -155,6 +161,7 @@ private:
     CLauncherMenuWnd* m_launcher = nullptr;
     QTimer m_stateTimer;
     QTimer m_busyTimer;
+    QTimer m_launcherWatch;
     std::unique_ptr<BusyDialog> m_busyDialog;
     ReadImageChooser m_chooser;
     ICGBrowser* m_browser = nullptr;

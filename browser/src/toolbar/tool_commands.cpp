@@ -2,6 +2,8 @@
 
 #include "toolbar/tool_bar_pane.h"
 
+#include "busy_dialog.h"
+
 #include "folder_pane.h"
 #include "folders/source_plugins.h"
 #include "process_manager.h"
@@ -216,34 +218,46 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
     }
 }
 
+void ToolBarPane::GatherFiles(uint32_t scope, const std::function<void(const CGFILEINFO&)>& examine)
+{
+    BusyDialog busy(this);
+    busy.SetText(tr("Please wait..."));
+    busy.ShowCentred();
+    QList<CGFILEINFO> files;
+    if (ICGBrowser* view = browser())
+        view->GetFileData(&files, scope);
+    busy.SetRange(int(files.size()));
+    for (const CGFILEINFO& file : files) {
+        examine(file);
+        busy.OffsetPos(1);
+    }
+}
+
 std::optional<QStringList> ToolBarPane::CollectToolFiles(const QString& caption, bool keepSpecialKinds,
                                                          SupportKind supportKind, FileCounts* out)
 {
     const std::optional<uint32_t> scope = ChooseFileScope();
     if (!scope)
         return std::nullopt;
-    QList<CGFILEINFO> files;
-    if (ICGBrowser* view = browser())
-        view->GetFileData(&files, *scope);
     FileCounts counts;
     QStringList kept;
-    for (const CGFILEINFO& file : files) {
+    GatherFiles(*scope, [&](const CGFILEINFO& file) {
         uint32_t reasons = 0;
         if (!IsSupport(file.path, &reasons, false)) {
             ++counts.removed;
-            continue;
+            return;
         }
         Count(counts, file.path);
         const uint32_t kind = FileKindOf(file.path);
         if (!keepSpecialKinds && (kind == kDvfKind || kind == kTitleKind || kind == kQrtKind)) {
             ++counts.removed;
             counts.removedSpecial = true;
-            continue;
+            return;
         }
         kept << file.path;
         if (reasons & kReasonReadOnly)
             ++counts.readOnly;
-    }
+    });
     counts.kept = int(kept.size());
     *out = counts;
 
@@ -409,26 +423,23 @@ void ToolBarPane::RunDateStamping()
     const std::optional<uint32_t> scope = ChooseFileScope();
     if (!scope)
         return;
-    QList<CGFILEINFO> files;
-    if (ICGBrowser* view = browser())
-        view->GetFileData(&files, *scope);
     int unsupported = 0, undated = 0, dvf = 0, readOnly = 0;
     QStringList kept;
-    for (const CGFILEINFO& file : files) {
+    GatherFiles(*scope, [&](const CGFILEINFO& file) {
         uint32_t reasons = 0;
         const uint32_t kind = FileKindOf(file.path);
         if (!IsSupport(file.path, &reasons, false) || (kind != kJpegKind && kind != kDvfKind)) {
             ++unsupported;
-            continue;
+            return;
         }
         if (!isDateTime(file.path)) {
             ++undated;
-            continue;
+            return;
         }
         kept << file.path;
         dvf += kind == kDvfKind ? 1 : 0;
         readOnly += (reasons & kReasonReadOnly) ? 1 : 0;
-    }
+    });
     if (kept.isEmpty()) {
         if (unsupported > 0 || undated == 0)
             Warn(tr("'No Date Insertion'-supported files are selected. Select a supported file, then re-run the "

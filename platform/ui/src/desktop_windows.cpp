@@ -133,4 +133,15 @@ void KeepAbove(DesktopWindow window)
     xcb_flush(connection);
 }
 
+bool PrimaryButtonHeld()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return QGuiApplication::mouseButtons() & Qt::LeftButton;
+    // The server applies the user's button mapping, so the first button is the primary one also when they are swapped.
+    const ReplyPtr<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, RootWindow(connection)), nullptr));
+    return pointer && (pointer->mask & XCB_KEY_BUT_MASK_BUTTON_1);
+}
+
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 
-// The top-level windows of other processes, as the window manager lists them on X11. Where there is no X11
-// display (a test without a screen, a pure Wayland session) nothing is found and nothing happens.
+// The top-level windows of other processes, as the window manager lists them on X11, and the pointer as the X
+// server sees it. Where there is no X11 display (a test without a screen, a pure Wayland session) nothing is found
+// and nothing happens.
 // User-interface thread only.
 
 #include <platform/export.h>
@@ -23,5 +24,9 @@ PICTAVO_API bool HasModalWindow(const QList<int64_t>& processIds);
 
 /// Asks the window manager to keep the window above the others.
 PICTAVO_API void KeepAbove(DesktopWindow window);
+
+/// Whether the primary mouse button is held down now, also while another program runs a drag. Without X11, as far
+/// as this program's own events tell.
+PICTAVO_API bool PrimaryButtonHeld();
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "commands/file_clipboard.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
+#include "input/command_table.h"
 #include "input/mouse_input.h"
 #include "model/copy_data.h"
 #include "model/groups.h"
@@ -12,6 +13,7 @@
 #include "scene/sheet_book.h"
 #include "support/guards.h"
 #include "support/last_error.h"
+#include "widgets/cg_menu.h"
 #include "widgets/folder_navi.h"
 #include "widgets/hook_tooltip.h"
 #include "widgets/skin_slider.h"
@@ -22,6 +24,7 @@
 
 #include <controller/trevant.h>
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
@@ -47,6 +50,8 @@ public:
     bool OnTransfer(const platform::Message& message, int64_t* result);
     bool OnCommand(uint32_t id);
     bool IsCommandEnabled(uint32_t id) const;
+    /// Enables, checks and labels the items of `menu` and its sub-menus that are the view's commands.
+    void OnInitMenuPopup(QMenu& menu) const;
     void SetFocus();
     bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
     bool IsModal() const { return m_modal.IsModal(); }
@@ -105,6 +110,13 @@ public:
     CDlgFolderNavi* FolderNavi() const { return m_folderNavi; }
     CThumbCountSlider* ThumbCountSlider() const { return m_thumbSlider; }
     CHookToolTip* ToolTip() const { return m_toolTip.get(); }
+    // Menus
+    /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
+    /// there yet, to learn whether they can be turned.
+    CommandContext GatherCommandContext(bool decode) const;
+    /// Shows the context menu at the mouse for the selection (`onItem`) or for no item, and carries out the chosen
+    /// command once the menu has closed. 0 when it cannot be shown.
+    int ShowCGMenu(bool onItem);
 
     // The file commands
     bool CutOrCopySelectFiles(bool cut);
@@ -137,6 +149,7 @@ private:
     void Redraw() override { m_device.Update(); }
     bool IsBusy() const override { return IsChangingFolder(); }
     const ViewSettings& ViewState() const override { return m_settings; }
+    void ShowContextMenu(bool onItem) override;
 
     // Binding, device and workers
     void Post(uint32_t id, int64_t wParam = 0, int64_t lParam = 0) const;
@@ -238,6 +251,7 @@ private:
     QPointer<CDlgFolderNavi> m_folderNavi;
     QPointer<CThumbCountSlider> m_thumbSlider;
     std::unique_ptr<CHookToolTip> m_toolTip;
+    std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
     /// What the change-folder worker found, waiting for the user-interface thread.

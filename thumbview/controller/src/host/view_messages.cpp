@@ -17,10 +17,6 @@
 #include <QFile>
 #include <QUrl>
 
-#include <QDesktopServices>
-#include <QFile>
-#include <QUrl>
-
 namespace trevant {
 
 namespace {
@@ -58,6 +54,9 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
         handled = true; // nothing waits to be saved outside the focus view
     } else if (id == OVM_NOTIFY_SLIDORA_EXIST) {
         m_slideShowRunning = message.wParam != 0;
+        handled = true;
+    } else if (id == kWmCommand) {
+        OnCommand(static_cast<uint32_t>(message.wParam));
         handled = true;
     } else if (id == ov3d.shortcutKey) {
         OnShortCut(static_cast<int>(message.wParam));
@@ -425,6 +424,11 @@ bool View::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void View::OnShortCut(int code)
 {
+    if (code == shortcut::kContextMenu) {
+        if (!m_settings.Is(mode::kFocus) && !IsZoomMode())
+            ShowContextMenu(!m_selection.IsEmpty());
+        return;
+    }
     if (code == shortcut::kEscape) {
         // Escape first takes back a cut or copy of the view's own files, then the selection.
         if (m_clipboard.IsOwner() && CFileClipboard::HasClipboardFiles()) {
@@ -505,38 +509,6 @@ bool View::OnCommand(uint32_t id)
         return true;
     }
     return false;
-}
-
-bool View::IsCommandEnabled(uint32_t id) const
-{
-    const bool selection = !m_selection.IsEmpty();
-    const PageInfo centre = m_book.Centre();
-    switch (id) {
-    case ViewCommand::kSelectAll:
-    case ViewCommand::kInvertSelection:
-    case ViewCommand::kReload:
-    case ViewCommand::kLargeSheet:
-    case ViewCommand::kMediumSheet:
-    case ViewCommand::kSmallSheet:
-    case ViewCommand::kParentFolder:
-    case ViewCommand::kHistoryBack:
-    case ViewCommand::kHistoryForward:
-        return true;
-    case ViewCommand::kDeselectAll:
-        return selection;
-    case ViewCommand::kPreviousPage:
-        if (IsZoomMode())
-            return true;
-        return m_groups.IsValid(centre.group) && !(centre.group == 0 && centre.page < 1);
-    case ViewCommand::kNextPage:
-        if (IsZoomMode())
-            return true;
-        return m_groups.IsValid(centre.group) &&
-               !(centre.group >= m_groups.Count() - 1 &&
-                 centre.page >= m_groups.PagesOf(centre.group, m_settings.Layout()) - 1);
-    default:
-        return id >= ViewCommand::kFirstExport && id <= ViewCommand::kLastExport && selection;
-    }
 }
 
 void View::OpenHit(uint32_t hitId)

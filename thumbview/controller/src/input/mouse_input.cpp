@@ -114,9 +114,13 @@ void MouseInput::RightRelease(QPoint cg, bool inArea)
             m_actions.UnSelectAllThumbnail();
             m_actions.Redraw();
         }
-    } else if (HitTag(hit) == kHitFrame && HitTag(press.hit) == kHitFrame && !m_actions.IsSelectedHit(hit)) {
-        m_actions.UnSelectAllThumbnail();
-        m_actions.SelectThumbnail(hit, true);
+        m_actions.ShowContextMenu(false);
+    } else if (HitTag(hit) == kHitFrame) {
+        if (HitTag(press.hit) == kHitFrame && !m_actions.IsSelectedHit(hit)) {
+            m_actions.UnSelectAllThumbnail();
+            m_actions.SelectThumbnail(hit, true);
+        }
+        m_actions.ShowContextMenu(true);
     }
 }
 

@@ -41,6 +41,8 @@ public:
         virtual void Redraw() = 0;
         virtual bool IsBusy() const = 0;
         virtual const ViewSettings& ViewState() const = 0;
+        /// The context menu, for the selection (`onItem`) or for no item.
+        virtual void ShowContextMenu(bool onItem) = 0;
     };
 
     explicit MouseInput(Actions& actions) : m_actions(actions) {}

@@ -19,10 +19,15 @@ inline constexpr uint32_t kCannotRename = 2105;
 inline constexpr uint32_t kCannotOpen = 2112;
 inline constexpr uint32_t kFileGoneLongPath = 2113;
 inline constexpr uint32_t kFolderGoneLongPath = 2114;
+inline constexpr uint32_t kArrangementDeleteWarning = 2506;
 inline constexpr uint32_t kRenameReadOnly = 2508;
 inline constexpr uint32_t kShortcutToPicture = 2509;
+inline constexpr uint32_t kAdjustWarning = 2511;
 inline constexpr uint32_t kFirstKindName = 4200;
 inline constexpr uint32_t kAdjusterLibrary = 7000;
+inline constexpr uint32_t kSaveAdjusted = 7001;
+inline constexpr uint32_t kDropAdjusted = 7002;
+inline constexpr uint32_t kShowAgain = 7003;
 inline constexpr uint32_t kFileCount = 7100;
 inline constexpr uint32_t kSelectCount = 7101;
 } // namespace text
