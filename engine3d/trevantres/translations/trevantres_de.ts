@@ -499,5 +499,13 @@ Möchten Sie die korrigierten Bilder speichern?</translation>
         <source>Show this message again</source>
         <translation>Diese Meldung wieder anzeigen</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>Die Fokusansicht kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Wählen Sie ein Bild, um es in der Fokusansicht zu sehen.</translation>
+    </message>
 </context>
 </TS>

@@ -499,5 +499,13 @@ Voulez-vous enregistrer les photos corrigées ?</translation>
         <source>Show this message again</source>
         <translation>Afficher de nouveau ce message</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>La vue focus ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Sélectionnez une image pour la voir dans la vue focus.</translation>
+    </message>
 </context>
 </TS>

@@ -499,5 +499,13 @@ Do you want to save the adjusted pictures?</source>
         <source>Show this message again</source>
         <translation>今後もこのメッセージを表示する</translation>
     </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>フォーカス表示を開けません。</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>フォーカス表示で見る画像を選んでください。</translation>
+    </message>
 </context>
 </TS>

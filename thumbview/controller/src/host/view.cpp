@@ -30,7 +30,8 @@ constexpr int64_t kFolderPollInterval = 5;
 
 View::View(const CTrevant::Binding& binding)
     : m_binding(binding), m_device(m_settings, m_lastError), m_decode(m_device, m_slots, m_settings),
-      m_book({m_groups, m_slots, m_settings, m_device, m_decode, m_lock, [this] { return m_status.get(); },
+      m_hybrid(m_groups, m_settings, m_device),
+      m_book({m_groups, m_slots, m_settings, m_device, m_decode, m_lock, m_hybrid, [this] { return m_status.get(); },
               [this] { return IsContinueChangeFolder(); },
               [this] {
                   m_selection.Clear();
@@ -38,8 +39,10 @@ View::View(const CTrevant::Binding& binding)
                   ReportSelectCount();
               },
               [this](PageInfo centre) { TellNaviCentre(centre); }, [this] { TellNaviFolders(); }}),
-      m_mouse(*this), m_zoom(MakeZoomNavigator())
+      m_modes(*this, m_book, m_groups, m_settings, m_device, m_selection, m_hybrid), m_mouse(*this),
+      m_zoom(MakeZoomNavigator())
 {
+    m_modes.onModeShown = [this](int naviState, bool sliderEnabled) { OnSheetModeShown(naviState, sliderEnabled); };
     SetFolderChaingingFlag(false);
     m_lock.Reset();
     GetSortType();
@@ -211,6 +214,9 @@ HRESULT View::CreateCG(bool software)
     m_book.MakeSheetController();
     CGSettingFromRegistry(false);
     CGFXManager* engine = m_device.Engine();
+    // The grid follows the settings from the start, whatever sizes an earlier engine of the process left.
+    engine->Sheet_SetSize(static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    engine->Frame_SetSize(m_settings.ThumbnailSize());
     uint32_t columns = 1;
     uint32_t rows = 1;
     if (SUCCEEDED(engine->Frame_GetCount(&columns, &rows)))
@@ -273,6 +279,11 @@ HRESULT View::RecreateCG()
     if (hadEngine)
         m_device.Engine()->SetGFXSetting(&setting);
     m_book.RefreshSheets(centre, true, false, 0);
+    // The new engine starts with the grid; an information list is laid out again around the same page.
+    if (m_settings.Is(mode::kFileInfo))
+        m_modes.OnModeChange(sheetmode::kFileInfo);
+    else if (m_settings.Is(mode::kCameraInfo))
+        m_modes.OnModeChange(sheetmode::kCameraInfo);
     return S_OK;
 }
 
@@ -319,7 +330,8 @@ void View::CGClientResize(bool active)
         return;
     }
     engine->Frame_SetSize(m_settings.ThumbnailSize());
-    engine->Sheet_SetSize(m_settings.IsInfoMode() ? 0.8F : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    engine->Sheet_SetSize(m_settings.IsInfoMode() ? kListSheetSize
+                                                  : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
     uint32_t columns = 1;
     uint32_t rows = 1;
     engine->Frame_GetCount(&columns, &rows);

@@ -9,6 +9,8 @@
 #include "model/groups.h"
 #include "model/selection.h"
 #include "model/view_settings.h"
+#include "modes/hybrid_pages.h"
+#include "modes/view_modes.h"
 #include "scene/cg_device.h"
 #include "scene/sheet_book.h"
 #include "support/guards.h"
@@ -39,7 +41,7 @@ namespace trevant {
 /// Everything behind `CTrevant`: the state of the view and the handlers of its messages and events. The page model,
 /// the scene, the workers and the input rules live in the collaborators that it holds; each is handed only what it
 /// needs. User-interface thread only, but `IsContinueChangeFolder` and `PostErrorMessage`, which any thread may call.
-class View : public QObject, private MouseInput::Actions
+class View : public QObject, private MouseInput::Actions, private ViewModes::Host
 {
 public:
     explicit View(const CTrevant::Binding& binding);
@@ -67,6 +69,8 @@ public:
     void SetDecodeThreads(int threads) { m_decode.SetThreads(threads); }
     const GroupList& Groups() const { return m_groups; }
     const SheetBook& Book() const { return m_book; }
+    const HybridPages& Hybrid() const { return m_hybrid; }
+    ViewModes& Modes() { return m_modes; }
     const ViewSettings& Settings() const { return m_settings; }
     const Selection& GetSelection() const { return m_selection; }
     CgDevice& Device() { return m_device; }
@@ -93,6 +97,10 @@ public:
     int AddFile(const QString& path, int kind, const QString& name);
     int UpdateFile(const QString& path, bool& added);
     void ReloadAllGroups();
+    /// Selects every entry of the group on a slot's sheet, also on the pages that are not shown.
+    void SelectAllCategory(int slot);
+    /// Opens the property sheet of the one selected file: 1 when it was there, 0 otherwise.
+    int ShowMetaInfo();
     int CGSettingFromRegistry(bool reload);
     int SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, uint32_t useDateTimeOriginal,
                      uint32_t folderVisible, bool reload);
@@ -150,6 +158,20 @@ private:
     bool IsBusy() const override { return IsChangingFolder(); }
     const ViewSettings& ViewState() const override { return m_settings; }
     void ShowContextMenu(bool onItem) override;
+    void SelectAllCategory() override { SelectAllCategory(m_settings.Centre()); }
+    void MoveHybridSheet(bool back) override;
+    void SwapHybridSheet(int slot) override;
+    void ChangeHybridSheet(int slot, int step, bool wrap) override;
+
+    // ViewModes::Host
+    bool HasPane() const override { return m_binding.pane != nullptr; }
+    void ReleaseClipboardFiles() override;
+    void LockPaneDrawing(bool lock) override;
+    void ShowSelection() override;
+    void ShowError(uint32_t textId) override;
+    /// A view mode that the main window or the menu asks for; `result`, when given, is 0 when the focus view or the
+    /// zoom window opened.
+    bool OnBrowserChangeMode(int64_t lParam, int64_t* result);
 
     // Binding, device and workers
     void Post(uint32_t id, int64_t wParam = 0, int64_t lParam = 0) const;
@@ -182,6 +204,8 @@ private:
     bool OnWidgetMessage(WidgetMessage& message);
     void OnHScroll(int64_t code, const QObject* sender);
     void OnThumbnailCountSliderScroll();
+    /// After a switch of the sheet mode: the navigation bar's arrows (state 1) and whether the slider can be used.
+    void OnSheetModeShown(int naviState, bool sliderEnabled);
     /// The text of the tool tip at the pointer: true when the view answers, with an empty text for none.
     bool ToolTipText(QString& text) const;
 
@@ -221,7 +245,7 @@ private:
     // Settings, sort and filter
     void SetSortType(uint32_t kind);
     void SetFilterType(uint32_t mask);
-    void SetViewModeFlag(uint32_t flags, bool force);
+    void SetViewModeFlag(uint32_t flags, bool force) override;
     bool SyncSelect();
 
     // The zoom window
@@ -243,7 +267,9 @@ private:
     OvCGPageList m_slots;
     CgDevice m_device;
     DecodeControl m_decode;
+    HybridPages m_hybrid;
     SheetBook m_book;
+    ViewModes m_modes;
     MouseInput m_mouse;
     CFileClipboard m_clipboard;
     std::unique_ptr<COvZoomNavigator> m_zoom;

@@ -197,6 +197,20 @@ void View::OnThumbnailCountSliderScroll()
     SetFocus();
 }
 
+void View::OnSheetModeShown(int naviState, bool sliderEnabled)
+{
+    ShowFolderNaviSliderBtn(naviState != 0);
+    if (!m_thumbSlider)
+        return;
+    m_thumbSlider->setEnabled(sliderEnabled);
+    if (!m_settings.Is(mode::kFocus)) {
+        m_thumbSlider->show();
+        m_thumbSlider->setRange(0, 2);
+        m_thumbSlider->setValue(static_cast<int>(m_settings.thumbSize));
+    }
+    m_thumbSlider->SetToolTipText(LoadResString(m_settings.Is(mode::kFocus) ? kFocusCountTip : kThumbSizeTip));
+}
+
 bool View::ToolTipText(QString& text) const
 {
     text.clear();

@@ -140,11 +140,14 @@ void View::OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* resul
                 m_device.Update();
         }
         break;
+    case 51:
+        m_modes.OnModeChange(static_cast<uint32_t>(argument));
+        break;
     case 52:
         Sort(static_cast<uint32_t>(argument));
         break;
     default:
-        break; // 36, the settings button, and 51, the view modes, ask nothing of the sheets
+        break; // 36, the settings button, asks nothing of the sheets
     }
 }
 
@@ -261,16 +264,7 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
             ReloadAllGroups();
         return true;
     case OVM_BROWSER_CHANGEMODE:
-        // The sheets are the only mode here; asking for them again tells the tool bar once more.
-        if (lParam == ViewModeCode::kThumbnail) {
-            SetViewModeFlag(m_settings.viewMode, true);
-            return true;
-        }
-        if (lParam == ViewModeCode::kZoom) {
-            *result = GotoZoomMode(nullptr) ? 0 : 1;
-            return true;
-        }
-        return false;
+        return OnBrowserChangeMode(lParam, result);
     case OVM_BROWSER_CGSETTING:
         return OnBrowserCGSettingMsg(lParam);
     case OVM_BROWSER_ANIMSETTING:
@@ -454,9 +448,6 @@ bool View::OnCommand(uint32_t id)
         return true;
     }
     switch (id) {
-    case ViewCommand::kZoomMode:
-        GotoZoomMode(nullptr);
-        return true;
     case ViewCommand::kSelectAll:
         SelectAllThumbnail();
         return true;
@@ -470,6 +461,19 @@ bool View::OnCommand(uint32_t id)
     case ViewCommand::kReload:
         ReloadAllGroups();
         return true;
+    case ViewCommand::kProperties:
+        ShowMetaInfo();
+        return true;
+    case ViewCommand::kCameraInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kCameraInfo, nullptr);
+    case ViewCommand::kThumbnailMode:
+        return OnBrowserChangeMode(ViewModeCode::kThumbnail, nullptr);
+    case ViewCommand::kFocusMode:
+        return OnBrowserChangeMode(ViewModeCode::kFocus, nullptr);
+    case ViewCommand::kZoomMode:
+        return OnBrowserChangeMode(ViewModeCode::kZoom, nullptr);
+    case ViewCommand::kFileInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kFileInfo, nullptr);
     case ViewCommand::kLargeSheet:
     case ViewCommand::kMediumSheet:
     case ViewCommand::kSmallSheet: {

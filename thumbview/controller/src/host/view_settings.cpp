@@ -104,7 +104,7 @@ void View::SetViewModeFlag(uint32_t flags, bool force)
                             : (flags & mode::kFileInfo)   ? 3
                                                           : 1;
     const CRegistryKey key(keys::kCubeview);
-    const uint32_t old = key.GetDword(QStringLiteral("Mode"), stored);
+    const uint32_t old = key.GetDword(QStringLiteral("Mode"), 0);
     key.SetDwordIfChanged(QStringLiteral("Mode"), stored);
     if (old != stored || force)
         Post(Ov3dMessages::Get().outProjectTask, 0, stored);

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace trevant {
 
 namespace {
@@ -116,6 +118,9 @@ void CgDevice::Paint()
         m_engine->SideLine_SetPenState(m_hasFocus ? kFocusFrame : kPlainFrame, 1);
         m_engine->SideLine_SetDraw(true);
         m_engine->SetGFXAreaSize(&destination, &source);
+        // The engine repaints the pane itself once it has drawn.
+        if (m_whenDrawn)
+            m_whenShown = std::exchange(m_whenDrawn, {});
         result = m_flipOnly ? m_engine->FlipBuffer(&destination, &source)
                             : m_engine->RenderBuffer(&destination, &source, m_animEnable);
     }
@@ -184,6 +189,8 @@ void CgDevice::PaintEvent(QPainter& painter)
     painter.setPen(QColor(RedOf(rim), GreenOf(rim), BlueOf(rim)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(0, m_offset.y()), whole.bottomRight()).adjusted(0, 0, -1, -1).normalized());
+    if (m_whenShown)
+        std::exchange(m_whenShown, {})();
 }
 
 void CgDevice::DrawSubTitle(QPainter& painter)

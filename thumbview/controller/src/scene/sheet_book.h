@@ -4,6 +4,7 @@
 #include "model/groups.h"
 #include "model/selection.h"
 #include "model/view_settings.h"
+#include "modes/hybrid_pages.h"
 #include "scene/cg_device.h"
 #include "scene/page_slots.h"
 #include "scene/sheet_controller.h"
@@ -31,6 +32,7 @@ public:
         CgDevice& device;
         DecodeControl& decode;
         CgLock& lock;
+        HybridPages& hybrid;
         std::function<COvStatusNotifier*()> status;
         std::function<bool()> shouldContinue;
         /// The selection is emptied with the pages.

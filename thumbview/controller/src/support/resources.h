@@ -12,6 +12,7 @@ namespace trevant {
 namespace text {
 inline constexpr uint32_t kMenuFailed = 2001;
 inline constexpr uint32_t kTooManyPages = 2002;
+inline constexpr uint32_t kNoFocusView = 2003;
 inline constexpr uint32_t kNotFocusPicture = 2015;
 inline constexpr uint32_t kFolderGone = 2101;
 inline constexpr uint32_t kFileGone = 2102;
@@ -19,6 +20,7 @@ inline constexpr uint32_t kCannotRename = 2105;
 inline constexpr uint32_t kCannotOpen = 2112;
 inline constexpr uint32_t kFileGoneLongPath = 2113;
 inline constexpr uint32_t kFolderGoneLongPath = 2114;
+inline constexpr uint32_t kNoFocusTarget = 2504;
 inline constexpr uint32_t kArrangementDeleteWarning = 2506;
 inline constexpr uint32_t kRenameReadOnly = 2508;
 inline constexpr uint32_t kShortcutToPicture = 2509;
