@@ -180,6 +180,11 @@ void View::OnDestroy()
         return;
     m_initialized = false;
     m_zoom->Close();
+    if (m_rename.edit) {
+        m_rename.edit->disconnect(this);
+        delete m_rename.edit.data();
+    }
+    m_rename = {};
     ThreadStop();
     SetViewModeFlag(mode::kThumbnail, false);
     SetExecuteState(false);
@@ -474,6 +479,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Resize:
+        EndRename();
         m_suspended = false;
         PlaceBars();
         CGClientResize(pane->isVisible());
@@ -486,7 +492,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (m_device.HasFocus()) {
+        // The rename edit is part of the view: its focus keeps the frame's colour.
+        if (m_device.HasFocus() && !(m_rename.edit && m_rename.edit->hasFocus())) {
             m_device.SetHasFocus(false);
             m_device.Invalidate();
         }
@@ -525,6 +532,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Wheel: {
+        EndRename();
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
             m_mouse.Wheel(wheel->angleDelta().y());
