@@ -37,10 +37,12 @@ View::View(const CTrevant::Binding& binding)
                   m_selection.Clear();
                   m_mouse.Forget();
                   ReportSelectCount();
-              }}),
+              },
+              [this](PageInfo centre) { TellNaviCentre(centre); }, [this] { TellNaviFolders(); }}),
       m_modes(*this, m_book, m_groups, m_settings, m_device, m_selection, m_hybrid), m_mouse(*this),
       m_zoom(MakeZoomNavigator())
 {
+    m_modes.onModeShown = [this](int naviState, bool sliderEnabled) { OnSheetModeShown(naviState, sliderEnabled); };
     SetFolderChaingingFlag(false);
     m_lock.Reset();
     GetSortType();
@@ -153,6 +155,7 @@ bool View::Initialize()
     for (int i = 0; i < m_slots.Size(); ++i)
         m_book.DelCGSheet(i);
     m_book.ClearPage();
+    m_hybrid.Reset();
     m_book.CreateAllNullPage();
 
     if (!m_binding.position.isEmpty())
@@ -162,6 +165,7 @@ bool View::Initialize()
     pane->setMouseTracking(true);
     pane->installEventFilter(this);
     m_device.Bind(pane, m_binding.offset, m_binding.background);
+    CreateBars();
 
     const bool software = CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("UseHEL"), 0) == 1;
     if (FAILED(CreateCG(software)))
@@ -199,6 +203,7 @@ void View::OnDestroy()
         m_copyData.clear();
     }
     m_status.reset();
+    DestroyBars();
     m_device.SetHasFocus(false);
     m_device.Bind(nullptr, {}, {});
 }
@@ -484,6 +489,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
     QWidget* pane = m_binding.pane;
     if (watched != pane || !pane)
         return false;
+    if (event->type() == WidgetMessage::Kind()) {
+        if (WidgetMessage* message = WidgetMessage::From(event))
+            OnWidgetMessage(*message);
+        return true;
+    }
     const auto inArea = [this](QPoint point) { return m_device.ClientRect().contains(point); };
     switch (event->type()) {
     case QEvent::Paint: {
@@ -494,6 +504,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         EndRename();
         m_suspended = false;
+        PlaceBars();
         CGClientResize(pane->isVisible());
         m_device.Invalidate();
         return false;

@@ -45,7 +45,8 @@ Rect CgDevice::ClientRect() const
     if (!m_pane)
         return {};
     const int top = m_offset.y() + kSubTitleHeight;
-    return Rect{m_offset.x(), top, std::max(m_offset.x(), m_pane->width()), std::max(top, m_pane->height())};
+    return Rect{m_offset.x(), top, std::max(m_offset.x(), m_pane->width()),
+                std::max(top, m_pane->height() - m_bottomBand)};
 }
 
 QPoint CgDevice::ToCg(QPoint pane) const
@@ -200,7 +201,8 @@ void CgDevice::DrawSubTitle(QPainter& painter)
     const Caption shown = caption ? caption() : Caption{};
     if (!shown.shown)
         return;
-    const QRect box = strip.adjusted(kSubTitleMargin, 3, -kSubTitleMargin - 4, -(kSubTitleHeight - 22));
+    const QRect box =
+        strip.adjusted(kSubTitleMargin, 3, -m_captionReserve - kSubTitleMargin - 4, -(kSubTitleHeight - 22));
     painter.setPen(kCaptionInk);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     QFont font = m_pane->font();

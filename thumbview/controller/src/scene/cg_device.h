@@ -58,6 +58,11 @@ public:
 
     /// The 3D area in the pane's coordinates.
     Rect ClientRect() const;
+    /// Leaves a band of this height at the bottom of the pane to the folder-navigation bar.
+    void SetBottomBand(int height) { m_bottomBand = std::max(0, height); }
+    int BottomBand() const { return m_bottomBand; }
+    /// Keeps this width at the right of the caption strip free for the thumbnail-size slider.
+    void SetCaptionReserve(int width) { m_captionReserve = std::max(0, width); }
     /// Where a point of the pane lies in the 3D area.
     QPoint ToCg(QPoint pane) const;
 
@@ -87,6 +92,8 @@ private:
     COvException& m_lastError;
     QPointer<QWidget> m_pane;
     QPoint m_offset;
+    int m_bottomBand = 0;
+    int m_captionReserve = 0;
     QPixmap m_background;
     std::unique_ptr<CGFXManager> m_engine;
     QTimer m_paintTimer;
