@@ -40,10 +40,10 @@ struct DecodedFrame
 };
 
 /// Gives the frames of the sheets and the focus windows their pictures. The focus windows come first: their pictures
-/// are decoded side by side on the pool and handed over in window order. Its thread walks the queue and keeps the pool busy a little ahead of
-/// it; each finished frame is handed to `deliver` in queue order, from the worker's thread, and the user-interface
-/// thread applies it. A stop does not wait for a decode that runs: that job finishes on its own and its result, like
-/// every result of an earlier generation, is dropped.
+/// are decoded side by side on the pool and handed over in window order. Its thread walks the queue and keeps the pool
+/// busy a little ahead of it; each finished frame is handed to `deliver` in queue order, from the worker's thread, and
+/// the user-interface thread applies it. A stop does not wait for a decode that runs: that job finishes on its own and
+/// its result, like every result of an earlier generation, is dropped.
 ///
 /// The queue and the done set belong to the user-interface thread while the worker is stopped.
 class CDecodeWorker : public COvWorkerThread
