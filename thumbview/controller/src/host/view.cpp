@@ -150,6 +150,7 @@ bool View::Initialize()
     for (int i = 0; i < m_slots.Size(); ++i)
         m_book.DelCGSheet(i);
     m_book.ClearPage();
+    m_hybrid.Reset();
     m_book.CreateAllNullPage();
 
     if (!m_binding.position.isEmpty())
@@ -177,6 +178,11 @@ void View::OnDestroy()
         return;
     m_initialized = false;
     m_zoom->Close();
+    if (m_rename.edit) {
+        m_rename.edit->disconnect(this);
+        delete m_rename.edit.data();
+    }
+    m_rename = {};
     ThreadStop();
     SetViewModeFlag(mode::kThumbnail, false);
     SetExecuteState(false);
@@ -465,6 +471,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Resize:
+        EndRename();
         m_suspended = false;
         CGClientResize(pane->isVisible());
         m_device.Invalidate();
@@ -476,7 +483,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (m_device.HasFocus()) {
+        // The rename edit is part of the view: its focus keeps the frame's colour.
+        if (m_device.HasFocus() && !(m_rename.edit && m_rename.edit->hasFocus())) {
             m_device.SetHasFocus(false);
             m_device.Invalidate();
         }
@@ -515,6 +523,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Wheel: {
+        EndRename();
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
             m_mouse.Wheel(wheel->angleDelta().y());
