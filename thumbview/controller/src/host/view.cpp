@@ -178,6 +178,11 @@ void View::OnDestroy()
         return;
     m_initialized = false;
     m_zoom->Close();
+    if (m_rename.edit) {
+        m_rename.edit->disconnect(this);
+        delete m_rename.edit.data();
+    }
+    m_rename = {};
     ThreadStop();
     SetViewModeFlag(mode::kThumbnail, false);
     SetExecuteState(false);
@@ -472,6 +477,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Resize:
+        EndRename();
         m_suspended = false;
         CGClientResize(pane->isVisible());
         m_device.Invalidate();
@@ -483,7 +489,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (m_device.HasFocus()) {
+        // The rename edit is part of the view: its focus keeps the frame's colour.
+        if (m_device.HasFocus() && !(m_rename.edit && m_rename.edit->hasFocus())) {
             m_device.SetHasFocus(false);
             m_device.Invalidate();
         }
@@ -522,6 +529,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Wheel: {
+        EndRename();
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
             m_mouse.Wheel(wheel->angleDelta().y());

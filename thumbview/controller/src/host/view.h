@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/file_clipboard.h"
+#include "commands/vanish_watch.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
 #include "input/command_table.h"
@@ -16,6 +17,7 @@
 #include "support/guards.h"
 #include "support/last_error.h"
 #include "widgets/cg_menu.h"
+#include "widgets/rename_edit.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
 #include "zoom/zoom_navigator.h"
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -124,6 +127,13 @@ public:
     /// no longer there), `marks` clears the cut marks of the entries. The frames lose their marks in either case.
     void ClearClipBoard(bool empty, bool marks);
 
+    /// Opens the in-place edit over the name of the one selected entry; false when it cannot be renamed now.
+    bool RenameSelectFile();
+    /// Ends an open rename as a click elsewhere would: what was typed is used.
+    void EndRename();
+    bool IsRenaming() const { return m_rename.edit != nullptr; }
+    CRenameEdit* RenameEdit() const { return m_rename.edit; }
+
     // The zoom window
     /// Opens the zoom window on `entry`, or without one on the selected picture that a larger view would show.
     bool GotoZoomMode(CThumbnail* entry);
@@ -218,6 +228,9 @@ private:
     void SetViewModeFlag(uint32_t flags, bool force) override;
     bool SyncSelect();
 
+    void OnClipboardReplaced();
+    void OnRenameFinished(const QString& text, bool cancelled);
+
     // The zoom window
     std::unique_ptr<COvZoomNavigator> MakeZoomNavigator();
     bool SelectZoomed(int group, const ThumbnailPtr& entry, bool select);
@@ -243,6 +256,17 @@ private:
     MouseInput m_mouse;
     CFileClipboard m_clipboard;
     std::unique_ptr<COvZoomNavigator> m_zoom;
+    /// The rename edit while it is open, and what it renames.
+    struct OpenRename
+    {
+        QPointer<CRenameEdit> edit;
+        int group = 0;
+        ThumbnailPtr entry;
+        bool isFolder = false;
+    };
+    OpenRename m_rename;
+    /// Files that another program has taken by a paste or a drop, until they go.
+    CVanishWatch m_vanish;
     std::unique_ptr<COvStatusNotifier> m_status;
     std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;

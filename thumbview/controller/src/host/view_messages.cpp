@@ -222,6 +222,9 @@ bool View::SendCopyData(uint32_t code, const QString& text) const
 bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* result)
 {
     (void)wParam;
+    // The main window's requests first end an open rename, with what was typed.
+    if (id >= OVM_BROWSER_SORT && id <= OVM_BROWSER_ACTION && !(id == OVM_BROWSER_RELOAD && IsZoomMode()))
+        EndRename();
     switch (id) {
     case OVM_MSG_NOTIFY:
     case OVM_EXPORT_CANCELED:
@@ -262,6 +265,26 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
         return true;
     case OVM_BROWSER_CHANGEMODE:
         return OnBrowserChangeMode(lParam, result);
+    case OVM_BROWSER_ACTION:
+        if (!IsCG())
+            return true;
+        switch (lParam) {
+        case ViewActionCode::kRename:
+            *result = RenameSelectFile() ? 1 : 0;
+            break;
+        case ViewActionCode::kRotateLeft:
+        case ViewActionCode::kRotateRight:
+            SelItemRotation(lParam == ViewActionCode::kRotateRight ? 9000 : -9000);
+            *result = 1;
+            break;
+        case ViewActionCode::kDelete:
+            *result = DeleteSelectFiles();
+            break;
+        default:
+            *result = 1;
+            break;
+        }
+        return true;
     case OVM_BROWSER_CGSETTING:
         return OnBrowserCGSettingMsg(lParam);
     case OVM_BROWSER_ANIMSETTING:
@@ -445,6 +468,9 @@ bool View::OnCommand(uint32_t id)
         return true;
     }
     switch (id) {
+    case ViewCommand::kRename:
+        RenameSelectFile();
+        return true;
     case ViewCommand::kSelectAll:
         SelectAllThumbnail();
         return true;

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -67,7 +68,7 @@ public:
     /// What the pane's paint event draws.
     void PaintEvent(QPainter& painter);
     /// Calls `shown` once, at the end of the first paint event that shows a drawing made from now on.
-    void WhenShown(std::function<void()> shown) { m_whenDrawn = std::move(shown); }
+    void WhenShown(std::function<void()> shown) { m_whenDrawn.push_back(std::move(shown)); }
 
     void SetHasFocus(bool focus) { m_hasFocus = focus; }
     bool HasFocus() const { return m_hasFocus; }
@@ -90,8 +91,8 @@ private:
     std::unique_ptr<CGFXManager> m_engine;
     QTimer m_paintTimer;
     /// Waits for the next drawing, then for the paint event that shows it.
-    std::function<void()> m_whenDrawn;
-    std::function<void()> m_whenShown;
+    std::vector<std::function<void()>> m_whenDrawn;
+    std::vector<std::function<void()>> m_whenShown;
     bool m_painted = true;
     bool m_hasFocus = false;
     bool m_flipOnly = false;
