@@ -3,6 +3,8 @@
 // The texts and pictures of the 3D view and of its render engine, by the ids that they are asked for with.
 
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +23,9 @@ struct StringSource
     const char* text;
 };
 std::optional<StringSource> FindStringSource(uint32_t id);
+
+/// The items of a menu, each a command and its label in the user's language; nothing for an unknown id.
+std::optional<QList<QPair<uint32_t, QString>>> FindMenu(uint32_t id);
 
 /// The picture at `scale` device pixels to a logical one; null for an unknown id.
 QImage FindBitmap(uint32_t id, qreal scale);

@@ -18,3 +18,11 @@ bool TrevantResLoadBitmap(uint32_t id, qreal scale, QImage* image)
         *image = std::move(found);
     return ok;
 }
+
+bool TrevantResLoadMenu(uint32_t id, QList<QPair<uint32_t, QString>>* items)
+{
+    auto found = trevantres::FindMenu(id);
+    if (items)
+        *items = found.value_or(QList<QPair<uint32_t, QString>>());
+    return found.has_value();
+}

@@ -451,5 +451,61 @@ Mit OK wird entfernt, was die Mediendatenbank über sie speichert.</translation>
         <source>Number of pictures</source>
         <translation>Anzahl der Bilder</translation>
     </message>
+    <message>
+        <source>&amp;Camera Information</source>
+        <translation>&amp;Kamerainformationen</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>F&amp;ocus</source>
+        <translation>F&amp;okus</translation>
+    </message>
+    <message>
+        <source>&amp;File Information</source>
+        <translation>&amp;Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
+Deleted files are moved to the trash.</source>
+        <translation>Die Dateien werden nicht nur aus der Zusammenstellung, sondern auch aus ihren Ordnern auf dem Datenträger gelöscht.
+Gelöschte Dateien werden in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Some pictures have an automatic adjustment that has not been saved.
+Do you want to save the adjusted pictures?</source>
+        <translation>Bei einigen Bildern ist eine automatische Korrektur noch nicht gespeichert.
+Möchten Sie die korrigierten Bilder speichern?</translation>
+    </message>
+    <message>
+        <source>Double-click</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Right-click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Show this message again</source>
+        <translation>Diese Meldung wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>Die Fokusansicht kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Wählen Sie ein Bild, um es in der Fokusansicht zu sehen.</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,61 @@ Appuyez sur OK pour retirer ce que la base de médias garde à son sujet.</trans
         <source>Number of pictures</source>
         <translation>Nombre d’images</translation>
     </message>
+    <message>
+        <source>&amp;Camera Information</source>
+        <translation>Informations de l&apos;&amp;appareil</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>F&amp;ocus</source>
+        <translation>F&amp;ocus</translation>
+    </message>
+    <message>
+        <source>&amp;File Information</source>
+        <translation>Informations du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
+Deleted files are moved to the trash.</source>
+        <translation>Les fichiers sont supprimés de leurs dossiers sur le disque, et pas seulement de l&apos;arrangement.
+Les fichiers supprimés sont placés dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Some pictures have an automatic adjustment that has not been saved.
+Do you want to save the adjusted pictures?</source>
+        <translation>Certaines photos ont une correction automatique qui n&apos;a pas encore été enregistrée.
+Voulez-vous enregistrer les photos corrigées ?</translation>
+    </message>
+    <message>
+        <source>Double-click</source>
+        <translation>Double-clic</translation>
+    </message>
+    <message>
+        <source>Right-click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Show this message again</source>
+        <translation>Afficher de nouveau ce message</translation>
+    </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>La vue focus ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>Sélectionnez une image pour la voir dans la vue focus.</translation>
+    </message>
 </context>
 </TS>

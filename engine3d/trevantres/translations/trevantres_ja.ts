@@ -451,5 +451,61 @@ OK を押すと、メディアデータベースからその情報を削除し�
         <source>Number of pictures</source>
         <translation>表示する画像の数</translation>
     </message>
+    <message>
+        <source>&amp;Camera Information</source>
+        <translation>カメラ情報(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>一覧(&amp;L)</translation>
+    </message>
+    <message>
+        <source>F&amp;ocus</source>
+        <translation>フォーカス(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;File Information</source>
+        <translation>ファイル情報(&amp;F)</translation>
+    </message>
+    <message>
+        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
+Deleted files are moved to the trash.</source>
+        <translation>ファイルはアレンジからだけでなく、ディスク上のフォルダーからも削除されます。
+削除したファイルはごみ箱に移動します。</translation>
+    </message>
+    <message>
+        <source>Some pictures have an automatic adjustment that has not been saved.
+Do you want to save the adjusted pictures?</source>
+        <translation>自動補正がまだ保存されていない写真があります。
+補正した写真を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Double-click</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Right-click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Save</source>
+        <translation>保存しない(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show this message again</source>
+        <translation>今後もこのメッセージを表示する</translation>
+    </message>
+    <message>
+        <source>The focus view cannot be opened.</source>
+        <translation>フォーカス表示を開けません。</translation>
+    </message>
+    <message>
+        <source>Select a picture to see it in the focus view.</source>
+        <translation>フォーカス表示で見る画像を選んでください。</translation>
+    </message>
 </context>
 </TS>

@@ -71,6 +71,17 @@ TEST(ContextMenu, ExportEntriesStandInlineInIndexAndNameOrderAndAtMostEleven)
     built->popup(QPoint(40, 40));
     ASSERT_TRUE(support::WaitFor([&] { return built->isVisible(); }));
     built->setActiveAction(built->actions().at(5));
+    // A greyed caption is drawn lighter than an enabled one.
+    const QImage shot = built->grab().toImage();
+    const auto darkest = [&](int action) {
+        const QRect row = built->actionGeometry(built->actions().at(action)) & shot.rect();
+        int value = 255;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                value = std::min(value, qGray(shot.pixel(x, y)));
+        return value;
+    };
+    EXPECT_GT(darkest(2), darkest(0) + 40) << "Paste is greyed";
     support::KeepScreenshot(*built, QStringLiteral("context-menu"));
     built->close();
 }

@@ -1,6 +1,8 @@
 #include "model/folder_fill.h"
 #include "model/groups.h"
+#include "model/selection.h"
 #include "model/sort_filter.h"
+#include "modes/hybrid_pages.h"
 #include "support/dib_pixels.h"
 #include "support/file_utilities.h"
 
@@ -16,13 +18,13 @@
 namespace trevant {
 namespace {
 
-/// Groups of these sizes, each filled with files of its own folder.
-GroupList MakeGroups(std::initializer_list<int> sizes)
+/// Groups of these sizes, each filled with files of its own folder; the folders are named by `prefix` and the index.
+GroupList MakeGroups(std::initializer_list<int> sizes, const QString& prefix = QStringLiteral("g"))
 {
     GroupList groups;
     int g = 0;
     for (const int size : sizes) {
-        const QString folder = support::MakeFolder(QStringLiteral("g%1").arg(g++));
+        const QString folder = support::MakeFolder(prefix + QString::number(g++));
         for (int i = 0; i < size; ++i)
             support::WriteFile(folder + QStringLiteral("/f%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "x");
         const int index = groups.Append(CThumbnailGroupInfo(1, FolderText(folder)), QString());
@@ -78,6 +80,134 @@ TEST(Groups, ColoursFollowPlaceOrCategory)
     EXPECT_EQ(GroupColor(*groups.Page(category), category), RGB(128, 128, 248));
     groups.Page(category)->SetUserNumber(3);
     EXPECT_EQ(GroupColor(*groups.Page(category), category), RGB(248, 128, 128));
+}
+
+TEST(Groups, ThePagesOfGroupsOfThreeOneAndTwoPages)
+{
+    // What the navigation bar's slider counts in: its position is a page index over all groups.
+    const GroupList groups = MakeGroups({7, 2, 4}, QStringLiteral("slider"));
+    const PageLayout layout{3, 0};
+    const auto navigation = groups.GetEachPageCount(layout);
+    ASSERT_EQ(navigation.size(), 3U);
+    EXPECT_EQ((std::vector<int>{navigation[0].pages, navigation[1].pages, navigation[2].pages}),
+              (std::vector<int>{3, 1, 2}));
+    struct Case
+    {
+        int position;
+        int group;
+        PageInfo page;
+    };
+    for (const Case& c :
+         {Case{0, 0, {0, 0}}, Case{2, 0, {0, 2}}, Case{3, 1, {1, 0}}, Case{4, 2, {2, 0}}, Case{5, 2, {2, 1}}}) {
+        SCOPED_TRACE(c.position);
+        QString name;
+        COLORREF color = 0;
+        ASSERT_TRUE(groups.GetClassifiedInfo(false, c.position, layout, name, color));
+        EXPECT_EQ(name, QStringLiteral("slider%1").arg(c.group));
+        EXPECT_EQ(groups.PageIndex(c.page, layout), c.position);
+    }
+    QString name;
+    COLORREF color = 0;
+    EXPECT_FALSE(groups.GetClassifiedInfo(false, 6, layout, name, color));
+    EXPECT_EQ(groups.AllPageCount(layout), 6);
+}
+
+TEST(Groups, SelectingACategoryTakesItsEntriesOnEveryPage)
+{
+    GroupList groups = MakeGroups({2, 30}, QStringLiteral("category"));
+    CThumbnailPage& page = *groups.Page(1);
+    ASSERT_TRUE(QFile::remove(page.Entries()[29]->GetFullPath()));
+    Selection selection;
+    selection.SelectGroup(groups, 1, 0);
+    EXPECT_EQ(selection.Records().size(), 29U) << "a file that is gone is left out";
+    EXPECT_EQ(selection.LastEntry(), page.Entries()[28].get());
+    for (int i = 0; i < 29; ++i)
+        EXPECT_TRUE(page.Entries()[i]->IsSelect());
+    EXPECT_FALSE(groups.Page(0)->Entries()[0]->IsSelect());
+}
+
+/// The groups that the three hybrid slots show; -1 for a free slot.
+std::vector<int> ShownGroups(const HybridPages& hybrid)
+{
+    std::vector<int> shown;
+    for (const Slot& slot : hybrid.Items())
+        shown.push_back(slot.info.IsNone() ? -1 : slot.info.group);
+    return shown;
+}
+
+struct Hybrid : ::testing::Test
+{
+    Hybrid() { settings.viewMode = mode::kHybrid; }
+
+    ViewSettings settings;
+    COvException lastError;
+    CgDevice device{settings, lastError};
+};
+
+TEST_F(Hybrid, TheSlotsSkipTheCentreGroupAndStayInTheList)
+{
+    GroupList five = MakeGroups({1, 1, 1, 1, 1}, QStringLiteral("five"));
+    struct Case
+    {
+        int start;
+        int centre;
+        std::vector<int> shown;
+    };
+    for (const Case& c : {Case{0, 1, {0, 2, 3}}, Case{0, 0, {1, 2, 3}}, Case{1, 4, {1, 2, 3}}, Case{2, 2, {1, 3, 4}},
+                          Case{2, 3, {1, 2, 4}}}) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.centre);
+        HybridPages hybrid(five, settings, device);
+        for (int i = 0; i < c.start; ++i)
+            hybrid.Move(false, {-1, 0});
+        ASSERT_EQ(hybrid.Start(), c.start);
+        ASSERT_EQ(hybrid.Adjust({c.centre, 0}), 1);
+        EXPECT_EQ(ShownGroups(hybrid), c.shown);
+        EXPECT_EQ(hybrid.Start(), c.shown.front());
+    }
+
+    GroupList two = MakeGroups({1, 1}, QStringLiteral("two"));
+    HybridPages hybrid(two, settings, device);
+    ASSERT_EQ(hybrid.Adjust({0, 0}), 1);
+    EXPECT_EQ(ShownGroups(hybrid), (std::vector<int>{1, -1, -1}));
+    EXPECT_FALSE(hybrid.Move(false, {0, 0})) << "no group beyond the last";
+    EXPECT_FALSE(hybrid.Move(true, {0, 0})) << "no group before the first";
+
+    settings.viewMode = mode::kThumbnail;
+    EXPECT_EQ(hybrid.Adjust({0, 0}), 0);
+    settings.viewMode = mode::kHybrid;
+    EXPECT_EQ(hybrid.Adjust({0, -1}), 0) << "nothing is shown";
+}
+
+TEST_F(Hybrid, LeafingAndSwappingRememberEachGroupsPage)
+{
+    settings.frames = {3, 1};
+    GroupList groups = MakeGroups({4, 7, 1}, QStringLiteral("leaf"));
+    HybridPages hybrid(groups, settings, device);
+    const PageInfo centre{0, 1};
+    ASSERT_EQ(hybrid.Adjust(centre), 1);
+    ASSERT_EQ(ShownGroups(hybrid), (std::vector<int>{1, 2, -1}));
+
+    // Group 1 has three pages: forward one, then round past its end; group 2's single page stays.
+    EXPECT_TRUE(hybrid.Change(0, 1, true, centre));
+    EXPECT_EQ(hybrid.Items()[0].info, (PageInfo{1, 1}));
+    EXPECT_EQ(hybrid.Items()[0].page->Entries().front()->GetFileName(), QStringLiteral("f03.jpg"));
+    EXPECT_TRUE(hybrid.Change(0, 2, true, centre));
+    EXPECT_EQ(hybrid.Items()[0].info, (PageInfo{1, 0}));
+    EXPECT_TRUE(hybrid.Change(1, 0, true, centre));
+    EXPECT_EQ(hybrid.Items()[1].info, (PageInfo{2, 0}));
+    EXPECT_FALSE(hybrid.Change(1, 0, false, centre));
+    EXPECT_FALSE(hybrid.Change(2, 1, true, centre)) << "a free slot";
+    EXPECT_FALSE(hybrid.Change(3, 1, true, centre)) << "no such slot";
+
+    EXPECT_TRUE(hybrid.Change(0, 2, true, centre));
+    const std::optional<PageInfo> target = hybrid.PrepareSwap(0, centre);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(*target, (PageInfo{1, 2}));
+    EXPECT_EQ(groups.At(0).rememberedPage, 1) << "the old centre group keeps its page for its return";
+    ASSERT_EQ(hybrid.Adjust(*target), 1);
+    EXPECT_EQ(ShownGroups(hybrid), (std::vector<int>{0, 2, -1}));
+    EXPECT_EQ(hybrid.Items()[0].info, (PageInfo{0, 1}));
+    EXPECT_FALSE(hybrid.PrepareSwap(2, *target)) << "a free slot leads nowhere";
 }
 
 TEST(FolderFill, ProgressRunsToItsEndAndCancelStops)

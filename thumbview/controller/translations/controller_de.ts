@@ -22,17 +22,4 @@ Möchten Sie es und die anderen ausgewählten Elemente endgültig löschen?</tra
         <translation>„%1“ kann nicht gelöscht werden: %2</translation>
     </message>
 </context>
-<context>
-    <name>trevant::COvDeleteWarningDlg</name>
-    <message>
-        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
-Deleted files are moved to the trash.</source>
-        <translation>Die Dateien werden nicht nur aus der Zusammenstellung, sondern auch aus ihren Ordnern auf dem Datenträger gelöscht.
-Gelöschte Dateien werden in den Papierkorb verschoben.</translation>
-    </message>
-    <message>
-        <source>Show this message again</source>
-        <translation>Diese Meldung wieder anzeigen</translation>
-    </message>
-</context>
 </TS>

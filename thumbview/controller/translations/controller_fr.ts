@@ -22,17 +22,4 @@ Voulez-vous le supprimer définitivement, ainsi que les autres éléments sélec
         <translation>Impossible de supprimer « %1 » : %2</translation>
     </message>
 </context>
-<context>
-    <name>trevant::COvDeleteWarningDlg</name>
-    <message>
-        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
-Deleted files are moved to the trash.</source>
-        <translation>Les fichiers sont supprimés de leurs dossiers sur le disque, et pas seulement de l&apos;arrangement.
-Les fichiers supprimés sont placés dans la corbeille.</translation>
-    </message>
-    <message>
-        <source>Show this message again</source>
-        <translation>Afficher de nouveau ce message</translation>
-    </message>
-</context>
 </TS>

@@ -22,17 +22,4 @@ Do you want to delete it and the other selected items permanently?</source>
         <translation>&quot;%1&quot; を削除できません: %2</translation>
     </message>
 </context>
-<context>
-    <name>trevant::COvDeleteWarningDlg</name>
-    <message>
-        <source>The files are deleted from their folders on the disk too, not only from the arrangement.
-Deleted files are moved to the trash.</source>
-        <translation>ファイルはアレンジからだけでなく、ディスク上のフォルダーからも削除されます。
-削除したファイルはごみ箱に移動します。</translation>
-    </message>
-    <message>
-        <source>Show this message again</source>
-        <translation>今後もこのメッセージを表示する</translation>
-    </message>
-</context>
 </TS>

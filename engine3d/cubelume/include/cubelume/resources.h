@@ -6,6 +6,8 @@
 #include <platform/export.h>
 
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
@@ -21,5 +23,8 @@ PICTAVO_API QString String(uint32_t id);
 /// The picture drawn for `scale` device pixels to a logical one, with that device pixel ratio and an alpha channel;
 /// null for an unknown id. A cursor's picture carries its hot spot, in logical pixels, as its `offset()`.
 PICTAVO_API QImage Bitmap(uint32_t id, qreal scale);
+
+/// The items of a menu, each a command and its label in the user's language; empty for an unknown id.
+PICTAVO_API QList<QPair<uint32_t, QString>> Menu(uint32_t id);
 
 } // namespace trevantres

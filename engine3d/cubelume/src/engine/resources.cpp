@@ -13,6 +13,7 @@ struct Entries
 {
     decltype(&TrevantResLoadString) loadString = nullptr;
     decltype(&TrevantResLoadBitmap) loadBitmap = nullptr;
+    decltype(&TrevantResLoadMenu) loadMenu = nullptr;
 };
 
 const Entries& Bound()
@@ -23,6 +24,7 @@ const Entries& Bound()
         if (module) {
             bound.loadString = PICTAVO_BIND(module, TrevantResLoadString);
             bound.loadBitmap = PICTAVO_BIND(module, TrevantResLoadBitmap);
+            bound.loadMenu = PICTAVO_BIND(module, TrevantResLoadMenu);
         }
         return bound;
     }();
@@ -50,6 +52,14 @@ QImage Bitmap(uint32_t id, qreal scale)
     if (Bound().loadBitmap)
         Bound().loadBitmap(id, scale, &image);
     return image;
+}
+
+QList<QPair<uint32_t, QString>> Menu(uint32_t id)
+{
+    QList<QPair<uint32_t, QString>> items;
+    if (Bound().loadMenu)
+        Bound().loadMenu(id, &items);
+    return items;
 }
 
 } // namespace trevantres

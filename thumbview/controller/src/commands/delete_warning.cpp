@@ -1,6 +1,7 @@
 #include "commands/delete_warning.h"
 
 #include "support/registry_key.h"
+#include "support/resources.h"
 
 #include <cmlib/paths.h>
 
@@ -19,9 +20,8 @@ bool COvDeleteWarningDlg::OnInitDialog()
     }
     SetCheck(true);
     SetTitle(CMTLGetAppName());
-    SetText(tr("The files are deleted from their folders on the disk too, not only from the arrangement.\n"
-               "Deleted files are moved to the trash."));
-    SetCheckText(tr("Show this message again"));
+    SetText(LoadResString(text::kArrangementDeleteWarning));
+    SetCheckText(LoadResString(text::kShowAgain));
     return true;
 }
 

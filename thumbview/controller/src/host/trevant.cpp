@@ -59,14 +59,7 @@ bool CTrevant::OnCommand(uint32_t id)
 
 void CTrevant::OnInitMenuPopup(QMenu& menu)
 {
-    for (QAction* action : menu.actions()) {
-        if (QMenu* sub = action->menu())
-            OnInitMenuPopup(*sub);
-        bool isCommand = false;
-        const uint32_t id = action->data().toUInt(&isCommand);
-        if (isCommand && id >= ViewCommand::kRename)
-            action->setEnabled(m_view->IsCommandEnabled(id));
-    }
+    m_view->OnInitMenuPopup(menu);
 }
 
 bool CTrevant::IsCommandEnabled(uint32_t id) const

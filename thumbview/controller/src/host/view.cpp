@@ -30,15 +30,19 @@ constexpr int64_t kFolderPollInterval = 5;
 
 View::View(const CTrevant::Binding& binding)
     : m_binding(binding), m_device(m_settings, m_lastError), m_decode(m_device, m_slots, m_settings),
-      m_book({m_groups, m_slots, m_settings, m_device, m_decode, m_lock, [this] { return m_status.get(); },
+      m_hybrid(m_groups, m_settings, m_device),
+      m_book({m_groups, m_slots, m_settings, m_device, m_decode, m_lock, m_hybrid, [this] { return m_status.get(); },
               [this] { return IsContinueChangeFolder(); },
               [this] {
                   m_selection.Clear();
                   m_mouse.Forget();
                   ReportSelectCount();
-              }}),
-      m_mouse(*this), m_zoom(MakeZoomNavigator())
+              },
+              [this](PageInfo centre) { TellNaviCentre(centre); }, [this] { TellNaviFolders(); }}),
+      m_modes(*this, m_book, m_groups, m_settings, m_device, m_selection, m_hybrid), m_mouse(*this),
+      m_zoom(MakeZoomNavigator())
 {
+    m_modes.onModeShown = [this](int naviState, bool sliderEnabled) { OnSheetModeShown(naviState, sliderEnabled); };
     SetFolderChaingingFlag(false);
     m_lock.Reset();
     GetSortType();
@@ -148,6 +152,7 @@ bool View::Initialize()
     for (int i = 0; i < m_slots.Size(); ++i)
         m_book.DelCGSheet(i);
     m_book.ClearPage();
+    m_hybrid.Reset();
     m_book.CreateAllNullPage();
 
     if (!m_binding.position.isEmpty())
@@ -157,6 +162,7 @@ bool View::Initialize()
     pane->setMouseTracking(true);
     pane->installEventFilter(this);
     m_device.Bind(pane, m_binding.offset, m_binding.background);
+    CreateBars();
 
     const bool software = CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("UseHEL"), 0) == 1;
     if (FAILED(CreateCG(software)))
@@ -175,6 +181,11 @@ void View::OnDestroy()
         return;
     m_initialized = false;
     m_zoom->Close();
+    if (m_rename.edit) {
+        m_rename.edit->disconnect(this);
+        delete m_rename.edit.data();
+    }
+    m_rename = {};
     ThreadStop();
     SetViewModeFlag(mode::kThumbnail, false);
     SetExecuteState(false);
@@ -189,6 +200,7 @@ void View::OnDestroy()
         m_copyData.clear();
     }
     m_status.reset();
+    DestroyBars();
     m_device.SetHasFocus(false);
     m_device.Bind(nullptr, {}, {});
 }
@@ -208,6 +220,9 @@ HRESULT View::CreateCG(bool software)
     m_book.MakeSheetController();
     CGSettingFromRegistry(false);
     CGFXManager* engine = m_device.Engine();
+    // The grid follows the settings from the start, whatever sizes an earlier engine of the process left.
+    engine->Sheet_SetSize(static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    engine->Frame_SetSize(m_settings.ThumbnailSize());
     uint32_t columns = 1;
     uint32_t rows = 1;
     if (SUCCEEDED(engine->Frame_GetCount(&columns, &rows)))
@@ -270,6 +285,11 @@ HRESULT View::RecreateCG()
     if (hadEngine)
         m_device.Engine()->SetGFXSetting(&setting);
     m_book.RefreshSheets(centre, true, false, 0);
+    // The new engine starts with the grid; an information list is laid out again around the same page.
+    if (m_settings.Is(mode::kFileInfo))
+        m_modes.OnModeChange(sheetmode::kFileInfo);
+    else if (m_settings.Is(mode::kCameraInfo))
+        m_modes.OnModeChange(sheetmode::kCameraInfo);
     return S_OK;
 }
 
@@ -316,7 +336,8 @@ void View::CGClientResize(bool active)
         return;
     }
     engine->Frame_SetSize(m_settings.ThumbnailSize());
-    engine->Sheet_SetSize(m_settings.IsInfoMode() ? 0.8F : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    engine->Sheet_SetSize(m_settings.IsInfoMode() ? kListSheetSize
+                                                  : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
     uint32_t columns = 1;
     uint32_t rows = 1;
     engine->Frame_GetCount(&columns, &rows);
@@ -446,6 +467,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
     QWidget* pane = m_binding.pane;
     if (watched != pane || !pane)
         return false;
+    if (event->type() == WidgetMessage::Kind()) {
+        if (WidgetMessage* message = WidgetMessage::From(event))
+            OnWidgetMessage(*message);
+        return true;
+    }
     const auto inArea = [this](QPoint point) { return m_device.ClientRect().contains(point); };
     switch (event->type()) {
     case QEvent::Paint: {
@@ -454,7 +480,9 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Resize:
+        EndRename();
         m_suspended = false;
+        PlaceBars();
         CGClientResize(pane->isVisible());
         m_device.Invalidate();
         return false;
@@ -465,7 +493,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (m_device.HasFocus()) {
+        // The rename edit is part of the view: its focus keeps the frame's colour.
+        if (m_device.HasFocus() && !(m_rename.edit && m_rename.edit->hasFocus())) {
             m_device.SetHasFocus(false);
             m_device.Invalidate();
         }
@@ -504,6 +533,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Wheel: {
+        EndRename();
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
             m_mouse.Wheel(wheel->angleDelta().y());

@@ -1,25 +1,37 @@
 #pragma once
 
 #include "commands/file_clipboard.h"
+#include "commands/vanish_watch.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
+#include "input/command_table.h"
 #include "input/mouse_input.h"
 #include "model/copy_data.h"
 #include "model/groups.h"
 #include "model/selection.h"
 #include "model/view_settings.h"
+#include "modes/hybrid_pages.h"
+#include "modes/view_modes.h"
 #include "scene/cg_device.h"
 #include "scene/sheet_book.h"
 #include "support/guards.h"
 #include "support/last_error.h"
+#include "widgets/cg_menu.h"
+#include "widgets/folder_navi.h"
+#include "widgets/hook_tooltip.h"
+#include "widgets/rename_edit.h"
+#include "widgets/skin_slider.h"
+#include "widgets/widget_message.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
 #include "zoom/zoom_navigator.h"
 
 #include <controller/trevant.h>
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -32,7 +44,7 @@ namespace trevant {
 /// Everything behind `CTrevant`: the state of the view and the handlers of its messages and events. The page model,
 /// the scene, the workers and the input rules live in the collaborators that it holds; each is handed only what it
 /// needs. User-interface thread only, but `IsContinueChangeFolder` and `PostErrorMessage`, which any thread may call.
-class View : public QObject, private MouseInput::Actions
+class View : public QObject, private MouseInput::Actions, private ViewModes::Host
 {
 public:
     explicit View(const CTrevant::Binding& binding);
@@ -43,6 +55,8 @@ public:
     bool OnTransfer(const platform::Message& message, int64_t* result);
     bool OnCommand(uint32_t id);
     bool IsCommandEnabled(uint32_t id) const;
+    /// Enables, checks and labels the items of `menu` and its sub-menus that are the view's commands.
+    void OnInitMenuPopup(QMenu& menu) const;
     void SetFocus();
     bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
     bool IsModal() const { return m_modal.IsModal(); }
@@ -58,6 +72,8 @@ public:
     void SetDecodeThreads(int threads) { m_decode.SetThreads(threads); }
     const GroupList& Groups() const { return m_groups; }
     const SheetBook& Book() const { return m_book; }
+    const HybridPages& Hybrid() const { return m_hybrid; }
+    ViewModes& Modes() { return m_modes; }
     const ViewSettings& Settings() const { return m_settings; }
     const Selection& GetSelection() const { return m_selection; }
     CgDevice& Device() { return m_device; }
@@ -84,6 +100,10 @@ public:
     int AddFile(const QString& path, int kind, const QString& name);
     int UpdateFile(const QString& path, bool& added);
     void ReloadAllGroups();
+    /// Selects every entry of the group on a slot's sheet, also on the pages that are not shown.
+    void SelectAllCategory(int slot);
+    /// Opens the property sheet of the one selected file: 1 when it was there, 0 otherwise.
+    int ShowMetaInfo();
     int CGSettingFromRegistry(bool reload);
     int SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, uint32_t useDateTimeOriginal,
                      uint32_t folderVisible, bool reload);
@@ -92,6 +112,22 @@ public:
     bool GotoSubFolder(CThumbnailPage* page, CThumbnail* folder);
     bool IsContinueChangeFolder() const;
     void PostErrorMessage(uint32_t id, uint32_t style);
+
+    // The bars of the pane
+    /// Shows or hides the folder-navigation bar; the 3D area takes the room that it leaves.
+    void ShowFolderNavi(bool show);
+    /// Shows or hides the arrow buttons of the folder-navigation bar.
+    void ShowFolderNaviSliderBtn(bool show);
+    CDlgFolderNavi* FolderNavi() const { return m_folderNavi; }
+    CThumbCountSlider* ThumbCountSlider() const { return m_thumbSlider; }
+    CHookToolTip* ToolTip() const { return m_toolTip.get(); }
+    // Menus
+    /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
+    /// there yet, to learn whether they can be turned.
+    CommandContext GatherCommandContext(bool decode) const;
+    /// Shows the context menu at the mouse for the selection (`onItem`) or for no item, and carries out the chosen
+    /// command once the menu has closed. 0 when it cannot be shown.
+    int ShowCGMenu(bool onItem);
 
     // The file commands
     bool CutOrCopySelectFiles(bool cut);
@@ -102,6 +138,13 @@ public:
     /// Cancels a cut or copy: `empty` takes the view's own files off the clipboard (and does nothing when they are
     /// no longer there), `marks` clears the cut marks of the entries. The frames lose their marks in either case.
     void ClearClipBoard(bool empty, bool marks);
+
+    /// Opens the in-place edit over the name of the one selected entry; false when it cannot be renamed now.
+    bool RenameSelectFile();
+    /// Ends an open rename as a click elsewhere would: what was typed is used.
+    void EndRename();
+    bool IsRenaming() const { return m_rename.edit != nullptr; }
+    CRenameEdit* RenameEdit() const { return m_rename.edit; }
 
     // The zoom window
     /// Opens the zoom window on `entry`, or without one on the selected picture that a larger view would show.
@@ -124,6 +167,21 @@ private:
     void Redraw() override { m_device.Update(); }
     bool IsBusy() const override { return IsChangingFolder(); }
     const ViewSettings& ViewState() const override { return m_settings; }
+    void ShowContextMenu(bool onItem) override;
+    void SelectAllCategory() override { SelectAllCategory(m_settings.Centre()); }
+    void MoveHybridSheet(bool back) override;
+    void SwapHybridSheet(int slot) override;
+    void ChangeHybridSheet(int slot, int step, bool wrap) override;
+
+    // ViewModes::Host
+    bool HasPane() const override { return m_binding.pane != nullptr; }
+    void ReleaseClipboardFiles() override;
+    void LockPaneDrawing(bool lock) override;
+    void ShowSelection() override;
+    void ShowError(uint32_t textId) override;
+    /// A view mode that the main window or the menu asks for; `result`, when given, is 0 when the focus view or the
+    /// zoom window opened.
+    bool OnBrowserChangeMode(int64_t lParam, int64_t* result);
 
     // Binding, device and workers
     void Post(uint32_t id, int64_t wParam = 0, int64_t lParam = 0) const;
@@ -142,6 +200,24 @@ private:
     void ReportSelectCount();
     CgDevice::Caption CurrentCaption() const;
     FillContext MakeFillContext();
+
+    // The bars and the tool tip
+    void CreateBars();
+    void DestroyBars();
+    /// Places the bars in the pane and leaves the 3D area the rest.
+    void PlaceBars();
+    void CreateThumbCountSlider();
+    /// Gives the navigation bar the groups and the centre page.
+    void TellNaviFolders();
+    void TellNaviCentre(PageInfo centre);
+    /// A message of one of the pane's own controls.
+    bool OnWidgetMessage(WidgetMessage& message);
+    void OnHScroll(int64_t code, const QObject* sender);
+    void OnThumbnailCountSliderScroll();
+    /// After a switch of the sheet mode: the navigation bar's arrows (state 1) and whether the slider can be used.
+    void OnSheetModeShown(int naviState, bool sliderEnabled);
+    /// The text of the tool tip at the pointer: true when the view answers, with an empty text for none.
+    bool ToolTipText(QString& text) const;
 
     // Messages
     bool OnCopyData(const platform::Message& message);
@@ -179,8 +255,11 @@ private:
     // Settings, sort and filter
     void SetSortType(uint32_t kind);
     void SetFilterType(uint32_t mask);
-    void SetViewModeFlag(uint32_t flags, bool force);
+    void SetViewModeFlag(uint32_t flags, bool force) override;
     bool SyncSelect();
+
+    void OnClipboardReplaced();
+    void OnRenameFinished(const QString& text, bool cancelled);
 
     // The zoom window
     std::unique_ptr<COvZoomNavigator> MakeZoomNavigator();
@@ -201,11 +280,28 @@ private:
     OvCGPageList m_slots;
     CgDevice m_device;
     DecodeControl m_decode;
+    HybridPages m_hybrid;
     SheetBook m_book;
+    ViewModes m_modes;
     MouseInput m_mouse;
     CFileClipboard m_clipboard;
     std::unique_ptr<COvZoomNavigator> m_zoom;
+    /// The rename edit while it is open, and what it renames.
+    struct OpenRename
+    {
+        QPointer<CRenameEdit> edit;
+        int group = 0;
+        ThumbnailPtr entry;
+        bool isFolder = false;
+    };
+    OpenRename m_rename;
+    /// Files that another program has taken by a paste or a drop, until they go.
+    CVanishWatch m_vanish;
     std::unique_ptr<COvStatusNotifier> m_status;
+    QPointer<CDlgFolderNavi> m_folderNavi;
+    QPointer<CThumbCountSlider> m_thumbSlider;
+    std::unique_ptr<CHookToolTip> m_toolTip;
+    std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
     /// What the change-folder worker found, waiting for the user-interface thread.

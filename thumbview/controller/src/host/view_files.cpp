@@ -32,15 +32,20 @@ bool View::CutOrCopySelectFiles(bool cut)
         return true;
     if (m_clipboard.SetFiles(cut ? kDropEffectMove : kDropEffectCopy, {}, paths) != 0)
         return false;
-    // Another program's paste moves the files after it has returned; the view shows what is left then.
-    connect(
-        &m_clipboard, &CFileClipboard::replaced, this,
-        [this] {
-            CreateSelectFileList(false, 0);
-            ReloadAllGroups();
-        },
-        Qt::UniqueConnection);
+    connect(&m_clipboard, &CFileClipboard::replaced, this, &View::OnClipboardReplaced, Qt::UniqueConnection);
     return true;
+}
+
+void View::OnClipboardReplaced()
+{
+    QStringList cut;
+    for (const Group& group : m_groups.Groups())
+        for (const ThumbnailPtr& entry : group.page->Entries())
+            if (entry->IsCut())
+                cut << entry->GetFullPath();
+    ClearClipBoard(false, true);
+    // Another program's paste moves the files after it has returned; the view shows what is left once they go.
+    m_vanish.Watch(cut, [this] { ReloadAllGroups(); });
 }
 
 bool View::PasteFileFromClipBoard()

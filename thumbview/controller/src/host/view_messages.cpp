@@ -17,10 +17,6 @@
 #include <QFile>
 #include <QUrl>
 
-#include <QDesktopServices>
-#include <QFile>
-#include <QUrl>
-
 namespace trevant {
 
 namespace {
@@ -59,8 +55,14 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     } else if (id == OVM_NOTIFY_SLIDORA_EXIST) {
         m_slideShowRunning = message.wParam != 0;
         handled = true;
+    } else if (id == kWmCommand) {
+        OnCommand(static_cast<uint32_t>(message.wParam));
+        handled = true;
     } else if (id == ov3d.shortcutKey) {
         OnShortCut(static_cast<int>(message.wParam));
+        handled = true;
+    } else if (id == ov3d.sliderScroll) {
+        OnThumbnailCountSliderScroll();
         handled = true;
     } else if (id == ov3d.folderNavi) {
         OnFolderNaviMessage(message.wParam, message.lParam, &local);
@@ -138,11 +140,14 @@ void View::OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* resul
                 m_device.Update();
         }
         break;
+    case 51:
+        m_modes.OnModeChange(static_cast<uint32_t>(argument));
+        break;
     case 52:
         Sort(static_cast<uint32_t>(argument));
         break;
     default:
-        break; // 36, the settings button, and 51, the view modes, ask nothing of the sheets
+        break; // 36, the settings button, asks nothing of the sheets
     }
 }
 
@@ -220,6 +225,9 @@ bool View::SendCopyData(uint32_t code, const QString& text) const
 bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* result)
 {
     (void)wParam;
+    // The main window's requests first end an open rename, with what was typed.
+    if (id >= OVM_BROWSER_SORT && id <= OVM_BROWSER_ACTION && !(id == OVM_BROWSER_RELOAD && IsZoomMode()))
+        EndRename();
     switch (id) {
     case OVM_MSG_NOTIFY:
     case OVM_EXPORT_CANCELED:
@@ -259,16 +267,27 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
             ReloadAllGroups();
         return true;
     case OVM_BROWSER_CHANGEMODE:
-        // The sheets are the only mode here; asking for them again tells the tool bar once more.
-        if (lParam == ViewModeCode::kThumbnail) {
-            SetViewModeFlag(m_settings.viewMode, true);
+        return OnBrowserChangeMode(lParam, result);
+    case OVM_BROWSER_ACTION:
+        if (!IsCG())
             return true;
+        switch (lParam) {
+        case ViewActionCode::kRename:
+            *result = RenameSelectFile() ? 1 : 0;
+            break;
+        case ViewActionCode::kRotateLeft:
+        case ViewActionCode::kRotateRight:
+            SelItemRotation(lParam == ViewActionCode::kRotateRight ? 9000 : -9000);
+            *result = 1;
+            break;
+        case ViewActionCode::kDelete:
+            *result = DeleteSelectFiles();
+            break;
+        default:
+            *result = 1;
+            break;
         }
-        if (lParam == ViewModeCode::kZoom) {
-            *result = GotoZoomMode(nullptr) ? 0 : 1;
-            return true;
-        }
-        return false;
+        return true;
     case OVM_BROWSER_CGSETTING:
         return OnBrowserCGSettingMsg(lParam);
     case OVM_BROWSER_ANIMSETTING:
@@ -422,6 +441,11 @@ bool View::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void View::OnShortCut(int code)
 {
+    if (code == shortcut::kContextMenu) {
+        if (!m_settings.Is(mode::kFocus) && !IsZoomMode())
+            ShowContextMenu(!m_selection.IsEmpty());
+        return;
+    }
     if (code == shortcut::kEscape) {
         // Escape first takes back a cut or copy of the view's own files, then the selection.
         if (m_clipboard.IsOwner() && CFileClipboard::HasClipboardFiles()) {
@@ -447,8 +471,8 @@ bool View::OnCommand(uint32_t id)
         return true;
     }
     switch (id) {
-    case ViewCommand::kZoomMode:
-        GotoZoomMode(nullptr);
+    case ViewCommand::kRename:
+        RenameSelectFile();
         return true;
     case ViewCommand::kSelectAll:
         SelectAllThumbnail();
@@ -463,6 +487,19 @@ bool View::OnCommand(uint32_t id)
     case ViewCommand::kReload:
         ReloadAllGroups();
         return true;
+    case ViewCommand::kProperties:
+        ShowMetaInfo();
+        return true;
+    case ViewCommand::kCameraInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kCameraInfo, nullptr);
+    case ViewCommand::kThumbnailMode:
+        return OnBrowserChangeMode(ViewModeCode::kThumbnail, nullptr);
+    case ViewCommand::kFocusMode:
+        return OnBrowserChangeMode(ViewModeCode::kFocus, nullptr);
+    case ViewCommand::kZoomMode:
+        return OnBrowserChangeMode(ViewModeCode::kZoom, nullptr);
+    case ViewCommand::kFileInfoMode:
+        return OnBrowserChangeMode(ViewModeCode::kFileInfo, nullptr);
     case ViewCommand::kLargeSheet:
     case ViewCommand::kMediumSheet:
     case ViewCommand::kSmallSheet: {
@@ -502,38 +539,6 @@ bool View::OnCommand(uint32_t id)
         return true;
     }
     return false;
-}
-
-bool View::IsCommandEnabled(uint32_t id) const
-{
-    const bool selection = !m_selection.IsEmpty();
-    const PageInfo centre = m_book.Centre();
-    switch (id) {
-    case ViewCommand::kSelectAll:
-    case ViewCommand::kInvertSelection:
-    case ViewCommand::kReload:
-    case ViewCommand::kLargeSheet:
-    case ViewCommand::kMediumSheet:
-    case ViewCommand::kSmallSheet:
-    case ViewCommand::kParentFolder:
-    case ViewCommand::kHistoryBack:
-    case ViewCommand::kHistoryForward:
-        return true;
-    case ViewCommand::kDeselectAll:
-        return selection;
-    case ViewCommand::kPreviousPage:
-        if (IsZoomMode())
-            return true;
-        return m_groups.IsValid(centre.group) && !(centre.group == 0 && centre.page < 1);
-    case ViewCommand::kNextPage:
-        if (IsZoomMode())
-            return true;
-        return m_groups.IsValid(centre.group) &&
-               !(centre.group >= m_groups.Count() - 1 &&
-                 centre.page >= m_groups.PagesOf(centre.group, m_settings.Layout()) - 1);
-    default:
-        return id >= ViewCommand::kFirstExport && id <= ViewCommand::kLastExport && selection;
-    }
 }
 
 void View::OpenHit(uint32_t hitId)

@@ -104,7 +104,7 @@ void View::SetViewModeFlag(uint32_t flags, bool force)
                             : (flags & mode::kFileInfo)   ? 3
                                                           : 1;
     const CRegistryKey key(keys::kCubeview);
-    const uint32_t old = key.GetDword(QStringLiteral("Mode"), stored);
+    const uint32_t old = key.GetDword(QStringLiteral("Mode"), 0);
     key.SetDwordIfChanged(QStringLiteral("Mode"), stored);
     if (old != stored || force)
         Post(Ov3dMessages::Get().outProjectTask, 0, stored);
@@ -159,6 +159,8 @@ int View::SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, u
     if (!onlyDate)
         m_book.EraseAllSheet();
     m_settings.thumbSize = thumbSize;
+    if (m_thumbSlider)
+        m_thumbSlider->setValue(static_cast<int>(thumbSize));
     m_settings.sheetCount = sheetCount;
     m_settings.centerSheetRate = rate;
     m_settings.useDateTimeOriginal = dto;

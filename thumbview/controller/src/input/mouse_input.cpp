@@ -17,6 +17,10 @@ void MouseInput::LeftPress(QPoint cg, bool control, bool shift)
     m_press.point = cg;
     m_press.hit = m_actions.HitTest(cg);
     m_press.count = m_actions.SelectionCount();
+    if (m_actions.ViewState().viewMode == mode::kHybrid) {
+        HybridPress(m_press.hit);
+        return;
+    }
     if (!InSheetMode() || HitTag(m_press.hit) != kHitFrame)
         return;
     const uint32_t hit = m_press.hit;
@@ -32,6 +36,28 @@ void MouseInput::LeftPress(QPoint cg, bool control, bool shift)
         m_actions.SelectThumbnail(hit, true);
     } else if (selected || !control) {
         m_actions.SelectThumbnail(hit, true);
+    }
+}
+
+void MouseInput::HybridPress(uint32_t hit)
+{
+    const uint32_t x = HitIndex(hit);
+    const auto slot = static_cast<int>((x >> 8) & 0xFF);
+    switch (HitTag(hit)) {
+    case kHitHybridArrow:
+        m_actions.MoveHybridSheet(x == 0);
+        break;
+    case kHitHybridName:
+        m_actions.SwapHybridSheet(static_cast<int>(x));
+        break;
+    case kHitHybridPage:
+        m_actions.ChangeHybridSheet(slot, static_cast<int>(((x & 0xFF) - 1) & 0xFF), true);
+        break;
+    case kHitHybridFrame:
+        m_actions.ChangeHybridSheet(slot, 0, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -71,6 +97,8 @@ void MouseInput::LeftRelease(QPoint cg, bool inArea, bool control, bool shift)
         }
         return;
     }
+    if (HitTag(press.hit) == kHitSheetTag && HitIndex(press.hit) >= 1 && HitIndex(press.hit) <= 2 && shift)
+        m_actions.SelectAllCategory();
     if (tag == kHitLeftSheet || tag == kHitRightSheet)
         m_actions.MoveToSheet(HitIndex(hit));
     else if (tag == kHitBundleSheet)
@@ -114,9 +142,13 @@ void MouseInput::RightRelease(QPoint cg, bool inArea)
             m_actions.UnSelectAllThumbnail();
             m_actions.Redraw();
         }
-    } else if (HitTag(hit) == kHitFrame && HitTag(press.hit) == kHitFrame && !m_actions.IsSelectedHit(hit)) {
-        m_actions.UnSelectAllThumbnail();
-        m_actions.SelectThumbnail(hit, true);
+        m_actions.ShowContextMenu(false);
+    } else if (HitTag(hit) == kHitFrame) {
+        if (HitTag(press.hit) == kHitFrame && !m_actions.IsSelectedHit(hit)) {
+            m_actions.UnSelectAllThumbnail();
+            m_actions.SelectThumbnail(hit, true);
+        }
+        m_actions.ShowContextMenu(true);
     }
 }
 

@@ -38,9 +38,19 @@ public:
         virtual void MoveToBundle(uint32_t bundleId) = 0;
         virtual void MovePage(int delta, bool fromEnd) = 0;
         virtual void OpenHit(uint32_t hitId) = 0;
+        /// Selects every entry of the centre sheet's group.
+        virtual void SelectAllCategory() = 0;
+        /// Scrolls the hybrid view's strip of groups one back or forward.
+        virtual void MoveHybridSheet(bool back) = 0;
+        /// Brings the group of a hybrid slot into the centre.
+        virtual void SwapHybridSheet(int slot) = 0;
+        /// Leafs through the group of a hybrid slot.
+        virtual void ChangeHybridSheet(int slot, int step, bool wrap) = 0;
         virtual void Redraw() = 0;
         virtual bool IsBusy() const = 0;
         virtual const ViewSettings& ViewState() const = 0;
+        /// The context menu, for the selection (`onItem`) or for no item.
+        virtual void ShowContextMenu(bool onItem) = 0;
     };
 
     explicit MouseInput(Actions& actions) : m_actions(actions) {}
@@ -57,6 +67,7 @@ public:
 
 private:
     bool InSheetMode() const;
+    void HybridPress(uint32_t hit);
 
     Actions& m_actions;
     MouseRecord m_press;

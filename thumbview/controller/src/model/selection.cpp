@@ -1,5 +1,7 @@
 #include "model/selection.h"
 
+#include <pagemodel/file_system.h>
+
 namespace trevant {
 
 int Selection::FileCount() const
@@ -83,6 +85,16 @@ void Selection::SelectAll(const GroupList& groups, uint32_t mask)
             if (PassesFilter(*entry, mask))
                 Append({g, page, entry});
     }
+}
+
+void Selection::SelectGroup(const GroupList& groups, int group, uint32_t mask)
+{
+    CThumbnailPage* page = groups.Page(group);
+    if (!page)
+        return;
+    for (const ThumbnailPtr& entry : page->Entries())
+        if (PassesFilter(*entry, mask) && IsValidPath(entry->GetFullPath()))
+            Append({group, page, entry});
 }
 
 void Selection::Invert(const GroupList& groups, uint32_t mask)

@@ -44,6 +44,8 @@ public:
     void SelectRange(const GroupList& groups, uint32_t mask, const CThumbnail* anchor, const CThumbnail* clicked);
     /// Selects every entry of every group that passes the filter, folders included.
     void SelectAll(const GroupList& groups, uint32_t mask);
+    /// Adds every entry of one group that passes the filter and whose file is still there, on all its pages.
+    void SelectGroup(const GroupList& groups, int group, uint32_t mask);
     /// Inverts the selection over every entry that passes the filter.
     void Invert(const GroupList& groups, uint32_t mask);
     /// The records and the place of the last one, to be put back after a rebuild with `Restore`.

@@ -21,6 +21,10 @@ inline constexpr uint32_t kFocus = 16;
 inline constexpr std::array<int, 5> kSheetCounts{3, 5, 7, 9, 13};
 inline constexpr std::array<int, 3> kThumbnailSizes{145, 110, 90};
 inline constexpr QSize kDecodeSize{160, 120};
+/// The centre sheet's share of the width while it carries an information list.
+inline constexpr float kListSheetSize = 0.8F;
+/// The side of a frame beside an information list.
+inline constexpr uint32_t kListFrameSize = 95;
 
 /// The layout values of the view and the modes it is in. User-interface thread only.
 struct ViewSettings
@@ -45,7 +49,7 @@ struct ViewSettings
     /// The height of a frame.
     uint32_t ThumbnailSize() const
     {
-        return IsInfoMode() ? 95 : static_cast<uint32_t>(kThumbnailSizes[thumbSize < 3 ? thumbSize : 1]);
+        return IsInfoMode() ? kListFrameSize : static_cast<uint32_t>(kThumbnailSizes[thumbSize < 3 ? thumbSize : 1]);
     }
 };
 

@@ -27,6 +27,8 @@ inline constexpr uint32_t kPictureBits = 0x00F;
 inline constexpr uint32_t kNewFrame = kType;
 /// A decoded frame.
 inline constexpr uint32_t kDecodedFrame = kThumbnail | kName | kImageSize | kType;
+/// A decoded frame beside the file list.
+inline constexpr uint32_t kFileListFrame = kDecodedFrame | kFileSize | kBpp | kDate;
 } // namespace fib
 
 /// The string of a kind's name, or 0 for a kind without one.

@@ -10,6 +10,13 @@ SheetBook::SheetBook(Needs needs) : m_needs(std::move(needs)), m_slots(m_needs.p
 
 SheetBook::~SheetBook() = default;
 
+void SheetBook::SetCenterPage(PageInfo page)
+{
+    m_centre = page;
+    if (m_needs.centreChanged)
+        m_needs.centreChanged(page);
+}
+
 void SheetBook::MakeSheetController()
 {
     m_sheets.reset();
@@ -49,6 +56,7 @@ void SheetBook::EraseAllSheet()
     if (CGFXManager* engine = m_needs.device.Engine())
         engine->BundleSheet_DeleteAll();
     ClearPage();
+    m_needs.hybrid.Reset();
 }
 
 HRESULT SheetBook::CGSetAllPage()
@@ -177,10 +185,12 @@ HRESULT SheetBook::AdjustCGSheet(int progress, bool fromWorker)
             m_slots.items.emplace_back();
     }
     const int k = std::min(static_cast<int>(fresh.size()), count);
+    const bool hybrid = m_needs.settings.Is(mode::kHybrid);
     for (int i = 0; i < k; ++i) {
         if (cancelled())
             return S_OK;
-        if (!fresh[i].page) {
+        // The hybrid view shows only the centre group on its sheets; the other groups have their own strip.
+        if (!fresh[i].page || (hybrid && fresh[i].info.group != m_centre.group)) {
             DelCGSheet(i);
             continue;
         }
@@ -244,6 +254,8 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
         const HRESULT result = AdjustCGSheet(progressBase, checkCancel);
         if (SUCCEEDED(result) && m_sheets)
             m_sheets->ResetAll();
+        if (SUCCEEDED(result) && m_needs.centreChanged)
+            m_needs.centreChanged(m_centre);
         report(100);
         report(-1);
         moved = SUCCEEDED(result);
@@ -286,6 +298,8 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
             fresh.pop_front();
         else
             fresh.pop_back();
+        if (m_needs.settings.Is(mode::kHybrid) && slot.page && slot.info.group != group)
+            slot = Slot{};
         MoveCGSheet(std::move(slot), forward);
         ++turned;
         report(progressBase + (100 - progressBase) / 2 + (100 - progressBase) * turned / (2 * d));
@@ -301,6 +315,7 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
     SetCenterPage({group, page});
     CGFXManager* engine = m_needs.device.Engine();
     if (turned > 0) {
+        m_needs.hybrid.Adjust(m_centre);
         if (m_needs.settings.IsInfoMode() && engine)
             engine->InfoMode_SetVisible(false);
         if (engine && m_sheets)
@@ -352,6 +367,9 @@ void SheetBook::MovePage(int delta, bool fromEnd)
     }
     if (!groups.IsValid(target.group))
         return;
+    // The hybrid view pages only through its centre group.
+    if (m_needs.settings.Is(mode::kHybrid) && target.group != m_centre.group)
+        target = {m_centre.group, delta < 0 ? 0 : groups.PagesOf(m_centre.group, layout) - 1};
     SetPage(target.group, target.page, 0, false, fromEnd);
 }
 
@@ -375,9 +393,12 @@ int SheetBook::RefreshSheets(PageInfo centre, bool redraw, bool setAllMode, int 
     SetCenterPage(centre);
     if (FAILED(AdjustCGSheet(progressBase, false)))
         return 0;
+    m_needs.hybrid.Adjust(m_centre);
     CGSetAllPage();
     if (redraw)
         m_needs.device.Update();
+    if (m_needs.sheetsRefreshed)
+        m_needs.sheetsRefreshed();
     return 1;
 }
 

@@ -278,6 +278,28 @@ HRESULT CSheetController::DeleteSheet(int slot)
     return m_engine.SheetDelete(page->GetUniqueID());
 }
 
+HRESULT CSheetController::SetViewMode(CUBELUME_VIEWMODE view, CUBELUME_THUMBNAILMODE thumbnailMode)
+{
+    if (thumbnailMode > CUBELUME_THUMBNAILMODE_DETAIL_LIST || view == CUBELUME_VIEWMODE_FOCUS)
+        return E_INVALIDARG;
+    if (m_engine.GetViewMode() == view &&
+        (view != CUBELUME_VIEWMODE_SHEETS || m_engine.GetThumbnailMode() == thumbnailMode))
+        return S_FALSE;
+    if (view == CUBELUME_VIEWMODE_HYBRID)
+        return m_engine.SetViewMode(CUBELUME_VIEWMODE_HYBRID, CUBELUME_THUMBNAILMODE_GRID);
+    FOCUS_COUNT windows = 0;
+    if (SUCCEEDED(m_engine.Focus_GetWindowCount(&windows)))
+        for (int i = 0; i < windows; ++i)
+            if (const uint32_t frame = m_engine.Focus_GetFrameID(static_cast<uint32_t>(i)); frame != kGfxNoId)
+                m_engine.Focus_SelectCursor_Select(frame, false);
+    // The sheet's size is laid out for the view that is on, so it follows the switch.
+    const HRESULT result = m_engine.SetViewMode(CUBELUME_VIEWMODE_SHEETS, thumbnailMode);
+    m_engine.Sheet_SetSize(thumbnailMode == CUBELUME_THUMBNAILMODE_GRID
+                               ? static_cast<float>(m_settings.centerSheetRate) * 0.01F
+                               : kListSheetSize);
+    return result;
+}
+
 std::optional<PageInfo> CSheetController::BundlePage(uint32_t bundleId) const
 {
     uint32_t group = 0;

@@ -36,6 +36,9 @@ public:
     bool SetFrameSelect(uint32_t sheet, uint32_t frame, bool select);
     uint32_t HitTest(QPoint point) const;
     HRESULT DeleteSheet(int slot);
+    /// Puts the engine in the sheet view, with a grid or one of the two lists, or in the hybrid view. The focus view is
+    /// entered through the focus windows control. 1 when the engine is in that view already.
+    HRESULT SetViewMode(CUBELUME_VIEWMODE view, CUBELUME_THUMBNAILMODE thumbnailMode);
     /// The {group, page} that a bundle sheet stands for.
     std::optional<PageInfo> BundlePage(uint32_t bundleId) const;
 

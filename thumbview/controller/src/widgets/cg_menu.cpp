@@ -5,6 +5,7 @@
 
 #include <platform/settings.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -45,13 +46,18 @@ protected:
 
 QString StyleSheet()
 {
+    // Named colours, since a style sheet's palette() takes the active group's colours even for a greyed item.
+    const QPalette palette = QApplication::palette();
     return QStringLiteral("QMenu { background: %1; border: 1px solid #2C5767; }"
-                          "QMenu::item { padding: 3px 20px 3px 20px; background: transparent; }"
-                          "QMenu::item:selected { background: %2; color: palette(highlighted-text); }"
-                          "QMenu::item:disabled { color: palette(mid); }"
+                          "QMenu::item { padding: 3px 20px 3px 20px; background: transparent; color: %3; }"
+                          "QMenu::item:selected { background: %2; color: %4; }"
+                          "QMenu::item:disabled { color: %5; }"
                           "QMenu::item:disabled:selected { background: transparent; }"
                           "QMenu::separator { height: 6px; margin: 0; }")
-        .arg(kNormalBackground.name(), kSelectedBackground.name());
+        .arg(kNormalBackground.name(), kSelectedBackground.name(),
+             palette.color(QPalette::Active, QPalette::WindowText).name(),
+             palette.color(QPalette::Active, QPalette::HighlightedText).name(),
+             palette.color(QPalette::Disabled, QPalette::WindowText).name());
 }
 
 } // namespace

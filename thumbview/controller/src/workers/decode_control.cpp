@@ -4,12 +4,17 @@
 
 #include <pagemodel/kinds.h>
 
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 
 namespace trevant {
 
 namespace {
+
+// The decode trace, for measuring the road from a folder to its shown thumbnails; off unless QT_LOGGING_RULES has
+// "pictavo.trevant.decode.debug=true".
+Q_LOGGING_CATEGORY(lcDecode, "pictavo.trevant.decode", QtWarningMsg)
 
 /// Bitmaps from this size on wait for everything else of their sheet.
 constexpr uint64_t kLargeBitmap = 0xA00000;
@@ -32,8 +37,16 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
     connect(&m_collect, &QTimer::timeout, this, [this] {
         const bool running = m_worker->IsActive();
         Drain();
-        if (!running)
+        if (!running) {
             m_collect.stop();
+            if (lcDecode().isDebugEnabled()) {
+                m_device.WhenShown(
+                    [folder = CentreFolder()] { qCDebug(lcDecode, "decoding ended in %s", qUtf8Printable(folder)); });
+                // The trace waits for a drawing; one is due already unless the last frames were drawn before.
+                if (!m_repaint.isActive())
+                    m_device.Invalidate(true);
+            }
+        }
     });
 }
 
@@ -63,6 +76,7 @@ void DecodeControl::SetThreads(int threads)
 void DecodeControl::Start()
 {
     m_worker->Stop();
+    m_centreTraced = false;
     const int count = m_settings.Slots();
     const int centre = m_settings.Centre();
     std::vector<CDecodeWorker::Item> pictures;
@@ -99,6 +113,9 @@ void DecodeControl::Start()
     pictures.insert(pictures.end(), folders.begin(), folders.end());
     pictures.insert(pictures.end(), large.begin(), large.end());
     m_worker->SetQueue(std::move(pictures));
+    // The file list shows sizes, depths and dates; the detail list the camera's facts.
+    m_worker->SetFrameContent(m_settings.Is(mode::kFileInfo) ? fib::kFileListFrame : fib::kDecodedFrame,
+                              m_settings.Is(mode::kCameraInfo));
     BeginThread();
 }
 
@@ -137,6 +154,39 @@ void DecodeControl::Drain()
     }
     for (const DecodedFrame& frame : frames)
         Apply(frame);
+    if (!frames.empty() && !m_centreTraced && lcDecode().isDebugEnabled())
+        TraceCentreShown();
+}
+
+QString DecodeControl::CentreFolder() const
+{
+    std::lock_guard lock(m_slots.mutex);
+    const CThumbnailPage* page = m_slots.PageAt(m_settings.Centre());
+    if (!page || page->Entries().empty())
+        return {};
+    const ThumbnailPtr real = page->Entries().front()->GetAlias();
+    return real ? real->GetParentPath() : QString();
+}
+
+void DecodeControl::TraceCentreShown()
+{
+    int count = 0;
+    {
+        std::lock_guard lock(m_slots.mutex);
+        const CThumbnailPage* page = m_slots.PageAt(m_settings.Centre());
+        if (!page)
+            return;
+        for (const ThumbnailPtr& copy : page->Entries()) {
+            const ThumbnailPtr real = copy->GetAlias();
+            if (!real || !m_worker->IsDone(real.get()))
+                return;
+            ++count;
+        }
+    }
+    m_centreTraced = true;
+    m_device.WhenShown([count, folder = CentreFolder()] {
+        qCDebug(lcDecode, "centre sheet shown: %d pictures of %s", count, qUtf8Printable(folder));
+    });
 }
 
 void DecodeControl::Apply(const DecodedFrame& frame)
@@ -151,7 +201,7 @@ void DecodeControl::Apply(const DecodedFrame& frame)
     if (sheet == kGfxNoId)
         return;
     const QBIMAGE& image = frame.record->GetImage();
-    const HRESULT result = engine->FrameChange(sheet, frame.frameId, &image, nullptr);
+    const HRESULT result = engine->FrameChange(sheet, frame.frameId, &image, frame.block.get());
     engine->FrameSetCut(sheet, frame.frameId, real.IsCut() ? CUBELUME_FRAMECUT_ON : CUBELUME_FRAMECUT_OFF);
     engine->FrameSetSel(sheet, frame.frameId, real.IsSelect() ? CUBELUME_FRAMESELECT_ON : CUBELUME_FRAMESELECT_OFF);
     if (FAILED(result)) {

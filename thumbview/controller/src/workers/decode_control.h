@@ -50,6 +50,10 @@ private:
     void Make(int threads);
     /// Applies what the worker handed over since the last call.
     void Drain();
+    /// With the decode trace on, tells once a run when the pane first shows the centre sheet complete.
+    void TraceCentreShown();
+    /// The folder of the first entry of the centre sheet, for the trace.
+    QString CentreFolder() const;
 
     CgDevice& m_device;
     const OvCGPageList& m_slots;
@@ -61,6 +65,7 @@ private:
     /// The frames that the worker has delivered and the user-interface thread has not applied yet.
     std::mutex m_deliveredMutex;
     std::deque<DecodedFrame> m_delivered;
+    bool m_centreTraced = false;
 };
 
 } // namespace trevant

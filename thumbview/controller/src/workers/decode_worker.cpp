@@ -1,10 +1,26 @@
 #include "workers/decode_worker.h"
 
+#include "focus/property_info_reader.h"
+
+#include <pagemodel/kinds.h>
+
 #include <chrono>
 
 namespace trevant {
 
 namespace {
+
+/// The block of the detail list: the DV camera's facts for a DV still, a still camera's for every other file.
+PROPERTY_INFO CameraFacts(const CThumbnail& entry)
+{
+    PictureProperties camera;
+    MovieProperties movie;
+    if (FAILED(CPropertyInfoReader().GetPropertyInfo(entry.GetFullPath(), nullptr, &camera, nullptr, &movie)))
+        return {};
+    if (entry.GetType() == FileKind::kDvStill)
+        return movie;
+    return camera;
+}
 
 /// How far the pool may run ahead of the frame that is delivered next.
 int LookAhead(const WorkPool& pool)
@@ -94,15 +110,21 @@ int CDecodeWorker::Run()
                 next.frame.frameId = item.frameId;
                 next.frame.generation = generation;
                 if (item.entry) {
-                    auto record = std::make_shared<CFrameImageBuilder>(*item.entry, fib::kDecodedFrame, m_decodeSize);
+                    auto record = std::make_shared<CFrameImageBuilder>(*item.entry, m_flags, m_decodeSize);
                     next.frame.record = record;
+                    std::shared_ptr<PROPERTY_INFO> block;
+                    if (m_cameraFacts)
+                        block = std::make_shared<PROPERTY_INFO>();
+                    next.frame.block = block;
                     const QSize size = m_decodeSize;
-                    next.done = m_pool.Submit([record, entry = item.entry, size, cancel] {
+                    next.done = m_pool.Submit([record, block, entry = item.entry, size, cancel] {
                         if (*cancel)
                             return;
                         entry->SetDecodeSize(size);
                         record->GetImage();
                         entry->IsExif();
+                        if (block)
+                            *block = CameraFacts(*entry);
                     });
                 }
                 running.push_back(std::move(next));

@@ -25,6 +25,8 @@ struct DecodedFrame
     uint32_t frameId = 0;
     uint64_t generation = 0;
     std::shared_ptr<CFrameImageBuilder> record;
+    /// The camera's facts for the detail list, when it is shown.
+    std::shared_ptr<PROPERTY_INFO> block;
 };
 
 /// Gives the frames of the sheets their pictures. Its thread walks the queue and keeps the pool busy a little ahead of
@@ -61,6 +63,14 @@ public:
     void Forget(const CThumbnail* entry) { m_done.erase(entry); }
     void ForgetAll() { m_done.clear(); }
 
+    /// What each frame record holds (`fib` bits), and whether the camera's facts are read as well. Only while the
+    /// worker is stopped.
+    void SetFrameContent(uint32_t flags, bool cameraFacts)
+    {
+        m_flags = flags;
+        m_cameraFacts = cameraFacts;
+    }
+
     /// The generation whose results are current; every stop starts a new one.
     uint64_t Generation() const { return m_generation; }
 
@@ -71,6 +81,8 @@ private:
     WorkPool& m_pool;
     const QSize m_decodeSize;
     Deliver m_deliver;
+    uint32_t m_flags = fib::kDecodedFrame;
+    bool m_cameraFacts = false;
     mutable std::mutex m_queueMutex;
     std::deque<Item> m_queue;
     std::set<const CThumbnail*> m_done;
