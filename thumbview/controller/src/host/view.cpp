@@ -358,6 +358,12 @@ void View::CGClientResize(bool active)
             m_device.Update();
         }
     }
+    // The lists follow their frames to the new size.
+    if (m_settings.IsInfoMode()) {
+        m_device.Update();
+        engine->InfoMode_Initialize();
+        engine->InfoMode_SetVisible(true);
+    }
     if (m_status && !IsChangingFolder()) {
         m_status->SetProgress(-1);
         ShowFileCount();
