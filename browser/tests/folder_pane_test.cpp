@@ -14,6 +14,8 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -295,6 +297,28 @@ TEST_F(FolderPaneTest, ADragStartsOnlyWhenEverySelectedFolderMayBeCopiedOrMoved)
         EXPECT_EQ(data->urls(), urls) << name;
         EXPECT_EQ(data->data(QLatin1String(kBrowserFolderPathFormat)), folders + '\0') << name;
     }
+}
+
+TEST_F(FolderPaneTest, ADragPassingOverTheTreeGivesItsSelectionBack)
+{
+    Open({QStringLiteral("A"), QStringLiteral("B")});
+    Click(QStringLiteral("A"));
+    SourceTreeCtrl* tree = Tree();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(root + QStringLiteral("/B"))});
+    // The sample plug-in takes no drop anywhere.
+    const QPoint point = tree->visualItemRect(tree->topLevelItem(1)).center();
+    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted()); // else the tree would never hear that the drag left
+    QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &move);
+    EXPECT_FALSE(move.isAccepted());
+    EXPECT_EQ(tree->GetSelectedCount(), 0);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(tree->viewport(), &leave);
+    ASSERT_EQ(tree->GetSelectedCount(), 1);
+    EXPECT_EQ(tree->GetItemData(tree->GetFirstSelectedItem())->path, root + QStringLiteral("/A"));
 }
 
 TEST_F(FolderPaneTest, AFavouriteGoesUpFromAnyOtherFolderAlsoOneThatDiffersOnlyInCase)
