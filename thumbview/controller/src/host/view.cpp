@@ -536,6 +536,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_device.Invalidate();
         }
         return false;
+    case QEvent::Leave:
+        // Nothing of the focus view stays lit once the pointer has left the pane.
+        if (m_settings.Is(mode::kFocus) && m_focus && IsCG())
+            m_focus->OnMouseMove({}, kHitNothing, false);
+        return false;
     case QEvent::MouseMove:
         if (m_settings.Is(mode::kFocus) && m_focus && IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
             OnFocusMouse(event);
