@@ -365,10 +365,13 @@ void View::CGClientResize(bool active)
         return;
     }
     engine->Frame_SetSize(m_settings.ThumbnailSize());
-    engine->Sheet_SetSize(m_settings.IsInfoMode() ? kListSheetSize
-                                                  : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
-    if (m_focus && m_settings.Is(mode::kFocus))
+    engine->Sheet_SetSize(m_settings.HasListSheets() ? kListSheetSize
+                                                     : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    if (m_focus && m_settings.Is(mode::kFocus)) {
+        // Under the focus view the sheets keep the layout that it returns to.
+        engine->Sheet_SetThumbnailMode(SheetsUnderFocus());
         m_focus->Relayout();
+    }
     uint32_t columns = 1;
     uint32_t rows = 1;
     engine->Frame_GetCount(&columns, &rows);
