@@ -157,6 +157,7 @@ bool View::Initialize()
     pane->setAttribute(Qt::WA_OpaquePaintEvent);
     pane->setFocusPolicy(Qt::StrongFocus);
     pane->setMouseTracking(true);
+    pane->setAcceptDrops(true);
     pane->installEventFilter(this);
     m_device.Bind(pane, m_binding.offset, m_binding.background);
 
@@ -514,6 +515,18 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_mouse.RightRelease(m_device.ToCg(point), inArea(point));
         return true;
     }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (IsDragging())
+            return true;
+        if ((mouse->buttons() & Qt::LeftButton) && IsCG() && !m_lock.IsLocked())
+            OnMouseDrag(m_device.ToCg(mouse->position().toPoint()));
+        return false;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return OnDragEvent(event);
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint();
