@@ -19,10 +19,10 @@
 #include <QThread>
 
 #include <sched.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -127,18 +127,30 @@ private:
     QString m_name;
 };
 
-/// The processor time of a process so far, in seconds.
-double ProcessorSeconds(qint64 pid)
+/// The processor time that each thread of a process has had so far, in nanoseconds. The scheduler's own count is
+/// exact; the times in /proc/PID/stat are tick samples scaled after the fact, and over a few seconds they can lag or
+/// jump by a tenth of a second.
+std::map<QString, qint64> ThreadTimes(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    // The fields after the name in brackets, which may hold spaces: state is the first, utime the 12th.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    std::map<QString, qint64> times;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + u'/' + thread + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            times[thread] = schedstat.readAll().split(' ').front().toLongLong();
+    }
+    return times;
+}
+
+/// The processor time that a process had between two readings of its threads, in seconds.
+double ProcessorSeconds(const std::map<QString, qint64>& before, const std::map<QString, qint64>& after)
+{
+    qint64 total = 0;
+    for (const auto& [thread, time] : after) {
+        const auto earlier = before.find(thread);
+        total += time - (earlier == before.end() ? 0 : earlier->second);
+    }
+    return double(total) / 1e9;
 }
 
 /// The resident memory of a process, in MiB.
@@ -254,14 +266,15 @@ std::optional<Figures> RunOnce(const QString& display, const QString& folder)
 
     std::optional<Figures> result;
     if (figures.fullMs > 0 && figures.decodedMs > 0) {
-        const double before = ProcessorSeconds(pid);
+        const std::map<QString, qint64> before = ThreadTimes(pid);
         QElapsedTimer idle;
         idle.start();
         while (idle.elapsed() < kIdleMs) {
             browser.waitForReadyRead(50);
             browser.readAllStandardError();
         }
-        figures.idleCorePercent = 100.0 * (ProcessorSeconds(pid) - before) / (double(idle.elapsed()) / 1000.0);
+        figures.idleCorePercent =
+            100.0 * ProcessorSeconds(before, ThreadTimes(pid)) / (double(idle.elapsed()) / 1000.0);
         figures.residentMiB = ResidentMiB(pid);
         result = figures;
     } else {

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyle>
 #include <QTest>
 #include <QUrl>
 
@@ -177,6 +178,27 @@ TEST_F(FolderPaneTest, EveryFolderIsSentOnceWhateverItsName)
         EXPECT_EQ(main.lastFolder(), root + u'/' + name + u'/') << name.toStdString();
     }
     EXPECT_EQ(main.texts.size(), names.size()) << main.texts.join(u'\n').toStdString();
+}
+
+TEST_F(FolderPaneTest, AClickAnywhereOnAnIconOrLabelPicksTheFolder)
+{
+    Open({QStringLiteral("A"), QStringLiteral("Holidays")});
+    SourceTreeCtrl* tree = Tree();
+    const QFontMetrics metrics(tree->font());
+    // Where the style draws them.
+    const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = tree->topLevelItem(row);
+        const QRect place = tree->visualItemRect(item);
+        const int labelLeft = place.left() + icon + 6;
+        const int points[] = {place.left() + icon / 2, labelLeft,
+                              labelLeft + metrics.horizontalAdvance(item->text(0)) - 2};
+        for (const int x : points) {
+            Click(item->text(0) == u"A" ? QStringLiteral("Holidays") : QStringLiteral("A"));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, place.center().y()));
+            EXPECT_EQ(main.lastFolder(), root + u'/' + item->text(0) + u'/') << item->text(0).toStdString() << x;
+        }
+    }
 }
 
 TEST_F(FolderPaneTest, BackAndForwardWalkTheHistory)

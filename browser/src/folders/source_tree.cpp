@@ -9,6 +9,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace ovidra {
 SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int number, bool multiSelect,
@@ -25,6 +27,8 @@ SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
     setFrameShape(QFrame::NoFrame);
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(icon, icon));
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_title = m_list.GetTitle(&record, m_list.KindOf(&record));
@@ -254,6 +258,23 @@ HTREEITEM SourceTreeCtrl::GetCaretItem() const
 HTREEITEM SourceTreeCtrl::GetDropHilightItem() const
 {
     return m_dropHighlight;
+}
+
+QRect SourceTreeCtrl::LabelRect(HTREEITEM item) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(item);
+    option.text = item->text(0);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (const QIcon shown = item->QTreeWidgetItem::icon(0); !shown.isNull()) {
+        option.icon = shown;
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    }
+    QRect label = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    label.setWidth(std::min(label.width(), fontMetrics().horizontalAdvance(option.text) + 2 * margin));
+    return label;
 }
 
 HTREEITEM SourceTreeCtrl::HitTest(QPoint point) const

@@ -37,10 +37,12 @@ View::View(const CTrevant::Binding& binding)
                   m_selection.Clear();
                   m_mouse.Forget();
                   ReportSelectCount();
-              }}),
+              },
+              [this](PageInfo centre) { TellNaviCentre(centre); }, [this] { TellNaviFolders(); }}),
       m_modes(*this, m_book, m_groups, m_settings, m_device, m_selection, m_hybrid), m_mouse(*this),
       m_zoom(MakeZoomNavigator())
 {
+    m_modes.onModeShown = [this](int naviState, bool sliderEnabled) { OnSheetModeShown(naviState, sliderEnabled); };
     SetFolderChaingingFlag(false);
     m_lock.Reset();
     GetSortType();
@@ -150,6 +152,7 @@ bool View::Initialize()
     for (int i = 0; i < m_slots.Size(); ++i)
         m_book.DelCGSheet(i);
     m_book.ClearPage();
+    m_hybrid.Reset();
     m_book.CreateAllNullPage();
 
     if (!m_binding.position.isEmpty())
@@ -160,6 +163,7 @@ bool View::Initialize()
     pane->setAcceptDrops(true);
     pane->installEventFilter(this);
     m_device.Bind(pane, m_binding.offset, m_binding.background);
+    CreateBars();
 
     const bool software = CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("UseHEL"), 0) == 1;
     if (FAILED(CreateCG(software)))
@@ -197,6 +201,7 @@ void View::OnDestroy()
         m_copyData.clear();
     }
     m_status.reset();
+    DestroyBars();
     m_device.SetHasFocus(false);
     m_device.Bind(nullptr, {}, {});
 }
@@ -354,6 +359,12 @@ void View::CGClientResize(bool active)
             m_device.Update();
         }
     }
+    // The lists follow their frames to the new size.
+    if (m_settings.IsInfoMode()) {
+        m_device.Update();
+        engine->InfoMode_Initialize();
+        engine->InfoMode_SetVisible(true);
+    }
     if (m_status && !IsChangingFolder()) {
         m_status->SetProgress(-1);
         ShowFileCount();
@@ -463,6 +474,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
     QWidget* pane = m_binding.pane;
     if (watched != pane || !pane)
         return false;
+    if (event->type() == WidgetMessage::Kind()) {
+        if (WidgetMessage* message = WidgetMessage::From(event))
+            OnWidgetMessage(*message);
+        return true;
+    }
     const auto inArea = [this](QPoint point) { return m_device.ClientRect().contains(point); };
     switch (event->type()) {
     case QEvent::Paint: {
@@ -473,6 +489,7 @@ bool View::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         EndRename();
         m_suspended = false;
+        PlaceBars();
         CGClientResize(pane->isVisible());
         m_device.Invalidate();
         return false;

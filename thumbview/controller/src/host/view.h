@@ -17,7 +17,11 @@
 #include "support/guards.h"
 #include "support/last_error.h"
 #include "widgets/cg_menu.h"
+#include "widgets/folder_navi.h"
+#include "widgets/hook_tooltip.h"
 #include "widgets/rename_edit.h"
+#include "widgets/skin_slider.h"
+#include "widgets/widget_message.h"
 #include "workers/change_folder_worker.h"
 #include "workers/decode_control.h"
 #include "zoom/zoom_navigator.h"
@@ -111,6 +115,14 @@ public:
     bool IsContinueChangeFolder() const;
     void PostErrorMessage(uint32_t id, uint32_t style);
 
+    // The bars of the pane
+    /// Shows or hides the folder-navigation bar; the 3D area takes the room that it leaves.
+    void ShowFolderNavi(bool show);
+    /// Shows or hides the arrow buttons of the folder-navigation bar.
+    void ShowFolderNaviSliderBtn(bool show);
+    CDlgFolderNavi* FolderNavi() const { return m_folderNavi; }
+    CThumbCountSlider* ThumbCountSlider() const { return m_thumbSlider; }
+    CHookToolTip* ToolTip() const { return m_toolTip.get(); }
     // Menus
     /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
     /// there yet, to learn whether they can be turned.
@@ -190,6 +202,24 @@ private:
     void ReportSelectCount();
     CgDevice::Caption CurrentCaption() const;
     FillContext MakeFillContext();
+
+    // The bars and the tool tip
+    void CreateBars();
+    void DestroyBars();
+    /// Places the bars in the pane and leaves the 3D area the rest.
+    void PlaceBars();
+    void CreateThumbCountSlider();
+    /// Gives the navigation bar the groups and the centre page.
+    void TellNaviFolders();
+    void TellNaviCentre(PageInfo centre);
+    /// A message of one of the pane's own controls.
+    bool OnWidgetMessage(WidgetMessage& message);
+    void OnHScroll(int64_t code, const QObject* sender);
+    void OnThumbnailCountSliderScroll();
+    /// After a switch of the sheet mode: the navigation bar's arrows (state 1) and whether the slider can be used.
+    void OnSheetModeShown(int naviState, bool sliderEnabled);
+    /// The text of the tool tip at the pointer: true when the view answers, with an empty text for none.
+    bool ToolTipText(QString& text) const;
 
     // Messages
     bool OnCopyData(const platform::Message& message);
@@ -276,6 +306,9 @@ private:
     /// Files that another program has taken by a paste or a drop, until they go.
     CVanishWatch m_vanish;
     std::unique_ptr<COvStatusNotifier> m_status;
+    QPointer<CDlgFolderNavi> m_folderNavi;
+    QPointer<CThumbCountSlider> m_thumbSlider;
+    std::unique_ptr<CHookToolTip> m_toolTip;
     std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;

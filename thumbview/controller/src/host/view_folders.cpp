@@ -98,6 +98,8 @@ void View::ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request)
     SetFolderChaingingFlag(true);
     m_changeFolder = std::make_unique<CChangeFolderWorker>(std::move(request), MakeFillContext(), ticket,
                                                            std::move(finished), std::move(stopRequest));
+    if (m_thumbSlider)
+        m_thumbSlider->setEnabled(false);
     m_lock.Take();
     m_changeFolderLocked = true;
     m_device.SetFlipOnly(true);
@@ -158,6 +160,7 @@ void View::OnFolderFilled(std::unique_ptr<FolderChangeResult> result)
     m_changeFolder->Join();
     const int mode = m_changeFolder->Request().nMode;
     m_groups = std::move(result->groups);
+    TellNaviFolders();
     bool shown = result->added;
     if (result->added) {
         m_book.SetCenterPage({0, -1});
@@ -184,6 +187,12 @@ void View::OnFolderFilled(std::unique_ptr<FolderChangeResult> result)
 void View::OnThreadChangeFolderDestroy()
 {
     PostToWindow(kToolBarWindow, kEnableViewLists, 0, m_groups.IsEmpty() ? 0 : 1);
+    if (m_thumbSlider) {
+        if (!m_groups.IsEmpty())
+            m_thumbSlider->setEnabled(!m_settings.IsInfoMode());
+        else if (m_settings.Is(mode::kFocus))
+            m_thumbSlider->setEnabled(false);
+    }
     if (IsChangingFolder())
         return;
     SetFolderChaingingFlag(false);
@@ -220,6 +229,7 @@ bool View::GotoFolder(const CThumbnailGroupInfo& info, const QString& name, cons
     SetFolderChaingingFlag(false);
     if (!added)
         return false;
+    TellNaviFolders();
     m_book.SetPage(0, 0, 100, false, false);
     const QString report = QStringLiteral("%1|%2|%3|%4||")
                                .arg(static_cast<int>(groupInfo.GetGroupID()) - 1)

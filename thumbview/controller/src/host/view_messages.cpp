@@ -61,6 +61,9 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     } else if (id == ov3d.shortcutKey) {
         OnShortCut(static_cast<int>(message.wParam));
         handled = true;
+    } else if (id == ov3d.sliderScroll) {
+        OnThumbnailCountSliderScroll();
+        handled = true;
     } else if (id == ov3d.folderNavi) {
         OnFolderNaviMessage(message.wParam, message.lParam, &local);
         handled = true;

@@ -159,6 +159,8 @@ int View::SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, u
     if (!onlyDate)
         m_book.EraseAllSheet();
     m_settings.thumbSize = thumbSize;
+    if (m_thumbSlider)
+        m_thumbSlider->setValue(static_cast<int>(thumbSize));
     m_settings.sheetCount = sheetCount;
     m_settings.centerSheetRate = rate;
     m_settings.useDateTimeOriginal = dto;

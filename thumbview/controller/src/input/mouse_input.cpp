@@ -24,6 +24,11 @@ bool MouseInput::InSheetMode() const
            !m_actions.ViewState().Is(mode::kFocus);
 }
 
+bool MouseInput::InFocusView() const
+{
+    return m_actions.ViewState().Is(mode::kFocus);
+}
+
 void MouseInput::LeftPress(QPoint cg, bool control, bool shift)
 {
     if (m_actions.IsBusy())
@@ -125,7 +130,7 @@ void MouseInput::LeftRelease(QPoint cg, bool inArea, bool control, bool shift)
 void MouseInput::LeftDoubleClick(QPoint cg, bool inArea)
 {
     m_press.Reset();
-    if (m_actions.IsBusy() || !inArea || !InSheetMode())
+    if (m_actions.IsBusy() || !inArea || InFocusView())
         return;
     const uint32_t hit = m_actions.HitTest(cg);
     if (HitTag(hit) != kHitFrame)
@@ -136,7 +141,7 @@ void MouseInput::LeftDoubleClick(QPoint cg, bool inArea)
 
 void MouseInput::RightPress(QPoint cg)
 {
-    if (m_actions.IsBusy() || !InSheetMode())
+    if (m_actions.IsBusy() || InFocusView())
         return;
     m_press.point = cg;
     m_press.hit = m_actions.HitTest(cg);
@@ -151,7 +156,7 @@ void MouseInput::RightRelease(QPoint cg, bool inArea)
 {
     const MouseRecord press = m_press;
     m_press.Reset();
-    if (m_actions.IsBusy() || !inArea || !InSheetMode())
+    if (m_actions.IsBusy() || !inArea || InFocusView())
         return;
     const uint32_t hit = m_actions.HitTest(cg);
     if (HitTag(hit) == kHitCenterSheet && hit != kHitNothing) {

@@ -75,7 +75,10 @@ public:
     const MouseRecord& Press() const { return m_press; }
 
 private:
+    /// The grid and the two lists, where presses and releases select.
     bool InSheetMode() const;
+    /// Double clicks and the right button act everywhere but in the focus view, the hybrid view included.
+    bool InFocusView() const;
     void HybridPress(uint32_t hit);
 
     Actions& m_actions;

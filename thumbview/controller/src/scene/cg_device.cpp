@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <iterator>
 #include <utility>
 
 namespace trevant {
@@ -44,7 +45,8 @@ Rect CgDevice::ClientRect() const
     if (!m_pane)
         return {};
     const int top = m_offset.y() + kSubTitleHeight;
-    return Rect{m_offset.x(), top, std::max(m_offset.x(), m_pane->width()), std::max(top, m_pane->height())};
+    return Rect{m_offset.x(), top, std::max(m_offset.x(), m_pane->width()),
+                std::max(top, m_pane->height() - m_bottomBand)};
 }
 
 QPoint CgDevice::ToCg(QPoint pane) const
@@ -118,8 +120,8 @@ void CgDevice::Paint()
         m_engine->SideLine_SetDraw(true);
         m_engine->SetGFXAreaSize(&destination, &source);
         // The engine repaints the pane itself once it has drawn.
-        if (m_whenDrawn)
-            m_whenShown = std::exchange(m_whenDrawn, {});
+        std::move(m_whenDrawn.begin(), m_whenDrawn.end(), std::back_inserter(m_whenShown));
+        m_whenDrawn.clear();
         result = m_flipOnly ? m_engine->FlipBuffer(&destination, &source)
                             : m_engine->RenderBuffer(&destination, &source, m_animEnable);
     }
@@ -188,8 +190,8 @@ void CgDevice::PaintEvent(QPainter& painter)
     painter.setPen(QColor(RedOf(rim), GreenOf(rim), BlueOf(rim)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(0, m_offset.y()), whole.bottomRight()).adjusted(0, 0, -1, -1).normalized());
-    if (m_whenShown)
-        std::exchange(m_whenShown, {})();
+    for (const std::function<void()>& shown : std::exchange(m_whenShown, {}))
+        shown();
 }
 
 void CgDevice::DrawSubTitle(QPainter& painter)
@@ -199,7 +201,8 @@ void CgDevice::DrawSubTitle(QPainter& painter)
     const Caption shown = caption ? caption() : Caption{};
     if (!shown.shown)
         return;
-    const QRect box = strip.adjusted(kSubTitleMargin, 3, -kSubTitleMargin - 4, -(kSubTitleHeight - 22));
+    const QRect box =
+        strip.adjusted(kSubTitleMargin, 3, -m_captionReserve - kSubTitleMargin - 4, -(kSubTitleHeight - 22));
     painter.setPen(kCaptionInk);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     QFont font = m_pane->font();

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -57,6 +58,11 @@ public:
 
     /// The 3D area in the pane's coordinates.
     Rect ClientRect() const;
+    /// Leaves a band of this height at the bottom of the pane to the folder-navigation bar.
+    void SetBottomBand(int height) { m_bottomBand = std::max(0, height); }
+    int BottomBand() const { return m_bottomBand; }
+    /// Keeps this width at the right of the caption strip free for the thumbnail-size slider.
+    void SetCaptionReserve(int width) { m_captionReserve = std::max(0, width); }
     /// Where a point of the pane lies in the 3D area.
     QPoint ToCg(QPoint pane) const;
 
@@ -67,7 +73,7 @@ public:
     /// What the pane's paint event draws.
     void PaintEvent(QPainter& painter);
     /// Calls `shown` once, at the end of the first paint event that shows a drawing made from now on.
-    void WhenShown(std::function<void()> shown) { m_whenDrawn = std::move(shown); }
+    void WhenShown(std::function<void()> shown) { m_whenDrawn.push_back(std::move(shown)); }
 
     void SetHasFocus(bool focus) { m_hasFocus = focus; }
     bool HasFocus() const { return m_hasFocus; }
@@ -86,12 +92,14 @@ private:
     COvException& m_lastError;
     QPointer<QWidget> m_pane;
     QPoint m_offset;
+    int m_bottomBand = 0;
+    int m_captionReserve = 0;
     QPixmap m_background;
     std::unique_ptr<CGFXManager> m_engine;
     QTimer m_paintTimer;
     /// Waits for the next drawing, then for the paint event that shows it.
-    std::function<void()> m_whenDrawn;
-    std::function<void()> m_whenShown;
+    std::vector<std::function<void()>> m_whenDrawn;
+    std::vector<std::function<void()>> m_whenShown;
     bool m_painted = true;
     bool m_hasFocus = false;
     bool m_flipOnly = false;

@@ -10,6 +10,13 @@ SheetBook::SheetBook(Needs needs) : m_needs(std::move(needs)), m_slots(m_needs.p
 
 SheetBook::~SheetBook() = default;
 
+void SheetBook::SetCenterPage(PageInfo page)
+{
+    m_centre = page;
+    if (m_needs.centreChanged)
+        m_needs.centreChanged(page);
+}
+
 void SheetBook::MakeSheetController()
 {
     m_sheets.reset();
@@ -247,6 +254,8 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
         const HRESULT result = AdjustCGSheet(progressBase, checkCancel);
         if (SUCCEEDED(result) && m_sheets)
             m_sheets->ResetAll();
+        if (SUCCEEDED(result) && m_needs.centreChanged)
+            m_needs.centreChanged(m_centre);
         report(100);
         report(-1);
         moved = SUCCEEDED(result);
@@ -388,6 +397,8 @@ int SheetBook::RefreshSheets(PageInfo centre, bool redraw, bool setAllMode, int 
     CGSetAllPage();
     if (redraw)
         m_needs.device.Update();
+    if (m_needs.sheetsRefreshed)
+        m_needs.sheetsRefreshed();
     return 1;
 }
 

@@ -37,6 +37,10 @@ public:
         std::function<bool()> shouldContinue;
         /// The selection is emptied with the pages.
         std::function<void()> clearSelection;
+        /// The centre page has changed.
+        std::function<void(PageInfo)> centreChanged = {};
+        /// The sheets were built again, perhaps with other page counts.
+        std::function<void()> sheetsRefreshed = {};
     };
 
     explicit SheetBook(Needs needs);
@@ -54,7 +58,7 @@ public:
     void DropSheetController() { m_sheets.reset(); }
     CSheetController* Sheets() const { return m_sheets.get(); }
 
-    void SetCenterPage(PageInfo page) { m_centre = page; }
+    void SetCenterPage(PageInfo page);
     /// Moves the view to a page: 1 when it moved or there is nothing to show, 0 when refused or cancelled.
     int SetPage(int group, int page, int progressBase, bool checkCancel, bool fromEnd);
     /// Moves to the page that holds an entry; 0 when it is not found or is on the centre page already.

@@ -39,8 +39,13 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
         Drain();
         if (!running) {
             m_collect.stop();
-            if (lcDecode().isDebugEnabled())
-                qCDebug(lcDecode, "decoding ended in %s", qUtf8Printable(CentreFolder()));
+            if (lcDecode().isDebugEnabled()) {
+                m_device.WhenShown(
+                    [folder = CentreFolder()] { qCDebug(lcDecode, "decoding ended in %s", qUtf8Printable(folder)); });
+                // The trace waits for a drawing; one is due already unless the last frames were drawn before.
+                if (!m_repaint.isActive())
+                    m_device.Invalidate(true);
+            }
         }
     });
 }

@@ -1,13 +1,16 @@
 #include "workers/work_pool.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 namespace trevant {
 
 WorkPool::WorkPool(int threads)
 {
+    // The cores that this process may run on, which a cpuset or taskset can make fewer than the machine has.
     if (threads <= 0)
-        threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        threads = std::max(1, QThread::idealThreadCount());
     for (int i = 0; i < threads; ++i)
         m_threads.emplace_back([this] { Serve(); });
 }

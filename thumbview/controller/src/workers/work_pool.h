@@ -15,7 +15,7 @@ namespace trevant {
 class WorkPool
 {
 public:
-    /// 0 threads means one a core.
+    /// 0 threads means one a core that the process may use.
     explicit WorkPool(int threads = 0);
     ~WorkPool();
     WorkPool(const WorkPool&) = delete;
