@@ -174,6 +174,14 @@ void MouseInput::RightRelease(QPoint cg, bool inArea)
     }
 }
 
+void MouseInput::ArmDrag(QPoint cg)
+{
+    m_press.point = cg;
+    m_press.hit = m_actions.HitTest(cg);
+    m_press.count = m_actions.SelectionCount();
+    m_armed = IsDraggable(m_press.hit, m_actions.ViewState().Is(mode::kFocus));
+}
+
 std::optional<uint32_t> MouseInput::DragStart(QPoint cg)
 {
     const bool focusView = m_actions.ViewState().Is(mode::kFocus);

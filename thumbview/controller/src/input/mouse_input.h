@@ -67,6 +67,8 @@ public:
     /// or a focus picture arms the drag; it starts once the pointer has gone 10 pixels one way, and a thumbnail that
     /// is not selected is selected first.
     std::optional<uint32_t> DragStart(QPoint cg);
+    /// Records a press that the focus view handles itself, so that a drag can start from it.
+    void ArmDrag(QPoint cg);
     void Forget()
     {
         m_press.Reset();
