@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QStyle>
 #include <QTest>
 #include <QUrl>
 
@@ -165,6 +164,21 @@ TEST_F(FolderPaneTest, NoMoreThan128FoldersAreSelected)
     ASSERT_TRUE(dialogs.isDone());
     EXPECT_TRUE(dialogs.messages().value(0).startsWith(QLatin1String("The maximum number of folders")));
     EXPECT_EQ(Tree()->GetSelectedCount(), 128);
+}
+
+TEST_F(FolderPaneTest, EachCtrlClickSendsEveryChosenFolder)
+{
+    // The first chosen folder stays the same from the second click on.
+    Open({QStringLiteral("Photos"), QStringLiteral("photos"), QStringLiteral("a|b")});
+    Click(QStringLiteral("Photos"));
+    Click(QStringLiteral("photos"), Qt::ControlModifier);
+    Click(QStringLiteral("a|b"), Qt::ControlModifier);
+    EXPECT_EQ(Tree()->GetSelectedCount(), 3);
+
+    // Each folder of a text is its path and "||".
+    ASSERT_EQ(main.texts.size(), 3) << main.texts.join(u'\n').toStdString();
+    for (int sent = 0; sent < 3; ++sent)
+        EXPECT_EQ(main.texts[sent].count(QStringLiteral("/||")), sent + 1) << main.texts[sent].toStdString();
 }
 
 TEST_F(FolderPaneTest, EveryFolderIsSentOnceWhateverItsName)
