@@ -2,6 +2,7 @@
 
 #include "support/registry_key.h"
 #include "support/resources.h"
+#include "widgets/skin_slider.h"
 
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
@@ -10,6 +11,7 @@
 #include <platform/folders.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QFile>
@@ -20,6 +22,8 @@
 
 namespace trevant::test {
 namespace {
+
+namespace desktop = support::desktop;
 
 /// Puts the stand-in of the adjustment tool where the view looks for the tool.
 void UseStandinAdjuster()
@@ -54,8 +58,8 @@ TEST(FocusView, DoubleClickOpensThePictureAndTheSliderChoosesTheWindows)
     const uint32_t thirdFrame = third->GetUniqueID();
     const QPoint point = host.FramePoint(*third);
     ASSERT_FALSE(point.isNull());
-    QTest::mouseDClick(&host.pane(), Qt::LeftButton, {}, point);
-    ASSERT_TRUE(view.Settings().Is(mode::kFocus));
+    desktop::DoubleClick(host.pane().mapToGlobal(point));
+    ASSERT_TRUE(support::WaitFor([&] { return view.Settings().Is(mode::kFocus); }));
     EXPECT_EQ(StoredMode(), 5u);
     ASSERT_TRUE(host.WaitIdle());
     ASSERT_TRUE(view.Focus());
@@ -71,8 +75,14 @@ TEST(FocusView, DoubleClickOpensThePictureAndTheSliderChoosesTheWindows)
 
     // Each slider position has its number of windows, kept full from the picture shown first.
     CGFXManager& engine = *view.Device().Engine();
+    CThumbCountSlider* slider = view.ThumbCountSlider();
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->maximum(), 3);
+    EXPECT_EQ(slider->value(), 0);
     for (const auto& [position, windows] : std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {3, 6}, {0, 1}}) {
-        EXPECT_TRUE(view.OnThumbnailCountSliderPosition(position));
+        slider->setValue(position);
+        platform::PostMessage(host.panePort(), {Ov3dMessages::Get().sliderScroll, 0, 0});
+        ASSERT_TRUE(support::WaitFor([&, windows = windows] { return view.Settings().focusWindows == windows; }));
         ASSERT_TRUE(host.WaitIdle());
         FOCUS_COUNT shown = 0;
         engine.Focus_GetWindowCount(&shown);
@@ -88,12 +98,13 @@ TEST(FocusView, DoubleClickOpensThePictureAndTheSliderChoosesTheWindows)
     // A right click returns to the sheets with the selection kept.
     const QPoint anywhere = host.PointWithHit(kHitFocusWindow);
     ASSERT_FALSE(anywhere.isNull());
-    QTest::mouseClick(&host.pane(), Qt::RightButton, {}, anywhere);
-    EXPECT_FALSE(view.Settings().Is(mode::kFocus));
+    desktop::Click(host.pane().mapToGlobal(anywhere), 3);
+    ASSERT_TRUE(support::WaitFor([&] { return !view.Settings().Is(mode::kFocus); }));
     EXPECT_EQ(StoredMode(), 1u);
     ASSERT_EQ(view.GetSelection().Records().size(), 1u);
     EXPECT_EQ(view.GetSelection().LastEntry(), RealOf(const_cast<CThumbnail*>(CentreCopy(view, 2))));
     EXPECT_EQ(view.GetFocusCount(&count), S_FALSE);
+    EXPECT_EQ(slider->maximum(), 2) << "the slider sizes the thumbnails again";
 }
 
 TEST(FocusView, TheEffectButtonPreviewsAndLeavingSavesAfterTheNotice)
@@ -116,7 +127,8 @@ TEST(FocusView, TheEffectButtonPreviewsAndLeavingSavesAfterTheNotice)
 
     const QPoint effect = host.PointWithHit(kHitFocusEffectButton);
     ASSERT_FALSE(effect.isNull()) << "the effect button shows where the tool is at hand";
-    QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, effect);
+    desktop::Click(host.pane().mapToGlobal(effect));
+    ASSERT_TRUE(support::WaitFor([&] { return !view.Focus()->Pending().isEmpty(); }));
     ASSERT_TRUE(host.WaitIdle());
     EXPECT_EQ(view.Focus()->Pending(), QStringList{path});
     const QImage adjusted = host.pane().grab().toImage();
@@ -149,6 +161,10 @@ TEST(FocusView, ThePropertyButtonTogglesThePanelAndAClickOnThePictureItsSelectio
 {
     const QString folder = support::TestPath(QStringLiteral("focus-panel"));
     MakeColouredPictures(folder, 3, {160, 120});
+    support::SavePicture(folder + QStringLiteral("/p000.jpg"), support::PhotoLikePicture({640, 480}),
+                         {QStringLiteral("Make=Kestrel Optics"), QStringLiteral("Model=K-20"),
+                          QStringLiteral("ExposureTime=0.008"), QStringLiteral("FNumber=5.6"),
+                          QStringLiteral("DateTimeOriginal=2026:07:14 09:30:05")});
     ViewHost host({1000, 720});
     ASSERT_TRUE(host.ShowFolder(folder));
     View& view = host.view();
@@ -163,7 +179,17 @@ TEST(FocusView, ThePropertyButtonTogglesThePanelAndAClickOnThePictureItsSelectio
     QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, property);
     EXPECT_EQ(engine.Property_IsShow(), 1);
     EXPECT_EQ(engine.PropGetMaxPage(), 3) << "the file, the camera and the format";
+    QTest::qWait(200);
     support::KeepScreenshot(host.pane(), QStringLiteral("focus-property"));
+    const QPoint next = host.PointWithHit(kHitPropertyNext);
+    ASSERT_FALSE(next.isNull());
+    QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, next);
+    EXPECT_EQ(engine.Property_GetPage(), 1);
+    QTest::qWait(200);
+    support::KeepScreenshot(host.pane(), QStringLiteral("focus-property-camera"));
+    QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, next);
+    QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, next);
+    EXPECT_EQ(engine.Property_GetPage(), 0) << "forward from the last page is the first";
     QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, property);
     EXPECT_NE(engine.Property_IsShow(), 1);
 
@@ -179,6 +205,70 @@ TEST(FocusView, ThePropertyButtonTogglesThePanelAndAClickOnThePictureItsSelectio
     EXPECT_TRUE(first->IsSelect());
     EXPECT_EQ(view.QuerySelectCount(QUERYSELECT_CENTER, &selected), S_OK);
     EXPECT_EQ(selected, 1u);
+}
+
+TEST(FocusView, LeftAndRightShowTheNextSetThenTheNextPageAndTheTrashDeletesThePicture)
+{
+    const QString folder = support::TestPath(QStringLiteral("focus-keys"));
+    MakeColouredPictures(folder, 40, {64, 48});
+    ViewHost host({1000, 720});
+    ASSERT_TRUE(host.ShowFolder(folder));
+    View& view = host.view();
+    const int perPage = view.Settings().PerPage();
+    ASSERT_GT(perPage, 4);
+    ASSERT_LT(perPage, 40);
+    const CThumbnail* first = CentreCopy(view, 0);
+    ASSERT_TRUE(view.SelectThumbnail(first->GetUniqueID() | kHitFrame, true));
+    ASSERT_EQ(view.SetFocusMode(true), 1);
+    ASSERT_TRUE(view.OnThumbnailCountSliderPosition(2));
+    ASSERT_TRUE(host.WaitIdle());
+    const auto firstShown = [&] { return RealOf(const_cast<CThumbnail*>(CentreCopy(view, 0))); };
+    const auto shownIndex = [&] {
+        const uint32_t frame = view.Focus()->ShownFrames().front();
+        for (int i = 0; i < perPage; ++i)
+            if (CentreCopy(view, i)->GetUniqueID() == frame)
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(shownIndex(), 0);
+    desktop::PressKeys(QStringLiteral("Right"));
+    ASSERT_TRUE(support::WaitFor([&] { return shownIndex() == 4; }));
+    // Sets go on until the last four pictures of the page; then the page turns.
+    while (perPage - shownIndex() > 4) {
+        const int before = shownIndex();
+        desktop::PressKeys(QStringLiteral("Right"));
+        ASSERT_TRUE(support::WaitFor([&] { return shownIndex() != before; }));
+    }
+    EXPECT_EQ(view.Book().Centre().page, 0);
+    const CThumbnail* lastOfFirst = firstShown();
+    desktop::PressKeys(QStringLiteral("Right"));
+    ASSERT_TRUE(support::WaitFor([&] { return view.Book().Centre().page == 1; }));
+    ASSERT_TRUE(host.WaitIdle());
+    EXPECT_EQ(shownIndex(), 0) << "a new page starts at its first picture";
+    EXPECT_NE(firstShown(), lastOfFirst);
+    desktop::PressKeys(QStringLiteral("Left"));
+    ASSERT_TRUE(support::WaitFor([&] { return view.Book().Centre().page == 0; }));
+    ASSERT_TRUE(host.WaitIdle());
+    EXPECT_EQ(shownIndex(), perPage - 4) << "going back shows the end of the page";
+
+    // The trash button deletes the window's picture after asking, and the windows stay full.
+    const uint32_t frame = view.Focus()->ShownFrames().front();
+    QString path;
+    for (int i = 0; i < perPage; ++i)
+        if (CentreCopy(view, i)->GetUniqueID() == frame)
+            path = CentreCopy(view, i)->GetFullPath();
+    const QPoint trash = host.PointWithHit(kHitFocusTrashButton | (frame & 0xFFFF));
+    ASSERT_FALSE(trash.isNull());
+    support::DialogScript script;
+    script.press(QStringLiteral("Yes"));
+    QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, trash);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_TRUE(host.WaitIdle());
+    EXPECT_TRUE(view.Settings().Is(mode::kFocus));
+    EXPECT_EQ(view.Focus()->ShownFrames().size(), 4u);
+    for (const ThumbnailPtr& entry : view.Groups().Page(0)->Entries())
+        EXPECT_NE(entry->GetFullPath(), path);
 }
 
 } // namespace

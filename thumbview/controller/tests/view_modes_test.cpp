@@ -152,9 +152,20 @@ TEST_F(InformationLists, EachModeKeepsTheSelectionAndThePageAndIsStored)
     EXPECT_TRUE(CentreHolds(first));
     EXPECT_EQ(Selected(view), selected);
     support::KeepScreenshot(host->pane(), QStringLiteral("trevant-camera-information-small"));
-    ChangeMode(ViewModeCode::kThumbnail);
     host->pane().resize(1000, 720);
     ASSERT_TRUE(host->WaitIdle());
+
+    // A new engine, as after a lost device, shows the same list around the same pictures.
+    const CThumbnail* shown = RealOf(view.Book().CentrePage()->Entries().front().get());
+    int64_t result = 0;
+    view.OnTransfer({Ov3dMessages::Get().recreateCg, 0, 0}, &result);
+    ASSERT_TRUE(host->WaitIdle());
+    EXPECT_EQ(view.Settings().viewMode, mode::kCameraInfo);
+    EXPECT_EQ(view.Device().Engine()->GetThumbnailMode(), CUBELUME_THUMBNAILMODE_DETAIL_LIST);
+    EXPECT_TRUE(CentreHolds(shown));
+    EXPECT_EQ(Selected(view), selected);
+    support::KeepScreenshot(host->pane(), QStringLiteral("trevant-camera-information-recreated"));
+    ChangeMode(ViewModeCode::kThumbnail);
 
     // Asking for the mode that is on tells the main window again and builds nothing anew.
     const CThumbnailPage* before = view.Book().CentrePage();

@@ -293,12 +293,21 @@ HRESULT View::RecreateCG()
     }
     if (hadEngine)
         m_device.Engine()->SetGFXSetting(&setting);
+    // The new engine starts with the grid: a list is laid out first, so that the pages keep their size.
+    if (m_settings.IsInfoMode() && m_book.Sheets()) {
+        m_book.Sheets()->SetViewMode(CUBELUME_VIEWMODE_SHEETS, m_settings.Is(mode::kFileInfo)
+                                                                   ? CUBELUME_THUMBNAILMODE_FILE_LIST
+                                                                   : CUBELUME_THUMBNAILMODE_DETAIL_LIST);
+        uint32_t columns = 1;
+        uint32_t rows = 1;
+        if (SUCCEEDED(m_device.Engine()->Frame_GetCount(&columns, &rows)))
+            m_settings.frames = QSize(static_cast<int>(columns), static_cast<int>(rows));
+    }
     m_book.RefreshSheets(centre, true, false, 0);
-    // The new engine starts with the grid; an information list is laid out again around the same page.
-    if (m_settings.Is(mode::kFileInfo))
-        m_modes.OnModeChange(sheetmode::kFileInfo);
-    else if (m_settings.Is(mode::kCameraInfo))
-        m_modes.OnModeChange(sheetmode::kCameraInfo);
+    if (CGFXManager* engine = m_device.Engine(); engine && m_settings.IsInfoMode()) {
+        engine->InfoMode_Initialize();
+        engine->InfoMode_SetVisible(true);
+    }
     if (m_focus && m_settings.Is(mode::kFocus)) {
         if (focused)
             m_book.SetPage(focused, 0, false);

@@ -309,6 +309,8 @@ private:
     bool OnFocusShortCut(int code);
     void OnFocusMouse(QEvent* event);
     void NotifySlideShow(bool running);
+    /// The thumbnail-count slider as the focus view or the sheets use it.
+    void ShowThumbSliderFor(bool focus, bool enabled);
 
     // Input
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers);

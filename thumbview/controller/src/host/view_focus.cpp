@@ -205,12 +205,14 @@ int View::SetFocusMode(bool enter)
             m_decode.Start();
             return 0;
         }
+        ShowThumbSliderFor(true, true);
     } else {
         const uint32_t before = m_settings.viewModeBeforeFocus;
         const CUBELUME_THUMBNAILMODE layout = before == mode::kFileInfo     ? CUBELUME_THUMBNAILMODE_FILE_LIST
                                               : before == mode::kCameraInfo ? CUBELUME_THUMBNAILMODE_DETAIL_LIST
                                                                             : CUBELUME_THUMBNAILMODE_GRID;
-        if (before != mode::kHybrid && before != mode::kFileInfo && before != mode::kCameraInfo)
+        const bool sheets = before != mode::kHybrid && before != mode::kFileInfo && before != mode::kCameraInfo;
+        if (sheets)
             SetViewModeFlag(mode::kThumbnail, true);
         SetViewModeFlag(before, false);
         m_focus->ShowProperty(false, kGfxNoId);
@@ -230,6 +232,7 @@ int View::SetFocusMode(bool enter)
             engine->InfoMode_SetVisible(true);
         }
         m_decode.Start();
+        ShowThumbSliderFor(false, sheets);
     }
     m_device.Update();
     return 1;
