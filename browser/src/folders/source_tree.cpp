@@ -320,10 +320,36 @@ void SourceTreeCtrl::Expand(HTREEITEM item, TreeExpand how)
 void SourceTreeCtrl::SortChildren(HTREEITEM item, const std::function<bool(HTREEITEM a, HTREEITEM b)>& less)
 {
     QTreeWidgetItem* parent = item && item != TVI_ROOT ? item : invisibleRootItem();
+    // Taking the children out forgets which of them are open and selected and where the caret is; all come back.
+    QList<QTreeWidgetItem*> open;
+    QList<QTreeWidgetItem*> selected;
+    QList<QTreeWidgetItem*> walk;
+    for (int index = 0; index < parent->childCount(); ++index)
+        walk << parent->child(index);
+    while (!walk.isEmpty()) {
+        QTreeWidgetItem* next = walk.takeLast();
+        if (next->isExpanded())
+            open << next;
+        if (next->isSelected())
+            selected << next;
+        for (int index = 0; index < next->childCount(); ++index)
+            walk << next->child(index);
+    }
+    QTreeWidgetItem* caret = currentItem();
+    const int scrolled = verticalScrollBar()->value();
     QList<QTreeWidgetItem*> children = parent->takeChildren();
     std::stable_sort(children.begin(), children.end(),
                      [&](QTreeWidgetItem* a, QTreeWidgetItem* b) { return less(HandleOf(a), HandleOf(b)); });
     parent->addChildren(children);
+    m_expanding = true;
+    for (QTreeWidgetItem* opened : open)
+        opened->setExpanded(true);
+    m_expanding = false;
+    for (QTreeWidgetItem* chosen : selected)
+        chosen->setSelected(true);
+    if (caret && currentItem() != caret)
+        setCurrentItem(caret, 0, QItemSelectionModel::NoUpdate);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void SourceTreeCtrl::SelectItem(HTREEITEM item)

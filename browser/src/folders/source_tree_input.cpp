@@ -423,11 +423,16 @@ void SourceTreeCtrl::StartDrag(HTREEITEM item)
 
 void SourceTreeCtrl::dragEnterEvent(QDragEnterEvent* event)
 {
+    if (!event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
     m_selectedOnEnter.clear();
     for (HTREEITEM item = GetFirstSelectedItem(); item; item = GetNextSelectedItem(item))
         m_selectedOnEnter << item;
+    // Taken wherever it comes in, so that its leaving gives the selection back; the move that always follows asks
+    // the plug-in whether it may be dropped there.
     event->acceptProposedAction();
-    dragMoveEvent(event);
 }
 
 void SourceTreeCtrl::dragMoveEvent(QDragMoveEvent* event)
