@@ -258,10 +258,13 @@ TEST(ContextMenuInView, TheMenuKeyOpensItForTheSelectionOrForNoItem)
 
     ASSERT_TRUE(host.view().OnCommand(kSelectAll));
     shown.clear();
+    bool stayedOpen = false;
     OnMenu([&](QMenu& menu) {
         shown = ItemsOf(menu);
         menu.setActiveAction(menu.actions().at(3));
         support::KeepScreenshot(desktop::GrabScreen(), QStringLiteral("view-context-menu-de"));
+        QTest::keyClick(&menu, Qt::Key_U); // the mnemonic of the greyed "Umbenennen"
+        stayedOpen = menu.isVisible();
         menu.close();
     });
     desktop::PressKeys(QStringLiteral("Menu"));
@@ -270,6 +273,7 @@ TEST(ContextMenuInView, TheMenuKeyOpensItForTheSelectionOrForNoItem)
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[6].text, QStringLiteral("&Umbenennen"));
     EXPECT_FALSE(shown[6].enabled) << "two are selected";
+    EXPECT_TRUE(stayedOpen) << "the mnemonic of a greyed entry does nothing";
     EXPECT_TRUE(shown[5].enabled);
 }
 
