@@ -62,6 +62,8 @@ public:
     bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
     bool IsModal() const { return m_modal.IsModal(); }
     bool IsCGLock() const { return m_lock.IsLocked(); }
+    /// Whether files are being dragged out of the view.
+    bool IsDragging() const;
 
     HRESULT GetFileData(QList<CGFILEINFO>* list, uint32_t scope);
     HRESULT QuerySelectCount(QUERYSELECT_TYPE type, uint32_t* count);
@@ -269,6 +271,12 @@ private:
     bool SyncSelect();
 
     void OnClipboardReplaced();
+
+    // Dragging
+    void OnMouseDrag(QPoint cg);
+    /// Runs one drag of what the press at `hit` took, to its end.
+    bool OnHandleDrag(uint32_t hit);
+    bool OnDragEvent(QEvent* event);
     void OnRenameFinished(const QString& text, bool cancelled);
 
     // The zoom window
