@@ -503,8 +503,9 @@ QString FolderPane::Private::MakeFolderKey(const QString& fullText, SourceTreeCt
 {
     const QStringList fields = fullText.split(u'|');
     if (fields.value(2) == QLatin1String("1")) {
+        // Each folder is its path and an empty field, so the paths are the fields that are not empty.
         QStringList paths;
-        for (int field = 3; field < fields.size(); field += 3)
+        for (int field = 3; field < fields.size(); ++field)
             if (!fields[field].isEmpty())
                 paths << fields[field];
         return paths.join(u'|');

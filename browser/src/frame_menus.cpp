@@ -140,11 +140,13 @@ void MainFrame::BuildMenus()
             group->addAction(action);
         }
     };
-    AddCommand(*format, kCameraInfoMode, tr("&Camera Information"), tr("Lists the files with their camera data."));
-    AddCommand(*format, kListMode, tr("&List"), tr("Shows the pictures as sheets of thumbnails."));
-    AddCommand(*format, kFocusMode, tr("F&ocus"), tr("Shows the selected pictures large."));
-    AddCommand(*format, kFullScreenMode, tr("F&ull Screen"), tr("Shows one picture across the whole screen."));
-    AddCommand(*format, kFileInfoMode, tr("&File Information"), tr("Lists the files with their file data."));
+    radioGroup(
+        *format,
+        {AddCommand(*format, kCameraInfoMode, tr("&Camera Information"), tr("Lists the files with their camera data.")),
+         AddCommand(*format, kListMode, tr("&List"), tr("Shows the pictures as sheets of thumbnails.")),
+         AddCommand(*format, kFocusMode, tr("F&ocus"), tr("Shows the selected pictures large.")),
+         AddCommand(*format, kFullScreenMode, tr("F&ull Screen"), tr("Shows one picture across the whole screen.")),
+         AddCommand(*format, kFileInfoMode, tr("&File Information"), tr("Lists the files with their file data."))});
     QMenu* sort = view->addMenu(tr("&Sort"));
     radioGroup(
         *sort,

@@ -2,6 +2,7 @@
 #include "folders/section_button.h"
 #include "folders/source_plugins.h"
 #include "folders/source_tree.h"
+#include "folders/source_tree_item.h"
 #include "frame_commands.h"
 
 #include <cmlib/file_list.h>
@@ -14,6 +15,8 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -166,6 +169,21 @@ TEST_F(FolderPaneTest, NoMoreThan128FoldersAreSelected)
     EXPECT_EQ(Tree()->GetSelectedCount(), 128);
 }
 
+TEST_F(FolderPaneTest, EachCtrlClickSendsEveryChosenFolder)
+{
+    // The first chosen folder stays the same from the second click on.
+    Open({QStringLiteral("Photos"), QStringLiteral("photos"), QStringLiteral("a|b")});
+    Click(QStringLiteral("Photos"));
+    Click(QStringLiteral("photos"), Qt::ControlModifier);
+    Click(QStringLiteral("a|b"), Qt::ControlModifier);
+    EXPECT_EQ(Tree()->GetSelectedCount(), 3);
+
+    // Each folder of a text is its path and "||".
+    ASSERT_EQ(main.texts.size(), 3) << main.texts.join(u'\n').toStdString();
+    for (int sent = 0; sent < 3; ++sent)
+        EXPECT_EQ(main.texts[sent].count(QStringLiteral("/||")), sent + 1) << main.texts[sent].toStdString();
+}
+
 TEST_F(FolderPaneTest, EveryFolderIsSentOnceWhateverItsName)
 {
     const QStringList names{QStringLiteral("a|b"), QStringLiteral("写真"), QStringLiteral("Photos"),
@@ -177,6 +195,27 @@ TEST_F(FolderPaneTest, EveryFolderIsSentOnceWhateverItsName)
         EXPECT_EQ(main.lastFolder(), root + u'/' + name + u'/') << name.toStdString();
     }
     EXPECT_EQ(main.texts.size(), names.size()) << main.texts.join(u'\n').toStdString();
+}
+
+TEST_F(FolderPaneTest, AClickAnywhereOnAnIconOrLabelPicksTheFolder)
+{
+    Open({QStringLiteral("A"), QStringLiteral("Holidays")});
+    SourceTreeCtrl* tree = Tree();
+    const QFontMetrics metrics(tree->font());
+    // Where the style draws them.
+    const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = tree->topLevelItem(row);
+        const QRect place = tree->visualItemRect(item);
+        const int labelLeft = place.left() + icon + 6;
+        const int points[] = {place.left() + icon / 2, labelLeft,
+                              labelLeft + metrics.horizontalAdvance(item->text(0)) - 2};
+        for (const int x : points) {
+            Click(item->text(0) == u"A" ? QStringLiteral("Holidays") : QStringLiteral("A"));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, place.center().y()));
+            EXPECT_EQ(main.lastFolder(), root + u'/' + item->text(0) + u'/') << item->text(0).toStdString() << x;
+        }
+    }
 }
 
 TEST_F(FolderPaneTest, BackAndForwardWalkTheHistory)
@@ -273,6 +312,46 @@ TEST_F(FolderPaneTest, ADragStartsOnlyWhenEverySelectedFolderMayBeCopiedOrMoved)
         EXPECT_EQ(data->urls(), urls) << name;
         EXPECT_EQ(data->data(QLatin1String(kBrowserFolderPathFormat)), folders + '\0') << name;
     }
+}
+
+TEST_F(FolderPaneTest, ADragPassingOverTheTreeGivesItsSelectionBack)
+{
+    Open({QStringLiteral("A"), QStringLiteral("B")});
+    Click(QStringLiteral("A"));
+    SourceTreeCtrl* tree = Tree();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(root + QStringLiteral("/B"))});
+    // The sample plug-in takes no drop anywhere.
+    const QPoint point = tree->visualItemRect(tree->topLevelItem(1)).center();
+    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted()); // else the tree would never hear that the drag left
+    QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &move);
+    EXPECT_FALSE(move.isAccepted());
+    EXPECT_EQ(tree->GetSelectedCount(), 0);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(tree->viewport(), &leave);
+    ASSERT_EQ(tree->GetSelectedCount(), 1);
+    EXPECT_EQ(tree->GetItemData(tree->GetFirstSelectedItem())->path, root + QStringLiteral("/A"));
+}
+
+TEST_F(FolderPaneTest, SortingAPlugInsItemsKeepsTheCaretAndTheOpenFolders)
+{
+    Open({QStringLiteral("A"), QStringLiteral("B/inner"), QStringLiteral("C")});
+    SourceTreeCtrl* tree = Tree();
+    const auto item = [&](int row) { return static_cast<HTREEITEM>(tree->topLevelItem(row)); };
+    const HTREEITEM b = item(1);
+    tree->Expand(b, TreeExpand::Expand);
+    Click(QStringLiteral("C"));
+    const HTREEITEM c = tree->GetCaretItem();
+    ASSERT_EQ(tree->GetItemText(c), QStringLiteral("C"));
+    tree->SortChildren(TVI_ROOT, [&](HTREEITEM x, HTREEITEM y) { return tree->GetItemText(x) > tree->GetItemText(y); });
+    EXPECT_EQ((QStringList{tree->GetItemText(item(0)), tree->GetItemText(item(1)), tree->GetItemText(item(2))}),
+              (QStringList{"C", "B", "A"}));
+    EXPECT_EQ(tree->GetCaretItem(), c);
+    EXPECT_EQ(tree->GetSelectedCount(), 1);
+    EXPECT_TRUE(tree->GetItemState(b, TVIS_EXPANDED));
 }
 
 TEST_F(FolderPaneTest, AFavouriteGoesUpFromAnyOtherFolderAlsoOneThatDiffersOnlyInCase)

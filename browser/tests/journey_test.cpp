@@ -114,4 +114,54 @@ TEST(BrowserJourney, AClickedFolderShowsAndBecomesThePhotoFolder)
     support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("browser_folder_shown"));
 }
 
+TEST(BrowserJourney, TheViewFormatMenuListsFileAndCameraData)
+{
+    for (int number = 0; number < 4; ++number)
+        support::SavePicture(QStringLiteral("camera/shots/shot%1.jpg").arg(number),
+                             support::PhotoLikePicture(QSize(640, 480), number),
+                             {QStringLiteral("Make=Kestrel Optics"), QStringLiteral("Model=K-20"),
+                              QStringLiteral("FNumber=5.6"), QStringLiteral("DateTimeOriginal=2026:07:14 09:30:05")});
+    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"),
+                         support::TestPath(QStringLiteral("camera")));
+    const QString program =
+        support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")});
+    support::RunningProgram browser(program + QStringLiteral("/Ovidra2"));
+    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(support::WaitFor(
+        [] { return CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0) == 1; }));
+    const QRect client = support::desktop::WindowRect(window);
+    const QImage screen = support::desktop::GrabScreen();
+    int paneTop = client.top();
+    while (paneTop < client.bottom() && !support::IsNear(screen.pixelColor(client.left() + 1, paneTop), Qt::cyan))
+        ++paneTop;
+    support::desktop::Click({client.left() + 34, paneTop + 33});
+    ASSERT_TRUE(support::WaitFor([] {
+        return CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("PhotoDir"))
+            .endsWith(QStringLiteral("/shots/"));
+    }));
+    QTest::qWait(2000);
+
+    const auto mode = [] { return CMGetProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Mode"), 0); };
+    // View, View Format, then the item by its mnemonic.
+    struct Step
+    {
+        const char* key;
+        long stored;
+        const char* shot;
+    };
+    for (const Step& step : {Step{"f", 3, "browser_file_information"}, Step{"c", 4, "browser_camera_information"},
+                             Step{"l", 1, nullptr}}) {
+        support::desktop::PressKeys(QStringLiteral("alt+v"));
+        QTest::qWait(300);
+        support::desktop::PressKeys(QStringLiteral("o"));
+        QTest::qWait(300);
+        support::desktop::PressKeys(QString::fromLatin1(step.key));
+        EXPECT_TRUE(support::WaitFor([&] { return mode() == step.stored; })) << step.key;
+        QTest::qWait(1500);
+        if (step.shot)
+            support::KeepScreenshot(support::desktop::GrabScreen(), QString::fromLatin1(step.shot));
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace ovidra {
 SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int number, bool multiSelect,
@@ -25,6 +27,8 @@ SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
     setFrameShape(QFrame::NoFrame);
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(icon, icon));
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_title = m_list.GetTitle(&record, m_list.KindOf(&record));
@@ -256,6 +260,23 @@ HTREEITEM SourceTreeCtrl::GetDropHilightItem() const
     return m_dropHighlight;
 }
 
+QRect SourceTreeCtrl::LabelRect(HTREEITEM item) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(item);
+    option.text = item->text(0);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (const QIcon shown = item->QTreeWidgetItem::icon(0); !shown.isNull()) {
+        option.icon = shown;
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    }
+    QRect label = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    label.setWidth(std::min(label.width(), fontMetrics().horizontalAdvance(option.text) + 2 * margin));
+    return label;
+}
+
 HTREEITEM SourceTreeCtrl::HitTest(QPoint point) const
 {
     return HandleOf(itemAt(point));
@@ -299,10 +320,36 @@ void SourceTreeCtrl::Expand(HTREEITEM item, TreeExpand how)
 void SourceTreeCtrl::SortChildren(HTREEITEM item, const std::function<bool(HTREEITEM a, HTREEITEM b)>& less)
 {
     QTreeWidgetItem* parent = item && item != TVI_ROOT ? item : invisibleRootItem();
+    // Taking the children out forgets which of them are open and selected and where the caret is; all come back.
+    QList<QTreeWidgetItem*> open;
+    QList<QTreeWidgetItem*> selected;
+    QList<QTreeWidgetItem*> walk;
+    for (int index = 0; index < parent->childCount(); ++index)
+        walk << parent->child(index);
+    while (!walk.isEmpty()) {
+        QTreeWidgetItem* next = walk.takeLast();
+        if (next->isExpanded())
+            open << next;
+        if (next->isSelected())
+            selected << next;
+        for (int index = 0; index < next->childCount(); ++index)
+            walk << next->child(index);
+    }
+    QTreeWidgetItem* caret = currentItem();
+    const int scrolled = verticalScrollBar()->value();
     QList<QTreeWidgetItem*> children = parent->takeChildren();
     std::stable_sort(children.begin(), children.end(),
                      [&](QTreeWidgetItem* a, QTreeWidgetItem* b) { return less(HandleOf(a), HandleOf(b)); });
     parent->addChildren(children);
+    m_expanding = true;
+    for (QTreeWidgetItem* opened : open)
+        opened->setExpanded(true);
+    m_expanding = false;
+    for (QTreeWidgetItem* chosen : selected)
+        chosen->setSelected(true);
+    if (caret && currentItem() != caret)
+        setCurrentItem(caret, 0, QItemSelectionModel::NoUpdate);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void SourceTreeCtrl::SelectItem(HTREEITEM item)

@@ -142,6 +142,8 @@ protected:
 private:
     static HTREEITEM HandleOf(QTreeWidgetItem* item);
     bool IsSelected(HTREEITEM item) const;
+    /// Where the item's label is drawn, from the end of its icon to the end of its text.
+    QRect LabelRect(HTREEITEM item) const;
     void SetSelected(HTREEITEM item, bool selected);
     bool FolderCheck(HTREEITEM item);
     /// Tells the user that no more than 128 folders may be selected.

@@ -50,11 +50,9 @@ void SourceTreeCtrl::mousePressEvent(QMouseEvent* event)
         QTreeWidget::mousePressEvent(event);
         return;
     }
-    const int labelRight =
-        item ? row.left() + iconSize().width() + 8 + fontMetrics().horizontalAdvance(item->text(0)) : 0;
-    if (item && m_pressPoint.x() <= labelRight) {
+    if (const QRect label = item ? LabelRect(item) : QRect(); item && m_pressPoint.x() <= label.right()) {
         m_pressItem = item;
-        m_pressOnLabel = m_pressPoint.x() > row.left() + iconSize().width();
+        m_pressOnLabel = m_pressPoint.x() >= label.left();
         return;
     }
     if (!m_multiSelect)
@@ -282,7 +280,7 @@ void SourceTreeCtrl::StartEdit(HTREEITEM item)
     m_editor = new QLineEdit(item->text(0), viewport());
     m_editor->setMaxLength(kMaxNameBytes);
     QRect row = visualItemRect(item);
-    row.setLeft(row.left() + iconSize().width() + 4);
+    row.setLeft(LabelRect(item).left());
     row.setWidth(std::max(row.width(), 160));
     m_editor->setGeometry(row);
     m_editor->selectAll();
@@ -425,11 +423,16 @@ void SourceTreeCtrl::StartDrag(HTREEITEM item)
 
 void SourceTreeCtrl::dragEnterEvent(QDragEnterEvent* event)
 {
+    if (!event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
     m_selectedOnEnter.clear();
     for (HTREEITEM item = GetFirstSelectedItem(); item; item = GetNextSelectedItem(item))
         m_selectedOnEnter << item;
+    // Taken wherever it comes in, so that its leaving gives the selection back; the move that always follows asks
+    // the plug-in whether it may be dropped there.
     event->acceptProposedAction();
-    dragMoveEvent(event);
 }
 
 void SourceTreeCtrl::dragMoveEvent(QDragMoveEvent* event)

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 
 namespace {
 
@@ -22,12 +24,20 @@ QString Root()
     return CMGetProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"));
 }
 
+QIcon FolderIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(QColor(0x2C, 0x57, 0x67));
+    return QIcon(picture);
+}
+
 void AddFolders(SourceTree* tree, HTREEITEM parent, const QString& folder)
 {
     for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         TreeItemInsert insert;
         insert.parent = parent;
         insert.text = entry.fileName();
+        insert.icon = FolderIcon();
         insert.data = new TREEITEMDATA{entry.filePath(), kPlainFolderItem};
         // A folder's name says what a drag may do with it: "fixed..." nothing, "copy..." copy it, any other both.
         if (!entry.fileName().startsWith(u"fixed"))

@@ -513,6 +513,21 @@ TEST_F(SheetsTest, TurnsAPictureAndShowsMessagesInPlaceOfPictures)
     ASSERT_EQ(manager->FrameGetFilenameInfo(sheet, other, &rect, &font), S_OK);
     EXPECT_GT(rect.width(), 60);
     EXPECT_EQ(rect.height(), QFontMetrics(font).height());
+    {
+        // A name with descenders stands above its frame's rim: under the name, the rim looks as it does where no
+        // name is.
+        const uint32_t low = AddFrame(sheet, support::QuarterPicture({160, 120}), "gjpqy.jpg");
+        ASSERT_EQ(manager->FrameGetFilenameInfo(sheet, low, &rect, &font), S_OK);
+        const QImage shot = Shot("sheets-name-above-rim");
+        const int clear = rect.right - 2;
+        int rim = rect.top;
+        while (rim < rect.bottom + 12 && shot.pixelColor(clear, rim).lightness() < 160)
+            ++rim;
+        ASSERT_LT(rim, rect.bottom + 12) << "no rim below the name";
+        for (int y = rim; shot.pixelColor(clear, y).lightness() >= 160; ++y)
+            for (int x = rect.left; x < clear; ++x)
+                ASSERT_TRUE(support::IsNear(shot.pixelColor(x, y), shot.pixelColor(clear, y), 24)) << x << "," << y;
+    }
 
     ASSERT_EQ(manager->Focus_SetWindowCount(2), S_OK);
     ASSERT_EQ(manager->SheetNaviDelImg(), S_OK);

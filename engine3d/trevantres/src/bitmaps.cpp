@@ -65,6 +65,9 @@ constexpr auto kPictures = std::to_array<Picture>({
     {276, "slider-thumb", 11, 19, D},
     {277, "slider-thumb", 11, 19, P},
     {278, "slider-thumb", 11, 19, H},
+    {279, "grab-open", 24, 24, N},
+    {280, "grab-closed", 24, 24, N},
+    {281, "point-hand", 24, 24, N},
     {283, "no-picture", 128, 128, N},
     {307, "menu-separator", 24, 6, N},
     {308, "menu-backdrop", 64, 64, N},
@@ -134,6 +137,19 @@ constexpr auto kPictures = std::to_array<Picture>({
 
 static_assert(std::ranges::is_sorted(kPictures, {}, &Picture::id));
 
+/// The point of a cursor that points, in logical pixels from its top left corner.
+struct CursorHotSpot
+{
+    uint32_t id;
+    QPoint hotSpot;
+};
+
+const auto kCursorHotSpots = std::to_array<CursorHotSpot>({
+    {279, {12, 12}}, // the open hand that grabs the picture
+    {280, {12, 12}}, // the closed hand that drags it
+    {281, {9, 2}},   // the hand that points at a button, at its fingertip
+});
+
 } // namespace
 
 QImage FindBitmap(uint32_t id, qreal scale)
@@ -142,7 +158,11 @@ QImage FindBitmap(uint32_t id, qreal scale)
     if (found == kPictures.end() || found->id != id || scale <= 0)
         return {};
     const QString path = QStringLiteral(":/TrevantRes/%1.svg").arg(QLatin1String(found->drawing));
-    return platform::RenderArt(path, QSize(found->width, found->height), scale, found->state);
+    QImage picture = platform::RenderArt(path, QSize(found->width, found->height), scale, found->state);
+    const auto cursor = std::ranges::find(kCursorHotSpots, id, &CursorHotSpot::id);
+    if (cursor != kCursorHotSpots.end())
+        picture.setOffset(cursor->hotSpot);
+    return picture;
 }
 
 } // namespace trevantres

@@ -30,6 +30,12 @@ constexpr auto kTexts = std::to_array<Text>({
     Text{2024, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "Some of the files are no pictures that can be rotated. They were left as they are.")},
+    Text{2033, kContext,
+         QT_TRANSLATE_NOOP("TrevantRes",
+                           "These pictures can be adjusted automatically:\n%1 JPEG\n%2 TIFF\n%3 BMP and PNG")},
+    Text{2034, kContext, QT_TRANSLATE_NOOP("TrevantRes", "A title cannot be adjusted automatically.")},
+    Text{2035, kContext, QT_TRANSLATE_NOOP("TrevantRes", "A DV still cannot be adjusted automatically.")},
+    Text{2036, nullptr, "-"},
     Text{2101, kContext,
          QT_TRANSLATE_NOOP(
              "TrevantRes",
@@ -79,10 +85,14 @@ constexpr auto kTexts = std::to_array<Text>({
     Text{2506, kContext,
          QT_TRANSLATE_NOOP("TrevantRes", "The files are deleted from their folders on the disk too, not only from the "
                                          "arrangement.\nDeleted files are moved to the trash.")},
+    Text{2507, kContext,
+         QT_TRANSLATE_NOOP("TrevantRes", "The automatic adjustment of some pictures has not been saved yet.\nDo "
+                                         "you want to save the adjusted pictures before going on?")},
     Text{2508, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 is read-only. Do you still want to rename it to %2?")},
     Text{2509, kContext,
          QT_TRANSLATE_NOOP("TrevantRes",
                            "This shortcut leads to a picture. Open the folder that holds the picture to see it.")},
+    Text{2510, kContext, QT_TRANSLATE_NOOP("TrevantRes", "%1 could not be adjusted.\nDo you want to try again?")},
     Text{2511, kContext,
          QT_TRANSLATE_NOOP("TrevantRes", "Some pictures have an automatic adjustment that has not been saved.\nDo "
                                          "you want to save the adjusted pictures?")},

@@ -82,3 +82,34 @@ TEST(Catalog, AllPicturesSideBySide)
     support::KeepScreenshot(sheet, "engine-resource-pictures");
     EXPECT_EQ(drawn, 64);
 }
+
+TEST(Catalog, CursorsCarryTheirHotSpotAndShowOnLightAndDark)
+{
+    struct Case
+    {
+        uint32_t id;
+        QPoint hotSpot;
+    };
+    const Case cursors[] = {{279, {12, 12}}, {280, {12, 12}}, {281, {9, 2}}};
+    QImage sheet(QSize(6 * 40, 2 * 40) * 2, QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(2);
+    QPainter painter(&sheet);
+    painter.fillRect(QRect(0, 0, 240, 40), Qt::white);
+    painter.fillRect(QRect(0, 40, 240, 40), QColor(0x20, 0x20, 0x20));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cursors[i].id);
+        for (qreal scale : {1.0, 2.0}) {
+            const QImage cursor = FindBitmap(cursors[i].id, scale);
+            ASSERT_EQ(cursor.deviceIndependentSize(), QSizeF(24, 24));
+            EXPECT_EQ(cursor.offset(), cursors[i].hotSpot);
+            // Both the light inside and the dark outline are there, so that it shows on any picture.
+            EXPECT_GT(support::CountPixelsNear(cursor, Qt::white, 8), 20 * scale * scale);
+            EXPECT_GT(support::CountPixelsNear(cursor, QColor(0x2C, 0x57, 0x67), 8), 20 * scale * scale);
+            for (int row = 0; row < 2; ++row)
+                painter.drawImage(QPointF(8 + i * 80 + (scale - 1) * 40, 8 + row * 40), cursor);
+        }
+    }
+    painter.end();
+    support::KeepScreenshot(sheet, "engine-resource-cursors");
+    EXPECT_EQ(FindBitmap(283, 1).offset(), QPoint(0, 0)) << "a picture has no hot spot";
+}

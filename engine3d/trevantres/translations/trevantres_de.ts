@@ -507,5 +507,35 @@ Möchten Sie die korrigierten Bilder speichern?</translation>
         <source>Select a picture to see it in the focus view.</source>
         <translation>Wählen Sie ein Bild, um es in der Fokusansicht zu sehen.</translation>
     </message>
+    <message>
+        <source>These pictures can be adjusted automatically:
+%1 JPEG
+%2 TIFF
+%3 BMP and PNG</source>
+        <translation>Diese Bilder können automatisch korrigiert werden:
+%1 JPEG
+%2 TIFF
+%3 BMP und PNG</translation>
+    </message>
+    <message>
+        <source>A title cannot be adjusted automatically.</source>
+        <translation>Ein Titel kann nicht automatisch korrigiert werden.</translation>
+    </message>
+    <message>
+        <source>A DV still cannot be adjusted automatically.</source>
+        <translation>Ein DV-Standbild kann nicht automatisch korrigiert werden.</translation>
+    </message>
+    <message>
+        <source>The automatic adjustment of some pictures has not been saved yet.
+Do you want to save the adjusted pictures before going on?</source>
+        <translation>Die automatische Korrektur einiger Bilder ist noch nicht gespeichert.
+Möchten Sie die korrigierten Bilder speichern, bevor es weitergeht?</translation>
+    </message>
+    <message>
+        <source>%1 could not be adjusted.
+Do you want to try again?</source>
+        <translation>%1 konnte nicht korrigiert werden.
+Möchten Sie es noch einmal versuchen?</translation>
+    </message>
 </context>
 </TS>

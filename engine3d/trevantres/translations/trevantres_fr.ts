@@ -507,5 +507,35 @@ Voulez-vous enregistrer les photos corrigées ?</translation>
         <source>Select a picture to see it in the focus view.</source>
         <translation>Sélectionnez une image pour la voir dans la vue focus.</translation>
     </message>
+    <message>
+        <source>These pictures can be adjusted automatically:
+%1 JPEG
+%2 TIFF
+%3 BMP and PNG</source>
+        <translation>Ces images peuvent être corrigées automatiquement :
+%1 JPEG
+%2 TIFF
+%3 BMP et PNG</translation>
+    </message>
+    <message>
+        <source>A title cannot be adjusted automatically.</source>
+        <translation>Un titre ne peut pas être corrigé automatiquement.</translation>
+    </message>
+    <message>
+        <source>A DV still cannot be adjusted automatically.</source>
+        <translation>Une image fixe DV ne peut pas être corrigée automatiquement.</translation>
+    </message>
+    <message>
+        <source>The automatic adjustment of some pictures has not been saved yet.
+Do you want to save the adjusted pictures before going on?</source>
+        <translation>La correction automatique de certaines images n&apos;a pas encore été enregistrée.
+Voulez-vous enregistrer les images corrigées avant de continuer ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be adjusted.
+Do you want to try again?</source>
+        <translation>%1 n&apos;a pas pu être corrigé.
+Voulez-vous réessayer ?</translation>
+    </message>
 </context>
 </TS>

@@ -501,11 +501,41 @@ Do you want to save the adjusted pictures?</source>
     </message>
     <message>
         <source>The focus view cannot be opened.</source>
-        <translation>フォーカス表示を開けません。</translation>
+        <translation>フォーカスビューを開けません。</translation>
     </message>
     <message>
         <source>Select a picture to see it in the focus view.</source>
         <translation>フォーカス表示で見る画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>These pictures can be adjusted automatically:
+%1 JPEG
+%2 TIFF
+%3 BMP and PNG</source>
+        <translation>自動補正できる画像は次のとおりです:
+%1 JPEG
+%2 TIFF
+%3 BMP と PNG</translation>
+    </message>
+    <message>
+        <source>A title cannot be adjusted automatically.</source>
+        <translation>タイトルは自動補正できません。</translation>
+    </message>
+    <message>
+        <source>A DV still cannot be adjusted automatically.</source>
+        <translation>DV 静止画は自動補正できません。</translation>
+    </message>
+    <message>
+        <source>The automatic adjustment of some pictures has not been saved yet.
+Do you want to save the adjusted pictures before going on?</source>
+        <translation>自動補正がまだ保存されていない画像があります。
+続ける前に補正した画像を保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1 could not be adjusted.
+Do you want to try again?</source>
+        <translation>%1 を補正できませんでした。
+もう一度試しますか?</translation>
     </message>
 </context>
 </TS>

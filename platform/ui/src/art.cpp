@@ -30,6 +30,9 @@ QRgb Derived(QRgb color, ArtState state)
         const int grey = qGray(color);
         return Mix(qRgba(grey, grey, grey, qAlpha(color) * 2 / 5), qRgba(255, 255, 255, 0), 0.35);
     }
+    case ArtState::Selected:
+        // Dark strokes would vanish into the highlight; the light fills and the warm accent keep their colour.
+        return qGray(color) < 128 ? Mix(color, qRgba(255, 255, 255, 0), 0.85) : color;
     case ArtState::Normal:
         break;
     }
@@ -51,8 +54,9 @@ ArtState StateOf(QIcon::Mode mode)
         return ArtState::Hover;
     case QIcon::Disabled:
         return ArtState::Disabled;
-    case QIcon::Normal:
     case QIcon::Selected:
+        return ArtState::Selected;
+    case QIcon::Normal:
         break;
     }
     return ArtState::Normal;

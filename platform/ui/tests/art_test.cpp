@@ -82,6 +82,10 @@ TEST(Art, IconsAreDrawnAfreshForEachSizeScaleAndMode)
     EXPECT_EQ(disabled.red(), disabled.blue());
     const QColor hover = icon.pixmap(QSize(24, 24), 1.0, QIcon::Active).toImage().pixelColor(12, 11);
     EXPECT_GT(hover.lightness(), kSlate.lightness() + 20);
+    // On the selection's slate highlight the slate strokes turn light.
+    const QColor selected = icon.pixmap(QSize(24, 24), 1.0, QIcon::Selected).toImage().pixelColor(12, 11);
+    EXPECT_GT(selected.lightness(), 200);
+    EXPECT_EQ(selected.alpha(), 255);
 
     // In its own proportions.
     EXPECT_EQ(ArtIcon(":/test_PlatformUi/wide.svg").actualSize(QSize(24, 24)), QSize(24, 12));

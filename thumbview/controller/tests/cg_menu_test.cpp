@@ -49,7 +49,8 @@ TEST(ContextMenu, ExportEntriesStandInlineInIndexAndNameOrderAndAtMostEleven)
 
     const std::vector<ExportEntry> entries = ReadExportEntries();
     ASSERT_EQ(entries.size(), 12u);
-    EXPECT_EQ(entries[0].name, QStringLiteral("Zeta")) << "no index counts as 0";
+    EXPECT_EQ(entries[0].index, 0u) << "no index counts as 0";
+    EXPECT_TRUE(entries[0].name.isEmpty()) << "and leaves the entry without a name";
     EXPECT_EQ(entries[3].name, QStringLiteral("Album"));
     EXPECT_EQ(entries[4].name, QStringLiteral("Export C")) << "equal indexes in name order";
 
@@ -57,16 +58,15 @@ TEST(ContextMenu, ExportEntriesStandInlineInIndexAndNameOrderAndAtMostEleven)
     const std::unique_ptr<QMenu> built =
         menu.Build({{29433, false}, {0, false}, {57637, true}, {kExportPlaceholder, false}, {29404, false}}, entries);
     const std::vector<Shown> items = ItemsOf(*built);
-    ASSERT_EQ(items.size(), 3u + 11u + 1u);
+    ASSERT_EQ(items.size(), 3u + 10u + 1u) << "the unnamed entry takes the first id and is not shown";
     EXPECT_EQ(items[0].text, QStringLiteral("&Focus View"));
     EXPECT_TRUE(built->actions().at(1)->isSeparator());
     EXPECT_EQ(items[2].text, QStringLiteral("&Paste"));
     EXPECT_FALSE(items[2].enabled) << "greyed, still there";
-    EXPECT_EQ(items[3].command, kFirstExportCommand);
-    EXPECT_EQ(items[4].text, QStringLiteral("Export A"));
-    EXPECT_EQ(items[4].command, kFirstExportCommand + 1);
-    EXPECT_EQ(items[13].command, kLastExportCommand);
-    EXPECT_EQ(items[14].text, QStringLiteral("Pr&operties"));
+    EXPECT_EQ(items[3].text, QStringLiteral("Export A"));
+    EXPECT_EQ(items[3].command, kFirstExportCommand + 1);
+    EXPECT_EQ(items[12].command, kLastExportCommand);
+    EXPECT_EQ(items[13].text, QStringLiteral("Pr&operties"));
 
     built->popup(QPoint(40, 40));
     ASSERT_TRUE(support::WaitFor([&] { return built->isVisible(); }));

@@ -1,5 +1,7 @@
+#include "commands/delete_warning.h"
 #include "focus/adjust_warning.h"
 #include "input/command_table.h"
+#include "support/registry_key.h"
 #include "test_host.h"
 #include "widgets/cg_menu.h"
 
@@ -11,10 +13,14 @@
 #include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
+#include <tablink/tablink.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -215,7 +221,7 @@ TEST(ContextMenuInView, ARightClickOffersTheSelectionsCommandsAndTheThirdExportR
         QTest::keyClick(&menu, Qt::Key_Return);
     });
     host.received.clear();
-    desktop::Click(third, 3);
+    desktop::Click(third + QPoint(3, 3), 3);
     ASSERT_TRUE(support::WaitFor([&] { return !host.MessagesOf(OVM_EXPORT_DONE).empty(); }));
     ASSERT_EQ(all.size(), 21u);
     EXPECT_FALSE(all[6].enabled) << "rename";
@@ -252,10 +258,13 @@ TEST(ContextMenuInView, TheMenuKeyOpensItForTheSelectionOrForNoItem)
 
     ASSERT_TRUE(host.view().OnCommand(kSelectAll));
     shown.clear();
+    bool stayedOpen = false;
     OnMenu([&](QMenu& menu) {
         shown = ItemsOf(menu);
         menu.setActiveAction(menu.actions().at(3));
         support::KeepScreenshot(desktop::GrabScreen(), QStringLiteral("view-context-menu-de"));
+        QTest::keyClick(&menu, Qt::Key_U); // the mnemonic of the greyed "Umbenennen"
+        stayedOpen = menu.isVisible();
         menu.close();
     });
     desktop::PressKeys(QStringLiteral("Menu"));
@@ -264,13 +273,81 @@ TEST(ContextMenuInView, TheMenuKeyOpensItForTheSelectionOrForNoItem)
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[6].text, QStringLiteral("&Umbenennen"));
     EXPECT_FALSE(shown[6].enabled) << "two are selected";
+    EXPECT_TRUE(stayedOpen) << "the mnemonic of a greyed entry does nothing";
     EXPECT_TRUE(shown[5].enabled);
+}
+
+QString Enrolled(const QString& path)
+{
+    support::WriteFile(path, support::ReadFile(support::SavePicture(path, support::FlatPicture({64, 48}, Qt::red))));
+    EXPECT_EQ(OvDBWEnrollFile(path, nullptr), S_OK);
+    EXPECT_EQ(OvDBWUpdateComment(path, QStringLiteral("kept")), S_OK);
+    return path;
+}
+
+bool IsEnrolled(const QString& path)
+{
+    QString comment;
+    return SUCCEEDED(OvDBWReadComment(path, &comment)) && comment == QStringLiteral("kept");
+}
+
+TEST(ContextMenuInView, DeleteMovesAFileAFolderAndALinkToTheTrashAndTheirRowsGo)
+{
+    CRegistryKey(keys::kCubeview).SetDword(QStringLiteral("FolderVisible"), 1);
+    const QString root = support::MakeFolder(QStringLiteral("album"));
+    const QString file = Enrolled(root + QStringLiteral("/a.jpg"));
+    const QString folder = support::MakeFolder(QStringLiteral("album/day"));
+    const QString inner = Enrolled(folder + QStringLiteral("/b.jpg"));
+    const QString target = Enrolled(support::MakeFolder(QStringLiteral("elsewhere")) + QStringLiteral("/c.jpg"));
+    ASSERT_TRUE(QFile::link(target, root + QStringLiteral("/c link.jpg")));
+    const QString trash = QDir::homePath() + QStringLiteral("/.local/share/Trash/info");
+    ViewHost host;
+    ASSERT_TRUE(host.ShowFolder(root));
+    ASSERT_EQ(host.view().Book().CentrePage()->Count(), 3);
+    const QPoint first = host.pane().mapToGlobal(host.FramePoint(*host.view().Book().CentrePage()->Entries()[0]));
+    ASSERT_TRUE(host.view().OnCommand(kSelectAll));
+
+    // The delete entry is chosen by its mnemonic; No leaves everything as it was.
+    for (const auto language : {platform::Language::English, platform::Language::German}) {
+        platform::SetLanguage(language);
+        const bool english = language == platform::Language::English;
+        support::DialogScript script;
+        script.then([&](QWidget& dialog) {
+            support::KeepScreenshot(dialog, english ? QStringLiteral("delete-question-en")
+                                                    : QStringLiteral("delete-question-de"));
+            support::FindButton(dialog, english ? QStringLiteral("No") : QStringLiteral("Ja"))->click();
+        });
+        OnMenu([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_D); });
+        // A move to where the mouse already is would wait in vain for the pointer to move.
+        desktop::Click(english ? first : first + QPoint(3, 3), 3);
+        ASSERT_TRUE(support::WaitFor([&] { return script.isDone() && host.WaitIdle(); }));
+        if (english) {
+            EXPECT_TRUE(QFile::exists(file) && QFile::exists(inner) && IsEnrolled(file) && IsEnrolled(inner));
+            EXPECT_FALSE(QDir(trash).exists() && !QDir(trash).isEmpty());
+        }
+    }
+    platform::SetLanguage(platform::Language::English);
+    EXPECT_EQ(QDir(trash).entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(file) || QFileInfo::exists(folder));
+    EXPECT_FALSE(IsEnrolled(file) || IsEnrolled(inner)) << "their rows go";
+    EXPECT_TRUE(QFile::exists(target) && IsEnrolled(target)) << "a link's target stays";
+    ASSERT_TRUE(support::WaitFor([&] { return host.view().Book().CentrePage()->Count() == 0; }));
 }
 
 TEST(Warnings, TheAdjustNoticeStoresItsCheckBoxOnYesAndNo)
 {
     for (const auto language : {platform::Language::English, platform::Language::German}) {
         platform::SetLanguage(language);
+        const QString suffix = language == platform::Language::German ? QStringLiteral("-de") : QStringLiteral("-en");
+        {
+            support::DialogScript script;
+            script.then([&](QWidget& dialog) {
+                EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty());
+                support::KeepScreenshot(dialog, QStringLiteral("delete-warning") + suffix);
+                dialog.close();
+            });
+            EXPECT_EQ(COvDeleteWarningDlg(nullptr).DoModal(), kAlertAnswerAbort);
+        }
         std::vector<bool> stored;
         {
             support::DialogScript script;

@@ -12,7 +12,13 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,10 +145,32 @@ TEST_F(InformationLists, EachModeKeepsTheSelectionAndThePageAndIsStored)
     }
     EXPECT_EQ(view.Settings().PerPage(), gridPerPage);
 
+    // A smaller pane holds fewer rows; the lists are laid out again beside their frames.
+    ChangeMode(ViewModeCode::kCameraInfo);
+    host->pane().resize(820, 560);
+    ASSERT_TRUE(host->WaitIdle());
+    EXPECT_TRUE(CentreHolds(first));
+    EXPECT_EQ(Selected(view), selected);
+    support::KeepScreenshot(host->pane(), QStringLiteral("trevant-camera-information-small"));
+    host->pane().resize(1000, 720);
+    ASSERT_TRUE(host->WaitIdle());
+
+    // A new engine, as after a lost device, shows the same list around the same pictures.
+    const CThumbnail* shown = RealOf(view.Book().CentrePage()->Entries().front().get());
+    int64_t result = 0;
+    view.OnTransfer({Ov3dMessages::Get().recreateCg, 0, 0}, &result);
+    ASSERT_TRUE(host->WaitIdle());
+    EXPECT_EQ(view.Settings().viewMode, mode::kCameraInfo);
+    EXPECT_EQ(view.Device().Engine()->GetThumbnailMode(), CUBELUME_THUMBNAILMODE_DETAIL_LIST);
+    EXPECT_TRUE(CentreHolds(shown));
+    EXPECT_EQ(Selected(view), selected);
+    support::KeepScreenshot(host->pane(), QStringLiteral("trevant-camera-information-recreated"));
+    ChangeMode(ViewModeCode::kThumbnail);
+
     // Asking for the mode that is on tells the main window again and builds nothing anew.
     const CThumbnailPage* before = view.Book().CentrePage();
     ChangeMode(ViewModeCode::kThumbnail);
-    EXPECT_EQ(Announced(ViewModeCode::kThumbnail), 2);
+    EXPECT_EQ(Announced(ViewModeCode::kThumbnail), 3);
     EXPECT_EQ(view.Book().CentrePage(), before);
 }
 
@@ -206,6 +234,56 @@ TEST(HybridView, GroupsOfThreeOneAndTwoPages)
     view.MovePage(3, false);
     ASSERT_TRUE(host.WaitIdle());
     EXPECT_EQ(view.Book().Centre(), (PageInfo{1, 0})) << "the thumbnail view pages across groups again";
+}
+
+TEST(Properties, OpenForOneSelectedFileAndOfferAReloadForOneThatIsGone)
+{
+    const QString folder = support::TestPath(QStringLiteral("props"));
+    MakeColouredPictures(folder, 3, {64, 48});
+    ViewHost host;
+    ASSERT_TRUE(host.ShowFolder(folder));
+    View& view = host.view();
+    const CThumbnailPage* centre = view.Book().CentrePage();
+    ASSERT_TRUE(centre && centre->Count() == 3);
+    const auto select = [&](int i) {
+        return view.SelectThumbnail(kHitFrame | (centre->Entries()[i]->GetUniqueID() & 0xFFFF), true);
+    };
+    // Answers the next modal window and tells what it said.
+    const auto answer = [](QDialogButtonBox::StandardButton button, QString* title) {
+        QTimer::singleShot(300, [button, title] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_TRUE(modal);
+            *title = modal->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                *title = box->text();
+                box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+            } else {
+                modal->close();
+            }
+        });
+    };
+
+    EXPECT_EQ(view.ShowMetaInfo(), 0) << "nothing selected";
+    ASSERT_TRUE(select(0));
+    QString shown;
+    answer(QDialogButtonBox::Close, &shown);
+    EXPECT_TRUE(view.OnCommand(ViewCommand::kProperties));
+    EXPECT_EQ(shown, QStringLiteral("Properties"));
+    ASSERT_TRUE(select(1));
+    EXPECT_EQ(view.ShowMetaInfo(), 0) << "two selected";
+
+    view.UnSelectAllThumbnail();
+    ASSERT_TRUE(select(2));
+    const QString gone = centre->Entries()[2]->GetFullPath();
+    ASSERT_TRUE(QFile::remove(gone));
+    answer(QDialogButtonBox::Cancel, &shown);
+    EXPECT_EQ(view.ShowMetaInfo(), 0);
+    EXPECT_TRUE(shown.contains(QFileInfo(gone).fileName())) << shown.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.Groups().Page(0)->Count(), 3) << "Cancel reloads nothing";
+    answer(QDialogButtonBox::Ok, &shown);
+    EXPECT_EQ(view.ShowMetaInfo(), 0);
+    ASSERT_TRUE(support::WaitFor([&] { return view.Groups().Page(0)->Count() == 2; }));
 }
 
 TEST(DecodedFrames, CarryTheFactsOfEachList)

@@ -36,6 +36,8 @@ constexpr HRESULT kTextureMissing = gfxm::Failure(gfxm::Facility::Frame, gfxm::R
 constexpr COLORREF kLabelColour = RGB(100, 230, 100);
 constexpr uint32_t kLabelFormat = kTextBottom | kTextSingleLine | kTextNoPrefix | kTextEndEllipsis;
 constexpr int kRotationFrames = 10;
+/// The share of a frame's height that its rim takes at the bottom: the meshes' rims are 0.03 of 1.4.
+constexpr double kRimShare = 0.03 / 1.4;
 
 ColorValue FromColorRef(COLORREF colour, float alpha)
 {
@@ -396,7 +398,9 @@ Rect CSheetFrame::LabelRect(CQBDevice* device)
     if (FAILED(GetScreenRect(&rect, device)) || rect.isEmpty())
         return {};
     const int narrow = static_cast<int>(rect.width() * 0.05);
-    return {rect.left + narrow, rect.top, rect.right - narrow, rect.bottom};
+    // The name stands on the rim with a pixel between them, so that no letter crosses it.
+    const int rim = static_cast<int>(std::ceil(rect.height() * kRimShare)) + 1;
+    return {rect.left + narrow, rect.top, rect.right - narrow, rect.bottom - rim};
 }
 
 Rect CSheetFrame::PictureRect(CQBDevice* device)

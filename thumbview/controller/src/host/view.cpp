@@ -48,6 +48,9 @@ View::View(const CTrevant::Binding& binding)
     GetSortType();
     m_settings.filterMask = MaskOfStoredFilter(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("FilterType"), 5));
     m_device.onRecreate = [this] { PostRecreate(); };
+    m_decode.slideShowRunning = [this] { return m_slideShowRunning; };
+    m_modes.SetFocusModes(&m_focusModes);
+    m_book.SetFocusHooks([this] { BeforeFocusTurn(); }, [this](bool fromEnd) { AfterFocusTurn(fromEnd); });
     m_decode.onRecreate = [this] { PostRecreate(); };
     m_device.caption = [this] { return CurrentCaption(); };
     m_collect.setInterval(10);
@@ -152,6 +155,7 @@ bool View::Initialize()
     for (int i = 0; i < m_slots.Size(); ++i)
         m_book.DelCGSheet(i);
     m_book.ClearPage();
+    m_hybrid.Reset();
     m_book.CreateAllNullPage();
 
     if (!m_binding.position.isEmpty())
@@ -159,6 +163,7 @@ bool View::Initialize()
     pane->setAttribute(Qt::WA_OpaquePaintEvent);
     pane->setFocusPolicy(Qt::StrongFocus);
     pane->setMouseTracking(true);
+    pane->setAcceptDrops(true);
     pane->installEventFilter(this);
     m_device.Bind(pane, m_binding.offset, m_binding.background);
     CreateBars();
@@ -217,11 +222,14 @@ HRESULT View::CreateCG(bool software)
     if (FAILED(result))
         return result;
     m_book.MakeSheetController();
+    MakeFocusControl();
     CGSettingFromRegistry(false);
     CGFXManager* engine = m_device.Engine();
     // The grid follows the settings from the start, whatever sizes an earlier engine of the process left.
     engine->Sheet_SetSize(static_cast<float>(m_settings.centerSheetRate) * 0.01F);
     engine->Frame_SetSize(m_settings.ThumbnailSize());
+    if (m_settings.Is(mode::kFocus))
+        engine->Focus_SetWindowCount(m_settings.focusWindows);
     uint32_t columns = 1;
     uint32_t rows = 1;
     if (SUCCEEDED(engine->Frame_GetCount(&columns, &rows)))
@@ -232,6 +240,7 @@ HRESULT View::CreateCG(bool software)
 void View::DestroyCG()
 {
     m_decode.Stop();
+    m_focus.reset();
     m_book.DropSheetController();
     m_device.Destroy();
 }
@@ -266,6 +275,8 @@ HRESULT View::RecreateCG()
     if (const HRESULT ready = gfxm::TestCooperativeLevel(); FAILED(ready))
         return ready;
     const PageInfo centre = m_book.Centre();
+    // The focus view comes back on the picture that it showed.
+    CThumbnail* focused = m_focus && m_settings.Is(mode::kFocus) ? m_focus->GetCurrent() : nullptr;
     CUBELUME_SETTING setting;
     const bool hadEngine = m_device.Engine() && SUCCEEDED(m_device.Engine()->GetGFXSetting(&setting));
     const Selection::Snapshot kept = m_selection.Take();
@@ -283,12 +294,32 @@ HRESULT View::RecreateCG()
     }
     if (hadEngine)
         m_device.Engine()->SetGFXSetting(&setting);
+    // The new engine starts with the grid: a list is laid out first, so that the pages keep their size.
+    if (m_settings.IsInfoMode() && m_book.Sheets()) {
+        m_book.Sheets()->SetViewMode(CUBELUME_VIEWMODE_SHEETS, m_settings.Is(mode::kFileInfo)
+                                                                   ? CUBELUME_THUMBNAILMODE_FILE_LIST
+                                                                   : CUBELUME_THUMBNAILMODE_DETAIL_LIST);
+        uint32_t columns = 1;
+        uint32_t rows = 1;
+        if (SUCCEEDED(m_device.Engine()->Frame_GetCount(&columns, &rows)))
+            m_settings.frames = QSize(static_cast<int>(columns), static_cast<int>(rows));
+    }
     m_book.RefreshSheets(centre, true, false, 0);
-    // The new engine starts with the grid; an information list is laid out again around the same page.
-    if (m_settings.Is(mode::kFileInfo))
-        m_modes.OnModeChange(sheetmode::kFileInfo);
-    else if (m_settings.Is(mode::kCameraInfo))
-        m_modes.OnModeChange(sheetmode::kCameraInfo);
+    if (CGFXManager* engine = m_device.Engine(); engine && m_settings.IsInfoMode()) {
+        engine->InfoMode_Initialize();
+        engine->InfoMode_SetVisible(true);
+    }
+    if (m_focus && m_settings.Is(mode::kFocus)) {
+        if (focused)
+            m_book.SetPage(focused, 0, false);
+        CThumbnail* start = nullptr;
+        if (const CThumbnailPage* page = m_book.CentrePage())
+            for (const ThumbnailPtr& copy : page->Entries())
+                if (!start && (RealOf(copy.get()) == focused || (!focused && copy->IsFocusPicture())))
+                    start = copy.get();
+        if (m_book.CentrePage())
+            m_focus->EnterFocus(start, m_settings.focusWindows);
+    }
     return S_OK;
 }
 
@@ -337,6 +368,8 @@ void View::CGClientResize(bool active)
     engine->Frame_SetSize(m_settings.ThumbnailSize());
     engine->Sheet_SetSize(m_settings.IsInfoMode() ? kListSheetSize
                                                   : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    if (m_focus && m_settings.Is(mode::kFocus))
+        m_focus->Relayout();
     uint32_t columns = 1;
     uint32_t rows = 1;
     engine->Frame_GetCount(&columns, &rows);
@@ -356,6 +389,12 @@ void View::CGClientResize(bool active)
         } else {
             m_device.Update();
         }
+    }
+    // The lists follow their frames to the new size.
+    if (m_settings.IsInfoMode()) {
+        m_device.Update();
+        engine->InfoMode_Initialize();
+        engine->InfoMode_SetVisible(true);
     }
     if (m_status && !IsChangingFolder()) {
         m_status->SetProgress(-1);
@@ -498,12 +537,31 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_device.Invalidate();
         }
         return false;
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (IsDragging())
+            return true;
+        if ((mouse->buttons() & Qt::LeftButton) && IsCG() && !m_lock.IsLocked())
+            OnMouseDrag(m_device.ToCg(mouse->position().toPoint()));
+        if (m_settings.Is(mode::kFocus) && m_focus && IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
+            OnFocusMouse(event);
+        return false;
+    }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint();
         pane->setFocus(Qt::MouseFocusReason);
         if (!inArea(point) || !IsCG() || m_lock.IsLocked())
             return true;
+        if (m_settings.Is(mode::kFocus) && m_focus) {
+            if (!IsChangingFolder()) {
+                // A focus picture or a navigator picture can be dragged out.
+                if (mouse->button() == Qt::LeftButton)
+                    m_mouse.ArmDrag(m_device.ToCg(point));
+                OnFocusMouse(event);
+            }
+            return true;
+        }
         const Qt::KeyboardModifiers keys = mouse->modifiers();
         if (mouse->button() == Qt::LeftButton)
             m_mouse.LeftPress(m_device.ToCg(point), keys & Qt::ControlModifier, keys & Qt::ShiftModifier);
@@ -516,6 +574,13 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         const QPoint point = mouse->position().toPoint();
         if (!IsCG() || m_lock.IsLocked())
             return true;
+        if (m_settings.Is(mode::kFocus) && m_focus) {
+            if (mouse->button() == Qt::LeftButton)
+                m_mouse.Forget();
+            if (!IsChangingFolder())
+                OnFocusMouse(event);
+            return true;
+        }
         const Qt::KeyboardModifiers keys = mouse->modifiers();
         if (mouse->button() == Qt::LeftButton)
             m_mouse.LeftRelease(m_device.ToCg(point), inArea(point), keys & Qt::ControlModifier,
@@ -524,9 +589,18 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_mouse.RightRelease(m_device.ToCg(point), inArea(point));
         return true;
     }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return OnDragEvent(event);
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint();
+        if (m_settings.Is(mode::kFocus) && m_focus) {
+            if (IsCG() && !m_lock.IsLocked() && !IsChangingFolder() && inArea(point))
+                OnFocusMouse(event);
+            return true;
+        }
         if (IsCG() && !m_lock.IsLocked() && mouse->button() == Qt::LeftButton)
             m_mouse.LeftDoubleClick(m_device.ToCg(point), inArea(point));
         return true;

@@ -2,6 +2,7 @@
 
 #include "commands/file_clipboard.h"
 #include "commands/vanish_watch.h"
+#include "focus/focus_ctrl.h"
 #include "host/registered_messages.h"
 #include "host/status_notifier.h"
 #include "input/command_table.h"
@@ -44,7 +45,7 @@ namespace trevant {
 /// Everything behind `CTrevant`: the state of the view and the handlers of its messages and events. The page model,
 /// the scene, the workers and the input rules live in the collaborators that it holds; each is handed only what it
 /// needs. User-interface thread only, but `IsContinueChangeFolder` and `PostErrorMessage`, which any thread may call.
-class View : public QObject, private MouseInput::Actions, private ViewModes::Host
+class View : public QObject, private MouseInput::Actions, private ViewModes::Host, private FocusOwner
 {
 public:
     explicit View(const CTrevant::Binding& binding);
@@ -61,6 +62,8 @@ public:
     bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
     bool IsModal() const { return m_modal.IsModal(); }
     bool IsCGLock() const { return m_lock.IsLocked(); }
+    /// Whether files are being dragged out of the view.
+    bool IsDragging() const;
 
     HRESULT GetFileData(QList<CGFILEINFO>* list, uint32_t scope);
     HRESULT QuerySelectCount(QUERYSELECT_TYPE type, uint32_t* count);
@@ -139,6 +142,15 @@ public:
     /// no longer there), `marks` clears the cut marks of the entries. The frames lose their marks in either case.
     void ClearClipBoard(bool empty, bool marks);
 
+    // The focus view
+    /// Enters the focus view on the selected picture that a larger view would show, or leaves it; 0 on failure.
+    int SetFocusMode(bool enter);
+    /// Settles the adjustments that wait to be saved, as before the view leaves the pictures of the focus windows.
+    void OnTonevaneSave();
+    /// The thumbnail-count slider moved to `position`: in the focus view it chooses the number of windows. False
+    /// when nothing changed.
+    bool OnThumbnailCountSliderPosition(int position);
+    COvFocusCtrl* Focus() const { return m_focus.get(); }
     /// Opens the in-place edit over the name of the one selected entry; false when it cannot be renamed now.
     bool RenameSelectFile();
     /// Ends an open rename as a click elsewhere would: what was typed is used.
@@ -259,12 +271,54 @@ private:
     bool SyncSelect();
 
     void OnClipboardReplaced();
+
+    // Dragging
+    void OnMouseDrag(QPoint cg);
+    /// Runs one drag of what the press at `hit` took, to its end.
+    bool OnHandleDrag(uint32_t hit);
+    bool OnDragEvent(QEvent* event);
     void OnRenameFinished(const QString& text, bool cancelled);
 
     // The zoom window
     std::unique_ptr<COvZoomNavigator> MakeZoomNavigator();
     bool SelectZoomed(int group, const ThumbnailPtr& entry, bool select);
     void OnZoomClosed(int group, const ThumbnailPtr& entry);
+
+    // FocusOwner
+    COLORREF CentreColour() const override;
+    int TurnTo(const CThumbnail* real) override;
+    bool SelectFrame(uint32_t hitId, bool select) override { return SelectThumbnail(hitId, select); }
+    bool DeleteFile(const QString& path) override;
+    void RefreshAfterDelete() override {}
+    void OpenZoom(CThumbnail* real) override { GotoZoomMode(real); }
+    void LeaveFocus() override { SetFocusMode(false); }
+    void SettlePending() override { OnTonevaneSave(); }
+    void AnnounceUpdate(const QString& updateText) override;
+    bool OfferReload(CThumbnail& copy) override;
+    void TellPending(bool pending) override;
+    int Ask(const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) override
+    {
+        return MessageBox(text, icon, buttons);
+    }
+    bool AskAdjustNotice() override;
+    ModalCounter& Modal() override { return m_modal; }
+    CgLock& Lock() override { return m_lock; }
+    void Invalidate() override { m_device.Invalidate(); }
+    bool SlideShowRunning() const override { return m_slideShowRunning; }
+
+    // The focus view
+    void MakeFocusControl();
+    /// The frames of the focus windows in window order; none outside the focus view.
+    std::vector<uint32_t> FocusFrames() const;
+    /// Before and after the centre page changes in the focus view.
+    void BeforeFocusTurn();
+    void AfterFocusTurn(bool fromEnd);
+    /// Left and Right in the focus view: the previous or next set of pictures, or the page before or after.
+    bool OnFocusShortCut(int code);
+    void OnFocusMouse(QEvent* event);
+    void NotifySlideShow(bool running);
+    /// The thumbnail-count slider as the focus view or the sheets use it.
+    void ShowThumbSliderFor(bool focus, bool enabled);
 
     // Input
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -286,6 +340,18 @@ private:
     MouseInput m_mouse;
     CFileClipboard m_clipboard;
     std::unique_ptr<COvZoomNavigator> m_zoom;
+    std::unique_ptr<COvFocusCtrl> m_focus;
+    /// The focus view as the mode switch asks for it.
+    struct FocusModes : IFocusModes
+    {
+        explicit FocusModes(View& owner) : view(owner) {}
+        bool SetFocusMode(bool enter) override
+        {
+            return view.SetFocusMode(enter) != 0 && view.m_settings.Is(mode::kFocus) == enter;
+        }
+        View& view;
+    } m_focusModes{*this};
+    bool m_settlingPending = false;
     /// The rename edit while it is open, and what it renames.
     struct OpenRename
     {

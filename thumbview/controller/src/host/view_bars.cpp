@@ -190,11 +190,26 @@ void View::OnThumbnailCountSliderScroll()
     if (!m_thumbSlider)
         return;
     const auto position = static_cast<uint32_t>(m_thumbSlider->value());
-    if (m_settings.viewMode == mode::kThumbnail) {
+    if (m_settings.Is(mode::kFocus)) {
+        OnThumbnailCountSliderPosition(static_cast<int>(position));
+    } else if (m_settings.viewMode == mode::kThumbnail) {
         WaitCursorGuard wait;
         OnBrowserCGSettingMsg(static_cast<int64_t>(0xFFFF00U | (position & 0xFF)));
     }
     SetFocus();
+}
+
+void View::ShowThumbSliderFor(bool focus, bool enabled)
+{
+    if (!m_thumbSlider)
+        return;
+    // In the focus view the slider chooses 1, 2, 4 or 6 windows; on the sheets, the size of the thumbnails.
+    m_thumbSlider->setRange(0, focus ? 3 : 2);
+    m_thumbSlider->setValue(focus ? std::max(0, PositionOfFocusCount(m_settings.focusWindows))
+                                  : static_cast<int>(m_settings.thumbSize));
+    m_thumbSlider->setEnabled(enabled);
+    m_thumbSlider->show();
+    m_thumbSlider->SetToolTipText(LoadResString(focus ? kFocusCountTip : kThumbSizeTip));
 }
 
 void View::OnSheetModeShown(int naviState, bool sliderEnabled)

@@ -130,6 +130,10 @@ bool View::OnChangeFolder(const QString& text)
     m_zoom->Close();
     CRegistryKey(keys::kProduct).SetDwordIfChanged(QStringLiteral("EnableCardChangeThread"), 1);
     ThreadStop();
+    if (m_focus && m_settings.Is(mode::kFocus)) {
+        OnTonevaneSave();
+        m_focus->SetCurrent(nullptr);
+    }
     if (m_status)
         m_status->fileCounter = 0;
     if (IsContinueChangeFolder()) {
@@ -164,7 +168,12 @@ void View::OnFolderFilled(std::unique_ptr<FolderChangeResult> result)
     bool shown = result->added;
     if (result->added) {
         m_book.SetCenterPage({0, -1});
-        shown = m_book.SetPage(0, 0, 100, true, false) == 1;
+        // The focus view stays open on the page of the folder's first picture that it can show.
+        PageInfo first{0, 0};
+        int index = 0;
+        if (m_focus && m_settings.Is(mode::kFocus) && !m_groups.FindFirstFocus(m_settings.Layout(), first, index))
+            first = {0, 0};
+        shown = m_book.SetPage(first.group, first.page, 100, true, false) == 1;
     }
     if (mode == kExplorer && !ProcessWindow(kSlideShowWindow))
         Post(Ov3dMessages::Get().outProjectTask, 3, kExportPaneOn);
@@ -197,6 +206,11 @@ void View::OnThreadChangeFolderDestroy()
         return;
     SetFolderChaingingFlag(false);
     m_changeFolder.reset();
+    if (m_groups.IsEmpty() && m_settings.Is(mode::kFocus))
+        if (CGFXManager* engine = m_device.Engine()) {
+            engine->SheetNavi_ThumbnailButton_ChangeImage(CUBELUME_BUTTON_DISABLED);
+            engine->SheetNavi_ZoomButton_ChangeImage(CUBELUME_BUTTON_DISABLED);
+        }
     if (!m_decode.IsActive() && m_decode.Worker().Count() > 0)
         m_decode.Start();
 }
@@ -418,6 +432,12 @@ bool View::OnRotationFiles(const QString& text)
                 for (const ThumbnailPtr& copy : slot.page->Entries())
                     if (*copy == path)
                         engine->FrameAnimRotate(slot.page->GetUniqueID(), copy->GetUniqueID(), angle);
+    }
+    // Turned pictures are decoded again for their windows.
+    if (m_focus && m_settings.Is(mode::kFocus)) {
+        const std::vector<uint32_t> shown = m_focus->ShownFrames();
+        m_focus->ShowFocus(m_settings.focusWindows, shown.empty() ? kGfxNoId : shown.front());
+        m_decode.Start();
     }
     return true;
 }

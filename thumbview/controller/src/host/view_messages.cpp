@@ -51,9 +51,10 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     } else if (id == OVM_EXPORT_WND || (id >= OVM_BROWSER_SORT && id <= OVM_BROWSER_ACTION)) {
         handled = OnOvMsgNotify(id, message.wParam, message.lParam, &local);
     } else if (id == OVM_TONEVANE_SAVE) {
-        handled = true; // nothing waits to be saved outside the focus view
+        OnTonevaneSave();
+        handled = true;
     } else if (id == OVM_NOTIFY_SLIDORA_EXIST) {
-        m_slideShowRunning = message.wParam != 0;
+        NotifySlideShow(message.wParam != 0);
         handled = true;
     } else if (id == kWmCommand) {
         OnCommand(static_cast<uint32_t>(message.wParam));
@@ -86,6 +87,9 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
         handled = true;
     } else if (id == ov3d.recreateCg) {
         OnRecreateCG();
+        handled = true;
+    } else if (id == ov3d.delayDragDrop) {
+        OnHandleDrag(static_cast<uint32_t>(message.wParam));
         handled = true;
     } else if (id == ov3d.focusEnlarge || id == ov3d.dragDropKey) {
         handled = true;
@@ -136,8 +140,15 @@ void View::OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* resul
         if (!IsChangingFolder()) {
             const int group = static_cast<int>((argument >> 16) & 0xFFFF);
             const int page = static_cast<int>(argument & 0xFFFF);
+            OnTonevaneSave();
+            if (m_focus && m_settings.Is(mode::kFocus)) {
+                m_focus->SetCurrent(nullptr);
+                m_focus->SetPageMoving(true);
+            }
             if (m_book.SetPage(group, page, 0, false, false) == 1)
                 m_device.Update();
+            if (m_focus)
+                m_focus->SetPageMoving(false);
         }
         break;
     case 51:
@@ -301,9 +312,19 @@ bool View::OnOvMsgNotify(uint32_t id, int64_t wParam, int64_t lParam, int64_t* r
 bool View::OnBrowserQuerySelectCount()
 {
     const CRegistryKey key(keys::kCubeview);
+    if (m_focus && m_focus->HasPending())
+        OnTonevaneSave();
     key.SetDwordIfChanged(QStringLiteral("SelectFileCount"), static_cast<uint32_t>(m_selection.FileCount()));
-    key.SetDwordIfChanged(QStringLiteral("CenterSelectFileCount"), 0);
-    key.SetDwordIfChanged(QStringLiteral("FocusFileCount"), 0);
+    const std::vector<uint32_t> frames = FocusFrames();
+    uint32_t centreSelected = 0;
+    if (!frames.empty())
+        if (const CThumbnailPage* centre = m_book.CentrePage())
+            for (const ThumbnailPtr& copy : centre->Entries())
+                if (!IsFolderEntry(*copy) && copy->IsSelect() &&
+                    std::find(frames.begin(), frames.end(), copy->GetUniqueID()) != frames.end())
+                    ++centreSelected;
+    key.SetDwordIfChanged(QStringLiteral("CenterSelectFileCount"), centreSelected);
+    key.SetDwordIfChanged(QStringLiteral("FocusFileCount"), static_cast<uint32_t>(frames.size()));
     return true;
 }
 
@@ -384,18 +405,31 @@ HRESULT View::GetFileData(QList<CGFILEINFO>* list, uint32_t scope)
     const bool selected = scope & FILEDATA_SELECTED;
     const bool expanded = scope & FILEDATA_EXPANDED;
     // Outside the focus view no file is in a focus window.
-    if (expanded)
+    const std::vector<uint32_t> frames = FocusFrames();
+    const auto shown = [&frames](const CThumbnail& entry) {
+        return std::find(frames.begin(), frames.end(), entry.GetUniqueID()) != frames.end();
+    };
+    if (expanded) {
+        const CThumbnailPage* centre = m_book.CentrePage();
+        for (const uint32_t frame : frames)
+            for (const ThumbnailPtr& copy : centre ? centre->Entries() : std::vector<ThumbnailPtr>{})
+                if (copy->GetUniqueID() == frame && (!selected || copy->IsSelect()))
+                    list->append({copy->GetFullPath(),
+                                  CGFILEINFO::kInFocusWindow | (copy->IsSelect() ? CGFILEINFO::kSelected : 0)});
         return S_OK;
+    }
     if (selected) {
         for (const SELECTINFO& record : m_selection.Records())
             if (!IsFolderEntry(*record.entry))
-                list->append({record.entry->GetFullPath(), CGFILEINFO::kSelected});
+                list->append({record.entry->GetFullPath(),
+                              CGFILEINFO::kSelected | (shown(*record.entry) ? CGFILEINFO::kInFocusWindow : 0)});
         return S_OK;
     }
     for (const Group& group : m_groups.Groups())
         for (const ThumbnailPtr& entry : group.page->Entries())
             if (!IsFolderEntry(*entry))
-                list->append({entry->GetFullPath(), entry->IsSelect() ? CGFILEINFO::kSelected : 0});
+                list->append({entry->GetFullPath(), (entry->IsSelect() ? CGFILEINFO::kSelected : 0) |
+                                                        (shown(*entry) ? CGFILEINFO::kInFocusWindow : 0)});
     return S_OK;
 }
 
@@ -406,13 +440,18 @@ HRESULT View::QuerySelectCount(QUERYSELECT_TYPE type, uint32_t* count)
     *count = 0;
     if (!IsCG())
         return E_NOINTERFACE;
+    if (m_focus && m_focus->HasPending())
+        OnTonevaneSave();
     if (type == QUERYSELECT_ALL) {
         *count = static_cast<uint32_t>(m_selection.FileCount());
     } else if (type == QUERYSELECT_CENTER) {
+        const std::vector<uint32_t> frames = FocusFrames();
+        const bool focus = m_settings.Is(mode::kFocus);
         std::lock_guard lock(m_slots.mutex);
         if (const CThumbnailPage* centre = m_slots.PageAt(m_settings.Centre()))
             for (const ThumbnailPtr& copy : centre->Entries())
-                if (!IsFolderEntry(*copy) && copy->IsSelect())
+                if (!IsFolderEntry(*copy) && copy->IsSelect() &&
+                    (!focus || std::find(frames.begin(), frames.end(), copy->GetUniqueID()) != frames.end()))
                     ++*count;
     }
     return S_OK;
@@ -425,7 +464,10 @@ HRESULT View::GetFocusCount(uint32_t* count)
     *count = 0;
     if (!IsCG())
         return E_NOINTERFACE;
-    return S_FALSE;
+    if (!m_settings.Is(mode::kFocus))
+        return S_FALSE;
+    *count = static_cast<uint32_t>(FocusFrames().size());
+    return S_OK;
 }
 
 bool View::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -456,6 +498,8 @@ void View::OnShortCut(int code)
         m_device.Update();
         return;
     }
+    if (m_settings.Is(mode::kFocus) && OnFocusShortCut(code))
+        return;
     if (const uint32_t command = CommandOfShortcut(code))
         OnCommand(command);
 }
@@ -514,10 +558,8 @@ bool View::OnCommand(uint32_t id)
     case ViewCommand::kHistoryForward:
         return true; // the folder pane keeps the history
     case ViewCommand::kPreviousPage:
-        MovePage(-1, false);
-        return true;
     case ViewCommand::kNextPage:
-        MovePage(1, false);
+        MovePage(id == ViewCommand::kNextPage ? 1 : -1, false);
         return true;
     case ViewCommand::kCut:
     case ViewCommand::kCopy:
@@ -580,7 +622,17 @@ void View::OpenHit(uint32_t hitId)
         } else {
             MessageBox(LoadResString(text::kNotFocusPicture), QMessageBox::Critical, QMessageBox::Ok);
         }
+        return;
     }
+    // A picture opens in the focus view.
+    if (!target->IsValidPath()) {
+        MessageBox(FormatResString(text::kFileGone, target->GetFileName()), QMessageBox::Critical, QMessageBox::Ok);
+        return;
+    }
+    if (m_focus)
+        m_focus->SetCurrent(nullptr);
+    if (SetFocusMode(true) == 0)
+        MessageBox(LoadResString(text::kNoFocusView), QMessageBox::Critical, QMessageBox::Ok);
 }
 
 } // namespace trevant

@@ -81,12 +81,16 @@ void View::ShowError(uint32_t textId)
 bool View::OnBrowserChangeMode(int64_t lParam, int64_t* result)
 {
     WaitCursorGuard wait;
+    OnTonevaneSave();
     SetFocus();
     int64_t answer = 0;
     switch (lParam) {
     case ViewModeCode::kThumbnail:
     case ViewModeCode::kFileInfo:
     case ViewModeCode::kCameraInfo:
+        // The focus view goes back to the sheets it came from, and from there to the mode asked for.
+        if (m_settings.Is(mode::kFocus))
+            SetFocusMode(false);
         if (m_modes.IsModeOn(static_cast<uint32_t>(lParam)))
             SetViewModeFlag(m_settings.viewMode, true);
         else

@@ -245,7 +245,15 @@ QStringList View::CreateSelectFileList(bool cut, uint32_t mask)
 
 void View::MovePage(int delta, bool fromEnd)
 {
+    // A page that the user turns to in the focus view is shown from its first picture, or from its end.
+    const bool focus = m_focus && m_settings.Is(mode::kFocus);
+    if (focus) {
+        m_focus->SetCurrent(nullptr);
+        m_focus->SetPageMoving(true);
+    }
     m_book.MovePage(delta, fromEnd);
+    if (focus)
+        m_focus->SetPageMoving(false);
 }
 
 } // namespace trevant

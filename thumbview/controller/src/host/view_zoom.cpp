@@ -135,8 +135,15 @@ void View::OnZoomClosed(int group, const ThumbnailPtr& entry)
         return;
     m_decode.Stop();
     // The view comes back on the page of the picture that was shown last.
+    if (m_focus && m_settings.Is(mode::kFocus))
+        m_focus->SetCurrent(entry.get());
     if (entry && m_groups.IsValid(group) && m_book.SetPage(entry.get(), 0, false) == 1)
         SyncSelect();
+    // In the focus view the windows show that picture.
+    if (m_focus && m_settings.Is(mode::kFocus) && entry) {
+        m_focus->SetCurrent(entry.get());
+        m_focus->ShowFocus(m_settings.focusWindows, entry->GetUniqueID());
+    }
     m_device.Update();
     m_decode.Start();
     SetViewModeFlag(m_settings.viewMode, false);

@@ -2,12 +2,31 @@
 
 #include <cubelume/hit_ids.h>
 
+#include <cstdlib>
+
 namespace trevant {
+namespace {
+
+/// How far the pointer goes with the button down before a drag starts.
+constexpr int kDragDistance = 10;
+
+bool IsDraggable(uint32_t hit, bool focusView)
+{
+    const uint32_t tag = HitTag(hit);
+    return focusView ? tag == kHitNaviPicture || tag == kHitFocusPicture : tag == kHitFrame;
+}
+
+} // namespace
 
 bool MouseInput::InSheetMode() const
 {
     return m_actions.ViewState().Is(mode::kThumbnail | mode::kFileInfo | mode::kCameraInfo) &&
            !m_actions.ViewState().Is(mode::kFocus);
+}
+
+bool MouseInput::InFocusView() const
+{
+    return m_actions.ViewState().Is(mode::kFocus);
 }
 
 void MouseInput::LeftPress(QPoint cg, bool control, bool shift)
@@ -17,6 +36,8 @@ void MouseInput::LeftPress(QPoint cg, bool control, bool shift)
     m_press.point = cg;
     m_press.hit = m_actions.HitTest(cg);
     m_press.count = m_actions.SelectionCount();
+    const bool focusView = m_actions.ViewState().Is(mode::kFocus);
+    m_armed = (focusView || InSheetMode()) && IsDraggable(m_press.hit, focusView);
     if (m_actions.ViewState().viewMode == mode::kHybrid) {
         HybridPress(m_press.hit);
         return;
@@ -67,6 +88,7 @@ void MouseInput::LeftRelease(QPoint cg, bool inArea, bool control, bool shift)
         return;
     const MouseRecord press = m_press;
     m_press.Reset();
+    m_armed = false;
     if (!inArea || !InSheetMode())
         return;
     const uint32_t hit = m_actions.HitTest(cg);
@@ -108,7 +130,7 @@ void MouseInput::LeftRelease(QPoint cg, bool inArea, bool control, bool shift)
 void MouseInput::LeftDoubleClick(QPoint cg, bool inArea)
 {
     m_press.Reset();
-    if (m_actions.IsBusy() || !inArea || !InSheetMode())
+    if (m_actions.IsBusy() || !inArea || InFocusView())
         return;
     const uint32_t hit = m_actions.HitTest(cg);
     if (HitTag(hit) != kHitFrame)
@@ -119,7 +141,7 @@ void MouseInput::LeftDoubleClick(QPoint cg, bool inArea)
 
 void MouseInput::RightPress(QPoint cg)
 {
-    if (m_actions.IsBusy() || !InSheetMode())
+    if (m_actions.IsBusy() || InFocusView())
         return;
     m_press.point = cg;
     m_press.hit = m_actions.HitTest(cg);
@@ -134,7 +156,7 @@ void MouseInput::RightRelease(QPoint cg, bool inArea)
 {
     const MouseRecord press = m_press;
     m_press.Reset();
-    if (m_actions.IsBusy() || !inArea || !InSheetMode())
+    if (m_actions.IsBusy() || !inArea || InFocusView())
         return;
     const uint32_t hit = m_actions.HitTest(cg);
     if (HitTag(hit) == kHitCenterSheet && hit != kHitNothing) {
@@ -150,6 +172,28 @@ void MouseInput::RightRelease(QPoint cg, bool inArea)
         }
         m_actions.ShowContextMenu(true);
     }
+}
+
+void MouseInput::ArmDrag(QPoint cg)
+{
+    m_press.point = cg;
+    m_press.hit = m_actions.HitTest(cg);
+    m_press.count = m_actions.SelectionCount();
+    m_armed = IsDraggable(m_press.hit, m_actions.ViewState().Is(mode::kFocus));
+}
+
+std::optional<uint32_t> MouseInput::DragStart(QPoint cg)
+{
+    const bool focusView = m_actions.ViewState().Is(mode::kFocus);
+    if (!m_armed || !IsDraggable(m_press.hit, focusView))
+        return std::nullopt;
+    const QPoint moved = cg - m_press.point;
+    if (std::abs(moved.x()) < kDragDistance && std::abs(moved.y()) < kDragDistance)
+        return std::nullopt;
+    m_armed = false;
+    if (!focusView && !m_actions.IsSelectedHit(m_press.hit) && !m_actions.SelectThumbnail(m_press.hit, true))
+        return std::nullopt;
+    return m_press.hit;
 }
 
 void MouseInput::Wheel(int delta)

@@ -38,6 +38,7 @@ struct ViewSettings
     bool useDateTimeOriginal = false;
     bool folderVisible = false;
     uint32_t filterMask = 0;
+    int32_t focusWindows = 1; ///< the number of focus windows: 1, 2, 4 or 6
 
     bool Is(uint32_t bits) const { return (viewMode & bits) != 0; }
     bool IsInfoMode() const { return Is(mode::kFileInfo | mode::kCameraInfo); }

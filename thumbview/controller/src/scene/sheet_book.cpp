@@ -211,13 +211,15 @@ HRESULT SheetBook::AdjustCGSheet(int progress, bool fromWorker)
     if (progress >= 0 && m_needs.settings.IsInfoMode())
         if (CGFXManager* engine = m_needs.device.Engine())
             engine->InfoMode_Initialize();
+    // New sheets have new frames: the focus windows show them anew.
+    if (InFocus() && m_afterFocusTurn)
+        m_afterFocusTurn(false);
     m_needs.decode.Start();
     return S_OK;
 }
 
 int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, bool fromEnd)
 {
-    (void)fromEnd; // the focus windows take it
     CFileCountDisplayer ticker(m_needs.status());
     const auto cancelled = [&] { return checkCancel && !m_needs.shouldContinue(); };
     COvStatusNotifier* status = m_needs.status();
@@ -246,6 +248,8 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
     }
     if (!groups.IsValid(group) || cancelled())
         return 0;
+    if (InFocus() && m_beforeFocusTurn && !m_centre.IsNone())
+        m_beforeFocusTurn();
     const int count = m_needs.settings.Slots();
     const int centre = m_needs.settings.Centre();
     const PageLayout layout = m_needs.settings.Layout();
@@ -327,6 +331,8 @@ int SheetBook::SetPage(int group, int page, int progressBase, bool checkCancel, 
         } else {
             m_needs.device.Update();
         }
+        if (InFocus() && m_afterFocusTurn)
+            m_afterFocusTurn(fromEnd);
     }
     moved = true;
     m_needs.decode.Start();

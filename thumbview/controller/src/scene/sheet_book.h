@@ -53,6 +53,14 @@ public:
     CThumbnailPage* CentrePage() const { return m_slots.PageAt(m_needs.settings.Centre()); }
     bool IsPageListEnabled() const { return CentrePage() != nullptr; }
 
+    /// In the focus view, `before` settles the pictures of the windows before the centre page changes, and `after`
+    /// shows the new centre page in them, from its end when asked.
+    void SetFocusHooks(std::function<void()> before, std::function<void(bool fromEnd)> after)
+    {
+        m_beforeFocusTurn = std::move(before);
+        m_afterFocusTurn = std::move(after);
+    }
+
     /// The sheet controller of the engine, made and dropped with it.
     void MakeSheetController();
     void DropSheetController() { m_sheets.reset(); }
@@ -88,6 +96,9 @@ private:
     PageInfo m_centre;
     std::vector<uint32_t> m_shownIds;
     std::unique_ptr<CSheetController> m_sheets;
+    std::function<void()> m_beforeFocusTurn;
+    std::function<void(bool)> m_afterFocusTurn;
+    bool InFocus() const { return m_needs.settings.Is(mode::kFocus); }
 };
 
 } // namespace trevant

@@ -2,6 +2,8 @@
 
 #include <cubelume/resources.h>
 
+#include <QCursor>
+#include <QPixmap>
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +35,22 @@ inline constexpr uint32_t kShowAgain = 7003;
 inline constexpr uint32_t kFileCount = 7100;
 inline constexpr uint32_t kSelectCount = 7101;
 } // namespace text
+
+/// The numbers of the view's cursors in `TrevantRes.rcd`.
+namespace cursor_picture {
+inline constexpr uint32_t kOpenHand = 279;
+inline constexpr uint32_t kClosedHand = 280;
+inline constexpr uint32_t kPointingHand = 281;
+} // namespace cursor_picture
+
+/// A cursor of `TrevantRes.rcd` for a screen with `scale` device pixels to a logical one; `fallback` without it.
+inline QCursor ResourceCursor(uint32_t id, qreal scale, Qt::CursorShape fallback)
+{
+    const QImage picture = trevantres::Bitmap(id, scale);
+    if (picture.isNull())
+        return QCursor(fallback);
+    return QCursor(QPixmap::fromImage(picture), picture.offset().x(), picture.offset().y());
+}
 
 inline QString LoadResString(uint32_t id)
 {

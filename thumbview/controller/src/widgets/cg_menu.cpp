@@ -66,9 +66,10 @@ std::vector<ExportEntry> ReadExportEntries()
 {
     std::vector<ExportEntry> entries;
     for (const QString& name : platform::settings::SubKeys(kExportMenuKey)) {
-        const uint32_t index =
-            platform::settings::ReadNumber(kExportMenuKey + u'\\' + name, QStringLiteral("index")).value_or(0);
-        entries.push_back({index, name});
+        // An entry without its number keeps a place in the order, but has no name to be shown by.
+        const std::optional<uint32_t> index =
+            platform::settings::ReadNumber(kExportMenuKey + u'\\' + name, QStringLiteral("index"));
+        entries.push_back(index ? ExportEntry{*index, name} : ExportEntry{});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const ExportEntry& a, const ExportEntry& b) {
         return a.index != b.index ? a.index < b.index : a.name < b.name;

@@ -88,7 +88,8 @@ COvZoomWnd::COvZoomWnd(QWidget* pane, ZoomOwner& owner) : QWidget(nullptr), m_ow
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i] = new CBlendBitmapButton(this);
         SetArt(*m_buttons[i], kArt[i]);
-        m_buttons[i]->setCursor(Qt::PointingHandCursor);
+        m_buttons[i]->setCursor(
+            ResourceCursor(cursor_picture::kPointingHand, devicePixelRatioF(), Qt::PointingHandCursor));
         m_buttons[i]->SetNotify(this, kButtonClicked, static_cast<int64_t>(i));
     }
 
@@ -346,10 +347,16 @@ void COvZoomWnd::RestartBarTimers()
 
 void COvZoomWnd::UpdateCursor(bool buttonDown)
 {
-    const Qt::CursorShape shape =
-        HasPicture() && m_zoom > FitZoom() ? (buttonDown ? Qt::ClosedHandCursor : Qt::OpenHandCursor) : Qt::ArrowCursor;
-    if (cursor().shape() != shape)
-        setCursor(shape);
+    // A picture larger than the screen can be grabbed and dragged.
+    const uint32_t picture =
+        HasPicture() && m_zoom > FitZoom() ? (buttonDown ? cursor_picture::kClosedHand : cursor_picture::kOpenHand) : 0;
+    if (picture == m_cursorPicture)
+        return;
+    m_cursorPicture = picture;
+    if (picture)
+        setCursor(ResourceCursor(picture, devicePixelRatioF(), buttonDown ? Qt::ClosedHandCursor : Qt::OpenHandCursor));
+    else
+        setCursor(Qt::ArrowCursor);
 }
 
 bool COvZoomWnd::event(QEvent* event)

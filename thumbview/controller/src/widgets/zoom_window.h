@@ -107,6 +107,8 @@ private:
     QImage m_source;
     QRect m_display;
     int m_zoom = 0;
+    /// The resource cursor shown over the picture; 0 for the arrow.
+    uint32_t m_cursorPicture = 0;
     bool m_opened = false;
     int m_openingStep = 0;
     bool m_selected = false;

@@ -1,5 +1,6 @@
 #include "workers/decode_control.h"
 
+#include "focus/focus_records.h"
 #include "support/last_error.h"
 
 #include <pagemodel/kinds.h>
@@ -119,10 +120,31 @@ void DecodeControl::Start()
     BeginThread();
 }
 
+void DecodeControl::QueueFocus(const std::vector<ThumbnailPtr>& shown, int onlyWindow)
+{
+    m_worker->Stop();
+    CGFXManager* engine = m_device.Engine();
+    FOCUS_COUNT count = 0;
+    if (!engine || FAILED(engine->Focus_GetWindowCount(&count)))
+        return;
+    const QSize box = FocusPictureBox(*engine);
+    const uint32_t base = FocusSlotBase(count);
+    std::vector<CDecodeWorker::FocusItem> items;
+    for (int window = 0; window < static_cast<int>(shown.size()) && window < count; ++window) {
+        const ThumbnailPtr& copy = shown[static_cast<size_t>(window)];
+        if (!copy || (onlyWindow >= 0 && window != onlyWindow))
+            continue;
+        ThumbnailPtr real = copy->GetAlias() ? copy->GetAlias() : copy;
+        const bool adjusted = IsAdjusted(real.get());
+        items.push_back({std::move(real), copy->GetUniqueID(), base + static_cast<uint32_t>(window), box, adjusted});
+    }
+    m_worker->SetFocusQueue(std::move(items));
+}
+
 void DecodeControl::BeginThread()
 {
     m_worker->Stop();
-    if (m_worker->Count() > 0) {
+    if (m_worker->Count() > 0 || m_worker->FocusCount() > 0) {
         m_worker->Start();
         m_collect.start();
     }
@@ -132,7 +154,7 @@ long DecodeControl::Resume()
 {
     if (m_worker->IsActive() || !m_worker->IsInterrupted())
         return 1;
-    if (m_worker->Count() == 0)
+    if (m_worker->Count() == 0 && m_worker->FocusCount() == 0)
         return 1;
     m_collect.start();
     return m_worker->Start();
@@ -189,9 +211,79 @@ void DecodeControl::TraceCentreShown()
     });
 }
 
+void DecodeControl::ApplyFocus(const DecodedFrame& frame)
+{
+    CGFXManager* engine = m_device.Engine();
+    CThumbnail& real = *frame.entry;
+    const uint32_t id = frame.frameId;
+    if (!engine || !m_settings.Is(mode::kFocus) || real.GetUniqueID() != id)
+        return;
+    if (!real.IsFocusPicture()) {
+        // The file changed into one that the focus view cannot show while it was decoded.
+        engine->Focus_SelectCursor_Select(id, false);
+        engine->Focus_SaveButton_ChangeImage(id, CUBELUME_BUTTON_DISABLED);
+        engine->Focus_EffectButton_SetEnable(id, false);
+        engine->Focus_TrashButton_ChangeImage(id, CUBELUME_BUTTON_DISABLED);
+        engine->Focus_PropertyButton_ChangeImage(id, CUBELUME_TOGGLE_OFF_DISABLED);
+        engine->SheetNavi_Frame_Delete(id);
+        return;
+    }
+    const FocusPicture& picture = *frame.focus;
+    FOCUS_CREATE create;
+    create.dwFrameID = id;
+    create.dwSlotCode = picture.slotCode;
+    create.image.pDib = picture.picture.bytes();
+    if (const BITMAPINFOHEADER* header = picture.picture.header())
+        create.image.dwFileSizeLow = header->biSizeImage;
+    create.image.nWidth = picture.size.width();
+    create.image.nHeight = picture.size.height();
+    create.image.szDisplayName = real.GetDisplayName();
+    if (picture.kind != DecodeKind::Picture) {
+        create.image.dwFileSizeLow = 0;
+        create.image.dwFileSizeHigh = 0;
+        create.dwMessageID = picture.kind == DecodeKind::Icon ? 2015 : kFocusShowNameOnly;
+    }
+    const HRESULT result = engine->Focus_SetImage(create);
+    if (FAILED(result)) {
+        m_device.SaveException(result);
+        return;
+    }
+    const bool slideShow = slideShowRunning && slideShowRunning();
+    const uint32_t buttons = slideShow ? ~(kFocusButtonSave | kFocusButtonEffect) : ~uint32_t(kFocusButtonSave);
+    engine->Focus_Button_SetEnable(true, buttons, id);
+    engine->Focus_SelectCursor_Select(id, real.IsSelect());
+    engine->SheetNavi_ShowCursor(id, CUBELUME_FOCUS_SHOW_ON);
+    if (!m_repaint.isActive())
+        m_repaint.start();
+}
+
+void DecodeControl::ApplyNavigator(const DecodedFrame& frame)
+{
+    CGFXManager* engine = m_device.Engine();
+    if (!engine || !frame.entry->IsFocusPicture())
+        return;
+    SHEETNAVI_CREATE navi;
+    navi.image = frame.record->GetImage();
+    navi.dwFrameID = frame.frameId;
+    if (navi.image.pDib.empty() || navi.image.dwFileSizeLow == 0)
+        return;
+    HRESULT result = engine->SheetNavi_ChangeImage(navi);
+    if (result == gfxm::kNaviNoSuchFrame)
+        result = engine->SheetNavi_AddImage(navi);
+    if (FAILED(result))
+        m_device.SaveException(result);
+}
+
 void DecodeControl::Apply(const DecodedFrame& frame)
 {
-    if (frame.generation != m_worker->Generation() || !frame.entry || !frame.record)
+    if (frame.generation != m_worker->Generation() || !frame.entry)
+        return;
+    if (frame.focus) {
+        m_worker->RemoveFocus(frame.frameId);
+        ApplyFocus(frame);
+        return;
+    }
+    if (!frame.record)
         return;
     CThumbnail& real = *frame.entry;
     CGFXManager* engine = m_device.Engine();
@@ -209,6 +301,12 @@ void DecodeControl::Apply(const DecodedFrame& frame)
         if (LowCode(result) == kOutOfMemoryReason && onRecreate)
             onRecreate();
         return;
+    }
+    if (m_settings.Is(mode::kFocus)) {
+        // The navigator shows the centre page alone.
+        const CThumbnailPage* centre = m_slots.PageAt(m_settings.Centre());
+        if (centre && centre->GetUniqueID() == sheet)
+            ApplyNavigator(frame);
     }
     m_worker->MarkDone(&real);
     if (!m_repaint.isActive())

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace trevant {
 
@@ -38,15 +39,29 @@ public:
     /// Starts the worker again when its last run was stopped before its end.
     long Resume();
     void ClearQueue() { m_worker->Remove(nullptr); }
+
+    /// The pictures that the focus windows show, in window order: they are decoded first, at the size of a window,
+    /// from the next start on. With `onlyWindow`, only that window's picture is decoded again.
+    void QueueFocus(const std::vector<ThumbnailPtr>& shown, int onlyWindow = -1);
+    void ClearFocusQueue() { m_worker->SetFocusQueue({}); }
+    /// The focus windows show these real entries automatically adjusted.
+    void AddAdjusted(const CThumbnail* real) { m_adjusted.insert(real); }
+    void RemoveAdjusted(const CThumbnail* real) { m_adjusted.erase(real); }
+    void ClearAdjusted() { m_adjusted.clear(); }
+    bool IsAdjusted(const CThumbnail* real) const { return m_adjusted.contains(real); }
     /// Lets the entries of a page be decoded again.
     void Forget(const CThumbnailPage& page);
     void ForgetAll() { m_worker->ForgetAll(); }
 
     /// Called on the user-interface thread for a failure that asks for a new device.
     std::function<void()> onRecreate;
+    /// Whether the slide show program runs, which takes the effect buttons away.
+    std::function<bool()> slideShowRunning;
 
 private:
     void Apply(const DecodedFrame& frame);
+    void ApplyFocus(const DecodedFrame& frame);
+    void ApplyNavigator(const DecodedFrame& frame);
     void Make(int threads);
     /// Applies what the worker handed over since the last call.
     void Drain();
@@ -65,6 +80,7 @@ private:
     /// The frames that the worker has delivered and the user-interface thread has not applied yet.
     std::mutex m_deliveredMutex;
     std::deque<DecodedFrame> m_delivered;
+    std::set<const CThumbnail*> m_adjusted;
     bool m_centreTraced = false;
 };
 

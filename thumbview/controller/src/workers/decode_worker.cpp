@@ -1,5 +1,6 @@
 #include "workers/decode_worker.h"
 
+#include "focus/focus_records.h"
 #include "focus/property_info_reader.h"
 
 #include <pagemodel/kinds.h>
@@ -87,6 +88,72 @@ int CDecodeWorker::Count() const
     return static_cast<int>(m_queue.size());
 }
 
+void CDecodeWorker::SetFocusQueue(std::vector<FocusItem> items)
+{
+    std::lock_guard lock(m_queueMutex);
+    m_focusQueue.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+}
+
+void CDecodeWorker::RemoveFocus(uint32_t frameId)
+{
+    std::lock_guard lock(m_queueMutex);
+    std::erase_if(m_focusQueue, [frameId](const FocusItem& item) { return item.frameId == frameId; });
+}
+
+int CDecodeWorker::FocusCount() const
+{
+    std::lock_guard lock(m_queueMutex);
+    return static_cast<int>(m_focusQueue.size());
+}
+
+bool CDecodeWorker::RunFocusPass(const std::shared_ptr<std::atomic<bool>>& cancel, uint64_t generation)
+{
+    std::vector<FocusItem> items;
+    {
+        std::lock_guard lock(m_queueMutex);
+        items.assign(m_focusQueue.begin(), m_focusQueue.end());
+    }
+    // All windows at once: there are at most six, and each wants a large picture.
+    std::vector<std::pair<std::future<void>, DecodedFrame>> running;
+    for (const FocusItem& item : items) {
+        DecodedFrame frame;
+        frame.entry = item.entry;
+        frame.frameId = item.frameId;
+        frame.generation = generation;
+        auto picture = std::make_shared<FocusPicture>();
+        picture->slotCode = item.slotCode;
+        frame.focus = picture;
+        std::future<void> done;
+        if (item.entry)
+            done = m_pool.Submit([picture, entry = item.entry, box = item.box, adjusted = item.adjusted, cancel] {
+                if (*cancel)
+                    return;
+                QSize original;
+                entry->GetOriginalImageSize(original);
+                if ((entry->GetAngle() / 9000) % 2 != 0)
+                    original.transpose();
+                picture->size = FitInto(original, box);
+                uint32_t kind = 0;
+                if (adjusted)
+                    entry->GetColorTransformImage(picture->picture, picture->size, &kind, false, &picture->kind);
+                else
+                    entry->DecodeImage(picture->picture, picture->size, &kind, false, &picture->kind);
+            });
+        running.emplace_back(std::move(done), std::move(frame));
+    }
+    for (auto& [done, frame] : running) {
+        if (done.valid())
+            while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+                if (StopRequested())
+                    return false;
+        if (StopRequested() || *cancel)
+            return false;
+        if (frame.entry)
+            m_deliver(std::move(frame));
+    }
+    return true;
+}
+
 int CDecodeWorker::Run()
 {
     struct Running
@@ -96,6 +163,8 @@ int CDecodeWorker::Run()
     };
     const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
     const uint64_t generation = m_generation;
+    if (!RunFocusPass(cancel, generation))
+        return 1;
     std::deque<Running> running;
     size_t submitted = 0; // items at the queue's front that are in `running`
     for (;;) {

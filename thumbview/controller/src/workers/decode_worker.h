@@ -18,21 +18,32 @@
 
 namespace trevant {
 
-/// One decoded frame, on its way to the user-interface thread.
+/// A picture for a focus window, decoded at the size at which the window shows it.
+struct FocusPicture
+{
+    uint32_t slotCode = 0;
+    QSize size;
+    PackedDib picture;
+    DecodeKind kind = DecodeKind::None;
+};
+
+/// One decoded frame, or one focus window's picture, on its way to the user-interface thread.
 struct DecodedFrame
 {
     ThumbnailPtr entry; ///< the real entry
     uint32_t frameId = 0;
     uint64_t generation = 0;
     std::shared_ptr<CFrameImageBuilder> record;
+    std::shared_ptr<FocusPicture> focus;
     /// The camera's facts for the detail list, when it is shown.
     std::shared_ptr<PROPERTY_INFO> block;
 };
 
-/// Gives the frames of the sheets their pictures. Its thread walks the queue and keeps the pool busy a little ahead of
-/// it; each finished frame is handed to `deliver` in queue order, from the worker's thread, and the user-interface
-/// thread applies it. A stop does not wait for a decode that runs: that job finishes on its own and its result, like
-/// every result of an earlier generation, is dropped.
+/// Gives the frames of the sheets and the focus windows their pictures. The focus windows come first: their pictures
+/// are decoded side by side on the pool and handed over in window order. Its thread walks the queue and keeps the pool
+/// busy a little ahead of it; each finished frame is handed to `deliver` in queue order, from the worker's thread, and
+/// the user-interface thread applies it. A stop does not wait for a decode that runs: that job finishes on its own and
+/// its result, like every result of an earlier generation, is dropped.
 ///
 /// The queue and the done set belong to the user-interface thread while the worker is stopped.
 class CDecodeWorker : public COvWorkerThread
@@ -58,6 +69,21 @@ public:
     void Remove(const CThumbnail* entry);
     int Count() const;
 
+    /// A focus window's picture to decode: the window's slot code and the box that the picture fills.
+    struct FocusItem
+    {
+        ThumbnailPtr entry;
+        uint32_t frameId = 0;
+        uint32_t slotCode = 0;
+        QSize box;
+        bool adjusted = false;
+    };
+    /// The pictures of the focus windows, in window order; they go before the queue.
+    void SetFocusQueue(std::vector<FocusItem> items);
+    int FocusCount() const;
+    /// A window's picture has been put in; until then every start decodes it again.
+    void RemoveFocus(uint32_t frameId);
+
     void MarkDone(const CThumbnail* entry) { m_done.insert(entry); }
     bool IsDone(const CThumbnail* entry) const { return m_done.contains(entry); }
     void Forget(const CThumbnail* entry) { m_done.erase(entry); }
@@ -78,6 +104,9 @@ protected:
     int Run() override;
 
 private:
+    /// Decodes the focus windows' pictures; false when a stop was asked for.
+    bool RunFocusPass(const std::shared_ptr<std::atomic<bool>>& cancel, uint64_t generation);
+
     WorkPool& m_pool;
     const QSize m_decodeSize;
     Deliver m_deliver;
@@ -85,6 +114,7 @@ private:
     bool m_cameraFacts = false;
     mutable std::mutex m_queueMutex;
     std::deque<Item> m_queue;
+    std::deque<FocusItem> m_focusQueue;
     std::set<const CThumbnail*> m_done;
     std::atomic<uint64_t> m_generation = 1;
     std::shared_ptr<std::atomic<bool>> m_cancel;
