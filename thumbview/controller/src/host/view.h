@@ -312,6 +312,8 @@ private:
     std::vector<uint32_t> FocusFrames() const;
     /// Before and after the centre page changes in the focus view.
     void BeforeFocusTurn();
+    /// The layout of the sheets that the focus view returns to.
+    CUBELUME_THUMBNAILMODE SheetsUnderFocus() const;
     void AfterFocusTurn(bool fromEnd);
     /// Left and Right in the focus view: the previous or next set of pictures, or the page before or after.
     bool OnFocusShortCut(int code);
