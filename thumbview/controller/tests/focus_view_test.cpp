@@ -271,5 +271,73 @@ TEST(FocusView, LeftAndRightShowTheNextSetThenTheNextPageAndTheTrashDeletesThePi
         EXPECT_NE(entry->GetFullPath(), path);
 }
 
+TEST(FocusView, TheSaveButtonTriesAgainAndATurnOfThePageAsksFirst)
+{
+    UseStandinAdjuster();
+    const QString section = QStringLiteral("TonevaneStandin");
+    const QString folder = support::TestPath(QStringLiteral("focus-save"));
+    MakeColouredPictures(folder, 40, {64, 48});
+    ViewHost host({1000, 720});
+    ASSERT_TRUE(host.ShowFolder(folder));
+    View& view = host.view();
+    const CThumbnail* first = CentreCopy(view, 0);
+    const QString path = first->GetFullPath();
+    ASSERT_TRUE(view.SelectThumbnail(first->GetUniqueID() | kHitFrame, true));
+    ASSERT_EQ(view.SetFocusMode(true), 1);
+    ASSERT_TRUE(host.WaitIdle());
+    const auto click = [&](uint32_t tag) {
+        const QPoint point = host.PointWithHit(tag);
+        ASSERT_FALSE(point.isNull()) << tag;
+        QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, point);
+    };
+
+    // The first run fails; asked whether to try again, the user says Yes, and the second run's file is announced.
+    click(kHitFocusEffectButton);
+    ASSERT_EQ(view.Focus()->Pending(), QStringList{path});
+    CMWriteProfileInt(section, QStringLiteral("Answer"), 2);
+    {
+        support::DialogScript script;
+        script.then([&](QWidget& dialog) {
+            CMWriteProfileInt(section, QStringLiteral("Answer"), 1);
+            support::FindButton(dialog, QStringLiteral("Yes"))->click();
+        });
+        click(kHitFocusSaveButton);
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_TRUE(view.Focus()->Pending().isEmpty());
+    const QString written = folder + QStringLiteral("/p000-tone.jpg");
+    ASSERT_TRUE(QFileInfo::exists(written));
+    ASSERT_TRUE(host.WaitIdle());
+    bool listed = false;
+    for (const ThumbnailPtr& entry : view.Groups().Page(0)->Entries())
+        listed = listed || entry->GetFullPath() == written;
+    EXPECT_TRUE(listed) << "the second run's file is shown too";
+
+    // An adjustment that waits when the page turns is asked about; No drops it.
+    ASSERT_TRUE(view.Settings().Is(mode::kFocus));
+    click(kHitFocusEffectButton);
+    ASSERT_FALSE(view.Focus()->Pending().isEmpty());
+    const int runs = int(CMGetProfileInt(section, QStringLiteral("Runs"), 0));
+    {
+        support::DialogScript script;
+        script.press(QStringLiteral("No"));
+        ASSERT_TRUE(view.OnCommand(ViewCommand::kNextPage));
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(view.Book().Centre().page, 1);
+    EXPECT_TRUE(view.Focus()->Pending().isEmpty());
+    EXPECT_EQ(int(CMGetProfileInt(section, QStringLiteral("Runs"), 0)), runs);
+
+    // With the tool's notice turned off, leaving drops what waits without asking.
+    ASSERT_TRUE(host.WaitIdle());
+    CMWriteProfileInt(section, QStringLiteral("Attention"), 0);
+    click(kHitFocusEffectButton);
+    ASSERT_FALSE(view.Focus()->Pending().isEmpty());
+    ASSERT_TRUE(view.OnCommand(ViewCommand::kThumbnailMode));
+    EXPECT_FALSE(view.Settings().Is(mode::kFocus));
+    EXPECT_EQ(int(CMGetProfileInt(section, QStringLiteral("Runs"), 0)), runs);
+    CMWriteProfileInt(section, QStringLiteral("Attention"), 1);
+}
+
 } // namespace
 } // namespace trevant::test

@@ -70,6 +70,19 @@ TEST(ZoomMode, OpensOnTheSelectedPictureStepsWithTheFilterAndComesBackOnTheLastO
     EXPECT_TRUE(view.OnCommand(ViewCommand::kNextPage));
     EXPECT_TRUE(view.IsZoomMode());
 
+    // A new engine under the open window keeps the mode and the animation speed.
+    CUBELUME_SETTING before;
+    ASSERT_EQ(view.Device().Engine()->GetGFXSetting(&before), S_OK);
+    int64_t result = 0;
+    view.OnTransfer({Ov3dMessages::Get().recreateCg, 0, 0}, &result);
+    ASSERT_TRUE(host.WaitIdle());
+    CUBELUME_SETTING after;
+    ASSERT_EQ(view.Device().Engine()->GetGFXSetting(&after), S_OK);
+    EXPECT_EQ(after.dwAnimSpeed, before.dwAnimSpeed);
+    EXPECT_TRUE(view.IsZoomMode());
+    EXPECT_EQ(StoredMode(), 6u);
+    EXPECT_EQ(view.Settings().viewMode, mode::kThumbnail);
+
     QTest::keyClick(window, Qt::Key_Right);
     EXPECT_EQ(view.ZoomNavigator().ShownEntry(), at(QStringLiteral("p002.jpg"))) << "the hidden PNG is skipped";
     QTest::keyClick(window, Qt::Key_Space);

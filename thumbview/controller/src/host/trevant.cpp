@@ -89,7 +89,7 @@ bool CTrevant::IsCGLock() const
 
 bool CTrevant::IsDragging() const
 {
-    return false;
+    return m_view && m_view->IsDragging();
 }
 
 HRESULT CTrevant::GetFileData(QList<CGFILEINFO>* list, uint32_t scope)

@@ -163,6 +163,7 @@ bool View::Initialize()
     pane->setAttribute(Qt::WA_OpaquePaintEvent);
     pane->setFocusPolicy(Qt::StrongFocus);
     pane->setMouseTracking(true);
+    pane->setAcceptDrops(true);
     pane->installEventFilter(this);
     m_device.Bind(pane, m_binding.offset, m_binding.background);
     CreateBars();
@@ -536,10 +537,16 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_device.Invalidate();
         }
         return false;
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (IsDragging())
+            return true;
+        if ((mouse->buttons() & Qt::LeftButton) && IsCG() && !m_lock.IsLocked())
+            OnMouseDrag(m_device.ToCg(mouse->position().toPoint()));
         if (m_settings.Is(mode::kFocus) && m_focus && IsCG() && !m_lock.IsLocked() && !IsChangingFolder())
             OnFocusMouse(event);
         return false;
+    }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint();
@@ -547,8 +554,12 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         if (!inArea(point) || !IsCG() || m_lock.IsLocked())
             return true;
         if (m_settings.Is(mode::kFocus) && m_focus) {
-            if (!IsChangingFolder())
+            if (!IsChangingFolder()) {
+                // A focus picture or a navigator picture can be dragged out.
+                if (mouse->button() == Qt::LeftButton)
+                    m_mouse.ArmDrag(m_device.ToCg(point));
                 OnFocusMouse(event);
+            }
             return true;
         }
         const Qt::KeyboardModifiers keys = mouse->modifiers();
@@ -564,6 +575,8 @@ bool View::eventFilter(QObject* watched, QEvent* event)
         if (!IsCG() || m_lock.IsLocked())
             return true;
         if (m_settings.Is(mode::kFocus) && m_focus) {
+            if (mouse->button() == Qt::LeftButton)
+                m_mouse.Forget();
             if (!IsChangingFolder())
                 OnFocusMouse(event);
             return true;
@@ -576,6 +589,10 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_mouse.RightRelease(m_device.ToCg(point), inArea(point));
         return true;
     }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return OnDragEvent(event);
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint point = mouse->position().toPoint();

@@ -62,6 +62,8 @@ public:
     bool IsCG() const { return m_device.Engine() && m_book.Sheets(); }
     bool IsModal() const { return m_modal.IsModal(); }
     bool IsCGLock() const { return m_lock.IsLocked(); }
+    /// Whether files are being dragged out of the view.
+    bool IsDragging() const;
 
     HRESULT GetFileData(QList<CGFILEINFO>* list, uint32_t scope);
     HRESULT QuerySelectCount(QUERYSELECT_TYPE type, uint32_t* count);
@@ -123,9 +125,9 @@ public:
     CThumbCountSlider* ThumbCountSlider() const { return m_thumbSlider; }
     CHookToolTip* ToolTip() const { return m_toolTip.get(); }
     // Menus
-    /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
-    /// there yet, to learn whether they can be turned.
-    CommandContext GatherCommandContext(bool decode) const;
+    /// What the rules of the menus look at now. For the main window's menus the selected pictures whose thumbnails
+    /// are not there yet are decoded, to learn whether they can be turned, and the export entries are left out.
+    CommandContext GatherCommandContext(bool forMainMenus) const;
     /// Shows the context menu at the mouse for the selection (`onItem`) or for no item, and carries out the chosen
     /// command once the menu has closed. 0 when it cannot be shown.
     int ShowCGMenu(bool onItem);
@@ -269,6 +271,12 @@ private:
     bool SyncSelect();
 
     void OnClipboardReplaced();
+
+    // Dragging
+    void OnMouseDrag(QPoint cg);
+    /// Runs one drag of what the press at `hit` took, to its end.
+    bool OnHandleDrag(uint32_t hit);
+    bool OnDragEvent(QEvent* event);
     void OnRenameFinished(const QString& text, bool cancelled);
 
     // The zoom window

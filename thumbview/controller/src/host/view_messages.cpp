@@ -88,6 +88,9 @@ bool View::OnTransfer(const platform::Message& message, int64_t* result)
     } else if (id == ov3d.recreateCg) {
         OnRecreateCG();
         handled = true;
+    } else if (id == ov3d.delayDragDrop) {
+        OnHandleDrag(static_cast<uint32_t>(message.wParam));
+        handled = true;
     } else if (id == ov3d.focusEnlarge || id == ov3d.dragDropKey) {
         handled = true;
     }

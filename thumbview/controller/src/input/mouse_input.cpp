@@ -2,7 +2,21 @@
 
 #include <cubelume/hit_ids.h>
 
+#include <cstdlib>
+
 namespace trevant {
+namespace {
+
+/// How far the pointer goes with the button down before a drag starts.
+constexpr int kDragDistance = 10;
+
+bool IsDraggable(uint32_t hit, bool focusView)
+{
+    const uint32_t tag = HitTag(hit);
+    return focusView ? tag == kHitNaviPicture || tag == kHitFocusPicture : tag == kHitFrame;
+}
+
+} // namespace
 
 bool MouseInput::InSheetMode() const
 {
@@ -22,6 +36,8 @@ void MouseInput::LeftPress(QPoint cg, bool control, bool shift)
     m_press.point = cg;
     m_press.hit = m_actions.HitTest(cg);
     m_press.count = m_actions.SelectionCount();
+    const bool focusView = m_actions.ViewState().Is(mode::kFocus);
+    m_armed = (focusView || InSheetMode()) && IsDraggable(m_press.hit, focusView);
     if (m_actions.ViewState().viewMode == mode::kHybrid) {
         HybridPress(m_press.hit);
         return;
@@ -72,6 +88,7 @@ void MouseInput::LeftRelease(QPoint cg, bool inArea, bool control, bool shift)
         return;
     const MouseRecord press = m_press;
     m_press.Reset();
+    m_armed = false;
     if (!inArea || !InSheetMode())
         return;
     const uint32_t hit = m_actions.HitTest(cg);
@@ -155,6 +172,28 @@ void MouseInput::RightRelease(QPoint cg, bool inArea)
         }
         m_actions.ShowContextMenu(true);
     }
+}
+
+void MouseInput::ArmDrag(QPoint cg)
+{
+    m_press.point = cg;
+    m_press.hit = m_actions.HitTest(cg);
+    m_press.count = m_actions.SelectionCount();
+    m_armed = IsDraggable(m_press.hit, m_actions.ViewState().Is(mode::kFocus));
+}
+
+std::optional<uint32_t> MouseInput::DragStart(QPoint cg)
+{
+    const bool focusView = m_actions.ViewState().Is(mode::kFocus);
+    if (!m_armed || !IsDraggable(m_press.hit, focusView))
+        return std::nullopt;
+    const QPoint moved = cg - m_press.point;
+    if (std::abs(moved.x()) < kDragDistance && std::abs(moved.y()) < kDragDistance)
+        return std::nullopt;
+    m_armed = false;
+    if (!focusView && !m_actions.IsSelectedHit(m_press.hit) && !m_actions.SelectThumbnail(m_press.hit, true))
+        return std::nullopt;
+    return m_press.hit;
 }
 
 void MouseInput::Wheel(int delta)

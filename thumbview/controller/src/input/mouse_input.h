@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
 
 namespace trevant {
 
@@ -62,7 +63,17 @@ public:
     void RightRelease(QPoint cg, bool inArea);
     /// Wheel steps of 120 turn one page each; smaller steps add up.
     void Wheel(int delta);
-    void Forget() { m_press.Reset(); }
+    /// A move with the left button down: the hit of the press when a drag of it starts now. A press on a thumbnail
+    /// or a focus picture arms the drag; it starts once the pointer has gone 10 pixels one way, and a thumbnail that
+    /// is not selected is selected first.
+    std::optional<uint32_t> DragStart(QPoint cg);
+    /// Records a press that the focus view handles itself, so that a drag can start from it.
+    void ArmDrag(QPoint cg);
+    void Forget()
+    {
+        m_press.Reset();
+        m_armed = false;
+    }
     const MouseRecord& Press() const { return m_press; }
 
 private:
@@ -74,6 +85,7 @@ private:
 
     Actions& m_actions;
     MouseRecord m_press;
+    bool m_armed = false;
     int m_wheel = 0;
 };
 

@@ -279,6 +279,7 @@ void DecodeControl::Apply(const DecodedFrame& frame)
     if (frame.generation != m_worker->Generation() || !frame.entry)
         return;
     if (frame.focus) {
+        m_worker->RemoveFocus(frame.frameId);
         ApplyFocus(frame);
         return;
     }

@@ -94,6 +94,12 @@ void CDecodeWorker::SetFocusQueue(std::vector<FocusItem> items)
     m_focusQueue.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
 }
 
+void CDecodeWorker::RemoveFocus(uint32_t frameId)
+{
+    std::lock_guard lock(m_queueMutex);
+    std::erase_if(m_focusQueue, [frameId](const FocusItem& item) { return item.frameId == frameId; });
+}
+
 int CDecodeWorker::FocusCount() const
 {
     std::lock_guard lock(m_queueMutex);
@@ -144,9 +150,6 @@ bool CDecodeWorker::RunFocusPass(const std::shared_ptr<std::atomic<bool>>& cance
             return false;
         if (frame.entry)
             m_deliver(std::move(frame));
-        std::lock_guard lock(m_queueMutex);
-        if (!m_focusQueue.empty())
-            m_focusQueue.pop_front();
     }
     return true;
 }

@@ -81,6 +81,8 @@ public:
     /// The pictures of the focus windows, in window order; they go before the queue.
     void SetFocusQueue(std::vector<FocusItem> items);
     int FocusCount() const;
+    /// A window's picture has been put in; until then every start decodes it again.
+    void RemoveFocus(uint32_t frameId);
 
     void MarkDone(const CThumbnail* entry) { m_done.insert(entry); }
     bool IsDone(const CThumbnail* entry) const { return m_done.contains(entry); }
