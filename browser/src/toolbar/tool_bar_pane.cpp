@@ -435,11 +435,11 @@ void ToolBarPane::OnListChosen(uint32_t list)
 
 void ToolBarPane::OnLauncherWatch()
 {
-    // The list opened for a drag stays while the drag goes on, over the button or on its way to a row.
+    // The list opened for a drag stays while the drag goes on, over the button or on its way to a row; the menu
+    // key puts it away.
     const QWidget* button = control(kLauncher);
-    if (button && button->rect().contains(button->mapFromGlobal(QCursor::pos())))
-        return;
-    if (platform::PrimaryButtonHeld())
+    const bool over = button && button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+    if (!platform::MenuKeyHeld() && (over || platform::PrimaryButtonHeld()))
         return;
     m_launcherWatch.stop();
     m_launcher->hide();

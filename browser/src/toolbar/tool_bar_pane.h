@@ -121,7 +121,8 @@ private:
     void SelectValue(uint32_t list, int value);
     void OnListChosen(uint32_t list);
     void OnBusyTimer();
-    /// Hides the launcher's list that a drag opened once the drag is over and the pointer is off the button.
+    /// Hides the launcher's list that a drag opened once the drag is over and the pointer is off the button, or when
+    /// the menu key is held.
     void OnLauncherWatch();
     Item* find(uint32_t id) const;
 

@@ -144,4 +144,31 @@ bool PrimaryButtonHeld()
     return pointer && (pointer->mask & XCB_KEY_BUT_MASK_BUTTON_1);
 }
 
+bool MenuKeyHeld()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return false;
+    constexpr uint32_t kMenuKeySymbol = 0xFF67;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const ReplyPtr<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count)), nullptr));
+    const ReplyPtr<xcb_query_keymap_reply_t> keys(
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
+    if (!mapping || !keys)
+        return false;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perCode = mapping->keysyms_per_keycode;
+    for (int code = 0; code < count; ++code) {
+        const int keycode = setup->min_keycode + code;
+        if (!(keys->keys[keycode / 8] & (1 << (keycode % 8))))
+            continue;
+        for (int level = 0; level < perCode; ++level)
+            if (symbols[code * perCode + level] == kMenuKeySymbol)
+                return true;
+    }
+    return false;
+}
+
 } // namespace platform

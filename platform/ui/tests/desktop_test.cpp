@@ -81,3 +81,25 @@ TEST(Desktop, WindowsOfAProcessAreFoundTheirModalitySeenAndTheyCanBeKeptAbove)
             .contains("_NET_WM_STATE_ABOVE");
     }));
 }
+
+TEST(Desktop, HeldButtonsAndKeysAreSeenAsTheServerSeesThem)
+{
+    QWidget target;
+    target.setWindowTitle("Pressing target");
+    target.resize(200, 100);
+    target.show();
+    const qulonglong window = desktop::WaitForWindow("^Pressing target$");
+    ASSERT_NE(window, 0u);
+    const QPoint inside = desktop::WindowRect(window).center();
+    EXPECT_FALSE(platform::PrimaryButtonHeld());
+    EXPECT_FALSE(platform::MenuKeyHeld());
+    desktop::Xdotool(
+        {"mousemove", "--sync", QString::number(inside.x()), QString::number(inside.y()), "mousedown", "1"});
+    EXPECT_TRUE(WaitFor([] { return platform::PrimaryButtonHeld(); }));
+    desktop::Xdotool({"mouseup", "1"});
+    EXPECT_TRUE(WaitFor([] { return !platform::PrimaryButtonHeld(); }));
+    desktop::Xdotool({"keydown", "Menu"});
+    EXPECT_TRUE(WaitFor([] { return platform::MenuKeyHeld(); }));
+    desktop::Xdotool({"keyup", "Menu"});
+    EXPECT_TRUE(WaitFor([] { return !platform::MenuKeyHeld(); }));
+}

@@ -29,4 +29,7 @@ PICTAVO_API void KeepAbove(DesktopWindow window);
 /// as this program's own events tell.
 PICTAVO_API bool PrimaryButtonHeld();
 
+/// Whether the context-menu key is held down now. False without X11.
+PICTAVO_API bool MenuKeyHeld();
+
 } // namespace platform

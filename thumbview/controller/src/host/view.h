@@ -125,9 +125,9 @@ public:
     CThumbCountSlider* ThumbCountSlider() const { return m_thumbSlider; }
     CHookToolTip* ToolTip() const { return m_toolTip.get(); }
     // Menus
-    /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
-    /// there yet, to learn whether they can be turned.
-    CommandContext GatherCommandContext(bool decode) const;
+    /// What the rules of the menus look at now. For the main window's menus the selected pictures whose thumbnails
+    /// are not there yet are decoded, to learn whether they can be turned, and the export entries are left out.
+    CommandContext GatherCommandContext(bool forMainMenus) const;
     /// Shows the context menu at the mouse for the selection (`onItem`) or for no item, and carries out the chosen
     /// command once the menu has closed. 0 when it cannot be shown.
     int ShowCGMenu(bool onItem);
