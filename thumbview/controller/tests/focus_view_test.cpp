@@ -339,5 +339,36 @@ TEST(FocusView, TheSaveButtonTriesAgainAndATurnOfThePageAsksFirst)
     CMWriteProfileInt(section, QStringLiteral("Attention"), 1);
 }
 
+TEST(FocusView, ItReturnsToTheListItCameFromWithItsPages)
+{
+    const QString folder = support::TestPath(QStringLiteral("focus-list"));
+    MakeColouredPictures(folder, 30, {64, 48});
+    ViewHost host({1000, 720});
+    ASSERT_TRUE(host.ShowFolder(folder));
+    View& view = host.view();
+    ASSERT_TRUE(view.OnCommand(ViewCommand::kFileInfoMode));
+    ASSERT_TRUE(host.WaitIdle());
+    ASSERT_EQ(StoredMode(), 3u);
+    const QSize listGrid = view.Settings().frames;
+    const CThumbnail* second = CentreCopy(view, 1);
+    ASSERT_TRUE(view.SelectThumbnail(second->GetUniqueID() | kHitFrame, true));
+    ASSERT_TRUE(view.OnCommand(ViewCommand::kFocusMode));
+    ASSERT_TRUE(view.Settings().Is(mode::kFocus));
+    ASSERT_TRUE(host.WaitIdle());
+    view.Device().Engine()->ResizeBuffer(900, 600, true);
+    host.pane().resize(980, 700);
+    ASSERT_TRUE(host.WaitIdle());
+    host.pane().resize(1000, 720);
+    ASSERT_TRUE(host.WaitIdle());
+    EXPECT_EQ(view.Settings().frames, listGrid) << "the focus view keeps the pages of the list";
+    const QPoint anywhere = host.PointWithHit(kHitFocusWindow);
+    ASSERT_FALSE(anywhere.isNull());
+    QTest::mouseClick(&host.pane(), Qt::RightButton, {}, anywhere);
+    EXPECT_FALSE(view.Settings().Is(mode::kFocus));
+    EXPECT_EQ(StoredMode(), 3u);
+    EXPECT_EQ(view.Settings().frames, listGrid);
+    EXPECT_TRUE(CentreCopy(view, 1)->IsSelect());
+}
+
 } // namespace
 } // namespace trevant::test

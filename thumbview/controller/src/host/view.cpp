@@ -366,10 +366,13 @@ void View::CGClientResize(bool active)
         return;
     }
     engine->Frame_SetSize(m_settings.ThumbnailSize());
-    engine->Sheet_SetSize(m_settings.IsInfoMode() ? kListSheetSize
-                                                  : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
-    if (m_focus && m_settings.Is(mode::kFocus))
+    engine->Sheet_SetSize(m_settings.HasListSheets() ? kListSheetSize
+                                                     : static_cast<float>(m_settings.centerSheetRate) * 0.01F);
+    if (m_focus && m_settings.Is(mode::kFocus)) {
+        // Under the focus view the sheets keep the layout that it returns to.
+        engine->Sheet_SetThumbnailMode(SheetsUnderFocus());
         m_focus->Relayout();
+    }
     uint32_t columns = 1;
     uint32_t rows = 1;
     engine->Frame_GetCount(&columns, &rows);
@@ -536,6 +539,11 @@ bool View::eventFilter(QObject* watched, QEvent* event)
             m_device.SetHasFocus(false);
             m_device.Invalidate();
         }
+        return false;
+    case QEvent::Leave:
+        // Nothing of the focus view stays lit once the pointer has left the pane.
+        if (m_settings.Is(mode::kFocus) && m_focus && IsCG())
+            m_focus->OnMouseMove({}, kHitNothing, false);
         return false;
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -125,9 +125,9 @@ public:
     CThumbCountSlider* ThumbCountSlider() const { return m_thumbSlider; }
     CHookToolTip* ToolTip() const { return m_toolTip.get(); }
     // Menus
-    /// What the rules of the menus look at now. `decode` decodes the selected pictures whose thumbnails are not
-    /// there yet, to learn whether they can be turned.
-    CommandContext GatherCommandContext(bool decode) const;
+    /// What the rules of the menus look at now. For the main window's menus the selected pictures whose thumbnails
+    /// are not there yet are decoded, to learn whether they can be turned, and the export entries are left out.
+    CommandContext GatherCommandContext(bool forMainMenus) const;
     /// Shows the context menu at the mouse for the selection (`onItem`) or for no item, and carries out the chosen
     /// command once the menu has closed. 0 when it cannot be shown.
     int ShowCGMenu(bool onItem);
@@ -312,6 +312,8 @@ private:
     std::vector<uint32_t> FocusFrames() const;
     /// Before and after the centre page changes in the focus view.
     void BeforeFocusTurn();
+    /// The layout of the sheets that the focus view returns to.
+    CUBELUME_THUMBNAILMODE SheetsUnderFocus() const;
     void AfterFocusTurn(bool fromEnd);
     /// Left and Right in the focus view: the previous or next set of pictures, or the page before or after.
     bool OnFocusShortCut(int code);

@@ -159,6 +159,14 @@ void View::AfterFocusTurn(bool fromEnd)
     }
 }
 
+CUBELUME_THUMBNAILMODE View::SheetsUnderFocus() const
+{
+    const uint32_t before = m_settings.viewModeBeforeFocus;
+    return before == mode::kFileInfo     ? CUBELUME_THUMBNAILMODE_FILE_LIST
+           : before == mode::kCameraInfo ? CUBELUME_THUMBNAILMODE_DETAIL_LIST
+                                         : CUBELUME_THUMBNAILMODE_GRID;
+}
+
 int View::SetFocusMode(bool enter)
 {
     if (enter == m_settings.Is(mode::kFocus))
@@ -208,9 +216,7 @@ int View::SetFocusMode(bool enter)
         ShowThumbSliderFor(true, true);
     } else {
         const uint32_t before = m_settings.viewModeBeforeFocus;
-        const CUBELUME_THUMBNAILMODE layout = before == mode::kFileInfo     ? CUBELUME_THUMBNAILMODE_FILE_LIST
-                                              : before == mode::kCameraInfo ? CUBELUME_THUMBNAILMODE_DETAIL_LIST
-                                                                            : CUBELUME_THUMBNAILMODE_GRID;
+        const CUBELUME_THUMBNAILMODE layout = SheetsUnderFocus();
         const bool sheets = before != mode::kHybrid && before != mode::kFileInfo && before != mode::kCameraInfo;
         if (sheets)
             SetViewModeFlag(mode::kThumbnail, true);

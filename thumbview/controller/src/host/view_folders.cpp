@@ -447,11 +447,15 @@ void View::ReloadAllGroups()
     if (IsChangingFolder())
         return;
     m_zoom->Close();
+    OnTonevaneSave();
     if (m_status)
         m_status->fileCounter = 0;
     ThreadSuspend();
     CRegistryKey(keys::kProduct).SetDwordIfChanged(QStringLiteral("EnableCardChangeThread"), 1);
     m_decode.ClearQueue();
+    // The entries are made anew, so the focus view lets go of the one it shows.
+    if (m_focus)
+        m_focus->SetCurrent(nullptr);
     WaitCursorGuard wait;
     const PageInfo centre = m_book.Centre();
     for (const Slot& slot : m_slots.items)

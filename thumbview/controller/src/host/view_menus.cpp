@@ -24,7 +24,7 @@ constexpr uint32_t kViewFormatMenu = 128;
 
 } // namespace
 
-CommandContext View::GatherCommandContext(bool decode) const
+CommandContext View::GatherCommandContext(bool forMainMenus) const
 {
     CommandContext context;
     context.viewMode = m_settings.viewMode;
@@ -62,12 +62,13 @@ CommandContext View::GatherCommandContext(bool decode) const
         }
         const uint32_t kind = entry.GetType();
         if (!context.rotatableSelected && IsRotatablePicture(kind, true)) {
-            if (decode && entry.GetDecodeImageType() == DecodeKind::None)
+            if (forMainMenus && entry.GetDecodeImageType() == DecodeKind::None)
                 entry.DecodeThumbnail();
             context.rotatableSelected = entry.GetDecodeImageType() == DecodeKind::Picture;
         }
-        // Export entries are for pictures, and are greyed once a selected file has gone.
-        if (!missing) {
+        // Export entries are for pictures, and are greyed once a selected file has gone. Only the context menu
+        // has them, so only it looks at the disk.
+        if (!forMainMenus && !missing) {
             if (!entry.IsValidPath())
                 missing = true;
             else

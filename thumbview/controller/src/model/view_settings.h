@@ -42,6 +42,12 @@ struct ViewSettings
 
     bool Is(uint32_t bits) const { return (viewMode & bits) != 0; }
     bool IsInfoMode() const { return Is(mode::kFileInfo | mode::kCameraInfo); }
+    /// Whether the sheets are laid out as lists: in the information modes, and in the focus view that came from one,
+    /// whose pages must stay those of the list that it returns to.
+    bool HasListSheets() const
+    {
+        return IsInfoMode() || (Is(mode::kFocus) && (viewModeBeforeFocus & (mode::kFileInfo | mode::kCameraInfo)) != 0);
+    }
     /// The number of slots, t.
     int Slots() const { return kSheetCounts[sheetCount < kSheetCounts.size() ? sheetCount : 1]; }
     int Centre() const { return Slots() / 2; }
@@ -50,7 +56,7 @@ struct ViewSettings
     /// The height of a frame.
     uint32_t ThumbnailSize() const
     {
-        return IsInfoMode() ? kListFrameSize : static_cast<uint32_t>(kThumbnailSizes[thumbSize < 3 ? thumbSize : 1]);
+        return HasListSheets() ? kListFrameSize : static_cast<uint32_t>(kThumbnailSizes[thumbSize < 3 ? thumbSize : 1]);
     }
 };
 

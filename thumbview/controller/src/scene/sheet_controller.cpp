@@ -248,6 +248,15 @@ bool CSheetController::SelectItem(uint32_t hitId, bool select)
         return false;
     if (hitId == kHitNothing) {
         m_engine.FrameSetSel(0, 0, CUBELUME_FRAMESELECT_CLEAR_ALL);
+        // The focus view marks the selection in the navigator and in the windows as well.
+        if (m_settings.Is(mode::kFocus)) {
+            if (!select)
+                m_engine.SheetNavi_SelectCursor(kGfxNoId, CUBELUME_FRAMESELECT_CLEAR_ALL);
+            FOCUS_COUNT count = 0;
+            m_engine.Focus_GetWindowCount(&count);
+            for (FOCUS_COUNT i = 0; i < count; ++i)
+                m_engine.Focus_SelectCursor_Select(m_engine.Focus_GetFrameID(static_cast<uint32_t>(i)), select);
+        }
         return true;
     }
     if (HitTag(hitId) == kHitFrame)
@@ -259,7 +268,13 @@ bool CSheetController::SetFrameSelect(uint32_t sheet, uint32_t frame, bool selec
 {
     if (sheet == kGfxNoId || frame == kGfxNoId)
         return false;
-    return SUCCEEDED(m_engine.FrameSetSel(sheet, frame, select ? CUBELUME_FRAMESELECT_ON : CUBELUME_FRAMESELECT_OFF));
+    const CUBELUME_FRAMESELECT state = select ? CUBELUME_FRAMESELECT_ON : CUBELUME_FRAMESELECT_OFF;
+    const bool marked = SUCCEEDED(m_engine.FrameSetSel(sheet, frame, state));
+    if (m_settings.Is(mode::kFocus)) {
+        m_engine.SheetNavi_SelectCursor(frame, state);
+        m_engine.Focus_SelectCursor_Select(frame, select);
+    }
+    return marked;
 }
 
 uint32_t CSheetController::HitTest(QPoint point) const
