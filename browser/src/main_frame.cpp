@@ -37,6 +37,8 @@ constexpr int kExportDefaultWidth = 97;
 constexpr int kFolderDefaultWidth = 175;
 constexpr int kFolderMinimumWidth = 30;
 constexpr int kViewMinimumWidth = 300;
+/// How often the status bar looks again at the view format, which the view, the tool bar and the menus change.
+constexpr int kFormatFollowMs = 250;
 
 /// The values of the frame's own settings, which lie directly under the suite's key.
 int FrameValue(const char* name, int fallback)
@@ -117,6 +119,8 @@ MainFrame::MainFrame()
     connect(&m_slideShowTimer, &QTimer::timeout, this, &MainFrame::OnSlideShowTimer);
     m_folderRefreshTimer.setSingleShot(true);
     connect(&m_folderRefreshTimer, &QTimer::timeout, this, &MainFrame::OnFolderRefreshTimer);
+    connect(&m_formatTimer, &QTimer::timeout, this, &MainFrame::ShowViewFormat);
+    m_formatTimer.start(kFormatFollowMs);
     connect(&m_volumes, &platform::VolumeWatcher::arrived, this, &MainFrame::OnVolumeArrived);
     connect(&m_volumes, &platform::VolumeWatcher::removed, this, &MainFrame::OnVolumeRemoved);
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -108,6 +108,8 @@ private:
     QTimer m_paneTimer;
     QTimer m_slideShowTimer;
     QTimer m_folderRefreshTimer;
+    /// Keeps the view format in the status bar in step with the view, whoever changed it.
+    QTimer m_formatTimer;
     platform::VolumeWatcher m_volumes;
     bool m_firstSizeDone = false;
     bool m_panesReady = false;

@@ -68,7 +68,13 @@ ProgressStatusBar::ProgressStatusBar(QWidget* parent)
 
 void ProgressStatusBar::SetViewFormat(const QString& text)
 {
-    m_format->setText(text);
+    if (m_format->text() != text)
+        m_format->setText(text);
+}
+
+QString ProgressStatusBar::viewFormat() const
+{
+    return m_format->text();
 }
 
 } // namespace ovidra

@@ -38,6 +38,7 @@ public:
     QLabel& fileCount() { return *m_fileCount; }
     QLabel& selectCount() { return *m_selectCount; }
     void SetViewFormat(const QString& text);
+    QString viewFormat() const;
 
 private:
     QLabel* m_fileCount;

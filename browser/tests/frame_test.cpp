@@ -1,6 +1,7 @@
 #include "collapse_splitter.h"
 #include "frame_commands.h"
 #include "main_frame.h"
+#include "progress_status_bar.h"
 #include "splash_window.h"
 #include "startup_checks.h"
 
@@ -119,6 +120,12 @@ TEST_F(FrameTest, ComesUpWithItsPanesAndKeepsItsSizes)
         EXPECT_EQ(frame->innerSplitter().columnWidth(0), 175);
         EXPECT_EQ(frame->middleSplitter().columnWidth(1), 97);
         support::KeepScreenshot(*frame, QStringLiteral("browser_frame"));
+        // The status bar follows the view format, also when the view changed it alone.
+        EXPECT_EQ(frame->progressStatusBar().viewFormat(), QStringLiteral("List"));
+        CMWriteProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Mode"), 5);
+        EXPECT_TRUE(
+            support::WaitFor([&] { return frame->progressStatusBar().viewFormat() == QStringLiteral("Focus"); }));
+        CMWriteProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Mode"), 1);
 
         frame->resize(1000, 700);
         ASSERT_TRUE(support::WaitFor([&] { return frame->width() == 1000; }));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace trevantres;
 
 TEST(Catalog, EngineTextsExistInEveryLanguage)
@@ -112,4 +114,34 @@ TEST(Catalog, CursorsCarryTheirHotSpotAndShowOnLightAndDark)
     painter.end();
     support::KeepScreenshot(sheet, "engine-resource-cursors");
     EXPECT_EQ(FindBitmap(283, 1).offset(), QPoint(0, 0)) << "a picture has no hot spot";
+}
+
+TEST(Catalog, TheContextMenuAndTheViewFormatItemsHaveDistinctMnemonicsInEveryLanguage)
+{
+    using platform::Language;
+    const auto mnemonic = [](const QString& caption) {
+        const qsizetype at = caption.indexOf(u'&');
+        return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+    };
+    for (Language language : {Language::English, Language::Japanese, Language::German, Language::French}) {
+        SCOPED_TRACE(int(language));
+        std::set<QChar> menu;
+        for (uint32_t id = 3001; id <= 3010; ++id) {
+            const auto source = FindStringSource(id);
+            ASSERT_TRUE(source);
+            const QString caption = platform::TranslateInto(language, source->context, source->text);
+            const QChar key = mnemonic(caption.isEmpty() ? QString::fromUtf8(source->text) : caption);
+            EXPECT_FALSE(key.isNull()) << id;
+            EXPECT_TRUE(menu.insert(key).second) << id << " " << caption.toStdString();
+        }
+        std::set<QChar> formats;
+        platform::SetLanguage(language);
+        const auto items = FindMenu(128);
+        ASSERT_TRUE(items);
+        EXPECT_EQ(items->size(), 5);
+        for (const auto& [command, label] : *items)
+            EXPECT_TRUE(formats.insert(mnemonic(label)).second) << command << " " << label.toStdString();
+    }
+    platform::SetLanguage(Language::English);
+    EXPECT_FALSE(FindMenu(129));
 }

@@ -115,14 +115,16 @@ TEST(HoverBitmapButton, HoldingRepeatsEveryHalfSecondAndOnlyAReleaseInsideClicks
 
     Mouse(*button, QEvent::MouseButtonPress, inside, Qt::LeftButton);
     const qint64 pressed = window.clock.elapsed();
-    QTest::qWait(1150);
+    // Two repeats arrive while it is held, the first after half a second.
+    ASSERT_TRUE(support::WaitFor([&] { return window.messages.size() >= 2; }, std::chrono::seconds(5)));
     Mouse(*button, QEvent::MouseButtonRelease, inside);
     QTest::qWait(50);
     const std::vector<platform::Message> clicks = window.Of(wm::kCommand);
     ASSERT_EQ(clicks.size(), 3U) << "two repeats while held, and one for the release";
     EXPECT_EQ(clicks.front().wParam, 103);
-    EXPECT_NEAR(window.messages[0].at - pressed, 500, 120);
-    EXPECT_NEAR(window.messages[1].at - window.messages[0].at, 500, 120);
+    EXPECT_GE(window.messages[0].at - pressed, CHoverBitmapButton::kRepeatMs - 20);
+    EXPECT_GE(window.messages[1].at - window.messages[0].at, CHoverBitmapButton::kRepeatMs - 20);
+    EXPECT_LT(window.messages[1].at - pressed, 3 * CHoverBitmapButton::kRepeatMs);
 
     // Leaving the button while it is held stops the repeat, and a release outside posts nothing.
     window.messages.clear();

@@ -174,6 +174,27 @@ TEST_F(InformationLists, EachModeKeepsTheSelectionAndThePageAndIsStored)
     EXPECT_EQ(view.Book().CentrePage(), before);
 }
 
+TEST_F(InformationLists, TheFocusViewIsLeftForAListOrTheHybridView)
+{
+    View& view = host->view();
+    const CThumbnailPage* centre = view.Book().CentrePage();
+    ASSERT_TRUE(view.SelectThumbnail(kHitFrame | (centre->Entries()[1]->GetUniqueID() & 0xFFFF), true));
+    const std::set<const CThumbnail*> selected = Selected(view);
+    CGFXManager& engine = *view.Device().Engine();
+    for (const int mode : {ViewModeCode::kFileInfo, ViewModeCode::kHybrid}) {
+        SCOPED_TRACE(mode);
+        ChangeMode(ViewModeCode::kFocus);
+        ASSERT_EQ(view.Settings().viewMode, mode::kFocus);
+        ASSERT_NE(engine.Focus_GetFrameID(0), kGfxNoId);
+        ChangeMode(mode);
+        EXPECT_EQ(StoredMode(), static_cast<uint32_t>(mode == ViewModeCode::kHybrid ? 1 : mode));
+        EXPECT_EQ(engine.Focus_GetFrameID(0), kGfxNoId) << "no focus window is left on the screen";
+        EXPECT_EQ(view.Focus()->GetCurrent(), nullptr);
+        EXPECT_EQ(Selected(view), selected);
+    }
+    EXPECT_EQ(engine.GetViewMode(), CUBELUME_VIEWMODE_HYBRID);
+}
+
 TEST(HybridView, GroupsOfThreeOneAndTwoPages)
 {
     ViewHost host;

@@ -109,8 +109,9 @@ bool View::OnHandleDrag(uint32_t hit)
             ReloadAllGroups();
         } else {
             // Another program reads the files after the drop has returned, and a file manager moves them later
-            // still: the view follows once they have gone.
-            m_vanish.Watch(lists.files, [this] { ReloadAllGroups(); });
+            // still: the view follows once they have gone. A drag that no target took moves nothing.
+            if (outcome.action == Qt::MoveAction)
+                m_vanish.Watch(lists.files, [this] { ReloadAllGroups(); });
             m_device.Update();
         }
     }

@@ -97,8 +97,9 @@ bool View::OnBrowserChangeMode(int64_t lParam, int64_t* result)
             m_modes.OnModeChange(static_cast<uint32_t>(lParam));
         break;
     case ViewModeCode::kHybrid:
-        m_modes.OnModeChange(sheetmode::kHybrid);
+        // Left first: once the hybrid view is on, the focus view no longer knows that it is shown.
         m_modes.LeaveFocusMode();
+        m_modes.OnModeChange(sheetmode::kHybrid);
         break;
     case ViewModeCode::kFocus: {
         answer = 1;

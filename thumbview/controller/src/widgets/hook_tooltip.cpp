@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace trevant {
@@ -90,6 +91,8 @@ private:
         case QEvent::ShortcutOverride:
             return watched->isWidgetType() ? std::optional(Seen::Key) : std::nullopt;
         case QEvent::Enter:
+            // The pointer arriving over a widget is a move: a jump into the window brings no other event.
+            return watched->isWidgetType() ? std::optional(Seen::PointerMove) : std::nullopt;
         case QEvent::Leave:
             return watched->isWidgetType() ? std::optional(Seen::Hover) : std::nullopt;
         case QEvent::FocusOut:
@@ -147,10 +150,15 @@ void CHookToolTip::Enable(bool enable)
 
 void CHookToolTip::Hide()
 {
+    HideTip();
+    TakeWaitingMessages(this, kSeen);
+}
+
+void CHookToolTip::HideTip()
+{
     m_showTimer.stop();
     m_hideTimer.stop();
     hide();
-    TakeWaitingMessages(this, kSeen);
 }
 
 bool CHookToolTip::IsOverParent(QPoint global) const
@@ -164,25 +172,27 @@ bool CHookToolTip::IsOverParent(QPoint global) const
 void CHookToolTip::OnSeen(Seen seen)
 {
     if (seen == Seen::Other) {
-        Hide();
+        HideTip();
         return;
     }
-    const QPoint previous = m_lastCursor;
     const QPoint cursor = QCursor::pos();
-    m_lastCursor = cursor;
     const QCursor* override = QGuiApplication::overrideCursor();
     if ((override && override->shape() == Qt::BlankCursor) || !IsOverParent(cursor)) {
-        Hide();
+        HideTip();
         return;
     }
     // A move with a button held counts as a press, and a move that went nowhere as nothing.
     const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
     const bool pureMove = seen == Seen::PointerMove && !held;
-    if (pureMove && cursor == previous)
-        return;
-    Hide();
+    if (pureMove) {
+        // Compared with the last move only: Qt tells of leaving a child before the move that left it.
+        const QPoint previous = std::exchange(m_lastCursor, cursor);
+        if (cursor == previous)
+            return;
+    }
+    HideTip();
     if (pureMove)
-        m_showTimer.start(kShowDelayMs, this);
+        m_showTimer.start(kShowDelayMs, Qt::PreciseTimer, this);
 }
 
 void CHookToolTip::ShowTip()
@@ -222,7 +232,7 @@ void CHookToolTip::ShowTip()
         show();
     }
     update();
-    m_hideTimer.start(kHideAfterMs, this);
+    m_hideTimer.start(kHideAfterMs, Qt::PreciseTimer, this);
 }
 
 bool CHookToolTip::event(QEvent* event)

@@ -45,6 +45,8 @@ private:
     friend class ToolTipRegistry;
 
     void OnSeen(Seen seen);
+    /// Hides the tip and stops its timers; what the filter reported meanwhile still counts.
+    void HideTip();
     void ShowTip();
     /// Whether `widget` is the parent or lies inside it.
     bool IsOverParent(QPoint global) const;

@@ -101,7 +101,7 @@ void CHoverBitmapButton::Press()
         break;
     case Style::Push:
         if (m_repeat)
-            m_repeatTimer.start(kRepeatMs, this);
+            m_repeatTimer.start(kRepeatMs, Qt::PreciseTimer, this);
         break;
     }
     update();
