@@ -10,6 +10,7 @@
 #include <platform/field_escape.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QApplication>
@@ -255,6 +256,23 @@ TEST(HybridView, GroupsOfThreeOneAndTwoPages)
     view.MovePage(3, false);
     ASSERT_TRUE(host.WaitIdle());
     EXPECT_EQ(view.Book().Centre(), (PageInfo{1, 0})) << "the thumbnail view pages across groups again";
+}
+
+TEST(Categories, AShiftClickOnTheTagSelectsTheWholeGroup)
+{
+    const QString folder = support::TestPath(QStringLiteral("whole"));
+    ViewHost host;
+    const int perPage = host.view().Settings().PerPage();
+    MakeColouredPictures(folder, 2 * perPage + 3, {64, 48});
+    ASSERT_TRUE(host.ShowFolder(folder));
+    const QPoint tag = host.PointWithHit(kHitSheetTag);
+    ASSERT_FALSE(tag.isNull());
+    namespace desktop = support::desktop;
+    desktop::Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+    desktop::Click(host.pane().mapToGlobal(tag));
+    desktop::Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+    ASSERT_TRUE(support::WaitFor([&] { return !host.view().GetSelection().IsEmpty(); }));
+    EXPECT_EQ(host.view().GetSelection().FileCount(), 2 * perPage + 3) << "also the pictures of the pages not shown";
 }
 
 TEST(Properties, OpenForOneSelectedFileAndOfferAReloadForOneThatIsGone)
