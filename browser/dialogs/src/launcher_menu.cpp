@@ -5,6 +5,7 @@
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
 #include <controller/cg_browser.h>
+#include <platform/desktop_windows.h>
 #include <platform/ini_file.h>
 #include <platform/language.h>
 
@@ -83,6 +84,14 @@ CLauncherMenuWnd::CLauncherMenuWnd(QWidget* parent)
     m_watch.setInterval(100);
     connect(&m_watch, &QTimer::timeout, this, [this] {
         const QPoint cursor = QCursor::pos();
+        const int row = rowAt(mapFromGlobal(cursor));
+        // While the button is held, as in a drag from another program, the row under the pointer is the one that a
+        // drop goes to; a pressed row keeps its look.
+        if (platform::PrimaryButtonHeld() || platform::MenuKeyHeld()) {
+            if (row < 0 || m_looks[row] != kPressed)
+                setLooks(row, kHot);
+            return;
+        }
         if (!rect().contains(mapFromGlobal(cursor)) || QApplication::widgetAt(cursor) != this)
             setLooks(-1, kNormal);
     });

@@ -4,12 +4,26 @@
 #include <cmlib/profile.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QDrag>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ovidra;
 
@@ -107,6 +121,76 @@ TEST(Launcher, StartsTheProgramOnEachPictureAsItsOneArgument)
     launcher.Launch(2);
     ASSERT_TRUE(support::WaitFor([&] { return LogLines(log).size() == 4; }));
     EXPECT_EQ(LogLines(log).last(), "0|");
+}
+
+/// Starts a drag of `file` when pressed, with a picture under the pointer as the suite's own drags have.
+class DragSource : public QWidget
+{
+public:
+    QString file;
+    std::function<void()> started;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        QTimer::singleShot(100, this, started);
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(file)});
+        QDrag drag(this);
+        drag.setMimeData(data);
+        QPixmap picture(60, 20);
+        picture.fill(Qt::red);
+        drag.setPixmap(picture);
+        drag.setHotSpot(QPoint(30, 10));
+        drag.exec(Qt::CopyAction);
+    }
+};
+
+TEST(Launcher, ADropGoesToTheRowUnderThePointerAlsoWhenItRestsThere)
+{
+    DragSource source;
+    source.file = support::WriteFile("dropped.jpg", "x");
+    source.setGeometry(100, 400, 200, 100);
+    source.show();
+    CLauncherMenuWnd launcher(&source);
+    launcher.Create(QPoint(0, -300), QSize(118, 29), true);
+    QStringList logs;
+    for (int slot = 1; slot <= 3; ++slot) {
+        logs << support::TestPath(QStringLiteral("log%1").arg(slot));
+        launcher.DropOnSlot(slot, WriteScript(QStringLiteral("viewer%1").arg(slot), logs.back()));
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+    // As over the tool bar's button: the list opens once the drag is under way.
+    source.started = [&] { launcher.Popup(); };
+    // The pointer carries the file to row 2 and rests there before it lets go.
+    const QPoint from = source.mapToGlobal(source.rect().center());
+    const QPoint row2 = source.mapToGlobal(QPoint(59, -300 + 29 + 14));
+    QProcess user;
+    user.start(QStringLiteral("xdotool"), {"mousemove",
+                                           "--sync",
+                                           QString::number(from.x()),
+                                           QString::number(from.y()),
+                                           "mousedown",
+                                           "1",
+                                           "sleep",
+                                           "0.3",
+                                           "mousemove",
+                                           QString::number(row2.x()),
+                                           QString::number(row2.y() + 20),
+                                           "sleep",
+                                           "0.3",
+                                           "mousemove",
+                                           QString::number(row2.x()),
+                                           QString::number(row2.y()),
+                                           "sleep",
+                                           "0.8",
+                                           "mouseup",
+                                           "1"});
+    ASSERT_TRUE(support::WaitFor([&] { return user.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(support::WaitFor([&] { return !LogLines(logs[1]).isEmpty() || !LogLines(logs[0]).isEmpty(); },
+                                 std::chrono::seconds(10)));
+    EXPECT_EQ(LogLines(logs[1]), QStringList{"1|" + source.file});
+    EXPECT_TRUE(LogLines(logs[0]).isEmpty());
 }
 
 TEST(Launcher, AFreeSlotAsksForAProgram)

@@ -74,10 +74,25 @@ TEST(PaneBars, TheNavigationBarWalksThroughGroupsOfThreeOneAndTwoPages)
     EXPECT_TRUE(navi->PreviousButton().isEnabled());
     support::KeepScreenshot(host.pane(), QStringLiteral("trevant-navigation-bar"));
 
+    // Hiding the bar gives its room to the 3D area.
+    const int withBar = host.view().Device().ClientRect().bottom;
+    host.view().ShowFolderNavi(false);
+    EXPECT_GT(host.view().Device().ClientRect().bottom, withBar);
+    host.view().ShowFolderNavi(true);
+    EXPECT_EQ(host.view().Device().ClientRect().bottom, withBar);
+
     // Pages that the view turns to by itself move the thumb.
     host.view().MovePage(-5, false);
     ASSERT_TRUE(support::WaitFor([&] { return navi->Slider().value() == 0; }));
     EXPECT_FALSE(navi->PreviousButton().isEnabled());
+
+    // Over the bars the view has nothing to tell.
+    CHookToolTip* tip = host.view().ToolTip();
+    ASSERT_NE(tip, nullptr);
+    const QPoint onSlider = navi->Slider().mapToGlobal(navi->Slider().rect().center());
+    desktop::Xdotool({QStringLiteral("mousemove"), QString::number(onSlider.x()), QString::number(onSlider.y())});
+    QTest::qWait(CHookToolTip::kShowDelayMs + 300);
+    EXPECT_FALSE(tip->isVisible());
 
     // A tool tip names the frame under the pointer once it rests there.
     ASSERT_TRUE(host.WaitIdle());
@@ -85,14 +100,20 @@ TEST(PaneBars, TheNavigationBarWalksThroughGroupsOfThreeOneAndTwoPages)
     ASSERT_FALSE(frame.isNull());
     desktop::Xdotool({QStringLiteral("mousemove"), QString::number(host.pane().mapToGlobal(frame).x()),
                       QString::number(host.pane().mapToGlobal(frame).y())});
-    CHookToolTip* tip = host.view().ToolTip();
-    ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(support::WaitFor([&] { return tip->isVisible(); }, std::chrono::seconds(5)));
     EXPECT_TRUE(tip->Text().startsWith(u'p')) << tip->Text().toStdString();
     QTest::qWait(150);
     support::KeepScreenshot(desktop::GrabScreen(), QStringLiteral("trevant-tooltip"));
     desktop::PressKeys(QStringLiteral("shift"));
     ASSERT_TRUE(support::WaitFor([&] { return !tip->isVisible(); }, std::chrono::seconds(2)));
+
+    // Over the tag of the centre sheet it names the group.
+    const QPoint tagPoint = host.PointWithHit(kHitSheetTag);
+    ASSERT_FALSE(tagPoint.isNull());
+    const QPoint tag = host.pane().mapToGlobal(tagPoint);
+    desktop::Xdotool({QStringLiteral("mousemove"), QString::number(tag.x()), QString::number(tag.y())});
+    ASSERT_TRUE(support::WaitFor([&] { return tip->isVisible(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(tip->Text(), QStringLiteral("Sea"));
 }
 
 TEST(PaneBars, TheThumbnailSizeSliderSetsTheSize)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace trevant {
 namespace {
@@ -290,7 +291,7 @@ bool CDlgFolderNavi::event(QEvent* event)
     return true;
 }
 
-bool CDlgFolderNavi::eventFilter(QObject* watched, QEvent* event)
+bool CDlgFolderNavi::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -304,13 +305,8 @@ bool CDlgFolderNavi::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::MouseButtonPress:
         // With a single group there is nothing to choose: the keys stay with the pane.
-        if (m_pages.size() < 2 && m_pane) {
-            m_pane->setFocus(Qt::MouseFocusReason);
-            if (watched == m_slider)
-                m_slider->setFocusPolicy(Qt::NoFocus);
-        } else {
-            m_slider->setFocusPolicy(Qt::ClickFocus);
-        }
+        if (m_pages.size() < 2 && m_pane)
+            QTimer::singleShot(0, m_pane, [pane = m_pane] { pane->setFocus(Qt::MouseFocusReason); });
         return false;
     default:
         return false;
