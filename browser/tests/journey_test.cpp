@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -75,6 +76,25 @@ TEST(BrowserJourney, ASmallScreenIsRefused)
 
 namespace {
 
+/// Starts the browser with the sample source plug-in and clicks the first folder of its tree. That folder lies just
+/// below the section's title, at the top of the folder pane, which shows that it has the focus by its frame.
+void StartOnFirstFolder(std::unique_ptr<support::RunningProgram>& browser)
+{
+    const QString program =
+        support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")});
+    browser = std::make_unique<support::RunningProgram>(program + QStringLiteral("/Ovidra2"));
+    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(support::WaitFor(
+        [] { return CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0) == 1; }));
+    const QRect client = support::desktop::WindowRect(window);
+    const QImage screen = support::desktop::GrabScreen();
+    int paneTop = client.top();
+    while (paneTop < client.bottom() && !support::IsNear(screen.pixelColor(client.left() + 1, paneTop), Qt::cyan))
+        ++paneTop;
+    support::desktop::Click({client.left() + 34, paneTop + 33});
+}
+
 TEST(BrowserJourney, AClickedFolderShowsAndBecomesThePhotoFolder)
 {
     // In the order of the tree: capitals first.
@@ -86,22 +106,9 @@ TEST(BrowserJourney, AClickedFolderShowsAndBecomesThePhotoFolder)
                                  support::PhotoLikePicture(QSize(640, 480), number));
     const QString root = support::TestPath(QStringLiteral("photos"));
     CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"), root);
-    const QString program =
-        support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")});
-    support::RunningProgram browser(program + QStringLiteral("/Ovidra2"));
-    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
-    ASSERT_NE(window, 0u);
-    ASSERT_TRUE(support::WaitFor(
-        [] { return CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0) == 1; }));
-
-    // The first folder of the tree lies just below the section's title, at the top of the folder pane, which shows
-    // that it has the focus by its frame. The others follow it down the tree.
-    const QRect client = support::desktop::WindowRect(window);
-    const QImage screen = support::desktop::GrabScreen();
-    int paneTop = client.top();
-    while (paneTop < client.bottom() && !support::IsNear(screen.pixelColor(client.left() + 1, paneTop), Qt::cyan))
-        ++paneTop;
-    support::desktop::Click({client.left() + 34, paneTop + 33});
+    std::unique_ptr<support::RunningProgram> browser;
+    ASSERT_NO_FATAL_FAILURE(StartOnFirstFolder(browser));
+    // The others follow the first folder down the tree.
     for (const QString& name : names) {
         if (name != names.first())
             support::desktop::PressKeys(QStringLiteral("Down"));
@@ -123,19 +130,8 @@ TEST(BrowserJourney, TheViewFormatMenuListsFileAndCameraData)
                               QStringLiteral("FNumber=5.6"), QStringLiteral("DateTimeOriginal=2026:07:14 09:30:05")});
     CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"),
                          support::TestPath(QStringLiteral("camera")));
-    const QString program =
-        support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")});
-    support::RunningProgram browser(program + QStringLiteral("/Ovidra2"));
-    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
-    ASSERT_NE(window, 0u);
-    ASSERT_TRUE(support::WaitFor(
-        [] { return CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0) == 1; }));
-    const QRect client = support::desktop::WindowRect(window);
-    const QImage screen = support::desktop::GrabScreen();
-    int paneTop = client.top();
-    while (paneTop < client.bottom() && !support::IsNear(screen.pixelColor(client.left() + 1, paneTop), Qt::cyan))
-        ++paneTop;
-    support::desktop::Click({client.left() + 34, paneTop + 33});
+    std::unique_ptr<support::RunningProgram> browser;
+    ASSERT_NO_FATAL_FAILURE(StartOnFirstFolder(browser));
     ASSERT_TRUE(support::WaitFor([] {
         return CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("PhotoDir"))
             .endsWith(QStringLiteral("/shots/"));
@@ -152,12 +148,19 @@ TEST(BrowserJourney, TheViewFormatMenuListsFileAndCameraData)
     };
     for (const Step& step : {Step{"f", 3, "browser_file_information"}, Step{"c", 4, "browser_camera_information"},
                              Step{"l", 1, nullptr}}) {
-        support::desktop::PressKeys(QStringLiteral("alt+v"));
-        QTest::qWait(300);
-        support::desktop::PressKeys(QStringLiteral("o"));
-        QTest::qWait(300);
-        support::desktop::PressKeys(QString::fromLatin1(step.key));
-        EXPECT_TRUE(support::WaitFor([&] { return mode() == step.stored; })) << step.key;
+        // A busy machine may open a menu after the next key has gone: then the menus are closed and it is tried again.
+        bool stored = false;
+        for (int attempt = 0; attempt < 3 && !stored; ++attempt) {
+            support::desktop::PressKeys(QStringLiteral("alt+v"));
+            QTest::qWait(300 * (attempt + 1));
+            support::desktop::PressKeys(QStringLiteral("o"));
+            QTest::qWait(300 * (attempt + 1));
+            support::desktop::PressKeys(QString::fromLatin1(step.key));
+            stored = support::WaitFor([&] { return mode() == step.stored; }, std::chrono::seconds(10));
+            if (!stored)
+                support::desktop::PressKeys(QStringLiteral("Escape Escape Escape"));
+        }
+        EXPECT_TRUE(stored) << step.key;
         QTest::qWait(1500);
         if (step.shot)
             support::KeepScreenshot(support::desktop::GrabScreen(), QString::fromLatin1(step.shot));

@@ -106,6 +106,14 @@ TEST(PaneBars, TheNavigationBarWalksThroughGroupsOfThreeOneAndTwoPages)
     support::KeepScreenshot(desktop::GrabScreen(), QStringLiteral("trevant-tooltip"));
     desktop::PressKeys(QStringLiteral("shift"));
     ASSERT_TRUE(support::WaitFor([&] { return !tip->isVisible(); }, std::chrono::seconds(2)));
+
+    // Over the tag of the centre sheet it names the group.
+    const QPoint tagPoint = host.PointWithHit(kHitSheetTag);
+    ASSERT_FALSE(tagPoint.isNull());
+    const QPoint tag = host.pane().mapToGlobal(tagPoint);
+    desktop::Xdotool({QStringLiteral("mousemove"), QString::number(tag.x()), QString::number(tag.y())});
+    ASSERT_TRUE(support::WaitFor([&] { return tip->isVisible(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(tip->Text(), QStringLiteral("Sea"));
 }
 
 TEST(PaneBars, TheThumbnailSizeSliderSetsTheSize)

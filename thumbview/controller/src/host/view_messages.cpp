@@ -152,7 +152,7 @@ void View::OnFolderNaviMessage(int64_t command, int64_t argument, int64_t* resul
         }
         break;
     case 51:
-        m_modes.OnModeChange(static_cast<uint32_t>(argument));
+        m_modes.OnModeChange(static_cast<int>(argument));
         break;
     case 52:
         Sort(static_cast<uint32_t>(argument));

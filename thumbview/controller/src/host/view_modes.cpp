@@ -91,15 +91,15 @@ bool View::OnBrowserChangeMode(int64_t lParam, int64_t* result)
         // The focus view goes back to the sheets it came from, and from there to the mode asked for.
         if (m_settings.Is(mode::kFocus))
             SetFocusMode(false);
-        if (m_modes.IsModeOn(static_cast<uint32_t>(lParam)))
+        if (m_modes.IsModeOn(static_cast<int>(lParam)))
             SetViewModeFlag(m_settings.viewMode, true);
         else
-            m_modes.OnModeChange(static_cast<uint32_t>(lParam));
+            m_modes.OnModeChange(static_cast<int>(lParam));
         break;
     case ViewModeCode::kHybrid:
         // Left first: once the hybrid view is on, the focus view no longer knows that it is shown.
         m_modes.LeaveFocusMode();
-        m_modes.OnModeChange(sheetmode::kHybrid);
+        m_modes.OnModeChange(ViewModeCode::kHybrid);
         break;
     case ViewModeCode::kFocus: {
         answer = 1;

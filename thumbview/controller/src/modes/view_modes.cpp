@@ -31,9 +31,9 @@ ViewModes::ViewModes(Host& host, SheetBook& book, GroupList& groups, ViewSetting
       m_hybrid(hybrid)
 {}
 
-bool ViewModes::IsModeOn(uint32_t sheetMode) const
+bool ViewModes::IsModeOn(int sheetMode) const
 {
-    if (sheetMode < sheetmode::kThumbnail || sheetMode > sheetmode::kCameraInfo)
+    if (sheetMode < ViewModeCode::kThumbnail || sheetMode > ViewModeCode::kCameraInfo)
         return false;
     return m_settings.Is(kLayouts[sheetMode - 1].flags);
 }
@@ -50,7 +50,7 @@ PageInfo ViewModes::PageOfFirstEntry(const GroupList& groups, const CThumbnailPa
     return place;
 }
 
-void ViewModes::OnModeChange(uint32_t sheetMode)
+void ViewModes::OnModeChange(int sheetMode)
 {
     const auto reannounce = [this] { m_host.SetViewModeFlag(m_settings.viewMode, true); };
     CSheetController* sheets = m_book.Sheets();
@@ -58,19 +58,19 @@ void ViewModes::OnModeChange(uint32_t sheetMode)
         reannounce();
         return;
     }
-    if (sheetMode < sheetmode::kThumbnail || sheetMode > sheetmode::kCameraInfo)
+    if (sheetMode < ViewModeCode::kThumbnail || sheetMode > ViewModeCode::kCameraInfo)
         return;
     const PageInfo centre = m_book.Centre();
     const bool wasHybrid = m_settings.Is(mode::kHybrid);
-    if (sheetMode == sheetmode::kHybrid && wasHybrid)
+    if (sheetMode == ViewModeCode::kHybrid && wasHybrid)
         return;
-    if (sheetMode == sheetmode::kHybrid || wasHybrid)
+    if (sheetMode == ViewModeCode::kHybrid || wasHybrid)
         m_hybrid.DeleteAllCG();
     m_host.ReleaseClipboardFiles();
 
     const SheetModeLayout& layout = kLayouts[sheetMode - 1];
-    const bool toList = sheetMode == sheetmode::kFileInfo || sheetMode == sheetmode::kCameraInfo;
-    if (sheetMode == sheetmode::kHybrid && m_settings.Is(mode::kThumbnail) && m_groups.IsValid(centre.group))
+    const bool toList = sheetMode == ViewModeCode::kFileInfo || sheetMode == ViewModeCode::kCameraInfo;
+    if (sheetMode == ViewModeCode::kHybrid && m_settings.Is(mode::kThumbnail) && m_groups.IsValid(centre.group))
         m_groups.At(centre.group).rememberedPage = std::max(0, centre.page);
     if (toList)
         m_host.LockPaneDrawing(true);
@@ -89,7 +89,7 @@ void ViewModes::OnModeChange(uint32_t sheetMode)
     } else {
         m_settings.frames = {1, 1};
     }
-    const PageInfo target = sheetMode == sheetmode::kHybrid
+    const PageInfo target = sheetMode == ViewModeCode::kHybrid
                                 ? centre
                                 : PageOfFirstEntry(m_groups, m_book.CentrePage(), m_settings.Layout(), centre);
 

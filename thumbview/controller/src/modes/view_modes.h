@@ -7,18 +7,12 @@
 #include "scene/cg_device.h"
 #include "scene/sheet_book.h"
 
+#include <controller/view_commands.h>
+
 #include <cstdint>
 #include <functional>
 
 namespace trevant {
-
-/// The numbers by which the sheet modes are asked for.
-namespace sheetmode {
-inline constexpr uint32_t kThumbnail = 1;
-inline constexpr uint32_t kHybrid = 2;
-inline constexpr uint32_t kFileInfo = 3;
-inline constexpr uint32_t kCameraInfo = 4;
-} // namespace sheetmode
 
 /// The focus view as the mode switch sees it. The focus windows control implements it.
 class IFocusModes
@@ -62,14 +56,14 @@ public:
     /// whether the thumbnail-count slider may be used.
     std::function<void(int naviState, bool sliderEnabled)> onModeShown;
 
-    /// Switches to a sheet mode; asking for the mode that is on tells the main window once more.
-    void OnModeChange(uint32_t mode);
+    /// Switches to a sheet mode, a `ViewModeCode` from `kThumbnail` to `kCameraInfo`.
+    void OnModeChange(int mode);
     /// 1 when the focus view was entered; otherwise a message and 0.
     int GotoFocusMode();
     /// Leaves the focus view for the mode that it was entered from.
     void LeaveFocusMode();
     /// The stored mode number of the mode that is on.
-    bool IsModeOn(uint32_t mode) const;
+    bool IsModeOn(int mode) const;
 
     /// The page that shows the first entry of `centre` once pages hold `layout.perPage` entries, or `fallback`.
     static PageInfo PageOfFirstEntry(const GroupList& groups, const CThumbnailPage* centre, const PageLayout& layout,

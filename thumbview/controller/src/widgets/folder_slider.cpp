@@ -166,18 +166,10 @@ void CFolderSlider::DrawTick(QPainter& painter, int x, bool above)
 {
     const QRect channel = ChannelRect();
     const QColor color = isEnabled() ? kTickColor : palette().color(QPalette::Disabled, QPalette::WindowText);
-    const int half = kTickWidth / 2;
-    const QPolygon triangle =
-        above ? QPolygon({QPoint(x - half, channel.top()), QPoint(x + half + 1, channel.top()),
-                          QPoint(x, channel.top() + kTickBand)})
-              : QPolygon({QPoint(x - half, channel.bottom() + 1), QPoint(x + half + 1, channel.bottom() + 1),
-                          QPoint(x, channel.bottom() + 1 - kTickBand)});
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawPolygon(triangle);
-    painter.restore();
+    if (above)
+        DrawTriangle(painter, x, channel.top(), channel.top() + kTickBand, kTickWidth, color);
+    else
+        DrawTriangle(painter, x, channel.bottom() + 1, channel.bottom() + 1 - kTickBand, kTickWidth, color);
 }
 
 void CFolderSlider::mousePressEvent(QMouseEvent* event)

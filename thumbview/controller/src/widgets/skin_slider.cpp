@@ -26,21 +26,6 @@ QSize LogicalSize(const QImage& image)
     return image.isNull() ? QSize() : image.deviceIndependentSize().toSize();
 }
 
-/// A triangle `width` wide that points at the channel from above or below `edge`.
-void DrawTriangle(QPainter& painter, int x, int edge, int width, bool above, const QColor& color)
-{
-    const int half = width / 2;
-    const int height = half + 1;
-    const int base = above ? edge - height : edge + height;
-    const QPolygon triangle({QPoint(x - half, base), QPoint(x + half + 1, base), QPoint(x, edge)});
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawPolygon(triangle);
-    painter.restore();
-}
-
 } // namespace
 
 CSkinSlider::CSkinSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
@@ -345,11 +330,28 @@ void CSkinSlider::changeEvent(QEvent* event)
     QSlider::changeEvent(event);
 }
 
+void CSkinSlider::DrawTriangle(QPainter& painter, int x, int base, int apex, int width, const QColor& color)
+{
+    const int half = width / 2;
+    const QPolygon triangle({QPoint(x - half, base), QPoint(x + half + 1, base), QPoint(x, apex)});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(triangle);
+    painter.restore();
+}
+
 void CThumbCountSlider::DrawTick(QPainter& painter, int x, bool above)
 {
+    constexpr int kWidth = 7;
+    constexpr int kHeight = kWidth / 2 + 1;
     const QRect channel = ChannelRect();
     const QColor color = isEnabled() ? QColor(45, 123, 155) : palette().color(QPalette::Disabled, QPalette::WindowText);
-    DrawTriangle(painter, x, above ? channel.top() + 4 : channel.bottom() - 3, 7, above, color);
+    if (above)
+        DrawTriangle(painter, x, channel.top(), channel.top() + kHeight, kWidth, color);
+    else
+        DrawTriangle(painter, x, channel.bottom() + 1, channel.bottom() + 1 - kHeight, kWidth, color);
 }
 
 } // namespace trevant

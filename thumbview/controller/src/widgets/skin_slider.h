@@ -51,6 +51,8 @@ protected:
     virtual void PaintOverChannel(QPainter& painter);
     /// Draws one tick mark at `x`.
     virtual void DrawTick(QPainter& painter, int x, bool above);
+    /// A tick mark: a triangle `width` wide whose base lies on the row `base` and whose tip on the row `apex`.
+    static void DrawTriangle(QPainter& painter, int x, int base, int apex, int width, const QColor& color);
     /// Changes the thumb's pictures.
     void SetThumbPictures(const std::array<uint32_t, 4>& ids);
     void UpdateThumbState(QPoint pointer);
