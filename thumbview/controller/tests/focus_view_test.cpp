@@ -91,6 +91,24 @@ TEST(FocusView, DoubleClickOpensThePictureAndTheSliderChoosesTheWindows)
         if (windows == 6) {
             EXPECT_EQ(view.Focus()->ShownFrames().front(), thirdFrame);
             support::KeepScreenshot(host.pane(), QStringLiteral("focus-six"));
+            // The file lists and counts that plug-ins and the main window read tell the windows' files apart.
+            QList<CGFILEINFO> list;
+            view.GetFileData(&list, FILEDATA_SELECTED | FILEDATA_EXPANDED);
+            ASSERT_EQ(list.size(), 1);
+            EXPECT_EQ(list.front().path, third->GetFullPath());
+            EXPECT_EQ(list.front().state, 3);
+            view.GetFileData(&list, FILEDATA_EXPANDED);
+            EXPECT_EQ(list.size(), 6);
+            view.GetFileData(&list, 0);
+            ASSERT_EQ(list.size(), 10);
+            std::vector<int> states;
+            for (const CGFILEINFO& file : list)
+                states.push_back(file.state);
+            EXPECT_EQ(states, (std::vector<int>{0, 0, 3, 2, 2, 2, 2, 2, 0, 0}));
+            ASSERT_EQ(platform::SendMessage(host.panePort(), {OVM_QUERY_SELECT_COUNT, 0, 0}).value_or(-1), 0);
+            const CRegistryKey key(keys::kCubeview);
+            EXPECT_EQ(key.GetDword(QStringLiteral("FocusFileCount"), 0), 6u);
+            EXPECT_EQ(key.GetDword(QStringLiteral("CenterSelectFileCount"), 0), 1u);
         }
     }
     EXPECT_FALSE(view.OnThumbnailCountSliderPosition(0)) << "the same count changes nothing";
@@ -192,6 +210,17 @@ TEST(FocusView, ThePropertyButtonTogglesThePanelAndAClickOnThePictureItsSelectio
     EXPECT_EQ(engine.Property_GetPage(), 0) << "forward from the last page is the first";
     QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, property);
     EXPECT_NE(engine.Property_IsShow(), 1);
+
+    // Six windows for three pictures: three show them, the others are empty and offer nothing.
+    ASSERT_TRUE(view.OnThumbnailCountSliderPosition(3));
+    ASSERT_TRUE(host.WaitIdle());
+    FOCUS_COUNT windows = 0;
+    engine.Focus_GetWindowCount(&windows);
+    EXPECT_EQ(windows, 6);
+    EXPECT_EQ(view.Focus()->ShownFrames().size(), 3u);
+    EXPECT_EQ(engine.Focus_Button_IsEnable(kFocusButtonTrash | kFocusButtonEffect, kGfxNoId), 0);
+    ASSERT_TRUE(view.OnThumbnailCountSliderPosition(0));
+    ASSERT_TRUE(host.WaitIdle());
 
     // The picture's selection follows a click on it, and the selection count of the window with it.
     const QPoint picture = host.PointWithHit(kHitFocusWindow);
@@ -337,6 +366,18 @@ TEST(FocusView, TheSaveButtonTriesAgainAndATurnOfThePageAsksFirst)
     EXPECT_FALSE(view.Settings().Is(mode::kFocus));
     EXPECT_EQ(int(CMGetProfileInt(section, QStringLiteral("Runs"), 0)), runs);
     CMWriteProfileInt(section, QStringLiteral("Attention"), 1);
+
+    // A picture that went from the disk while its adjustment waited is no longer asked about.
+    ASSERT_TRUE(view.SelectThumbnail(CentreCopy(view, 0)->GetUniqueID() | kHitFrame, true));
+    ASSERT_TRUE(view.OnCommand(ViewCommand::kFocusMode));
+    ASSERT_TRUE(host.WaitIdle());
+    click(kHitFocusEffectButton);
+    ASSERT_EQ(view.Focus()->Pending().size(), 1);
+    ASSERT_TRUE(QFile::remove(view.Focus()->Pending().front()));
+    support::DialogScript none;
+    ASSERT_TRUE(view.OnCommand(ViewCommand::kThumbnailMode));
+    EXPECT_TRUE(none.messages().isEmpty());
+    EXPECT_EQ(int(CMGetProfileInt(section, QStringLiteral("Runs"), 0)), runs);
 }
 
 TEST(FocusView, ItReturnsToTheListItCameFromWithItsPages)

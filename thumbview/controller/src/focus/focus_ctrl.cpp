@@ -641,7 +641,6 @@ void COvFocusCtrl::OnTrash(uint32_t frame)
     copy.reset();
     if (!m_owner.DeleteFile(path))
         return;
-    m_owner.RefreshAfterDelete();
     const std::vector<ThumbnailPtr> pictures = FocusPictures();
     m_current.reset();
     if (pictures.empty() || remembered == kGfxNoId) {

@@ -30,8 +30,6 @@ public:
     virtual bool SelectFrame(uint32_t hitId, bool select) = 0;
     /// Deletes a file after asking; false when the user cancelled or nothing was deleted.
     virtual bool DeleteFile(const QString& path) = 0;
-    /// Shows the view again after files were deleted.
-    virtual void RefreshAfterDelete() = 0;
     /// Opens a picture in the zoom window.
     virtual void OpenZoom(CThumbnail* real) = 0;
     virtual void LeaveFocus() = 0;

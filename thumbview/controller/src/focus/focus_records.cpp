@@ -29,14 +29,6 @@ uint32_t FocusSlotBase(FOCUS_COUNT count)
     }
 }
 
-uint32_t FocusWindowId(FOCUS_COUNT count, uint32_t index)
-{
-    const uint32_t base = FocusSlotBase(count);
-    if (base == 0 || base == 16 || index >= static_cast<uint32_t>(count))
-        return 16;
-    return base + index;
-}
-
 FOCUS_COUNT FocusCountOfPosition(int position)
 {
     constexpr FOCUS_COUNT kCounts[] = {1, 2, 4, 6};

@@ -20,8 +20,6 @@ inline constexpr HRESULT kFocusWindowsFull = static_cast<HRESULT>(0x812C0001);
 
 /// The first slot code of the windows for a window count: 16, 32, 64 or 96; 0 for a count that is not laid out.
 uint32_t FocusSlotBase(FOCUS_COUNT count);
-/// The frame-window identifier of window `index` for a count; 16 for a count that is not laid out.
-uint32_t FocusWindowId(FOCUS_COUNT count, uint32_t index);
 /// The window count of a slider position: 1, 2, 4 or 6 for 0 to 3, and 0 for any other.
 FOCUS_COUNT FocusCountOfPosition(int position);
 /// The slider position of a window count, or -1.

@@ -289,7 +289,6 @@ private:
     int TurnTo(const CThumbnail* real) override;
     bool SelectFrame(uint32_t hitId, bool select) override { return SelectThumbnail(hitId, select); }
     bool DeleteFile(const QString& path) override;
-    void RefreshAfterDelete() override {}
     void OpenZoom(CThumbnail* real) override { GotoZoomMode(real); }
     void LeaveFocus() override { SetFocusMode(false); }
     void SettlePending() override { OnTonevaneSave(); }
