@@ -41,6 +41,18 @@ const CThumbnail* CentreCopy(View& view, int index)
     return centre && index < int(centre->Entries().size()) ? centre->Entries()[size_t(index)].get() : nullptr;
 }
 
+/// Selects the picture at `index` of the centre page and opens the focus view on it.
+void EnterFocusOn(ViewHost& host, int index)
+{
+    View& view = host.view();
+    const CThumbnail* copy = CentreCopy(view, index);
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(view.SelectThumbnail(copy->GetUniqueID() | kHitFrame, true));
+    ASSERT_EQ(view.SetFocusMode(true), 1);
+    ASSERT_TRUE(view.Settings().Is(mode::kFocus));
+    ASSERT_TRUE(host.WaitIdle());
+}
+
 uint32_t StoredMode()
 {
     return CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("Mode"), 0);
@@ -187,9 +199,7 @@ TEST(FocusView, ThePropertyButtonTogglesThePanelAndAClickOnThePictureItsSelectio
     ASSERT_TRUE(host.ShowFolder(folder));
     View& view = host.view();
     const CThumbnail* first = CentreCopy(view, 0);
-    ASSERT_TRUE(view.SelectThumbnail(first->GetUniqueID() | kHitFrame, true));
-    ASSERT_EQ(view.SetFocusMode(true), 1);
-    ASSERT_TRUE(host.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(EnterFocusOn(host, 0));
     CGFXManager& engine = *view.Device().Engine();
 
     const QPoint property = host.PointWithHit(kHitFocusPropertyButton);
@@ -246,9 +256,7 @@ TEST(FocusView, LeftAndRightShowTheNextSetThenTheNextPageAndTheTrashDeletesThePi
     const int perPage = view.Settings().PerPage();
     ASSERT_GT(perPage, 4);
     ASSERT_LT(perPage, 40);
-    const CThumbnail* first = CentreCopy(view, 0);
-    ASSERT_TRUE(view.SelectThumbnail(first->GetUniqueID() | kHitFrame, true));
-    ASSERT_EQ(view.SetFocusMode(true), 1);
+    ASSERT_NO_FATAL_FAILURE(EnterFocusOn(host, 0));
     ASSERT_TRUE(view.OnThumbnailCountSliderPosition(2));
     ASSERT_TRUE(host.WaitIdle());
     const auto firstShown = [&] { return RealOf(const_cast<CThumbnail*>(CentreCopy(view, 0))); };
@@ -309,11 +317,8 @@ TEST(FocusView, TheSaveButtonTriesAgainAndATurnOfThePageAsksFirst)
     ViewHost host({1000, 720});
     ASSERT_TRUE(host.ShowFolder(folder));
     View& view = host.view();
-    const CThumbnail* first = CentreCopy(view, 0);
-    const QString path = first->GetFullPath();
-    ASSERT_TRUE(view.SelectThumbnail(first->GetUniqueID() | kHitFrame, true));
-    ASSERT_EQ(view.SetFocusMode(true), 1);
-    ASSERT_TRUE(host.WaitIdle());
+    const QString path = CentreCopy(view, 0)->GetFullPath();
+    ASSERT_NO_FATAL_FAILURE(EnterFocusOn(host, 0));
     const auto click = [&](uint32_t tag) {
         const QPoint point = host.PointWithHit(tag);
         ASSERT_FALSE(point.isNull()) << tag;
@@ -368,9 +373,7 @@ TEST(FocusView, TheSaveButtonTriesAgainAndATurnOfThePageAsksFirst)
     CMWriteProfileInt(section, QStringLiteral("Attention"), 1);
 
     // A picture that went from the disk while its adjustment waited is no longer asked about.
-    ASSERT_TRUE(view.SelectThumbnail(CentreCopy(view, 0)->GetUniqueID() | kHitFrame, true));
-    ASSERT_TRUE(view.OnCommand(ViewCommand::kFocusMode));
-    ASSERT_TRUE(host.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(EnterFocusOn(host, 0));
     click(kHitFocusEffectButton);
     ASSERT_EQ(view.Focus()->Pending().size(), 1);
     ASSERT_TRUE(QFile::remove(view.Focus()->Pending().front()));

@@ -168,6 +168,8 @@ TEST_F(InformationLists, EachModeKeepsTheSelectionAndThePageAndIsStored)
     EXPECT_TRUE(CentreHolds(shown));
     EXPECT_EQ(Selected(view), selected);
     support::KeepScreenshot(host->pane(), QStringLiteral("trevant-camera-information-recreated"));
+    ChangeMode(ViewModeCode::kHybrid);
+    EXPECT_TRUE(CentreHolds(shown)) << "the hybrid view, too, opens on the pictures that were shown";
     ChangeMode(ViewModeCode::kThumbnail);
 
     // Asking for the mode that is on tells the main window again and builds nothing anew.

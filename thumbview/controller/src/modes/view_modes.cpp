@@ -89,9 +89,8 @@ void ViewModes::OnModeChange(int sheetMode)
     } else {
         m_settings.frames = {1, 1};
     }
-    const PageInfo target = sheetMode == ViewModeCode::kHybrid
-                                ? centre
-                                : PageOfFirstEntry(m_groups, m_book.CentrePage(), m_settings.Layout(), centre);
+    // Also the hybrid view: its pages may hold another number of pictures than those of a list.
+    const PageInfo target = PageOfFirstEntry(m_groups, m_book.CentrePage(), m_settings.Layout(), centre);
 
     const Selection::Snapshot kept = m_selection.Take();
     m_book.EraseAllSheet();
