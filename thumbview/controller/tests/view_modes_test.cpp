@@ -137,6 +137,8 @@ TEST_F(InformationLists, EachModeKeepsTheSelectionAndThePageAndIsStored)
         EXPECT_EQ(StoredMode(), static_cast<uint32_t>(c.mode));
         EXPECT_EQ(Announced(c.mode), 1);
         EXPECT_EQ(view.Device().Engine()->GetThumbnailMode(), c.layout);
+        ASSERT_FALSE(host->status.progress.empty());
+        EXPECT_EQ(host->status.progress.back(), -1) << "the status bar keeps no progress once the list stands";
         EXPECT_TRUE(CentreHolds(first)) << "the first picture of the old centre page stays in the centre";
         EXPECT_EQ(Selected(view), selected);
         for (const CThumbnail* entry : selected)

@@ -399,6 +399,16 @@ int SheetBook::RefreshSheets(PageInfo centre, bool redraw, bool setAllMode, int 
         centre.page = std::clamp(centre.page, 0, std::max(0, groups.PagesOf(centre.group, layout) - 1));
     }
     SetCenterPage(centre);
+    // A rebuild shows its progress while it lays out the sheets, and ends it once they stand.
+    struct EndProgress
+    {
+        COvStatusNotifier* status;
+        ~EndProgress()
+        {
+            if (status)
+                status->SetProgress(-1);
+        }
+    } endProgress{progressBase >= 0 ? m_needs.status() : nullptr};
     if (FAILED(AdjustCGSheet(progressBase, false)))
         return 0;
     m_needs.hybrid.Adjust(m_centre);
