@@ -414,5 +414,85 @@ TEST(FocusView, ItReturnsToTheListItCameFromWithItsPages)
     EXPECT_TRUE(CentreCopy(view, 1)->IsSelect());
 }
 
+TEST(FocusView, NewThumbnailSettingsLayOutThePagesThatItReturnsTo)
+{
+    const QString folder = support::TestPath(QStringLiteral("focus-settings"));
+    MakeColouredPictures(folder, 40, {64, 48});
+    ViewHost host({1000, 720});
+    ASSERT_TRUE(host.ShowFolder(folder));
+    View& view = host.view();
+    CGFXManager& engine = *view.Device().Engine();
+    // The grids that the sheets take by themselves with the largest and the smallest thumbnails, and as a list.
+    ASSERT_EQ(view.SheetSetting(0, 255, 255, 255, 255, true), 1);
+    ASSERT_TRUE(host.WaitIdle());
+    const QSize large = view.Settings().frames;
+    ASSERT_EQ(view.SheetSetting(2, 255, 255, 255, 255, true), 1);
+    ASSERT_TRUE(host.WaitIdle());
+    const QSize small = view.Settings().frames;
+    ASSERT_NE(large, small);
+    ASSERT_TRUE(view.OnCommand(ViewCommand::kFileInfoMode));
+    ASSERT_TRUE(host.WaitIdle());
+    const QSize list = view.Settings().frames;
+    ASSERT_TRUE(view.OnCommand(ViewCommand::kThumbnailMode));
+    ASSERT_TRUE(host.WaitIdle());
+    ASSERT_EQ(view.SheetSetting(0, 255, 255, 255, 255, true), 1);
+    ASSERT_TRUE(host.WaitIdle());
+
+    const struct
+    {
+        uint32_t from;
+        uint32_t thumbSize;
+        bool toggleFolders;
+        QSize grid;
+        CUBELUME_THUMBNAILMODE layout;
+    } cases[] = {
+        {ViewCommand::kThumbnailMode, 2, false, small, CUBELUME_THUMBNAILMODE_GRID},
+        {ViewCommand::kThumbnailMode, 0, true, large, CUBELUME_THUMBNAILMODE_GRID},
+        {ViewCommand::kFileInfoMode, 2, false, list, CUBELUME_THUMBNAILMODE_FILE_LIST},
+        {ViewCommand::kFileInfoMode, 0, true, list, CUBELUME_THUMBNAILMODE_FILE_LIST},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << ", size " << c.thumbSize << ", folders "
+                                        << c.toggleFolders);
+        ASSERT_TRUE(view.OnCommand(c.from));
+        ASSERT_TRUE(host.WaitIdle());
+        ASSERT_NO_FATAL_FAILURE(EnterFocusOn(host, 0));
+        const uint32_t folders = view.Settings().folderVisible ? 0 : 1;
+        ASSERT_EQ(view.SheetSetting(c.thumbSize, 255, 255, 255, c.toggleFolders ? folders : 255, true), 1);
+        ASSERT_TRUE(host.WaitIdle());
+        EXPECT_TRUE(view.Settings().Is(mode::kFocus));
+        EXPECT_EQ(view.Settings().frames, c.grid);
+        EXPECT_EQ(engine.GetThumbnailMode(), c.layout);
+        ASSERT_TRUE(view.SetFocusMode(false));
+        ASSERT_TRUE(host.WaitIdle());
+        EXPECT_EQ(view.Settings().frames, c.grid) << "the pages stay those of the view it returned to";
+    }
+}
+
+TEST(FocusView, ThePropertyPanelClosesWithTheSheets)
+{
+    const QString folder = support::TestPath(QStringLiteral("focus-panel-erase"));
+    MakeColouredPictures(folder, 3, {160, 120});
+    ViewHost host({1000, 720});
+    ASSERT_TRUE(host.ShowFolder(folder));
+    View& view = host.view();
+    CGFXManager& engine = *view.Device().Engine();
+    ASSERT_NO_FATAL_FAILURE(EnterFocusOn(host, 0));
+    const QPoint property = host.PointWithHit(kHitFocusPropertyButton);
+    ASSERT_FALSE(property.isNull());
+    QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, property);
+    ASSERT_EQ(engine.Property_IsShow(), 1);
+
+    // A new thumbnail size builds every sheet again, and the panel does not outlive the picture it described.
+    ASSERT_EQ(view.SheetSetting(view.Settings().thumbSize == 2 ? 0 : 2, 255, 255, 255, 255, true), 1);
+    ASSERT_TRUE(host.WaitIdle());
+    EXPECT_NE(engine.Property_IsShow(), 1);
+    for (const uint32_t frame : view.Focus()->ShownFrames())
+        EXPECT_NE(engine.Focus_PropertyButton_IsSelect(frame), 1);
+    // A second click on the button opens it again.
+    QTest::mouseClick(&host.pane(), Qt::LeftButton, {}, host.PointWithHit(kHitFocusPropertyButton));
+    EXPECT_EQ(engine.Property_IsShow(), 1);
+}
+
 } // namespace
 } // namespace trevant::test

@@ -51,6 +51,11 @@ View::View(const CTrevant::Binding& binding)
     m_decode.slideShowRunning = [this] { return m_slideShowRunning; };
     m_modes.SetFocusModes(&m_focusModes);
     m_book.SetFocusHooks([this] { BeforeFocusTurn(); }, [this](bool fromEnd) { AfterFocusTurn(fromEnd); });
+    // The property panel shows a picture of the sheets, so it closes with them.
+    m_book.SetEraseHook([this] {
+        if (m_focus)
+            m_focus->ShowProperty(false, kGfxNoId);
+    });
     m_decode.onRecreate = [this] { PostRecreate(); };
     m_device.caption = [this] { return CurrentCaption(); };
     m_collect.setInterval(10);

@@ -313,6 +313,8 @@ private:
     void BeforeFocusTurn();
     /// The layout of the sheets that the focus view returns to.
     CUBELUME_THUMBNAILMODE SheetsUnderFocus() const;
+    /// Under the focus view, lays the sheets out as the mode it returns to and takes their grid.
+    void LayOutSheetsUnderFocus();
     void AfterFocusTurn(bool fromEnd);
     /// Left and Right in the focus view: the previous or next set of pictures, or the page before or after.
     bool OnFocusShortCut(int code);

@@ -167,6 +167,20 @@ CUBELUME_THUMBNAILMODE View::SheetsUnderFocus() const
                                          : CUBELUME_THUMBNAILMODE_GRID;
 }
 
+void View::LayOutSheetsUnderFocus()
+{
+    CGFXManager* engine = m_device.Engine();
+    if (!engine || !m_settings.Is(mode::kFocus))
+        return;
+    engine->Frame_SetSize(m_settings.ThumbnailSize());
+    engine->Sheet_SetThumbnailMode(SheetsUnderFocus());
+    m_device.Update();
+    uint32_t columns = 1;
+    uint32_t rows = 1;
+    if (SUCCEEDED(engine->Frame_GetCount(&columns, &rows)))
+        m_settings.frames = QSize(static_cast<int>(columns), static_cast<int>(rows));
+}
+
 int View::SetFocusMode(bool enter)
 {
     if (enter == m_settings.Is(mode::kFocus))

@@ -165,7 +165,10 @@ int View::SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, u
     m_settings.centerSheetRate = rate;
     m_settings.useDateTimeOriginal = dto;
     m_settings.folderVisible = visible;
-    if (CGFXManager* engine = m_device.Engine(); engine && !m_settings.IsInfoMode()) {
+    // The pages under the focus view are those of the mode it returns to, so they follow the new values too.
+    if (m_settings.Is(mode::kFocus)) {
+        LayOutSheetsUnderFocus();
+    } else if (CGFXManager* engine = m_device.Engine(); engine && !m_settings.IsInfoMode()) {
         engine->Frame_SetSize(m_settings.ThumbnailSize());
         engine->Sheet_SetSize(static_cast<float>(rate) * 0.01F);
         uint32_t columns = 1;
@@ -188,6 +191,7 @@ int View::SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, u
     m_book.CreateAllNullPage();
     if (visibleChanged) {
         ReloadAllGroups();
+        LayOutSheetsUnderFocus();
         return 1;
     }
     return m_book.RefreshSheets(centre, true, false, 0);

@@ -50,6 +50,8 @@ HRESULT SheetBook::CGSheetDeleteAll()
 void SheetBook::EraseAllSheet()
 {
     m_needs.decode.Stop();
+    if (m_sheets && m_beforeErase)
+        m_beforeErase();
     for (int i = 0; i < std::min(m_slots.Size(), m_needs.settings.Slots()); ++i)
         DelCGSheet(i);
     CGSheetDeleteAll();

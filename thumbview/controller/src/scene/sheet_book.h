@@ -61,6 +61,9 @@ public:
         m_afterFocusTurn = std::move(after);
     }
 
+    /// Runs before every sheet is erased at once, while the sheet controller exists.
+    void SetEraseHook(std::function<void()> beforeErase) { m_beforeErase = std::move(beforeErase); }
+
     /// The sheet controller of the engine, made and dropped with it.
     void MakeSheetController();
     void DropSheetController() { m_sheets.reset(); }
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<CSheetController> m_sheets;
     std::function<void()> m_beforeFocusTurn;
     std::function<void(bool)> m_afterFocusTurn;
+    std::function<void()> m_beforeErase;
     bool InFocus() const { return m_needs.settings.Is(mode::kFocus); }
 };
 
