@@ -286,6 +286,16 @@ TEST(FolderSlider, SegmentsNameTheirPagesAndABurstOfWheelTurnsMovesOnce)
     ASSERT_EQ(window.Of(wm::kHScroll).size(), 1U);
     EXPECT_EQ(PositionOf(window.Of(wm::kHScroll).front()), 4);
     support::KeepScreenshot(window, QStringLiteral("folder-slider"));
+
+    // A folder of one page fills the whole channel with its name.
+    slider->ClearSegments();
+    slider->AddSegment(1, RGB(128, 128, 248), QStringLiteral("Holidays"));
+    slider->SetRange(0, 0);
+    ASSERT_EQ(slider->Segments().size(), 1U);
+    const QRect whole = slider->Segments()[0].rect;
+    EXPECT_LE(whole.left(), slider->width() / 20);
+    EXPECT_GE(whole.right(), slider->width() * 19 / 20);
+    support::KeepScreenshot(window, QStringLiteral("folder-slider-one-page"));
 }
 
 } // namespace

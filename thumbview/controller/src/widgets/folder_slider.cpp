@@ -123,7 +123,8 @@ QRect CFolderSlider::LabelBand() const
 void CFolderSlider::LayoutSegments()
 {
     const SliderTrack track = Track();
-    const double half = (track.maximum > track.minimum ? track.Step() : ChannelRect().width()) / 2;
+    // A lone position stands at the left end of the channel, and its page owns the whole channel.
+    const double half = track.maximum > track.minimum ? track.Step() / 2 : ChannelRect().width();
     const QRect band = LabelBand();
     int first = minimum();
     for (Segment& segment : m_segments) {
