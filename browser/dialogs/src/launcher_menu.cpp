@@ -83,6 +83,10 @@ CLauncherMenuWnd::CLauncherMenuWnd(QWidget* parent)
     setFont(small);
     m_watch.setInterval(100);
     connect(&m_watch, &QTimer::timeout, this, [this] {
+        // A drag over the list marks its row itself, up to the drop: the button is up on the screen a moment before
+        // the drop arrives, and the mark must not be lost meanwhile.
+        if (m_dragInside)
+            return;
         const QPoint cursor = QCursor::pos();
         const int row = rowAt(mapFromGlobal(cursor));
         // While the button is held, as in a drag from another program, the row under the pointer is the one that a
@@ -486,8 +490,16 @@ bool CLauncherMenuWnd::event(QEvent* event)
 
 void CLauncherMenuWnd::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls()) {
+        m_dragInside = true;
         event->acceptProposedAction();
+    }
+}
+
+void CLauncherMenuWnd::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_dragInside = false;
+    QWidget::dragLeaveEvent(event);
 }
 
 void CLauncherMenuWnd::dragMoveEvent(QDragMoveEvent* event)
@@ -499,6 +511,7 @@ void CLauncherMenuWnd::dragMoveEvent(QDragMoveEvent* event)
 
 void CLauncherMenuWnd::dropEvent(QDropEvent* event)
 {
+    m_dragInside = false;
     event->acceptProposedAction();
     int slot = 1;
     if (m_looks[1] != kNormal)

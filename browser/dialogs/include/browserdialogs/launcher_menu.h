@@ -74,6 +74,7 @@ protected:
     bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -106,7 +107,8 @@ private:
     QTimer m_spacing;
     std::deque<PendingStart> m_pending;
     QList<QStringList> m_started;
-    int m_dropLeft = 0; ///< files of the current drop still to be handled
+    int m_dropLeft = 0;        ///< files of the current drop still to be handled
+    bool m_dragInside = false; ///< a drag that the list took is over it: its moves mark the row
 };
 
 } // namespace ovidra
