@@ -73,6 +73,8 @@ public:
         setModal(true);
         setWindowTitle(CMTLGetAppName());
         auto* layout = new QVBoxLayout(this);
+        // A message box keeps the size its text needs: the window manager offers no resizing or maximising.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         auto* top = new QHBoxLayout;
         if (const QIcon picture = IconOf(icon); !picture.isNull()) {
             auto* label = new QLabel(this);

@@ -22,6 +22,8 @@ CCheckDlgBase::CCheckDlgBase(QWidget* owner) : QDialog(owner ? owner : QApplicat
     setModal(true);
     setWindowTitle(CMTLGetAppName());
     auto* layout = new QVBoxLayout(this);
+    // Like a message box, the warning keeps the size its text needs.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* top = new QHBoxLayout;
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kIconSide, kIconSide));

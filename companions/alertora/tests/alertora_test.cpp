@@ -55,6 +55,8 @@ TEST(Alertora, EachStyleOffersItsAnswersAndEscapeGivesTheLastResort)
         script.then([&](QWidget& dialog) {
             shown = ButtonTexts(dialog);
             text = dialog.findChild<QLabel*>(QStringLiteral("text"))->text();
+            // Like any message box, it cannot be resized.
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
             if (test.pressed.isEmpty())
                 qobject_cast<QDialog*>(&dialog)->reject();
             else
@@ -126,6 +128,7 @@ TEST(Alertora, ACheckDialogEndsBeforeItIsShownOrGivesItsAnswerAndCheckBox)
         script.then([](QWidget& dialog) {
             dialog.findChild<QCheckBox*>()->setChecked(false);
             EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty());
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
             support::KeepScreenshot(dialog, QStringLiteral("alertora-check"));
             support::FindButton(dialog, QStringLiteral("OK"))->click();
         });
