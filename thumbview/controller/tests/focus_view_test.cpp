@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace trevant::test {
@@ -185,6 +187,48 @@ TEST(FocusView, TheEffectButtonPreviewsAndLeavingSavesAfterTheNotice)
         listed = listed || entry->GetFullPath() == written;
     EXPECT_TRUE(listed);
     EXPECT_FALSE(host.MessagesOf(OVM_REFRESH).empty());
+}
+
+TEST(FocusView, AnAdjustmentWaitingToBeSavedOutlivesASortAndANewThumbnailSize)
+{
+    UseStandinAdjuster();
+    CMWriteProfileInt(QStringLiteral("TonevaneStandin"), QStringLiteral("Attention"), 1);
+    const struct
+    {
+        const char* name;
+        std::function<void(View&)> rebuild;
+    } cases[] = {
+        {"sort", [](View& view) { view.Sort(view.GetSortType()); }},
+        {"thumbnail size",
+         [](View& view) { view.SheetSetting(view.Settings().thumbSize == 2 ? 0 : 2, 255, 255, 255, 255, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = support::TestPath(QStringLiteral("focus-erase-saves-%1").arg(c.name));
+        MakeColouredPictures(folder, 4, {160, 120});
+        ViewHost host({1000, 720});
+        ASSERT_TRUE(host.ShowFolder(folder));
+        View& view = host.view();
+        ASSERT_NO_FATAL_FAILURE(EnterFocusOn(host, 0));
+        const QPoint effect = host.PointWithHit(kHitFocusEffectButton);
+        ASSERT_FALSE(effect.isNull());
+        desktop::Click(host.pane().mapToGlobal(effect));
+        ASSERT_TRUE(support::WaitFor([&] { return !view.Focus()->Pending().isEmpty(); }));
+        ASSERT_TRUE(host.WaitIdle());
+
+        int asked = 0;
+        support::DialogScript script;
+        script.then([&](QWidget& dialog) {
+            asked += dialog.inherits("trevant::COvAdjustWarningDlg") ? 1 : 0;
+            support::FindButton(dialog, QStringLiteral("Save"))->click();
+        });
+        c.rebuild(view);
+        ASSERT_TRUE(host.WaitIdle());
+        EXPECT_TRUE(script.isDone());
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/p000-tone.jpg")));
+        EXPECT_TRUE(view.Focus()->Pending().isEmpty());
+    }
 }
 
 TEST(FocusView, ThePropertyButtonTogglesThePanelAndAClickOnThePictureItsSelection)

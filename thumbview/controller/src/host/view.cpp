@@ -51,9 +51,11 @@ View::View(const CTrevant::Binding& binding)
     m_decode.slideShowRunning = [this] { return m_slideShowRunning; };
     m_modes.SetFocusModes(&m_focusModes);
     m_book.SetFocusHooks([this] { BeforeFocusTurn(); }, [this](bool fromEnd) { AfterFocusTurn(fromEnd); });
-    // The property panel shows a picture of the sheets, so it closes with them.
+    // Adjustments waiting in the focus view are saved before their pictures leave the sheets, and the
+    // property panel shows a picture of the sheets, so it closes with them.
     m_book.SetEraseHook([this] {
-        if (m_focus)
+        OnTonevaneSave();
+        if (m_focus && m_book.Sheets())
             m_focus->ShowProperty(false, kGfxNoId);
     });
     m_decode.onRecreate = [this] { PostRecreate(); };

@@ -188,13 +188,15 @@ int View::SheetSetting(uint32_t thumbSize, uint32_t sheetCount, uint32_t rate, u
     }
     if (!reload)
         return 1;
-    m_book.CreateAllNullPage();
+    // A reload of the groups makes its own empty slots.
+    if (!visibleChanged)
+        m_book.CreateAllNullPage();
     if (visibleChanged) {
         ReloadAllGroups();
         LayOutSheetsUnderFocus();
         return 1;
     }
-    return m_book.RefreshSheets(centre, true, false, 0);
+    return m_book.RefreshSheets(centre, true, true, 0);
 }
 
 int View::CGSettingFromRegistry(bool reload)

@@ -49,9 +49,10 @@ HRESULT SheetBook::CGSheetDeleteAll()
 
 void SheetBook::EraseAllSheet()
 {
-    m_needs.decode.Stop();
-    if (m_sheets && m_beforeErase)
+    // The hook saves what waits to be saved, which may start the decoder again, so it runs before the stop.
+    if (m_beforeErase)
         m_beforeErase();
+    m_needs.decode.Stop();
     for (int i = 0; i < std::min(m_slots.Size(), m_needs.settings.Slots()); ++i)
         DelCGSheet(i);
     CGSheetDeleteAll();
