@@ -311,6 +311,11 @@ QString Xdotool(const QStringList& arguments)
     return Run(arguments);
 }
 
+QByteArray ReadClipboard(const QString& target)
+{
+    return RunTool(QStringLiteral("xclip"), {"-selection", "clipboard", "-o", "-t", target}).output;
+}
+
 QImage GrabScreen()
 {
     const ToolResult result = RunTool(QStringLiteral("import"), {"-silent", "-window", "root", "png:-"});

@@ -2,6 +2,7 @@
 
 #include <platform/result.h>
 #include <support/home.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QMimeData>
@@ -13,16 +14,6 @@
 
 namespace trevant {
 namespace {
-
-/// What `xclip` reads from the clipboard in `target`, while this process serves it.
-QByteArray ReadWithXclip(const QString& target)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                          QStringLiteral("-o"), QStringLiteral("-t"), target});
-    EXPECT_TRUE(support::WaitFor([&] { return xclip.state() == QProcess::NotRunning; }));
-    return xclip.readAllStandardOutput();
-}
 
 /// Lets `xclip` own the clipboard with `contents` in `target`, as another program does.
 void WriteWithXclip(const QString& target, const QByteArray& contents)
@@ -47,11 +38,11 @@ TEST(Clipboard, ACutReachesOtherProgramsWithItsMarkerAndTheirPasteIsNoticed)
     EXPECT_TRUE(clipboard.IsOwner());
     EXPECT_TRUE(CFileClipboard::HasClipboardFiles());
 
-    const QByteArray uris = ReadWithXclip(QStringLiteral("text/uri-list"));
+    const QByteArray uris = support::desktop::ReadClipboard(QStringLiteral("text/uri-list"));
     EXPECT_TRUE(uris.contains(encoded.toLatin1())) << uris.toStdString();
     EXPECT_TRUE(uris.contains(QUrl::fromLocalFile(plain).toEncoded()));
-    EXPECT_TRUE(ReadWithXclip(QStringLiteral("x-special/gnome-copied-files")).startsWith("cut\n"));
-    EXPECT_EQ(ReadWithXclip(QStringLiteral("application/x-kde-cutselection")), "1");
+    EXPECT_TRUE(support::desktop::ReadClipboard(QStringLiteral("x-special/gnome-copied-files")).startsWith("cut\n"));
+    EXPECT_EQ(support::desktop::ReadClipboard(QStringLiteral("application/x-kde-cutselection")), "1");
 
     const std::optional<ClipboardFiles> own = clipboard.GetFiles();
     ASSERT_TRUE(own);

@@ -3,10 +3,10 @@
 #include <controller/view_commands.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <QUrl>
 
@@ -14,15 +14,6 @@
 
 namespace trevant::test {
 namespace {
-
-QByteArray ReadWithXclip(const QString& target)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                          QStringLiteral("-o"), QStringLiteral("-t"), target});
-    EXPECT_TRUE(support::WaitFor([&] { return xclip.state() == QProcess::NotRunning; }));
-    return xclip.readAllStandardOutput();
-}
 
 /// How light the pane is inside a frame, after the view has drawn.
 int LightnessInside(ViewHost& host, QPoint framePoint)
@@ -63,10 +54,10 @@ TEST(ViewClipboard, ACutPalesItsFramesEscapeTakesItBackAndAPasteMovesTheFiles)
     const int plain = LightnessInside(host, frame);
 
     ASSERT_TRUE(view.OnCommand(ViewCommand::kCut));
-    const QByteArray gnome = ReadWithXclip(QStringLiteral("x-special/gnome-copied-files"));
+    const QByteArray gnome = support::desktop::ReadClipboard(QStringLiteral("x-special/gnome-copied-files"));
     EXPECT_TRUE(gnome.startsWith("cut\n")) << gnome.toStdString();
     EXPECT_TRUE(gnome.contains(QUrl::fromLocalFile(odd).toEncoded())) << gnome.toStdString();
-    EXPECT_TRUE(ReadWithXclip(QStringLiteral("text/uri-list")).contains("sea%20side%20%232.jpg"));
+    EXPECT_TRUE(support::desktop::ReadClipboard(QStringLiteral("text/uri-list")).contains("sea%20side%20%232.jpg"));
     EXPECT_TRUE(RealOf(first.get())->IsCut());
     const int pale = LightnessInside(host, frame);
     EXPECT_GT(pale, plain + 20) << "a cut frame is drawn pale";

@@ -6,6 +6,7 @@
 #include <sourcecommon/folder_properties.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 #include <tablink/tablink.h>
 #include <testhost/test_tree.h>
@@ -19,7 +20,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -383,11 +383,8 @@ TEST_F(DiskTree, CopyPutsTheFoldersOnTheClipboardForOtherPrograms)
     EXPECT_EQ(Command(kCopy), 0);
     EXPECT_EQ(tree.GetItemState(tree.FindByPath(first), TVIS_CUT), 0u);
 
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "text/uri-list", "-o"});
-    ASSERT_TRUE(support::WaitFor([&] { return xclip.state() == QProcess::NotRunning; }));
-    const QStringList uris =
-        QString::fromUtf8(xclip.readAllStandardOutput()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    const QStringList uris = QString::fromUtf8(support::desktop::ReadClipboard(QStringLiteral("text/uri-list")))
+                                 .split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(uris, (QStringList{QUrl::fromLocalFile(first).toString(), QUrl::fromLocalFile(second).toString()}));
     // The computer is no folder to copy, and a paste needs a single target.
     EXPECT_FALSE(MenuEnabled(kPaste));

@@ -57,6 +57,9 @@ void PressKeys(const QString& keys);
 void TypeText(const QString& text);
 /// Any other xdotool command; gives its output.
 QString Xdotool(const QStringList& arguments);
+/// What another program reads from the clipboard in the format `target`, while this process may be the one that
+/// serves it.
+QByteArray ReadClipboard(const QString& target);
 
 /// What the whole screen shows.
 QImage GrabScreen();
