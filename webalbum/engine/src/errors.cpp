@@ -57,6 +57,25 @@ QString ErrorReportText(const RunError& error)
     return text;
 }
 
+namespace {
+
+void ShowReport(const RunError& error, QWidget* owner)
+{
+    ShowMessage(owner, ErrorReportText(error), MessageCaption(), {QMessageBox::Warning, QMessageBox::Ok});
+}
+
+} // namespace
+
+void ReportError(HRESULT code, QWidget* owner, const QString& file)
+{
+    ShowReport({code, file, false}, owner);
+}
+
+void ReportWin32Error(int32_t error, QWidget* owner, const QString& file)
+{
+    ShowReport({ResultFromError(error), file, error > 0}, owner);
+}
+
 void RunObserver::progressRange(int) {}
 
 void RunObserver::progressPosition(int) {}
@@ -70,7 +89,7 @@ bool RunObserver::cancelRequested()
 
 void RunObserver::reportError(const RunError& error)
 {
-    ShowMessage(nullptr, ErrorReportText(error), MessageCaption(), {QMessageBox::Warning, QMessageBox::Ok});
+    ShowReport(error, nullptr);
 }
 
 } // namespace pagorna

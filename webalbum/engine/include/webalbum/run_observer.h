@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QWidget;
+
 namespace pagorna {
 
 /// Error codes of the homepage creator's own.
@@ -30,6 +32,11 @@ QString ErrorMessageText(HRESULT code);
 QString ErrorReportText(const RunError& error);
 /// The caption of the homepage creator's message boxes.
 QString MessageCaption();
+
+/// Shows the message of the error table for `code`, owned by `owner`, and returns once the user has read it.
+void ReportError(HRESULT code, QWidget* owner = nullptr, const QString& file = {});
+/// The same for a system error number, whose own words follow the message.
+void ReportWin32Error(int32_t error, QWidget* owner = nullptr, const QString& file = {});
 
 /// How a run ended.
 enum class RunResult { Complete, Cancelled, Failed };
