@@ -545,11 +545,13 @@ void ToolBarPane::RunImageCompensation()
     }
     auto* compensate = PICTAVO_BIND(library, Tonevane);
     auto* written = PICTAVO_BIND(library, GetAdjustFileList);
+    auto* sourcesOf = PICTAVO_BIND(library, GetAdjustFileSources);
     auto* close = PICTAVO_BIND(library, CloseAdjustFileList);
-    if (!compensate || !written || !close) {
-        const QString entry = !compensate ? QStringLiteral("Tonevane")
-                              : !written  ? QStringLiteral("GetAdjustFileList")
-                                          : QStringLiteral("CloseAdjustFileList");
+    if (!compensate || !written || !sourcesOf || !close) {
+        const QString entry = !compensate  ? QStringLiteral("Tonevane")
+                              : !written   ? QStringLiteral("GetAdjustFileList")
+                              : !sourcesOf ? QStringLiteral("GetAdjustFileSources")
+                                           : QStringLiteral("CloseAdjustFileList");
         Warn(tr("%1 lacks the entry %2.").arg(QStringLiteral("Tonevane"), entry), CMTLGetAppName());
         return;
     }
@@ -560,18 +562,20 @@ void ToolBarPane::RunImageCompensation()
     TonevaneResult* result = nullptr;
     if (compensate(*kept, &result) != 1)
         return;
-    QStringList outputs;
+    QStringList outputs, sources;
     written(result, &outputs);
+    sourcesOf(result, &sources);
     close(result);
-    // A skipped source has no output: only lists of one length pair up.
-    const bool paired = outputs.size() == kept->size();
+    // Each output is paired with the picture that it came from; a list that does not say so renews each output as it
+    // stands rather than give it another picture's record.
+    const bool paired = sources.size() == outputs.size();
     for (qsizetype i = 0; i < outputs.size(); ++i)
-        UpdateDatabaseForOutput(paired ? kept->at(i) : outputs[i], outputs[i]);
+        UpdateDatabaseForOutput(paired ? sources[i] : outputs[i], outputs[i]);
     platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
     if (outputs.isEmpty())
         platform::SendMessage(m_mainWindow, {OVM_BROWSER_RELOAD, int64_t(port()), 0});
     else
-        ShowResultFolder(paired ? kept->back() : outputs.back(), outputs.back(), false);
+        ShowResultFolder(paired ? sources.back() : outputs.back(), outputs.back(), false);
 }
 
 void ToolBarPane::RunRetouch()
