@@ -43,7 +43,7 @@ TitlePref 1"
     fi
     if ! lpstat -v "$pdf_queue" >/dev/null 2>&1; then
         "${as_root[@]}" lpadmin -p "$pdf_queue" -E -v cups-pdf:/pictavo -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-            -o printer-error-policy=abort-job 2>/dev/null
+            -o printer-error-policy=abort-job -o pdftops-renderer-default=pdftocairo 2>/dev/null
     fi
 }
 

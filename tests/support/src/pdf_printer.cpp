@@ -75,10 +75,10 @@ int PdfPageCount(const QString& pdf)
 QImage PdfPage(const QString& pdf, int page, int dotsPerInch)
 {
     const QString stem = TestPath(QStringLiteral("pdf-page-%1").arg(page));
-    const ToolResult render = RunTool(
-        QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"),
-         QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf, stem});
+    const ToolResult render =
+        RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch),
+                                             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), QStringLiteral("-singlefile"), pdf, stem});
     if (render.exitCode != 0)
         return {};
     QImage image(stem + QStringLiteral(".png"));

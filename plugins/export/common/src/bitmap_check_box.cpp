@@ -5,7 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+
+#include <utility>
 
 namespace {
 
@@ -135,8 +136,7 @@ void CBitmapCheckBox::setSingleLine(bool singleLine)
 QSize CBitmapCheckBox::sizeHint() const
 {
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), textFlags(), this->text());
-    return {m_pictureSize.width() + kCaptionGap + text.width() + 2,
-            std::max(m_pictureSize.height(), text.height())};
+    return {m_pictureSize.width() + kCaptionGap + text.width() + 2, std::max(m_pictureSize.height(), text.height())};
 }
 
 int CBitmapCheckBox::textFlags() const
@@ -160,14 +160,15 @@ void CBitmapCheckBox::fitToCaption()
     const QRect available = textRect();
     const QRect measured = fontMetrics().boundingRect(available, textFlags(), text());
     QRect frame = geometry();
-    // One pixel more than the letters need, so that the last one is never cut.
-    const int wanted = measured.width() + 1;
+    // Two pixels more than the letters need, so that the last one and the focus line are never cut.
+    const int wanted = measured.width() + 2;
     if (wanted != available.width())
         frame.setWidth(frame.width() + wanted - available.width());
-    if (!m_singleLine && measured.height() > frame.height()) {
-        const int excess = measured.height() - frame.height();
+    const int needed = std::max(measured.height(), fontMetrics().height());
+    if (!m_singleLine && needed > frame.height()) {
+        const int excess = needed - frame.height();
         frame.setTop(frame.top() - excess / 2);
-        frame.setHeight(measured.height());
+        frame.setHeight(needed);
     }
     setGeometry(frame);
     m_fitting = false;
@@ -193,11 +194,10 @@ void CBitmapCheckBox::paintEvent(QPaintEvent*)
     QRect drawn;
     painter.drawText(area, textFlags(), text(), &drawn);
     if (hasFocus() && !text().isEmpty()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = drawn.adjusted(-1, 0, 1, 0).intersected(rect());
-        focus.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // A dotted line around the caption, as the suite's buttons show their focus.
+        painter.setPen(QPen(QColor(49, 121, 153), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(drawn.adjusted(-2, 0, 1, -1).intersected(rect().adjusted(0, 0, -1, -1)));
     }
 }
 

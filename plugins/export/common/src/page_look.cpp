@@ -5,7 +5,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 
 namespace exportlook {
 
@@ -25,7 +24,7 @@ void DrawGroupFrame(QPainter& painter, const QRect& frame, const QString& captio
     painter.setBrush(Qt::NoBrush);
     const int left = frame.left(), top = frame.top(), right = frame.left() + frame.width(),
               bottom = frame.top() + frame.height();
-    const QPoint corners[] = {{left + 2, top},     {right - 2, top},  {right, top + 2},   {right, bottom - 2},
+    const QPoint corners[] = {{left + 2, top},     {right - 2, top},   {right, top + 2},   {right, bottom - 2},
                               {right - 2, bottom}, {left + 2, bottom}, {left, bottom - 2}, {left, top + 2}};
     painter.drawPolygon(corners, int(std::size(corners)));
 
@@ -76,8 +75,7 @@ constexpr int kPadding = 8;
 
 CArtPushButton::CArtPushButton(const QString& drawing, const QString& caption, QWidget* parent)
     : CBitmapButtonEX3(caption, parent), m_drawing(drawing)
-{
-}
+{}
 
 QSize CArtPushButton::sizeHint() const
 {
@@ -154,10 +152,8 @@ void CColourSwatch::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
     painter.drawRect(rect().adjusted(1, 1, -2, -2));
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 

@@ -49,7 +49,7 @@ TEST(Pagerova, LeavesWhereTheHomepageCreatorFindsItsFiles)
         int written;
     };
     const Case cases[] = {
-        {"nothing selected", -1, 0, 3},  {"nothing selected after a list", 2, 0, 3},
+        {"nothing selected", -1, 0, 3},        {"nothing selected after a list", 2, 0, 3},
         {"a selection after a list", 2, 4, 0}, {"a selection after nothing", 3, 4, 1},
         {"another value stays", 5, 4, 5},
     };

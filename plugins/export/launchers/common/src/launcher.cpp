@@ -45,8 +45,7 @@ void PostCanceled(platform::PortHandle notify)
     platform::PostMessage(notify, {OVM_EXPORT_CANCELED, 0, 0});
 }
 
-void FillInfo(EXPORTINFO* info, const QString& name, const QString& toolTip, const QString& drawing,
-              int32_t priority)
+void FillInfo(EXPORTINFO* info, const QString& name, const QString& toolTip, const QString& drawing, int32_t priority)
 {
     info->name = name;
     info->toolTip = toolTip;

@@ -42,7 +42,8 @@ HRESULT GetInfo(int32_t type, EXPORTINFO* info)
         return E_INVALIDARG;
     if (type != 0)
         return S_OK;
-    launcher::FillInfo(info, Text("Home Page"), Text("Carry out home page output."),
+    launcher::FillInfo(info, Text(QT_TRANSLATE_NOOP("Pagerova", "Home Page")),
+                       Text(QT_TRANSLATE_NOOP("Pagerova", "Carry out home page output.")),
                        QStringLiteral(":/Pagerova/home-page.svg"), kPriority);
     return S_OK;
 }
@@ -54,8 +55,9 @@ HRESULT GetErrorString(int32_t type, int32_t which, QString* text)
     text->clear();
     if (type != 0 || (which != 0 && which != 1))
         return E_FAIL;
-    *text = which == 0 ? Text("Select an image, \nthen click the Home Page Output button.")
-                       : Text("Select an image, \nthen select Home Page Output.");
+    *text = which == 0
+                ? Text(QT_TRANSLATE_NOOP("Pagerova", "Select an image, \nthen click the Home Page Output button."))
+                : Text(QT_TRANSLATE_NOOP("Pagerova", "Select an image, \nthen select Home Page Output."));
     return S_OK;
 }
 
@@ -81,11 +83,14 @@ HRESULT OpenWindow(int32_t, platform::PortHandle notify, platform::PortHandle ma
             if (IsSupport(file.path))
                 pictures << file.path;
         if (pictures.isEmpty()) {
-            launcher::Warn(Text("No 'Home Page Creation'-supported files are selected. Select a corresponding file, "
-                                "then re-run the program. \nThe 'Home Page Creation' function supports files with the "
-                                "following extensions.\n        ( %1 )")
-                               .arg(launcher::SupportedExtensions()),
-                           Text("Output"));
+            launcher::Warn(
+                Text(QT_TRANSLATE_NOOP(
+                         "Pagerova",
+                         "No 'Home Page Creation'-supported files are selected. Select a corresponding file, "
+                         "then re-run the program. \nThe 'Home Page Creation' function supports files with the "
+                         "following extensions.\n        ( %1 )"))
+                    .arg(launcher::SupportedExtensions()),
+                Text(QT_TRANSLATE_NOOP("Pagerova", "Output")));
             launcher::PostCanceled(notify);
             return E_FAIL;
         }

@@ -37,8 +37,9 @@ HRESULT GetInfo(int32_t type, EXPORTINFO* info)
         return E_INVALIDARG;
     if (type != 0)
         return S_OK;
-    launcher::FillInfo(info, Text("Slidora"), Text("Carry out the slide show."), QStringLiteral(":/Slidrova/slide-show.svg"),
-                       kPriority);
+    launcher::FillInfo(info, Text(QT_TRANSLATE_NOOP("Slidrova", "Slidora")),
+                       Text(QT_TRANSLATE_NOOP("Slidrova", "Carry out the slide show.")),
+                       QStringLiteral(":/Slidrova/slide-show.svg"), kPriority);
     return S_OK;
 }
 
@@ -49,8 +50,8 @@ HRESULT GetErrorString(int32_t type, int32_t which, QString* text)
     text->clear();
     if (type != 0 || (which != 0 && which != 1))
         return E_FAIL;
-    *text = which == 0 ? Text("Select an image, \nthen click the Slide Show button.")
-                       : Text("Select an image, \nthen click Slide Show.");
+    *text = which == 0 ? Text(QT_TRANSLATE_NOOP("Slidrova", "Select an image, \nthen click the Slide Show button."))
+                       : Text(QT_TRANSLATE_NOOP("Slidrova", "Select an image, \nthen click Slide Show."));
     return S_OK;
 }
 
@@ -94,11 +95,13 @@ HRESULT OpenWindow(int32_t, platform::PortHandle notify, platform::PortHandle ma
         // It asks the thumbnail view for the selection.
         argument = QStringLiteral("-S");
     } else if (otherUsable == 0) {
-        launcher::Warn(Text("No 'Slidora' -supported files are selected. Select a supported file, then re-run the "
-                            "program. \nThe 'Slidora' function supports files with the following extensions.\n"
-                            "        ( %1 )")
-                           .arg(launcher::SupportedExtensions()),
-                       Text("Output"));
+        launcher::Warn(
+            Text(QT_TRANSLATE_NOOP(
+                     "Slidrova", "No 'Slidora' -supported files are selected. Select a supported file, then re-run the "
+                                 "program. \nThe 'Slidora' function supports files with the following extensions.\n"
+                                 "        ( %1 )"))
+                .arg(launcher::SupportedExtensions()),
+            Text(QT_TRANSLATE_NOOP("Slidrova", "Output")));
         launcher::PostCanceled(notify);
         return E_FAIL;
     }

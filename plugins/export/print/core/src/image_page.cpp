@@ -171,8 +171,8 @@ void CPrintLayout::DrawImageTiled(QPainter& painter, const Rect& target, const Q
     painter.restore();
 }
 
-void CPrintLayout::DrawImageTexts(QPainter& painter, int index, const Rect& picture, const Rect& page,
-                                  int marginX, int marginY) const
+void CPrintLayout::DrawImageTexts(QPainter& painter, int index, const Rect& picture, const Rect& page, int marginX,
+                                  int marginY) const
 {
     const CPrintImage* image = this->image(index);
     if (!image || (image->datePosition == kNowhere && image->commentPosition == kNowhere))

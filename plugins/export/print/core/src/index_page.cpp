@@ -85,8 +85,8 @@ int CPrintLayout::GetIndexPageCount(const Rect& rect, const PRINTERCAPS& caps, i
 }
 
 CPrintLayout::IndexGrid CPrintLayout::LayoutIndexGrid(const Rect& rect, int widthMm, int heightMm, int cellWidthMm,
-                                                      int cellHeightMm, QSize cell, bool infoList,
-                                                      bool deviceUnits, int fitCount) const
+                                                      int cellHeightMm, QSize cell, bool infoList, bool deviceUnits,
+                                                      int fitCount) const
 {
     IndexGrid grid;
     const int space = deviceUnits ? int(3 * m_scaleY) : 3;
@@ -207,22 +207,22 @@ QString CPrintLayout::BuildInfoText(QPainter& painter, int index, int width, int
         text += head + rest + u'\n';
     };
 
-    add(Text("File Name:"), FileNameOf(image->path));
+    add(Text(QT_TRANSLATE_NOOP("PrintCore", "File Name:")), FileNameOf(image->path));
     if (!camera)
-        add(Text("File Type"), image->fileType);
-    add(Text("Picture size:"), image->pictureSize);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "File Type")), image->fileType);
+    add(Text(QT_TRANSLATE_NOOP("PrintCore", "Picture size:")), image->pictureSize);
     if (camera) {
-        add(Text("Manufacturer:"), image->manufacturer);
-        add(Text("Camera model:"), image->model);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "Manufacturer:")), image->manufacturer);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "Camera model:")), image->model);
     }
-    addBroken(Text("Shot Date:"), image->shotDate);
+    addBroken(Text(QT_TRANSLATE_NOOP("PrintCore", "Shot Date:")), image->shotDate);
     if (camera) {
-        add(Text("Shutter speed:"), image->shutterSpeed);
-        add(Text("Aperture Value:"), image->aperture);
-        add(Text("Exposure compensation value:"), image->exposureCompensation);
-        add(Text("White Balance:"), image->whiteBalance);
-        add(Text("Flash:"), image->flash);
-        add(Text("ISO sensitivity:"), image->isoSpeed);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "Shutter speed:")), image->shutterSpeed);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "Aperture Value:")), image->aperture);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "Exposure compensation value:")), image->exposureCompensation);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "White Balance:")), image->whiteBalance);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "Flash:")), image->flash);
+        add(Text(QT_TRANSLATE_NOOP("PrintCore", "ISO sensitivity:")), image->isoSpeed);
     }
     return text + u'\n';
 }
@@ -311,11 +311,11 @@ int CPrintLayout::DrawIndexPage(int page, QPainter& painter, const Rect& rect, c
             }
             const QRect box = plan.captionAbove ? QRect(left, cellRect.top - gap.height(), right - left, gap.height())
                                                 : QRect(left, cellRect.bottom, right - left, gap.height());
-            const QString caption = painter.fontMetrics().elidedText(FileNameOf(image.path), Qt::ElideRight,
-                                                                     std::max(1, box.width()));
-            painter.drawText(box,
-                             Qt::AlignHCenter | Qt::TextSingleLine | (plan.captionAbove ? Qt::AlignBottom : Qt::AlignTop),
-                             caption);
+            const QString caption =
+                painter.fontMetrics().elidedText(FileNameOf(image.path), Qt::ElideRight, std::max(1, box.width()));
+            painter.drawText(
+                box, Qt::AlignHCenter | Qt::TextSingleLine | (plan.captionAbove ? Qt::AlignBottom : Qt::AlignTop),
+                caption);
         }
         if (fresh && mode == DrawMode::Dialog)
             m_dialogCache.push_back(std::move(fresh));

@@ -32,19 +32,19 @@ QString FileTypeOf(const QString& path)
     QString type;
     bool mayBeExif = false;
     if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") || extension == QLatin1String("jpe")) {
-        type = Text("JPEG Format");
+        type = Text(QT_TRANSLATE_NOOP("PrintCore", "JPEG Format"));
         mayBeExif = true;
     } else if (extension == QLatin1String("bmp")) {
-        type = Text("BITMAP Format");
+        type = Text(QT_TRANSLATE_NOOP("PrintCore", "BITMAP Format"));
     } else if (extension == QLatin1String("tif") || extension == QLatin1String("tiff")) {
-        type = Text("TIFF Format");
+        type = Text(QT_TRANSLATE_NOOP("PrintCore", "TIFF Format"));
         mayBeExif = true;
     } else {
-        type = Text("%1 Format").arg(extension.toUpper());
+        type = Text(QT_TRANSLATE_NOOP("PrintCore", "%1 Format")).arg(extension.toUpper());
     }
     bool isExif = false;
     if (mayBeExif && SUCCEEDED(CCMDIB().IsExif(path, &isExif)) && isExif)
-        type += Text("(Exif)");
+        type += Text(QT_TRANSLATE_NOOP("PrintCore", "(Exif)"));
     return type;
 }
 
@@ -52,7 +52,10 @@ QString FileTypeOf(const QString& path)
 
 QFont TextFont::toFont() const
 {
-    QFont font(face);
+    // Without a face of its own, the application's.
+    QFont font;
+    if (!face.isEmpty())
+        font.setFamily(face);
     // Points at 96 dots to the inch on every device: the layouts scale the height to the device themselves.
     font.setPixelSize(std::max(1, height * 96 / 720));
     return font;
@@ -315,8 +318,8 @@ void CPrintLayout::prepareBackground(CPrintBackground& background)
     if (image.isNull())
         return;
     if (image.width() < kBackgroundBox.width() && image.height() < kBackgroundBox.height()) {
-        const QSize larger = ScaleToBox(image.width(), image.height(), kBackgroundBox.width(),
-                                        kBackgroundBox.height(), kFitKeepLarge);
+        const QSize larger =
+            ScaleToBox(image.width(), image.height(), kBackgroundBox.width(), kBackgroundBox.height(), kFitKeepLarge);
         image = image.scaled(larger, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     background.image = std::move(image);
@@ -350,8 +353,7 @@ void CPrintLayout::DrawBackground(int slot, QPainter& painter, const Rect& rect,
     }
 }
 
-void CPrintLayout::DrawFrame(int slot, QPainter& painter, int left, int top, int right, int bottom,
-                             double width) const
+void CPrintLayout::DrawFrame(int slot, QPainter& painter, int left, int top, int right, int bottom, double width) const
 {
     const CPrintBackground& background = m_backgrounds[slot];
     if (!background.frameOn)

@@ -76,14 +76,29 @@ void CPrintPageBase::OnInitDialog(bool customize)
 
 void CPrintPageBase::placeControls()
 {
-    // The arrangement of the image page; the others move what they place elsewhere.
+    // The arrangement of the image page; the others move what they place elsewhere. Where the captions of one
+    // language do not fit beside each other, Print Settings takes the whole row and Preview moves below it.
+    constexpr int kLeft = 446, kRight = 641, kGap = 9;
     m_previous->move(4, 243);
     m_next->move(406, 243);
-    const int buttonWidth = std::max(m_settingsButton->sizeHint().width(), m_previewButton->sizeHint().width());
-    m_settingsButton->setGeometry(446, 240, std::max(93, buttonWidth), 26);
-    m_previewButton->setGeometry(m_settingsButton->geometry().right() + 9, 240, std::max(93, buttonWidth), 26);
-    if (m_moreButton)
-        m_moreButton->setGeometry(m_previewButton->x(), 275, m_previewButton->width(), 26);
+    const int settingsWidth = std::max(93, m_settingsButton->sizeHint().width());
+    const int previewWidth = std::max(93, m_previewButton->sizeHint().width());
+    const int moreWidth = m_moreButton ? std::max(93, m_moreButton->sizeHint().width()) : 0;
+    if (settingsWidth + kGap + previewWidth <= kRight - kLeft) {
+        m_previewButton->setGeometry(kRight - previewWidth, 240, previewWidth, 26);
+        m_settingsButton->setGeometry(m_previewButton->x() - kGap - settingsWidth, 240, settingsWidth, 26);
+        if (m_moreButton)
+            m_moreButton->setGeometry(kRight - moreWidth, 275, moreWidth, 26);
+        return;
+    }
+    m_settingsButton->setGeometry(kRight - std::max(settingsWidth, kRight - kLeft), 240,
+                                  std::max(settingsWidth, kRight - kLeft), 26);
+    if (m_moreButton) {
+        m_moreButton->setGeometry(kRight - moreWidth, 275, moreWidth, 26);
+        m_previewButton->setGeometry(m_moreButton->x() - kGap - previewWidth, 275, previewWidth, 26);
+    } else {
+        m_previewButton->setGeometry(kRight - previewWidth, 275, previewWidth, 26);
+    }
 }
 
 void CPrintPageBase::createCustomize()
@@ -217,8 +232,7 @@ void CPrintPageBase::browse()
     QString folder = m_path->text();
     if (folder.isEmpty())
         folder = CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("TexDir"));
-    const QString chosen = QFileDialog::getOpenFileName(this, {}, folder,
-                                                        tr("Pictures (*.bmp *.jpg *.jpeg *.jpe)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, {}, folder, tr("Pictures (*.bmp *.jpg *.jpeg *.jpe)"));
     if (chosen.isEmpty())
         return;
     m_path->setText(chosen);

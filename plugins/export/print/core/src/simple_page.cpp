@@ -53,8 +53,10 @@ void CPrintLayout::BuildSimpleOrder()
     for (const auto& image : m_images)
         if (image->sizeClass != 1 && image->sizeClass != 2)
             m_simpleOrder.push_back(image.get());
-    m_class1Count = int(std::count_if(m_images.begin(), m_images.end(), [](const auto& i) { return i->sizeClass == 1; }));
-    m_class2Count = int(std::count_if(m_images.begin(), m_images.end(), [](const auto& i) { return i->sizeClass == 2; }));
+    m_class1Count =
+        int(std::count_if(m_images.begin(), m_images.end(), [](const auto& i) { return i->sizeClass == 1; }));
+    m_class2Count =
+        int(std::count_if(m_images.begin(), m_images.end(), [](const auto& i) { return i->sizeClass == 2; }));
     m_otherCount = GetImageCount() - m_class1Count - m_class2Count;
 }
 

@@ -13,7 +13,8 @@ TEST(LayoutModel, ReadsWhatItCanOfEachPicture)
     ASSERT_EQ(OvDBWEnrollFile(camera, nullptr), S_OK);
     ASSERT_EQ(OvDBWUpdateComment(camera, QStringLiteral("Low tide at the pier")), S_OK);
     const QString plain = support::SavePicture(QStringLiteral("a.png"), support::QuarterPicture({300, 200}));
-    const QString panorama = support::SavePicture(QStringLiteral("wide.png"), support::FlatPicture({20000, 150}, Qt::gray));
+    const QString panorama =
+        support::SavePicture(QStringLiteral("wide.png"), support::FlatPicture({20000, 150}, Qt::gray));
     const QString broken = support::WriteFile(QStringLiteral("broken.jpg"), "no picture");
     // A short path still gets what can be read about it.
     const QString shortPath = support::SavePicture(QStringLiteral("/tmp/s.bmp"), support::QuarterPicture({30, 20}));

@@ -10,7 +10,7 @@ TEST(LayoutRules, FitsSizesIntoBoxes)
         QSize expected;
     };
     const Case cases[] = {
-        {400, 300, 200, 200, kFitContain, {200, 150}}, {400, 300, 200, 200, kFitCover, {266, 200}},
+        {400, 300, 200, 200, kFitContain, {200, 150}},   {400, 300, 200, 200, kFitCover, {266, 200}},
         {100, 100, 200, 200, kFitKeepSmall, {100, 100}}, {400, 300, 200, 200, kFitKeepSmall, {200, 150}},
         {400, 100, 356, 266, kFitKeepLarge, {400, 100}}, {100, 50, 356, 266, kFitKeepLarge, {356, 178}},
         {300, 600, 200, 200, kFitContain, {100, 200}},   {200, 100, 400, 200, kFitCover, {400, 200}},
@@ -44,7 +44,8 @@ TEST(LayoutRules, PreviewKeepsThePapersShapeAtUnequalResolutions)
     EXPECT_EQ(sheet.left + sheet.right, kPreviewBox.left + kPreviewBox.right);
     EXPECT_NEAR(double(printable.width()) / sheet.width(), 200.0 / 210.0, 0.01);
     EXPECT_NEAR(double(printable.height()) / sheet.height(), 287.0 / 297.0, 0.01);
-    EXPECT_EQ(MmToPixels(caps, 100, 10), QSize(int(caps.printableWidth / 200.0 * 100), int(caps.printableHeight / 287.0 * 10)));
+    EXPECT_EQ(MmToPixels(caps, 100, 10),
+              QSize(int(caps.printableWidth / 200.0 * 100), int(caps.printableHeight / 287.0 * 10)));
 }
 
 namespace {
@@ -55,9 +56,9 @@ std::unique_ptr<CPrintLayout> SizedLayout(std::initializer_list<std::pair<int, i
     auto layout = std::make_unique<CPrintLayout>();
     static int made = 0;
     for (const auto& [sizeClass, count] : classes) {
-        const QString one = fixture::CameraJpeg(QStringLiteral("class%1.jpg").arg(sizeClass),
-                                                support::QuarterPicture({400, 300}), {},
-                                                sizeClass ? fixture::MakerNote({{34, uint16_t(sizeClass)}}) : QByteArray());
+        const QString one =
+            fixture::CameraJpeg(QStringLiteral("class%1.jpg").arg(sizeClass), support::QuarterPicture({400, 300}), {},
+                                sizeClass ? fixture::MakerNote({{34, uint16_t(sizeClass)}}) : QByteArray());
         for (const QString& path : fixture::Copies(one, count, QStringLiteral("p%1").arg(made++)))
             EXPECT_TRUE(layout->AddImage(path));
     }
@@ -111,8 +112,8 @@ TEST(LayoutRules, SimplePrintFillsSheetsByPrintSize)
 
     // A cell that fits the paper only when turned is a turned cell, not a picture alone on its sheet.
     const PRINTERCAPS narrow = fixture::Caps(95, 140);
-    const Rect fits = mixed->GetSimpleCellRect(narrow, 5, {0, 0, narrow.printableWidth, narrow.printableHeight},
-                                               400, 300, &rotated, &kind, true);
+    const Rect fits = mixed->GetSimpleCellRect(narrow, 5, {0, 0, narrow.printableWidth, narrow.printableHeight}, 400,
+                                               300, &rotated, &kind, true);
     EXPECT_EQ(kind, 2);
     EXPECT_TRUE(rotated);
     EXPECT_LE(fits.right, narrow.printableWidth);
@@ -123,16 +124,15 @@ TEST(LayoutRules, IndexSheetsHoldTheirGrids)
     const PRINTERCAPS caps = fixture::Caps(200, 287);
     const Rect page{0, 0, caps.printableWidth, caps.printableHeight};
     auto many = SizedLayout({{0, 31}});
-    EXPECT_EQ(many->GetIndexPageCount(page, caps, kIndexThumbnails | kIndexLarge | kIndexCaptionBelow,
-                                      DrawMode::Printer),
-              3);
-    const CPrintLayout::IndexGrid large = many->LayoutIndexGrid(
-        {0, 0, page.right - 1, page.bottom - 1}, 200, 287, 55, 55, MmToPixels(caps, 55, 55), false, true, 0);
+    EXPECT_EQ(
+        many->GetIndexPageCount(page, caps, kIndexThumbnails | kIndexLarge | kIndexCaptionBelow, DrawMode::Printer), 3);
+    const CPrintLayout::IndexGrid large = many->LayoutIndexGrid({0, 0, page.right - 1, page.bottom - 1}, 200, 287, 55,
+                                                                55, MmToPixels(caps, 55, 55), false, true, 0);
     EXPECT_EQ(large.columns * large.rows, 15);
     EXPECT_EQ(large.columns, 3);
     EXPECT_EQ(many->GetIndexPageCount(page, caps, kIndexFileInfo, DrawMode::Printer), 4);
-    const CPrintLayout::IndexGrid info = many->LayoutIndexGrid({0, 0, page.right - 1, page.bottom - 1}, 200, 287,
-                                                               50, 50, {}, true, true, 0);
+    const CPrintLayout::IndexGrid info =
+        many->LayoutIndexGrid({0, 0, page.right - 1, page.bottom - 1}, 200, 287, 50, 50, {}, true, true, 0);
     EXPECT_EQ(info.columns * info.rows, 10);
     EXPECT_NEAR(double(info.gap.width()) / (info.cell.width() + info.gap.width()), 7.0 / 17.0, 0.01);
 
@@ -143,8 +143,8 @@ TEST(LayoutRules, IndexSheetsHoldTheirGrids)
     auto twelve = SizedLayout({{0, 12}});
     const int fit = kIndexThumbnails | kIndexFit | kIndexCaptionAbove;
     EXPECT_EQ(twelve->GetIndexPageCount(page, caps, fit, DrawMode::Printer), 1);
-    const CPrintLayout::IndexGrid fitted = twelve->LayoutIndexGrid({0, 0, page.right - 1, page.bottom - 1}, 200, 287,
-                                                                   0, 0, {}, false, true, 12);
+    const CPrintLayout::IndexGrid fitted =
+        twelve->LayoutIndexGrid({0, 0, page.right - 1, page.bottom - 1}, 200, 287, 0, 0, {}, false, true, 12);
     EXPECT_EQ(fitted.columns, 3);
     EXPECT_EQ(fitted.rows, 4);
     EXPECT_EQ(fitted.cell.width(), (page.width() - 1) / 3 - 3);
@@ -154,7 +154,7 @@ TEST(LayoutRules, IndexSheetsHoldTheirGrids)
     const PRINTERCAPS square = fixture::Caps(200, 200);
     const Rect squarePage{0, 0, square.printableWidth, square.printableHeight};
     EXPECT_EQ(one->GetIndexPageCount(squarePage, square, fit, DrawMode::Printer), 1);
-    const CPrintLayout::IndexGrid whole = one->LayoutIndexGrid({0, 0, squarePage.right - 1, squarePage.bottom - 1},
-                                                               200, 200, 0, 0, {}, false, true, 1);
+    const CPrintLayout::IndexGrid whole =
+        one->LayoutIndexGrid({0, 0, squarePage.right - 1, squarePage.bottom - 1}, 200, 200, 0, 0, {}, false, true, 1);
     EXPECT_EQ(whole.columns * whole.rows, 1);
 }

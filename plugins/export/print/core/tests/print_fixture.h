@@ -64,7 +64,8 @@ inline QStringList Copies(const QString& path, int count, const QString& stem)
 }
 
 /// A4 with 5 mm margins, so that the printable area is 200 x 287 mm.
-inline std::unique_ptr<QPrinter> QueuePrinter(int dotsPerInch, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+inline std::unique_ptr<QPrinter> QueuePrinter(int dotsPerInch,
+                                              QPageLayout::Orientation orientation = QPageLayout::Portrait)
 {
     const QString queue = support::PdfQueue();
     if (queue.isEmpty())

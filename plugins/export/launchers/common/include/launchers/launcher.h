@@ -29,8 +29,7 @@ void PostCanceled(platform::PortHandle notify);
 
 /// Fills a button: its texts, the four pictures of `drawing` (77 x 67, with room below for the caption that the host
 /// draws) and its priority. `flag` stays as the host left it.
-void FillInfo(EXPORTINFO* info, const QString& name, const QString& toolTip, const QString& drawing,
-              int32_t priority);
+void FillInfo(EXPORTINFO* info, const QString& name, const QString& toolTip, const QString& drawing, int32_t priority);
 
 /// Shows a warning with the caption `caption` and the exclamation icon.
 void Warn(const QString& text, const QString& caption);

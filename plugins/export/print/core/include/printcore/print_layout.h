@@ -55,7 +55,7 @@ struct CPrintImage
 {
     virtual ~CPrintImage() = default;
 
-    bool trim = true; ///< fill the page and cut off what overflows
+    bool trim = true;    ///< fill the page and cut off what overflows
     int trimOffsetX = 0; ///< how far the user moved it while trimming, in preview units
     int trimOffsetY = 0;
     int trimLimitX = 0; ///< the largest absolute offsets
@@ -215,8 +215,8 @@ public:
     int GetSimplePageCount(int widthMm, int heightMm) const;
     /// The cell of the picture at `position` of the simple-print order. `cellKind` 1 and 2 are the size classes, 3 a
     /// picture alone on its sheet.
-    Rect GetSimpleCellRect(const PRINTERCAPS& caps, int position, const Rect& page, int pictureWidth,
-                           int pictureHeight, bool* rotated, int* cellKind, bool deviceUnits) const;
+    Rect GetSimpleCellRect(const PRINTERCAPS& caps, int position, const Rect& page, int pictureWidth, int pictureHeight,
+                           bool* rotated, int* cellKind, bool deviceUnits) const;
     void DrawSimplePage(int page, QPainter& painter, const Rect& rect, const PRINTERCAPS& caps, bool printDate,
                         DrawMode mode);
     void DrawCellDate(QPainter& painter, int position, const Rect& cell, bool rotated, int cellKind,
@@ -228,8 +228,7 @@ public:
     // The index print
 
     /// Draws sheet `page` (from 1); the number of sheets, or -1 for an invalid code.
-    int DrawIndexPage(int page, QPainter& painter, const Rect& rect, const PRINTERCAPS& caps, int code,
-                      DrawMode mode);
+    int DrawIndexPage(int page, QPainter& painter, const Rect& rect, const PRINTERCAPS& caps, int code, DrawMode mode);
     int GetIndexPageCount(const Rect& rect, const PRINTERCAPS& caps, int code, DrawMode mode) const;
 
     /// The grid of an index sheet: its cells, the room between them and the left margin.

@@ -44,10 +44,10 @@ void GetPreviewRects(const PRINTERCAPS& caps, const Rect& box, Rect* sheet, Rect
 
 /// The modes of `ScaleToBox`.
 enum FitMode : int {
-    kFitContain = 0,    ///< the largest size of the same shape inside the box
-    kFitKeepSmall = 1,  ///< a size that fits stays; a larger one is contained
-    kFitKeepLarge = 2,  ///< a size that does not fit stays; a smaller one is contained
-    kFitCover = 3,      ///< the smallest size of the same shape that covers the box
+    kFitContain = 0,   ///< the largest size of the same shape inside the box
+    kFitKeepSmall = 1, ///< a size that fits stays; a larger one is contained
+    kFitKeepLarge = 2, ///< a size that does not fit stays; a smaller one is contained
+    kFitCover = 3,     ///< the smallest size of the same shape that covers the box
 };
 
 /// Fits a `width` x `height` picture to a box; products in doubles, truncated.
