@@ -16,7 +16,7 @@ TEST(LayoutModel, ReadsWhatItCanOfEachPicture)
     const QString panorama =
         support::SavePicture(QStringLiteral("wide.png"), support::FlatPicture({20000, 150}, Qt::gray));
     const QString broken = support::WriteFile(QStringLiteral("broken.jpg"), "no picture");
-    // A short path still gets what can be read about it.
+    // A picture that is gone after it was read stays in the list.
     const QString shortPath = support::SavePicture(QStringLiteral("/tmp/s.bmp"), support::QuarterPicture({30, 20}));
 
     CPrintLayout layout;

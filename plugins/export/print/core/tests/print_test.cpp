@@ -7,6 +7,7 @@
 #include <support/wait.h>
 
 #include <QPainter>
+#include <QPrintDialog>
 #include <QTransform>
 
 #include <functional>
@@ -330,6 +331,16 @@ TEST(Printing, PrintSettingsAndOrientationChangeThePaper)
     EXPECT_EQ(printer.ChooseSettings(nullptr), CExpPrinter::kCancelled);
     EXPECT_EQ(printer.GetCaps(), before);
     EXPECT_EQ(queue->printerName(), support::PdfQueue());
+
+    // Confirmed with Landscape chosen in the dialog.
+    user.then([](QWidget& dialog) {
+        static_cast<QPrintDialog&>(dialog).printer()->setPageOrientation(QPageLayout::Landscape);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_EQ(printer.ChooseSettings(nullptr), CExpPrinter::kChosen);
+    EXPECT_EQ(printer.GetCaps().orientation, kLandscape);
+    ASSERT_EQ(printer.SetOrientation(0), 1);
+    EXPECT_EQ(printer.GetCaps(), before);
 
     ASSERT_EQ(printer.SetOrientation(1), 1);
     const PRINTERCAPS turned = printer.GetCaps();
