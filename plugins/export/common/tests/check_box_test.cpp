@@ -23,6 +23,7 @@ struct Dialog
         box->show();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
     }
 };
 
@@ -83,6 +84,7 @@ TEST(BitmapCheckBox, SizesItselfToItsCaptionAndShowsTheFocus)
     EXPECT_NEAR(box.geometry().center().y(), 48, 1);
     box.clearFocus();
     const QImage unfocused = box.grab().toImage();
+    dialog.window.activateWindow();
     box.setFocus();
     ASSERT_TRUE(support::WaitFor([&] { return box.hasFocus(); }));
     const QImage focused = box.grab().toImage();
