@@ -217,3 +217,18 @@ TEST(PhotoView, SelectedObjectsShowTheirHandles)
     EXPECT_EQ(shown.pixel(tail), qRgb(0, 192, 0));
     support::KeepScreenshot(shown, QStringLiteral("retouch-view-selection"));
 }
+
+TEST(PhotoView, AWindowWiderThanTheScreenPaintsWhole)
+{
+    CPhotoDoc document;
+    TwoFrames(document, {400, 300});
+    CPhotoView view(&document);
+    view.resize(5000, 700);
+    view.show();
+    view.SetZoomCommand(200);
+    const QImage shown = Grab(view);
+    ASSERT_GE(shown.width(), 4900);
+    const QPoint origin = view.Mapping().PageToClient({0, 0});
+    EXPECT_EQ(shown.pixel(origin + QPoint(4, 4)), qRgb(0x2C, 0x57, 0x67));
+    EXPECT_EQ(shown.pixel(shown.width() - 2, 2), qRgb(255, 255, 255));
+}

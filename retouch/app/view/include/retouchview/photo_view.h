@@ -73,6 +73,14 @@ public:
     /// The object that the in-place editor shows itself, left out of the paint.
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
 
+    /// Loads a picture file into the frame, upright; each failure is told to the user and changes nothing. A page
+    /// of one frame takes the photo's size.
+    bool PlacePhotoInFrame(int frame, const QString& path);
+    /// Lays the pictures out: one fills a one-frame page in edit mode, several get the first of `layouts` with room
+    /// for them (or the largest, with a message for those left out). The page is then unmodified when
+    /// `keepUnmodified` is set. Placing cannot be undone: on success the main window drops its undo step.
+    bool PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts);
+
     /// The next zoom from `zoom` for one step; 0 when there is none in that direction.
     static int NextZoom(int zoom, int direction);
 
@@ -80,6 +88,8 @@ signals:
     void zoomChanged(int zoom);
     /// The mode changed; the main window switches its panes and tools.
     void modeChanged(bool editMode);
+    /// A photo went into the frame; the effect panel shows it.
+    void photoPlaced(int frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
