@@ -99,7 +99,6 @@ void AdjustRunDialog::work()
 {
     const tablink::DatabaseUse use;
     const bool database = SUCCEEDED(use.result());
-    int last = 0;
     int lastIndex = -1;
     AdjustOutcome outcome = AdjustOutcome::Done;
     Answer answer = Answer::Go;
@@ -145,12 +144,12 @@ void AdjustRunDialog::work()
             Qt::QueuedConnection);
         answer = Answer::Go;
     }
-    last = answer == Answer::Skip     ? kDeclinedLast
-           : answer == Answer::Cancel ? kCancelled
-           : answer == Answer::Error  ? kFailed
-                                      : int(outcome);
+    const int stop = answer == Answer::Skip     ? kDeclinedLast
+                     : answer == Answer::Cancel ? kCancelled
+                     : answer == Answer::Error  ? kFailed
+                                                : 0;
     QMetaObject::invokeMethod(
-        this, [this, last, lastIndex] { finish(lastIndex, last); }, Qt::QueuedConnection);
+        this, [this, stop, lastIndex, outcome] { finish(lastIndex, stop, outcome); }, Qt::QueuedConnection);
 }
 
 AdjustRunDialog::Answer AdjustRunDialog::ask(int index)
@@ -204,20 +203,20 @@ AdjustRunDialog::Answer AdjustRunDialog::ask(int index)
     return Answer::Go;
 }
 
-void AdjustRunDialog::finish(int index, int outcome)
+void AdjustRunDialog::finish(int index, int stop, AdjustOutcome outcome)
 {
     if (m_worker.joinable())
         m_worker.join();
+    if (stop != 0) {
+        m_ending = stop;
+        done(m_ending);
+        return;
+    }
     switch (outcome) {
-    case int(AdjustOutcome::Done):
+    case AdjustOutcome::Done:
         m_ending = kEnded;
         break;
-    case kDeclinedLast:
-    case kCancelled:
-    case kFailed:
-        m_ending = outcome;
-        break;
-    case int(AdjustOutcome::Unreadable):
+    case AdjustOutcome::Unreadable:
         ShowMessage(this,
                     tr("Encountered an error when the image in the file '%1' was being compensated. \nThe file is "
                        "either not in a supported image format \nor may be damaged.")
@@ -225,11 +224,11 @@ void AdjustRunDialog::finish(int index, int outcome)
                     Caption(), {QMessageBox::Warning});
         m_ending = kFailed;
         break;
-    case int(AdjustOutcome::NoMemory):
+    case AdjustOutcome::NoMemory:
         ShowMessage(this, SystemErrorText(HRESULT(0x8007000E)), Caption(), {QMessageBox::Critical});
         m_ending = kFailed;
         break;
-    default:
+    case AdjustOutcome::Failed:
         ShowMessage(this,
                     tr("Encountered an error when the image was read. \nThe file is either not in a supported image "
                        "format or may be damaged.") +

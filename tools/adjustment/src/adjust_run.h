@@ -4,6 +4,8 @@
 // where it goes. Before an existing or read-only destination is replaced the worker asks, through the window, and
 // waits for the answer. User-interface thread only, apart from the worker inside.
 
+#include "adjust_one.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -46,7 +48,8 @@ private:
 
     void work();
     Answer ask(int index);
-    void finish(int index, int outcome);
+    /// Ends the window: with `stop` when a question ended the run, else by what became of the last file.
+    void finish(int index, int stop, AdjustOutcome outcome);
 
     const QStringList m_sources;
     const QStringList m_destinations;

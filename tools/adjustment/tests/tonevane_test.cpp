@@ -235,3 +235,40 @@ TEST(Tonevane, TheDialogsShowTheirTextsWholeInEveryLanguage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Tonevane, AFullDiskOrAReadOnlyFolderChangesNothing)
+{
+    const QString folder = support::MakeFolder("photos");
+    const QString photo = support::SavePicture("photos/a.jpg", DullPhoto(6));
+    const QByteArray before = support::ReadFile(photo);
+    const QFile::Permissions mode = QFile::permissions(photo);
+    CMWriteProfileInt(kAdjustSection, "AdjustSaveMode", kAdjustOverwrite);
+    TonevaneResult* result = nullptr;
+    {
+        support::FullDisk full(before.size() / 4);
+        support::DialogScript script;
+        IgnoreRunWindow(script);
+        script.then([](QWidget& dialog) { Press(dialog, "Save"); }).answer();
+        EXPECT_EQ(PICTAVO_BIND(Tool(), Tonevane)({photo}, &result), 2);
+        ASSERT_EQ(script.messages().size(), 1);
+        EXPECT_TRUE(script.messages()[0].contains(photo)) << script.messages()[0].toStdString();
+    }
+    EXPECT_EQ(support::ReadFile(photo), before);
+    EXPECT_EQ(QFile::permissions(photo), mode);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+
+    CMWriteProfileInt(kAdjustSection, "AdjustSaveMode", kDefaultAdjustSaveMode);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    support::DialogScript script;
+    IgnoreRunWindow(script);
+    script.then([](QWidget& dialog) { Press(dialog, "Save"); }).answer();
+    EXPECT_EQ(PICTAVO_BIND(Tool(), Tonevane)({photo}, &result), 2);
+    EXPECT_EQ(script.messages().size(), 1);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+    EXPECT_EQ(support::ReadFile(photo), before);
+}
+
+} // namespace

@@ -55,6 +55,14 @@ ResizeDialog::ResizeDialog(const QString& source, QWidget* parent)
 {
     setWindowTitle(tr("Resize"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // What opening writes, so that Cancel can put it back.
+    for (const char* name : {"Message", "SrcWidth", "SrcHeight"}) {
+        const QString entry = QString::fromLatin1(name);
+        const bool present =
+            CMGetProfileString(kResizeSection, entry, QStringLiteral("\x01")) != QStringLiteral("\x01");
+        m_before.append({entry, present ? std::optional<int32_t>(int32_t(CMGetProfileInt(kResizeSection, entry, 0)))
+                                        : std::nullopt});
+    }
     ResetReadOnlyQuestion(kResizeSection);
 
     // The source as it is shown: a picture that its Exif data turns by a quarter is as wide as it is stored high.
@@ -377,8 +385,9 @@ void ResizeDialog::removeTrialFile()
 bool ResizeDialog::finalResize()
 {
     QString written;
-    const HRESULT result = ResizeWithQuestion(this, m_source, &written);
-    if (result == E_ACCESSDENIED)
+    bool cancelled = false;
+    const HRESULT result = ResizeWithQuestion(this, m_source, &written, &cancelled);
+    if (cancelled)
         return false;
     if (FAILED(result)) {
         ShowResizeError(this, result, m_source);
@@ -422,5 +431,13 @@ void ResizeDialog::reject()
         return;
     m_timer.stop();
     removeTrialFile();
+    if (result() != QDialog::Accepted) {
+        for (const auto& [entry, value] : m_before) {
+            if (value)
+                CMWriteProfileInt(kResizeSection, entry, *value);
+            else
+                CMRemoveProfileKey(kResizeSection, entry);
+        }
+    }
     QDialog::reject();
 }

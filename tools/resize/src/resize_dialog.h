@@ -103,4 +103,6 @@ private:
     QSize m_trialSize;
     qint64 m_resultKilobytes = 0;
     QString m_written;
+    /// The settings as they were before the dialog opened.
+    QList<std::pair<QString, std::optional<int32_t>>> m_before;
 };

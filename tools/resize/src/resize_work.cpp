@@ -99,8 +99,9 @@ bool CheckResizeNameLength(QWidget* owner, const QString& source)
     return false;
 }
 
-HRESULT ResizeWithQuestion(QWidget* owner, const QString& source, QString* written)
+HRESULT ResizeWithQuestion(QWidget* owner, const QString& source, QString* written, bool* cancelled)
 {
+    *cancelled = false;
     if (CMGetProfileInt(kResizeSection, QStringLiteral("SaveMode"), 1) == uint32_t(NewNameMode::Overwrite)) {
         switch (AskAboutReadOnly(owner, kResizeSection, source, ReadOnlyAction::Overwrite, Caption())) {
         case ReadOnlyAnswer::Change:
@@ -109,7 +110,8 @@ HRESULT ResizeWithQuestion(QWidget* owner, const QString& source, QString* writt
             written->clear();
             return S_OK;
         case ReadOnlyAnswer::Cancel:
-            return E_ACCESSDENIED;
+            *cancelled = true;
+            return E_ABORT;
         }
     }
     return CMTLxResizeEx(source, written, nullptr, nullptr);

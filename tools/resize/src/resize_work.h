@@ -24,6 +24,6 @@ bool CheckResizeDiskSpace(QWidget* owner, const QString& source);
 /// Whether the name that the stored choices give fits the file system; says so when not.
 bool CheckResizeNameLength(QWidget* owner, const QString& source);
 
-/// Asks before a read-only source is overwritten, then resizes as the stored choices say. `E_ACCESSDENIED` when the
-/// user cancelled; an empty `written` when the source was left alone.
-HRESULT ResizeWithQuestion(QWidget* owner, const QString& source, QString* written);
+/// Asks before a read-only source is overwritten, then resizes as the stored choices say. `cancelled` tells that the
+/// user stopped the run at the question; an empty `written` that the source was left alone.
+HRESULT ResizeWithQuestion(QWidget* owner, const QString& source, QString* written, bool* cancelled);

@@ -29,8 +29,9 @@ int32_t Scalora(const QString& source, QString* output, int32_t mode)
     if (!CheckResizeDiskSpace(ToolOwner(), source) || !CheckResizeNameLength(ToolOwner(), source))
         return kToolStopped;
     QString written;
-    const HRESULT result = ResizeWithQuestion(ToolOwner(), source, &written);
-    if (result == E_ACCESSDENIED)
+    bool cancelled = false;
+    const HRESULT result = ResizeWithQuestion(ToolOwner(), source, &written, &cancelled);
+    if (cancelled)
         return kToolStopped;
     if (FAILED(result)) {
         ShowResizeError(ToolOwner(), result, source);

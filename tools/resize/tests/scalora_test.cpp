@@ -189,6 +189,7 @@ TEST(Scalora, ReadOnlyPicturesAreAskedAboutAndCancelKeepsTheSettings)
     EXPECT_EQ(tool(sources[0], &written, kToolFirstFile), kToolStopped);
     EXPECT_EQ(CMGetProfileInt(kSection, "SaveMode", -1), 4u);
     EXPECT_EQ(CMGetProfileInt(kSection, "Percentage", -1), 50u);
+    EXPECT_EQ(CMGetProfileString(kSection, "SrcWidth", "none"), "none");
     EXPECT_TRUE(TrialFiles().isEmpty());
 }
 
@@ -217,6 +218,45 @@ TEST(Scalora, BrokenPicturesAreNamedAndTheDialogShowsItsTextsWhole)
         dialog.reject();
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Scalora, AFullDiskOrAReadOnlyFolderChangesNothing)
+{
+    const QString folder = support::MakeFolder("photos");
+    const QString source = support::SavePicture("photos/a.jpg", support::PhotoLikePicture({800, 600}));
+    const QByteArray before = support::ReadFile(source);
+    const QFile::Permissions mode = QFile::permissions(source);
+    CMWriteProfileInt(kSection, "PanelON/OFF", 0);
+    CMWriteProfileInt(kSection, "ReadOnly", 1);
+    CMWriteProfileInt(kSection, "ResizeMode", 2);
+    CMWriteProfileInt(kSection, "Percentage", 200);
+    CMWriteProfileInt(kSection, "SaveMode", 0);
+    {
+        support::FullDisk full(before.size() + 4096);
+        support::DialogScript script;
+        script.answer();
+        EXPECT_EQ(BindTool()(source, nullptr, kToolFirstFile), kToolStopped);
+        ASSERT_EQ(script.messages().size(), 1);
+        EXPECT_TRUE(script.messages()[0].startsWith("Disk space is insufficient."))
+            << script.messages()[0].toStdString();
+    }
+    EXPECT_EQ(support::ReadFile(source), before);
+    EXPECT_EQ(QFile::permissions(source), mode);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+
+    CMWriteProfileInt(kSection, "SaveMode", 1);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    support::DialogScript script;
+    script.answer();
+    EXPECT_EQ(BindTool()(source, nullptr, kToolFirstFile), kToolStopped);
+    EXPECT_EQ(script.messages().size(), 1);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+    EXPECT_EQ(support::ReadFile(source), before);
 }
 
 } // namespace
