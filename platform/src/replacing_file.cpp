@@ -301,6 +301,11 @@ HRESULT ReplacingFile::commit()
     return S_OK;
 }
 
+uint32_t NewFileMode()
+{
+    return CreationMode();
+}
+
 int RemoveAbandonedWorkFiles(const NativePath& folder)
 {
     const FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -90,6 +90,15 @@ TEST(Messages, NumberedTextsAndSystemErrors)
     EXPECT_EQ(SystemErrorText(MakeResult(0x80070013)), "The disk is write-protected.");
     EXPECT_EQ(SystemErrorText(E_FAIL), "Unspecified error.");
     EXPECT_EQ(SystemErrorText(MakeResult(0x8007FFFF)), "");
+    // Each further system error has a text of its own.
+    QStringList others;
+    for (const int error : {ENOTEMPTY, ENAMETOOLONG, EIO, EBUSY, EMFILE, EXDEV, ECANCELED}) {
+        const QString text = SystemErrorText(platform::ResultFromErrno(error));
+        EXPECT_FALSE(text.isEmpty()) << error;
+        EXPECT_FALSE(others.contains(text)) << text.toStdString();
+        others += text;
+    }
+    EXPECT_EQ(SystemErrorText(platform::ResultFromErrno(ENOTEMPTY)), qt_error_string(ENOTEMPTY));
     EXPECT_EQ(CMTLErrorMessageBox(false, E_ACCESSDENIED), "Access is denied.");
     errno = ENOENT;
     EXPECT_EQ(CMTLErrorMessageBox(false, kThreadLastError), "The file could not be found.");

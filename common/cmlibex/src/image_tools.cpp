@@ -209,6 +209,8 @@ HRESULT CMTLxSizeSave(const CCMDIB* image, const QString& source, const QString&
     QTemporaryFile reserve(QFileInfo(destination).absolutePath() + QStringLiteral("/.size-save-XXXXXX.jpg"));
     if (!reserve.open())
         return Remember(platform::ResultFromErrno());
+    // A new picture is shared as any program's new file would be; the work file is private only by its name.
+    ::fchmod(reserve.handle(), platform::NewFileMode());
     const QString work = reserve.fileName();
     const auto encode = [&](int quality) {
         if (keepExif == kKeepExif || keepExif == kKeepExifUpright)

@@ -145,6 +145,8 @@ HRESULT Database::Open(const QString& path, std::unique_ptr<Database>* out)
         sql->execute("PRAGMA foreign_keys=ON");
         // Enough pages that the indexes of a large collection stay in memory between calls.
         sql->execute("PRAGMA cache_size=-32768");
+        // After each checkpoint the log shrinks to this, whatever size a large write or a long reader made it.
+        sql->execute("PRAGMA journal_size_limit=8388608");
         const size_t links = definitions->tables.size();
         if (ColumnCount(*sql, QStringLiteral("MainTable")) != int(kFixedColumns + links) ||
             ColumnCount(*sql, QStringLiteral("PathTable")) != 3)
@@ -335,6 +337,11 @@ HRESULT OvAVDBClose(HAVDB db)
 {
     if (!db)
         return E_INVALIDARG;
+    // The log goes into the database as the last use ends; a reader of another process may keep part of it.
+    try {
+        db->sql().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const platform::sqlite::Error&) {
+    }
     delete db;
     return S_OK;
 }

@@ -67,6 +67,9 @@ private:
 /// whatever its name. Gives how many went.
 PICTAVO_API int RemoveAbandonedWorkFiles(const NativePath& folder);
 
+/// The permissions that a new file gets: all that the umask lets through, without execution.
+PICTAVO_API uint32_t NewFileMode();
+
 /// Saves `contents` as `path` through a `ReplacingFile`.
 PICTAVO_API HRESULT WriteWholeFile(const NativePath& path, QByteArrayView contents,
                                    const ReplacingOptions& options = {});
