@@ -132,6 +132,15 @@ QString SystemErrorText(HRESULT code)
     return {};
 }
 
+void ShowFileError(const QString& path, HRESULT code)
+{
+    QString text = SystemErrorText(code);
+    if (text.isEmpty())
+        text = SystemErrorText(E_FAIL);
+    ShowMessage(nullptr, path + QStringLiteral("\n\n") + text, QCoreApplication::translate("SystemErrors", "Error"),
+                {QMessageBox::Information, QMessageBox::Ok});
+}
+
 QString CMTLErrorMessageBox(bool show, HRESULT code)
 {
     const HRESULT meant = code == kThreadLastError ? platform::ResultFromErrno(errno) : code;

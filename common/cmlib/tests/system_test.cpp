@@ -1,4 +1,5 @@
 #include <cmlib/devices.h>
+#include <cmlib/dib.h>
 #include <cmlib/memory_dc.h>
 #include <cmlib/messages.h>
 #include <cmlib/shell.h>
@@ -123,6 +124,19 @@ TEST(Messages, BoxesShowPlainTextFromAnyThread)
     EXPECT_EQ(script.messages()[1], markup);
     EXPECT_EQ(CMTLGetItemIDList("relative"), QUrl());
     EXPECT_EQ(CMTLGetItemIDList(support::TestPath()), QUrl::fromLocalFile(support::TestPath()));
+}
+
+TEST(Messages, AFailedSaveNamesItsFile)
+{
+    CCMDIB picture;
+    ASSERT_EQ(picture.Create(QSize(8, 8)), S_OK);
+    const QString path = support::TestPath("missing folder/picture.bmp");
+    QDir(support::TestPath()).rmdir("missing folder");
+    support::DialogScript script;
+    script.answer();
+    EXPECT_FALSE(picture.Save(path));
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0], path + "\n\nThe file could not be found.");
 }
 
 TEST(SortableList, SortsStablyInPlace)

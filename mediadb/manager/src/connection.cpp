@@ -337,11 +337,6 @@ HRESULT OvAVDBClose(HAVDB db)
 {
     if (!db)
         return E_INVALIDARG;
-    // The log goes into the database as the last use ends; a reader of another process may keep part of it.
-    try {
-        db->sql().execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    } catch (const platform::sqlite::Error&) {
-    }
     delete db;
     return S_OK;
 }

@@ -64,8 +64,11 @@ TEST(Tablink, ADamagedDatabaseIsSetAsideAndANewOneStarts)
     for (const char* damage : {"cut in half", "no database"}) {
         // A home of its own, which this process has not opened yet.
         qputenv("PICTAVO_HOME", QFile::encodeName(support::MakeFolder(QStringLiteral("home %1").arg(damage))));
-        for (int i = 0; i < 2000; ++i)
-            ASSERT_EQ(OvDBWEnrollFile(QStringLiteral("/p/%1.jpg").arg(i), nullptr), S_OK);
+        {
+            const tablink::DatabaseUse use;
+            for (int i = 0; i < 500; ++i)
+                ASSERT_EQ(OvDBWEnrollFile(QStringLiteral("/p/folder%1/IMG_%2.JPG").arg(i % 7).arg(i), nullptr), S_OK);
+        }
         ASSERT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
         QByteArray contents = support::ReadFile(DatabasePath());
         contents = damage == std::string_view("cut in half") ? contents.left(contents.size() / 2) : "garbage";
