@@ -1,7 +1,7 @@
 // The BMP and PNG plug-in, through Qt's readers and writers. Transparency is laid over white.
 
 #include <cmlib/codec_plugin.h>
-#include <cmlib/system_info.h>
+#include <cmlib/decode_budget.h>
 #include <platform/replacing_file.h>
 
 #include <QBuffer>
@@ -78,11 +78,13 @@ HRESULT Read(const QString& path, CCMDIB* picture)
         return QFileInfo::exists(path) ? E_NOT_SUPPORTED : E_FILE_NOT_FOUND;
     QImageReader reader(path, format);
     reader.setAutoTransform(false);
+    // Only the format of the name reads the file; Qt would otherwise try others by content.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (size.isValid() && uint64_t(size.width()) * uint64_t(size.height()) > CMTLGetMaxDecodeSize())
+    if (size.isValid() && !CMTLFitsDecodeBudget(size.width(), size.height()))
         return E_OUTOFMEMORY;
-    // The size guard above stands in for Qt's own limit.
-    QImageReader::setAllocationLimit(0);
+    if (!CMTLMayReadImage(reader))
+        return E_FAIL;
     const QImage image = reader.read();
     if (image.isNull())
         return reader.error() == QImageReader::FileNotFoundError ? E_FILE_NOT_FOUND : E_FAIL;
