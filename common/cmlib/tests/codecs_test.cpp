@@ -353,15 +353,20 @@ TEST(Codecs, FilesWhoseDataCannotCoverTheirClaimAreRefusedBeforeAllocation)
     EXPECT_LT(PeakMegabytes() - before, 64);
     EXPECT_GT(QImageReader::allocationLimit(), 0) << "Qt's limit stays on";
 
-    // A file that is merely cut short still shows what it holds, as do the unchanged originals.
-    const QByteArray real = Saved("whole.jpg", QSize(256, 256));
-    for (const QByteArray& bytes : {real, real.left(real.size() * 2 / 3)}) {
-        const QString path = support::WriteFile("shown.jpg", bytes);
-        CCMDIB picture;
-        EXPECT_EQ(picture.Load(path, kLoadMain), S_OK);
-        EXPECT_EQ(picture.GetDimensions(), QSize(256, 256));
-        QImageReader reader(path);
-        EXPECT_TRUE(CMTLMayReadImage(reader));
+    // A file that is merely cut short still shows the rows it holds, as do the unchanged originals.
+    for (const QString name : {"whole.jpg", "whole.png"}) {
+        const QByteArray real = Saved(name, QSize(256, 256));
+        const QImage original = support::PhotoLikePicture(QSize(256, 256));
+        for (const QByteArray& bytes : {real, real.left(real.size() * 2 / 3)}) {
+            SCOPED_TRACE(name.toStdString() + " of " + std::to_string(bytes.size()) + " bytes");
+            const QString path = support::WriteFile("shown-" + name, bytes);
+            CCMDIB picture;
+            ASSERT_EQ(picture.Load(path, kLoadMain), S_OK);
+            EXPECT_EQ(picture.GetDimensions(), QSize(256, 256));
+            EXPECT_TRUE(support::IsNear(picture.ToImage().pixelColor(10, 10), original.pixelColor(10, 10), 24));
+            QImageReader reader(path);
+            EXPECT_TRUE(CMTLMayReadImage(reader));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // The BMP and PNG plug-in, through Qt's readers and writers. Transparency is laid over white.
 
+#include "png_rows.h"
+
 #include <cmlib/codec_plugin.h>
 #include <cmlib/decode_budget.h>
 #include <platform/replacing_file.h>
@@ -85,9 +87,20 @@ HRESULT Read(const QString& path, CCMDIB* picture)
         return E_OUTOFMEMORY;
     if (!CMTLMayReadImage(reader))
         return E_FAIL;
-    const QImage image = reader.read();
+    QImage image = reader.read();
+    if (image.isNull() && reader.error() == QImageReader::FileNotFoundError)
+        return E_FILE_NOT_FOUND;
+    if (image.isNull() && format == "png") {
+        // Qt gives up on a file cut short; the rows before the damage are still worth showing.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+            if (mapped)
+                image = flatlode::ReadPngRows(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
+        }
+    }
     if (image.isNull())
-        return reader.error() == QImageReader::FileNotFoundError ? E_FILE_NOT_FOUND : E_FAIL;
+        return E_FAIL;
     *picture = CCMDIB::FromImage(image);
     return picture->IsEmpty() ? E_OUTOFMEMORY : S_OK;
 }
