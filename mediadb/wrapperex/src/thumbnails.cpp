@@ -1,6 +1,7 @@
 #include "library.h"
 #include "thumbnail_row.h"
 
+#include <tablinkex/disk_full.h>
 #include <tablinkex/thumbnails.h>
 
 #include <arcalog/facade.h>
@@ -179,8 +180,10 @@ void WriteBack(const QString& path, const CCMDIB& picture, QSize pictureSize, ti
     row.nHeight = pictureSize.height();
     row.nBitcount = _tagIMAGEDATA::kBitcount;
     row.stUpdateTM = LocalTime(written);
-    if (FAILED(OvDBWEnrollImage(path, &row)))
-        OvDBWUpdateImage(path, &row);
+    HRESULT stored = OvDBWEnrollImage(path, &row);
+    if (FAILED(stored) && stored != E_DISK_FULL)
+        stored = OvDBWUpdateImage(path, &row);
+    tablinkex::TellWhenDiskFull(stored);
 }
 
 bool WithinSizeLimit(QSize size)

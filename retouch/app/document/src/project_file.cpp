@@ -173,8 +173,9 @@ HRESULT CPhotoDoc::LoadContents(const QByteArray& contents)
     page.size = {width, height};
 
     ObjectArchive objects(archive);
-    page.frames.resize(size_t(count));
-    for (PHOTOFRAME& frame : page.frames) {
+    // Frame by frame, so that a false count costs no more memory than the frames that are really there.
+    for (int32_t i = 0; i < count; ++i) {
+        PHOTOFRAME& frame = page.frames.emplace_back();
         ExchangeRect(archive, frame.rcFrame);
         ExchangeFrameShape(archive, frame.vecShape);
         frame.vecShape.dwOptn = 0;
