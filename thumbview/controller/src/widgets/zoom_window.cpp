@@ -5,6 +5,7 @@
 #include "widgets/widget_message.h"
 #include "zoom/zoom_geometry.h"
 
+#include <cmlib/decode_budget.h>
 #include <cmlib/system_info.h>
 
 #include <QAbstractButton>
@@ -60,7 +61,8 @@ QImage Decode(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(0);
+    if (!CMTLMayReadImage(reader))
+        return {};
     return reader.read();
 }
 
