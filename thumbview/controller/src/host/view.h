@@ -82,6 +82,8 @@ public:
     CgDevice& Device() { return m_device; }
     bool IsChangingFolder() const { return m_changeFolder && m_changeFolder->IsActive(); }
     bool IsDecoding() const { return m_decode.IsActive(); }
+    /// Whether the frame of this real entry has been given its decoded picture.
+    bool IsFrameDecoded(const CThumbnail& real) { return m_decode.Worker().IsDone(&real); }
 
     // Operations that the messages and the tests use
 
