@@ -363,10 +363,10 @@ void SourceTreeCtrl::SelectItem(HTREEITEM item)
     }
     SetSelected(item, true);
     setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-    if (m_sendNextSelection && !m_reporting) {
-        m_sendNextSelection = false;
+    // Only the tree that has the focus shows its selection: one that a plug-in fills or opens on its own, as the
+    // category tree does at start-up, must not take the view from the tree that the user chose.
+    if (std::exchange(m_sendNextSelection, false) && !m_reporting && window()->focusWidget() == this)
         ReportSelection(item);
-    }
 }
 
 void SourceTreeCtrl::SelectDropTarget(HTREEITEM item)
