@@ -280,6 +280,29 @@ TEST_F(FolderPaneTest, ARenameKeepsToTheRulesOfFolderNames)
     EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
 }
 
+TEST_F(FolderPaneTest, ADoubleClickOnTheSelectedFolderOpensItAndASlowSecondClickRenamesIt)
+{
+    support::MakeFolder(QStringLiteral("photos/A/inner"));
+    Open({QStringLiteral("A")});
+    Click(QStringLiteral("A"));
+    SourceTreeCtrl* tree = Tree();
+    HTREEITEM folder = tree->GetCaretItem();
+    ASSERT_TRUE(folder);
+    ASSERT_FALSE(folder->isExpanded());
+    const QRect place = tree->visualItemRect(folder);
+    const QPoint label(place.left() + tree->iconSize().width() + 6, place.center().y());
+    // A double click as the system delivers it: a click, then the second press as a double click.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, label);
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(tree->GetEditControl(), nullptr);
+    EXPECT_TRUE(folder->isExpanded());
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
+    EXPECT_EQ(tree->GetEditControl(), nullptr); // not yet: a double click may follow
+    EXPECT_TRUE(support::WaitFor([&] { return tree->GetEditControl() != nullptr; }));
+}
+
 TEST_F(FolderPaneTest, ADragStartsOnlyWhenEverySelectedFolderMayBeCopiedOrMoved)
 {
     Open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("copy"), QStringLiteral("fixed")});

@@ -18,6 +18,11 @@ SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int
     : QTreeWidget(parent), m_list(list), m_record(record), m_number(number), m_multiSelect(multiSelect)
 {
     setObjectName(QStringLiteral("tree%1").arg(number));
+    m_editDelay.setSingleShot(true);
+    connect(&m_editDelay, &QTimer::timeout, this, [this] {
+        if (HTREEITEM item = std::exchange(m_pendingEdit, nullptr); item && IsSelected(item))
+            EditLabel(item);
+    });
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -87,6 +92,8 @@ void SourceTreeCtrl::ForgetItem(QTreeWidgetItem* item)
         m_dropHighlight = nullptr;
     if (m_pressItem == item)
         m_pressItem = nullptr;
+    if (m_pendingEdit == item)
+        m_pendingEdit = nullptr;
     if (m_editing == item)
         EndEdit(false);
     m_bandKept.removeAll(HandleOf(item));
