@@ -1,17 +1,30 @@
 #include <support/home.h>
+#include <support/programs.h>
 
 #include "test_home.h"
 
+#include <platform/file_descriptor.h>
 #include <platform/files.h>
 #include <platform/folders.h>
+#include <platform/language.h>
+#include <platform/settings.h>
+#include <platform/sqlite.h>
 
+#include <gtest/gtest.h>
+
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -29,15 +42,93 @@ QString& Root()
     return root;
 }
 
+/// The environment and program folder that every case starts with.
+struct Start
+{
+    QList<QByteArray> environment;
+    QString programFolder;
+    platform::Language language = platform::Language::English;
+    QLocale locale;
+};
+
+Start& StartState()
+{
+    static Start start;
+    return start;
+}
+
+void RestoreEnvironment(const QList<QByteArray>& wanted)
+{
+    QList<QByteArray> names;
+    for (char** entry = environ; *entry; ++entry) {
+        const QByteArray text(*entry);
+        names += text.left(text.indexOf('='));
+    }
+    for (const QByteArray& name : names)
+        qunsetenv(name.constData());
+    for (const QByteArray& entry : wanted) {
+        const qsizetype equals = entry.indexOf('=');
+        qputenv(entry.left(equals).constData(), entry.mid(equals + 1));
+    }
+}
+
+/// Removes what a folder holds, opening up folders that a test made read-only.
+void EmptyFolder(const QString& folder, const QStringList& keep = {})
+{
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (keep.contains(name))
+            continue;
+        const QString path = folder + u'/' + name;
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
+            QDirIterator folders(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            ::chmod(QFile::encodeName(path).constData(), 0700);
+            while (folders.hasNext())
+                ::chmod(QFile::encodeName(folders.next()).constData(), 0700);
+            platform::RemoveTree(path);
+        } else {
+            ::unlink(QFile::encodeName(path).constData());
+        }
+    }
+}
+
+/// Removes every stored setting through the store itself, so that this process's cache and every other process
+/// see it.
+void ForgetSettings()
+{
+    const QString path = Root() + QStringLiteral("/pictavo/settings.db");
+    if (!QFileInfo::exists(path))
+        return;
+    QStringList tops;
+    try {
+        platform::sqlite::Database database(path, platform::sqlite::Database::Missing::Fail);
+        platform::sqlite::Statement rows = database.query("SELECT DISTINCT key FROM settings");
+        while (rows.step()) {
+            const QString top = rows.text(0).section(u'\\', 0, 0);
+            if (!tops.contains(top))
+                tops += top;
+        }
+    } catch (const platform::sqlite::Error&) {
+        return;
+    }
+    for (const QString& top : tops)
+        platform::settings::RemoveKey(top);
+}
+
 QString InTest(const QString& path)
 {
     return QDir::isAbsolutePath(path) ? path : TestPath(path);
 }
 
+QString TestProgramPath()
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
+
 /// The folder of the test programs: build/bin of the build that made them.
 QString TestProgramFolder()
 {
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    return QFileInfo(TestProgramPath()).absolutePath();
 }
 
 bool MatchesAny(const QString& name, const QStringList& wildcards)
@@ -47,12 +138,31 @@ bool MatchesAny(const QString& name, const QStringList& wildcards)
     });
 }
 
-/// Links a file where the volume allows it, or else copies it, so that a program in the copy finds itself there.
+/// Copies a file, never links it: a test that writes its copy must not write the build's own. The volume may share
+/// the blocks until one side changes them.
 bool PlaceFile(const QString& from, const QString& to)
 {
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    const platform::FileDescriptor source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat facts
+    {
+    };
+    if (!source || ::fstat(source.get(), &facts) != 0)
+        return false;
+    const platform::FileDescriptor target(
+        ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, facts.st_mode & 0777));
+    if (!target)
+        return false;
+    if (::ioctl(target.get(), FICLONE, source.get()) == 0)
         return true;
-    return QFile::copy(from, to);
+    for (off_t left = facts.st_size; left > 0;) {
+        const ssize_t copied = ::copy_file_range(source.get(), nullptr, target.get(), nullptr, size_t(left), 0);
+        if (copied <= 0) {
+            ::unlink(QFile::encodeName(to).constData());
+            return QFile::copy(from, to);
+        }
+        left -= copied;
+    }
+    return true;
 }
 
 bool PlaceTree(const QString& from, const QString& to)
@@ -93,6 +203,41 @@ bool EnterTestHome()
         qunsetenv(variable);
     qputenv("LC_ALL", "C.UTF-8");
     return true;
+}
+
+void RememberTestStart()
+{
+    StartState().environment.clear();
+    for (char** entry = environ; *entry; ++entry)
+        StartState().environment += QByteArray(*entry);
+    StartState().programFolder = platform::ProgramFolder();
+    StartState().language = platform::CurrentLanguage();
+    StartState().locale = QLocale();
+}
+
+void RenewTestHome()
+{
+    const Start& start = StartState();
+    RestoreEnvironment(start.environment);
+    if (platform::ProgramFolder() != start.programFolder)
+        platform::SetProgramFolder(start.programFolder);
+    if (platform::CurrentLanguage() != start.language)
+        platform::SetLanguage(start.language);
+    if (QLocale() != start.locale)
+        QLocale::setDefault(start.locale);
+    ForgetSettings();
+    if (QGuiApplication::instance())
+        QGuiApplication::clipboard()->clear();
+    const QString root = Root();
+    EmptyFolder(root + QStringLiteral("/files"));
+    EmptyFolder(root + QStringLiteral("/home"));
+    // The store stays open in this process, so its files stay; what they held is gone.
+    EmptyFolder(root + QStringLiteral("/pictavo"),
+                {"settings.db", "settings.db-wal", "settings.db-shm", "settings.db-changes"});
+    // The process keeps its private temporary folder; what lies in it goes.
+    const QString privateTemp = platform::PrivateTempFolder();
+    EmptyFolder(root + QStringLiteral("/tmp"), {QFileInfo(privateTemp).fileName()});
+    EmptyFolder(privateTemp);
 }
 
 void LeaveTestHome()
@@ -202,6 +347,25 @@ QString MakeProgramFolder(const QStringList& with, const QStringList& without)
 void UseProgramFolder(const QString& folder)
 {
     platform::SetProgramFolder(folder);
+}
+
+bool RunInOwnProcess()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return false;
+    const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    constexpr char kOwnCase[] = "PICTAVO_TEST_OWN_PROCESS";
+    if (qEnvironmentVariable(kOwnCase) == name)
+        return false;
+    qputenv(kOwnCase, name.toUtf8());
+    const ToolResult result = RunTool(TestProgramPath(), {QStringLiteral("--gtest_filter=") + name});
+    qunsetenv(kOwnCase);
+    // The filter names one case; a process that ran none would hide it.
+    const bool ran = result.output.contains("[  PASSED  ] 1 test");
+    EXPECT_TRUE(result.exitCode == 0 && ran) << "in a process of its own:\n"
+                                             << result.output.toStdString() << result.errors.toStdString();
+    return true;
 }
 
 FullDisk::FullDisk(qint64 limit)
