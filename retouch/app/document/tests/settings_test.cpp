@@ -129,6 +129,9 @@ TEST(RetouchSettings, TheBrowsersDataFoldersAreSeen)
 
 TEST(RetouchSettings, TheIniFileMovesTheBaseKey)
 {
+    // The base key stays with the process that loaded it, so the case runs in a process of its own.
+    if (support::RunInOwnProcess())
+        return;
     const QString folder = support::MakeFolder(QStringLiteral("program"));
     support::WriteFile(folder + QStringLiteral("/retouchio.ini"),
                        "[Registry]\nPosition=SOFTWARE\\Elsewhere\\Retouch\\\n");
