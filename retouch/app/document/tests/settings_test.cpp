@@ -129,7 +129,7 @@ TEST(RetouchSettings, TheBrowsersDataFoldersAreSeen)
 
 TEST(RetouchSettings, TheIniFileMovesTheBaseKey)
 {
-    // The base key stays with the process that loaded it, so the case runs in a process of its own.
+    // The program folder and the base key hold for the whole process.
     if (support::RunInOwnProcess())
         return;
     const QString folder = support::MakeFolder(QStringLiteral("program"));
