@@ -27,6 +27,9 @@ std::unique_ptr<QPrinter> QueuePrinter()
     const QString queue = support::PdfQueue();
     if (queue.isEmpty())
         return nullptr;
+    // The jobs take the suite's name: one of this test's own, so that no other test finds them.
+    CMWriteProfileString(QStringLiteral("Settings"), QStringLiteral("AppName"),
+                         support::UniqueJobTitle(QStringLiteral("pictavo")));
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPrinterName(queue);
     printer->setResolution(150);
