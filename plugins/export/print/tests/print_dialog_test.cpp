@@ -153,6 +153,20 @@ TEST(PrintDialog, SelectionPrintsTheSheetShown)
     QFile::remove(pdfs[0]);
 }
 
+TEST(PrintDialog, CopiesComeOutAsChosen)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    queue->setCopyCount(2);
+    auto dialog = Dialog(queue.get(), Pictures(1));
+    dialog->Print();
+    ASSERT_EQ(dialog->printedDocuments().size(), 1);
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_FALSE(pdfs[0].isEmpty());
+    EXPECT_EQ(support::JobAttribute(dialog->printedDocuments()[0], QStringLiteral("copies")), QStringLiteral("2"));
+    QFile::remove(pdfs[0]);
+}
+
 TEST(PrintDialog, CancelEndsTheJobAfterTheSheetInHand)
 {
     auto queue = QueuePrinter();
