@@ -167,6 +167,35 @@ TEST(PrintDialog, CopiesComeOutAsChosen)
     QFile::remove(pdfs[0]);
 }
 
+TEST(PrintDialog, PrintStillWorksAfterThePreview)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    auto dialog = Dialog(queue.get(), Pictures(3));
+    support::DialogScript user;
+    user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
+    bool modal = false;
+    user.then([&](QWidget& preview) {
+        modal = CMGetProfileInt(QStringLiteral("OvExport"), QStringLiteral("MailModal"), 0) == 1;
+        auto& window = static_cast<CExpPrintPreviewDialog&>(preview);
+        window.button(CExpPrintPreviewDialog::kNextPage)->click();
+        EXPECT_EQ(window.view()->currentPage(), 2);
+        EXPECT_FALSE(window.button(CExpPrintPreviewDialog::kZoomOut)->isEnabled());
+        window.button(CExpPrintPreviewDialog::kZoomIn)->click();
+        EXPECT_FALSE(window.button(CExpPrintPreviewDialog::kPagesShown)->isEnabled());
+        window.button(CExpPrintPreviewDialog::kClose)->click();
+    });
+    EXPECT_TRUE(dialog->ShowPreview());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(CMGetProfileInt(QStringLiteral("OvExport"), QStringLiteral("MailModal"), 0), 0);
+    EXPECT_EQ(dialog->layout().previewCacheSize(), 0);
+    dialog->Print();
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(support::PdfPageCount(pdfs[0]), 3);
+    QFile::remove(pdfs[0]);
+}
+
 TEST(PrintDialog, CancelEndsTheJobAfterTheSheetInHand)
 {
     auto queue = QueuePrinter();
