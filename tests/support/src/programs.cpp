@@ -352,7 +352,8 @@ XServer::XServer(QSize screen)
     m_windowManager = Spawn({"openbox", "--sm-disable"}, {display});
     // The window manager is ready once its own windows exist.
     for (int tries = 0; tries < 1000 && m_windowManager; ++tries) {
-        if (const pid_t search = Spawn({"xdotool", "search", "--class", "openbox"}, {display});
+        // A search that meets the server mid-way through the window manager's start can wait for ever.
+        if (const pid_t search = Spawn({"timeout", "2", "xdotool", "search", "--class", "openbox"}, {display});
             search && WaitForChild(search) == 0)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
