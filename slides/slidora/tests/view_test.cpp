@@ -6,6 +6,8 @@
 #include "files/resource_files.h"
 #include "window/main_frame.h"
 
+#include "stand_in_browser.h"
+
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <platform/field_escape.h>
@@ -28,41 +30,6 @@
 namespace {
 
 using namespace slidora;
-
-/// The browser's side: it answers a request for the export list with `list`, as the browser does.
-class StandInBrowser
-{
-public:
-    explicit StandInBrowser(QStringList paths = {}) : m_paths(std::move(paths))
-    {
-        m_port = std::make_unique<platform::MessagePort>([this](const platform::Message& message) {
-            received.push_back(message.id);
-            if (message.id == OVM_EXPORT_WND && answers) {
-                const auto asker = platform::PortHandle(message.wParam);
-                QMetaObject::invokeMethod(
-                    qApp, [this, asker] { platform::SendMessage(asker, listBlock()); }, Qt::QueuedConnection);
-            }
-            return int64_t(0);
-        });
-    }
-
-    platform::Message listBlock() const
-    {
-        QString text = QStringLiteral("0|0|0|");
-        for (const QString& path : m_paths)
-            text += platform::EscapeField(path) + QStringLiteral("|1|0||");
-        return platform::TextBlock(m_port->handle(), OVCD_EXPORT_FILE_LIST, text);
-    }
-
-    platform::PortHandle handle() const { return m_port->handle(); }
-
-    std::vector<uint32_t> received;
-    bool answers = true;
-
-private:
-    QStringList m_paths;
-    std::unique_ptr<platform::MessagePort> m_port;
-};
 
 QStringList Photos(int count, const QString& folder = "photos")
 {
