@@ -1,0 +1,64 @@
+#pragma once
+// The window "HTML Output" that an output run shows: a bar in per cent, the step with its percentage, and Cancel.
+// It lives on the user-interface thread; the run reaches it through `observer()` from its own thread.
+
+#include <webalbum/run_observer.h>
+
+#include <QDialog>
+
+#include <atomic>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+
+namespace pagorna {
+
+class CHtmlOutputDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CHtmlOutputDlg(QWidget* parent);
+    ~CHtmlOutputDlg() override;
+
+    /// Shows the window modelessly, centred over its parent.
+    void Create();
+    void SetText(const QString& text);
+    /// The positions of the work; the bar shows their share in per cent.
+    void SetRange(int lower, int upper);
+    /// -1 while the range is empty, else the previous step.
+    int SetStep(int step);
+    /// Shows a position and returns its percentage.
+    int SetPos(int position);
+    bool cancelled() const { return m_cancelled; }
+
+    /// What a run calls from its thread: progress, the cancel state and its errors, each on this window's thread.
+    RunObserver& observer();
+
+signals:
+    /// The percentage changed; `text` is the step.
+    void percentChanged(int percent, const QString& text);
+    /// The user pressed Cancel.
+    void cancelRequested();
+
+protected:
+    void reject() override;
+
+private:
+    class Observer;
+
+    void updateText();
+
+    QProgressBar* m_bar;
+    QLabel* m_text;
+    QString m_stepText;
+    int m_percent = -1;
+    int m_lower = 0;
+    int m_upper = 0;
+    int m_step = 1;
+    std::atomic<bool> m_cancelled = false;
+    std::unique_ptr<Observer> m_observer;
+};
+
+} // namespace pagorna

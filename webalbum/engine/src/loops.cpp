@@ -1,0 +1,224 @@
+#include "engine_run.h"
+
+#include <cmlib/dib.h>
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace pagorna {
+
+namespace {
+
+const QString kQuote = QStringLiteral("\"");
+
+/// The text before the n-th occurrence of `separator`, counted from 1; the whole text when there are fewer.
+QString Before(const QString& text, const QString& separator, int n)
+{
+    qsizetype at = -separator.size();
+    for (int i = 0; i < n; ++i) {
+        at = text.indexOf(separator, at + separator.size());
+        if (at < 0)
+            return text;
+    }
+    return text.left(at);
+}
+
+/// The date part cut to the unit of the Date pages: year/month/day, year/month or year.
+QString DateKey(const QString& date, int unit)
+{
+    if (unit == 1) {
+        const qsizetype at = date.lastIndexOf(u'/');
+        return at < 0 ? date : date.left(at);
+    }
+    if (unit == 2)
+        return Before(date, QStringLiteral("/"), 1);
+    return date;
+}
+
+} // namespace
+
+bool CPageGenerator::Run::belongsToPage(int picture, int group, int page) const
+{
+    const AlbumSettings& s = album.settings;
+    if (s.nTemplateKind == kListTemplate)
+        return true;
+    if (s.nTemplateKind != kGroupTemplate || group < 0 || group >= kGroupSlots)
+        return false;
+    const QStringList& items = album.groups[size_t(group)].astrItems;
+    if (page < 0 || page >= items.size())
+        return false;
+    const QString& entry = items[page];
+    const PictureRecord& record = album.pictures[size_t(picture)];
+    switch (group) {
+    case kGroupList:
+        return entry == QStringLiteral("Page.%1").arg(record.nPage);
+    case kGroupDate:
+        return DateKey(record.info.date, s.nDateSelect) == entry;
+    case kGroupKeyword:
+    case kGroupPerson:
+        return record.info.part(group == kGroupKeyword ? 2 : 4).contains(QLatin1Char('|') + entry + QLatin1Char('|'));
+    case kGroupPlace: {
+        const QStringList parts = record.info.place.split(QStringLiteral("//"));
+        QString key = parts.value(0);
+        if (s.nMapSelect >= 2)
+            key += parts.value(1);
+        if (s.nMapSelect >= 3)
+            key += parts.value(2);
+        return key == entry;
+    }
+    default:
+        return entry.isEmpty();
+    }
+}
+
+QString CPageGenerator::Run::pictureLink(int picture) const
+{
+    const AlbumSettings& s = album.settings;
+    QString name;
+    if (s.nLinkType == 1)
+        name = QStringLiteral("%1.html").arg(picture + 1);
+    else if (s.nLinkType == 0)
+        name = NumberedName("IMGA", picture + 1);
+    if (s.nTemplateKind == kListTemplate)
+        return kQuote + linkPrefix + name + kQuote;
+    if (s.nTemplateKind == kGroupTemplate)
+        return kQuote + name + kQuote;
+    return {};
+}
+
+QString CPageGenerator::Run::thumbnailLink(int picture) const
+{
+    const QString name = NumberedName("thumb", picture + 1);
+    if (album.settings.nTemplateKind == kListTemplate)
+        return kQuote + linkPrefix + name + kQuote;
+    if (album.settings.nTemplateKind == kGroupTemplate)
+        return kQuote + name + kQuote;
+    return {};
+}
+
+QString CPageGenerator::Run::shotTimeText(int picture)
+{
+    PictureRecord& record = album.pictures[size_t(picture)];
+    if (record.strPath.isEmpty())
+        return QStringLiteral("()");
+    if (record.stShotTime.wYear == 0) {
+        time_t shooting = 0;
+        int source = 0;
+        CCMDIB reader;
+        if (FAILED(reader.GetTime(record.strPath, &shooting, nullptr, nullptr, &source)) || source != kTimeFromPicture)
+            return {};
+        record.stShotTime = SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(shooting));
+    }
+    const QDateTime moment = record.stShotTime.toDateTime();
+    if (!moment.isValid())
+        return {};
+    const QLocale locale;
+    return QStringLiteral("(%1 %2)").arg(locale.toString(moment.date(), ShortDateFormat()),
+                                         locale.toString(moment.time(), QLocale::ShortFormat));
+}
+
+QString CPageGenerator::Run::placeText(int picture) const
+{
+    const PictureRecord& record = album.pictures[size_t(picture)];
+    if (record.strPath.isEmpty() || !record.info.place.contains(QStringLiteral("//")))
+        return {};
+    return record.info.place.split(QStringLiteral("//")).join(QString());
+}
+
+Pieces CPageGenerator::Run::expandItemLoop(const Pieces& block, int group, int page)
+{
+    Pieces converted = block;
+    for (Piece& piece : converted)
+        if (piece.token)
+            piece.itemForm = true;
+
+    Pieces result, current;
+    for (int i = 0; i < album.pictureCount(); ++i) {
+        if (!belongsToPage(i, group, page))
+            continue;
+        if (current.empty())
+            current = converted;
+        const PictureRecord& record = album.pictures[size_t(i)];
+        const QString comment = shotTimeText(i) + QStringLiteral("<br>") + EscapeHtml(placeText(i)) +
+                                QStringLiteral("<br>") + EscapeHtml(record.strComment);
+        ReplaceFirst(current, Token::IMTL, fragment(2, EscapeHtml(record.strTitle)));
+        ReplaceFirst(current, Token::LINK, pictureLink(i));
+        ReplaceFirst(current, Token::THMP, thumbnailLink(i));
+        ReplaceFirst(current, Token::IALT, EscapeHtml(record.strTitle));
+        ReplaceFirst(current, Token::CMNT, fragment(3, comment));
+        if (HasToken(current, Token::THMP))
+            continue;
+        // Every thumbnail of the block is filled: what is left of it is markup of the page again.
+        for (Piece& piece : current)
+            if (piece.token)
+                piece.itemForm = false;
+        result.insert(result.end(), current.begin(), current.end());
+        current.clear();
+    }
+    result.insert(result.end(), current.begin(), current.end());
+    RemoveEmptyCells(result);
+    return result;
+}
+
+Pieces CPageGenerator::Run::expandGroupLoop(const Pieces& block)
+{
+    const AlbumSettings& s = album.settings;
+    const int innerFirst = FindToken(block, Token::LOOP);
+    const int innerLast = innerFirst >= 0 ? FindToken(block, Token::LOOP, innerFirst + 1) : -1;
+    const Pieces inner =
+        innerLast > innerFirst ? Pieces(block.begin() + innerFirst + 1, block.begin() + innerLast) : Pieces();
+
+    const auto entry = [&](const QString& target, const QString& text) {
+        Pieces copy = inner;
+        ReplaceAll(copy, Token::GRPL, kQuote + target + kQuote);
+        ReplaceAll(copy, Token::GRPN, EscapeHtml(text));
+        return copy;
+    };
+
+    Pieces result;
+    for (int n = 0; n < std::min(s.nGroupCount, kGroupSlots); ++n) {
+        const PageGroup& group = album.groups[size_t(n)];
+        if (!group.bEnabled || group.astrItems.isEmpty())
+            continue;
+        const bool shown = album.pictureCount() > 0;
+        Pieces g(block.begin(), innerLast > innerFirst ? block.begin() + innerFirst : block.end());
+        Pieces rest(innerLast > innerFirst ? block.begin() + innerLast + 1 : block.end(), block.end());
+        for (Pieces* part : {&g, &rest}) {
+            ReplaceAll(*part, Token::GRPM,
+                       shown ? QStringLiteral("&lt;%1&gt;").arg(EscapeHtml(group.strName)) : QString());
+            ReplaceAll(*part, Token::GRPI, shown ? QStringLiteral("Group%1").arg(group.nSelected) : QString());
+        }
+        if (innerLast > innerFirst) {
+            if (n == kGroupDate && s.nDateSelect == 3) {
+                QString previous;
+                for (const QString& item : group.astrItems) {
+                    const QString month = Before(item, QStringLiteral("/"), 2);
+                    if (&item != &group.astrItems.front() && month == previous)
+                        continue;
+                    previous = month;
+                    const QStringList parts = item.split(u'/');
+                    const Pieces copy = entry(
+                        QStringLiteral("calendar%1-%2.html").arg(parts.value(0).toInt()).arg(parts.value(1).toInt()),
+                        FormatDateText(3, item));
+                    g.insert(g.end(), copy.begin(), copy.end());
+                }
+            } else {
+                if (n == kGroupPlace && s.nMapSelect == 0) {
+                    const Pieces copy = entry(QStringLiteral("map.html"), tr("Map"));
+                    g.insert(g.end(), copy.begin(), copy.end());
+                }
+                for (int k = 0; k < group.astrItems.size(); ++k) {
+                    const QString& item = group.astrItems[k];
+                    const Pieces copy = entry(QStringLiteral("main%1-%2.html").arg(n).arg(k),
+                                              n == kGroupDate ? FormatDateText(s.nDateSelect, item) : item);
+                    g.insert(g.end(), copy.begin(), copy.end());
+                }
+            }
+        }
+        g.insert(g.end(), rest.begin(), rest.end());
+        result.insert(result.end(), g.begin(), g.end());
+    }
+    return result;
+}
+
+} // namespace pagorna

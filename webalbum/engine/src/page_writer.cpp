@@ -1,0 +1,209 @@
+#include "engine_run.h"
+
+#include <webalbum/utilities.h>
+
+#include <cmlib/dib.h>
+#include <cmlib/paths.h>
+#include <platform/replacing_file.h>
+#include <platform/volumes.h>
+
+#include <QFileInfo>
+
+namespace pagorna {
+
+namespace {
+
+const QString kQuote = QStringLiteral("\"");
+
+/// The extensions under which a background picture is saved; anything else becomes a JPEG file.
+QString SavedExtension(const QString& source)
+{
+    const QString suffix = QFileInfo(source).suffix().toLower();
+    static const QStringList known{"jpg", "jpeg", "png", "bmp", "tif", "tiff"};
+    return QLatin1Char('.') + (known.contains(suffix) ? suffix : QStringLiteral("jpg"));
+}
+
+int Quality(int value)
+{
+    return std::clamp(value, 1, 100);
+}
+
+} // namespace
+
+QString NumberedName(const char* stem, int number)
+{
+    return QStringLiteral("%1%2.jpg").arg(QLatin1String(stem)).arg(number, 4, 10, QChar(u'0'));
+}
+
+CPageGenerator::Run::Run(Album album, RunObserver* observer)
+    : album(std::move(album)), observer(observer ? observer : &fallback)
+{}
+
+void CPageGenerator::Run::report(const RunError& error)
+{
+    observer->reportError(error);
+}
+
+QString CPageGenerator::Run::fragment(int format, const QString& value) const
+{
+    const QString& frame = album.settings.astrFontFormat[size_t(format)];
+    const qsizetype tilde = frame.indexOf(u'~');
+    if (tilde < 0)
+        return value + frame;
+    return frame.left(tilde) + value + frame.mid(tilde + 1);
+}
+
+QString CPageGenerator::Run::subTitle(int group, int page) const
+{
+    const AlbumSettings& s = album.settings;
+    if (s.nTemplateKind != kGroupTemplate)
+        return s.strSubTitle;
+    const QStringList& items = album.groups[size_t(std::clamp(group, 0, kGroupSlots - 1))].astrItems;
+    const QString entry = page >= 0 && page < items.size() ? items[page] : QString();
+    return group == kGroupDate ? FormatDateText(s.nDateSelect, entry) : entry;
+}
+
+QString CPageGenerator::Run::navigation(int page) const
+{
+    QString text = QStringLiteral("\r\n");
+    const auto link = [&](const QString& target, const QString& label) {
+        text += QStringLiteral("<a href=\"%1\"><B>%2</B></a>\r\n").arg(target, EscapeHtml(label));
+    };
+    if (page > 0)
+        link(QStringLiteral("%1.html").arg(page), tr("To previous page"));
+    if (album.settings.nTemplateKind == kGroupTemplate) {
+        const int listPage = page >= 0 && page < album.pictureCount() ? album.pictures[size_t(page)].nPage : 1;
+        link(QStringLiteral("main0-%1.html").arg(std::max(listPage - 1, 0)), tr("To the home page"));
+    } else {
+        link(album.settings.bFlatLayout ? QStringLiteral("index.html") : QStringLiteral("../index.html"),
+             tr("To the home page"));
+    }
+    if (page < album.pictureCount() - 1)
+        link(QStringLiteral("%1.html").arg(page + 2), tr("To next page"));
+    return text;
+}
+
+QString CPageGenerator::Run::background(bool index)
+{
+    const AlbumSettings& s = album.settings;
+    if (s.nBgMode == 0) {
+        if (s.crBackground > 0xFFFFFF)
+            return QStringLiteral("bgcolor = \"#ffffff\"");
+        return QStringLiteral("bgcolor = \"#%1%2%3\"")
+            .arg(s.crBackground & 0xFF, 2, 16, QChar(u'0'))
+            .arg((s.crBackground >> 8) & 0xFF, 2, 16, QChar(u'0'))
+            .arg((s.crBackground >> 16) & 0xFF, 2, 16, QChar(u'0'));
+    }
+    if (s.nBgMode != 1 || s.strBgImage.isEmpty())
+        return QStringLiteral("bgcolor = \"#ffffff\"");
+
+    const QString source = s.strBgImage == TemplateImageText() ? s.strBgTempFile : s.strBgImage;
+    const QString name = QStringLiteral("bgimage") + SavedExtension(source);
+    if (index) {
+        CCMDIB picture;
+        if (SUCCEEDED(picture.Load(source, kLoadMain))) {
+            picture.RotationFilter2(picture.GetOrientationInfo(source));
+            picture.Save(pictureFolder + name, Quality(s.nRatio), nullptr);
+        }
+    }
+    return QStringLiteral("background = \"%1%2\"").arg(index ? linkPrefix : QString(), name);
+}
+
+QString CPageGenerator::Run::cgiValue(Token token, int page, bool index) const
+{
+    const int bit = token == Token::CGI0 ? kCgiCounter : token == Token::CGI1 ? kCgiPictureCounter : kCgiComment;
+    if (!(album.cgiBits & bit))
+        return {};
+    QString where;
+    if (mode == OutputMode::Web)
+        where = QStringLiteral("~0DPATH0D~");
+    else if (index)
+        where = linkPrefix + QStringLiteral("cgi-bin/");
+    else
+        where = album.settings.bFlatLayout ? QStringLiteral("cgi-bin/")
+                                           : QStringLiteral("../") + linkPrefix + QStringLiteral("cgi-bin/");
+    switch (token) {
+    case Token::CGI0: {
+        QString text = QStringLiteral("<pre>");
+        for (int digit = 0; digit < 5; ++digit)
+            text += QStringLiteral("<img src=\"%1access.cgi?digit=%2=%3\" alt=\"0\">")
+                        .arg(where)
+                        .arg(digit)
+                        .arg(digit == 0 ? 1 : 0);
+        return text + QStringLiteral("</pre>\r\n<br>");
+    }
+    case Token::CGI1:
+        return QStringLiteral("<img src=\"%1counter.cgi?id=%2\" width=\"0\" height=\"0\" alt=\"counter\">")
+            .arg(where)
+            .arg(page);
+    default:
+        return QStringLiteral("<br><a href=\"%1comment.cgi?id=%2\">%3</a><br>\r\n")
+            .arg(where)
+            .arg(page)
+            .arg(EscapeHtml(tr("Write a comment for this image.")));
+    }
+}
+
+bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, int group, int page, bool index)
+{
+    const AlbumSettings& s = album.settings;
+    const PictureRecord* picture = page >= 0 && page < album.pictureCount() ? &album.pictures[size_t(page)] : nullptr;
+    const QString title = picture ? picture->strTitle : QString();
+    const QString sub = subTitle(group, page);
+
+    // Every value is made, whether its token stands in the section or not: the background is copied this way.
+    const std::pair<Token, QString> values[] = {
+        {Token::TTLH, QString::number(s.nTplValueD)},
+        {Token::CTNT, EscapeHtml(tr("Tessavo ") + CMTLGetAppName())},
+        {Token::CSET, DefaultCharsetName()},
+        {Token::HPMN, EscapeHtml(s.strTitle)},
+        {Token::HPSB, EscapeHtml(sub)},
+        {Token::HPIM, EscapeHtml(title)},
+        {Token::MNTL, fragment(0, EscapeHtml(s.strTitle))},
+        {Token::SBTL, fragment(1, EscapeHtml(sub))},
+        {Token::BKGD, background(index)},
+        {Token::IMTL, fragment(2, EscapeHtml(title))},
+        {Token::CMNT, fragment(3, EscapeHtml(picture ? picture->strComment : QString()))},
+        {Token::IMGP, kQuote + NumberedName("IMGA", page + 1) + kQuote},
+        {Token::PAGE, navigation(page)},
+        {Token::BACK, QStringLiteral("<a href=\"javascript:history.back()\">%1</a>").arg(EscapeHtml(tr("Go Back")))},
+        {Token::FONT, EscapeHtml(tr("Arial"))},
+        {Token::EXIT, QString()},
+    };
+
+    // The blocks are expanded from the section as it stands; the page tokens act only outside them.
+    int first = FindToken(section, Token::GPLP), kind = 0;
+    if (first >= 0)
+        kind = 1;
+    else if ((first = FindToken(section, Token::LOOP)) >= 0)
+        kind = 2;
+    const int last = first >= 0 ? FindToken(section, kind == 1 ? Token::GPLP : Token::LOOP, first + 1) : -1;
+
+    Pieces head(section.begin(), first >= 0 && last > first ? section.begin() + first : section.end());
+    Pieces tail(first >= 0 && last > first ? section.begin() + last + 1 : section.end(), section.end());
+    for (Pieces* part : {&head, &tail})
+        for (const auto& [token, value] : values)
+            ReplaceAll(*part, token, value);
+
+    Pieces pageText = std::move(head);
+    if (first >= 0 && last > first) {
+        const Pieces block(section.begin() + first + 1, section.begin() + last);
+        const Pieces expanded = kind == 1 ? expandGroupLoop(block) : expandItemLoop(block, group, page);
+        pageText.insert(pageText.end(), expanded.begin(), expanded.end());
+    }
+    pageText.insert(pageText.end(), tail.begin(), tail.end());
+    for (const Token token : {Token::CGI0, Token::CGI1, Token::CGI2})
+        ReplaceAll(pageText, token, cgiValue(token, page, index));
+
+    const HRESULT hr = platform::WriteWholeFile(path, Render(pageText).toUtf8());
+    if (SUCCEEDED(hr))
+        return true;
+    RunError error{hr, path, true};
+    if (hr != E_DISK_FULL)
+        if (const auto space = platform::SpaceOf(path); space && space->available == 0)
+            error.code = E_DISK_FULL;
+    report(error);
+    return false;
+}
+
+} // namespace pagorna

@@ -1,0 +1,205 @@
+#include "album_fixture.h"
+
+#include <webalbum/template_list.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace pagorna::test {
+
+QString ShippedTemplate(const QString& name)
+{
+    return CTemplateList::TemplateFolder() + name + QStringLiteral(".hpt");
+}
+
+QStringList ShippedTemplates()
+{
+    return {"pvgroup01", "pvgroup02", "pvlist001", "pvlist002"};
+}
+
+QString MakeTemplate(const QString& name, int kind, const QString& text, QSize thumbnailBox)
+{
+    TemplateFile file;
+    QByteArray header = file.header.toBytes();
+    header.replace(8, name.toUtf8().size(), name.toUtf8());
+    file.header = TemplateHeader::FromBytes(header);
+    file.header.words[kWordKind] = uint32_t(kind);
+    file.header.words[kWordThumbWidth] = uint32_t(thumbnailBox.width());
+    file.header.words[kWordThumbHeight] = uint32_t(thumbnailBox.height());
+    file.header.words[kWordTitleHeight] = 70;
+    file.preview = QByteArray("BM");
+    file.text = text;
+    return support::WriteFile(QStringLiteral("templates/%1.hpt").arg(name), file.toBytes());
+}
+
+void BuildGroups(Album& album)
+{
+    const QStringList names{"List", "Date", "Keyword", " ", "Person name"};
+    for (int n = 0; n < kGroupSlots; ++n) {
+        PageGroup& group = album.groups[size_t(n)];
+        group.strName = n < names.size() ? names[n] : QString();
+        group.astrItems.clear();
+        group.nSelected = n < names.size() ? n + 1 : 0;
+    }
+    QStringList dates, keywords, persons;
+    for (int i = 0; i < album.pictureCount(); ++i) {
+        PictureRecord& picture = album.pictures[size_t(i)];
+        picture.nPage = PageOfPosition(i);
+        const QString page = QStringLiteral("Page.%1").arg(picture.nPage);
+        if (!album.groups[0].astrItems.contains(page))
+            album.groups[0].astrItems.append(page);
+        if (picture.info.date != QStringLiteral(" ") && !dates.contains(picture.info.date))
+            dates.append(picture.info.date);
+        for (const QString& keyword : picture.info.keywords.split(u'|', Qt::SkipEmptyParts))
+            if (keyword != QStringLiteral(" ") && !keywords.contains(keyword))
+                keywords.append(keyword);
+        for (const QString& person : picture.info.persons.split(u'|', Qt::SkipEmptyParts))
+            if (person != QStringLiteral(" ") && !persons.contains(person))
+                persons.append(person);
+    }
+    album.groups[1].astrItems = dates;
+    album.groups[2].astrItems = keywords;
+    album.groups[4].astrItems = persons;
+    for (int n = 0; n < kGroupSlots; ++n)
+        album.groups[size_t(n)].bEnabled = !album.groups[size_t(n)].astrItems.isEmpty();
+}
+
+Album MakeAlbum(const QString& templatePath, const QStringList& pictures, const QString& target)
+{
+    Album album;
+    TemplateFile file;
+    EXPECT_EQ(TemplateFile::Read(templatePath, file), S_OK) << templatePath.toStdString();
+    AlbumSettings& s = album.settings;
+    s.strTemplateDir = templatePath;
+    s.strTemplateName = file.header.name();
+    s.nTemplateKind = int(file.header[kWordKind]);
+    s.nTplValueA = int(file.header[kWordThumbWidth]);
+    s.nTplValueB = int(file.header[kWordThumbHeight]);
+    s.nTplValueD = int(file.header[kWordTitleHeight]);
+    s.crBackground = file.header[kWordBackgroundColor];
+    s.nImageSize = 2;
+    const QSize box = ImageBoxFor(s.nImageSize, {});
+    s.nImageBoxWidth = box.width();
+    s.nImageBoxHeight = box.height();
+    s.nDateSelect = 0;
+    s.nLinkType = 1;
+    s.strTitle = QStringLiteral("Summer trip");
+    s.strSubTitle = QStringLiteral("By the sea");
+    s.strTargetDir = target;
+    for (int i = 0; i < pictures.size(); ++i) {
+        PictureRecord picture;
+        picture.strPath = pictures[i];
+        picture.strTitle = QFileInfo(pictures[i]).completeBaseName();
+        picture.strComment = QStringLiteral("Comment %1").arg(i + 1);
+        picture.nSeq = i + 1;
+        picture.info.date = QStringLiteral("2004/6/%1").arg(i % 3 + 1);
+        picture.info.keywords = i % 2 ? QStringLiteral("|sea|") : QStringLiteral("|sky|sea|");
+        album.pictures.push_back(picture);
+    }
+    BuildGroups(album);
+    return album;
+}
+
+QStringList MakePictures(const QString& folder, int count, QSize size)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << support::SavePicture(QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i + 1, 3, 10, QChar(u'0')),
+                                      support::PhotoLikePicture(size, i));
+    return paths;
+}
+
+namespace {
+
+QStringList Pages(const QString& site)
+{
+    QStringList pages;
+    QDirIterator it(site, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pages << it.next();
+    pages.sort();
+    return pages;
+}
+
+QString ReadPage(const QString& path)
+{
+    return QString::fromUtf8(support::ReadFile(path));
+}
+
+} // namespace
+
+QStringList BrokenLinks(const QString& site)
+{
+    static const QRegularExpression links(QStringLiteral(R"re((?:href|src|background)\s*=\s*"([^"]*)")re"));
+    const QString root = QFileInfo(site).canonicalFilePath();
+    QStringList broken;
+    for (const QString& page : Pages(site)) {
+        const QString text = ReadPage(page);
+        for (auto match = links.globalMatch(text); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            if (target.startsWith(QLatin1String("javascript:")))
+                continue;
+            const QString file = QFileInfo(QFileInfo(page).dir().filePath(target)).canonicalFilePath();
+            if (file.isEmpty() || !file.startsWith(root + u'/'))
+                broken << QStringLiteral("%1 -> %2").arg(QDir(site).relativeFilePath(page), target);
+        }
+    }
+    return broken;
+}
+
+QStringList LeftTokens(const QString& site)
+{
+    static const QRegularExpression tokens(QStringLiteral("(0D|<>)[A-Z]{4}"));
+    QStringList left;
+    for (const QString& page : Pages(site))
+        for (auto match = tokens.globalMatch(ReadPage(page)); match.hasNext();)
+            left << QDir(site).relativeFilePath(page) + QStringLiteral(": ") + match.next().captured(0);
+    return left;
+}
+
+namespace {
+
+QByteArray RunChromium(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("--user-data-dir=") + support::TestPath(QStringLiteral("chromium-profile")));
+    arguments.prepend(QStringLiteral("--disable-gpu"));
+    arguments.prepend(QStringLiteral("--headless"));
+    // The sandbox cannot start for root; the pages here are the test's own.
+    if (geteuid() == 0)
+        arguments.prepend(QStringLiteral("--no-sandbox"));
+    QProcess chromium;
+    chromium.start(QStringLiteral("chromium"), arguments);
+    EXPECT_TRUE(chromium.waitForFinished(90'000)) << "chromium did not finish";
+    return chromium.readAllStandardOutput();
+}
+
+} // namespace
+
+QString ChromiumDom(const QString& page)
+{
+    return QString::fromUtf8(
+        RunChromium({"--dump-dom", "--virtual-time-budget=2000", QUrl::fromLocalFile(page).toString()}));
+}
+
+QImage ChromiumScreenshot(const QString& page, QSize window)
+{
+    const QString shot = support::TestPath(QStringLiteral("screenshot-%1.png").arg(QFileInfo(page).fileName()));
+    QFile::remove(shot);
+    RunChromium({QStringLiteral("--screenshot=") + shot,
+                 QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()), "--hide-scrollbars",
+                 "--virtual-time-budget=2000", QUrl::fromLocalFile(page).toString()});
+    return QImage(shot);
+}
+
+} // namespace pagorna::test
