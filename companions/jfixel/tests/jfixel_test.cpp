@@ -10,7 +10,8 @@
 
 TEST(Jfixel, DecodesTheStoredPixelsAndRefusesWhatIsNoJpeg)
 {
-    const QString photo = support::SavePicture("turned.jpg", support::QuarterPicture(QSize(64, 48)), {"Orientation#=6"});
+    const QString photo =
+        support::SavePicture("turned.jpg", support::QuarterPicture(QSize(64, 48)), {"Orientation#=6"});
     CCMDIB picture;
     int32_t width = -1;
     int32_t height = -1;

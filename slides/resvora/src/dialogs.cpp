@@ -149,8 +149,9 @@ public:
         auto* advanceBox = new QGroupBox(tr("Playback"));
         auto* advance = new QGridLayout(advanceBox);
         advance->addWidget(Control<QCheckBox>(4502, tr("Go on &automatically after each slide's time")), 0, 0, 1, 3);
-        advance->addWidget(Control<QCheckBox>(4503, tr("Left &click for the next slide, right click for the previous one")),
-                           1, 0, 1, 3);
+        advance->addWidget(
+            Control<QCheckBox>(4503, tr("Left &click for the next slide, right click for the previous one")), 1, 0, 1,
+            3);
         advance->addWidget(Control<QCheckBox>(4505, tr("&Repeat the show")), 2, 0, 1, 3);
         auto* seconds = Control<QSpinBox>(4201);
         seconds->setRange(0, 99);

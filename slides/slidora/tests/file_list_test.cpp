@@ -112,8 +112,8 @@ TEST(CommandLine, SwitchesAreWholeArgumentsAndTheWindowFollowsItsSwitch)
         QStringList arguments;
         std::optional<uint32_t> window;
     };
-    for (const Case& c : {Case{{"-w12"}, 0x12u}, Case{{"-w"}, 0u}, Case{{"-wZZ"}, 0u}, Case{{"-w123456789"}, 0x12345678u},
-                          Case{{"-x", "w1"}, std::nullopt}})
+    for (const Case& c : {Case{{"-w12"}, 0x12u}, Case{{"-w"}, 0u}, Case{{"-wZZ"}, 0u},
+                          Case{{"-w123456789"}, 0x12345678u}, Case{{"-x", "w1"}, std::nullopt}})
         EXPECT_EQ(slidora::CommandLine(c.arguments).callerWindow(), c.window) << c.arguments.join(' ').toStdString();
     for (const char* server : {"/Embedding", "-embedding", "/Automation"})
         EXPECT_TRUE(slidora::CommandLine({server}).asksForServer()) << server;

@@ -98,11 +98,13 @@ TEST(ImageFiles, FittingAndNumbers)
         bool force;
         Rect fitted;
     };
-    for (const Case& c : {Case{{64, 64}, {1024, 16}, false, {0, 31, 64, 32}}, Case{{64, 64}, {32, 16}, false, {16, 24, 48, 40}},
-                          Case{{64, 64}, {32, 16}, true, {0, 16, 64, 48}}, Case{{640, 480}, {4000, 3000}, false, {0, 0, 640, 480}},
-                          Case{{64, 64}, {1, 5000}, false, {31, 0, 32, 64}}}) {
+    for (const Case& c :
+         {Case{{64, 64}, {1024, 16}, false, {0, 31, 64, 32}}, Case{{64, 64}, {32, 16}, false, {16, 24, 48, 40}},
+          Case{{64, 64}, {32, 16}, true, {0, 16, 64, 48}}, Case{{640, 480}, {4000, 3000}, false, {0, 0, 640, 480}},
+          Case{{64, 64}, {1, 5000}, false, {31, 0, 32, 64}}}) {
         Rect fitted;
-        EXPECT_EQ(FitRectangle(&fitted, c.box.width(), c.box.height(), c.picture.width(), c.picture.height(), c.force), 0);
+        EXPECT_EQ(FitRectangle(&fitted, c.box.width(), c.box.height(), c.picture.width(), c.picture.height(), c.force),
+                  0);
         EXPECT_EQ(fitted, c.fitted) << c.picture.width() << "x" << c.picture.height();
     }
     Rect untouched{1, 2, 3, 4};
@@ -118,10 +120,15 @@ TEST(ImageFiles, FittingAndNumbers)
     EXPECT_EQ(ColorTableEntries(header), 5);
     EXPECT_EQ(DecimalDigits(3, u"0071x"), 7);
 
-    for (const auto& [name, picture, dcf] :
-         {std::tuple{"IM01ABCD", true, false}, {"im99_x_y", true, false}, {"IM00ABCD", false, false},
-          {"IM01AB-D", false, false}, {"IM01ABC", false, false}, {"100ABCDE", false, true}, {"099ABCDE", false, false},
-          {"999_____", false, true}, {"100PHOTOS", false, false}}) {
+    for (const auto& [name, picture, dcf] : {std::tuple{"IM01ABCD", true, false},
+                                             {"im99_x_y", true, false},
+                                             {"IM00ABCD", false, false},
+                                             {"IM01AB-D", false, false},
+                                             {"IM01ABC", false, false},
+                                             {"100ABCDE", false, true},
+                                             {"099ABCDE", false, false},
+                                             {"999_____", false, true},
+                                             {"100PHOTOS", false, false}}) {
         EXPECT_EQ(IsPictureFolderName(QString(name)), picture) << name;
         EXPECT_EQ(IsDcfFolderName(QString(name)), dcf) << name;
     }

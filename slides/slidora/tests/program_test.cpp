@@ -9,6 +9,7 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -117,7 +118,7 @@ TEST(Program, AMissingResourceFileIsNamedAndEndsTheProgram)
         const QString folder = support::MakeProgramFolder({}, {file});
         StandInBrowser browser;
         RunningProgram program(folder + "/Slidora", {WindowArgument(browser)});
-        const qulonglong box = desktop::WaitForWindow(".");
+        const qulonglong box = desktop::WaitForWindow("^Slidora$");
         ASSERT_NE(box, 0u);
         QTest::qWait(200);
         support::KeepScreenshot(desktop::GrabScreen().copy(desktop::WindowRect(box)),
@@ -125,6 +126,7 @@ TEST(Program, AMissingResourceFileIsNamedAndEndsTheProgram)
         PressIn(box, "Return");
         EXPECT_EQ(program.waitForExit(), 1);
         EXPECT_TRUE(browser.received.empty());
+        QDir(folder).removeRecursively();
     }
 }
 

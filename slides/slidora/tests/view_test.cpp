@@ -4,6 +4,7 @@
 #include "dialogs/list_choice_dialog.h"
 #include "dialogs/progress_dialogs.h"
 #include "files/resource_files.h"
+#include "slides/slide_maker.h"
 #include "window/main_frame.h"
 
 #include "stand_in_browser.h"
@@ -15,6 +16,7 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -128,15 +130,30 @@ TEST_F(ViewTest, ADamagedFileIsReportedAndTheOthersComeWithoutAPause)
     support::DialogScript script;
     script.ignore([](QWidget& dialog) { return qobject_cast<ProgressBarDialog*>(&dialog) != nullptr; });
     script.then(PressOk).answer();
-    QElapsedTimer clock;
-    clock.start();
+    QImage progress;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* bar = qobject_cast<ProgressBarDialog*>(window);
+                bar && bar->isVisible() && bar->position() >= 8 && progress.isNull())
+                progress = support::KeepScreenshot(*bar, "slidora-import-progress");
+    });
+    look.start(10);
     frame->view().startConversation();
-    ASSERT_TRUE(support::WaitFor([&] { return script.isDone() && !frame->view().isImporting() &&
-                                              frame->view().slides().count() == 19; }));
+    ASSERT_TRUE(support::WaitFor(
+        [&] { return script.isDone() && !frame->view().isImporting() && frame->view().slides().count() == 19; }));
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains(damaged));
     for (int i = 0; i < 19; ++i)
         EXPECT_NE(frame->view().slides().at(i).path, damaged);
+    EXPECT_FALSE(progress.isNull());
+
+    // A damaged file is no busy database: it fails at once, where five tries would take two seconds.
+    QElapsedTimer clock;
+    clock.start();
+    CSlideItem slide;
+    EXPECT_TRUE(FAILED(MakeSlide(damaged, 5, &slide)));
+    EXPECT_LT(clock.elapsed(), 1500);
 }
 
 TEST_F(ViewTest, OnlyListBlocksCountAndOddPathsArriveWhole)
@@ -170,9 +187,11 @@ TEST_F(ViewTest, DroppedPicturesGoToTheirPlaceInDropOrder)
     view.importDropped({dropped[0], support::WriteFile("dropped/readme.txt", "x"), dropped[1], dropped[2]}, 1);
     QStringList order;
     for (int i = 0; i < view.slides().count(); ++i)
-        order.append(QFileInfo(view.slides().at(i).path).dir().dirName() + "/" + QFileInfo(view.slides().at(i).path).baseName());
+        order.append(QFileInfo(view.slides().at(i).path).dir().dirName() + "/" +
+                     QFileInfo(view.slides().at(i).path).baseName());
     // The refused file still counts for the places of those after it.
-    EXPECT_EQ(order, QStringList({"first/p000", "dropped/p000", "first/p001", "dropped/p001", "dropped/p002", "first/p002"}));
+    EXPECT_EQ(order,
+              QStringList({"first/p000", "dropped/p000", "first/p001", "dropped/p001", "dropped/p002", "first/p002"}));
 }
 
 class RotateTest : public ViewTest
@@ -229,7 +248,8 @@ TEST_F(RotateTest, AJpegTurnsFromHowItIsShownAndKeepsItsExifData)
 TEST_F(RotateTest, AFailedWriteLeavesThePictureByteForByte)
 {
     const QString folder = support::MakeFolder("locked");
-    const QString photo = support::SavePicture("locked/photo.jpg", support::PhotoLikePicture(QSize(640, 480)), kCameraTags);
+    const QString photo =
+        support::SavePicture("locked/photo.jpg", support::PhotoLikePicture(QSize(640, 480)), kCameraTags);
     const QByteArray before = support::ReadFile(photo);
     auto frame = WithSlide(photo);
     const CCMDIB thumbnail = frame->view().slides().at(0).thumbnail;

@@ -18,11 +18,8 @@ struct Choice
     int mode;
 };
 
-constexpr Choice kChoices[] = {{2802, kListAll},
-                               {2803, kListSelected},
-                               {2804, kListFocus},
-                               {2805, kListCardFile0},
-                               {2806, kListCardFile1}};
+constexpr Choice kChoices[] = {
+    {2802, kListAll}, {2803, kListSelected}, {2804, kListFocus}, {2805, kListCardFile0}, {2806, kListCardFile1}};
 
 } // namespace
 

@@ -102,7 +102,9 @@ void ProgressBarDialog::paintBar(QWidget& area) const
     painter.fillRect(inside, Qt::white);
     if (m_rangeEnd == 0 || m_position <= 0)
         return;
-    const QColor colour = m_style == kGreen ? QColor(0, 255, 0) : m_style == kRed ? QColor(255, 0, 0) : QColor(0, 0, 255);
+    const QColor colour = m_style == kGreen ? QColor(0, 255, 0)
+                          : m_style == kRed ? QColor(255, 0, 0)
+                                            : QColor(0, 0, 255);
     const int width = int(std::min<int64_t>(int64_t(m_position) * inside.width() / m_rangeEnd, inside.width()));
     painter.fillRect(QRect(inside.left(), inside.top(), width, inside.height()), colour);
 }

@@ -97,8 +97,8 @@ bool ShowSettingsDialog::checkSoundPath(const QString& path)
 
 void ShowSettingsDialog::browse()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), control<QLineEdit>(4511)->text(),
-                                                        Text(11916), nullptr, QFileDialog::DontUseNativeDialog);
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), control<QLineEdit>(4511)->text(), Text(11916),
+                                                        nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return;
     if (chosen.size() >= kPathLimit) {

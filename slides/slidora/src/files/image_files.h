@@ -42,8 +42,8 @@ bool IsDcfFolderName(QStringView name);
 
 /// What LoadPicture tries, as flag bits.
 enum LoadFlags : uint32_t {
-    kLoadExifThumbnail = 0x10000,  ///< the thumbnail of the Exif data
-    kLoadExifPrimary = 0x20000,    ///< the main picture through the Exif library, when there is no thumbnail
+    kLoadExifThumbnail = 0x10000,    ///< the thumbnail of the Exif data
+    kLoadExifPrimary = 0x20000,      ///< the main picture through the Exif library, when there is no thumbnail
     kLoadThroughDecoder = 0x1000000, ///< the JPEG decoder, when the Exif library gave nothing
     kLoadThroughExif = 0x2000000,    ///< asks the Exif library first
 };

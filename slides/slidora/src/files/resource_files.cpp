@@ -45,13 +45,13 @@ bool ResourceFiles::Load()
         loaded.buildDialog = PICTAVO_BIND(texts, ResvoraBuildDialog);
     }
     if (!loaded.loadString || !loaded.buildDialog) {
-        ShowMessage(nullptr, Texts::NotFound(kResvoraFileName), {}, {QMessageBox::Critical});
+        ShowMessage(nullptr, Texts::NotFound(kResvoraFileName), QStringLiteral("Slidora"), {QMessageBox::Critical});
         return false;
     }
     const platform::Module layouts{QString::fromLatin1(kResourceFileName)};
     const auto loadData = layouts ? PICTAVO_BIND(layouts, ResourceLoadData) : nullptr;
     if (!loadData) {
-        ShowMessage(nullptr, Texts::NotFound(kResourceFileName), {}, {QMessageBox::Critical});
+        ShowMessage(nullptr, Texts::NotFound(kResourceFileName), QStringLiteral("Slidora"), {QMessageBox::Critical});
         return false;
     }
     for (const uint32_t table : {182u, 183u, 184u, 185u})

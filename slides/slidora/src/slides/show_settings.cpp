@@ -13,7 +13,7 @@ QString Section()
 struct Number
 {
     const char* name;
-    int ShowSettings::* member;
+    int ShowSettings::*member;
     int fallback;
 };
 

@@ -4,7 +4,8 @@ namespace slidora {
 
 bool CommandLine::has(QStringView name) const
 {
-    return std::any_of(m_arguments.begin(), m_arguments.end(), [&](const QString& argument) { return argument == name; });
+    return std::any_of(m_arguments.begin(), m_arguments.end(),
+                       [&](const QString& argument) { return argument == name; });
 }
 
 bool CommandLine::asksForServer() const
@@ -13,7 +14,8 @@ bool CommandLine::asksForServer() const
         if (argument.size() < 2 || (argument[0] != u'/' && argument[0] != u'-'))
             continue;
         const QStringView name = QStringView(argument).mid(1);
-        if (name.compare(u"Embedding", Qt::CaseInsensitive) == 0 || name.compare(u"Automation", Qt::CaseInsensitive) == 0)
+        if (name.compare(u"Embedding", Qt::CaseInsensitive) == 0 ||
+            name.compare(u"Automation", Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -34,7 +34,8 @@ std::optional<QString> FileListText(const platform::Message& block)
     return QString::fromUtf8(block.data.constData(), end < 0 ? block.data.size() : end);
 }
 
-HRESULT ParseFileList(QStringView text, std::vector<FileListEntry>& list, const std::function<void(int percent)>& progress)
+HRESULT ParseFileList(QStringView text, std::vector<FileListEntry>& list,
+                      const std::function<void(int percent)>& progress)
 {
     const qsizetype length = std::max<qsizetype>(text.size(), 1);
     qsizetype position = 0;

@@ -17,8 +17,8 @@ struct Session
     CommandLine commandLine;
     platform::PortHandle caller = 0;     ///< the browser's main window
     platform::PortHandle mainWindow = 0; ///< this program's main window
-    std::vector<FileListEntry> files; ///< in arrival order; never cleared during the run
-    int listMode = 0;                 ///< a ListMode
+    std::vector<FileListEntry> files;    ///< in arrival order; never cleared during the run
+    int listMode = 0;                    ///< a ListMode
 
     /// Ends the process at once with an exit code. Tests put a recorder in its place.
     std::function<void(int code)> endProcess;

@@ -21,7 +21,8 @@ uint32_t CMainFrame::ActivateMessage()
 
 CMainFrame::CMainFrame(Session& session)
 {
-    m_port = std::make_unique<platform::MessagePort>([this](const platform::Message& message) { return onMessage(message); });
+    m_port = std::make_unique<platform::MessagePort>(
+        [this](const platform::Message& message) { return onMessage(message); });
     session.mainWindow = m_port->handle();
     platform::SetMainWindowPort(m_port->handle());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);

@@ -67,14 +67,15 @@ uint32_t WriteFailureText(HRESULT result)
 struct CSlidoraView::ImportJob
 {
     QStringList paths;
-    bool fromList = false;    ///< the browser's list: refused files are reported, an empty path ends it
-    std::optional<int> cell;  ///< a drop on a cell: the slides go there, in drop order
+    bool fromList = false;   ///< the browser's list: refused files are reported, an empty path ends it
+    std::optional<int> cell; ///< a drop on a cell: the slides go there, in drop order
 };
 
 CSlidoraView::CSlidoraView(Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_settings(ShowSettings::Load())
 {
-    m_port = std::make_unique<platform::MessagePort>([this](const platform::Message& message) { return onMessage(message); });
+    m_port = std::make_unique<platform::MessagePort>(
+        [this](const platform::Message& message) { return onMessage(message); });
     setAcceptDrops(true);
     m_readyPoll.setSingleShot(true);
     connect(&m_readyPoll, &QTimer::timeout, this, &CSlidoraView::onReadyPoll);
@@ -134,8 +135,8 @@ void CSlidoraView::startConversation()
         m_listReceived = true;
 
     // A list that came while the user chose is checked now: the process ends when it holds nothing to show.
-    if (m_listReceived && (m_session.listMode == kListAll || m_session.listMode == kListSelected ||
-                           m_session.listMode == kListFocus)) {
+    if (m_listReceived &&
+        (m_session.listMode == kListAll || m_session.listMode == kListSelected || m_session.listMode == kListFocus)) {
         int accepted = 0;
         int movies = 0;
         for (const FileListEntry& entry : m_session.files) {
@@ -278,7 +279,10 @@ void CSlidoraView::runImport(ImportJob& job)
             const HRESULT made = supported ? MakeSlide(path, kDefaultSlideTime, slide.get()) : E_FAIL;
             CSlideItem* handed = slide.release();
             QMetaObject::invokeMethod(
-                this, [&, position, supported, reasons, made, handed] { take(position, path, supported, reasons, made, handed); },
+                this,
+                [&, position, supported, reasons, made, handed] {
+                    take(position, path, supported, reasons, made, handed);
+                },
                 Qt::BlockingQueuedConnection);
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Resvora</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Slidora</source>
+        <translation>Slidora</translation>
+    </message>
+    <message>
+        <source>Pictures to show</source>
+        <translation>表示する写真</translation>
+    </message>
+    <message>
+        <source>&amp;All pictures of the folder</source>
+        <translation>フォルダーのすべての写真(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Selected pictures</source>
+        <translation>選択した写真(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pictures in the &amp;focus windows</source>
+        <translation>フォーカスウィンドウの写真(&amp;F)</translation>
+    </message>
+    <message>
+        <source>The memory card&apos;s show in AUTPLAY&amp;0.MRK</source>
+        <translation>メモリーカードの AUTPLAY0.MRK のスライドショー(&amp;0)</translation>
+    </message>
+    <message>
+        <source>The memory card&apos;s show in AUTPLAY&amp;1.MRK</source>
+        <translation>メモリーカードの AUTPLAY1.MRK のスライドショー(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Kind of show</source>
+        <translation>スライドショーの種類</translation>
+    </message>
+    <message>
+        <source>&amp;Plain slide show</source>
+        <translation>通常のスライドショー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Effect slide show with music</source>
+        <translation>音楽付きエフェクトスライドショー(&amp;E)</translation>
+    </message>
+    <message>
+        <source>About Slidora</source>
+        <translation>Slidora について</translation>
+    </message>
+    <message>
+        <source>Slidora, the slide show of Pictavo</source>
+        <translation>Slidora － Pictavo のスライドショー</translation>
+    </message>
+    <message>
+        <source>Display Time</source>
+        <translation>表示時間</translation>
+    </message>
+    <message>
+        <source>Show this slide for</source>
+        <translation>このスライドの表示時間</translation>
+    </message>
+    <message>
+        <source>seconds (0 skips it)</source>
+        <translation>秒（0 で飛ばします）</translation>
+    </message>
+    <message>
+        <source>For &amp;All Slides</source>
+        <translation>すべてのスライドに(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Slide Show Settings</source>
+        <translation>スライドショーの設定</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>写真のサイズ</translation>
+    </message>
+    <message>
+        <source>As &amp;large as the picture, cut to the screen</source>
+        <translation>写真の実寸（画面に収まらない部分は切り取り）(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Fitted into &amp;640 × 480</source>
+        <translation>640 × 480 に合わせる(&amp;6)</translation>
+    </message>
+    <message>
+        <source>Fitted to the &amp;screen</source>
+        <translation>画面に合わせる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Go on &amp;automatically after each slide&apos;s time</source>
+        <translation>各スライドの時間が過ぎたら自動で進む(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Left &amp;click for the next slide, right click for the previous one</source>
+        <translation>左クリックで次、右クリックで前のスライド(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat the show</source>
+        <translation>繰り返し再生する(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show &amp;every slide for</source>
+        <translation>すべてのスライドを次の時間表示(&amp;E)</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>明るい灰色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>背景(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse...</source>
+        <translation>参照(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Sound:</source>
+        <translation>サウンド(&amp;S):</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the picture.</source>
+        <translation>写真を読み込むためのメモリーが足りません。</translation>
+    </message>
+    <message>
+        <source>The file could not be written. It was left as it was.</source>
+        <translation>ファイルを書き込めませんでした。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, TIFF, PNG or BMP pictures and start the slide show again.</source>
+        <translation>JPEG、TIFF、PNG または BMP の写真を選んで、もう一度スライドショーを始めてください。</translation>
+    </message>
+    <message>
+        <source>A DCF file cannot be shown in a slide show.</source>
+        <translation>DCF ファイルはスライドショーで表示できません。</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>写真を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The path is too long. Choose a file whose path has fewer than 256 characters.</source>
+        <translation>パスが長すぎます。パスが 256 文字未満のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The disk is write-protected. The file was left as it was.</source>
+        <translation>ディスクが書き込み禁止です。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The disk is full. The file was left as it was.</source>
+        <translation>ディスクがいっぱいです。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the selected slide from the slide show?</source>
+        <translation>選択したスライドをスライドショーから削除しますか？</translation>
+    </message>
+    <message>
+        <source>The sound file does not exist.</source>
+        <translation>サウンドファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Reading the pictures...</source>
+        <translation>写真を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Shows for memory cards are written as AUTPLAY0.MRK.</source>
+        <translation>メモリーカード用のスライドショーは AUTPLAY0.MRK に書き込まれます。</translation>
+    </message>
+    <message>
+        <source>None of the chosen files can be shown in a slide show.</source>
+        <translation>選んだファイルはどれもスライドショーで表示できません。</translation>
+    </message>
+    <message>
+        <source>Slidora is started from the Pictavo browser. Choose pictures there and start the slide show.</source>
+        <translation>Slidora は Pictavo のブラウザーから起動します。ブラウザーで写真を選んでスライドショーを始めてください。</translation>
+    </message>
+    <message>
+        <source>Movies cannot be shown in a slide show. They were left out.</source>
+        <translation>動画はスライドショーで表示できません。動画は除かれました。</translation>
+    </message>
+    <message>
+        <source>The library %1 could not be loaded.</source>
+        <translation>ライブラリー %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The library %1 lacks a function that the slide show needs.</source>
+        <translation>ライブラリー %1 にはスライドショーに必要な機能がありません。</translation>
+    </message>
+    <message>
+        <source>WAVE sounds (*.wav)</source>
+        <translation>WAVE サウンド (*.wav)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>The sound file is not a WAVE file in PCM format.</source>
+        <translation>サウンドファイルが PCM 形式の WAVE ファイルではありません。</translation>
+    </message>
+</context>
+</TS>
