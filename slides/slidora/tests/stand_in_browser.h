@@ -7,7 +7,7 @@
 #include <platform/field_escape.h>
 #include <platform/message_port.h>
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QStringList>
 
 #include <memory>
@@ -23,8 +23,9 @@ public:
             received.push_back(message.id);
             if (message.id == OVM_EXPORT_WND && answers) {
                 const auto asker = platform::PortHandle(message.wParam);
+                // Answered from the event loop, as the browser does; not at all once this object is gone.
                 QMetaObject::invokeMethod(
-                    qApp, [this, asker] { platform::SendMessage(asker, listBlock()); }, Qt::QueuedConnection);
+                    &m_context, [this, asker] { platform::SendMessage(asker, listBlock()); }, Qt::QueuedConnection);
             }
             return int64_t(0);
         });
@@ -45,5 +46,6 @@ public:
 
 private:
     QStringList m_paths;
+    QObject m_context;
     std::unique_ptr<platform::MessagePort> m_port;
 };
