@@ -227,5 +227,9 @@
         <source>The sound file is not a WAVE file in PCM format.</source>
         <translation>Die Tondatei ist keine WAVE-Datei im PCM-Format.</translation>
     </message>
+    <message>
+        <source>There is no slide to show. Give at least one slide a display time of one second or more.</source>
+        <translation>Es gibt kein Dia zu zeigen. Geben Sie mindestens einem Dia eine Anzeigedauer von einer Sekunde oder mehr.</translation>
+    </message>
 </context>
 </TS>

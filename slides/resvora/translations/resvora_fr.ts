@@ -227,5 +227,9 @@
         <source>The sound file is not a WAVE file in PCM format.</source>
         <translation>Le fichier son n&apos;est pas un fichier WAVE au format PCM.</translation>
     </message>
+    <message>
+        <source>There is no slide to show. Give at least one slide a display time of one second or more.</source>
+        <translation>Il n’y a aucune diapositive à montrer. Donnez à au moins une diapositive une durée d’affichage d’une seconde ou plus.</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,9 @@
         <source>The sound file is not a WAVE file in PCM format.</source>
         <translation>サウンドファイルが PCM 形式の WAVE ファイルではありません。</translation>
     </message>
+    <message>
+        <source>There is no slide to show. Give at least one slide a display time of one second or more.</source>
+        <translation>表示するスライドがありません。少なくとも 1 枚のスライドに 1 秒以上の表示時間を設定してください。</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@ struct Loaded
 {
     decltype(&ResvoraLoadString) loadString = nullptr;
     decltype(&ResvoraBuildDialog) buildDialog = nullptr;
+    decltype(&ResourceLoadBitmap) loadBitmap = nullptr;
     QMap<uint32_t, QByteArray> layouts;
 };
 
@@ -54,6 +55,7 @@ bool ResourceFiles::Load()
         ShowMessage(nullptr, Texts::NotFound(kResourceFileName), QStringLiteral("Slidora"), {QMessageBox::Critical});
         return false;
     }
+    loaded.loadBitmap = PICTAVO_BIND(layouts, ResourceLoadBitmap);
     for (const uint32_t table : {182u, 183u, 184u, 185u})
         if (QByteArray data; loadData(kLayoutDataType, table, &data))
             loaded.layouts.insert(table, data);
@@ -71,6 +73,14 @@ QString ResourceFiles::Text(uint32_t id)
 bool ResourceFiles::BuildDialog(uint32_t id, QDialog* dialog)
 {
     return Files().buildDialog && Files().buildDialog(id, dialog);
+}
+
+QImage ResourceFiles::Bitmap(uint32_t id, qreal scale)
+{
+    QImage picture;
+    if (Files().loadBitmap)
+        Files().loadBitmap(id, scale, &picture);
+    return picture;
 }
 
 Rect ResourceFiles::LayoutRect(uint32_t table, int index)

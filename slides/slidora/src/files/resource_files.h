@@ -5,6 +5,7 @@
 
 #include <platform/rect.h>
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +26,9 @@ public:
 
     /// Lays out the dialog with that id; false when there is none.
     static bool BuildDialog(uint32_t id, QDialog* dialog);
+
+    /// The picture with that id at its own size times `scale`, or an empty one.
+    static QImage Bitmap(uint32_t id, qreal scale = 1);
 
     /// The rectangle at `index` of a layout table; all zero past the table's end or when the table is missing.
     static Rect LayoutRect(uint32_t table, int index);

@@ -6,8 +6,11 @@
 #include "dialogs/small_dialogs.h"
 #include "files/image_files.h"
 #include "files/resource_files.h"
+#include "show/slide_show.h"
+#include "show/slide_window.h"
 #include "slides/slide_maker.h"
 
+#include <cmlib/messages.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <cmlibex/support.h>
@@ -74,6 +77,8 @@ struct CSlidoraView::ImportJob
 CSlidoraView::CSlidoraView(Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_settings(ShowSettings::Load())
 {
+    // The stored sound plays from the first show on, whether or not the settings dialog was opened.
+    m_playbackSound = m_settings.sound;
     m_port = std::make_unique<platform::MessagePort>(
         [this](const platform::Message& message) { return onMessage(message); });
     setAcceptDrops(true);
@@ -85,6 +90,7 @@ CSlidoraView::CSlidoraView(Session& session, QWidget* parent)
 
 CSlidoraView::~CSlidoraView()
 {
+    m_show.reset();
     m_settings.save();
 }
 
@@ -400,6 +406,33 @@ void CSlidoraView::editTime(int index)
         m_slides.at(index).time = dialog.seconds();
     }
     changed();
+}
+
+void CSlidoraView::play()
+{
+    if (m_show)
+        return;
+    if (SlideShow::PlayableCount(m_slides) == 0) {
+        Warn(this, Text(11020));
+        return;
+    }
+    if (!m_playbackSound.isEmpty() && !QFileInfo(m_playbackSound).isFile()) {
+        ShowMessage(this, Text(11024), Text(11030), {QMessageBox::Warning});
+        return;
+    }
+    m_show = std::make_unique<SlideShow>(m_slides, m_settings, window());
+    connect(m_show.get(), &SlideShow::ended, this, [this] {
+        // The window is still closing: the show goes once its events are done.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_show.reset();
+                emit playingChanged(false);
+            },
+            Qt::QueuedConnection);
+    });
+    emit playingChanged(true);
+    m_show->start(m_playbackSound);
 }
 
 void CSlidoraView::dragEnterEvent(QDragEnterEvent* event)

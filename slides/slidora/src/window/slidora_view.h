@@ -19,6 +19,7 @@
 namespace slidora {
 
 class ProgressBarDialog;
+class SlideShow;
 
 class CSlidoraView : public QWidget
 {
@@ -60,6 +61,10 @@ public:
     bool rotate(int degrees);
     void editSettings();
     void editTime(int index);
+    /// Plays the slides full screen; nothing starts, with a message, when no slide has a time or the sound is gone.
+    void play();
+    bool isPlaying() const { return m_show != nullptr; }
+    SlideShow* show() const { return m_show.get(); }
 
 signals:
     /// The slide list changed.
@@ -68,6 +73,8 @@ signals:
     void imported();
     /// An import has ended, finished or cancelled.
     void importEnded();
+    /// A show has started or ended.
+    void playingChanged(bool playing);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -95,6 +102,7 @@ private:
     std::atomic<bool> m_cancelImport = false;
     QTimer m_readyPoll;
     QTimer m_importTimer;
+    std::unique_ptr<SlideShow> m_show;
 };
 
 } // namespace slidora
