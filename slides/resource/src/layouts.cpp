@@ -20,9 +20,9 @@ constexpr std::array kCaptionPanel{Box{0, 0, 715, 21}, Box{671, 3, 689, 19}, Box
 /// 183: the four buttons of the menu panel.
 constexpr std::array kMenuPanel{Box{0, 0, 96, 20}, Box{99, 0, 195, 20}, Box{198, 0, 294, 20}, Box{297, 0, 393, 20}};
 /// 184: the view's eight buttons (0 to 7) and its scroll bar (8).
-constexpr std::array kViewButtons{Box{16, 106, 54, 130},   Box{58, 106, 96, 130},   Box{100, 106, 138, 130},
-                                  Box{524, 106, 562, 130}, Box{566, 106, 604, 130}, Box{608, 106, 646, 130},
-                                  Box{650, 106, 688, 130}, Box{142, 106, 180, 130}, Box{16, 92, 699, 101}};
+constexpr std::array kViewButtons{Box{515, 106, 575, 130}, Box{578, 106, 638, 130}, Box{641, 106, 701, 130},
+                                  Box{191, 106, 251, 130}, Box{362, 106, 422, 130}, Box{533, 106, 593, 130},
+                                  Box{16, 106, 76, 130},   Box{79, 106, 139, 130},  Box{16, 92, 706, 102}};
 
 QByteArray Encode(std::span<const Box> boxes)
 {

@@ -17,6 +17,7 @@ struct Text
 
 // Sorted by id.
 constexpr auto kTexts = std::to_array<Text>({
+    Text{10039, QT_TRANSLATE_NOOP("Resvora", "s")}, ///< after a slide's time in seconds
     Text{10135, QT_TRANSLATE_NOOP("Resvora", "There is not enough memory to read the picture.")},
     Text{10144, QT_TRANSLATE_NOOP("Resvora", "The file could not be written. It was left as it was.")},
     Text{10153, QT_TRANSLATE_NOOP("Resvora", "Choose JPEG, TIFF, PNG or BMP pictures and start the slide show again.")},
@@ -42,8 +43,12 @@ constexpr auto kTexts = std::to_array<Text>({
     Text{11802, QT_TRANSLATE_NOOP("Resvora", "Movies cannot be shown in a slide show. They were left out.")},
     Text{11901, QT_TRANSLATE_NOOP("Resvora", "The library %1 could not be loaded.")},
     Text{11902, QT_TRANSLATE_NOOP("Resvora", "The library %1 lacks a function that the slide show needs.")},
+    Text{11910, QT_TRANSLATE_NOOP("Resvora", "All files (*)")},
+    Text{11911, QT_TRANSLATE_NOOP("Resvora", "Pictures (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)")},
     Text{11916, QT_TRANSLATE_NOOP("Resvora", "WAVE sounds (*.wav)")},
     Text{11999, QT_TRANSLATE_NOOP("Resvora", "Untitled")},
+    Text{16005, QT_TRANSLATE_NOOP("Resvora", "Minimise")},
+    Text{16006, QT_TRANSLATE_NOOP("Resvora", "Close")},
 });
 
 } // namespace

@@ -231,5 +231,97 @@
         <source>There is no slide to show. Give at least one slide a display time of one second or more.</source>
         <translation>Es gibt kein Dia zu zeigen. Geben Sie mindestens einem Dia eine Anzeigedauer von einer Sekunde oder mehr.</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Picture...</source>
+        <translation>Bild &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Choose the Pictures...</source>
+        <translation>Bilder &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate the Picture</source>
+        <translation>Bild &amp;drehen</translation>
+    </message>
+    <message>
+        <source>90° &amp;Clockwise</source>
+        <translation>90° im &amp;Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>&amp;180°</source>
+        <translation>&amp;180°</translation>
+    </message>
+    <message>
+        <source>90° C&amp;ounterclockwise</source>
+        <translation>90° &amp;gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Diaschau</translation>
+    </message>
+    <message>
+        <source>&amp;Plain Slide Show</source>
+        <translation>&amp;Einfache Diaschau</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Slidora</source>
+        <translation>&amp;Über Slidora</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)</source>
+        <translation>Bilder (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -231,5 +231,97 @@
         <source>There is no slide to show. Give at least one slide a display time of one second or more.</source>
         <translation>Il n’y a aucune diapositive à montrer. Donnez à au moins une diapositive une durée d’affichage d’une seconde ou plus.</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Picture...</source>
+        <translation>&amp;Ajouter une photo...</translation>
+    </message>
+    <message>
+        <source>&amp;Choose the Pictures...</source>
+        <translation>&amp;Choisir les photos...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate the Picture</source>
+        <translation>&amp;Faire pivoter la photo</translation>
+    </message>
+    <message>
+        <source>90° &amp;Clockwise</source>
+        <translation>90° dans le sens &amp;horaire</translation>
+    </message>
+    <message>
+        <source>&amp;180°</source>
+        <translation>&amp;180°</translation>
+    </message>
+    <message>
+        <source>90° C&amp;ounterclockwise</source>
+        <translation>90° dans le sens &amp;antihoraire</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Diaporama</translation>
+    </message>
+    <message>
+        <source>&amp;Plain Slide Show</source>
+        <translation>Diaporama &amp;simple</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Réglages...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Slidora</source>
+        <translation>À &amp;propos de Slidora</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)</source>
+        <translation>Photos (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

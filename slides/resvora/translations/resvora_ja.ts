@@ -231,5 +231,97 @@
         <source>There is no slide to show. Give at least one slide a display time of one second or more.</source>
         <translation>表示するスライドがありません。少なくとも 1 枚のスライドに 1 秒以上の表示時間を設定してください。</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Picture...</source>
+        <translation>写真を追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Choose the Pictures...</source>
+        <translation>写真を選ぶ(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate the Picture</source>
+        <translation>写真を回転(&amp;R)</translation>
+    </message>
+    <message>
+        <source>90° &amp;Clockwise</source>
+        <translation>右に 90°(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;180°</source>
+        <translation>180°(&amp;1)</translation>
+    </message>
+    <message>
+        <source>90° C&amp;ounterclockwise</source>
+        <translation>左に 90°(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Plain Slide Show</source>
+        <translation>通常のスライドショー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Slidora</source>
+        <translation>Slidora について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)</source>
+        <translation>写真 (*.jpg *.jpeg *.tif *.tiff *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,13 @@
         <source>Not Found %1</source>
         <translation>Nicht gefunden: %1</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Optionen</translation>
+    </message>
 </context>
 </TS>

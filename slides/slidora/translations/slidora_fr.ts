@@ -11,5 +11,13 @@
         <source>Not Found %1</source>
         <translation>Introuvable : %1</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
 </context>
 </TS>

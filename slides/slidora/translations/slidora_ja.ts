@@ -11,5 +11,13 @@
         <source>Not Found %1</source>
         <translation>%1 が見つかりません</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QDialog;
+class QMenu;
 
 inline constexpr char kResvoraFileName[] = "Resvora.rcd";
 
@@ -23,4 +24,9 @@ PICTAVO_API bool ResvoraLoadString(uint32_t id, QString* text);
 /// buttons in order. The program connects the controls. False, leaving `dialog` as it was, when there is no such
 /// dialog. For the user-interface thread.
 PICTAVO_API bool ResvoraBuildDialog(uint32_t id, QDialog* dialog);
+
+/// Fills `menu`, which must be empty, with the sub-menu at `position` of the menu with that id: its title, and its
+/// items as actions whose object names are their command ids ("57635"); a nested menu is named by its position
+/// ("6"). False when there is no such menu. For the user-interface thread.
+PICTAVO_API bool ResvoraBuildMenu(uint32_t id, int position, QMenu* menu);
 }

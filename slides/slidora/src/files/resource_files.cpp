@@ -17,6 +17,7 @@ struct Loaded
 {
     decltype(&ResvoraLoadString) loadString = nullptr;
     decltype(&ResvoraBuildDialog) buildDialog = nullptr;
+    decltype(&ResvoraBuildMenu) buildMenu = nullptr;
     decltype(&ResourceLoadBitmap) loadBitmap = nullptr;
     QMap<uint32_t, QByteArray> layouts;
 };
@@ -44,8 +45,9 @@ bool ResourceFiles::Load()
     if (texts) {
         loaded.loadString = PICTAVO_BIND(texts, ResvoraLoadString);
         loaded.buildDialog = PICTAVO_BIND(texts, ResvoraBuildDialog);
+        loaded.buildMenu = PICTAVO_BIND(texts, ResvoraBuildMenu);
     }
-    if (!loaded.loadString || !loaded.buildDialog) {
+    if (!loaded.loadString || !loaded.buildDialog || !loaded.buildMenu) {
         ShowMessage(nullptr, Texts::NotFound(kResvoraFileName), QStringLiteral("Slidora"), {QMessageBox::Critical});
         return false;
     }
@@ -73,6 +75,11 @@ QString ResourceFiles::Text(uint32_t id)
 bool ResourceFiles::BuildDialog(uint32_t id, QDialog* dialog)
 {
     return Files().buildDialog && Files().buildDialog(id, dialog);
+}
+
+bool ResourceFiles::BuildMenu(uint32_t id, int position, QMenu* menu)
+{
+    return Files().buildMenu && Files().buildMenu(id, position, menu);
 }
 
 QImage ResourceFiles::Bitmap(uint32_t id, qreal scale)

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QDialog;
+class QMenu;
 class QWidget;
 
 namespace slidora {
@@ -26,6 +27,9 @@ public:
 
     /// Lays out the dialog with that id; false when there is none.
     static bool BuildDialog(uint32_t id, QDialog* dialog);
+
+    /// Fills the sub-menu at `position` of the menu with that id; false when there is none.
+    static bool BuildMenu(uint32_t id, int position, QMenu* menu);
 
     /// The picture with that id at its own size times `scale`, or an empty one.
     static QImage Bitmap(uint32_t id, qreal scale = 1);

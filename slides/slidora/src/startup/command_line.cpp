@@ -21,6 +21,22 @@ bool CommandLine::asksForServer() const
     return false;
 }
 
+std::optional<uint32_t> CommandLine::numberAfter(QStringView name) const
+{
+    for (const QString& argument : m_arguments) {
+        if (!argument.startsWith(name))
+            continue;
+        uint32_t value = 0;
+        for (const QChar c : QStringView(argument).mid(name.size())) {
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10 + uint32_t(c.unicode() - u'0');
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
 std::optional<platform::PortHandle> CommandLine::callerWindow() const
 {
     for (const QString& argument : m_arguments) {

@@ -28,6 +28,9 @@ public:
     /// Nothing when there is no "-w".
     std::optional<platform::PortHandle> callerWindow() const;
 
+    /// The decimal number that follows `name` ("/h12") within its argument; 0 without digits, nothing without it.
+    std::optional<uint32_t> numberAfter(QStringView name) const;
+
     const QStringList& arguments() const { return m_arguments; }
 
 private:

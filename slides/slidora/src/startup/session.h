@@ -15,10 +15,11 @@ struct Session
     explicit Session(CommandLine line) : commandLine(std::move(line)) {}
 
     CommandLine commandLine;
-    platform::PortHandle caller = 0;     ///< the browser's main window
-    platform::PortHandle mainWindow = 0; ///< this program's main window
-    std::vector<FileListEntry> files;    ///< in arrival order; never cleared during the run
-    int listMode = 0;                    ///< a ListMode
+    platform::PortHandle caller = 0;       ///< the browser's main window
+    platform::PortHandle mainWindow = 0;   ///< this program's main window
+    platform::PortHandle notifyWindow = 0; ///< told when a picture file was turned; from "/h"
+    std::vector<FileListEntry> files;      ///< in arrival order; never cleared during the run
+    int listMode = 0;                      ///< a ListMode
 
     /// Ends the process at once with an exit code. Tests put a recorder in its place.
     std::function<void(int code)> endProcess;

@@ -55,6 +55,10 @@ QStringList DroppedFiles(const QMimeData* data)
     return paths;
 }
 
+/// What the window of "/h" hears after a picture file was turned and written again.
+constexpr uint32_t kCommandMessage = 0x0111;
+constexpr int64_t kPictureTurnedCommand = 12036;
+
 uint32_t WriteFailureText(HRESULT result)
 {
     if (result == E_DISK_FULL)
@@ -86,6 +90,7 @@ CSlidoraView::CSlidoraView(Session& session, QWidget* parent)
     connect(&m_readyPoll, &QTimer::timeout, this, &CSlidoraView::onReadyPoll);
     m_importTimer.setSingleShot(true);
     connect(&m_importTimer, &QTimer::timeout, this, &CSlidoraView::onImportTimer);
+    makeStrip();
 }
 
 CSlidoraView::~CSlidoraView()
@@ -304,6 +309,8 @@ void CSlidoraView::runImport(ImportJob& job)
 
 void CSlidoraView::changed()
 {
+    updateScrollRange();
+    updateButtons();
     emit slidesChanged();
     update();
 }
@@ -371,7 +378,17 @@ bool CSlidoraView::rotate(int degrees)
     SetThumbnail(turned.ToImage(), &slide);
     m_slides.emptyBuffer();
     changed();
+    if (m_session.notifyWindow != 0)
+        platform::SendMessage(m_session.notifyWindow, {kCommandMessage, kPictureTurnedCommand, 0});
     return true;
+}
+
+void CSlidoraView::choose()
+{
+    ListChoiceDialog dialog(window());
+    dialog.selectedPreset = m_session.listMode == kListSelected;
+    if (dialog.exec() == QDialog::Accepted)
+        m_session.listMode = dialog.listMode();
 }
 
 void CSlidoraView::editSettings()
@@ -427,11 +444,13 @@ void CSlidoraView::play()
             this,
             [this] {
                 m_show.reset();
+                updateButtons();
                 emit playingChanged(false);
             },
             Qt::QueuedConnection);
     });
     emit playingChanged(true);
+    updateButtons();
     m_show->start(m_playbackSound);
 }
 

@@ -18,6 +18,8 @@
 
 namespace slidora {
 
+class BitmapScrollBar;
+class HoverBitmapButton;
 class ProgressBarDialog;
 class SlideShow;
 
@@ -61,10 +63,17 @@ public:
     bool rotate(int degrees);
     void editSettings();
     void editTime(int index);
+    /// The choice of pictures again; it changes the list mode and imports nothing.
+    void choose();
     /// Plays the slides full screen; nothing starts, with a message, when no slide has a time or the sound is gone.
     void play();
     bool isPlaying() const { return m_show != nullptr; }
     SlideShow* show() const { return m_show.get(); }
+
+    /// The number of visible cells of the strip.
+    int cellCount() const { return m_cells; }
+    /// Shows the strip from slide `first` on, within the scroll range.
+    void scrollTo(int first);
 
 signals:
     /// The slide list changed.
@@ -79,6 +88,12 @@ signals:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     struct ImportJob;
@@ -89,6 +104,15 @@ private:
     void runImport(ImportJob& job);
     void changed();
     void endProcess(int code);
+    // The strip: its controls, their layout and the mouse.
+    void makeStrip();
+    void layOut();
+    void updateButtons();
+    void updateScrollRange();
+    void onScroll(int action, int position);
+    void onEdgeScroll();
+    /// The edge zone of the first (left) or last (right) visible cell that scrolls during a drag.
+    bool inEdgeZone(QPoint point, bool left) const;
 
     Session& m_session;
     std::unique_ptr<platform::MessagePort> m_port;
@@ -103,6 +127,16 @@ private:
     QTimer m_readyPoll;
     QTimer m_importTimer;
     std::unique_ptr<SlideShow> m_show;
+
+    HoverBitmapButton* m_playButton = nullptr;
+    HoverBitmapButton* m_settingsButton = nullptr;
+    BitmapScrollBar* m_scrollBar = nullptr;
+    int m_cells = 5;
+    int m_hover = -1;
+    enum DragState { kNoDrag = 0, kPressed = 1, kDragging = 2, kScrollingLeft = 3, kScrollingRight = 4 };
+    int m_drag = kNoDrag;
+    int m_dragSource = -1;
+    QTimer m_edgeScroll;
 };
 
 } // namespace slidora
