@@ -5,12 +5,16 @@
 #include "files/resource_files.h"
 #include "slides/strip_geometry.h"
 #include "window/main_frame.h"
+#include "window/panels.h"
 
 #include <platform/language.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -135,6 +139,30 @@ TEST_F(StripTest, ATimeSetInItsDialogShowsInTheBadge)
     EXPECT_EQ(view().slides().at(0).time, 5);
     QTest::mouseMove(&view(), strip::TimeBadgeHit(1).toQRect().center());
     support::KeepScreenshot(*m_frame, "slidora-strip");
+}
+
+TEST_F(StripTest, TheEditMenuOffersWhatTheSelectionAllows)
+{
+    AddSlides(2);
+    view().slides().select(0);
+    std::map<QString, bool> enabled;
+    QTimer::singleShot(300, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            if (!action->objectName().isEmpty())
+                enabled[action->objectName()] = action->isEnabled();
+        if (QMenu* rotate = menu->findChild<QMenu*>("6"))
+            enabled["rotate"] = rotate->isEnabled();
+        support::KeepScreenshot(support::desktop::GrabScreen(), "slidora-edit-menu");
+        menu->close();
+    });
+    m_frame->menuPanel().openMenu(1);
+    EXPECT_TRUE(enabled["57635"]);  // cut
+    EXPECT_TRUE(enabled["12007"]);  // delete
+    EXPECT_FALSE(enabled["57637"]); // paste: nothing was cut
+    EXPECT_FALSE(enabled["57643"]); // undo: nothing to undo
+    EXPECT_TRUE(enabled["rotate"]);
 }
 
 TEST_F(StripTest, TheWindowKeepsItsHeightAndEveryLabelFitsInEveryLanguage)

@@ -48,12 +48,14 @@ void CSlideWindow::start()
     raise();
     activateWindow();
     m_index = 0;
+    m_loading = true;
     m_request(0, true);
 }
 
 void CSlideWindow::showSlide(const QImage& picture, int seconds)
 {
     m_picture = picture;
+    m_loading = false;
     repaint();
     if (m_settings.time == 1)
         m_advance.start(seconds * 1000);
@@ -69,6 +71,7 @@ bool CSlideWindow::next()
         index = 0;
     }
     m_index = index;
+    m_loading = true;
     m_request(index, true);
     return true;
 }
@@ -84,6 +87,7 @@ bool CSlideWindow::previous()
         index = m_count - 1;
     }
     m_index = index;
+    m_loading = true;
     m_request(index, false);
     return true;
 }
@@ -127,6 +131,8 @@ void CSlideWindow::keyPressEvent(QKeyEvent*)
 
 void CSlideWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_loading)
+        return;
     const bool stepped = m_settings.click == 1 && ((event->button() == Qt::LeftButton && next()) ||
                                                    (event->button() == Qt::RightButton && previous()));
     if (!stepped && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton))

@@ -58,6 +58,8 @@ private:
     int m_index = 0;
     QTimer m_advance;
     bool m_closing = false;
+    /// A step was asked for and its picture is not shown yet: clicks meanwhile would act on a slide never seen.
+    bool m_loading = false;
 };
 
 /// The background colour of a show.
