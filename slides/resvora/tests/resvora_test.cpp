@@ -2,7 +2,9 @@
 
 #include <resvora/resvora.h>
 
+#include <QCursor>
 #include <QDialog>
+#include <QIcon>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -38,4 +40,13 @@ TEST(Resvora, HoldsEveryTextAndEveryControlThatTheProgramAsksFor)
     EXPECT_EQ(settings.findChild<QWidget*>("4506")->findChildren<QRadioButton*>().size(), 3);
     QDialog none;
     EXPECT_FALSE(ResvoraBuildDialog(146, &none));
+
+    QIcon icon;
+    ASSERT_TRUE(ResvoraLoadIcon(154, &icon));
+    EXPECT_FALSE(icon.pixmap(24).isNull());
+    QCursor cursor;
+    ASSERT_TRUE(ResvoraLoadCursor(900, &cursor));
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(3, 3));
+    EXPECT_FALSE(ResvoraLoadCursor(901, &cursor));
 }

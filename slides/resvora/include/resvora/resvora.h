@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+class QCursor;
 class QDialog;
+class QIcon;
 class QMenu;
 
 inline constexpr char kResvoraFileName[] = "Resvora.rcd";
@@ -29,4 +31,9 @@ PICTAVO_API bool ResvoraBuildDialog(uint32_t id, QDialog* dialog);
 /// items as actions whose object names are their command ids ("57635"); a nested menu is named by its position
 /// ("6"). False when there is no such menu. For the user-interface thread.
 PICTAVO_API bool ResvoraBuildMenu(uint32_t id, int position, QMenu* menu);
+
+/// Stores the icon (154: the program's) or the cursor (900: a slide being dragged) with that id; false when there is
+/// none. For the user-interface thread.
+PICTAVO_API bool ResvoraLoadIcon(uint32_t id, QIcon* icon);
+PICTAVO_API bool ResvoraLoadCursor(uint32_t id, QCursor* cursor);
 }

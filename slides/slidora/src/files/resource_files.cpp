@@ -18,6 +18,8 @@ struct Loaded
     decltype(&ResvoraLoadString) loadString = nullptr;
     decltype(&ResvoraBuildDialog) buildDialog = nullptr;
     decltype(&ResvoraBuildMenu) buildMenu = nullptr;
+    decltype(&ResvoraLoadIcon) loadIcon = nullptr;
+    decltype(&ResvoraLoadCursor) loadCursor = nullptr;
     decltype(&ResourceLoadBitmap) loadBitmap = nullptr;
     QMap<uint32_t, QByteArray> layouts;
 };
@@ -46,6 +48,8 @@ bool ResourceFiles::Load()
         loaded.loadString = PICTAVO_BIND(texts, ResvoraLoadString);
         loaded.buildDialog = PICTAVO_BIND(texts, ResvoraBuildDialog);
         loaded.buildMenu = PICTAVO_BIND(texts, ResvoraBuildMenu);
+        loaded.loadIcon = PICTAVO_BIND(texts, ResvoraLoadIcon);
+        loaded.loadCursor = PICTAVO_BIND(texts, ResvoraLoadCursor);
     }
     if (!loaded.loadString || !loaded.buildDialog || !loaded.buildMenu) {
         ShowMessage(nullptr, Texts::NotFound(kResvoraFileName), QStringLiteral("Slidora"), {QMessageBox::Critical});
@@ -80,6 +84,22 @@ bool ResourceFiles::BuildDialog(uint32_t id, QDialog* dialog)
 bool ResourceFiles::BuildMenu(uint32_t id, int position, QMenu* menu)
 {
     return Files().buildMenu && Files().buildMenu(id, position, menu);
+}
+
+QIcon ResourceFiles::Icon(uint32_t id)
+{
+    QIcon icon;
+    if (Files().loadIcon)
+        Files().loadIcon(id, &icon);
+    return icon;
+}
+
+QCursor ResourceFiles::Cursor(uint32_t id, Qt::CursorShape fallback)
+{
+    QCursor cursor(fallback);
+    if (Files().loadCursor)
+        Files().loadCursor(id, &cursor);
+    return cursor;
 }
 
 QImage ResourceFiles::Bitmap(uint32_t id, qreal scale)

@@ -5,6 +5,8 @@
 
 #include <platform/rect.h>
 
+#include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -30,6 +32,10 @@ public:
 
     /// Fills the sub-menu at `position` of the menu with that id; false when there is none.
     static bool BuildMenu(uint32_t id, int position, QMenu* menu);
+
+    /// The program's icon (154) and the cursor of a dragged slide (900); the system's when the file lacks them.
+    static QIcon Icon(uint32_t id);
+    static QCursor Cursor(uint32_t id, Qt::CursorShape fallback);
 
     /// The picture with that id at its own size times `scale`, or an empty one.
     static QImage Bitmap(uint32_t id, qreal scale = 1);

@@ -1,5 +1,7 @@
 #include "slide_window.h"
 
+#include "files/resource_files.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -36,6 +38,7 @@ CSlideWindow::CSlideWindow(const ShowSettings& settings, int slideCount, Request
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     setWindowTitle(QStringLiteral("Slidora"));
+    setWindowIcon(ResourceFiles::Icon(154));
     const QScreen* screen = frame && frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
     setGeometry(screen->geometry());
     m_advance.setSingleShot(true);

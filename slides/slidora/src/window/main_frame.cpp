@@ -56,6 +56,7 @@ CMainFrame::CMainFrame(Session& session) : m_session(session)
     connect(m_view, &CSlidoraView::playingChanged, this,
             [this](bool playing) { m_menuPanel->setPanelEnabled(!playing); });
     setDocumentTitle(Text(11999));
+    setWindowIcon(ResourceFiles::Icon(154));
     connect(m_view, &CSlidoraView::importEnded, this, [this] {
         if (m_closeAfterImport)
             close();

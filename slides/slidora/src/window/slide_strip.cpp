@@ -223,7 +223,7 @@ void CSlidoraView::mouseMoveEvent(QMouseEvent* event)
                 m_edgeScroll.start(kEdgeScrollMs);
             }
             const bool overCell = strip::CellAt(point, m_cells, m_slides.count(), m_slides.firstVisible()).has_value();
-            setCursor(overCell ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+            setCursor(overCell ? ResourceFiles::Cursor(900, Qt::DragMoveCursor) : QCursor(Qt::ForbiddenCursor));
         }
         return;
     }
