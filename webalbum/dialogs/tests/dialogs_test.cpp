@@ -138,6 +138,7 @@ TEST(Notices, AskAndWarnUntilTheUserSaysNotTo)
         dialog.findChild<QCheckBox*>()->setChecked(true);
         dialog.findChild<QPushButton*>()->click();
     });
+    CMWriteProfileInt("Pagorna", "Warning", 0); // the suite ships it silenced
     CBrowserWarningDlg().run();
     EXPECT_EQ(CMGetProfileInt("Pagorna", "Warning", 0), 1u);
     CBrowserWarningDlg().run(); // no step left: it must not show
