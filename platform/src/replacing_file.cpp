@@ -3,8 +3,12 @@
 #include <platform/file_descriptor.h>
 #include <platform/files.h>
 
+#include <QFile>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,6 +75,95 @@ mode_t CreationMode()
     return 0666 & ~mask;
 }
 
+/// The attribute that marks a work file. Its value is "pictavo-work HOST BOOT PID START NAME": the machine, its boot,
+/// the writer's process and when it started, and the name that the file was given.
+constexpr char kWorkMark[] = "user.pictavo.work";
+constexpr char kWorkMarkStart[] = "pictavo-work";
+
+QByteArray ReadSmallFile(const char* path)
+{
+    const FileDescriptor descriptor(::open(path, O_RDONLY | O_CLOEXEC));
+    if (!descriptor)
+        return {};
+    QByteArray text(4096, '\0');
+    const ssize_t size = ::read(descriptor.get(), text.data(), size_t(text.size()));
+    text.truncate(size > 0 ? size : 0);
+    return text;
+}
+
+QByteArray HostName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return QByteArray(name).replace(' ', '_');
+}
+
+QByteArray BootId()
+{
+    return ReadSmallFile("/proc/sys/kernel/random/boot_id").trimmed();
+}
+
+/// When a process started, in clock ticks since the boot; empty if it does not run.
+QByteArray ProcessStart(const QByteArray& pid)
+{
+    const QByteArray stat = ReadSmallFile(("/proc/" + pid + "/stat").constData());
+    // The command name may hold spaces and parentheses; the fields after it do not.
+    const qsizetype end = stat.lastIndexOf(')');
+    if (end < 0)
+        return {};
+    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    // After the name come the state and then, as the 20th field from there, the start time.
+    return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
+QByteArray WriterIdentity()
+{
+    static const QByteArray identity = [] {
+        const QByteArray pid = QByteArray::number(::getpid());
+        return HostName() + ' ' + BootId() + ' ' + pid + ' ' + ProcessStart("self");
+    }();
+    return identity;
+}
+
+void MarkAsWorkFile(int descriptor, const QByteArray& name)
+{
+    const QByteArray mark = QByteArray(kWorkMarkStart) + ' ' + WriterIdentity() + ' ' + name;
+    // A volume without such attributes leaves the file unmarked: it is then never taken for one of ours.
+    ::fsetxattr(descriptor, kWorkMark, mark.constData(), size_t(mark.size()), 0);
+}
+
+/// Whether the mark names a writer of this machine that has ended, and the file still has the name it was given.
+bool IsAbandoned(const QByteArray& mark, const QByteArray& name)
+{
+    const QList<QByteArray> fields = mark.split(' ');
+    if (fields.size() < 6 || fields[0] != kWorkMarkStart || fields[1] != HostName())
+        return false;
+    const qsizetype nameStart =
+        fields[0].size() + fields[1].size() + fields[2].size() + fields[3].size() + fields[4].size() + 5;
+    if (mark.mid(nameStart) != name)
+        return false;
+    if (fields[2] != BootId())
+        return true;
+    bool number = false;
+    fields[3].toUInt(&number);
+    if (!number)
+        return false;
+    const QByteArray running = ProcessStart(fields[3]);
+    return running.isEmpty() || running != fields[4];
+}
+
+/// Gives an open nameless file a name; fails with `EEXIST` where the name is taken.
+int LinkDescriptor(int descriptor, const NativePath& path)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    // Without /proc, the direct way, which needs a right that not every process has.
+    if (errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
+        return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
+    return -1;
+}
+
 HRESULT SyncFolder(const NativePath& folder)
 {
     const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -90,14 +183,25 @@ ReplacingFile::ReplacingFile(const NativePath& target, const ReplacingOptions& o
     const QByteArray extension = dot > 0 ? name.mid(dot).left(kLongestExtension) : QByteArray();
     // The hidden name must fit where the target's did: a dot, the stem, ".XXXXXX" and the extension.
     const QByteArray stem = name.left(dot > 0 ? dot : name.size()).left(NAME_MAX - 8 - extension.size() - 1);
-    QByteArray pattern = m_target.parent().child("." + stem + ".XXXXXX" + extension).bytes();
-    const int descriptor = ::mkostemps(pattern.data(), extension.size(), O_CLOEXEC);
-    if (descriptor < 0) {
+    int descriptor = ::open(m_target.parent().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, CreationMode());
+    if (descriptor >= 0) {
+        m_nameless = true;
+    } else if (errno == ENOENT || errno == EACCES || errno == EROFS || errno == ENOSPC || errno == EDQUOT ||
+               errno == ENOTDIR) {
         m_file->failure = ResultFromErrno();
         return;
+    } else {
+        // A volume without nameless files.
+        QByteArray pattern = m_target.parent().child("." + stem + ".XXXXXX" + extension).bytes();
+        descriptor = ::mkostemps(pattern.data(), int(extension.size()), O_CLOEXEC);
+        if (descriptor < 0) {
+            m_file->failure = ResultFromErrno();
+            return;
+        }
+        m_temporary = pattern;
+        MarkAsWorkFile(descriptor, NativePath(pattern).name());
+        ::fchmod(descriptor, CreationMode());
     }
-    m_temporary = pattern;
-    ::fchmod(descriptor, CreationMode());
     if (!m_file->open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         m_file->failure = E_FAIL;
@@ -138,16 +242,38 @@ HRESULT ReplacingFile::finishTemporary()
     }
     if (m_options.flush && ::fsync(descriptor) != 0)
         return ResultFromErrno();
-    m_file->close();
     return S_OK;
 }
 
-HRESULT ReplacingFile::commit()
+/// Gives the nameless file the target's name, or, where that is taken and may be replaced, a marked hidden name
+/// that then replaces it.
+HRESULT ReplacingFile::linkInPlace()
 {
-    if (m_temporary.bytes().isEmpty())
-        return FAILED(m_file->failure) ? m_file->failure : E_HANDLE;
-    if (const HRESULT hr = finishTemporary(); FAILED(hr))
-        return hr;
+    if (LinkDescriptor(m_file->handle(), m_target) == 0)
+        return S_OK;
+    if (errno != EEXIST || !m_options.replace)
+        return ResultFromErrno();
+    const QByteArray name = m_target.name();
+    const QByteArray stem = name.left(NAME_MAX - 16);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray hidden =
+            "." + stem + "." + QByteArray::number(uint32_t(::getpid()), 36) + QByteArray::number(attempt, 36);
+        MarkAsWorkFile(m_file->handle(), hidden);
+        const NativePath temporary = m_target.parent().child(hidden);
+        if (LinkDescriptor(m_file->handle(), temporary) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return ResultFromErrno();
+        }
+        m_temporary = temporary;
+        m_nameless = false;
+        return renameInPlace();
+    }
+    return E_ALREADY_EXISTS;
+}
+
+HRESULT ReplacingFile::renameInPlace()
+{
     if (m_options.replace) {
         if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
             return ResultFromErrno();
@@ -155,9 +281,63 @@ HRESULT ReplacingFile::commit()
         return hr;
     }
     m_temporary = QByteArray();
+    return S_OK;
+}
+
+HRESULT ReplacingFile::commit()
+{
+    if (m_temporary.bytes().isEmpty() && !m_nameless)
+        return FAILED(m_file->failure) ? m_file->failure : E_HANDLE;
+    if (const HRESULT hr = finishTemporary(); FAILED(hr))
+        return hr;
+    if (const HRESULT hr = m_nameless ? linkInPlace() : renameInPlace(); FAILED(hr))
+        return hr;
+    m_nameless = false;
+    // The file is in place under its own name: the mark has done its work.
+    ::fremovexattr(m_file->handle(), kWorkMark);
+    m_file->close();
     if (m_options.flush)
         SyncFolder(m_target.parent());
     return S_OK;
+}
+
+int RemoveAbandonedWorkFiles(const NativePath& folder)
+{
+    const FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened)
+        return 0;
+    DIR* listing = ::fdopendir(::dup(opened.get()));
+    if (!listing)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith('.') || name == "." || name == "..")
+            continue;
+        struct stat facts
+        {
+        };
+        if (::fstatat(opened.get(), entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(facts.st_mode) ||
+            facts.st_uid != ::geteuid())
+            continue;
+        const FileDescriptor file(
+            ::openat(opened.get(), entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!file)
+            continue;
+        char mark[1024];
+        const ssize_t size = ::fgetxattr(file.get(), kWorkMark, mark, sizeof mark);
+        if (size <= 0 || !IsAbandoned(QByteArray(mark, size), name))
+            continue;
+        // The same file still has that name: nothing came in its place meanwhile.
+        struct stat now
+        {
+        };
+        if (::fstatat(opened.get(), entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == facts.st_ino &&
+            now.st_dev == facts.st_dev && ::unlinkat(opened.get(), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 HRESULT WriteWholeFile(const NativePath& path, QByteArrayView contents, const ReplacingOptions& options)

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -36,13 +38,15 @@ TEST(ReplacingFileTest, ReplacesTheTargetOnlyOnCommit)
         ASSERT_EQ(out.status(), S_OK);
         out.file().write("new");
         EXPECT_EQ(support::ReadFile(target), kOld);
-        EXPECT_TRUE(out.temporaryPath().endsWith(".jpg"));
-        EXPECT_TRUE(QFileInfo(out.temporaryPath()).fileName().startsWith(u'.'));
+        // The new file has no name until it is whole.
+        EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
         EXPECT_EQ(out.commit(), S_OK);
     }
     EXPECT_EQ(support::ReadFile(target), QByteArray("new"));
     EXPECT_EQ(ModeOf(target), 0640u);
     EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
+    // The mark of a work file does not stay on the saved one.
+    EXPECT_LT(::getxattr(QFile::encodeName(target).constData(), "user.pictavo.work", nullptr, 0), 0);
 }
 
 TEST(ReplacingFileTest, WithoutCommitNothingChangesAndNothingStays)
@@ -93,6 +97,61 @@ TEST(ReplacingFileTest, AWriterKilledMidwayLeavesTheOldFileByteForByte)
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_EQ(support::ReadFile(target), kOld);
+    EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
+}
+
+/// What a work file's mark says: "pictavo-work HOST BOOT PID START NAME".
+QByteArray Mark(const QByteArray& pid, const QByteArray& start, const QByteArray& name)
+{
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    return "pictavo-work " + QByteArray(host) + ' ' + support::ReadFile("/proc/sys/kernel/random/boot_id").trimmed() +
+           ' ' + pid + ' ' + start + ' ' + name;
+}
+
+QByteArray OwnStart()
+{
+    const QByteArray stat = support::ReadFile("/proc/self/stat");
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ')[19];
+}
+
+TEST(ReplacingFileTest, OnlyTheMarkedWorkFilesOfEndedWritersAreRemoved)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const QByteArray ended = QByteArray::number(child);
+    const QByteArray self = QByteArray::number(::getpid());
+    struct Case
+    {
+        const char* name;
+        QByteArray mark;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".IMG_0001.a1b2c3.JPG", Mark(ended, "1", ".IMG_0001.a1b2c3.JPG"), true},
+        // A writer that still runs, and one whose process number a later process has taken.
+        {".IMG_0002.a1b2c3.JPG", Mark(self, OwnStart(), ".IMG_0002.a1b2c3.JPG"), false},
+        {".IMG_0003.a1b2c3.JPG", Mark(self, "1", ".IMG_0003.a1b2c3.JPG"), true},
+        // The name alone, or a mark that names another file, is not enough.
+        {".IMG_0004.a1b2c3.JPG", {}, false},
+        {".IMG_0005.renamed.JPG", Mark(ended, "1", ".IMG_0005.a1b2c3.JPG"), false},
+        {"IMG_0006.JPG", Mark(ended, "1", "IMG_0006.JPG"), false},
+        {".IMG_0007.a1b2c3.JPG", "pictavo-work elsewhere 1 2 3 .IMG_0007.a1b2c3.JPG", false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray path = QFile::encodeName(support::WriteFile(c.name, "partial"));
+        if (!c.mark.isEmpty() &&
+            ::setxattr(path.constData(), "user.pictavo.work", c.mark.constData(), size_t(c.mark.size()), 0) != 0)
+            GTEST_SKIP() << "this volume keeps no extended attributes";
+    }
+    int expected = 0;
+    for (const Case& c : cases)
+        expected += c.removed ? 1 : 0;
+    EXPECT_EQ(RemoveAbandonedWorkFiles(support::TestPath()), expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(support::TestPath(c.name)), !c.removed) << c.name;
 }
 
 TEST(ReplacingFileTest, ALongNameStillHasRoomBesideIt)

@@ -2,10 +2,12 @@
 #include <platform/settings.h>
 
 #include <support/home.h>
+#include <support/programs.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <atomic>
 #include <thread>
@@ -128,14 +130,21 @@ TEST(SettingsTest, ThreadsWriteAndReadAtOnce)
 
 TEST(SettingsTest, ADamagedStoreIsSetAsideAndTheSuiteStartsAfresh)
 {
-    const QString store = ConfigFolder() + "/settings.db";
-    support::WriteFile(store, QByteArray("this is no database, but someone's only notes").repeated(200));
-    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), std::nullopt);
-    const std::optional<QString> aside = DamagedStorePath();
-    ASSERT_TRUE(aside.has_value());
-    EXPECT_TRUE(support::ReadFile(*aside).startsWith("this is no database"));
-    EXPECT_TRUE(WriteNumber(kCommon, "FreeLimit", 7));
-    EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), 7u);
+    // The store is examined when a program first opens it, so a program of its own opens this one.
+    const QString home = support::MakeFolder("damaged home");
+    support::WriteFile(home + "/settings.db",
+                       QByteArray("this is no database, but someone's only notes").repeated(200));
+    qputenv("PICTAVO_HOME", QFile::encodeName(home));
+    const support::ToolResult examined = support::RunTool(support::TestOnlyFile("settings_writer"), {"--examine"});
+    ASSERT_EQ(examined.exitCode, 0) << examined.errors.toStdString();
+    const QStringList lines = examined.text().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(home + "/settings.db.damaged-")) << lines[0].toStdString();
+    EXPECT_TRUE(support::ReadFile(lines[0]).startsWith("this is no database"));
+    EXPECT_EQ(lines[1], "7");
+
+    const support::ToolResult again = support::RunTool(support::TestOnlyFile("settings_writer"), {"--examine"});
+    EXPECT_EQ(again.text(), "sound\n7");
 }
 
 TEST(SettingsTest, ASoundStoreIsNotSetAside)

@@ -18,8 +18,8 @@ constexpr uint64_t kKilobytesPerFrame = 122;
 
 uint64_t ReserveKilobytes()
 {
-    static const uint64_t reserve = CMGetProfileInt(QStringLiteral("Common"), QStringLiteral("FreeLimit"), 102400);
-    return reserve;
+    // Read each time: the store keeps it at hand, and a changed reserve holds at once.
+    return CMGetProfileInt(QStringLiteral("Common"), QStringLiteral("FreeLimit"), 102400);
 }
 
 /// The recording time of `frames`, which stops at the last second of a day.

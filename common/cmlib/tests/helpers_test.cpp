@@ -53,7 +53,9 @@ TEST(FileList, ListThumbnailsAndTheirMark)
     CCMDIB small = CCMDIB::FromImage(support::FlatPicture(QSize(80, 60), Qt::white));
     ASSERT_EQ(CMTLDrawNonSupportMark(&small), S_OK);
     EXPECT_EQ(small.GetPixel(0, 0), RGB(255, 255, 255));
-    EXPECT_NE(small.GetPixel(40, 12), RGB(255, 255, 255));
+    EXPECT_EQ(small.GetPixel(40, 30), RGB(255, 255, 255));
+    // The check mark of a classified picture lies in the lower right corner.
+    EXPECT_EQ(small.GetPixel(64, 44), RGB(0xE8, 0x91, 0x3A));
     support::KeepScreenshot(small.ToImage().scaled(240, 180), "nonsupport-mark");
 
     platform::Archive out;

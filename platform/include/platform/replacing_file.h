@@ -24,6 +24,10 @@ struct ReplacingOptions
 /// The way in which the suite saves: a new file is written beside the target and takes its name once it is complete
 /// and on disk. Until `commit` succeeds the target is untouched; without it the new file is removed.
 ///
+/// The new file has no name while it is written, where the volume allows that, so that a process that is killed
+/// leaves nothing. Where it must have one (to replace a file, or on a volume without nameless files), the name is
+/// hidden and the file carries a mark with the writer's identity, by which `RemoveAbandonedWorkFiles` knows it.
+///
 /// A read-only target is replaced like any other: callers that must ask first test it with `IsReadOnly`.
 class PICTAVO_API ReplacingFile
 {
@@ -38,7 +42,7 @@ public:
     /// The new file, open for reading and writing, without a buffer. A failed write makes `commit` fail.
     QFile& file();
 
-    /// The new file's path, for writers that need one. It is hidden and has the target's extension.
+    /// The new file's hidden name while it has one, else empty.
     QString temporaryPath() const { return m_temporary.toString(); }
 
     HRESULT commit();
@@ -47,12 +51,21 @@ private:
     class WatchedFile;
 
     HRESULT finishTemporary();
+    HRESULT linkInPlace();
+    HRESULT renameInPlace();
 
     NativePath m_target;
     NativePath m_temporary = "";
+    /// The new file has no name yet.
+    bool m_nameless = false;
     ReplacingOptions m_options;
     std::unique_ptr<WatchedFile> m_file;
 };
+
+/// Removes from `folder` the work files of writers that no longer run: hidden files of this user that carry the mark
+/// of a `ReplacingFile` of an ended process of this machine, under the name that the mark records. Nothing else goes,
+/// whatever its name. Gives how many went.
+PICTAVO_API int RemoveAbandonedWorkFiles(const NativePath& folder);
 
 /// Saves `contents` as `path` through a `ReplacingFile`.
 PICTAVO_API HRESULT WriteWholeFile(const NativePath& path, QByteArrayView contents,

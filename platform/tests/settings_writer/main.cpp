@@ -1,6 +1,8 @@
 // Writes numbered settings as fast as it can and says which are done, for the tests of several processes.
 //
 //   settings_writer NAME COUNT
+//   settings_writer --examine      opens the store as a program starting does, says where a damaged one went
+//                                  ("sound" if it was not), then writes and reads back one value
 
 #include <platform/settings.h>
 
@@ -9,6 +11,15 @@
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && QByteArray(argv[1]) == "--examine") {
+        const std::optional<QString> aside = platform::settings::DamagedStorePath();
+        std::printf("%s\n", aside ? qPrintable(*aside) : "sound");
+        const QString key = QStringLiteral("Software\\Tessavo\\Test\\Examined");
+        if (!platform::settings::WriteNumber(key, QStringLiteral("Value"), 7))
+            return 1;
+        std::printf("%u\n", platform::settings::ReadNumber(key, QStringLiteral("Value")).value_or(0));
+        return 0;
+    }
     if (argc != 3)
         return 2;
     const QString key = QStringLiteral("Software\\Tessavo\\Test\\%1").arg(QString::fromUtf8(argv[1]));

@@ -5,13 +5,22 @@
 #include <platform/files.h>
 #include <platform/folders.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <platform/file_descriptor.h>
+#include <platform/settings.h>
+#include <platform/sqlite.h>
+
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -27,6 +36,77 @@ QString& Root()
 {
     static QString root;
     return root;
+}
+
+/// The environment and program folder that every case starts with.
+struct Start
+{
+    QList<QByteArray> environment;
+    QString programFolder;
+};
+
+Start& StartState()
+{
+    static Start start;
+    return start;
+}
+
+void RestoreEnvironment(const QList<QByteArray>& wanted)
+{
+    QList<QByteArray> names;
+    for (char** entry = environ; *entry; ++entry) {
+        const QByteArray text(*entry);
+        names += text.left(text.indexOf('='));
+    }
+    for (const QByteArray& name : names)
+        qunsetenv(name.constData());
+    for (const QByteArray& entry : wanted) {
+        const qsizetype equals = entry.indexOf('=');
+        qputenv(entry.left(equals).constData(), entry.mid(equals + 1));
+    }
+}
+
+/// Removes what a folder holds, opening up folders that a test made read-only.
+void EmptyFolder(const QString& folder, const QStringList& keep = {})
+{
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (keep.contains(name))
+            continue;
+        const QString path = folder + u'/' + name;
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
+            QDirIterator folders(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            ::chmod(QFile::encodeName(path).constData(), 0700);
+            while (folders.hasNext())
+                ::chmod(QFile::encodeName(folders.next()).constData(), 0700);
+            platform::RemoveTree(path);
+        } else {
+            ::unlink(QFile::encodeName(path).constData());
+        }
+    }
+}
+
+/// Removes every stored setting through the store itself, so that this process's cache and every other process
+/// see it.
+void ForgetSettings()
+{
+    const QString path = Root() + QStringLiteral("/pictavo/settings.db");
+    if (!QFileInfo::exists(path))
+        return;
+    QStringList tops;
+    try {
+        platform::sqlite::Database database(path, platform::sqlite::Database::Missing::Fail);
+        platform::sqlite::Statement rows = database.query("SELECT DISTINCT key FROM settings");
+        while (rows.step()) {
+            const QString top = rows.text(0).section(u'\\', 0, 0);
+            if (!tops.contains(top))
+                tops += top;
+        }
+    } catch (const platform::sqlite::Error&) {
+        return;
+    }
+    for (const QString& top : tops)
+        platform::settings::RemoveKey(top);
 }
 
 QString InTest(const QString& path)
@@ -47,12 +127,31 @@ bool MatchesAny(const QString& name, const QStringList& wildcards)
     });
 }
 
-/// Links a file where the volume allows it, or else copies it, so that a program in the copy finds itself there.
+/// Copies a file, never links it: a test that writes its copy must not write the build's own. The volume may share
+/// the blocks until one side changes them.
 bool PlaceFile(const QString& from, const QString& to)
 {
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    const platform::FileDescriptor source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat facts
+    {
+    };
+    if (!source || ::fstat(source.get(), &facts) != 0)
+        return false;
+    const platform::FileDescriptor target(
+        ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, facts.st_mode & 0777));
+    if (!target)
+        return false;
+    if (::ioctl(target.get(), FICLONE, source.get()) == 0)
         return true;
-    return QFile::copy(from, to);
+    for (off_t left = facts.st_size; left > 0;) {
+        const ssize_t copied = ::copy_file_range(source.get(), nullptr, target.get(), nullptr, size_t(left), 0);
+        if (copied <= 0) {
+            ::unlink(QFile::encodeName(to).constData());
+            return QFile::copy(from, to);
+        }
+        left -= copied;
+    }
+    return true;
 }
 
 bool PlaceTree(const QString& from, const QString& to)
@@ -93,6 +192,35 @@ bool EnterTestHome()
         qunsetenv(variable);
     qputenv("LC_ALL", "C.UTF-8");
     return true;
+}
+
+void RememberTestStart()
+{
+    StartState().environment.clear();
+    for (char** entry = environ; *entry; ++entry)
+        StartState().environment += QByteArray(*entry);
+    StartState().programFolder = platform::ProgramFolder();
+}
+
+void RenewTestHome()
+{
+    const Start& start = StartState();
+    RestoreEnvironment(start.environment);
+    if (platform::ProgramFolder() != start.programFolder)
+        platform::SetProgramFolder(start.programFolder);
+    ForgetSettings();
+    if (QGuiApplication::instance())
+        QGuiApplication::clipboard()->clear();
+    const QString root = Root();
+    EmptyFolder(root + QStringLiteral("/files"));
+    EmptyFolder(root + QStringLiteral("/home"));
+    // The store stays open in this process, so its files stay; what they held is gone.
+    EmptyFolder(root + QStringLiteral("/pictavo"),
+                {"settings.db", "settings.db-wal", "settings.db-shm", "settings.db-changes"});
+    // The process keeps its private temporary folder; what lies in it goes.
+    const QString privateTemp = platform::PrivateTempFolder();
+    EmptyFolder(root + QStringLiteral("/tmp"), {QFileInfo(privateTemp).fileName()});
+    EmptyFolder(privateTemp);
 }
 
 void LeaveTestHome()

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kToolLimitMs = 5 * 60 * 1000;
 constexpr int kProgramLimitMs = 60 * 1000;
+constexpr int kWindowLimitMs = 30 * 1000;
 
 QString ProgramPath(const QString& program)
 {
@@ -212,13 +213,20 @@ QString RunningProgram::readLine()
     clock.start();
     while (!m_process.canReadLine() && m_process.state() == QProcess::Running && clock.elapsed() < kProgramLimitMs)
         m_process.waitForReadyRead(100);
+    if (!m_process.canReadLine() && m_process.state() == QProcess::Running)
+        ADD_FAILURE() << m_process.program().toStdString() << " wrote no line within " << kProgramLimitMs / 1000
+                      << " s";
     return QString::fromUtf8(m_process.readLine()).trimmed();
 }
 
 int RunningProgram::waitForExit()
 {
-    if (!m_process.waitForFinished(kProgramLimitMs))
+    if (!m_process.waitForFinished(kProgramLimitMs)) {
+        if (m_process.state() != QProcess::NotRunning)
+            ADD_FAILURE() << m_process.program().toStdString() << " did not end within " << kProgramLimitMs / 1000
+                          << " s";
         return -1;
+    }
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
@@ -247,7 +255,9 @@ qulonglong FindWindow(const QString& title)
 qulonglong WaitForWindow(const QString& title)
 {
     qulonglong window = 0;
-    (void)WaitFor([&] { return (window = FindWindow(title)) != 0; });
+    if (!WaitFor([&] { return (window = FindWindow(title)) != 0; }, std::chrono::milliseconds(kWindowLimitMs)))
+        ADD_FAILURE() << "no window whose title matches \"" << title.toStdString() << "\" came within "
+                      << kWindowLimitMs / 1000 << " s";
     return window;
 }
 

@@ -8,6 +8,12 @@ namespace support {
 /// not be made.
 bool EnterTestHome();
 
+/// Remembers the environment and program folder as every test case is to find them.
+void RememberTestStart();
+
+/// Gives the next test case an empty home: its files, settings and environment as `RememberTestStart` found them.
+void RenewTestHome();
+
 /// Removes what `EnterTestHome` made.
 void LeaveTestHome();
 

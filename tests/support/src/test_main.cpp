@@ -34,6 +34,22 @@ extern "C" __attribute__((visibility("default"))) const char* __tsan_default_sup
 #endif
 
 namespace support {
+namespace {
+
+/// Each case starts in an empty home of its own, whatever ran before it in this process.
+class FreshHomes : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        if (m_started)
+            RenewTestHome();
+        m_started = true;
+    }
+
+    bool m_started = false;
+};
+
+} // namespace
 
 int RunTests(int argc, char** argv, Screen screen)
 {
@@ -48,7 +64,6 @@ int RunTests(int argc, char** argv, Screen screen)
         return 2;
     }
     GiveUpPermissionOverrides();
-    // CTest runs each test in a process of its own, so the process's home is the test's.
     if (!EnterTestHome()) {
         std::fprintf(stderr, "The test's private folders could not be made.\n");
         return 1;
@@ -71,6 +86,8 @@ int RunTests(int argc, char** argv, Screen screen)
     int result = 0;
     {
         platform::Application application(argc, argv);
+        RememberTestStart();
+        testing::UnitTest::GetInstance()->listeners().Append(new FreshHomes);
         result = RUN_ALL_TESTS();
     }
     LeaveTestHome();

@@ -43,53 +43,63 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
     return true;
 }
 
-DialogScript::DialogScript()
+DialogScript::DialogScript(std::chrono::milliseconds stepLimit) : m_stepLimit(stepLimit)
 {
     QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
     m_timer.start(kLookIntervalMs);
+    m_sinceLastStep.start();
 }
 
 DialogScript::~DialogScript()
 {
     m_timer.stop();
-    EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " dialogs that were expected did not come";
+    if (!m_steps.empty()) {
+        ADD_FAILURE() << m_steps.size() << " dialogs that were expected did not come, the first of them "
+                      << m_steps.front().what.toStdString();
+    }
 }
 
-DialogScript& DialogScript::then(std::function<void(QWidget& dialog)> step)
+DialogScript& DialogScript::then(std::function<void(QWidget& dialog)> step, const QString& what)
 {
-    m_steps.push_back(std::move(step));
+    if (m_steps.empty())
+        m_sinceLastStep.restart();
+    m_steps.push_back({std::move(step), what});
     return *this;
 }
 
 DialogScript& DialogScript::answer(QMessageBox::StandardButton button)
 {
-    return then([this, button](QWidget& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        if (!box) {
-            ADD_FAILURE() << "a message box was expected, but " << dialog.metaObject()->className() << " came";
-            Close(dialog);
-            return;
-        }
-        m_messages += box->text();
-        if (QAbstractButton* pressed = box->button(button))
-            pressed->click();
-        else {
-            ADD_FAILURE() << "the message box \"" << box->text().toStdString() << "\" has no such button";
-            Close(dialog);
-        }
-    });
+    return then(
+        [this, button](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            if (!box) {
+                ADD_FAILURE() << "a message box was expected, but " << dialog.metaObject()->className() << " came";
+                Close(dialog);
+                return;
+            }
+            m_messages += box->text();
+            if (QAbstractButton* pressed = box->button(button))
+                pressed->click();
+            else {
+                ADD_FAILURE() << "the message box \"" << box->text().toStdString() << "\" has no such button";
+                Close(dialog);
+            }
+        },
+        QStringLiteral("a message box"));
 }
 
 DialogScript& DialogScript::press(const QString& buttonText)
 {
-    return then([buttonText](QWidget& dialog) {
-        if (QAbstractButton* button = FindButton(dialog, buttonText)) {
-            button->click();
-        } else {
-            ADD_FAILURE() << "the dialog has no button \"" << buttonText.toStdString() << '"';
-            Close(dialog);
-        }
-    });
+    return then(
+        [buttonText](QWidget& dialog) {
+            if (QAbstractButton* button = FindButton(dialog, buttonText)) {
+                button->click();
+            } else {
+                ADD_FAILURE() << "the dialog has no button \"" << buttonText.toStdString() << '"';
+                Close(dialog);
+            }
+        },
+        QStringLiteral("a dialog with the button \"%1\"").arg(buttonText));
 }
 
 DialogScript& DialogScript::ignore(std::function<bool(QWidget& dialog)> test)
@@ -98,8 +108,24 @@ DialogScript& DialogScript::ignore(std::function<bool(QWidget& dialog)> test)
     return *this;
 }
 
+void DialogScript::giveUp()
+{
+    ADD_FAILURE() << "step " << m_stepsDone + 1 << " waited " << m_stepLimit.count() << " ms for "
+                  << m_steps.front().what.toStdString() << ", which did not come";
+    m_steps.clear();
+    // Whatever waits in a dialog that the script did not see as the one it wanted goes on, and the test ends.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && (qobject_cast<QDialog*>(window) || window->isModal()))
+            Close(*window);
+    }
+}
+
 void DialogScript::look()
 {
+    if (!m_steps.empty() && m_sinceLastStep.elapsed() > m_stepLimit.count()) {
+        giveUp();
+        return;
+    }
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog != m_handled)
         m_handled = nullptr;
@@ -113,10 +139,12 @@ void DialogScript::look()
         Close(*dialog);
         return;
     }
-    std::function<void(QWidget&)> step = std::move(m_steps.front());
+    Step step = std::move(m_steps.front());
     m_steps.pop_front();
+    ++m_stepsDone;
+    m_sinceLastStep.restart();
     m_handled = dialog;
-    step(*dialog);
+    step.run(*dialog);
 }
 
 QAbstractButton* FindButton(const QWidget& parent, const QString& text)

@@ -2,19 +2,28 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <platform/settings.h>
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 namespace support {
 namespace {
 
 TEST(SupportTest, EachTestHasAnEmptyHomeOfItsOwn)
 {
+    EXPECT_TRUE(qEnvironmentVariable("LANG").isEmpty());
     const QString home = qEnvironmentVariable("PICTAVO_HOME");
     EXPECT_TRUE(QFileInfo(home).isDir());
     EXPECT_TRUE(ListFolder(TestPath()).isEmpty());
@@ -23,6 +32,27 @@ TEST(SupportTest, EachTestHasAnEmptyHomeOfItsOwn)
     EXPECT_EQ(WriteFile("a/b/c.txt", "x"), TestPath("a/b/c.txt"));
     EXPECT_EQ(ReadFile(TestPath("a/b/c.txt")), QByteArray("x"));
 }
+
+/// Two cases that each find nothing of the other, whichever runs first in the process.
+class FreshHomeTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(FreshHomeTest, NoCaseSeesWhatAnotherLeft)
+{
+    const QString key = QStringLiteral("Software\\Tessavo\\SupportTest");
+    EXPECT_TRUE(ListFolder(TestPath()).isEmpty());
+    EXPECT_TRUE(ListFolder(QDir::homePath()).isEmpty());
+    EXPECT_EQ(platform::settings::ReadNumber(key, "Left"), std::nullopt);
+    EXPECT_TRUE(qEnvironmentVariable("PICTAVO_CARDS").isEmpty());
+    WriteFile("left.txt", "x");
+    WriteFile(QDir::homePath() + "/left.txt", "x");
+    MakeCard();
+    EXPECT_TRUE(platform::settings::WriteNumber(key, "Left", uint32_t(GetParam())));
+    qputenv("LANG", "de_DE.UTF-8");
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, FreshHomeTest, testing::Values(1, 2));
 
 TEST(SupportTest, FilePermissionsBindEvenRoot)
 {
@@ -56,6 +86,16 @@ TEST(SupportTest, AProgramFolderOfItsOwnLoadsFromItself)
     EXPECT_TRUE(names.contains("settings_writer"));
     EXPECT_FALSE(names.contains("libPlatformUi.so"));
     EXPECT_FALSE(std::ranges::any_of(names, [](const QString& name) { return name.startsWith("test_"); }));
+    // A copy, never a link: what a test writes there does not reach the build's own file.
+    const QString copy = folder + "/libPlatform.so";
+    const QString built = QCoreApplication::applicationDirPath() + "/libPlatform.so";
+    struct stat copyFacts
+    {
+    }, builtFacts{};
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &copyFacts), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(built).constData(), &builtFacts), 0);
+    EXPECT_NE(copyFacts.st_ino, builtFacts.st_ino);
+    EXPECT_EQ(ReadFile(copy), ReadFile(built));
 
     QProcess loader;
     loader.start("ldd", {folder + "/settings_writer"});
@@ -120,6 +160,28 @@ TEST(SupportTest, WaitsForConditionsAndAnswersDialogs)
     EXPECT_EQ(box.clickedButton(), later);
     EXPECT_EQ(script.messages(), QStringList{"Create a new one?"});
     EXPECT_TRUE(script.isDone());
+}
+
+TEST(SupportTest, ADialogThatNeverComesFailsInTimeAndFreesWhatWaited)
+{
+    // Code under test waits for a window that the script does not see as the message box it expects.
+    QDialog waiting;
+    waiting.setWindowTitle("Not modal");
+    QEventLoop loop;
+    QObject::connect(&waiting, &QDialog::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialogScript script(std::chrono::milliseconds(200));
+            script.answer();
+            waiting.show();
+            loop.exec();
+        },
+        "waited 200 ms for a message box, which did not come");
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(waiting.isVisible());
 }
 
 TEST(SupportTest, AFullDiskFailsWritesInsteadOfEndingTheProcess)

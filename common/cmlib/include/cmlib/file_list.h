@@ -40,7 +40,7 @@ PICTAVO_API int CMTLSyGetImage(const CCmFileInfo* info, QList<QImage>* images);
 /// Makes `picture` a list thumbnail, in place, and appends it to `images`. Returns its index, or -1.
 PICTAVO_API int CMTLSyGetImageEx(CCMDIB* picture, QList<QImage>* images);
 
-/// Draws the "not supported" mark over a 24-bit list thumbnail. 0x80070032 for any other picture.
+/// Draws the check mark of a classified picture over a 24-bit list thumbnail. 0x80070032 for any other picture.
 PICTAVO_API HRESULT CMTLDrawNonSupportMark(CCMDIB* picture);
 
 /// Stores or loads a list thumbnail, which may be a null image.

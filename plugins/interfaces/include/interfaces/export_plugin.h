@@ -55,6 +55,9 @@ struct EXPORTINFO
 PICTAVO_ENTRY HRESULT GetNumOfType(int32_t* count);
 /// Describes `type`. E_INVALIDARG for a null `info`; for a type that it does not have: 0, and `info` as it was.
 PICTAVO_ENTRY HRESULT GetInfo(int32_t type, EXPORTINFO* info);
+/// The hint that tells the user how to start `type`: `which` 0 words it for the button, 1 for the menu. E_FAIL, and an
+/// empty text, for a type or a `which` that the plug-in does not have.
+PICTAVO_ENTRY HRESULT GetErrorString(int32_t type, int32_t which, QString* text);
 /// How the user chooses the files: 0 among the selected, expanded or all files; 1 the selected files;
 /// `kNoFileChoice` none. A type that does not care leaves `*mode` as it was.
 PICTAVO_ENTRY HRESULT GetFileMode(int32_t type, int32_t* mode);

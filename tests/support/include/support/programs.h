@@ -43,7 +43,8 @@ private:
 /// The mouse, keyboard and screen of a test declared with `X11`. Points are on the screen.
 namespace desktop {
 
-/// Waits for a visible window whose title matches the regular expression and gives its id; 0 if none comes.
+/// Waits for a visible window whose title matches the regular expression and gives its id; if none comes within
+/// 30 s, fails the test, naming the title, and gives 0.
 qulonglong WaitForWindow(const QString& title);
 /// The same without waiting.
 qulonglong FindWindow(const QString& title);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -12,20 +13,25 @@
 
 namespace support {
 
-/// Handles events until `condition` holds. The limit only ends a test that has failed, so it is generous.
+/// Handles events until `condition` holds; false once `limit` has passed. The limit only ends a test that has failed,
+/// so it is generous; the caller's assertion names what it waited for.
 [[nodiscard]] bool WaitFor(const std::function<bool()>& condition,
                            std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 /// Plays the user for modal dialogs, which block the test's own code. Each one that opens gets the next step, which
-/// must close it. A dialog for which no step is left is rejected and fails the test, as does a step left over.
+/// must close it. A dialog for which no step is left is rejected and fails the test, as does a step left over. A step
+/// whose dialog has not come within its limit fails the test, naming what it waited for, and every dialog then
+/// open is closed, so that code that waits in one goes on.
 class DialogScript
 {
 public:
-    DialogScript();
+    static constexpr std::chrono::seconds kStepLimit{30};
+
+    explicit DialogScript(std::chrono::milliseconds stepLimit = kStepLimit);
     ~DialogScript();
 
-    /// The next dialog is handed to `step`.
-    DialogScript& then(std::function<void(QWidget& dialog)> step);
+    /// The next dialog is handed to `step`; `what` says which dialog the test waits for.
+    DialogScript& then(std::function<void(QWidget& dialog)> step, const QString& what = QStringLiteral("a dialog"));
     /// The next dialog is a message box: its text is kept and `button` is pressed.
     DialogScript& answer(QMessageBox::StandardButton button = QMessageBox::Ok);
     /// In the next dialog, the button with this text (without "&") is pressed.
@@ -38,9 +44,19 @@ public:
     bool isDone() const { return m_steps.empty(); }
 
 private:
-    void look();
+    struct Step
+    {
+        std::function<void(QWidget&)> run;
+        QString what;
+    };
 
-    std::deque<std::function<void(QWidget&)>> m_steps;
+    void look();
+    void giveUp();
+
+    std::deque<Step> m_steps;
+    int m_stepsDone = 0;
+    std::chrono::milliseconds m_stepLimit;
+    QElapsedTimer m_sinceLastStep;
     std::function<bool(QWidget&)> m_ignored;
     QStringList m_messages;
     /// The dialog that the last step was given, while it is still up: closing may take a moment.

@@ -1,0 +1,215 @@
+#include "retouchdoc/layout_definition.h"
+
+#include "retouchdoc/settings.h"
+
+#include <basisel/common_functions.h>
+
+#include <platform/folders.h>
+#include <platform/ini_file.h>
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+constexpr qsizetype kSectionNameLength = 31;
+constexpr int kLastGradientDirection = GradientMirroredRadial;
+
+/// Reads numbers as "%d, %d, ..." does: each after optional blanks, with a comma straight after each but the last.
+/// Nothing when fewer than `count` could be read.
+std::optional<std::vector<int>> ScanNumbers(QStringView text, int count)
+{
+    std::vector<int> numbers;
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            if (at >= text.size() || text[at] != u',')
+                return std::nullopt;
+            ++at;
+        }
+        while (at < text.size() && text[at].isSpace())
+            ++at;
+        const qsizetype start = at;
+        if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+            ++at;
+        const qsizetype digits = at;
+        while (at < text.size() && text[at].isDigit())
+            ++at;
+        if (at == digits)
+            return std::nullopt;
+        bool ok = false;
+        const qlonglong value = text.mid(start, at - start).toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        numbers.push_back(static_cast<int>(value));
+    }
+    return numbers;
+}
+
+/// A whole number as the INI readers take one: the leading digits of the value, 0 when there are none, the default
+/// when the key is missing.
+int ReadInteger(const platform::IniFile& ini, const QString& section, const QString& key, int defaultValue)
+{
+    const std::optional<QString> value = ini.value(section, key);
+    if (!value)
+        return defaultValue;
+    const std::optional<std::vector<int>> number = ScanNumbers(*value, 1);
+    return number ? number->front() : 0;
+}
+
+QString ReadString(const platform::IniFile& ini, const QString& section, const QString& key)
+{
+    return ini.value(section, key).value_or(QString());
+}
+
+/// "r, g, b" from the low eight bits of each number.
+std::optional<COLORREF> ReadColour(const platform::IniFile& ini, const QString& section, const QString& key)
+{
+    const std::optional<std::vector<int>> rgb = ScanNumbers(ReadString(ini, section, key), 3);
+    if (!rgb)
+        return std::nullopt;
+    return RGB((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+}
+
+int16_t FrameShapeOf(int type)
+{
+    switch (type) {
+    case 1:
+        return ShapeRoundRectangle;
+    case 2:
+        return ShapeEllipse;
+    case 3:
+        return ShapeHeart;
+    default:
+        return ShapeRectangle;
+    }
+}
+
+} // namespace
+
+int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
+{
+    const platform::IniFile ini(path);
+    const QString info = QStringLiteral("LayInfo");
+    if (ReadString(ini, QStringLiteral("Header"), QStringLiteral("LayDefVer"))
+            .compare(QLatin1String("V1.0"), Qt::CaseInsensitive) != 0)
+        return 0;
+    layout->nKind = 10;
+
+    const QString icon = ReadString(ini, info, QStringLiteral("Icon"));
+    if (icon.isEmpty())
+        return 0;
+    layout->strIcon = QFileInfo(path).absolutePath() + u'/' + icon;
+
+    const std::optional<std::vector<int>> size = ScanNumbers(ReadString(ini, info, QStringLiteral("Size")), 2);
+    if (!size || (*size)[0] < 0 || (*size)[1] < 0 ||
+        uint64_t((*size)[0]) * uint64_t((*size)[1]) > uint64_t(retouch::GetPixelLimit()))
+        return 0;
+    layout->nWidth = (*size)[0];
+    layout->nHeight = (*size)[1];
+
+    const QString background = ReadString(ini, info, QStringLiteral("BackColor")).left(kSectionNameLength);
+    if (background.isEmpty())
+        return 0;
+    const int type = ReadInteger(ini, background, QStringLiteral("Type"), -1);
+    if (type == BackgroundSolid) {
+        const std::optional<COLORREF> colour = ReadColour(ini, background, QStringLiteral("Color"));
+        if (!colour)
+            return 0;
+        layout->clrBk = *colour;
+    } else if (type == BackgroundGradient) {
+        const int space = ReadInteger(ini, background, QStringLiteral("ColorSpace"), -1);
+        const int easing = ReadInteger(ini, background, QStringLiteral("Interpolation"), -1);
+        const int direction = ReadInteger(ini, background, QStringLiteral("Direction"), -1);
+        const std::optional<COLORREF> first = ReadColour(ini, background, QStringLiteral("Color1"));
+        const std::optional<COLORREF> second = ReadColour(ini, background, QStringLiteral("Color2"));
+        if (!first || !second || (space != 0 && space != 1) || (easing != 0 && easing != 1) || direction < 0 ||
+            direction > kLastGradientDirection)
+            return 0;
+        layout->clrGrad.nClrSpc = static_cast<int16_t>(space);
+        layout->clrGrad.nInterp = static_cast<int16_t>(easing);
+        layout->clrGrad.nShdDir = static_cast<int16_t>(direction);
+        layout->clrGrad.clr1 = *first;
+        layout->clrGrad.clr2 = *second;
+    } else {
+        return 0;
+    }
+    layout->nBkType = static_cast<int16_t>(type);
+
+    const int count = ReadInteger(ini, info, QStringLiteral("FrameNum"), 0);
+    // Each frame is a line of the section: a count beyond them cannot be right, and would only cost memory.
+    if (count < 1 || count > ini.entries(info).size())
+        return 0;
+    layout->nFrames = count;
+    layout->rcFrames.assign(size_t(count), Rect{});
+    layout->vsFrames.assign(size_t(count), DefaultFrameStyle());
+    for (int i = 0; i < count; ++i) {
+        const QString value = ReadString(ini, info, QStringLiteral("Frame_%1").arg(i, 2, 10, QLatin1Char('0')));
+        const qsizetype comma = value.indexOf(u',');
+        if (comma < 0)
+            return 0;
+        const std::optional<std::vector<int>> r = ScanNumbers(QStringView(value).mid(comma + 1), 4);
+        if (!r)
+            return 0;
+        layout->rcFrames[size_t(i)] = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
+        const QString style = value.left(comma);
+        VECSHAPE& shape = layout->vsFrames[size_t(i)];
+        shape.nShape = FrameShapeOf(ReadInteger(ini, style, QStringLiteral("Type"), 0));
+        shape.shpAtr.nLinWid = static_cast<int16_t>(ReadInteger(ini, style, QStringLiteral("LineWidth"), 0));
+        shape.shpAtr.clrLine = ReadColour(ini, style, QStringLiteral("Color")).value_or(0);
+    }
+
+    if (count == 1)
+        return layout->nWidth == 0 && layout->nHeight == 0 && layout->rcFrames[0] == Rect{} ? 1 : 0;
+    if (layout->nWidth == 0 || layout->nHeight == 0)
+        return 0;
+    const Rect page{0, 0, layout->nWidth, layout->nHeight};
+    for (const Rect& frame : layout->rcFrames) {
+        if (frame.isEmpty() || frame.intersected(page) != frame)
+            return 0;
+    }
+    return 1;
+}
+
+namespace retouch {
+
+QString LayoutFolder()
+{
+    const QString folder = GetLayoutDir();
+    return folder.isEmpty() ? platform::ProgramFolder() + QStringLiteral("/LayDef") : folder;
+}
+
+std::vector<LAYOUTDEF> ReadLayouts(const QString& folder)
+{
+    QStringList files;
+    CCF::FindFile(folder, QStringLiteral("*.def"), &files);
+    std::vector<LAYOUTDEF> layouts;
+    for (const QString& file : files) {
+        LAYOUTDEF layout;
+        if (ReadLayoutDefinition(file, &layout))
+            layouts.push_back(std::move(layout));
+    }
+    return layouts;
+}
+
+bool ChooseLayoutForPhotos(const std::vector<LAYOUTDEF>& layouts, int photos, LAYOUTDEF* chosen)
+{
+    if (layouts.empty())
+        return false;
+    for (const LAYOUTDEF& layout : layouts) {
+        if (layout.nFrames >= photos) {
+            *chosen = layout;
+            return true;
+        }
+    }
+    const LAYOUTDEF* largest = &layouts.front();
+    for (const LAYOUTDEF& layout : layouts) {
+        if (layout.nFrames >= largest->nFrames)
+            largest = &layout;
+    }
+    *chosen = *largest;
+    return true;
+}
+
+} // namespace retouch

@@ -1,0 +1,445 @@
+#include "retouchdoc/settings.h"
+
+#include <platform/folders.h>
+#include <platform/ini_file.h>
+#include <platform/settings.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <unistd.h>
+
+namespace retouch {
+
+namespace {
+
+const QString kDataDir = QStringLiteral("DataDir");
+const QString kIpc = QStringLiteral("IPC");
+const QString kLastDir = QStringLiteral("LastDir");
+const QString kTextDefaults = QStringLiteral("DfaTxt");
+const QString kDrawDefaults = QStringLiteral("DfaDraw");
+constexpr qsizetype kRegistryBaseLength = 255;
+constexpr qsizetype kLastDirLength = 256;
+constexpr qsizetype kFaceNameLength = 31;
+
+QString& Base()
+{
+    static QString base = QString::fromLatin1(kDefaultRegistryBase);
+    return base;
+}
+
+int g_marginX = 3;
+int g_marginY = 3;
+
+QString KeyOf(const QString& subkey)
+{
+    return Base() + subkey;
+}
+
+/// Binds each field of a record to its value name, so that loading and saving walk one list.
+template <class Record>
+struct Field
+{
+    const char* name;
+    enum Width { Byte, Short, Long } width;
+    size_t offset;
+    uint32_t defaultValue;
+};
+
+#define RETOUCH_FIELD(Record, member, width, value)                                                                    \
+    {                                                                                                                  \
+#member, Field < Record> ::width, offsetof(Record, member), value                                              \
+    }
+
+// The text fields of "DfaTxt" other than the two strings, with their defaults.
+const Field<ATR_TXT_2D> kTextFields[] = {
+    RETOUCH_FIELD(ATR_TXT_2D, nSizeX, Short, 20),      RETOUCH_FIELD(ATR_TXT_2D, nSizeY, Short, 20),
+    RETOUCH_FIELD(ATR_TXT_2D, bBold, Byte, 0),         RETOUCH_FIELD(ATR_TXT_2D, bItalic, Byte, 0),
+    RETOUCH_FIELD(ATR_TXT_2D, clrFil_nType, Short, 0), RETOUCH_FIELD(ATR_TXT_2D, clrFil_clrSld, Long, 0),
+    RETOUCH_FIELD(ATR_TXT_2D, nFilOpc, Short, 100),    RETOUCH_FIELD(ATR_TXT_2D, bShadow, Byte, 0),
+    RETOUCH_FIELD(ATR_TXT_2D, clrSdw, Long, 0),        RETOUCH_FIELD(ATR_TXT_2D, nSdwOpc, Short, 100),
+    RETOUCH_FIELD(ATR_TXT_2D, nSdwX, Short, 5),        RETOUCH_FIELD(ATR_TXT_2D, nSdwY, Short, 5),
+    RETOUCH_FIELD(ATR_TXT_2D, nSdwSft, Short, 0),      RETOUCH_FIELD(ATR_TXT_2D, bEdge, Byte, 0),
+    RETOUCH_FIELD(ATR_TXT_2D, clrEdg, Long, 0),        RETOUCH_FIELD(ATR_TXT_2D, nEdgOpc, Short, 100),
+    RETOUCH_FIELD(ATR_TXT_2D, nEdgWid, Short, 1),      RETOUCH_FIELD(ATR_TXT_2D, nEdgSft, Short, 0),
+    RETOUCH_FIELD(ATR_TXT_2D, nAlign, Short, 0),       RETOUCH_FIELD(ATR_TXT_2D, nOrient, Short, 0),
+};
+
+struct GradientField
+{
+    const char* name;
+    size_t offset;
+    bool colour;
+    uint32_t defaultValue;
+};
+const GradientField kGradientFields[] = {
+    {"clrFil_clrGrad_nClrSpc", offsetof(CLR_GRAD, nClrSpc), false, 0},
+    {"clrFil_clrGrad_nInterp", offsetof(CLR_GRAD, nInterp), false, 0},
+    {"clrFil_clrGrad_nShdDir", offsetof(CLR_GRAD, nShdDir), false, 0},
+    {"clrFil_clrGrad_clr1", offsetof(CLR_GRAD, clr1), true, 0},
+    {"clrFil_clrGrad_clr2", offsetof(CLR_GRAD, clr2), true, 0xFFFFFF},
+};
+
+// The background shape's fields in "DfaTxt" and the drawing attributes in "DfaDraw".
+const Field<VECSHAPE> kShapeFields[] = {
+    RETOUCH_FIELD(VECSHAPE, nShape, Short, 0),
+    RETOUCH_FIELD(VECSHAPE, dwOptn, Long, 0),
+};
+const Field<SHPATR> kTextShapeAttrFields[] = {
+    {"shpAtr_nLinWid", Field<SHPATR>::Short, offsetof(SHPATR, nLinWid), 1},
+    {"shpAtr_nBrShp", Field<SHPATR>::Short, offsetof(SHPATR, nBrShp), 1},
+    {"shpAtr_nEdgSft", Field<SHPATR>::Short, offsetof(SHPATR, nEdgSft), 0},
+    {"shpAtr_clrLine", Field<SHPATR>::Long, offsetof(SHPATR, clrLine), 0},
+    {"shpAtr_nLinOpc", Field<SHPATR>::Short, offsetof(SHPATR, nLinOpc), 100},
+    {"shpAtr_clrFill", Field<SHPATR>::Long, offsetof(SHPATR, clrFill), 0xFFFFFF},
+    {"shpAtr_nFilOpc", Field<SHPATR>::Short, offsetof(SHPATR, nFilOpc), 100},
+};
+const Field<SHPATR> kDrawFields[] = {
+    {"LinWid", Field<SHPATR>::Short, offsetof(SHPATR, nLinWid), 1},
+    {"BrShp", Field<SHPATR>::Short, offsetof(SHPATR, nBrShp), 1},
+    {"EdgSft", Field<SHPATR>::Short, offsetof(SHPATR, nEdgSft), 0},
+    {"clrLine", Field<SHPATR>::Long, offsetof(SHPATR, clrLine), 0},
+    {"LinOpc", Field<SHPATR>::Short, offsetof(SHPATR, nLinOpc), 100},
+    {"clrFill", Field<SHPATR>::Long, offsetof(SHPATR, clrFill), 0xFFFFFF},
+    {"FilOpc", Field<SHPATR>::Short, offsetof(SHPATR, nFilOpc), 100},
+};
+
+#undef RETOUCH_FIELD
+
+// A stored value goes into a narrower field by its low bits; a 16-bit field is stored sign-extended.
+template <class Record>
+void LoadFields(const QString& subkey, Record& record, const Field<Record>* fields, size_t count)
+{
+    auto* base = reinterpret_cast<uint8_t*>(&record);
+    for (size_t i = 0; i < count; ++i) {
+        const Field<Record>& f = fields[i];
+        const uint32_t value = ReadRegDword(subkey, QString::fromLatin1(f.name), f.defaultValue);
+        if (f.width == Field<Record>::Byte)
+            base[f.offset] = static_cast<uint8_t>(value);
+        else if (f.width == Field<Record>::Short)
+            *reinterpret_cast<int16_t*>(base + f.offset) = static_cast<int16_t>(value);
+        else
+            *reinterpret_cast<uint32_t*>(base + f.offset) = value;
+    }
+}
+
+template <class Record>
+bool SaveFields(const QString& subkey, const Record& record, const Field<Record>* fields, size_t count)
+{
+    const auto* base = reinterpret_cast<const uint8_t*>(&record);
+    bool ok = true;
+    for (size_t i = 0; i < count; ++i) {
+        const Field<Record>& f = fields[i];
+        uint32_t value = 0;
+        if (f.width == Field<Record>::Byte)
+            value = base[f.offset];
+        else if (f.width == Field<Record>::Short)
+            value = static_cast<uint32_t>(int32_t{*reinterpret_cast<const int16_t*>(base + f.offset)});
+        else
+            value = *reinterpret_cast<const uint32_t*>(base + f.offset);
+        ok = WriteRegDword(subkey, QString::fromLatin1(f.name), value) && ok;
+    }
+    return ok;
+}
+
+/// The record's character set and pitch for an installed face: a Unicode face, fixed or variable pitch.
+struct FaceInfo
+{
+    bool found = false;
+    bool scalable = false;
+    uint8_t charSet = 0;
+    uint8_t pitchAndFamily = 0;
+};
+
+FaceInfo LookUpFace(const QString& face)
+{
+    FaceInfo info;
+    if (!qGuiApp || face.isEmpty() || !QFontDatabase::families().contains(face, Qt::CaseInsensitive))
+        return info;
+    info.found = true;
+    info.scalable = QFontDatabase::isScalable(face);
+    constexpr uint8_t kUnicodeCharSet = 1;
+    constexpr uint8_t kFixedPitch = 1;
+    constexpr uint8_t kVariablePitch = 2;
+    info.charSet = kUnicodeCharSet;
+    info.pitchAndFamily = QFontDatabase::isFixedPitch(face) ? kFixedPitch : kVariablePitch;
+    return info;
+}
+
+void ApplyFace(ATR_TXT_2D& attributes, const QString& face)
+{
+    attributes.SetFontName(face);
+    const FaceInfo info = LookUpFace(face);
+    attributes.nCharSet = info.charSet;
+    attributes.nPitchAndFamily = info.pitchAndFamily;
+}
+
+uint64_t PhysicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? uint64_t(pages) * uint64_t(pageSize) : 0;
+}
+
+} // namespace
+
+QString ReadRegistryBase()
+{
+    const platform::IniFile ini(platform::ProgramFolder() + QStringLiteral("/retouchio.ini"));
+    const std::optional<QString> position = ini.value(QStringLiteral("Registry"), QStringLiteral("Position"));
+    if (!position || position->isEmpty())
+        return QString::fromLatin1(kDefaultRegistryBase);
+    return position->left(kRegistryBaseLength);
+}
+
+QString RegistryBase()
+{
+    return Base();
+}
+
+void SetRegistryBase(const QString& base)
+{
+    Base() = base;
+}
+
+uint32_t ReadRegDword(const QString& subkey, const QString& name, uint32_t defaultValue)
+{
+    return platform::settings::ReadNumber(KeyOf(subkey), name).value_or(defaultValue);
+}
+
+bool WriteRegDword(const QString& subkey, const QString& name, uint32_t value)
+{
+    return platform::settings::WriteNumber(KeyOf(subkey), name, value);
+}
+
+QString ReadRegString(const QString& subkey, const QString& name)
+{
+    return platform::settings::ReadText(KeyOf(subkey), name).value_or(QString());
+}
+
+bool WriteRegString(const QString& subkey, const QString& name, const QString& text)
+{
+    return platform::settings::WriteText(KeyOf(subkey), name, text);
+}
+
+QString GetLayoutDir()
+{
+    return ReadRegString(kDataDir, QStringLiteral("LayDir"));
+}
+
+QString GetPhotoDir()
+{
+    return ReadRegString(kDataDir, QStringLiteral("PhotoDir"));
+}
+
+QString GetTextureDir()
+{
+    return ReadRegString(kDataDir, QStringLiteral("TexDir"));
+}
+
+QString GetTextStyleDir()
+{
+    return ReadRegString(kDataDir, QStringLiteral("TxtstyDir"));
+}
+
+QString GetCmdLineArgs()
+{
+    return ReadRegString(kIpc, QStringLiteral("CmdLineArgs"));
+}
+
+bool SetCmdLineArgs(const QString& arguments)
+{
+    return WriteRegString(kIpc, QStringLiteral("CmdLineArgs"), arguments);
+}
+
+QString GetQrtFileName()
+{
+    return ReadRegString(kIpc, QStringLiteral("QrtFileName"));
+}
+
+QStringList GetBackgroundPhotos()
+{
+    const int32_t count = static_cast<int32_t>(ReadRegDword(kIpc, QStringLiteral("BgFileNum"), 0));
+    QStringList photos;
+    if (count < 1)
+        return photos;
+    // Another program may state any count; only the names that exist bound how far it is worth reading.
+    static const QRegularExpression numbered(QStringLiteral("^BgFileName_(\\d+)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int highest = 0;
+    for (const QString& name : platform::settings::ValueNames(KeyOf(kIpc))) {
+        if (const QRegularExpressionMatch match = numbered.match(name); match.hasMatch()) {
+            bool ok = false;
+            const int n = match.captured(1).toInt(&ok);
+            if (ok && n <= count && QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) == match.captured(1))
+                highest = std::max(highest, n);
+        }
+    }
+    for (int n = 1; n <= highest; ++n)
+        photos << ReadRegString(kIpc, QStringLiteral("BgFileName_%1").arg(n, 2, 10, QLatin1Char('0')));
+    return photos;
+}
+
+bool SetFileSaved(const QString& path)
+{
+    return WriteRegString(kIpc, QStringLiteral("FileSaved"), path);
+}
+
+QString GetLastDir(FileDialog dialog)
+{
+    const QString name = dialog == FileDialog::Open ? QStringLiteral("FileOpen") : QStringLiteral("FileSave");
+    const QString folder = ReadRegString(kLastDir, name);
+    if (!folder.isEmpty())
+        return folder;
+    return QDir::currentPath().left(kLastDirLength);
+}
+
+bool SetLastDir(FileDialog dialog, const QString& folder)
+{
+    const QString name = dialog == FileDialog::Open ? QStringLiteral("FileOpen") : QStringLiteral("FileSave");
+    return WriteRegString(kLastDir, name, folder);
+}
+
+AttributeSets& Attributes()
+{
+    static AttributeSets sets = [] {
+        AttributeSets s;
+        s.defaultTextShape = DefaultTextShapeRecord();
+        s.currentTextShape = s.defaultTextShape;
+        return s;
+    }();
+    return sets;
+}
+
+VECSHAPE DefaultTextShapeRecord()
+{
+    VECSHAPE shape;
+    shape.nShape = ShapeNone;
+    shape.dwOptn = 0;
+    shape.shpAtr = SHPATR{};
+    return shape;
+}
+
+void LoadDefaultTextAttr()
+{
+    ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
+    attributes = ATR_TXT_2D();
+    LoadFields(kTextDefaults, attributes, kTextFields, std::size(kTextFields));
+    auto* gradient = reinterpret_cast<uint8_t*>(&attributes.clrFil_clrGrad);
+    for (const GradientField& f : kGradientFields) {
+        const uint32_t value = ReadRegDword(kTextDefaults, QString::fromLatin1(f.name), f.defaultValue);
+        if (f.colour)
+            *reinterpret_cast<uint32_t*>(gradient + f.offset) = value;
+        else
+            *reinterpret_cast<int16_t*>(gradient + f.offset) = static_cast<int16_t>(value);
+    }
+    attributes.clrFil_strTex = ReadRegString(kTextDefaults, QStringLiteral("clrFil_strTex"));
+
+    // Text is drawn from glyph outlines, so the face must be scalable: an unscalable default gives way to Arial.
+    const QString face = ReadRegString(kTextDefaults, QStringLiteral("szFont"));
+    if (!face.isEmpty()) {
+        ApplyFace(attributes, face.left(kFaceNameLength));
+    } else if (const FaceInfo info = LookUpFace(attributes.FontName()); info.found && !info.scalable) {
+        ApplyFace(attributes, QStringLiteral("Arial"));
+    }
+
+    VECSHAPE& shape = Attributes().defaultTextShape;
+    shape = DefaultTextShapeRecord();
+    LoadFields(kTextDefaults, shape, kShapeFields, std::size(kShapeFields));
+    LoadFields(kTextDefaults, shape.shpAtr, kTextShapeAttrFields, std::size(kTextShapeAttrFields));
+}
+
+bool SaveDefaultTextAttr()
+{
+    const ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
+    bool ok = WriteRegString(kTextDefaults, QStringLiteral("szFont"), attributes.FontName());
+    ok = SaveFields(kTextDefaults, attributes, kTextFields, std::size(kTextFields)) && ok;
+    const auto* gradient = reinterpret_cast<const uint8_t*>(&attributes.clrFil_clrGrad);
+    for (const GradientField& f : kGradientFields) {
+        const uint32_t value = f.colour ? *reinterpret_cast<const uint32_t*>(gradient + f.offset)
+                                        : uint32_t(int32_t{*reinterpret_cast<const int16_t*>(gradient + f.offset)});
+        ok = WriteRegDword(kTextDefaults, QString::fromLatin1(f.name), value) && ok;
+    }
+    ok = WriteRegString(kTextDefaults, QStringLiteral("clrFil_strTex"), attributes.clrFil_strTex) && ok;
+    const VECSHAPE& shape = Attributes().defaultTextShape;
+    ok = SaveFields(kTextDefaults, shape, kShapeFields, std::size(kShapeFields)) && ok;
+    ok = SaveFields(kTextDefaults, shape.shpAtr, kTextShapeAttrFields, std::size(kTextShapeAttrFields)) && ok;
+    return ok;
+}
+
+void LoadDefaultDrawAttr()
+{
+    SHPATR& attributes = Attributes().defaultDrawAttr;
+    attributes = SHPATR{};
+    LoadFields(kDrawDefaults, attributes, kDrawFields, std::size(kDrawFields));
+}
+
+bool SaveDefaultDrawAttr()
+{
+    return SaveFields(kDrawDefaults, Attributes().defaultDrawAttr, kDrawFields, std::size(kDrawFields));
+}
+
+int ScreenMarginFor(double dotsPerInch)
+{
+    return static_cast<int>(dotsPerInch * 0.0315 + 0.5);
+}
+
+void LoadSettings()
+{
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    g_marginX = ScreenMarginFor(screen ? screen->logicalDotsPerInchX() : 96.0);
+    g_marginY = ScreenMarginFor(screen ? screen->logicalDotsPerInchY() : 96.0);
+    SetRegistryBase(ReadRegistryBase());
+    AttributeSets& sets = Attributes();
+    LoadDefaultDrawAttr();
+    sets.currentDrawAttr = sets.defaultDrawAttr;
+    LoadDefaultTextAttr();
+    sets.currentTextAttr = sets.defaultTextAttr;
+    sets.currentTextShape = sets.defaultTextShape;
+    GetPixelLimit();
+}
+
+int ScreenMarginX()
+{
+    return g_marginX;
+}
+
+int ScreenMarginY()
+{
+    return g_marginY;
+}
+
+int64_t PixelLimitFor(uint64_t physicalBytes)
+{
+    return static_cast<int64_t>(physicalBytes / 6);
+}
+
+int64_t GetPixelLimit()
+{
+    static const int64_t limit = PixelLimitFor(PhysicalMemory());
+    return limit;
+}
+
+QString FileExtensionOf(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+bool HasExtension(const QString& path, const QString& extension)
+{
+    if (path.isEmpty())
+        return false;
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return false;
+    return name.mid(dot + 1).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace retouch

@@ -1,0 +1,517 @@
+#include "retouchdoc/text_object.h"
+
+#include "box_handles.h"
+
+#include "retouchdoc/text_shapes.h"
+
+#include <basisel/string_ex.h>
+#include <letterel/text_2d.h>
+#include <sketchel/vec_shape.h>
+
+#include <platform/archive.h>
+#include <platform/text_encoding.h>
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+/// Rounds a positive or negative size ratio the way the stored sizes always were: half up, then toward zero.
+int RoundSize(double v)
+{
+    return static_cast<int>(v + 0.5);
+}
+
+int16_t ClampSize(int size)
+{
+    return static_cast<int16_t>(std::clamp(size, CObjText::kMinimumSize, CObjText::kMaximumSize));
+}
+
+/// Scales a shadow offset or an edge width along with the font, keeping a positive one positive.
+int16_t ScaleKeepingSign(int value, double ratio, int maximum)
+{
+    const int scaled = std::min(RoundSize(value * ratio), maximum);
+    return static_cast<int16_t>(std::max(scaled, value > 0 ? 1 : 0));
+}
+
+bool Intersect(const Rect& a, const Rect& b)
+{
+    return !a.normalized().intersected(b.normalized()).isEmpty();
+}
+
+bool InterfaceReadsRightToLeft()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::Arabic || language == QLocale::Hebrew;
+}
+
+/// The characters of each line, the line breaks left out, and how many of them are wide.
+struct CharacterCount
+{
+    int all = 0;
+    int wide = 0;
+};
+
+CharacterCount CountCharacters(const QString& text)
+{
+    QStringList lines;
+    CStringEx::BreakLines(text, &lines);
+    CharacterCount count;
+    for (const QString& line : lines) {
+        const CStringEx characters(line);
+        const int n = characters.GetCharCount();
+        count.all += n;
+        for (int i = 0; i < n; ++i)
+            count.wide += platform::IsFullWidth(characters.GetChar(i)) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+CObjText::CObjText() : m_bRtl(InterfaceReadsRightToLeft()) {}
+
+CObjText::CObjText(const Rect& rect)
+    : CObjComm(rect), m_bRtl(InterfaceReadsRightToLeft()),
+      m_ptTail(rect.left + (rect.right - rect.left) / 12, rect.bottom + (rect.bottom - rect.top) / 2)
+{}
+
+void CObjText::Serialize(platform::Archive& archive)
+{
+    CObjComm::Serialize(archive);
+    archive.exchange(m_strText);
+    m_atr.Serialize(archive);
+    int16_t padding = 0;
+    SHPATR& s = m_vecShape.shpAtr;
+    archive.exchange(m_vecShape.nShape, padding, m_vecShape.dwOptn, s.nLinWid, s.nBrShp, s.nEdgSft);
+    padding = 0;
+    archive.exchange(padding, s.clrLine, s.nLinOpc);
+    padding = 0;
+    archive.exchange(padding, s.clrFill, s.nFilOpc);
+    padding = 0;
+    int32_t x = m_ptTail.x();
+    int32_t y = m_ptTail.y();
+    archive.exchange(padding, x, y);
+    m_ptTail = {x, y};
+}
+
+QSize CObjText::MeasureBody(const ATR_TXT_2D& attributes) const
+{
+    CText2D text;
+    text.SetAttr(m_strText, attributes);
+    Rect body;
+    text.CalcBndRect(&body, nullptr, nullptr);
+    return body.size();
+}
+
+void CObjText::RefitKeepingTail()
+{
+    const Rect old = m_rcObj;
+    const double rx = old.width() != 0 ? double(m_ptTail.x() - old.left) / old.width() : 0;
+    const double ry = old.height() != 0 ? double(m_ptTail.y() - old.top) / old.height() : 0;
+    const QSize body = MeasureBody(m_atr);
+    m_rcObj.right = m_rcObj.left + body.width() + kMargin;
+    m_rcObj.bottom = m_rcObj.top + body.height() + kMargin;
+    if (old.width() != 0)
+        m_ptTail.setX(m_rcObj.left + static_cast<int>(m_rcObj.width() * rx));
+    if (old.height() != 0)
+        m_ptTail.setY(m_rcObj.top + static_cast<int>(m_rcObj.height() * ry));
+}
+
+void CObjText::SetText(const QString& text)
+{
+    m_strText = text;
+    RefitKeepingTail();
+}
+
+void CObjText::SetAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
+{
+    m_atr = attributes;
+    m_vecShape = shape;
+    RefitKeepingTail();
+}
+
+void CObjText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
+{
+    if (attributes)
+        *attributes = m_atr;
+    if (shape)
+        *shape = m_vecShape;
+}
+
+void CObjText::SetAttrPart(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part)
+{
+    switch (part) {
+    case PartShape:
+        if (shape) {
+            m_vecShape.nShape = shape->nShape;
+            m_vecShape.dwOptn = shape->dwOptn;
+        }
+        break;
+    case PartFont:
+        if (attributes) {
+            std::memcpy(m_atr.szFont, attributes->szFont, sizeof m_atr.szFont);
+            m_atr.nCharSet = attributes->nCharSet;
+            m_atr.nPitchAndFamily = attributes->nPitchAndFamily;
+        }
+        break;
+    case PartSize:
+        if (attributes) {
+            m_atr.nSizeX = attributes->nSizeX;
+            m_atr.nSizeY = attributes->nSizeY;
+        }
+        break;
+    case PartColour:
+        if (attributes)
+            m_atr.clrFil_clrSld = attributes->clrFil_clrSld;
+        break;
+    case PartOrientation:
+        if (attributes)
+            m_atr.nOrient = attributes->nOrient;
+        break;
+    case PartShapeFill:
+        if (shape)
+            m_vecShape.shpAtr.clrFill = shape->shpAtr.clrFill;
+        break;
+    case PartShapeOpacity:
+        if (shape) {
+            m_vecShape.shpAtr.nLinOpc = shape->shpAtr.nLinOpc;
+            m_vecShape.shpAtr.nFilOpc = shape->shpAtr.nFilOpc;
+        }
+        break;
+    default:
+        break;
+    }
+    RefitKeepingTail();
+}
+
+void CObjText::SetRect(const Rect& rect)
+{
+    const Rect target = rect.normalized();
+    const Rect old = m_rcObj.normalized();
+    // A degenerate old box gives no ratio: the tail and the sizes stay.
+    if (old.width() != 0)
+        m_ptTail.setX(target.left +
+                      static_cast<int>(int64_t{target.width()} * (m_ptTail.x() - old.left) / old.width()));
+    if (old.height() != 0)
+        m_ptTail.setY(target.top +
+                      static_cast<int>(int64_t{target.height()} * (m_ptTail.y() - old.top) / old.height()));
+
+    const int oldBodyW = old.width() - kMargin;
+    const int oldBodyH = old.height() - kMargin;
+    const int newBodyW = target.width() - kMargin;
+    const int newBodyH = target.height() - kMargin;
+    const bool turned = IsVertical() && !IsMostlyDBCS();
+    // Vertical Latin text lies turned, so the box's width follows the characters' height.
+    const int acrossOld = turned ? oldBodyH : oldBodyW;
+    const int acrossNew = turned ? newBodyH : newBodyW;
+    const int alongOld = turned ? oldBodyW : oldBodyH;
+    const int alongNew = turned ? newBodyW : newBodyH;
+    const int sizeX =
+        acrossOld != 0 ? ClampSize(RoundSize(double(acrossNew) * m_atr.nSizeX / acrossOld)) : m_atr.nSizeX;
+    const int sizeY = alongOld != 0 ? ClampSize(RoundSize(double(alongNew) * m_atr.nSizeY / alongOld)) : m_atr.nSizeY;
+
+    if (m_atr.bShadow) {
+        if (m_atr.nSizeX != 0)
+            m_atr.nSdwX = ScaleKeepingSign(m_atr.nSdwX, double(sizeX) / m_atr.nSizeX, kMaximumShadowOffset);
+        if (m_atr.nSizeY != 0)
+            m_atr.nSdwY = ScaleKeepingSign(m_atr.nSdwY, double(sizeY) / m_atr.nSizeY, kMaximumShadowOffset);
+    }
+    if (m_atr.bEdge && m_atr.nSizeY != 0)
+        m_atr.nEdgWid = ScaleKeepingSign(m_atr.nEdgWid, double(sizeY) / m_atr.nSizeY, kMaximumEdgeWidth);
+    m_atr.nSizeX = static_cast<int16_t>(sizeX);
+    m_atr.nSizeY = static_cast<int16_t>(sizeY);
+
+    const QSize body = MeasureBody(m_atr);
+    m_rcObj = {target.left, target.top, target.left + body.width() + kMargin, target.top + body.height() + kMargin};
+}
+
+Rect CObjText::OuterRect(const Rect& body, const ATR_TXT_2D& attributes) const
+{
+    return CText2D::CalcBndRect(body, attributes);
+}
+
+Rect CObjText::GetBndRect() const
+{
+    const Rect shape = CalcShapeRect(OuterRect(m_rcObj, m_atr), &m_vecShape, IsVertical());
+    return CVecShape(m_vecShape).CalcBndRect(shape, m_ptTail);
+}
+
+Rect CObjText::CalcShapeBndRect(const Rect& rect) const
+{
+    return CVecShape(m_vecShape).CalcBndRect(CalcShapeRect(rect, &m_vecShape, IsVertical()), m_ptTail);
+}
+
+int CObjText::GetHandleCount() const
+{
+    return IsCalloutShape(m_vecShape.nShape) ? 9 : 8;
+}
+
+QPoint CObjText::GetHandlePos(int handle, const PageMapping& view) const
+{
+    if (handle == HandleTail)
+        return m_ptTail;
+    ATR_TXT_2D scaled = m_atr;
+    const int zoom = view.Zoom();
+    scaled.Scale(zoom);
+    const QSize body = MeasureBody(scaled);
+    const float factor = zoom * 0.01f;
+    const Rect box{m_rcObj.left, m_rcObj.top, m_rcObj.left + static_cast<int>(body.width() / factor) + kMargin,
+                   m_rcObj.top + static_cast<int>(body.height() / factor) + kMargin};
+    return BoxHandlePos(box, handle);
+}
+
+Qt::CursorShape CObjText::GetHandleCursor(int handle) const
+{
+    return handle == HandleTail ? Qt::CrossCursor : BoxHandleCursor(handle);
+}
+
+Rect CObjText::ClientBound(const Rect& client, const PageMapping& view, const ATR_TXT_2D& scaled, const VECSHAPE& shape,
+                           Rect* body, Rect* shapeRect) const
+{
+    const QSize size = MeasureBody(scaled);
+    const int margin = view.Zoom() * kMargin / 100;
+    *body = {client.left, client.top, client.left + size.width() + margin, client.top + size.height() + margin};
+    *shapeRect = CalcShapeRect(OuterRect(*body, scaled), &shape, IsVertical());
+    return CVecShape(shape).CalcBndRect(*shapeRect, view.PageToClient(m_ptTail));
+}
+
+void CObjText::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
+{
+    const Rect client = view.PageToClientRect(m_rcObj);
+    const QPoint tail = view.PageToClient(m_ptTail);
+    VECSHAPE shape = m_vecShape;
+    shape.shpAtr.nLinWid = static_cast<int16_t>(view.ScaleLineWidth(shape.shpAtr.nLinWid));
+    ATR_TXT_2D scaled = m_atr;
+    scaled.Scale(view.Zoom());
+
+    Rect body;
+    Rect shapeRect;
+    const Rect bound = ClientBound(client, view, scaled, shape, &body, &shapeRect);
+    if (!Intersect(bound, clip))
+        return;
+    const QSize inset = view.PageToClientSize({4, 4});
+    body = {body.left + inset.width(), body.top + inset.height(), body.right - inset.width(),
+            body.bottom - inset.height()};
+    const Rect drawClip = clip.intersected(image->GetRect());
+
+    if (DrawsLineBands(shape))
+        DrawLineBands(image, body, scaled, shape, tail, drawClip);
+    else
+        CVecShape(shape).Render(image, shapeRect, tail, drawClip);
+
+    CText2D text;
+    text.SetAttr(m_strText, scaled);
+    text.Render(image, body, drawClip);
+}
+
+void CObjText::DrawLineBands(CDib24* image, const Rect& body, const ATR_TXT_2D& scaled, const VECSHAPE& shape,
+                             QPoint tail, const Rect& clip) const
+{
+    CText2D text;
+    text.SetAttr(m_strText, scaled);
+    std::vector<Rect> lines;
+    int ascent = 0;
+    if (!text.CalcLinePos(body, &lines, &ascent))
+        return;
+    const int style = BandStyleOf(shape);
+    const int size = BandSizeOf(shape);
+    const bool vertical = scaled.IsVertText();
+    CVecShape renderer(shape);
+    for (Rect band : lines) {
+        const int thickness = vertical ? band.width() : band.height();
+        int d = 0;
+        if (style == 1)
+            d = std::max((thickness / 3) * size / 10, 2);
+        else if (style == 2 || style == 3)
+            d = thickness / 3 + (thickness / 3) * size / 10;
+        if (!vertical) {
+            if (style == 1 || style == 2)
+                band.top = band.bottom - d;
+            else if (style == 3)
+                band.bottom = band.top + d;
+            band = band.inflated(6, 0);
+        } else {
+            if (style == 1 || style == 2) {
+                band.right = band.left + d;
+            } else if (style == 3) {
+                band.left = band.right - d;
+                band.right -= scaled.nSizeX / 10;
+            }
+            band = band.inflated(0, 6);
+        }
+        renderer.Render(image, band, tail, clip);
+    }
+}
+
+Rect CObjText::CalcViewBndRect(const Rect& client, const PageMapping& view) const
+{
+    if (view.Zoom() == 100)
+        return client;
+    VECSHAPE shape = m_vecShape;
+    shape.shpAtr.nLinWid = static_cast<int16_t>(view.ScaleLineWidth(shape.shpAtr.nLinWid));
+    ATR_TXT_2D scaled = m_atr;
+    scaled.Scale(view.Zoom());
+    Rect body;
+    Rect shapeRect;
+    Rect bound = ClientBound(client, view, scaled, shape, &body, &shapeRect);
+    bound.right = std::max(bound.right, client.right);
+    bound.bottom = std::max(bound.bottom, client.bottom);
+    return bound;
+}
+
+void CObjText::DrawTracker(QPainter* painter, const PageMapping& view) const
+{
+    DrawTextOutline(painter, view.PageToClientRect(m_rcObj), view.PageToClientRect(GetBndRect()), view);
+}
+
+void CObjText::Move(int dx, int dy, bool withTail)
+{
+    m_rcObj = m_rcObj.translated(dx, dy);
+    if (withTail)
+        m_ptTail += QPoint(dx, dy);
+}
+
+bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* painter, const PageMapping& view)
+{
+    if (handle < HandleTopLeft || handle > HandleTail)
+        return false;
+    const Rect oldRect = m_rcObj;
+    const QPoint oldTail = m_ptTail;
+    const int16_t oldSizeX = m_atr.nSizeX;
+    const int16_t oldSizeY = m_atr.nSizeY;
+
+    if (handle == HandleTail) {
+        if (!m_rcObj.contains(point))
+            m_ptTail = point;
+    } else {
+        const Rect old = m_rcObj;
+        const int nl = DragsLeft(handle) ? point.x() : old.left;
+        const int nt = DragsTop(handle) ? point.y() : old.top;
+        const int nr = DragsRight(handle) ? point.x() : old.right;
+        const int nb = DragsBottom(handle) ? point.y() : old.bottom;
+        int growth = std::numeric_limits<int>::min();
+        if (DragsLeft(handle))
+            growth = std::max(growth, old.left - point.x());
+        if (DragsTop(handle))
+            growth = std::max(growth, old.top - point.y());
+        if (DragsRight(handle))
+            growth = std::max(growth, point.x() - old.right);
+        if (DragsBottom(handle))
+            growth = std::max(growth, point.y() - old.bottom);
+
+        const int w = old.width() - kMargin;
+        const int h = old.height() - kMargin;
+        const auto scale = [](int length, int size, int from) {
+            return from == 0 ? kMinimumSize : RoundSize(double(length) * size / from);
+        };
+        int sizeX = 0;
+        int sizeY = 0;
+        const TextKind kind = GetTextKind();
+        if (!IsVertical() || kind == KindAllWide) {
+            sizeX = scale(nr - nl - kMargin, m_atr.nSizeX, w);
+            sizeY = scale(nb - nt - kMargin, m_atr.nSizeY, h);
+        } else if (kind == KindNoWide) {
+            sizeX = scale(nb - nt - kMargin, m_atr.nSizeX, h);
+            sizeY = scale(nr - nl - kMargin, m_atr.nSizeY, w);
+        } else {
+            sizeX = sizeY = scale(w + growth, m_atr.nSizeX, w);
+        }
+        m_atr.nSizeX = ClampSize(sizeX);
+        m_atr.nSizeY = ClampSize(sizeY);
+
+        const QSize body = MeasureBody(m_atr);
+        m_rcObj.right = m_rcObj.left + body.width() + kMargin;
+        m_rcObj.bottom = m_rcObj.top + body.height() + kMargin;
+        // A dragged left or top edge grows the box outward; the opposite edge stays.
+        if (DragsLeft(handle))
+            m_rcObj = m_rcObj.translated(-(m_rcObj.width() - old.width()), 0);
+        if (DragsTop(handle))
+            m_rcObj = m_rcObj.translated(0, -(m_rcObj.height() - old.height()));
+    }
+
+    if (painter)
+        DrawTracker(painter, view);
+    if (!commit) {
+        m_rcObj = oldRect;
+        m_ptTail = oldTail;
+        m_atr.nSizeX = oldSizeX;
+        m_atr.nSizeY = oldSizeY;
+    }
+    return true;
+}
+
+bool CObjText::HitTest(const Rect& rect) const
+{
+    const Rect hit = rect.normalized();
+    if (Intersect(m_rcObj, hit))
+        return true;
+    const Rect outer = OuterRect(m_rcObj, m_atr);
+    if (Intersect(outer, hit))
+        return true;
+    const Rect shape = CalcShapeRect(outer, &m_vecShape, IsVertical());
+    const CVecShape vector(m_vecShape);
+    if (IsCalloutShape(m_vecShape.nShape))
+        return vector.PtInShape(shape, m_ptTail, hit.center());
+    return Intersect(vector.CalcBndRect(shape, m_ptTail), hit);
+}
+
+void CObjText::DrawTextOutline(QPainter* painter, const Rect& textRect, const Rect& bounds,
+                               const PageMapping& view) const
+{
+    ATR_TXT_2D scaled = m_atr;
+    scaled.Scale(view.Zoom());
+    CText2D text;
+    text.SetAttr(m_bRtl ? VisualOrder(m_strText) : m_strText, scaled);
+    if (painter->device() && painter->device()->devType() == QInternal::Image)
+        text.PlotTextBorder(static_cast<QImage*>(painter->device()), textRect);
+    painter->save();
+    painter->setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(bounds.toQRect().adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+bool CObjText::IsMostlyDBCS() const
+{
+    const CharacterCount count = CountCharacters(m_strText);
+    return count.wide > 0 && count.wide * 2 > count.all;
+}
+
+CObjText::TextKind CObjText::GetTextKind() const
+{
+    const CharacterCount count = CountCharacters(m_strText);
+    if (count.all == 0 || count.wide == 0)
+        return KindNoWide;
+    return count.wide == count.all ? KindAllWide : KindMixed;
+}
+
+QString CObjText::VisualOrder(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    QString result;
+    QString pending;
+    for (qsizetype i = characters.size() - 1; i >= 0; --i) {
+        const char32_t c = characters[i];
+        const bool lineBreak = c == u'\n' || c == u'\r';
+        if (lineBreak) {
+            if (c == u'\n' && i > 0 && characters[i - 1] == u'\r')
+                --i;
+            result += pending;
+            pending.clear();
+            result += u'\n';
+        } else if (c >= 0x80) {
+            result += pending;
+            pending.clear();
+            result += QString::fromUcs4(&c, 1);
+        } else {
+            pending.prepend(QChar(c));
+        }
+    }
+    return result + pending;
+}

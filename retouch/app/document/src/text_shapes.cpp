@@ -1,0 +1,47 @@
+#include "retouchdoc/text_shapes.h"
+
+Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical)
+{
+    if (!shape)
+        return text;
+    const int w = text.width();
+    const int h = text.height();
+    const int lw = shape->shpAtr.nLinWid;
+    const int style = BandStyleOf(*shape);
+    int x = 0;
+    int y = 0;
+    switch (shape->nShape) {
+    case ShapeRectangle:
+    case ShapeRoundRectangle:
+        if (style >= 1 && style <= 3) {
+            x = vertical ? 0 : 6;
+            y = vertical ? 6 : 0;
+        } else {
+            x = y = lw + 3;
+        }
+        break;
+    case ShapeRectCallout:
+    case ShapeRoundRectCallout:
+        x = y = 3 + lw;
+        break;
+    case ShapeEllipse:
+    case ShapeEllipseCallout:
+        x = w / 6 + lw;
+        y = h / 6 + lw;
+        break;
+    case ShapeCloudCallout:
+        x = w / 4 + lw;
+        y = h / 4 + lw;
+        break;
+    case ShapeExplosion:
+        x = w / 2 + lw;
+        y = h + lw;
+        break;
+    case ShapeBox3D:
+        x = y = std::min(w / 10, h / 10) + 4;
+        break;
+    default:
+        break;
+    }
+    return text.inflated(x, y);
+}

@@ -1,0 +1,406 @@
+#include "document_support.h"
+
+#include <retouchdoc/object_archive.h>
+#include <retouchdoc/text_object.h>
+#include <retouchdoc/text_shapes.h>
+
+#include <platform/archive.h>
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Rect LineOf(const CObjLine& line)
+{
+    return line.m_rcObj;
+}
+
+CObjText HorizontalText(const QString& text = QStringLiteral("Hello"))
+{
+    CObjText object(Rect{100, 100, 110, 110});
+    object.SetText(text);
+    return object;
+}
+
+} // namespace
+
+TEST(DrawnObjects, BoxesStayNormalisedAndAtLeastSixteenSquare)
+{
+    CObjRect box;
+    box.SetRect({50, 40, 45, 80});
+    EXPECT_EQ(box.m_rcObj, (Rect{45, 40, 61, 80}));
+
+    CObjCircle ellipse(Rect{0, 0, 100, 100});
+    const PageMapping view;
+    // Past the right edge, the left edge stops 16 short of it; the box never flips.
+    ellipse.MoveHandleTo(HandleLeft, {150, 50}, true, nullptr, view);
+    EXPECT_EQ(ellipse.m_rcObj, (Rect{84, 0, 100, 100}));
+    // Without commit the geometry comes back.
+    ellipse.MoveHandleTo(HandleBottomRight, {300, 300}, false, nullptr, view);
+    EXPECT_EQ(ellipse.m_rcObj, (Rect{84, 0, 100, 100}));
+    ellipse.MoveHandleTo(HandleBottomRight, {300, 300}, true, nullptr, view);
+    EXPECT_EQ(ellipse.m_rcObj, (Rect{84, 0, 300, 300}));
+    EXPECT_FALSE(CObjComm().MoveHandleTo(1, {0, 0}, true, nullptr, view));
+}
+
+TEST(DrawnObjects, LinesKeepTheirLengthAndDirection)
+{
+    const PageMapping view;
+    // Both ends on one point: the old direction, up and to the left, stretched to 16 and truncated.
+    CObjLine line(Rect{100, 100, 50, 60});
+    line.SetRect({10, 10, 10, 10});
+    EXPECT_EQ(LineOf(line), (Rect{10, 10, -1, -1}));
+
+    CObjLine flat;
+    flat.SetRect({10, 10, 10, 10});
+    EXPECT_EQ(LineOf(flat), (Rect{10, 10, 21, 21}));
+
+    // Dropping the moved end on the fixed one gives the fixed end plus (11, 11), shorter than 16.
+    CObjLine dragged(Rect{0, 0, 100, 0});
+    dragged.MoveHandleTo(2, {0, 0}, true, nullptr, view);
+    EXPECT_EQ(LineOf(dragged), (Rect{0, 0, 11, 11}));
+
+    // After a drag of end 1, handle 2 is the end that was dragged.
+    CObjLine swapped(Rect{0, 0, 100, 0});
+    swapped.MoveHandleTo(1, {40, 80}, true, nullptr, view);
+    EXPECT_EQ(swapped.GetHandlePos(2, view), QPoint(40, 80));
+    EXPECT_EQ(swapped.GetHandlePos(1, view), QPoint(100, 0));
+}
+
+TEST(DrawnObjects, HitTestsFollowTheDrawnShape)
+{
+    struct Case
+    {
+        int width;
+        int step; ///< the point lies step·√2 from the axis of a 45° line
+        bool hit;
+    };
+    // Within nLinWid / 2 + 1 of the axis: 2 for a 2-pixel line, 5 for a 9-pixel one.
+    for (const Case& c : {Case{2, 1, true}, Case{2, 2, false}, Case{9, 3, true}, Case{9, 4, false}}) {
+        CObjLine line(Rect{0, 0, 200, 200});
+        line.m_shpAtr.nLinWid = static_cast<int16_t>(c.width);
+        const QPoint p(100 + c.step, 100 - c.step);
+        EXPECT_EQ(line.HitTest({p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1}), c.hit) << c.width << " " << c.step;
+    }
+    CObjLine level(Rect{0, 50, 200, 50});
+    EXPECT_TRUE(level.HitTest({99, 49, 101, 51}));
+
+    CObjCircle ellipse(Rect{0, 0, 100, 50});
+    EXPECT_TRUE(ellipse.HitTest({49, 24, 51, 26}));
+    EXPECT_FALSE(ellipse.HitTest({1, 1, 3, 3})); // inside the box, outside the ellipse
+    CObjRect box(Rect{0, 0, 100, 50});
+    EXPECT_TRUE(box.HitTest({1, 1, 3, 3}));
+    EXPECT_FALSE(box.HitTest({100, 10, 102, 12}));
+}
+
+TEST(DrawnObjects, ThinLinesStayVisibleWhenZoomedOut)
+{
+    CDib24 image;
+    image.Create({100, 100}, uint8_t(255));
+    CObjLine line(Rect{0, 100, 200, 100});
+    line.m_shpAtr.nLinWid = 1;
+    line.Render(&image, image.GetRect(), PageMapping({0, 0}, 50));
+    EXPECT_EQ(image.GetPixel(50, 50), 0u);
+
+    CDib24 untouched;
+    untouched.Create({100, 100}, uint8_t(255));
+    line.m_shpAtr.nLinWid = 0;
+    CDib24 blank;
+    blank.Create({100, 100}, uint8_t(255));
+    line.Render(&untouched, untouched.GetRect(), PageMapping({0, 0}, 50));
+    EXPECT_TRUE(SamePixels(untouched, blank));
+}
+
+TEST(DrawnObjects, MoveWithinStopsAtTheBoundsAndReportsTheDeltaUsed)
+{
+    CObjRect box(Rect{180, 10, 200, 30});
+    QPoint delta(5, 3);
+    box.MoveWithin(&delta, {0, 0, 200, 200});
+    EXPECT_EQ(delta, QPoint(0, 3));
+    EXPECT_EQ(box.m_rcObj, (Rect{180, 13, 200, 33}));
+
+    CObjRect other(Rect{20, 20, 40, 40});
+    QPoint back(-30, 0);
+    other.MoveWithin(&back, {0, 0, 200, 200});
+    EXPECT_EQ(back, QPoint(-20, 0));
+}
+
+TEST(DrawnObjects, ShapeRecordsReadBackWhateverThePadding)
+{
+    CObjRect box(Rect{1, 2, 30, 40});
+    box.m_shpAtr = {3, 0, 2, 0x112233, 70, 0x445566, 40};
+    platform::Archive out;
+    box.Serialize(out);
+    ASSERT_EQ(out.bytes().size(), 40);
+    QByteArray bytes = out.bytes();
+    bytes[22] = char(0x7F); // padding after the edge softness
+    bytes[39] = char(0x7F);
+    platform::Archive in(bytes);
+    CObjRect read;
+    read.Serialize(in);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(read.m_rcObj, box.m_rcObj);
+    EXPECT_EQ(read.m_shpAtr, box.m_shpAtr);
+
+    SHPATR colours = box.m_shpAtr;
+    colours.clrFill = 0xABCDEF;
+    colours.nLinWid = 9;
+    read.SetShpAtrPart(&colours, offsetof(SHPATR, clrFill), sizeof colours.clrFill);
+    EXPECT_EQ(read.m_shpAtr.clrFill, 0xABCDEFu);
+    EXPECT_EQ(read.m_shpAtr.nLinWid, 3);
+}
+
+TEST(TextShapes, RoomAroundTheText)
+{
+    struct Case
+    {
+        int16_t shape;
+        uint32_t options;
+        Rect text;
+        bool vertical;
+        Rect expected;
+    };
+    const auto grown = [](Rect r, int x, int y) { return r.inflated(x, y); };
+    const Rect wide{0, 0, 100, 40};
+    const Rect tall{0, 0, 30, 300};
+    for (const Case& c : {
+             Case{ShapeEllipse, 0, wide, false, grown(wide, 18, 8)},
+             Case{ShapeBox3D, 0, tall, false, grown(tall, 7, 7)},
+             Case{ShapeRectangle, 2, wide, false, grown(wide, 6, 0)},
+             Case{ShapeRectangle, 2, wide, true, grown(wide, 0, 6)},
+             Case{ShapeRectangle, 0, wide, false, grown(wide, 5, 5)},
+             Case{ShapeRectCallout, 0, wide, false, grown(wide, 5, 5)},
+             Case{ShapeCloudCallout, 0, wide, false, grown(wide, 27, 12)},
+             Case{ShapeExplosion, 0, wide, false, grown(wide, 52, 42)},
+             Case{ShapeNone, 0, wide, false, wide},
+         }) {
+        VECSHAPE shape;
+        shape.nShape = c.shape;
+        shape.dwOptn = c.options;
+        shape.shpAtr.nLinWid = 2;
+        EXPECT_EQ(CalcShapeRect(c.text, &shape, c.vertical), c.expected) << c.shape;
+    }
+}
+
+TEST(TextObject, SizesItselfToItsText)
+{
+    CObjText text = HorizontalText();
+    const QSize body = text.MeasureBody(text.m_atr);
+    ASSERT_GT(body.width(), 0);
+    EXPECT_EQ(text.m_rcObj, (Rect{100, 100, 110 + body.width(), 110 + body.height()}));
+
+    // New attributes keep the left and top; the box follows the measured size.
+    ATR_TXT_2D bigger = text.m_atr;
+    bigger.nSizeX = bigger.nSizeY = 40;
+    text.SetAttr(bigger, text.m_vecShape);
+    EXPECT_EQ(text.m_rcObj.topLeft(), QPoint(100, 100));
+    EXPECT_GT(text.m_rcObj.width(), body.width() + 10);
+    EXPECT_EQ(text.m_rcObj.size(), text.MeasureBody(text.m_atr) + QSize(10, 10));
+}
+
+TEST(TextObject, TheTailKeepsItsPlaceWhenTheBoxGrows)
+{
+    CObjText text(Rect{0, 0, 120, 60});
+    EXPECT_EQ(text.m_ptTail, QPoint(10, 90));
+    text.m_strText = QStringLiteral("A callout that is long");
+    text.m_vecShape.nShape = ShapeRectCallout;
+    const Rect before = text.m_rcObj;
+    ATR_TXT_2D attributes = text.m_atr;
+    text.SetAttr(attributes, text.m_vecShape);
+    const double ratio = double(text.m_ptTail.x() - text.m_rcObj.left) / text.m_rcObj.width();
+    EXPECT_NEAR(ratio, 10.0 / before.width(), 1.0 / text.m_rcObj.width());
+    EXPECT_EQ(text.GetHandleCount(), 9);
+    EXPECT_EQ(text.GetHandleCursor(HandleTail), Qt::CrossCursor);
+}
+
+TEST(TextObject, HandleDragsChangeTheFontSize)
+{
+    const PageMapping view;
+    CObjText text = HorizontalText();
+    const int bodyWidth = text.m_rcObj.width() - 10;
+    const int sizeY = text.m_atr.nSizeY;
+    text.MoveHandleTo(HandleRight, {text.m_rcObj.right + bodyWidth, 0}, true, nullptr, view);
+    EXPECT_EQ(text.m_atr.nSizeX, 40);
+    EXPECT_EQ(text.m_atr.nSizeY, sizeY);
+
+    // The left edge dragged outward: the right edge stays.
+    CObjText left = HorizontalText();
+    const int right = left.m_rcObj.right;
+    left.MoveHandleTo(HandleLeft, {left.m_rcObj.left - 50, 0}, true, nullptr, view);
+    EXPECT_EQ(left.m_rcObj.right, right);
+    EXPECT_GT(left.m_atr.nSizeX, 20);
+
+    // The sizes stay within 12 and 400 however far the handle goes.
+    CObjText huge = HorizontalText();
+    huge.MoveHandleTo(HandleBottomRight, {100000, 100000}, true, nullptr, view);
+    EXPECT_EQ(huge.m_atr.nSizeX, 400);
+    EXPECT_EQ(huge.m_atr.nSizeY, 400);
+    huge.MoveHandleTo(HandleBottomRight, {0, 0}, true, nullptr, view);
+    EXPECT_EQ(huge.m_atr.nSizeX, 12);
+    EXPECT_EQ(huge.m_atr.nSizeY, 12);
+
+    // The tail moves only to points outside the box.
+    CObjText callout = HorizontalText();
+    const QPoint tail = callout.m_ptTail;
+    callout.MoveHandleTo(HandleTail, callout.m_rcObj.center(), true, nullptr, view);
+    EXPECT_EQ(callout.m_ptTail, tail);
+    callout.MoveHandleTo(HandleTail, {0, 0}, true, nullptr, view);
+    EXPECT_EQ(callout.m_ptTail, QPoint(0, 0));
+}
+
+TEST(TextObject, NewRectanglesRescaleTheText)
+{
+    // A rectangle that would need size 500 gets 400.
+    CObjText text = HorizontalText();
+    const Rect r = text.m_rcObj;
+    text.SetRect({r.left, r.top, r.left + (r.width() - 10) * 25 + 10, r.top + (r.height() - 10) * 25 + 10});
+    EXPECT_EQ(text.m_atr.nSizeX, 400);
+    EXPECT_EQ(text.m_atr.nSizeY, 400);
+
+    // A positive shadow offset stays positive when the text shrinks.
+    CObjText shadowed = HorizontalText();
+    shadowed.m_atr.bShadow = 1;
+    shadowed.m_atr.nSdwX = 1;
+    shadowed.m_atr.nSdwY = 1;
+    const Rect s = shadowed.m_rcObj;
+    shadowed.SetRect({s.left, s.top, s.left + (s.width() - 10) / 2 + 10, s.top + (s.height() - 10) / 2 + 10});
+    EXPECT_EQ(shadowed.m_atr.nSizeX, 12);
+    EXPECT_EQ(shadowed.m_atr.nSdwX, 1);
+    EXPECT_EQ(shadowed.m_atr.nSdwY, 1);
+
+    // Vertical Latin text lies turned: a wider box means taller characters.
+    CObjText vertical = HorizontalText(QStringLiteral("Latin"));
+    ATR_TXT_2D attributes = vertical.m_atr;
+    attributes.nOrient = TextVertical;
+    vertical.SetAttr(attributes, vertical.m_vecShape);
+    const Rect v = vertical.m_rcObj;
+    vertical.SetRect({v.left, v.top, v.left + (v.width() - 10) * 2 + 10, v.bottom});
+    EXPECT_EQ(vertical.m_atr.nSizeX, 20);
+    EXPECT_EQ(vertical.m_atr.nSizeY, 40);
+}
+
+TEST(TextObject, CountsWideCharacters)
+{
+    CObjText text;
+    struct Case
+    {
+        const char* text;
+        CObjText::TextKind kind;
+        bool mostly;
+    };
+    for (const Case& c : {Case{"", CObjText::KindNoWide, false}, Case{"abc", CObjText::KindNoWide, false},
+                          Case{"日本語", CObjText::KindAllWide, true}, Case{"日本a", CObjText::KindMixed, true},
+                          Case{"日ab", CObjText::KindMixed, false}, Case{"日\r\n本", CObjText::KindAllWide, true}}) {
+        text.m_strText = QString::fromUtf8(c.text);
+        EXPECT_EQ(text.GetTextKind(), c.kind) << c.text;
+        EXPECT_EQ(text.IsMostlyDBCS(), c.mostly) << c.text;
+    }
+}
+
+TEST(TextObject, RightToLeftOutlinesRunInVisualOrder)
+{
+    EXPECT_EQ(CObjText::VisualOrder(QString::fromUtf8("abcאב")), QString::fromUtf8("בא") + "abc");
+    EXPECT_EQ(CObjText::VisualOrder(QString::fromUtf8("אb\r\ncד")), QString::fromUtf8("דc\nbא"));
+}
+
+TEST(TextObject, ViewBoundsAtFullSizeAreTheMappedRectangle)
+{
+    CObjText text = HorizontalText();
+    const Rect client{3, 4, 50, 60};
+    EXPECT_EQ(text.CalcViewBndRect(client, PageMapping()), client);
+    const Rect zoomed = text.CalcViewBndRect(client, PageMapping({0, 0}, 200));
+    EXPECT_GE(zoomed.right, client.right);
+    EXPECT_GE(zoomed.bottom, client.bottom);
+}
+
+TEST(TextObject, RecordsReadBack)
+{
+    CObjText text = HorizontalText(QString::fromUtf8("Zwei\r\nZeilen äöü"));
+    text.m_vecShape.nShape = ShapeEllipseCallout;
+    text.m_vecShape.dwOptn = 0x00050002;
+    text.m_vecShape.shpAtr.clrFill = 0x123456;
+    text.m_ptTail = {-7, 300};
+    text.m_atr.bShadow = 1;
+    text.m_atr.nSdwX = -4;
+    platform::Archive out;
+    text.Serialize(out);
+    platform::Archive in(out.bytes());
+    CObjText read;
+    read.Serialize(in);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(read.m_strText, text.m_strText);
+    EXPECT_EQ(read.m_rcObj, text.m_rcObj);
+    EXPECT_TRUE(read.m_atr == text.m_atr);
+    EXPECT_EQ(read.m_vecShape, text.m_vecShape);
+    EXPECT_EQ(read.m_ptTail, text.m_ptTail);
+}
+
+TEST(ObjectArchive, NamesEachClassOnceAndTagsItAfterwards)
+{
+    std::vector<std::unique_ptr<CObjComm>> objects;
+    objects.push_back(std::make_unique<CObjLine>(Rect{0, 0, 20, 20}));
+    objects.push_back(std::make_unique<CObjLine>(Rect{0, 0, 30, 20}));
+    objects.push_back(std::make_unique<CObjRect>(Rect{0, 0, 20, 20}));
+    std::vector<const CObjComm*> pointers;
+    for (const auto& o : objects)
+        pointers.push_back(o.get());
+
+    platform::Archive out;
+    ObjectArchive writer(out);
+    writer.WriteList(pointers);
+    writer.WriteList(pointers);
+    const QByteArray bytes = out.bytes();
+    // Count 3; "CObjLine" named as class 1 (its object is 2); the second line tagged 0x8001 (object 3); "CObjRect"
+    // named as class 4.
+    EXPECT_EQ(bytes.mid(0, 2), QByteArray::fromHex("0300"));
+    EXPECT_EQ(bytes.mid(2, 6), QByteArray::fromHex("ffff00000800"));
+    EXPECT_EQ(bytes.mid(8, 8), QByteArray("CObjLine"));
+    EXPECT_EQ(bytes.mid(16 + 40, 2), QByteArray::fromHex("0180"));
+    EXPECT_EQ(bytes.mid(98, 6), QByteArray::fromHex("ffff00000800"));
+    EXPECT_EQ(bytes.mid(104, 8), QByteArray("CObjRect"));
+    // In the second list every class has its short tag: the line is 1, the rectangle 4.
+    const qsizetype second = 112 + 40;
+    EXPECT_EQ(bytes.mid(second, 4), QByteArray::fromHex("03000180"));
+    EXPECT_EQ(bytes.mid(second + 4 + 40 + 2 + 40, 2), QByteArray::fromHex("0480"));
+
+    platform::Archive in(bytes);
+    ObjectArchive reader(in);
+    std::vector<std::unique_ptr<CObjComm>> first;
+    std::vector<std::unique_ptr<CObjComm>> again;
+    ASSERT_TRUE(reader.ReadList(first, nullptr));
+    ASSERT_TRUE(reader.ReadList(again, nullptr));
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[1]->Class(), ObjectClass::Line);
+    EXPECT_EQ(again[1]->m_rcObj, (Rect{0, 0, 30, 20}));
+    EXPECT_EQ(again[2]->Class(), ObjectClass::Rect);
+}
+
+TEST(ObjectArchive, RefusesWhatNoListHolds)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const QByteArray rect(16, '\0');
+    const QByteArray line = QByteArray::fromHex("ffff00000800") + "CObjLine" + rect + QByteArray(24, '\0');
+    for (const Case& c : {
+             Case{"unknown class", QByteArray::fromHex("0100ffff00000700") + "CObjXyz" + rect},
+             Case{"schema 1", QByteArray::fromHex("0100ffff01000800") + "CObjRect" + rect + QByteArray(24, '\0')},
+             Case{"class tag never named", QByteArray::fromHex("01000580") + rect},
+             Case{"null element", QByteArray::fromHex("01000000") + rect},
+             Case{"object reference", QByteArray::fromHex("01000200") + rect},
+             Case{"count beyond the data", QByteArray::fromHex("ffffffffff7f") + line},
+             Case{"truncated record", QByteArray::fromHex("0100") + line.left(line.size() - 1)},
+         }) {
+        platform::Archive in(c.bytes);
+        ObjectArchive reader(in);
+        std::vector<std::unique_ptr<CObjComm>> objects;
+        EXPECT_FALSE(reader.ReadList(objects, nullptr)) << c.name;
+        EXPECT_TRUE(objects.empty()) << c.name;
+        EXPECT_FALSE(in.ok()) << c.name;
+    }
+}

@@ -1,0 +1,17 @@
+// Reads the retouch program's settings as a second instance would, and prints them one a line.
+//
+//   retouch_settings_peer
+
+#include <retouchdoc/settings.h>
+
+#include <cstdio>
+
+int main()
+{
+    retouch::LoadSettings();
+    const retouch::AttributeSets& sets = retouch::Attributes();
+    std::printf("%s\n", retouch::GetCmdLineArgs().toUtf8().constData());
+    std::printf("%d %d\n", sets.currentTextAttr.nSizeX, sets.currentTextShape.nShape);
+    std::printf("%d\n", sets.currentDrawAttr.nLinWid);
+    return 0;
+}

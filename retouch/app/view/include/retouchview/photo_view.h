@@ -1,0 +1,122 @@
+#pragma once
+
+// The retouch program's one view of its page: the whole page with every frame (layout mode) or one frame enlarged
+// for editing (edit mode), at a zoom, scrolled, painted through a buffer of the view's size. It owns the mapping
+// between page and client coordinates that the document and the objects draw with. For the user-interface thread.
+
+#include <retouchdoc/photo_document.h>
+
+#include <QAbstractScrollArea>
+
+#include <vector>
+
+class CPhotoView : public QAbstractScrollArea, public DocumentView
+{
+    Q_OBJECT
+
+public:
+    /// The zooms that the zoom commands set, in percent.
+    static constexpr int kZooms[] = {25, 50, 100, 200, 300, 400, 500, 600};
+
+    explicit CPhotoView(CPhotoDoc* document, QWidget* parent = nullptr);
+    ~CPhotoView() override;
+
+    CPhotoDoc* Document() const { return m_document; }
+
+    // What the document asks of its view.
+    PageMapping Mapping() const override;
+    void SetExportMode(bool on) override;
+    void FitZoomToSize(QSize size) override;
+    void DeselectAll() override;
+    int CurrentFrame() const override { return m_currentFrame; }
+    void SetHighlightedFrame(int frame) override { m_highlightedFrame = frame; }
+    void AutoScrollToRect(const Rect& page) override;
+    /// New scroll sizes and a repaint of everything.
+    void UpdateAllViews() override;
+
+    int Zoom() const { return m_zoom; }
+    bool IsExportMode() const { return m_exportMode; }
+    int HighlightedFrame() const { return m_highlightedFrame; }
+    /// The page in layout mode, the current frame in edit mode.
+    Rect CurrentRect() const;
+
+    // Display commands. None does anything in export mode.
+    /// One of the zooms above; the views are updated when it changed.
+    void SetZoomCommand(int zoom);
+    /// The zoom that fits the current rectangle into the window; the present zoom for an empty rectangle.
+    int FitZoom() const;
+    void FitWindow();
+    bool CanFitWindow() const;
+    /// One zoom step in (direction 1) or out (−1), keeping the page point under the client point in the middle. A
+    /// step never goes the wrong way.
+    void ZoomStep(int direction, QPoint client);
+    bool IsZoomMode() const { return m_zoomMode; }
+    void SetZoomMode(bool on) { m_zoomMode = on; }
+    bool FrameLines() const { return m_frameLines; }
+    void SetFrameLines(bool on);
+
+    /// Layout mode (all frames) or edit mode on the highlighted frame.
+    void SwitchToEditMode();
+    void SwitchToLayoutMode();
+
+    // Invalidation, in page terms.
+    void InvalidateFrame(int frame);
+    void InvalidateObject(const CObjComm* object);
+
+    /// Scrolls by `amount` client pixels; false when nothing scrolled, as at a fit zoom.
+    bool ScrollStepHorz(bool forward, int amount);
+    bool ScrollStepVert(bool forward, int amount);
+
+    /// The selected objects of the current frame, in selection order; the input of later issues fills it.
+    const std::vector<CObjComm*>& Selection() const { return m_selection; }
+    void Select(CObjComm* object);
+    /// The object that the in-place editor shows itself, left out of the paint.
+    void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
+
+    /// Loads a picture file into the frame, upright; each failure is told to the user and changes nothing. A page
+    /// of one frame takes the photo's size.
+    bool PlacePhotoInFrame(int frame, const QString& path);
+    /// Lays the pictures out: one fills a one-frame page in edit mode, several get the first of `layouts` with room
+    /// for them (or the largest, with a message for those left out). The page is then unmodified when
+    /// `keepUnmodified` is set. Placing cannot be undone: on success the main window drops its undo step.
+    bool PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts);
+
+    /// The next zoom from `zoom` for one step; 0 when there is none in that direction.
+    static int NextZoom(int zoom, int direction);
+
+signals:
+    void zoomChanged(int zoom);
+    /// The mode changed; the main window switches its panes and tools.
+    void modeChanged(bool editMode);
+    /// A photo went into the frame; the effect panel shows it.
+    void photoPlaced(int frame);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    /// The zoom as a multiple of 100 when it is 200 % or more, else 1: scroll positions keep to its multiples.
+    int PixelStep() const;
+    bool IsStepZoom() const;
+    void SetZoom(int zoom);
+    void UpdateScrollBars();
+    void SnapScrollBar(QScrollBar* bar);
+    bool ScrollStep(QScrollBar* bar, bool forward, int amount, int zoomedLength, int clientLength);
+    void DrawMarks(QPainter& painter, const PageMapping& view) const;
+    void DrawFrameLine(QPainter& painter, int frame, const Rect& clip, const PageMapping& view) const;
+
+    CPhotoDoc* m_document;
+    bool m_exportMode = false;
+    bool m_zoomMode = false;
+    int m_zoom = 100;
+    int m_savedZoom = 100;
+    std::vector<CObjComm*> m_selection;
+    int m_highlightedFrame = 0;
+    int m_currentFrame = -1;
+    CDib24 m_backBuffer;
+    bool m_frameLines = true;
+    const CObjComm* m_skipped = nullptr;
+    bool m_snapping = false;
+};

@@ -1,0 +1,106 @@
+// Placing picture files into the frames of the page: one photo fills a one-frame page of its own size, several
+// photos get the first layout with room for them.
+
+#include "retouchview/photo_view.h"
+
+#include <retouchdoc/layout_definition.h>
+#include <retouchdoc/settings.h>
+
+#include <basisel/common_functions.h>
+#include <codecel/codec_still_image.h>
+
+#include <QFileInfo>
+
+namespace {
+
+void Tell(CPhotoDoc* document, const QString& text)
+{
+    if (document->Host())
+        document->Host()->ShowMessage(text);
+}
+
+} // namespace
+
+bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
+{
+    if (path.isEmpty() || frame < 0 || frame >= m_document->FrameCount())
+        return false;
+    if (!CCF::FileExist(path)) {
+        Tell(m_document, tr("File '%1' not found.").arg(path));
+        return false;
+    }
+    const QString unreadable = tr("Unsupported image file format or error in reading image file.");
+    QRTIMGINFO info;
+    if (!CCodecStImg().GetImageInfo(path, &info)) {
+        Tell(m_document, unreadable);
+        return false;
+    }
+    if (uint64_t(std::max(info.nDispWidth, 0)) * uint64_t(std::max(info.nDispHeight, 0)) >
+        uint64_t(retouch::GetPixelLimit())) {
+        Tell(m_document, tr("Photo too big !"));
+        return false;
+    }
+    if (!m_document->SetPhoto(frame, path)) {
+        Tell(m_document, unreadable);
+        return false;
+    }
+
+    // A document made from a picture takes the newest picture's name; a project keeps its own.
+    if (m_document->GetPathName().isEmpty()) {
+        m_document->SetTitle(m_document->DefaultTitle());
+    } else if (!retouch::HasExtension(m_document->GetPathName(), QStringLiteral("qrt"))) {
+        m_document->SetPathName(path);
+        m_document->SetTitle(QFileInfo(path).completeBaseName());
+    }
+
+    if (m_document->FrameCount() == 1) {
+        // The one frame and the page take the photo's size.
+        if (!m_document->Relayout({0, 0}, {m_document->GetFrameRect(0)}, {m_document->GetFrameShape(0)}, 1)) {
+            Tell(m_document, tr("General error."));
+            return false;
+        }
+        SetZoom(FitZoom());
+        UpdateAllViews();
+    }
+    emit photoPlaced(frame);
+    InvalidateFrame(frame);
+    viewport()->repaint();
+    return true;
+}
+
+bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts)
+{
+    if (paths.isEmpty())
+        return false;
+    int frames = 1;
+    if (paths.size() == 1) {
+        const VECSHAPE newFrame;
+        if (!m_document->Relayout({0, 0}, {Rect{}}, {newFrame}, 1) || !PlacePhotoInFrame(0, paths.front()))
+            return false;
+    } else {
+        LAYOUTDEF layout;
+        if (!retouch::ChooseLayoutForPhotos(layouts, int(paths.size()), &layout))
+            return false;
+        const void* background = layout.nBkType == BackgroundSolid ? static_cast<const void*>(&layout.clrBk)
+                                                                   : static_cast<const void*>(&layout.clrGrad);
+        if (!m_document->Relayout({layout.nWidth, layout.nHeight}, layout.rcFrames, layout.vsFrames, layout.nFrames,
+                                  layout.nBkType, background))
+            return false;
+        frames = layout.nFrames;
+        bool any = false;
+        for (int i = 0; i < std::min(int(paths.size()), frames); ++i)
+            any = PlacePhotoInFrame(i, paths[i]) || any;
+        if (!any)
+            return false;
+        if (frames < paths.size())
+            Tell(m_document, tr("Can't find layout with %1 frames, %2 photo(s) opened, %3 photo(s) ignored.")
+                                 .arg(paths.size())
+                                 .arg(frames)
+                                 .arg(paths.size() - frames));
+    }
+    if (frames == 1)
+        SwitchToEditMode();
+    m_document->SetModifiedFlag(!keepUnmodified);
+    UpdateAllViews();
+    return true;
+}

@@ -1,0 +1,132 @@
+#include <retouchview/photo_view.h>
+
+#include <retouchdoc/layout_definition.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A main window that keeps the messages that it is asked to show.
+class MessageHost : public DocumentHost
+{
+public:
+    QStringList shown;
+
+    bool AskOkCancel(const QString&) override { return true; }
+    Choice AskYesNoCancel(const QString&) override { return Choice::No; }
+    void ShowMessage(const QString& text) override { shown << text; }
+    bool ChooseLayout(LAYOUTDEF&, const QString&) override { return false; }
+    void SaveAs() override {}
+    void RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) override {}
+    void SwitchToEditMode() override {}
+    void SwitchToLayoutMode() override {}
+    std::optional<QString> TemplateDocumentName() const override { return QString(); }
+    bool HasActiveDocument() const override { return true; }
+    void ResetTool() override {}
+    void ShowBusy(bool) override {}
+};
+
+LAYOUTDEF Grid(int columns, int rows)
+{
+    LAYOUTDEF layout;
+    layout.nWidth = 200 * columns;
+    layout.nHeight = 200 * rows;
+    layout.nFrames = columns * rows;
+    layout.rcFrames.clear();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            layout.rcFrames.push_back({200 * c + 10, 200 * r + 10, 200 * c + 190, 200 * r + 190});
+    }
+    layout.vsFrames.assign(size_t(layout.nFrames), DefaultFrameStyle());
+    return layout;
+}
+
+LAYOUTDEF Single()
+{
+    LAYOUTDEF layout;
+    layout.nWidth = layout.nHeight = 0;
+    layout.rcFrames = {Rect{}};
+    return layout;
+}
+
+struct Window
+{
+    CPhotoDoc document;
+    MessageHost host;
+    CPhotoView view{&document};
+
+    Window()
+    {
+        document.SetHost(&host);
+        retouch::NewDocumentWithoutPath = true;
+        document.OnNewDocument();
+        view.resize(640, 480);
+        view.show();
+    }
+};
+
+} // namespace
+
+TEST(PlacingPhotos, OnePhotoFillsAPageOfItsOwnSizeUpright)
+{
+    Window window;
+    // Stored 60 × 40 and turned by its orientation: it shows 40 × 60.
+    const QString photo = support::SavePicture(QStringLiteral("turned.jpg"), support::QuarterPicture({60, 40}),
+                                               {QStringLiteral("Orientation#=6")});
+    ASSERT_TRUE(window.view.PlacePhotos({photo}, true, {}));
+    EXPECT_TRUE(window.host.shown.isEmpty());
+    EXPECT_EQ(window.document.m_sizePage, QSize(40, 60));
+    EXPECT_EQ(window.document.GetFrameRect(0), (Rect{0, 0, 40, 60}));
+    EXPECT_EQ(window.view.CurrentFrame(), 0);
+    EXPECT_EQ(window.view.Zoom(), window.view.FitZoom());
+    EXPECT_FALSE(window.document.IsModified());
+    EXPECT_EQ(window.document.GetTitle(), QStringLiteral("turned"));
+    // Turned clockwise: the red top-left quarter is now at the top right.
+    const COLORREF topRight = window.document.Frame(0).pPhoto->GetPixel(35, 5);
+    EXPECT_GT(RedOf(topRight), 200);
+    EXPECT_LT(GreenOf(topRight), 60);
+}
+
+TEST(PlacingPhotos, MorePhotosThanFramesAreReported)
+{
+    Window window;
+    QStringList photos;
+    for (int i = 0; i < 5; ++i)
+        photos << support::SavePicture(QStringLiteral("p%1.png").arg(i), support::PhotoLikePicture({80, 60}, i));
+    ASSERT_TRUE(window.view.PlacePhotos(photos, false, {Single(), Grid(2, 2)}));
+    ASSERT_EQ(window.host.shown.size(), 1);
+    EXPECT_EQ(window.host.shown[0],
+              QStringLiteral("Can't find layout with 5 frames, 4 photo(s) opened, 1 photo(s) ignored."));
+    ASSERT_EQ(window.document.FrameCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(window.document.Frame(i).strPhotoPath, photos[i]);
+    EXPECT_TRUE(window.document.IsModified());
+    EXPECT_EQ(window.view.CurrentFrame(), -1);
+    support::KeepScreenshot(window.view.viewport()->grab().toImage(), QStringLiteral("retouch-view-placed"));
+
+    // Enough frames: no message, and the first layout with room is taken.
+    Window roomy;
+    ASSERT_TRUE(roomy.view.PlacePhotos(photos.mid(0, 3), true, {Single(), Grid(2, 2), Grid(3, 2)}));
+    EXPECT_TRUE(roomy.host.shown.isEmpty());
+    EXPECT_EQ(roomy.document.FrameCount(), 4);
+    EXPECT_FALSE(roomy.view.PlacePhotos(photos, true, {}));
+}
+
+TEST(PlacingPhotos, FilesThatCannotBePlacedLeaveThePageAlone)
+{
+    Window window;
+    const QString good = support::SavePicture(QStringLiteral("good.png"), support::PhotoLikePicture({80, 60}));
+    ASSERT_TRUE(window.view.PlacePhotos({good}, true, {}));
+    const QString missing = support::TestPath(QStringLiteral("missing.jpg"));
+    const QString text = support::WriteFile(QStringLiteral("notes.jpg"), "just some words\n");
+    EXPECT_FALSE(window.view.PlacePhotoInFrame(0, missing));
+    EXPECT_FALSE(window.view.PlacePhotoInFrame(0, text));
+    EXPECT_EQ(window.host.shown, (QStringList{QStringLiteral("File '%1' not found.").arg(missing),
+                                              QStringLiteral("Unsupported image file format or error in reading "
+                                                             "image file.")}));
+    EXPECT_EQ(window.document.Frame(0).strPhotoPath, good);
+    EXPECT_EQ(window.document.m_sizePage, QSize(80, 60));
+}
