@@ -10,14 +10,17 @@
 #include <webalbum/utilities.h>
 
 #include <cmlib/messages.h>
+#include <cmlib/paths.h>
 #include <cmlib/profile.h>
+#include <cmlib/system_info.h>
 #include <cmlib/window_messages.h>
+#include <exportcommon/bitmap_check_box.h>
+#include <exportcommon/page_look.h>
 #include <platform/art.h>
 #include <platform/files.h>
 #include <platform/replacing_file.h>
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
@@ -26,18 +29,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -66,6 +70,37 @@ QString Cleaned(QString text, const QString& forbidden, bool* removed)
     *removed = text.size() != before;
     return text;
 }
+
+/// A group of settings inside the suite's frame, with its caption over the top line.
+class GroupFrame : public QWidget
+{
+public:
+    explicit GroupFrame(const QString& caption) : m_caption(caption) { setContentsMargins(12, 20, 12, 12); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        exportlook::DrawGroupFrame(painter, rect().adjusted(1, 10, -2, -2), m_caption, font());
+    }
+
+private:
+    QString m_caption;
+};
+
+/// The two background options: radio buttons of the suite's drawing, their captions on one line.
+CBitmapCheckBox* BackgroundOption(QWidget* parent, int id, const QString& caption)
+{
+    auto* option = new CBitmapCheckBox(parent);
+    option->Create({0, 0, 60, 24}, parent, id, CBitmapCheckBox::Style::Radio, true);
+    option->setSingleLine(true);
+    option->SetCaption(caption);
+    option->show();
+    return option;
+}
+
+enum ControlId : int { kColourOption = 1002, kImageOption = 1004 };
+
 
 } // namespace
 
@@ -122,28 +157,22 @@ void CPagornaDlg::buildControls()
 {
     m_templateBox = new QComboBox;
     m_templateBox->setIconSize({48, 36});
-    m_colourOption = new QRadioButton(tr("Colour"));
-    m_imageOption = new QRadioButton(tr("Image"));
-    auto* options = new QButtonGroup(this);
-    options->addButton(m_colourOption);
-    options->addButton(m_imageOption);
-    m_swatch = new QPushButton;
+    m_colourOption = BackgroundOption(this, kColourOption, tr("Colour"));
+    m_imageOption = BackgroundOption(this, kImageOption, tr("Image"));
+    m_swatch = new CColourSwatch;
     m_swatch->setToolTip(tr("Background Colour Setting"));
-    m_swatch->setFixedSize(40, 24);
-    m_restoreColour =
-        new QPushButton(platform::ArtIcon(QStringLiteral(":/Pagorna/restore-colours.svg")), tr("Rest std clrs"));
+    m_restoreColour = new CArtPushButton(QStringLiteral(":/Pagorna/restore-colours.svg"), tr("Rest std clrs"));
     m_imagePath = new QLineEdit;
     m_imagePath->setMaxLength(4096);
-    m_browse = new QPushButton(platform::ArtIcon(QStringLiteral(":/Pagorna/browse.svg")), tr("Browse"));
+    m_browse = new CArtPushButton(exportlook::art::kBrowse, tr("Browse"));
     m_title = new QLineEdit;
     m_title->setMaxLength(kMaxTitleLength);
     m_subTitle = new QLineEdit;
     m_subTitle->setMaxLength(kMaxTitleLength);
-    m_previewButton = new QPushButton(platform::ArtIcon(QStringLiteral(":/Pagorna/preview.svg")), tr("Preview"));
-    m_fileOutputButton =
-        new QPushButton(platform::ArtIcon(QStringLiteral(":/Pagorna/file-output.svg")), tr("File Output"));
+    m_previewButton = new CArtPushButton(QStringLiteral(":/Pagorna/preview.svg"), tr("Preview"));
+    m_fileOutputButton = new CArtPushButton(QStringLiteral(":/Pagorna/file-output.svg"), tr("File Output"));
 
-    auto* design = new QGroupBox(tr("Design"));
+    auto* design = new GroupFrame(tr("Design"));
     auto* designLayout = new QGridLayout(design);
     designLayout->addWidget(new QLabel(tr("Template")), 0, 0, 1, 3);
     designLayout->addWidget(m_templateBox, 1, 0, 1, 3);
@@ -154,13 +183,13 @@ void CPagornaDlg::buildControls()
     designLayout->addWidget(m_imageOption, 4, 0);
     designLayout->addWidget(m_imagePath, 5, 0, 1, 2);
     designLayout->addWidget(m_browse, 5, 2);
-    auto* input = new QGroupBox(tr("Input"));
+    auto* input = new GroupFrame(tr("Input"));
     auto* inputLayout = new QVBoxLayout(input);
     inputLayout->addWidget(new QLabel(tr("Title")));
     inputLayout->addWidget(m_title);
     inputLayout->addWidget(new QLabel(tr("Sub-title")));
     inputLayout->addWidget(m_subTitle);
-    auto* output = new QGroupBox(tr("Output"));
+    auto* output = new GroupFrame(tr("Output"));
     auto* outputLayout = new QVBoxLayout(output);
     outputLayout->addWidget(m_previewButton);
     outputLayout->addWidget(m_fileOutputButton);
@@ -186,9 +215,12 @@ void CPagornaDlg::buildControls()
     m_progress->hide();
     m_progressText = new QLabel;
     m_progressText->setTextFormat(Qt::PlainText);
-    m_cancel = new QPushButton(platform::ArtIcon(QStringLiteral(":/Pagorna/cancel.svg")), tr("Cancel"));
+    m_cancel = new CArtPushButton(QStringLiteral(":/Pagorna/cancel.svg"), tr("Cancel"));
     m_cancel->hide();
     m_backHint = new QLabel(tr("Press the BackSpace key to return to the previous page."));
+    m_backHint->hide();
+    connect(m_preview, &QWebEngineView::urlChanged, this,
+            [this] { m_backHint->setVisible(m_preview->history()->canGoBack() && m_progressText->text().isEmpty()); });
     auto* status = new QHBoxLayout;
     status->addWidget(m_progress);
     status->addWidget(m_progressText, 1);
@@ -197,9 +229,28 @@ void CPagornaDlg::buildControls()
     right->addWidget(m_preview, 1);
     right->addLayout(status);
     right->addWidget(m_backHint);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
+    auto* menus = new QMenuBar;
+    QMenu* file = menus->addMenu(tr("&File"));
+    m_readImageAction = file->addAction(tr("&Read Image"), this, &CPagornaDlg::ReadImages);
+    m_fileOutputAction = file->addAction(tr("&File Output"), this, &CPagornaDlg::FileOutput);
+    file->addSeparator();
+    file->addAction(tr("&Close"), this, &CPagornaDlg::reject);
+    QMenu* tool = menus->addMenu(tr("&Tool"));
+    m_previewAction = tool->addMenu(tr("&Output"))->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
+    menus->addMenu(tr("&Help"))->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        // A list template takes at most 1000 pictures.
+        m_readImageAction->setEnabled(
+            m_commandsEnabled && !(m_album.pictureCount() >= 1000 && m_album.settings.nTemplateKind == kListTemplate));
+    });
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menus);
+    layout->addLayout(columns, 1);
+    m_preview->installEventFilter(this);
+    qApp->installEventFilter(this);
 
     connect(m_templateBox, &QComboBox::activated, this, [this](int index) {
         TemplateRecord chosen = m_templates->GetAt(index);
@@ -213,16 +264,18 @@ void CPagornaDlg::buildControls()
         enableCommands(false);
         m_templateTimer.start();
     });
-    connect(m_colourOption, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !m_closing) {
-            m_album.settings.nBgMode = 0;
-            applyBackground();
-            refreshPreview();
-        }
-    });
-    connect(m_imageOption, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on || m_closing)
+    connect(m_colourOption, &CBitmapCheckBox::command, this, [this] {
+        if (m_colourOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
             return;
+        m_imageOption->SetCheck(0);
+        m_album.settings.nBgMode = 0;
+        applyBackground();
+        refreshPreview();
+    });
+    connect(m_imageOption, &CBitmapCheckBox::command, this, [this] {
+        if (m_imageOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
+            return;
+        m_colourOption->SetCheck(0);
         m_album.settings.nBgMode = 1;
         m_album.settings.strBgImage = m_imagePath->text();
         applyBackground();
@@ -307,7 +360,8 @@ bool CPagornaDlg::Start()
         m_templateColour = ApplyTemplate(m_album, m_templates->GetAt(chosen), start.savedBackground, m_work.path());
     }
     m_imagePath->setText(m_album.settings.strBgImage);
-    (m_album.settings.nBgMode == 1 ? m_imageOption : m_colourOption)->setChecked(true);
+    m_imageOption->SetCheck(m_album.settings.nBgMode == 1 ? 1 : 0);
+    m_colourOption->SetCheck(m_album.settings.nBgMode == 1 ? 0 : 1);
     applyBackground();
     m_closing = false;
     refreshPreview();
@@ -348,13 +402,15 @@ void CPagornaDlg::selectTemplate(int index)
         s.strBgImage = TemplateImageText();
         s.nBgMode = 1;
         m_imagePath->setText(s.strBgImage);
-        m_imageOption->setChecked(true);
+        m_imageOption->SetCheck(1);
+        m_colourOption->SetCheck(0);
     } else {
         if (s.strBgImage == TemplateImageText())
             s.strBgImage.clear();
         s.nBgMode = 0;
         m_imagePath->setText(s.strBgImage);
-        m_colourOption->setChecked(true);
+        m_colourOption->SetCheck(1);
+        m_imageOption->SetCheck(0);
     }
     applyBackground();
     m_closing = false;
@@ -400,7 +456,7 @@ void CPagornaDlg::chooseColour()
         QColorDialog::getColor(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)), this);
     if (!chosen.isValid())
         return;
-    m_album.settings.crBackground = uint32_t(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
+    m_album.settings.crBackground = RGB(chosen.red(), chosen.green(), chosen.blue());
     applyBackground();
     refreshPreview();
 }
@@ -430,6 +486,9 @@ void CPagornaDlg::browseBackground()
 
 void CPagornaDlg::enableCommands(bool enable)
 {
+    m_commandsEnabled = enable;
+    for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction})
+        action->setEnabled(enable);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_templateBox, m_colourOption, m_imageOption, m_title,
                                                            m_previewButton, m_fileOutputButton})
         widget->setEnabled(enable);
@@ -771,6 +830,42 @@ void CPagornaDlg::finishWorkers()
     m_previewRun.reset();
     m_intake.reset();
     m_progressWindow.reset();
+}
+
+void CPagornaDlg::showHelp()
+{
+    const QString manual =
+        CMTLGetExeDir() + QStringLiteral("/Manual/") +
+        CMGetProfileString(QStringLiteral("Common"), QStringLiteral("Manual"), QStringLiteral("manual.pdf"));
+    QString reader;
+    if (!CMTLIsInstalledAcrobatReader(&reader) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        warn(tr("No PDF viewer has been installed. Help cannot be displayed."));
+}
+
+bool CPagornaDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool inPreview = widget && (widget == m_preview || m_preview->isAncestorOf(widget));
+    if (!inPreview || !isActiveWindow())
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu)
+        return true;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Backspace) {
+        // In the preview, BackSpace goes back a page.
+        if (m_preview->history()->canGoBack())
+            m_preview->back();
+        return true;
+    }
+    if (key->key() == Qt::Key_F5) {
+        m_preview->reload();
+        return true;
+    }
+    if ((key->modifiers() & Qt::ControlModifier) && (key->key() == Qt::Key_P || key->key() == Qt::Key_N))
+        return true; // the preview neither prints nor opens windows
+    return QDialog::eventFilter(watched, event);
 }
 
 void CPagornaDlg::reject()

@@ -7,6 +7,7 @@
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <platform/field_escape.h>
+#include <platform/language.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,4 +150,32 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
     }
     EXPECT_EQ(CMGetProfileString("Pagorna\\Setting", "Template"), "pvgroup01");
     EXPECT_TRUE(support::WaitFor([&] { return browser.received(OVM_EXPORT_CANCELED); }));
+}
+
+TEST(MainDialog, LooksRightInEveryLanguage)
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    CMWriteProfileInt("Pagorna", "EndMessage", 0);
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::Japanese, "ja"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"}};
+    for (const auto& [language, code] : languages) {
+        platform::SetLanguage(language);
+        QLocale::setDefault(QLocale(QLatin1String(code)));
+        CMWriteProfileInt("Pagorna", "Start", 2); // as the plug-in leaves it: no scope question
+        CPagornaDlg dialog(0);
+        QSignalSpy shown(&dialog, &CPagornaDlg::previewShown);
+        ASSERT_TRUE(dialog.Start());
+        dialog.resize(1100, 760);
+        dialog.show();
+        ASSERT_TRUE(support::WaitFor([&] { return shown.size() > 0; }));
+        QTest::qWait(500);
+        const QString shot = QStringLiteral("pagorna-window-%1").arg(QLatin1String(code));
+        support::KeepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), shot);
+        EXPECT_EQ(support::ClippedTexts(dialog), QStringList()) << shot.toStdString();
+    }
+    platform::SetLanguage(platform::Language::English);
+    QLocale::setDefault(QLocale(QLocale::English));
 }

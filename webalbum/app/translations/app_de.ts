@@ -218,5 +218,45 @@ Schaffen Sie Platz auf dem Laufwerk des temporären Ordners und versuchen Sie es
         <source>Do you wish to exit homepage creation?</source>
         <translation>Möchten Sie die Homepage-Erstellung beenden?</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Read Image</source>
+        <translation>Bilder &amp;einlesen</translation>
+    </message>
+    <message>
+        <source>&amp;File Output</source>
+        <translation>&amp;Dateiausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Ausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>No PDF viewer has been installed. Help cannot be displayed.</source>
+        <translation>Es ist kein PDF-Betrachter installiert. Die Hilfe kann nicht angezeigt werden.</translation>
+    </message>
 </context>
 </TS>

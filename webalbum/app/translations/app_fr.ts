@@ -218,5 +218,45 @@ Libérez de l&apos;espace sur le lecteur du dossier temporaire, puis réessayez.
         <source>Do you wish to exit homepage creation?</source>
         <translation>Voulez-vous quitter la création de page d&apos;accueil ?</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Read Image</source>
+        <translation>&amp;Lire des images</translation>
+    </message>
+    <message>
+        <source>&amp;File Output</source>
+        <translation>&amp;Sortie fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Aide...</translation>
+    </message>
+    <message>
+        <source>No PDF viewer has been installed. Help cannot be displayed.</source>
+        <translation>Aucune visionneuse PDF n&apos;est installée. L&apos;aide ne peut pas être affichée.</translation>
+    </message>
 </context>
 </TS>

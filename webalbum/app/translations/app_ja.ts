@@ -218,5 +218,45 @@ Increase the capacity of the drive that holds the temporary folder, then try aga
         <source>Do you wish to exit homepage creation?</source>
         <translation>ホームページ作成を終了しますか？</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Read Image</source>
+        <translation>画像の読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;File Output</source>
+        <translation>ファイル出力(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>出力(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>プレビュー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>ヘルプ(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>No PDF viewer has been installed. Help cannot be displayed.</source>
+        <translation>PDFビューアーがインストールされていないため、ヘルプを表示できません。</translation>
+    </message>
 </context>
 </TS>

@@ -19,13 +19,14 @@
 #include <memory>
 #include <thread>
 
-class QButtonGroup;
+class CBitmapCheckBox;
+class CColourSwatch;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QWebEngineView;
 
 namespace pagorna {
@@ -66,12 +67,14 @@ signals:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Worker;
 
     void buildControls();
+    void showHelp();
     void fillTemplates();
     void selectTemplate(int index);
     void applyBackground();
@@ -107,9 +110,9 @@ private:
     std::function<void(const QUrl&)> m_openSite;
 
     QComboBox* m_templateBox;
-    QRadioButton* m_colourOption;
-    QRadioButton* m_imageOption;
-    QPushButton* m_swatch;
+    CBitmapCheckBox* m_colourOption;
+    CBitmapCheckBox* m_imageOption;
+    CColourSwatch* m_swatch;
     QPushButton* m_restoreColour;
     QLineEdit* m_imagePath;
     QPushButton* m_browse;
@@ -122,6 +125,10 @@ private:
     QLabel* m_progressText;
     QPushButton* m_cancel;
     QLabel* m_backHint;
+    QAction* m_readImageAction;
+    QAction* m_fileOutputAction;
+    QAction* m_previewAction;
+    bool m_commandsEnabled = true;
     QTimer m_templateTimer;
     QTimer m_titleTimer;
     QTimer m_subTitleTimer;
