@@ -65,7 +65,10 @@ void NameFolder(support::DialogScript& script, const QString& folder)
     script.then([folder](QWidget& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         ASSERT_NE(files, nullptr);
-        files->selectFile(folder);
+        // Typed as a user types it; a selection of a folder would wait for the dialog's listing.
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(folder);
         static_cast<QDialog*>(files)->done(QDialog::Accepted);
     });
 }
