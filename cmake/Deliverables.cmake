@@ -211,6 +211,9 @@ function(pictavo_add_test name)
     endif()
     gtest_discover_tests(${test} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name} TIMEOUT 300)
+    # The whole program at once, its cases in a new order each time, so that no case leans on what another left.
+    add_test(NAME "${name}:whole" COMMAND ${test} --gtest_shuffle)
+    set_tests_properties("${name}:whole" PROPERTIES LABELS ${name} TIMEOUT 900 COST 1000)
 endfunction()
 
 # The benchmark bench_<name>, made of bench/<name>.cpp. It lies in the program folder but is not installed.

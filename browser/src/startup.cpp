@@ -163,6 +163,13 @@ int RunBrowser(int& argc, char** argv)
 
     // A failure here shows when the panes first use the database.
     OvDBWInitDatabase();
+    if (const std::optional<QString> aside = OvDBWDamagedDatabasePath()) {
+        ShowMessage(nullptr,
+                    Startup::tr("The media database was damaged. It has been set aside as %1, and Pictavo starts "
+                                "with a new one.")
+                        .arg(*aside),
+                    {}, {QMessageBox::Warning});
+    }
     int result = 0;
     {
         MainFrame frame;

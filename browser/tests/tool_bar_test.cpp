@@ -6,6 +6,7 @@
 #include <browserdialogs/launcher_menu.h>
 #include <browserdialogs/tool_popup.h>
 
+#include <arcalog/names.h>
 #include <cmlib/file_list.h>
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
@@ -16,6 +17,7 @@
 #include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
+#include <tablink/tablink.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -603,7 +605,7 @@ TEST(ToolBar, FilesAreGatheredUnderAWaitBoxThatIsGoneBeforeAnythingIsSaid)
     EXPECT_EQ(whileGathering.size(), 2);
 }
 
-TEST(ToolBar, ImageCompensationGetsWholePathsAndPairsOnlyFullResults)
+TEST(ToolBar, ImageCompensationGetsWholePathsAndPairsEachResultWithItsSource)
 {
     UseProgramFolder({});
     PlaceTool(QStringLiteral("libsample_tonevane.so"), QStringLiteral("Tonevane"));
@@ -614,10 +616,19 @@ TEST(ToolBar, ImageCompensationGetsWholePathsAndPairsOnlyFullResults)
     for (const char* name : {"one.jpg", "skip.jpg", "two.png"}) {
         sources << support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({8, 8}, Qt::gray));
         bar.view.files.append({sources.back(), CGFILEINFO::kSelected});
+        const MetaDataList records{{ovdb::kKeywordsInfo, {{ovdb::kKeywords, u'|' + QString::fromLatin1(name) + u'|'}}}};
+        ASSERT_EQ(OvDBWEnrollFile(sources.back(), &records), S_OK);
     }
     bar.pane->RunCommand(ToolBarPane::kImgCom);
     EXPECT_EQ(CMGetProfileString(QStringLiteral("SampleTonevane"), QStringLiteral("Files")), sources.join(u'\n'));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/two-tone.png")));
+    // After the skipped picture each result still gets the record of its own source.
+    const auto keywords = [](const QString& path) {
+        _tagMETATAG tag{ovdb::kKeywords};
+        return SUCCEEDED(OvDBWReadFilePartially(path, ovdb::kKeywordsInfo, &tag)) ? tag.text() : QString();
+    };
+    EXPECT_EQ(keywords(folder + QStringLiteral("/one-tone.jpg")), "|one.jpg|");
+    EXPECT_EQ(keywords(folder + QStringLiteral("/two-tone.png")), "|two.png|");
     EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
     EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
 }

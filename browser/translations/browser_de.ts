@@ -63,6 +63,10 @@ Löschen Sie nicht benötigte Dateien und starten Sie sie erneut.</translation>
         <source>Use a display environment of 800*600, 16 bits or more.</source>
         <translation>Verwenden Sie eine Bildschirmeinstellung von mindestens 800*600 und 16 Bit.</translation>
     </message>
+    <message>
+        <source>The media database was damaged. It has been set aside as %1, and Pictavo starts with a new one.</source>
+        <translation>Die Mediendatenbank war beschädigt. Sie wurde als %1 beiseitegelegt, und Pictavo beginnt mit einer neuen.</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ExportPane</name>

@@ -63,6 +63,10 @@ Supprimez les fichiers inutiles, puis relancez-le.</translation>
         <source>Use a display environment of 800*600, 16 bits or more.</source>
         <translation>Utilisez un affichage d&apos;au moins 800*600 en 16 bits.</translation>
     </message>
+    <message>
+        <source>The media database was damaged. It has been set aside as %1, and Pictavo starts with a new one.</source>
+        <translation>La base de données des médias était endommagée. Elle a été mise de côté sous le nom %1, et Pictavo démarre avec une nouvelle base.</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ExportPane</name>

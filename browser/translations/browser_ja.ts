@@ -63,6 +63,10 @@ Delete unnecessary files, then reactivate it.</source>
         <source>Use a display environment of 800*600, 16 bits or more.</source>
         <translation>800×600、16 ビット以上の画面環境でお使いください。</translation>
     </message>
+    <message>
+        <source>The media database was damaged. It has been set aside as %1, and Pictavo starts with a new one.</source>
+        <translation>メディアデータベースが破損していました。%1 として保管し、新しいデータベースで Pictavo を起動します。</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ExportPane</name>

@@ -132,6 +132,12 @@ void MarkAsWorkFile(int descriptor, const QByteArray& name)
     ::fsetxattr(descriptor, kWorkMark, mark.constData(), size_t(mark.size()), 0);
 }
 
+void MarkByPath(const NativePath& path)
+{
+    const QByteArray mark = QByteArray(kWorkMarkStart) + ' ' + WriterIdentity() + ' ' + path.name();
+    ::lsetxattr(path.c_str(), kWorkMark, mark.constData(), size_t(mark.size()), 0);
+}
+
 /// Whether the mark names a writer of this machine that has ended, and the file still has the name it was given.
 bool IsAbandoned(const QByteArray& mark, const QByteArray& name)
 {
@@ -183,11 +189,12 @@ ReplacingFile::ReplacingFile(const NativePath& target, const ReplacingOptions& o
     const QByteArray extension = dot > 0 ? name.mid(dot).left(kLongestExtension) : QByteArray();
     // The hidden name must fit where the target's did: a dot, the stem, ".XXXXXX" and the extension.
     const QByteArray stem = name.left(dot > 0 ? dot : name.size()).left(NAME_MAX - 8 - extension.size() - 1);
-    int descriptor = ::open(m_target.parent().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, CreationMode());
+    int descriptor =
+        options.named ? -1 : ::open(m_target.parent().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, CreationMode());
     if (descriptor >= 0) {
         m_nameless = true;
-    } else if (errno == ENOENT || errno == EACCES || errno == EROFS || errno == ENOSPC || errno == EDQUOT ||
-               errno == ENOTDIR) {
+    } else if (!options.named && (errno == ENOENT || errno == EACCES || errno == EROFS || errno == ENOSPC ||
+                                  errno == EDQUOT || errno == ENOTDIR)) {
         m_file->failure = ResultFromErrno();
         return;
     } else {
@@ -232,7 +239,14 @@ HRESULT ReplacingFile::finishTemporary()
         return m_file->failure;
     if (!m_file->isOpen())
         return E_HANDLE;
-    const int descriptor = m_file->handle();
+    // A writer that opened the named file by its path may have put another in its place.
+    FileDescriptor current;
+    if (!m_nameless) {
+        current = FileDescriptor(::open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (!current)
+            return ResultFromErrno();
+    }
+    const int descriptor = m_nameless ? m_file->handle() : current.get();
     if (m_options.keepMode) {
         struct stat facts
         {
@@ -242,6 +256,11 @@ HRESULT ReplacingFile::finishTemporary()
     }
     if (m_options.flush && ::fsync(descriptor) != 0)
         return ResultFromErrno();
+    // What replaces a work file is that work file, so that a writer killed now still leaves a marked file.
+    char mark[1024];
+    const ssize_t size = ::lgetxattr(m_target.c_str(), kWorkMark, mark, sizeof mark);
+    if (size > 0 && QByteArray(mark, size).endsWith(' ' + m_target.name()))
+        m_replacesWorkFile = true;
     return S_OK;
 }
 
@@ -293,12 +312,20 @@ HRESULT ReplacingFile::commit()
     if (const HRESULT hr = m_nameless ? linkInPlace() : renameInPlace(); FAILED(hr))
         return hr;
     m_nameless = false;
-    // The file is in place under its own name: the mark has done its work.
-    ::fremovexattr(m_file->handle(), kWorkMark);
+    // The file is in place under its own name: the mark has done its work, unless that name is a work file's.
+    if (m_replacesWorkFile)
+        MarkByPath(m_target);
+    else
+        ::lremovexattr(m_target.c_str(), kWorkMark);
     m_file->close();
     if (m_options.flush)
         SyncFolder(m_target.parent());
     return S_OK;
+}
+
+uint32_t NewFileMode()
+{
+    return CreationMode();
 }
 
 int RemoveAbandonedWorkFiles(const NativePath& folder)
@@ -332,9 +359,20 @@ int RemoveAbandonedWorkFiles(const NativePath& folder)
         struct stat now
         {
         };
-        if (::fstatat(opened.get(), entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == facts.st_ino &&
-            now.st_dev == facts.st_dev && ::unlinkat(opened.get(), entry->d_name, 0) == 0)
-            ++removed;
+        if (::fstatat(opened.get(), entry->d_name, &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_ino != facts.st_ino ||
+            now.st_dev != facts.st_dev || ::unlinkat(opened.get(), entry->d_name, 0) != 0)
+            continue;
+        ++removed;
+        // A work file that is a database has its journal beside it, which has no mark of its own.
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            const QByteArray neighbour = name + suffix;
+            struct stat beside
+            {
+            };
+            if (::fstatat(opened.get(), neighbour.constData(), &beside, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(beside.st_mode) && beside.st_uid == ::geteuid())
+                ::unlinkat(opened.get(), neighbour.constData(), 0);
+        }
     }
     ::closedir(listing);
     return removed;

@@ -120,6 +120,26 @@ Stored FromColumn(const Statement& row, int column)
     return {};
 }
 
+/// The store's path, in a folder that only the user may enter, with files that only the user may read: settings hold
+/// account names and server addresses.
+QString PrivateStorePath()
+{
+    const QString folder = ConfigFolder();
+    MakePrivateFolder(folder);
+    const QString path = folder + QStringLiteral("/settings.db");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QByteArray file = QFile::encodeName(path + QLatin1String(suffix));
+        const FileDescriptor opened(
+            ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (*suffix ? 0 : O_CREAT), 0600));
+        struct stat facts
+        {
+        };
+        if (opened && ::fstat(opened.get(), &facts) == 0 && S_ISREG(facts.st_mode) && (facts.st_mode & 0077) != 0)
+            ::fchmod(opened.get(), facts.st_mode & 0700);
+    }
+    return path;
+}
+
 class Store
 {
 public:
@@ -227,10 +247,7 @@ public:
     }
 
 private:
-    Store() : m_path(ConfigFolder() + QStringLiteral("/settings.db")), m_counter(m_path + QStringLiteral("-changes"))
-    {
-        examine();
-    }
+    Store() : m_path(PrivateStorePath()), m_counter(m_path + QStringLiteral("-changes")) { examine(); }
 
     static QStringList Sorted(QStringList names)
     {
@@ -289,6 +306,8 @@ private:
             for (const char* suffix : {"-wal", "-shm"})
                 RenameWithoutReplacing(m_path + QLatin1String(suffix), aside + QLatin1String(suffix));
             m_damagedPath = aside;
+            // The new store is as private as the old one was.
+            PrivateStorePath();
             return;
         }
     }

@@ -22,7 +22,7 @@ void Check(sqlite3* handle, int code)
 
 bool Error::isDamage() const
 {
-    return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
+    return (m_code & 0xFF) == SQLITE_CORRUPT || (m_code & 0xFF) == SQLITE_NOTADB;
 }
 
 Statement::Statement(Cache& cache, Cache::node_type prepared) : m_cache(&cache), m_prepared(std::move(prepared)) {}

@@ -154,6 +154,31 @@ TEST(ReplacingFileTest, OnlyTheMarkedWorkFilesOfEndedWritersAreRemoved)
         EXPECT_EQ(QFileInfo::exists(support::TestPath(c.name)), !c.removed) << c.name;
 }
 
+TEST(ReplacingFileTest, ANamedWorkFileStaysMarkedWhenItsWriterReplacesIt)
+{
+    const QString target = support::WriteFile("photo.jpg", kOld);
+    ReplacingOptions options;
+    options.named = true;
+    ReplacingFile out(target, options);
+    ASSERT_EQ(out.status(), S_OK);
+    const QString work = out.temporaryPath();
+    EXPECT_TRUE(QFileInfo(work).fileName().startsWith(u'.'));
+    // A writer that saves by the path puts a new file in the work file's place.
+    ASSERT_EQ(WriteWholeFile(work, "by path"), S_OK);
+    const auto markOf = [](const QString& path) {
+        char mark[1024];
+        const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), "user.pictavo.work", mark, sizeof mark);
+        return size > 0 ? QByteArray(mark, size) : QByteArray();
+    };
+    if (markOf(work).isEmpty())
+        GTEST_SKIP() << "this volume keeps no extended attributes";
+    EXPECT_TRUE(markOf(work).endsWith(' ' + QFile::encodeName(QFileInfo(work).fileName())));
+    EXPECT_EQ(out.commit(), S_OK);
+    EXPECT_EQ(support::ReadFile(target), QByteArray("by path"));
+    EXPECT_TRUE(markOf(target).isEmpty());
+    EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
+}
+
 TEST(ReplacingFileTest, ALongNameStillHasRoomBesideIt)
 {
     const QString target = support::TestPath(QString(250, u'n') + ".jpeg");

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <thread>
 
@@ -151,6 +153,20 @@ TEST(SettingsTest, ASoundStoreIsNotSetAside)
 {
     EXPECT_TRUE(WriteNumber(kCommon, "FreeLimit", 7));
     EXPECT_EQ(DamagedStorePath(), std::nullopt);
+}
+
+TEST(SettingsTest, OnlyTheUserMayReadTheStore)
+{
+    EXPECT_TRUE(WriteText(kCommon, "Server", "mail.example.org"));
+    const auto mode = [](const QString& path) {
+        struct stat facts
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &facts) == 0 ? facts.st_mode & 0777 : 0777u;
+    };
+    EXPECT_EQ(mode(ConfigFolder()), 0700u);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(mode(ConfigFolder() + "/settings.db" + suffix), 0600u) << suffix;
 }
 
 } // namespace

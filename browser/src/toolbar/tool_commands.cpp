@@ -24,6 +24,9 @@
 #include <tablinkex/thumbnails.h>
 #include <toolentries/datemarkel.h>
 #include <toolentries/labelora.h>
+#include <toolentries/morphane.h>
+#include <toolentries/pivotrix.h>
+#include <toolentries/scalora.h>
 #include <toolentries/tonevane.h>
 #include <toolentries/tool_results.h>
 
@@ -34,7 +37,6 @@ namespace ovidra {
 namespace {
 
 /// The entry of a tool that works file by file: (source, output, mode).
-using FileTool = int32_t(const QString& source, QString* output, int32_t mode);
 
 } // namespace
 
@@ -107,6 +109,8 @@ struct ToolBarPane::ToolRun
     QString caption;
     QString library;
     const char* entry;
+    /// The entry, bound by the declaration that the tool's header gives; the three tools share its form.
+    decltype (&Pivotrix) (*bind)(const platform::Module& library);
     uint32_t kinds;
     QString section;
     bool keepSpecialKinds;
@@ -159,12 +163,14 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
     switch (id) {
     case kRotate:
     case kRotateItem:
-        RunPerFileTool({tr("Rotate"), QStringLiteral("Pivotrix"), "Pivotrix", kStillPictureKinds,
-                        QStringLiteral("Tool1\\Pivotrix"), false, SupportKind::Pictures, true});
+        RunPerFileTool({tr("Rotate"), QStringLiteral("Pivotrix"), "Pivotrix",
+                        [](const platform::Module& library) { return PICTAVO_BIND(library, Pivotrix); },
+                        kStillPictureKinds, QStringLiteral("Tool1\\Pivotrix"), false, SupportKind::Pictures, true});
         return;
     case kResize:
-        RunPerFileTool({tr("Resize"), QStringLiteral("Scalora"), "Scalora", kStillPictureKinds,
-                        QStringLiteral("Tool1\\Scalora"), false, SupportKind::Pictures, false});
+        RunPerFileTool({tr("Resize"), QStringLiteral("Scalora"), "Scalora",
+                        [](const platform::Module& library) { return PICTAVO_BIND(library, Scalora); },
+                        kStillPictureKinds, QStringLiteral("Tool1\\Scalora"), false, SupportKind::Pictures, false});
         return;
     case kInsertDate:
         RunDateStamping();
@@ -175,6 +181,7 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
         return;
     case kFormatConversion:
         RunPerFileTool({tr("Format conversion"), QStringLiteral("Morphane"), "Morphane",
+                        [](const platform::Module& library) { return PICTAVO_BIND(library, Morphane); },
                         kStillPictureKinds | kDvfKind | kTitleKind, QStringLiteral("Tool1\\Morphane"), true,
                         SupportKind::PicturesAndDvStills, false});
         return;
@@ -298,7 +305,7 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
         Warn(library.errorText(), CMTLGetAppName());
         return;
     }
-    auto* tool = library.entry<FileTool>(run.entry);
+    auto* tool = run.bind(library);
     if (!tool) {
         Warn(tr("%1 lacks the entry %2.").arg(run.library, QString::fromLatin1(run.entry)), CMTLGetAppName());
         return;
@@ -538,11 +545,13 @@ void ToolBarPane::RunImageCompensation()
     }
     auto* compensate = PICTAVO_BIND(library, Tonevane);
     auto* written = PICTAVO_BIND(library, GetAdjustFileList);
+    auto* sourcesOf = PICTAVO_BIND(library, GetAdjustFileSources);
     auto* close = PICTAVO_BIND(library, CloseAdjustFileList);
-    if (!compensate || !written || !close) {
-        const QString entry = !compensate ? QStringLiteral("Tonevane")
-                              : !written  ? QStringLiteral("GetAdjustFileList")
-                                          : QStringLiteral("CloseAdjustFileList");
+    if (!compensate || !written || !sourcesOf || !close) {
+        const QString entry = !compensate  ? QStringLiteral("Tonevane")
+                              : !written   ? QStringLiteral("GetAdjustFileList")
+                              : !sourcesOf ? QStringLiteral("GetAdjustFileSources")
+                                           : QStringLiteral("CloseAdjustFileList");
         Warn(tr("%1 lacks the entry %2.").arg(QStringLiteral("Tonevane"), entry), CMTLGetAppName());
         return;
     }
@@ -553,18 +562,20 @@ void ToolBarPane::RunImageCompensation()
     TonevaneResult* result = nullptr;
     if (compensate(*kept, &result) != 1)
         return;
-    QStringList outputs;
+    QStringList outputs, sources;
     written(result, &outputs);
+    sourcesOf(result, &sources);
     close(result);
-    // A skipped source has no output: only lists of one length pair up.
-    const bool paired = outputs.size() == kept->size();
+    // Each output is paired with the picture that it came from; a list that does not say so renews each output as it
+    // stands rather than give it another picture's record.
+    const bool paired = sources.size() == outputs.size();
     for (qsizetype i = 0; i < outputs.size(); ++i)
-        UpdateDatabaseForOutput(paired ? kept->at(i) : outputs[i], outputs[i]);
+        UpdateDatabaseForOutput(paired ? sources[i] : outputs[i], outputs[i]);
     platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
     if (outputs.isEmpty())
         platform::SendMessage(m_mainWindow, {OVM_BROWSER_RELOAD, int64_t(port()), 0});
     else
-        ShowResultFolder(paired ? kept->back() : outputs.back(), outputs.back(), false);
+        ShowResultFolder(paired ? sources.back() : outputs.back(), outputs.back(), false);
 }
 
 void ToolBarPane::RunRetouch()

@@ -9,6 +9,7 @@
 
 struct TonevaneResult
 {
+    QStringList sources;
     QStringList written;
 };
 
@@ -21,8 +22,10 @@ int32_t Tonevane(const QStringList& files, TonevaneResult** result)
             continue;
         const QFileInfo info(file);
         const QString output = info.path() + u'/' + info.completeBaseName() + QStringLiteral("-tone.") + info.suffix();
-        if (QFile::copy(file, output))
+        if (QFile::copy(file, output)) {
+            run->sources << file;
             run->written << output;
+        }
     }
     *result = run;
     return 1;
@@ -31,6 +34,12 @@ int32_t Tonevane(const QStringList& files, TonevaneResult** result)
 int32_t GetAdjustFileList(TonevaneResult* result, QStringList* written)
 {
     *written = result->written;
+    return 1;
+}
+
+int32_t GetAdjustFileSources(TonevaneResult* result, QStringList* sources)
+{
+    *sources = result->sources;
     return 1;
 }
 

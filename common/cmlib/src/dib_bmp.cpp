@@ -409,7 +409,7 @@ bool CCMDIB::Save(const QString& path) const
     if (SUCCEEDED(hr))
         hr = Write(&out.file()) ? out.commit() : out.status();
     if (FAILED(hr)) {
-        CMTLErrorMessageBox(true, hr == S_OK ? E_FAIL : hr);
+        ShowFileError(path, hr == S_OK ? E_FAIL : hr);
         return false;
     }
     return true;

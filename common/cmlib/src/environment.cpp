@@ -31,8 +31,7 @@ const Environment& LibraryEnvironment()
 
 FrameRate DefaultFrameRate()
 {
-    static const FrameRate mode = CMIsPal() ? FrameRate::Pal : FrameRate::Ntsc;
-    return mode;
+    return CMIsPal() ? FrameRate::Pal : FrameRate::Ntsc;
 }
 
 } // namespace cmlib

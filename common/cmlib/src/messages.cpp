@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -59,6 +60,40 @@ QMessageBox::StandardButton CMTLMessageBox(ModuleInstance module, int id, const 
     return ShowMessage(nullptr, WithArguments(CMTLLoadString(module, id), {argument}), {}, style);
 }
 
+namespace {
+
+/// The system's error number that stands behind one of the suite's error codes; 0 for none.
+int ErrnoOfError(int32_t error)
+{
+    static constexpr std::pair<int32_t, int> kNumbers[] = {
+        {ERROR_TOO_MANY_OPEN_FILES, EMFILE},
+        {ERROR_INVALID_HANDLE, EBADF},
+        {ERROR_INVALID_DATA, EBADMSG},
+        {ERROR_NOT_SAME_DEVICE, EXDEV},
+        {ERROR_NOT_READY, ENOMEDIUM},
+        {ERROR_WRITE_FAULT, EIO},
+        {ERROR_READ_FAULT, EIO},
+        {ERROR_GEN_FAILURE, EIO},
+        {ERROR_SHARING_VIOLATION, EBUSY},
+        {ERROR_INVALID_NAME, EILSEQ},
+        {ERROR_DIR_NOT_EMPTY, ENOTEMPTY},
+        {ERROR_BAD_PATHNAME, ENOENT},
+        {ERROR_BAD_EXE_FORMAT, ENOEXEC},
+        {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
+        {ERROR_MOD_NOT_FOUND, ENOENT},
+        {ERROR_IO_DEVICE, EIO},
+        {ERROR_CANCELLED, ECANCELED},
+        {ERROR_INVALID_DRIVE, ENODEV},
+    };
+    for (const auto& [code, number] : kNumbers) {
+        if (code == error)
+            return number;
+    }
+    return 0;
+}
+
+} // namespace
+
 QString SystemErrorText(HRESULT code)
 {
     // A bare system code, or one wrapped in a result code of the system's facility.
@@ -91,7 +126,19 @@ QString SystemErrorText(HRESULT code)
     }
     if (code == E_FAIL)
         return QCoreApplication::translate("SystemErrors", "Unspecified error.");
+    // Every other system error has the C library's own text, in the user's language where it has one.
+    if (const int number = ErrnoOfError(error); number != 0)
+        return qt_error_string(number);
     return {};
+}
+
+void ShowFileError(const QString& path, HRESULT code)
+{
+    QString text = SystemErrorText(code);
+    if (text.isEmpty())
+        text = SystemErrorText(E_FAIL);
+    ShowMessage(nullptr, path + QStringLiteral("\n\n") + text, QCoreApplication::translate("SystemErrors", "Error"),
+                {QMessageBox::Information, QMessageBox::Ok});
 }
 
 QString CMTLErrorMessageBox(bool show, HRESULT code)

@@ -100,15 +100,13 @@ int32_t CMRemoveProfileKey(const QString& section, const QString& entry)
 
 bool CMIsPal()
 {
-    static const bool pal =
-        (CMGetProfileInt(QStringLiteral("Common"), cmlib::LibraryEnvironment().videoStandardName, 0) & 1) != 0;
-    return pal;
+    // Read each time: the store keeps it at hand, and a changed standard holds at once.
+    return (CMGetProfileInt(QStringLiteral("Common"), cmlib::LibraryEnvironment().videoStandardName, 0) & 1) != 0;
 }
 
 bool IsThumbnailCacheEnabled()
 {
-    static const bool enabled = CMGetProfileInt(QStringLiteral("Common"), QStringLiteral("EnableCaching"), 0) != 0;
-    return enabled;
+    return CMGetProfileInt(QStringLiteral("Common"), QStringLiteral("EnableCaching"), 0) != 0;
 }
 
 // INI files that the caller names. Each call reads the file afresh, so that other programs' changes show.

@@ -302,6 +302,9 @@ TEST(Codecs, PluginListAndExtensions)
 
 TEST(CodecsAbsent, NothingLoadsWithoutPlugins)
 {
+    // Plug-ins that an earlier case loaded stay loaded, so the case runs where none has been.
+    if (support::RunInOwnProcess())
+        return;
     support::UseProgramFolder(support::MakeProgramFolder({}, {"*.kxc", "*.kxd", "*.vcp"}));
     const QString path = support::SavePicture("alone.jpg", support::QuarterPicture(QSize(40, 30)));
     CCMDIB picture;

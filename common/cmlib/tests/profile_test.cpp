@@ -128,6 +128,9 @@ TEST(Profile, SystemDirectoryNamesTheTwoEnvironmentFiles)
 
 TEST(Profile, TheEnvironmentFileChoosesTheBaseKeyAndTheVideoStandard)
 {
+    // The environment file is read once a process, so the case runs where it has not been.
+    if (support::RunInOwnProcess())
+        return;
     const QString folder = support::MakeProgramFolder({}, {"cmenv.ini"});
     support::WriteFile(folder + "/cmenv.ini", "[RegistryKey]\nPosition=Software\\Test\\Suite\nData=Standard\n");
     support::UseProgramFolder(folder);

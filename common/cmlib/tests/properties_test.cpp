@@ -20,6 +20,9 @@ QString StartSessionBus(support::RunningProgram& daemon)
 
 TEST(Properties, TheFileManagerIsAskedForTheItem)
 {
+    // A process keeps the first session bus that it reached, so the case runs where none has been reached.
+    if (support::RunInOwnProcess())
+        return;
     support::RunningProgram daemon(QStandardPaths::findExecutable("dbus-daemon"),
                                    {"--session", "--nofork", "--print-address=1"});
     const QString address = StartSessionBus(daemon);
@@ -35,6 +38,9 @@ TEST(Properties, TheFileManagerIsAskedForTheItem)
 
 TEST(Properties, WithoutAFileManagerNobodyAnswers)
 {
+    // A process keeps the first session bus that it reached, so the case runs where none has been reached.
+    if (support::RunInOwnProcess())
+        return;
     support::RunningProgram daemon(QStandardPaths::findExecutable("dbus-daemon"),
                                    {"--session", "--nofork", "--print-address=1"});
     StartSessionBus(daemon);

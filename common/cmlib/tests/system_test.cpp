@@ -1,4 +1,5 @@
 #include <cmlib/devices.h>
+#include <cmlib/dib.h>
 #include <cmlib/memory_dc.h>
 #include <cmlib/messages.h>
 #include <cmlib/shell.h>
@@ -90,6 +91,15 @@ TEST(Messages, NumberedTextsAndSystemErrors)
     EXPECT_EQ(SystemErrorText(MakeResult(0x80070013)), "The disk is write-protected.");
     EXPECT_EQ(SystemErrorText(E_FAIL), "Unspecified error.");
     EXPECT_EQ(SystemErrorText(MakeResult(0x8007FFFF)), "");
+    // Each further system error has a text of its own.
+    QStringList others;
+    for (const int error : {ENOTEMPTY, ENAMETOOLONG, EIO, EBUSY, EMFILE, EXDEV, ECANCELED}) {
+        const QString text = SystemErrorText(platform::ResultFromErrno(error));
+        EXPECT_FALSE(text.isEmpty()) << error;
+        EXPECT_FALSE(others.contains(text)) << text.toStdString();
+        others += text;
+    }
+    EXPECT_EQ(SystemErrorText(platform::ResultFromErrno(ENOTEMPTY)), qt_error_string(ENOTEMPTY));
     EXPECT_EQ(CMTLErrorMessageBox(false, E_ACCESSDENIED), "Access is denied.");
     errno = ENOENT;
     EXPECT_EQ(CMTLErrorMessageBox(false, kThreadLastError), "The file could not be found.");
@@ -114,6 +124,19 @@ TEST(Messages, BoxesShowPlainTextFromAnyThread)
     EXPECT_EQ(script.messages()[1], markup);
     EXPECT_EQ(CMTLGetItemIDList("relative"), QUrl());
     EXPECT_EQ(CMTLGetItemIDList(support::TestPath()), QUrl::fromLocalFile(support::TestPath()));
+}
+
+TEST(Messages, AFailedSaveNamesItsFile)
+{
+    CCMDIB picture;
+    ASSERT_EQ(picture.Create(QSize(8, 8)), S_OK);
+    const QString path = support::TestPath("missing folder/picture.bmp");
+    QDir(support::TestPath()).rmdir("missing folder");
+    support::DialogScript script;
+    script.answer();
+    EXPECT_FALSE(picture.Save(path));
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0], path + "\n\nThe file could not be found.");
 }
 
 TEST(SortableList, SortsStablyInPlace)

@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cmath>
 
@@ -205,11 +204,19 @@ HRESULT CMTLxSizeSave(const CCMDIB* image, const QString& source, const QString&
 {
     if (!image || image->IsEmpty() || destination.isEmpty())
         return Remember(E_INVALIDARG);
-    // The work file lies beside the destination under a name of its own, so that the last step is a rename.
-    QTemporaryFile reserve(QFileInfo(destination).absolutePath() + QStringLiteral("/.size-save-XXXXXX.jpg"));
-    if (!reserve.open())
-        return Remember(platform::ResultFromErrno());
-    const QString work = reserve.fileName();
+    // The work file lies beside the destination under a hidden, marked name, so that the last step is a rename and
+    // a save that is killed leaves nothing that the next transfer into the folder does not remove.
+    const bool inPlace = source == destination;
+    platform::ReplacingOptions options;
+    options.named = true;
+    options.replace = inPlace;
+    options.keepMode = inPlace;
+    platform::ReplacingFile out(destination, options);
+    if (FAILED(out.status()))
+        return Remember(out.status());
+    if (!inPlace && platform::IsNameTaken(platform::NativePath(destination)))
+        return Remember(E_ALREADY_EXISTS);
+    const QString work = out.temporaryPath();
     const auto encode = [&](int quality) {
         if (keepExif == kKeepExif || keepExif == kKeepExifUpright)
             return image->ReplaceExifImage(work, source, quality,
@@ -228,23 +235,7 @@ HRESULT CMTLxSizeSave(const CCMDIB* image, const QString& source, const QString&
     }
     if (FAILED(hr))
         return Remember(hr);
-
-    const bool inPlace = source == destination;
-    if (inPlace) {
-        struct stat facts
-        {
-        };
-        if (::stat(QFile::encodeName(source).constData(), &facts) == 0)
-            ::chmod(QFile::encodeName(work).constData(), facts.st_mode & 07777);
-        if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(destination).constData()) != 0)
-            return Remember(platform::ResultFromErrno());
-        reserve.setAutoRemove(false);
-        return Remember(S_OK);
-    }
-    hr = platform::RenameWithoutReplacing(work, destination);
-    if (SUCCEEDED(hr))
-        reserve.setAutoRemove(false);
-    return Remember(hr);
+    return Remember(out.commit());
 }
 
 HRESULT CMTLxChangeThumbSize(const QString& source, const QString& destination)

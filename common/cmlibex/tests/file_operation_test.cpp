@@ -31,6 +31,9 @@ TEST(FileOperation, TheToolGetsTheOrderAsItIs)
 
 TEST(FileOperation, WithoutTheToolTheUserIsToldOnce)
 {
+    // Plug-ins that an earlier case loaded stay loaded, so the case runs where none has been.
+    if (support::RunInOwnProcess())
+        return;
     support::UseProgramFolder(support::MakeProgramFolder({}, {"libFileshift.so"}));
     support::DialogScript script;
     script.answer();

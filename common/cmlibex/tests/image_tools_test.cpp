@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Output(const QString& program, const QStringList& arguments)
@@ -167,8 +169,16 @@ TEST(ImageTools, SizeSaveSearchesTheQuality)
     CCMDIB picture;
     ASSERT_EQ(picture.Load(source, kLoadMain), S_OK);
     const QString near = support::TestPath("near.jpg");
+    const mode_t mask = ::umask(022);
     ASSERT_EQ(CMTLxSizeSave(&picture, source, near, 300000, kKeepExif), S_OK);
+    ::umask(mask);
     EXPECT_NEAR(double(QFileInfo(near).size()), 300000.0, 30000.0);
+    // A new picture follows the umask, so that it can be shared.
+    struct stat facts
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(near).constData(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777, 0644u);
     EXPECT_EQ(support::ExifTag(near, "Make"), "Tessavo");
 
     // Out of reach: the search ends at quality 3 (87, 81, 72, 58, 37, 19, 10, 5, 3).

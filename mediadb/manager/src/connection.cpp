@@ -145,6 +145,8 @@ HRESULT Database::Open(const QString& path, std::unique_ptr<Database>* out)
         sql->execute("PRAGMA foreign_keys=ON");
         // Enough pages that the indexes of a large collection stay in memory between calls.
         sql->execute("PRAGMA cache_size=-32768");
+        // After each checkpoint the log shrinks to this, whatever size a large write or a long reader made it.
+        sql->execute("PRAGMA journal_size_limit=8388608");
         const size_t links = definitions->tables.size();
         if (ColumnCount(*sql, QStringLiteral("MainTable")) != int(kFixedColumns + links) ||
             ColumnCount(*sql, QStringLiteral("PathTable")) != 3)

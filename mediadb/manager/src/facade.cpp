@@ -3,7 +3,14 @@
 
 #include <arcalog/facade.h>
 
+#include <platform/files.h>
+
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+
+#include <optional>
+#include <set>
 
 namespace arcalog {
 
@@ -16,6 +23,53 @@ std::recursive_mutex& FacadeMutex()
 }
 
 HAVDB g_handle = nullptr;
+
+/// Where this process set a damaged database aside; guarded by the facade's lock.
+std::optional<QString> g_damagedPath;
+/// The databases that this process has examined; guarded by the facade's lock.
+std::set<QString>& Examined()
+{
+    static std::set<QString> examined;
+    return examined;
+}
+
+/// Whether the file is no sound SQLite database: it does not begin as one, or SQLite finds it damaged.
+bool IsDamaged(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.read(16) != QByteArray("SQLite format 3\0", 16))
+        return true;
+    file.close();
+    try {
+        platform::sqlite::Database database(path, platform::sqlite::Database::Missing::Fail);
+        auto check = database.query("PRAGMA quick_check");
+        return !check.step() || check.text(0) != QLatin1String("ok");
+    } catch (const platform::sqlite::Error& error) {
+        return error.isDamage();
+    }
+}
+
+/// Renames a damaged database and its journal to `PATH.damaged-DATE`, never over another file.
+std::optional<QString> SetAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString aside = path + QStringLiteral(".damaged-") + stamp;
+        if (attempt > 0)
+            aside += QStringLiteral("-%1").arg(attempt);
+        const HRESULT renamed = platform::RenameWithoutReplacing(path, aside);
+        if (renamed == E_ALREADY_EXISTS)
+            continue;
+        if (FAILED(renamed))
+            return std::nullopt;
+        for (const char* suffix : {"-wal", "-shm"})
+            platform::RenameWithoutReplacing(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+        return aside;
+    }
+    return std::nullopt;
+}
 
 /// Runs `work` on the open database under the lock; `E_INVALIDARG` while none is open or a check fails.
 template <class Work>
@@ -48,17 +102,40 @@ HRESULT OvDBSVInitDatabase(const QString& path)
     FacadeLock lock;
     if (arcalog::g_handle)
         return S_OK;
-    if (!QFileInfo::exists(path)) {
-        // Another process may make it at the same moment; then its file is opened.
-        const HRESULT created = OvAVDBCreate(path);
-        if (FAILED(created) && !QFileInfo::exists(path))
-            return created;
-    }
+    // A damaged file is set aside, once examined when this process first opens it or whenever it fails to open,
+    // and a new database takes its place.
+    const auto setAsideIfDamaged = [&] {
+        if (!arcalog::IsDamaged(path))
+            return false;
+        const std::optional<QString> aside = arcalog::SetAside(path);
+        if (aside)
+            arcalog::g_damagedPath = aside;
+        return aside.has_value();
+    };
+    if (QFileInfo::exists(path) && arcalog::Examined().insert(path).second)
+        setAsideIfDamaged();
+    const auto open = [&](HAVDB* handle) {
+        if (!QFileInfo::exists(path)) {
+            // Another process may make it at the same moment; then its file is opened.
+            const HRESULT created = OvAVDBCreate(path);
+            if (FAILED(created) && !QFileInfo::exists(path))
+                return created;
+        }
+        return OvAVDBOpen(path, handle);
+    };
     HAVDB handle = nullptr;
-    if (FAILED(OvAVDBOpen(path, &handle)))
-        return E_FAIL;
+    if (const HRESULT opened = open(&handle); FAILED(opened)) {
+        if (opened == E_DISK_FULL || !setAsideIfDamaged() || FAILED(open(&handle)))
+            return FAILED(opened) && opened != E_FAIL && opened != E_INVALID_DATA ? opened : E_FAIL;
+    }
     arcalog::g_handle = handle;
     return S_OK;
+}
+
+std::optional<QString> OvDBSVDamagedDatabasePath()
+{
+    FacadeLock lock;
+    return arcalog::g_damagedPath;
 }
 
 HRESULT OvDBSVExitDatabase()

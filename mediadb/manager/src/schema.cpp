@@ -6,7 +6,8 @@
 #include <platform/replacing_file.h>
 
 #include <QFileInfo>
-#include <QTemporaryFile>
+
+#include <sys/stat.h>
 
 namespace arcalog {
 
@@ -81,16 +82,21 @@ HRESULT CreateDatabase(const QString& path)
     if (!definitions || !definitions->isUsable())
         return E_FAIL;
 
-    // The database is made under a hidden name and takes its own only when it is complete, so that a failure leaves
-    // nothing behind and two processes that make it at once end up with one.
+    // The database is made under a hidden, marked name and takes its own only when it is complete, so that a
+    // failure leaves nothing behind, a process killed meanwhile leaves what the next creation removes, and two
+    // processes that make it at once end up with one.
     const QFileInfo target(path);
-    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                           QStringLiteral(".XXXXXX"));
-    scratch.setAutoRemove(false);
-    if (!scratch.open())
+    platform::RemoveAbandonedWorkFiles(platform::NativePath(target.absolutePath()));
+    platform::ReplacingOptions options;
+    options.named = true;
+    options.replace = false;
+    options.keepMode = false;
+    platform::ReplacingFile scratch(path, options);
+    if (FAILED(scratch.status()))
         return E_FAIL;
-    const QString temporary = scratch.fileName();
-    scratch.close();
+    // What the user's pictures are called and tagged with is the user's own.
+    ::fchmod(scratch.file().handle(), 0600);
+    const QString temporary = scratch.temporaryPath();
 
     HRESULT result = Guard("Failed to create database", [&]() -> HRESULT {
         platform::sqlite::Database sql(temporary);
@@ -105,8 +111,8 @@ HRESULT CreateDatabase(const QString& path)
             result = E_FAIL;
     }
     if (SUCCEEDED(result)) {
-        const HRESULT renamed = platform::RenameWithoutReplacing(temporary, path);
-        result = renamed == E_ALREADY_EXISTS ? E_FAIL : renamed;
+        const HRESULT committed = scratch.commit();
+        result = committed == E_ALREADY_EXISTS ? E_FAIL : committed;
     }
     if (FAILED(result))
         RemoveDatabaseFiles(temporary);

@@ -31,10 +31,16 @@ TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
     EXPECT_EQ(OvDBSVRefreshAll(RefreshMode(3)), E_INVALIDARG);
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 
+    // A file that is no database is set aside untouched, and a new database takes its place.
+    EXPECT_EQ(OvDBSVDamagedDatabasePath(), std::nullopt);
     const QString garbage = support::WriteFile(QStringLiteral("garbage.db"), "not a database");
-    EXPECT_EQ(OvDBSVInitDatabase(garbage), E_FAIL);
-    EXPECT_EQ(OvDBSVEnrollFile(QStringLiteral("/p/b.jpg"), nullptr), E_INVALIDARG);
-    EXPECT_EQ(support::ReadFile(garbage), QByteArray("not a database"));
+    EXPECT_EQ(OvDBSVInitDatabase(garbage), S_OK);
+    EXPECT_EQ(OvDBSVEnrollFile(QStringLiteral("/p/b.jpg"), nullptr), S_OK);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    const std::optional<QString> aside = OvDBSVDamagedDatabasePath();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_TRUE(aside->startsWith(garbage + ".damaged-"));
+    EXPECT_EQ(support::ReadFile(*aside), QByteArray("not a database"));
 }
 
 } // namespace

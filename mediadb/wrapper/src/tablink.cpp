@@ -75,6 +75,11 @@ HRESULT OvDBWExitDatabase(int32_t uses)
     return S_OK;
 }
 
+std::optional<QString> OvDBWDamagedDatabasePath()
+{
+    return OvDBSVDamagedDatabasePath();
+}
+
 HRESULT OvDBWEnrollFile(const QString& path, const MetaDataList* records)
 {
     return WithDatabase([&](HAVDB db) { return OvAVDBRegisterFile(db, path, records, nullptr); });

@@ -56,17 +56,34 @@ TEST(Tablink, TellsNothingStoredFromAFailure)
     EXPECT_EQ(city.text(), QStringLiteral("Kyoto-shi"));
     _tagMETATAG town{ovdb::kTown};
     EXPECT_EQ(OvDBWReadFilePartially(path, ovdb::kLocation, &town), OVDB_E_NOT_FOUND);
+}
 
-    // A damaged file is a failure, never "nothing stored", and stays as it was.
-    ASSERT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
-    QFile::remove(DatabasePath());
-    support::WriteFile(DatabasePath(), "garbage");
-    for (const HRESULT result : {OvDBWReadFilePartially(path, ovdb::kLocation, &city), OvDBWReadComment(path, &comment),
-                                 OvDBWReadFile(path, &records), OvDBWInitDatabase()}) {
-        EXPECT_TRUE(FAILED(result));
-        EXPECT_NE(result, OVDB_E_NOT_FOUND);
+TEST(Tablink, ADamagedDatabaseIsSetAsideAndANewOneStarts)
+{
+    const QString path = QStringLiteral("/p/a.jpg");
+    for (const char* damage : {"cut in half", "no database"}) {
+        // A home of its own, which this process has not opened yet.
+        qputenv("PICTAVO_HOME", QFile::encodeName(support::MakeFolder(QStringLiteral("home %1").arg(damage))));
+        {
+            const tablink::DatabaseUse use;
+            for (int i = 0; i < 500; ++i)
+                ASSERT_EQ(OvDBWEnrollFile(QStringLiteral("/p/folder%1/IMG_%2.JPG").arg(i % 7).arg(i), nullptr), S_OK);
+        }
+        ASSERT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
+        QByteArray contents = support::ReadFile(DatabasePath());
+        contents = damage == std::string_view("cut in half") ? contents.left(contents.size() / 2) : "garbage";
+        ASSERT_TRUE(QFile::remove(DatabasePath()));
+        support::WriteFile(DatabasePath(), contents);
+
+        EXPECT_EQ(OvDBWInitDatabase(), S_OK) << damage;
+        const std::optional<QString> aside = OvDBWDamagedDatabasePath();
+        ASSERT_TRUE(aside.has_value()) << damage;
+        EXPECT_TRUE(aside->startsWith(DatabasePath() + ".damaged-")) << aside->toStdString();
+        // Nothing is overwritten: the damaged file lies aside byte for byte.
+        EXPECT_EQ(support::ReadFile(*aside), contents);
+        EXPECT_EQ(OvDBWEnrollFile(path, nullptr), S_OK);
+        EXPECT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
     }
-    EXPECT_EQ(support::ReadFile(DatabasePath()), QByteArray("garbage"));
 }
 
 TEST(Tablink, UpdatesMakeTheGivenTablesExactlyTheGivenRecords)

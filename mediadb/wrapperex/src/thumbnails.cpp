@@ -1,5 +1,6 @@
 #include "library.h"
 
+#include <tablinkex/disk_full.h>
 #include <tablinkex/thumbnails.h>
 
 #include <arcalog/facade.h>
@@ -162,8 +163,10 @@ void WriteBack(const QString& path, const CCMDIB& picture, QSize pictureSize, ti
     row.nHeight = pictureSize.height();
     row.nBitcount = _tagIMAGEDATA::kBitcount;
     row.stUpdateTM = LocalTime(written);
-    if (FAILED(OvDBWEnrollImage(path, &row)))
-        OvDBWUpdateImage(path, &row);
+    HRESULT stored = OvDBWEnrollImage(path, &row);
+    if (FAILED(stored) && stored != E_DISK_FULL)
+        stored = OvDBWUpdateImage(path, &row);
+    tablinkex::TellWhenDiskFull(stored);
 }
 
 bool WithinSizeLimit(QSize size)

@@ -132,6 +132,9 @@ TEST(ClassifyTree, LeavesOutPlacesThatSayNothing)
 
 TEST(ClassifyTree, OrdersPrefecturesAndFindsFacesByTheFilesBesideThePrograms)
 {
+    // The prefectures beside the programs are read once a process, so the case runs where they have not been.
+    if (support::RunInOwnProcess())
+        return;
     const QString programs = support::MakeFolder(QStringLiteral("program"));
     support::WriteFile(programs + QStringLiteral("/placepile.ini"),
                        "[Prefecture]\nPref1=Hokkaido\nPref2=Aomori\nPref3=Iwate\n");

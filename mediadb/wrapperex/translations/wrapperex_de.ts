@@ -61,4 +61,11 @@
         <translation>Nah</translation>
     </message>
 </context>
+<context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk that holds the media database is full, so the pictures shown now are not enrolled. Everything that the database held before is kept. Make room on the disk, and they are enrolled when they are shown again.</source>
+        <translation>Der Datenträger der Mediendatenbank ist voll, daher werden die jetzt angezeigten Bilder nicht eingetragen. Alles, was die Datenbank bisher enthielt, bleibt erhalten. Schaffen Sie Platz auf dem Datenträger, dann werden sie beim nächsten Anzeigen eingetragen.</translation>
+    </message>
+</context>
 </TS>

@@ -61,4 +61,11 @@
         <translation>Près</translation>
     </message>
 </context>
+<context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk that holds the media database is full, so the pictures shown now are not enrolled. Everything that the database held before is kept. Make room on the disk, and they are enrolled when they are shown again.</source>
+        <translation>Le disque qui contient la base de données des médias est plein : les images affichées maintenant ne sont pas enregistrées. Tout ce que la base contenait auparavant est conservé. Libérez de la place sur le disque, et elles seront enregistrées lorsqu’elles seront affichées de nouveau.</translation>
+    </message>
+</context>
 </TS>

@@ -61,4 +61,11 @@
         <translation>付近</translation>
     </message>
 </context>
+<context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk that holds the media database is full, so the pictures shown now are not enrolled. Everything that the database held before is kept. Make room on the disk, and they are enrolled when they are shown again.</source>
+        <translation>メディアデータベースのあるディスクがいっぱいのため、いま表示している画像は登録されません。これまでデータベースにあった内容はすべて保たれています。ディスクに空きを作ると、次に表示したときに登録されます。</translation>
+    </message>
+</context>
 </TS>

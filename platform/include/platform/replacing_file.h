@@ -19,6 +19,9 @@ struct ReplacingOptions
     bool keepMode = true;
     /// Whether the commit waits for the disk. Only a copy that replaces nothing, of a file that stays, may do without.
     bool flush = true;
+    /// Whether the new file has its hidden name from the start, for writers that open it by `temporaryPath()`. Such a
+    /// writer may even replace it: a file that takes the place of a work file is marked as that work file.
+    bool named = false;
 };
 
 /// The way in which the suite saves: a new file is written beside the target and takes its name once it is complete
@@ -58,14 +61,19 @@ private:
     NativePath m_temporary = "";
     /// The new file has no name yet.
     bool m_nameless = false;
+    /// The target is itself a work file, whose mark the new file takes over.
+    bool m_replacesWorkFile = false;
     ReplacingOptions m_options;
     std::unique_ptr<WatchedFile> m_file;
 };
 
 /// Removes from `folder` the work files of writers that no longer run: hidden files of this user that carry the mark
-/// of a `ReplacingFile` of an ended process of this machine, under the name that the mark records. Nothing else goes,
-/// whatever its name. Gives how many went.
+/// of a `ReplacingFile` of an ended process of this machine, under the name that the mark records, with the journal
+/// that a database keeps beside such a file. Nothing else goes, whatever its name. Gives how many went.
 PICTAVO_API int RemoveAbandonedWorkFiles(const NativePath& folder);
+
+/// The permissions that a new file gets: all that the umask lets through, without execution.
+PICTAVO_API uint32_t NewFileMode();
 
 /// Saves `contents` as `path` through a `ReplacingFile`.
 PICTAVO_API HRESULT WriteWholeFile(const NativePath& path, QByteArrayView contents,

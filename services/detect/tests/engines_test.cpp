@@ -229,6 +229,9 @@ TEST(Engines, TheRegionNeedsACandidateEngineButCallsNone)
 
 TEST(Engines, WithoutThePictureWrapperNothingIsRead)
 {
+    // Plug-ins that an earlier case loaded stay loaded, so the case runs where none has been.
+    if (support::RunInOwnProcess())
+        return;
     Detector detector({"probe_grey.kxg"}, false);
     std::vector<DETECTtag> records = detector.detectFile(QuarterFile(), DETECT_E_NO_IMAGE);
     EXPECT_EQ(Words(records), (std::vector<uint32_t>{77, 77, 77, 77}));

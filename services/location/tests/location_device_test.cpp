@@ -163,6 +163,11 @@ std::size_t ReportCount()
 
 TEST(LocationDevices, LogsTheAnswersOfTheDevice)
 {
+    // Other cases of this process report too.
+    {
+        std::lock_guard lock(reportsMutex);
+        reports.clear();
+    }
     ScriptedDevice device(&LocationDevice);
     UsePorts({device.Path()});
     CLocationDevice logger(1);

@@ -1,9 +1,16 @@
 #include <support/home.h>
+#include <support/programs.h>
 
 #include "test_home.h"
 
+#include <platform/file_descriptor.h>
 #include <platform/files.h>
 #include <platform/folders.h>
+#include <platform/language.h>
+#include <platform/settings.h>
+#include <platform/sqlite.h>
+
+#include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -11,11 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QRegularExpression>
-
-#include <platform/file_descriptor.h>
-#include <platform/settings.h>
-#include <platform/sqlite.h>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -43,6 +47,8 @@ struct Start
 {
     QList<QByteArray> environment;
     QString programFolder;
+    platform::Language language = platform::Language::English;
+    QLocale locale;
 };
 
 Start& StartState()
@@ -114,10 +120,15 @@ QString InTest(const QString& path)
     return QDir::isAbsolutePath(path) ? path : TestPath(path);
 }
 
+QString TestProgramPath()
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
+
 /// The folder of the test programs: build/bin of the build that made them.
 QString TestProgramFolder()
 {
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    return QFileInfo(TestProgramPath()).absolutePath();
 }
 
 bool MatchesAny(const QString& name, const QStringList& wildcards)
@@ -200,6 +211,8 @@ void RememberTestStart()
     for (char** entry = environ; *entry; ++entry)
         StartState().environment += QByteArray(*entry);
     StartState().programFolder = platform::ProgramFolder();
+    StartState().language = platform::CurrentLanguage();
+    StartState().locale = QLocale();
 }
 
 void RenewTestHome()
@@ -208,6 +221,10 @@ void RenewTestHome()
     RestoreEnvironment(start.environment);
     if (platform::ProgramFolder() != start.programFolder)
         platform::SetProgramFolder(start.programFolder);
+    if (platform::CurrentLanguage() != start.language)
+        platform::SetLanguage(start.language);
+    if (QLocale() != start.locale)
+        QLocale::setDefault(start.locale);
     ForgetSettings();
     if (QGuiApplication::instance())
         QGuiApplication::clipboard()->clear();
@@ -330,6 +347,25 @@ QString MakeProgramFolder(const QStringList& with, const QStringList& without)
 void UseProgramFolder(const QString& folder)
 {
     platform::SetProgramFolder(folder);
+}
+
+bool RunInOwnProcess()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return false;
+    const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    constexpr char kOwnCase[] = "PICTAVO_TEST_OWN_PROCESS";
+    if (qEnvironmentVariable(kOwnCase) == name)
+        return false;
+    qputenv(kOwnCase, name.toUtf8());
+    const ToolResult result = RunTool(TestProgramPath(), {QStringLiteral("--gtest_filter=") + name});
+    qunsetenv(kOwnCase);
+    // The filter names one case; a process that ran none would hide it.
+    const bool ran = result.output.contains("[  PASSED  ] 1 test");
+    EXPECT_TRUE(result.exitCode == 0 && ran) << "in a process of its own:\n"
+                                             << result.output.toStdString() << result.errors.toStdString();
+    return true;
 }
 
 FullDisk::FullDisk(qint64 limit)

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace support {
 namespace {
@@ -53,6 +54,20 @@ TEST_P(FreshHomeTest, NoCaseSeesWhatAnotherLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, FreshHomeTest, testing::Values(1, 2));
+
+TEST(SupportTest, ACaseRunsInAProcessOfItsOwn)
+{
+    const QByteArray record = qgetenv("SUPPORT_TEST_RECORD");
+    if (record.isEmpty())
+        qputenv("SUPPORT_TEST_RECORD", QFile::encodeName(TestPath("pid")));
+    if (RunInOwnProcess()) {
+        const QByteArray child = ReadFile(TestPath("pid"));
+        EXPECT_FALSE(child.isEmpty());
+        EXPECT_NE(child.toInt(), ::getpid());
+        return;
+    }
+    WriteFile(QFile::decodeName(record), QByteArray::number(::getpid()));
+}
 
 TEST(SupportTest, FilePermissionsBindEvenRoot)
 {

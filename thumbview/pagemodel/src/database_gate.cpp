@@ -7,6 +7,7 @@
 #include <cmlib/dib.h>
 #include <cmlib/disks.h>
 #include <tablink/tablink.h>
+#include <tablinkex/disk_full.h>
 #include <tablinkex/thumbnails.h>
 
 #include <atomic>
@@ -116,9 +117,14 @@ int WritePicture(const QString& path, const CCMDIB& thumbnail, QSize fullSize)
     record.nWidth = fullSize.width();
     record.nHeight = fullSize.height();
     record.nBitcount = thumbnail.GetBitCount();
-    if (SUCCEEDED(OvDBWUpdateImage(path, &record)))
+    const HRESULT updated = OvDBWUpdateImage(path, &record);
+    if (SUCCEEDED(updated)) {
+        tablinkex::TellWhenDiskFull(updated);
         return ERROR_SUCCESS;
-    return Answer(OvDBWEnrollImage(path, &record));
+    }
+    const HRESULT enrolled = updated == E_DISK_FULL ? updated : OvDBWEnrollImage(path, &record);
+    tablinkex::TellWhenDiskFull(enrolled);
+    return Answer(enrolled);
 }
 
 int RefreshThumbnail(const QString& path)

@@ -196,6 +196,9 @@ TEST(Pictures, EnhancesADullPhotoAutomatically)
 
 TEST(Pictures, GivesThePlainPictureWithoutTheColourLibrary)
 {
+    // A colour library that an earlier case loaded stays loaded, so the case runs where none has been.
+    if (support::RunInOwnProcess())
+        return;
     support::UseProgramFolder(support::MakeProgramFolder({}, {QStringLiteral("libTintora.so")}));
     const QString path = support::SavePicture(QStringLiteral("dull.png"), DullPhoto({64, 48}));
     const ThumbnailPtr entry = EntryOf(path);

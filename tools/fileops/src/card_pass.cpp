@@ -14,6 +14,7 @@
 #include <fileops/dv_camera_jpeg.h>
 #include <platform/files.h>
 #include <platform/module.h>
+#include <platform/replacing_file.h>
 
 #include <QFile>
 
@@ -87,6 +88,8 @@ CardPass::CardPass(Kind kind, CardMode mode, const QString& folder, QStringList 
 bool CardPass::run()
 {
     const std::optional<platform::FileFacts> folder = platform::Examine(m_folder);
+    // What an earlier pass that was killed left half written goes first.
+    platform::RemoveAbandonedWorkFiles(m_folder);
     bool finished = true;
     for (const QString& path : m_sources) {
         const QString source = WithoutFinalSlashes(path);

@@ -5,6 +5,7 @@
 #include <cmlib/files.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
+#include <platform/replacing_file.h>
 #include <platform/volumes.h>
 #include <tablink/database_use.h>
 #include <tablink/tablink.h>
@@ -226,6 +227,8 @@ int OperationRun::run(const QList<Placement>& placements)
     m_progress.started(2 * CountFiles(sources));
 
     m_toRemovable = platform::VolumeOf(m_destination).kind == platform::VolumeKind::Removable;
+    // What an earlier transfer that was killed left half written goes first.
+    platform::RemoveAbandonedWorkFiles(m_destination);
     // The program that loaded us keeps the database open; this use only spares each call an opening of its own.
     std::optional<tablink::DatabaseUse> database;
     if (!m_toRemovable)
@@ -264,6 +267,7 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
             tellError(Texts::fileWhereFolderGoes());
             return;
         }
+        platform::RemoveAbandonedWorkFiles(destination);
         if (!m_folderReplaceAll) {
             switch (m_conversation.askFolderReplace(Display(destination))) {
             case kAnswerCancel:

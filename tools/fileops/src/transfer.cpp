@@ -143,7 +143,8 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     return {};
 }
 
-/// A new link beside `to`, which then takes its name.
+/// A link made in one step under its final name; only a replacement passes through a hidden name, for the moment
+/// between making the link and renaming it. A link can carry no mark, so nothing is ever written into one.
 TransferResult CopyLink(const NativePath& from, const NativePath& to, const CopyOptions& options)
 {
     QByteArray target(PATH_MAX, '\0');
@@ -152,29 +153,32 @@ TransferResult CopyLink(const NativePath& from, const NativePath& to, const Copy
         return TransferResult::fromErrno(errno);
     target.truncate(size);
 
-    QByteArray temporary;
-    for (int attempt = 0;; ++attempt) {
-        const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        temporary = to.parent().child("." + to.name().left(NAME_MAX - 16) + "." + suffix).bytes();
-        if (::symlink(target.constData(), temporary.constData()) == 0)
-            break;
-        if (errno != EEXIST || attempt > 100)
+    if (::symlink(target.constData(), to.c_str()) != 0) {
+        if (errno != EEXIST)
             return TransferResult::fromErrno(errno);
+        if (!options.replace)
+            return {Outcome::Failed, E_ALREADY_EXISTS, EEXIST};
+        QByteArray temporary;
+        for (int attempt = 0;; ++attempt) {
+            const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            temporary = to.parent().child("." + to.name().left(NAME_MAX - 16) + "." + suffix).bytes();
+            if (::symlink(target.constData(), temporary.constData()) == 0)
+                break;
+            if (errno != EEXIST || attempt > 100)
+                return TransferResult::fromErrno(errno);
+        }
+        if (::rename(temporary.constData(), to.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.constData());
+            return TransferResult::fromErrno(error);
+        }
     }
     struct stat facts
     {
     };
     if (::lstat(from.c_str(), &facts) == 0) {
         const timespec times[2] = {facts.st_atim, facts.st_mtim};
-        ::utimensat(AT_FDCWD, temporary.constData(), times, AT_SYMLINK_NOFOLLOW);
-    }
-    const HRESULT renamed =
-        options.replace ? (::rename(temporary.constData(), to.c_str()) == 0 ? S_OK : platform::ResultFromErrno())
-                        : platform::RenameWithoutReplacing(temporary, to);
-    const int error = errno;
-    if (FAILED(renamed)) {
-        ::unlink(temporary.constData());
-        return {Outcome::Failed, renamed, error};
+        ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
     return {};
 }
@@ -239,21 +243,29 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     const FileDescriptor source = OpenSource(from, facts, failure);
     if (!source)
         return failure;
-    const FileDescriptor target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!target)
-        return TransferResult::fromErrno(errno);
+    // A taken name is found before the copy, not after it; the commit still never replaces.
+    struct stat there
+    {
+    };
+    if (::lstat(to.c_str(), &there) == 0)
+        return {Outcome::Failed, E_ALREADY_EXISTS, EEXIST};
 
-    TransferResult result = CopyContents(source.get(), target.get(), stop);
-    if (result.outcome == Outcome::Done) {
-        const timespec times[2] = {facts.st_atim, facts.st_mtim};
-        if (::futimens(target.get(), times) != 0 && !VolumeCannotKeep(errno))
-            result = TransferResult::fromErrno(errno);
-        else if (::fsync(target.get()) != 0)
-            result = TransferResult::fromErrno(errno);
-    }
-    if (result.outcome != Outcome::Done)
-        ::unlink(to.c_str());
-    return result;
+    platform::ReplacingOptions replacing;
+    replacing.replace = false;
+    replacing.followLink = false;
+    replacing.keepMode = false;
+    platform::ReplacingFile out(to, replacing);
+    if (FAILED(out.status()))
+        return TransferResult::fromResult(out.status());
+    const int descriptor = out.file().handle();
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, stop); copied.outcome != Outcome::Done)
+        return copied;
+    const timespec times[2] = {facts.st_atim, facts.st_mtim};
+    if (::futimens(descriptor, times) != 0 && !VolumeCannotKeep(errno))
+        return TransferResult::fromErrno(errno);
+    if (const HRESULT hr = out.commit(); FAILED(hr))
+        return {Outcome::Failed, hr, hr == E_ALREADY_EXISTS ? EEXIST : 0};
+    return {};
 }
 
 void SetPieceHookForTesting(std::function<void()> hook)

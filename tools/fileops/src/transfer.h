@@ -40,7 +40,8 @@ TransferResult CopyEntry(const platform::NativePath& from, const platform::Nativ
 TransferResult MoveEntry(const platform::NativePath& from, const platform::NativePath& to, bool replace,
                          const StopRequest& stop);
 
-/// Copies a regular file to `to`, which is created and must not exist. A failed or stopped copy is removed.
+/// Copies a regular file to `to`, which must not exist and gets its name only once the copy is whole. A failed or
+/// stopped copy leaves nothing.
 TransferResult CopyToNewFile(const platform::NativePath& from, const platform::NativePath& to, const StopRequest& stop);
 
 /// For tests: called on the copying thread after each piece of a file.

@@ -8,10 +8,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fileops {
@@ -340,6 +345,70 @@ TEST(CopyMove, CancelStopsWithinTheFileAndLeavesBothAsTheyWere)
                 EXPECT_TRUE(run.done().sources.isEmpty());
             }
             platform::RemoveTree(support::TestPath("to"));
+            platform::RemoveTree(support::TestPath("from"));
+        }
+    }
+}
+
+/// The hidden names below `folder`, which a killed transfer must not leave once the next one has run.
+QStringList HiddenNames(const QByteArray& folder)
+{
+    QStringList hidden;
+    for (const QString& line : Inventory(folder)) {
+        if (QFileInfo(line.section(u' ', 0, 0)).fileName().startsWith(u'.'))
+            hidden += line;
+    }
+    return hidden;
+}
+
+TEST(CopyMove, AKilledCopyOrMoveLeavesWholeFilesAndTheNextOneLeavesNoWorkFile)
+{
+    // Pictures of many sizes, so that a kill falls between files as well as within one.
+    QHash<QString, QByteArray> originals;
+    for (int i = 0; i < 60; ++i)
+        originals.insert(QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QChar(u'0')),
+                         QByteArray::number(i).repeated(1000 + 9000 * (i % 13)));
+    QRandomGenerator random(24);
+    for (const Kind kind : {Kind::Copy, Kind::Move}) {
+        for (int round = 0; round < 4; ++round) {
+            OtherVolume volume;
+            const QByteArray from = Native(support::MakeFolder("from/photos"));
+            for (auto it = originals.cbegin(); it != originals.cend(); ++it)
+                WriteNative(from + '/' + Native(it.key()), it.value());
+            const QByteArray to = volume.path();
+
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ScriptedUser user;
+                RunOperation(kind, {QString::fromUtf8(from)}, QString::fromUtf8(to), user);
+                ::_exit(0);
+            }
+            ::usleep(useconds_t(random.bounded(1, 40000)));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+
+            // Every file is the whole original or a whole copy, and the originals of a move are all somewhere.
+            for (auto it = originals.cbegin(); it != originals.cend(); ++it) {
+                const QByteArray name = '/' + Native(it.key());
+                const bool inSource = platform::IsNameTaken(NativePath(from + name));
+                const bool inCopy = platform::IsNameTaken(NativePath(to + "/photos" + name));
+                if (inSource) {
+                    EXPECT_EQ(ReadNative(from + name), it.value()) << it.key().toStdString();
+                }
+                if (inCopy) {
+                    EXPECT_EQ(ReadNative(to + "/photos" + name), it.value()) << it.key().toStdString();
+                }
+                EXPECT_TRUE(inSource || (kind == Kind::Move && inCopy)) << it.key().toStdString();
+            }
+
+            // The next transfer finishes the work and leaves nothing hidden behind.
+            ScriptedUser user;
+            user.answers = {kAnswerYesToAll, kAnswerYesToAll};
+            if (platform::IsNameTaken(NativePath(from)))
+                RunOperation(kind, {QString::fromUtf8(from)}, QString::fromUtf8(to), user);
+            EXPECT_EQ(HiddenNames(to), QStringList()) << "round " << round;
+            for (auto it = originals.cbegin(); it != originals.cend(); ++it)
+                EXPECT_EQ(ReadNative(to + "/photos/" + Native(it.key())), it.value()) << it.key().toStdString();
             platform::RemoveTree(support::TestPath("from"));
         }
     }

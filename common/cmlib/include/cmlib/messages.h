@@ -41,3 +41,6 @@ inline constexpr HRESULT kThreadLastError = -241;
 
 /// Returns the text for `code` and, with `show`, presents it in a box.
 PICTAVO_API QString CMTLErrorMessageBox(bool show, HRESULT code);
+
+/// Presents the error `code` of the file `path` as `CMTLErrorMessageBox` does, with the file's name above it.
+PICTAVO_API void ShowFileError(const QString& path, HRESULT code);

@@ -25,12 +25,14 @@ enum WindowIndex : int {
 };
 
 inline constexpr uint32_t WM_DISPLAYCHANGE = 126;         ///< the screen changed its size; routed to every window
+inline constexpr uint32_t OVM_RETOUCH_ACTIVATE = 1034;    ///< a second start of the retouch program hands over
 inline constexpr uint32_t OVM_REGISTER_WINDOW = 1306;     ///< port, `WindowIndex`
 inline constexpr uint32_t OVM_ACTIVATE_BROWSER = 1307;    ///< a second start asks the running browser to come forward
 inline constexpr uint32_t OVM_QUERY_MODAL = 1415;         ///< is the thumbnail view in a modal state?
 inline constexpr uint32_t OVM_MSG_NOTIFY = 1522;          ///< a window to itself: route the wrapped message
 inline constexpr uint32_t OVM_PROCESS_STATE = 1523;       ///< `WindowIndex`, whether that window is now visible
 inline constexpr uint32_t OVM_EXPORT_CANCELED = 1526;     ///< an export ended without exporting
+inline constexpr uint32_t OVM_FILE_SAVED = 1539;          ///< the retouch program saved the file named in `FileSaved`
 inline constexpr uint32_t OVM_REFRESH = 1540;             ///< every window refreshes its contents
 inline constexpr uint32_t OVM_REQUEST_FILELIST = 1556;    ///< the tool bar fetches the file list for `wParam`
 inline constexpr uint32_t OVM_REQUEST_PLUGIN_LIST = 1566; ///< answered with the kept `OVCD_PLUGIN_FILE_LIST`

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The operations of <arcalog/database.h> on the one database that a process keeps open. Any thread may call: one
 // re-entrant lock serialises them. While no database is open, a function that needs it gives `E_INVALIDARG`.
 
@@ -25,8 +27,11 @@ private:
 
 } // namespace arcalog
 
-/// Opens the database, and first creates it when the file is missing. Does nothing while one is open.
+/// Opens the database, and first creates it when the file is missing. Does nothing while one is open. A file that
+/// SQLite finds damaged, the first time that this process opens it, is set aside and a new database starts.
 PICTAVO_API HRESULT OvDBSVInitDatabase(const QString& path);
+/// Where this process set a damaged database aside, if it did.
+PICTAVO_API std::optional<QString> OvDBSVDamagedDatabasePath();
 /// Closes the database, if one is open.
 PICTAVO_API HRESULT OvDBSVExitDatabase();
 

@@ -10,6 +10,10 @@
 #include <arcalog/names.h>
 #include <arcalog/records.h>
 
+#include <QString>
+
+#include <optional>
+
 /// `OvDBWExitDatabase`: ends the caller's own use.
 inline constexpr int32_t kEndOneUse = 0;
 /// `OvDBWExitDatabase`: ends every use of the process, at the program's exit.
@@ -19,6 +23,8 @@ inline constexpr int32_t kEndAllUses = -1;
 PICTAVO_API HRESULT OvDBWInitDatabase();
 /// Ends one use or all of them, and closes the database after the last. A surplus call does no harm.
 PICTAVO_API HRESULT OvDBWExitDatabase(int32_t uses);
+/// Where this process set aside a database that it found damaged, and so began a new one, if it did.
+PICTAVO_API std::optional<QString> OvDBWDamagedDatabasePath();
 
 // Metadata
 

@@ -129,6 +129,9 @@ TEST(RetouchSettings, TheBrowsersDataFoldersAreSeen)
 
 TEST(RetouchSettings, TheIniFileMovesTheBaseKey)
 {
+    // The program folder and the base key hold for the whole process.
+    if (support::RunInOwnProcess())
+        return;
     const QString folder = support::MakeFolder(QStringLiteral("program"));
     support::WriteFile(folder + QStringLiteral("/retouchio.ini"),
                        "[Registry]\nPosition=SOFTWARE\\Elsewhere\\Retouch\\\n");

@@ -38,6 +38,14 @@ QString MakeProgramFolder(const QStringList& with, const QStringList& without = 
 /// Makes this process load its plug-ins, libraries and defaults from `folder`. Call it before anything is loaded.
 void UseProgramFolder(const QString& folder);
 
+/// For a case that needs the process as a program has it at its start, before any plug-in is loaded or anything
+/// read is kept: runs the case again in a test process of its own, whose failures become this case's, and gives
+/// true, after which the case returns at once. In that process it gives false, and the case goes on there.
+///
+///     if (support::RunInOwnProcess())
+///         return;
+[[nodiscard]] bool RunInOwnProcess();
+
 /// While it lives, no file can grow beyond `limit` bytes: such a write fails as on a full disk. Programs started
 /// meanwhile inherit this. The suite's databases are files too, so leave them room.
 class FullDisk

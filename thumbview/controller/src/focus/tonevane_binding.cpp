@@ -44,6 +44,14 @@ int COvTonevaneLoader::GetAdjustFileList(QStringList& written)
     return list(m_result, &written);
 }
 
+int COvTonevaneLoader::GetAdjustFileSources(QStringList& sources)
+{
+    auto* list = m_module ? m_module.entry<decltype(::GetAdjustFileSources)>("GetAdjustFileSources") : nullptr;
+    if (!list || !m_result)
+        return 0;
+    return list(m_result, &sources);
+}
+
 int COvTonevaneLoader::GetTonevaneAttentionFlag()
 {
     auto* get = m_module ? m_module.entry<decltype(::GetTonevaneAttentionFlag)>("GetTonevaneAttentionFlag") : nullptr;
@@ -79,11 +87,12 @@ int COvAdjustRun::Run(const QStringList& files)
         return 1;
     m_result = written;
     m_hasResult = true;
-    // Written over its original, a file is its own source. Otherwise the lists pair up only when the tool skipped
-    // nothing; a file of a shorter list is renewed as it stands rather than given another picture's record.
-    const bool paired = !m_overwrite && written.size() == sources.size();
+    // Each file is paired with the picture that it came from, as the tool tells. Written over its original, a file
+    // is its own source; without the tool's pairs a file is renewed as it stands rather than given another record.
+    QStringList origins;
+    const bool paired = !m_overwrite && tool.GetAdjustFileSources(origins) && origins.size() == written.size();
     for (qsizetype i = 0; i < written.size(); ++i)
-        CubevaultUpdate(paired ? sources[i] : written[i], written[i]);
+        CubevaultUpdate(paired ? origins[i] : written[i], written[i]);
     return 1;
 }
 

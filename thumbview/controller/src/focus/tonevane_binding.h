@@ -27,6 +27,8 @@ public:
     int TonevaneEx(const QStringList& files);
     /// The files that the last run wrote, in the order of their sources; 0 when there is no result.
     int GetAdjustFileList(QStringList& written);
+    /// The source of each of those files, at the same place; 0 when there is no result.
+    int GetAdjustFileSources(QStringList& sources);
     int GetTonevaneAttentionFlag();
     int SetTonevaneAttentionFlag(int flag);
     int GetTonevaneOverwriteFlag();

@@ -12,6 +12,7 @@
 
 struct TonevaneResult
 {
+    QStringList sources;
     QStringList written;
 };
 
@@ -56,8 +57,10 @@ int32_t TonevaneEx(const QStringList& files, TonevaneResult** result)
             continue;
         const QString target =
             overwrite ? file : info.path() + u'/' + info.completeBaseName() + QStringLiteral("-tone.") + info.suffix();
-        if (Adjust(file, target))
+        if (Adjust(file, target)) {
+            run->sources << file;
             run->written << target;
+        }
     }
     *result = run;
     return 1;
@@ -73,6 +76,14 @@ int32_t GetAdjustFileList(TonevaneResult* result, QStringList* written)
     if (!result || !written)
         return 0;
     *written = result->written;
+    return 1;
+}
+
+int32_t GetAdjustFileSources(TonevaneResult* result, QStringList* sources)
+{
+    if (!result || !sources)
+        return 0;
+    *sources = result->sources;
     return 1;
 }
 

@@ -19,6 +19,9 @@ struct TonevaneResult;
 PICTAVO_ENTRY int32_t Tonevane(const QStringList& files, TonevaneResult** result);
 /// The files that the run wrote, in the order of their sources. A source that was skipped has none.
 PICTAVO_ENTRY int32_t GetAdjustFileList(TonevaneResult* result, QStringList* written);
+/// The source of each file of `GetAdjustFileList`, at the same place: callers pair a result with its picture by this,
+/// never by position in their own list.
+PICTAVO_ENTRY int32_t GetAdjustFileSources(TonevaneResult* result, QStringList* sources);
 /// Frees the result.
 PICTAVO_ENTRY void CloseAdjustFileList(TonevaneResult* result);
 

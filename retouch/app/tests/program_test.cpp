@@ -1,0 +1,206 @@
+#include "file_list.h"
+#include "main_frame.h"
+
+#include <retouchdoc/settings.h>
+#include <retouchdoc/text_object.h>
+
+#include <cmlib/window_messages.h>
+
+#include <platform/compound_file.h>
+#include <platform/field_escape.h>
+#include <platform/folders.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/programs.h>
+#include <support/wait.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace retouch;
+
+namespace {
+
+/// A stand-in for the browser's main window: it keeps what reaches its port.
+struct Browser
+{
+    std::vector<platform::Message> received;
+    platform::MessagePort port{[this](const platform::Message& message) -> int64_t {
+        received.push_back(message);
+        return 1;
+    }};
+};
+
+QString Block(int mode, const QStringList& paths)
+{
+    QString text = QStringLiteral("0|0|%1|").arg(mode);
+    for (const QString& path : paths)
+        text += platform::EscapeField(path) + (mode == 1 ? QStringLiteral("||") : QStringLiteral("|1|0||"));
+    return text;
+}
+
+/// Two frames, a photo and an object: a page that a failed open must leave alone.
+QString SaveProject(const QString& name)
+{
+    CPhotoDoc document;
+    const std::vector<VECSHAPE> shapes(2, DefaultFrameStyle());
+    document.Relayout({400, 300}, {{10, 10, 190, 290}, {210, 10, 390, 290}}, shapes, 2);
+    document.SetPhoto(0, support::SavePicture(QStringLiteral("in-project.png"), support::PhotoLikePicture({90, 70})));
+    auto text = std::make_unique<CObjText>(Rect{220, 30, 230, 40});
+    text->SetText(QStringLiteral("Hello"));
+    document.AddObject(1, std::move(text));
+    const QString path = support::TestPath(name);
+    EXPECT_EQ(document.WriteProject(path), S_OK);
+    return path;
+}
+
+} // namespace
+
+TEST(FileLists, BlocksOfBothFormsAndTheHandOverAreRead)
+{
+    const FileListBlock files = ParseFileListBlock(Block(0, {"/p/a|b.jpg", "/p/c.png"}));
+    EXPECT_EQ(files.mode, 0);
+    EXPECT_EQ(files.paths, (QStringList{"/p/a|b.jpg", "/p/c.png"}));
+    const FileListBlock folders = ParseFileListBlock(Block(1, {"/p", "/q"}));
+    EXPECT_EQ(folders.mode, 1);
+    EXPECT_EQ(folders.paths, (QStringList{"/p", "/q"}));
+    EXPECT_TRUE(ParseFileListBlock(QStringLiteral("0|0|0|")).paths.isEmpty());
+    EXPECT_TRUE(ParseFileListBlock(QStringLiteral("0|0")).paths.isEmpty());
+    EXPECT_EQ(FilterSupportedImages({"/a.JPG", "/b.txt", "/c.tiff", "/d"}), (QStringList{"/a.JPG", "/c.tiff"}));
+
+    const QStringList arguments{"-w0000abcd", "two\nlines.jpg", "a|b.png", "/abs/c.qrt", "x.txt"};
+    EXPECT_EQ(DecodeArguments(EncodeArguments(arguments)), arguments);
+    EXPECT_EQ(AbsoluteArguments(arguments, "/work/here"),
+              (QStringList{"-w0000abcd", "/work/here/two\nlines.jpg", "/work/here/a|b.png", "/abs/c.qrt", "x.txt"}));
+}
+
+TEST(RetouchProgram, PlacesAPhotoFromTheCommandLineUprightAndFitted)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString photo = support::SavePicture(QStringLiteral("turned.jpg"), support::QuarterPicture({1200, 800}),
+                                               {QStringLiteral("Orientation#=6")});
+    ASSERT_TRUE(frame.ProcessCommandLine({photo}, true));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.isVisible(); }));
+    EXPECT_EQ(frame.Document().m_sizePage, QSize(800, 1200));
+    EXPECT_EQ(frame.View().Zoom(), frame.View().FitZoom());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("turned - Retouch"));
+    // Turned clockwise: red, stored at the top left, is now at the top right.
+    const COLORREF topRight = frame.Document().Frame(0).pPhoto->GetPixel(700, 100);
+    EXPECT_GT(RedOf(topRight), 200);
+    EXPECT_LT(GreenOf(topRight), 60);
+
+    // The zoom commands and the mode switch.
+    frame.View().SetZoomCommand(25);
+    EXPECT_EQ(frame.View().Zoom(), 25);
+    frame.View().SetZoomCommand(600);
+    EXPECT_EQ(frame.View().Zoom(), 600);
+    frame.View().FitWindow();
+    EXPECT_EQ(frame.View().Zoom(), frame.View().FitZoom());
+    frame.View().SwitchToEditMode();
+    EXPECT_EQ(frame.View().CurrentFrame(), 0);
+    support::KeepScreenshot(frame, QStringLiteral("retouch-program-photo"));
+}
+
+TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
+{
+    LoadSettings();
+    // Layouts of at most four frames on offer.
+    const QString layouts = support::MakeFolder(QStringLiteral("layouts"));
+    for (const QFileInfo& file : QDir(LayoutFolder()).entryInfoList(QDir::Files)) {
+        if (file.fileName() < QLatin1String("layout-05"))
+            QFile::copy(file.filePath(), layouts + u'/' + file.fileName());
+    }
+    ASSERT_TRUE(WriteRegString(QStringLiteral("DataDir"), QStringLiteral("LayDir"), layouts));
+    CMainFrame frame;
+    Browser browser;
+    const QString window = QStringLiteral("-w%1").arg(browser.port.handle(), 8, 16, QLatin1Char('0'));
+    ASSERT_TRUE(frame.ProcessCommandLine({window, QStringLiteral("-l31")}, true));
+    ASSERT_TRUE(support::WaitFor([&] { return browser.received.size() >= 3; }));
+    EXPECT_EQ(browser.received[0].id, OVM_REGISTER_WINDOW);
+    EXPECT_EQ(browser.received[0].wParam, frame.Port());
+    EXPECT_EQ(browser.received[0].lParam, kRetouchWindow);
+    EXPECT_EQ(browser.received[1].id, OVM_EXPORT_WND);
+    EXPECT_EQ(browser.received[1].lParam, int64_t{1} << 31);
+    EXPECT_EQ(browser.received[2].id, OVM_EXPORT_WND);
+    EXPECT_EQ(browser.received[2].lParam, 0);
+
+    // A folder change first does not count; the first list is placed, five photos on at most four frames.
+    QStringList photos;
+    for (int i = 0; i < 5; ++i)
+        photos << support::SavePicture(QStringLiteral("p%1.jpg").arg(i), support::PhotoLikePicture({160, 120}, i));
+    support::DialogScript script;
+    script.answer();
+    platform::SendMessage(frame.Port(),
+                          platform::TextBlock(browser.port.handle(), OVCD_CHANGE_FOLDER, Block(0, photos)));
+    platform::SendMessage(frame.Port(),
+                          platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST, Block(0, photos)));
+    ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+    EXPECT_EQ(script.messages(),
+              QStringList{QStringLiteral("Can't find layout with 5 frames, 4 photo(s) opened, 1 photo(s) ignored.")});
+    EXPECT_GE(frame.Document().FrameCount(), 4);
+    EXPECT_EQ(frame.Document().Frame(3).strPhotoPath, photos[3]);
+    EXPECT_FALSE(frame.Document().IsModified());
+
+    // The second answer is for the photo list: the page stays.
+    platform::SendMessage(
+        frame.Port(), platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST, Block(0, photos.mid(0, 1))));
+    EXPECT_GE(frame.Document().FrameCount(), 4);
+    support::KeepScreenshot(frame, QStringLiteral("retouch-program-browser"));
+}
+
+TEST(RetouchProgram, ProjectsOpenAndDamagedFilesLeaveThePage)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString project = SaveProject(QStringLiteral("page.qrt"));
+    ASSERT_TRUE(frame.ProcessCommandLine({project}, true));
+    EXPECT_EQ(frame.Document().FrameCount(), 2);
+    EXPECT_EQ(frame.Document().ObjectCount(), 1);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("page.qrt - Retouch"));
+    EXPECT_EQ(ReadRegString(QStringLiteral("Recent File List"), QStringLiteral("File1")), project);
+    // A truncated project and a text named like a photo are told and change nothing.
+    QByteArray contents;
+    ASSERT_EQ(platform::ReadCompoundStream(project, QStringLiteral("Contents"), contents), S_OK);
+    platform::Storage root;
+    root.streams[QStringLiteral("Contents")] = contents.left(contents.size() / 2);
+    const QString truncated = support::TestPath(QStringLiteral("truncated.qrt"));
+    ASSERT_EQ(platform::WriteCompoundFile(truncated, root), S_OK);
+    const QString text = support::WriteFile(QStringLiteral("notes.jpg"), "words, not a picture\n");
+    const QByteArray before = frame.Document().StoreContents();
+    support::DialogScript script;
+    script.answer().answer();
+    frame.ProcessCommandLine({truncated, text}, false);
+    frame.ProcessCommandLine({text}, false);
+    EXPECT_TRUE(script.isDone());
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_TRUE(script.messages()[0].startsWith(truncated)) << script.messages()[0].toStdString();
+    EXPECT_EQ(script.messages()[1], QStringLiteral("Unsupported image file format or error in reading image file."));
+    EXPECT_EQ(frame.Document().StoreContents(), before);
+
+    // At 25 % and 600 % the page repaints whole.
+    for (const int zoom : {25, 600}) {
+        frame.View().SetZoomCommand(zoom);
+        const QImage shown = frame.View().viewport()->grab().toImage();
+        EXPECT_FALSE(shown.isNull());
+    }
+}
+
+TEST(RetouchProgram, ASecondStartHandsItsPhotoToTheFirst)
+{
+    const QString program = platform::ProgramFolder() + QStringLiteral("/Retouchio");
+    support::RunningProgram first(program);
+    ASSERT_NE(support::desktop::WaitForWindow(QStringLiteral("^Untitled - Retouch$")), 0u);
+    const QString folder = support::MakeFolder(QStringLiteral("photos"));
+    support::SavePicture(folder + QStringLiteral("/a\nb.png"), support::PhotoLikePicture({120, 90}));
+    QProcess second;
+    second.setWorkingDirectory(folder);
+    second.start(program, {QStringLiteral("a\nb.png")});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    // The first window takes the photo, its name whole.
+    EXPECT_NE(support::desktop::WaitForWindow(QStringLiteral("^a.b - Retouch$")), 0u);
+}

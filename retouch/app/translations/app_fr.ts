@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>retouch::CMainFrame</name>
+    <message>
+        <source>Layout</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Text Attributes</source>
+        <translation>Attributs du texte</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Editing Panels</source>
+        <translation>Panneaux d&apos;édition</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Editing &amp;Panels</source>
+        <translation>&amp;Panneaux d&apos;édition</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Mode</source>
+        <translation>Mode &amp;mise en page</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>Mode é&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Taille &amp;réelle</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>F&amp;rame Line</source>
+        <translation>&amp;Lignes des cadres</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Retouch...</source>
+        <translation>À &amp;propos de Retouche...</translation>
+    </message>
+    <message>
+        <source>About Retouch</source>
+        <translation>À propos de Retouche</translation>
+    </message>
+    <message>
+        <source>Retouch, version %1</source>
+        <translation>Retouche, version %1</translation>
+    </message>
+    <message>
+        <source>Lays photographs out on a page, draws and writes on them, and keeps the work as a project.</source>
+        <translation>Dispose des photos sur une page, dessine et écrit dessus, et garde le travail sous forme de projet.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 - Retouch</source>
+        <translation>%1 - Retouche</translation>
+    </message>
+    <message>
+        <source>%1
+This file is no retouch project, or it is damaged.</source>
+        <translation>%1
+Ce fichier n&apos;est pas un projet de retouche, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>Retouch Files (*.qrt)</source>
+        <translation>Fichiers de retouche (*.qrt)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</source>
+        <translation>Images (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+</TS>
