@@ -101,7 +101,6 @@ CBitmapCheckBox* BackgroundOption(QWidget* parent, int id, const QString& captio
 
 enum ControlId : int { kColourOption = 1002, kImageOption = 1004 };
 
-
 } // namespace
 
 struct CPagornaDlg::Worker

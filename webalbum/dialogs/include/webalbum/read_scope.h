@@ -1,6 +1,7 @@
 #pragma once
 // "Read Image Setup": which of the browser's pictures go into the album. For the user-interface thread.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -11,7 +12,7 @@ namespace pagorna {
 
 class CReadScopeDlg : public QDialog
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(pagorna::CReadScopeDlg)
 
 public:
     /// The choices, as the start mode stores them.
