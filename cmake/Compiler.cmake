@@ -11,6 +11,7 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 option(PICTAVO_WARNINGS_FAIL "Treat compiler warnings as errors" ON)
 set(PICTAVO_SANITIZERS "" CACHE STRING "The sanitizers to build with, as for -fsanitize")
+option(PICTAVO_FUZZ "Build for libFuzzer (with clang): everything gets its coverage hooks, the fuzz targets its main" OFF)
 
 # Pixel arithmetic must give the same bytes everywhere, so nothing is fused.
 add_compile_options(-Wall -Wextra -fPIC -g1 -ffp-contract=off -fno-semantic-interposition)
@@ -22,6 +23,9 @@ if(PICTAVO_SANITIZERS)
                         -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${PICTAVO_SANITIZERS})
+    if(PICTAVO_FUZZ)
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
 else()
     add_compile_options(-O2)
 endif()

@@ -585,6 +585,27 @@ void FolderPane::Private::SetLooks()
     SourcePlugIn* current = CurrentRecord();
     for (SectionButton* button : buttons)
         button->SetLook(button->record() == current ? SectionButton::Look::Current : SectionButton::Look::Other);
+    // The view shows the current tree's selection alone; the others keep theirs, drawn faintly.
+    const QPalette standard = QApplication::palette();
+    const auto faint = [&](QPalette::ColorGroup group) {
+        const QColor strong = standard.color(group, QPalette::Highlight);
+        const QColor base = standard.color(group, QPalette::Base);
+        return QColor((strong.red() + 3 * base.red()) / 4, (strong.green() + 3 * base.green()) / 4,
+                      (strong.blue() + 3 * base.blue()) / 4);
+    };
+    for (SourcePlugIn* record : Trees()) {
+        if (!record->tree)
+            continue;
+        QPalette look = record->tree->palette();
+        const bool shown = record == current;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            look.setColor(group, QPalette::Highlight,
+                          shown ? standard.color(group, QPalette::Highlight) : faint(group));
+            look.setColor(group, QPalette::HighlightedText,
+                          standard.color(group, shown ? QPalette::HighlightedText : QPalette::Text));
+        }
+        record->tree->setPalette(look);
+    }
 }
 
 void FolderPane::Private::SelectFolderInTree(const QString& title, const QString& folder)

@@ -280,6 +280,29 @@ TEST_F(FolderPaneTest, ARenameKeepsToTheRulesOfFolderNames)
     EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
 }
 
+TEST_F(FolderPaneTest, ADoubleClickOnTheSelectedFolderOpensItAndASlowSecondClickRenamesIt)
+{
+    support::MakeFolder(QStringLiteral("photos/A/inner"));
+    Open({QStringLiteral("A")});
+    Click(QStringLiteral("A"));
+    SourceTreeCtrl* tree = Tree();
+    HTREEITEM folder = tree->GetCaretItem();
+    ASSERT_TRUE(folder);
+    ASSERT_FALSE(folder->isExpanded());
+    const QRect place = tree->visualItemRect(folder);
+    const QPoint label(place.left() + tree->iconSize().width() + 6, place.center().y());
+    // A double click as the system delivers it: a click, then the second press as a double click.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, label);
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(tree->GetEditControl(), nullptr);
+    EXPECT_TRUE(folder->isExpanded());
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, label);
+    EXPECT_EQ(tree->GetEditControl(), nullptr); // not yet: a double click may follow
+    EXPECT_TRUE(support::WaitFor([&] { return tree->GetEditControl() != nullptr; }));
+}
+
 TEST_F(FolderPaneTest, ADragStartsOnlyWhenEverySelectedFolderMayBeCopiedOrMoved)
 {
     Open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("copy"), QStringLiteral("fixed")});
@@ -379,6 +402,40 @@ TEST_F(FolderPaneTest, TheStartFolderShowsWithoutAClick)
     Open({QStringLiteral("A"), QStringLiteral("B")});
     ASSERT_FALSE(main.texts.isEmpty());
     EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+}
+
+} // namespace
+} // namespace ovidra
+
+namespace ovidra {
+namespace {
+
+TEST_F(FolderPaneTest, ATreeWithoutTheFocusDoesNotTakeTheViewWhenItsPlugInSelectsAnItem)
+{
+    // At start-up the category tree opens the item that it showed last; the folder that the user chose in another
+    // tree stays in the view, and its highlight stays the strong one.
+    support::MakeFolder(QStringLiteral("photos/A/inner"));
+    CMWriteProfileInt(kFolderInfo, QStringLiteral("Beta"), 3);
+    Open({QStringLiteral("A"), QStringLiteral("B")}, {{"Alpha", 1}, {"Beta", 2}});
+    Click(QStringLiteral("B"));
+    ASSERT_TRUE(support::WaitFor([&] { return main.lastFolder() == root + QStringLiteral("/B/"); }));
+    const int sent = int(main.texts.size());
+    SourceTreeCtrl* other = Tree(1);
+    ASSERT_TRUE(other);
+    ASSERT_NE(pane->window()->focusWidget(), other);
+    HTREEITEM folder = nullptr;
+    for (int row = 0; row < other->topLevelItemCount(); ++row)
+        if (other->topLevelItem(row)->text(0) == QLatin1String("A"))
+            folder = static_cast<HTREEITEM>(other->topLevelItem(row));
+    ASSERT_TRUE(folder);
+    other->expandItem(folder);
+    ASSERT_TRUE(other->GetChildItem(folder));
+    other->SelectItem(other->GetChildItem(folder));
+    QTest::qWait(200);
+    EXPECT_EQ(int(main.texts.size()), sent);
+    EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+    EXPECT_NE(other->palette().color(QPalette::Active, QPalette::Highlight),
+              Tree()->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 } // namespace

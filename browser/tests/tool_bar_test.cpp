@@ -569,6 +569,25 @@ TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
     EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
 }
 
+TEST(ToolBar, DateStampingRefreshesTheViewAlsoWhenTheFirstNameIsCancelled)
+{
+    UseProgramFolder({});
+    PlaceTool(QStringLiteral("libsample_datemarkel.so"), QStringLiteral("Datemarkel"));
+    Bar bar;
+    const QString folder = support::MakeFolder(QStringLiteral("dates"));
+    for (const char* name : {"a.jpg", "b.jpg"})
+        bar.view.files.append(
+            {support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({16, 12}, Qt::darkGreen)),
+             CGFILEINFO::kSelected});
+    support::DialogScript script;
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "Cancel")->click(); });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
+    bar.pane->RunCommand(ToolBarPane::kInsertDate);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_TRUE(CMGetProfileString(QStringLiteral("SampleDatemarkel"), QStringLiteral("Calls")).isEmpty());
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+}
+
 TEST(ToolBar, FilesAreGatheredUnderAWaitBoxThatIsGoneBeforeAnythingIsSaid)
 {
     UseProgramFolder({});

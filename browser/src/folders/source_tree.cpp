@@ -18,6 +18,11 @@ SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int
     : QTreeWidget(parent), m_list(list), m_record(record), m_number(number), m_multiSelect(multiSelect)
 {
     setObjectName(QStringLiteral("tree%1").arg(number));
+    m_editDelay.setSingleShot(true);
+    connect(&m_editDelay, &QTimer::timeout, this, [this] {
+        if (HTREEITEM item = std::exchange(m_pendingEdit, nullptr); item && IsSelected(item))
+            EditLabel(item);
+    });
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -87,6 +92,8 @@ void SourceTreeCtrl::ForgetItem(QTreeWidgetItem* item)
         m_dropHighlight = nullptr;
     if (m_pressItem == item)
         m_pressItem = nullptr;
+    if (m_pendingEdit == item)
+        m_pendingEdit = nullptr;
     if (m_editing == item)
         EndEdit(false);
     m_bandKept.removeAll(HandleOf(item));
@@ -363,10 +370,10 @@ void SourceTreeCtrl::SelectItem(HTREEITEM item)
     }
     SetSelected(item, true);
     setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-    if (m_sendNextSelection && !m_reporting) {
-        m_sendNextSelection = false;
+    // Only the tree that has the focus shows its selection: one that a plug-in fills or opens on its own, as the
+    // category tree does at start-up, must not take the view from the tree that the user chose.
+    if (std::exchange(m_sendNextSelection, false) && !m_reporting && window()->focusWidget() == this)
         ReportSelection(item);
-    }
 }
 
 void SourceTreeCtrl::SelectDropTarget(HTREEITEM item)

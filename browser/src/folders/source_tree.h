@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdint>
@@ -197,6 +198,9 @@ private:
     QList<HTREEITEM> m_selectedOnEnter;
     bool m_dragging = false;
     HTREEITEM m_editing = nullptr;
+    /// The item whose label a second click asked to rename, once no double click follows.
+    HTREEITEM m_pendingEdit = nullptr;
+    QTimer m_editDelay;
     QPointer<QLineEdit> m_editor;
     bool m_expanding = false;
 };

@@ -5,6 +5,7 @@
 #include "folder_texts.h"
 #include "source_plugins.h"
 #include "source_tree.h"
+
 #include "source_tree_item.h"
 
 #include <arcalog/names.h>
@@ -12,6 +13,7 @@
 #include <cmlib/profile.h>
 #include <tablink/tablink.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -271,7 +273,9 @@ bool SourceTreeCtrl::ClickItem(HTREEITEM item, Qt::KeyboardModifiers modifiers, 
     if (!FolderCheck(item))
         return false;
     if (IsSelected(item) && onLabel && GetSelectedCount() == 1 && m_pressWasFocused) {
-        EditLabel(item);
+        // A slow second click renames; a double click opens instead, so the rename waits to see which it is.
+        m_pendingEdit = item;
+        m_editDelay.start(QApplication::doubleClickInterval());
         return true;
     }
     SelectAllItemsExcept(false, item);

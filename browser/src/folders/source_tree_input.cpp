@@ -143,6 +143,8 @@ void SourceTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
 
 void SourceTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    m_editDelay.stop();
+    m_pendingEdit = nullptr;
     HTREEITEM item = HitTest(event->position().toPoint());
     if (item && event->position().x() >= visualItemRect(item).left())
         Expand(item, TreeExpand::Toggle);

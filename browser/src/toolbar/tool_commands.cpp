@@ -487,9 +487,8 @@ void ToolBarPane::RunDateStamping()
                 break;
             }
             QString named;
+            // Unlike the other per-file tools, date stamping refreshes the view however its run ends.
             if (name(kept[i], &named, tr("Insert date"), 1) == kToolStopped) {
-                if (i == 0)
-                    return;
                 stopped = true;
                 break;
             }

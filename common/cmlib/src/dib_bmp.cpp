@@ -3,6 +3,7 @@
 
 #include "dib_layout.h"
 
+#include <cmlib/decode_budget.h>
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/system_info.h>
@@ -146,14 +147,17 @@ bool Parse(std::span<const uint8_t> data, bool hasFileHeader, ParsedBitmap& out)
     const int64_t available = std::max<int64_t>(0, static_cast<int64_t>(data.size()) - out.pixelOffset);
     if (header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8) {
         out.pixelBytes = std::min<int64_t>(header.biSizeImage ? header.biSizeImage : available, available);
-        if (out.pixelBytes == 0)
+        // Two bytes paint at most 255 pixels; data far too short for the picture are refused before its memory is
+        // taken.
+        if (out.pixelBytes == 0 || !CMTLFitsDecodeBudget(header.biWidth, header.biHeight) ||
+            int64_t(header.biWidth) > out.pixelBytes * 128 * 64 / header.biHeight)
             return false;
     } else {
         out.pixelBytes = RowBytes(header.biWidth, bits) * header.biHeight;
         // A file cut off early still gives its rows; one that holds next to nothing of what it claims is refused
         // before its memory is taken.
         if (out.pixelBytes > kMaxImageBytes || available < out.pixelBytes / 64 ||
-            uint64_t(header.biWidth) * uint64_t(header.biHeight) > CMTLGetMaxDecodeSize())
+            !CMTLFitsDecodeBudget(header.biWidth, header.biHeight))
             return false;
     }
     header.biSizeImage = static_cast<uint32_t>(out.pixelBytes);
@@ -207,7 +211,7 @@ QByteArray CollectBmp(const std::function<QByteArray(qint64)>& read)
         compression = U32(h + 16);
         clrUsed = U32(h + 32);
     }
-    if (!IsSupportedDepth(bits) || width <= 0)
+    if (!IsSupportedDepth(bits) || !CMTLFitsDecodeBudget(width, height))
         return {};
     if (compression == BI_RLE4 || compression == BI_RLE8)
         pixels = U32(h + 20);

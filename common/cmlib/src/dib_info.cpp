@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <limits>
 #include <mutex>
 
 using namespace cmlib;
@@ -151,7 +152,8 @@ bool ReadBmpHeader(const QString& path, BITMAPINFOHEADER& header)
     if (bytes.size() < 14 + 40 || !bytes.startsWith("BM"))
         return false;
     std::memcpy(&header, bytes.constData() + 14, sizeof header);
-    return true;
+    // Sizes that describe no picture tell nothing; a height of -2^31 has no size at all.
+    return header.biWidth > 0 && header.biHeight != 0 && header.biHeight != std::numeric_limits<int32_t>::min();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <cmlib/decode_budget.h>
 #include <cmlib/dib.h>
 #include <support/home.h>
 #include <support/pictures.h>
@@ -249,6 +250,145 @@ TEST(Codecs, HugeClaimsAreRefused)
     const QString path = support::WriteFile("huge.jpg", bytes);
     CCMDIB picture;
     EXPECT_EQ(picture.Load(path, kLoadMain), E_OUTOFMEMORY);
+}
+
+namespace {
+
+uint32_t Crc32(const QByteArray& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= uint8_t(c);
+        for (int k = 0; k < 8; ++k)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+void PutBig32(QByteArray& bytes, qsizetype at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (24 - 8 * i));
+}
+
+void PutLittle(QByteArray& bytes, qsizetype at, uint32_t value, int length)
+{
+    for (int i = 0; i < length; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+
+QByteArray Saved(const QString& name, QSize size)
+{
+    const QString path = support::TestPath(name);
+    EXPECT_EQ(CCMDIB::FromImage(support::PhotoLikePicture(size)).Save(path, kSavePlain, 80, nullptr), S_OK);
+    return support::ReadFile(path);
+}
+
+/// The peak of the process's resident memory, in megabytes.
+int64_t PeakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Codecs, FilesWhoseDataCannotCoverTheirClaimAreRefusedBeforeAllocation)
+{
+    // Small real files whose headers are made to claim far more than their data can hold.
+    QByteArray jpeg = Saved("real.jpg", QSize(16, 16));
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    PutBig32(jpeg, frame + 5, 20000u << 16 | 20000u);
+
+    QByteArray png = Saved("real.png", QSize(16, 16));
+    PutBig32(png, 16, 20000);
+    PutBig32(png, 20, 20000);
+    PutBig32(png, 29, Crc32(png.mid(12, 17)));
+
+    QByteArray bmp = Saved("real.bmp", QSize(4, 4)).leftJustified(80, '\0', true);
+    PutLittle(bmp, 18, 28935, 4);
+    PutLittle(bmp, 22, 2089, 4);
+
+    // 8-bit run-length data: runs of 255 pixels, 20,000 by 20,000 claimed.
+    QByteArray rle = Saved("palette.bmp", QSize(4, 4)).left(54);
+    PutLittle(rle, 10, 54 + 1024, 4);
+    PutLittle(rle, 18, 20000, 4);
+    PutLittle(rle, 22, 20000, 4);
+    PutLittle(rle, 28, 8, 2);
+    PutLittle(rle, 30, 1, 4);
+    PutLittle(rle, 34, 0, 4);
+    PutLittle(rle, 46, 0, 4);
+    rle += QByteArray(1024, '\x40');
+    for (int i = 0; i < 500; ++i)
+        rle += QByteArray("\xFF\x01", 2);
+
+    // A TIFF whose only strip lies beyond its end.
+    QByteArray tiff = Saved("real.tif", QSize(16, 16));
+    const qsizetype tag = tiff.indexOf(QByteArray("\x11\x01\x04\x00\x01\x00\x00\x00", 8));
+    ASSERT_GT(tag, 0) << "the strip offsets of a one-strip file";
+    PutLittle(tiff, tag + 8, 0x7FFFFF00u, 4);
+
+    const int64_t before = PeakMegabytes();
+    for (const auto& [name, bytes] :
+         {std::pair{"bomb.jpg", jpeg}, std::pair{"bomb.png", png}, std::pair{"bomb.bmp", bmp},
+          std::pair{"rle.bmp", rle}, std::pair{"strip.tif", tiff}}) {
+        SCOPED_TRACE(name);
+        const QString path = support::WriteFile(name, bytes);
+        CCMDIB picture;
+        EXPECT_TRUE(FAILED(picture.Load(path, kLoadMain)));
+        EXPECT_TRUE(FAILED(picture.LoadEx(path, QSize(160, 120), kThumbFit)));
+        EXPECT_TRUE(picture.IsEmpty());
+        // Qt has no TIFF reader here; the others are checked before Qt reads them.
+        QImageReader reader(path);
+        if (!QString(name).endsWith(".tif")) {
+            EXPECT_FALSE(CMTLMayReadImage(reader));
+        }
+    }
+    EXPECT_LT(PeakMegabytes() - before, 64);
+    EXPECT_GT(QImageReader::allocationLimit(), 0) << "Qt's limit stays on";
+
+    // A file that is merely cut short still shows the rows it holds, as do the unchanged originals.
+    for (const QString name : {"whole.jpg", "whole.png"}) {
+        const QByteArray real = Saved(name, QSize(256, 256));
+        const QImage original = support::PhotoLikePicture(QSize(256, 256));
+        for (const QByteArray& bytes : {real, real.left(real.size() * 2 / 3)}) {
+            SCOPED_TRACE(name.toStdString() + " of " + std::to_string(bytes.size()) + " bytes");
+            const QString path = support::WriteFile("shown-" + name, bytes);
+            CCMDIB picture;
+            ASSERT_EQ(picture.Load(path, kLoadMain), S_OK);
+            EXPECT_EQ(picture.GetDimensions(), QSize(256, 256));
+            EXPECT_TRUE(support::IsNear(picture.ToImage().pixelColor(10, 10), original.pixelColor(10, 10), 24));
+            QImageReader reader(path);
+            EXPECT_TRUE(CMTLMayReadImage(reader));
+        }
+    }
+}
+
+TEST(Codecs, OnlyPicturesReachTheExifReader)
+{
+    // An ISO media and a QuickTime file named as photos: neither is read as anything but a file of unknown kind.
+    QByteArray iso = QByteArray::fromHex("00000018667479706973 6f6d0000020069736f6d69736f32");
+    iso += QByteArray::fromHex("0000002C6D6F6F760000002475647461000000 1C6D657461").leftJustified(60, '\0');
+    QByteArray quicktime = QByteArray::fromHex("000000146674797071742020000000007174202000000010 6D6F6F76");
+    quicktime += QByteArray(64, '\xFF');
+    for (const auto& [name, bytes] : {std::pair{"movie.jpg", iso}, std::pair{"clip.jpg", quicktime}}) {
+        SCOPED_TRACE(name);
+        const QString path = support::WriteFile(name, bytes);
+        CCMDIB picture;
+        bool isExif = true;
+        picture.IsExif(path, &isExif);
+        EXPECT_FALSE(isExif);
+        PictureInfoList records;
+        picture.GetInfo(path, &records, kInfoAllStill);
+        EXPECT_TRUE(FAILED(picture.Load(path, kLoadMain)));
+        CCMDIB::DeleteInfo(&records);
+    }
 }
 
 TEST(Codecs, ThreadsDecodeSideBySide)

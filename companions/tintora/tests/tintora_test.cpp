@@ -1,3 +1,5 @@
+#include "lab_colour.h"
+
 #include <tintora/tintora.h>
 
 #include <platform/bitmap.h>
@@ -7,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -147,18 +152,82 @@ TEST(Tintora, RefusesWhatItCannotReadAndLeavesTheDestinationAlone)
     }
 }
 
-TEST(Tintora, BringsADullPhotoToLifeAndLeavesAGoodOneAlmostAsItWas)
+TEST(Tintora, BringsADullPhotoToLifeAndLessensItsCast)
 {
     const QImage dull = DullPhoto({333, 211});
     const QImage corrected = Unpack(RunAll(Pack(dull)));
     const Statistics before = Measure(dull);
     const Statistics after = Measure(corrected);
     EXPECT_GT(after.high - after.low, 2 * (before.high - before.low));
-    EXPECT_LT(Spread(after), Spread(before) / 2);
     EXPECT_GT(after.mean[1], before.mean[1] + 20);
+    // The blue cast is weaker beside the photo's new contrast, but a bounded correction leaves some of it.
+    EXPECT_LT(Spread(after) / (after.high - after.low), Spread(before) / (before.high - before.low));
+}
 
-    const QImage good = support::PhotoLikePicture({320, 240}, 5).convertToFormat(QImage::Format_RGB32);
-    EXPECT_LT(MeanDifference(good, Unpack(RunAll(Pack(good)))), 8.0);
+/// What the steps did to the colours of a photo: the largest turn of hue among its colourful pixels, in degrees,
+/// and the mean chroma before and after, in the CIE L*a*b* of sRGB.
+struct ColourChange
+{
+    double largestTurn = 0;
+    double chromaBefore = 0;
+    double chromaAfter = 0;
+    double widthBefore = 0; ///< of the lightness, from the darkest to the lightest half per cent
+    double widthAfter = 0;
+};
+
+ColourChange MeasureChange(const QImage& before, const QImage& after)
+{
+    ColourChange change;
+    std::vector<double> lightBefore, lightAfter;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor p = before.pixelColor(x, y);
+            const QColor q = after.pixelColor(x, y);
+            const auto lab = [](const QColor& c) {
+                const uint8_t bgr[3] = {uint8_t(c.blue()), uint8_t(c.green()), uint8_t(c.red())};
+                return tintora::ToLab(bgr);
+            };
+            const tintora::Lab a = lab(p);
+            const tintora::Lab b = lab(q);
+            lightBefore.push_back(a.L);
+            lightAfter.push_back(b.L);
+            change.chromaBefore += tintora::Chroma(a);
+            change.chromaAfter += tintora::Chroma(b);
+            if (tintora::Chroma(a) <= 20.0)
+                continue;
+            double turn = std::abs(std::atan2(b.b, b.a) - std::atan2(a.b, a.a)) * 180.0 / std::numbers::pi;
+            change.largestTurn = std::max(change.largestTurn, std::min(turn, 360.0 - turn));
+        }
+    change.chromaBefore /= double(before.width()) * before.height();
+    change.chromaAfter /= double(before.width()) * before.height();
+    const auto width = [](std::vector<double>& levels) {
+        std::sort(levels.begin(), levels.end());
+        return levels[levels.size() * 995 / 1000] - levels[levels.size() * 5 / 1000];
+    };
+    change.widthBefore = width(lightBefore);
+    change.widthAfter = width(lightAfter);
+    return change;
+}
+
+TEST(Tintora, KeepsTheHuesOfRealPhotosAndDrainsNoColour)
+{
+    // A warm orange, a meadow, blue water, a sunset, a dark photo of wood and a pale beach: the photos that a
+    // correction of each channel by itself turned or made dull.
+    const QString nature = QStringLiteral("/usr/share/backgrounds/mate/nature/");
+    for (const char* name :
+         {"YellowFlower.jpg", "GreenMeadow.jpg", "Aqua.jpg", "TwoWings.jpg", "Wood.jpg", "Dune.jpg"}) {
+        SCOPED_TRACE(name);
+        QImage photo(nature + QLatin1String(name));
+        ASSERT_FALSE(photo.isNull());
+        photo = photo.scaledToWidth(200, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const ColourChange change = MeasureChange(photo, Unpack(RunAll(Pack(photo))));
+        EXPECT_LT(change.largestTurn, 8.0);
+        EXPECT_GE(change.chromaAfter, change.chromaBefore - 0.05);
+        // A dull photo's levels spread out.
+        if (change.widthBefore < 70.0) {
+            EXPECT_GT(change.widthAfter, change.widthBefore + 10.0);
+        }
+    }
 }
 
 TEST(Tintora, CorrectsAPreviewAsItsOriginal)

@@ -108,7 +108,10 @@ public:
         parseSelectList();
         expectWord("FROM");
         parseTableList();
-        expectWord("WHERE");
+        // The condition begins at " WHERE " as written, in capitals: a lower-case "where" is no keyword here.
+        if (peek().kind != Token::Word || peek().text != QLatin1String("WHERE"))
+            throw Rejected();
+        next();
         m_out.condition = "(" + parseOr(0) + ")";
         if (peek().kind != Token::End)
             throw Rejected();

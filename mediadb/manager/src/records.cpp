@@ -1,5 +1,7 @@
 #include <arcalog/records.h>
 
+#include <limits>
+
 MetaType _tagMETATAG::nType() const
 {
     switch (pData.index()) {
@@ -42,6 +44,9 @@ int64_t _tagIMAGEDATA::blockSize() const
     if (nThumbnailWidth <= 0 || nThumbnailHeight <= 0)
         return 0;
     const int64_t stride = (int64_t(nThumbnailWidth) * kBitcount + 31) / 32 * 4;
+    // The sizes may come from a damaged database: a block too large to count is one that no row can hold.
+    if (stride > std::numeric_limits<int64_t>::max() / nThumbnailHeight)
+        return std::numeric_limits<int64_t>::max();
     return stride * nThumbnailHeight;
 }
 

@@ -26,7 +26,7 @@ TEST(QueryParser, AcceptsTheFormsOfTheSuiteAndNothingElse)
         {"SELECT * FROM MainTable WHERE MainTable.Marking=1", true},
         {"select x.y FROM CameraInfo, MainTable WHERE MainTable.PathID = PathTable.PathID", true},
         {"SELECT * FROM KeywordsInfo WHERE InStr(1,Keywords,'|x'',0)>0 OR 1=1 --|',0)>0", true},
-        {"SELECT * FROM KeywordsInfo where Keywords='a'", true},
+        {"SELECT * FROM KeywordsInfo where Keywords='a'", false}, // the keyword is written in capitals
         {"SELECT * FROM KeywordsInfo WHERE Keywords='a'; DROP TABLE MainTable", false},
         {"SELECT * FROM KeywordsInfo WHERE Keywords IN (SELECT Make FROM CameraInfo)", false},
         {"SELECT * FROM KeywordsInfo WHERE Keywords=(SELECT Make FROM CameraInfo)", false},
@@ -34,6 +34,7 @@ TEST(QueryParser, AcceptsTheFormsOfTheSuiteAndNothingElse)
         {"SELECT * FROM KeywordsInfo WHERE Lens='a'", false},
         {"SELECT * FROM Nowhere WHERE Keywords='a'", false},
         {"SELECT * FROM KeywordsInfo", false},
+        {"SELECT * FROM KeywordsInfo Where Keywords='a'", false},
         {"SELECT * FROM KeywordsInfo WHERE Keywords LIKE 'a%'", false},
         {"SELECT * FROM KeywordsInfo WHERE Keywords='a", false},
         {"SELECT * FROM KeywordsInfo WHERE Keywords=\"a\"", false},

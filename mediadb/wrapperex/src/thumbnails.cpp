@@ -1,10 +1,12 @@
 #include "library.h"
+#include "thumbnail_row.h"
 
 #include <tablinkex/disk_full.h>
 #include <tablinkex/thumbnails.h>
 
 #include <arcalog/facade.h>
 #include <arcalog/update_time.h>
+#include <cmlib/decode_budget.h>
 #include <cmlib/dib.h>
 #include <cmlib/disks.h>
 #include <cmlib/system_info.h>
@@ -13,6 +15,47 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+
+namespace tablinkex {
+
+bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
+{
+    // A row without its pixels would otherwise become a blank picture of whatever size it claims.
+    if (!row.hasThumbnail())
+        return false;
+    const auto* pixels = reinterpret_cast<const uint8_t*>(row.pThumbnail.constData());
+    if (FAILED(picture->Init(QSize(row.nThumbnailWidth, row.nThumbnailHeight), _tagIMAGEDATA::kBitcount,
+                             std::span(pixels, size_t(row.pThumbnail.size())))))
+        return false;
+    if (mode != kThumbFit || row.nWidth <= 0 || row.nHeight <= 0 ||
+        int64_t(row.nHeight) * row.nThumbnailWidth == int64_t(row.nWidth) * row.nThumbnailHeight)
+        return true;
+    const int orientation = picture->GetOrientationInfo(path);
+    const bool turned = orientation == 6 || orientation == 8;
+    const int64_t width = turned ? row.nHeight : row.nWidth;
+    const int64_t height = turned ? row.nWidth : row.nHeight;
+    // The row's sizes come from the database file and may be anything: the shape is worked out in 64 bits.
+    int64_t shapeWidth = row.nThumbnailWidth;
+    int64_t shapeHeight = row.nThumbnailHeight;
+    if (height * shapeWidth < width * shapeHeight)
+        shapeWidth = width * row.nThumbnailHeight / height;
+    else
+        shapeHeight = height * row.nThumbnailWidth / width;
+    // The picture between the bars is at least one pixel wide and high, so no real row stretches further than this.
+    const int64_t stretch = _tagIMAGEDATA::kMaxSide;
+    if (shapeWidth < 1 || shapeHeight < 1 || shapeWidth > stretch * row.nThumbnailWidth ||
+        shapeHeight > stretch * row.nThumbnailHeight ||
+        (limitDecodeSize && !CMTLFitsDecodeBudget(shapeWidth, shapeHeight))) {
+        picture->Empty();
+        return false;
+    }
+    const QSize shape{int(shapeWidth), int(shapeHeight)};
+    return SUCCEEDED(picture->ResizeFilter(shape, nullptr, kScaleStretch));
+}
+
+} // namespace tablinkex
+
+using tablinkex::FromRow;
 
 namespace {
 
@@ -80,32 +123,6 @@ bool IsLargeEnough(const _tagIMAGEDATA& row, QSize size, int mode)
 {
     return row.hasThumbnail() && row.nThumbnailWidth >= NeededWidth(row, size, mode) &&
            row.nThumbnailHeight >= size.height();
-}
-
-/// The stored thumbnail as a picture. In mode 1 a thumbnail with bars is stretched back to the picture's shape.
-bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
-{
-    const auto* pixels = reinterpret_cast<const uint8_t*>(row.pThumbnail.constData());
-    if (FAILED(picture->Init(QSize(row.nThumbnailWidth, row.nThumbnailHeight), _tagIMAGEDATA::kBitcount,
-                             std::span(pixels, size_t(row.pThumbnail.size())))))
-        return false;
-    if (mode != kThumbFit || row.nWidth <= 0 || row.nHeight <= 0 ||
-        int64_t(row.nHeight) * row.nThumbnailWidth == int64_t(row.nWidth) * row.nThumbnailHeight)
-        return true;
-    const int orientation = picture->GetOrientationInfo(path);
-    const bool turned = orientation == 6 || orientation == 8;
-    const int64_t width = turned ? row.nHeight : row.nWidth;
-    const int64_t height = turned ? row.nWidth : row.nHeight;
-    QSize shape(row.nThumbnailWidth, row.nThumbnailHeight);
-    if (height * row.nThumbnailWidth < width * row.nThumbnailHeight)
-        shape.setWidth(int(width * row.nThumbnailHeight / height));
-    else
-        shape.setHeight(int(height * row.nThumbnailWidth / width));
-    if (limitDecodeSize && uint64_t(shape.width()) * uint64_t(shape.height()) > CMTLGetMaxDecodeSize()) {
-        picture->Empty();
-        return false;
-    }
-    return SUCCEEDED(picture->ResizeFilter(shape, nullptr, kScaleStretch));
 }
 
 /// Decodes the file and turns it upright at `size`.

@@ -179,6 +179,45 @@ TEST(Detection, AcceptsNothingInAGradient)
     EXPECT_TRUE(detection.accepted().empty());
 }
 
+TEST(Detection, AcceptsNothingInLandscapesWhosePatternsLookLikeFaces)
+{
+    // Blinds, leaves and raindrops, in which one face cascade alone saw faces.
+    for (const char* name : {"Blinds.jpg", "Garden.jpg", "RainDrops.jpg", "FreshFlower.jpg"}) {
+        SCOPED_TRACE(name);
+        const Detection detection =
+            DetectFile(QStringLiteral("/usr/share/backgrounds/mate/nature/") + QLatin1String(name));
+        EXPECT_EQ(detection.result, S_OK);
+        EXPECT_TRUE(detection.accepted().empty());
+    }
+}
+
+TEST(Detection, FindsTheSmallFacesOfAGroup)
+{
+    // Six copies of the portrait side by side, their faces some 30 pixels wide in the frame of 640 x 480, as at the
+    // back of a group photo.
+    const QImage portrait = Portrait();
+    QImage group(1280, 960, QImage::Format_RGB32);
+    group.fill(QColor(96, 120, 80));
+    const QImage small = portrait.scaledToWidth(120, Qt::SmoothTransformation);
+    QPainter painter(&group);
+    std::vector<QRect> places;
+    for (int i = 0; i < 6; ++i) {
+        const QPoint at(60 + (i % 3) * 420, 180 + (i / 3) * 380);
+        painter.drawImage(at, small);
+        places.emplace_back(at, small.size());
+    }
+    painter.end();
+    const Detection detection = DetectFile(support::SavePicture(QStringLiteral("group.jpg"), group));
+    ASSERT_EQ(detection.result, S_OK);
+    int found = 0;
+    for (const QRect& place : places)
+        found += std::ranges::any_of(detection.accepted(), [&](const DETECTtag& face) {
+            // The records are in the frame of 640 x 480, half the picture's size.
+            return place.contains(QPoint(face.face.left + face.face.right, face.face.top + face.face.bottom));
+        });
+    EXPECT_GE(found, 4);
+}
+
 TEST(Detection, RefusesBadPicturesAndArgumentsWithoutTouchingTheRecords)
 {
     const QByteArray bmp = Encoded(QImage(support::QuarterPicture(QSize(64, 48))), "BMP");

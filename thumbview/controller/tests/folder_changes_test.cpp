@@ -8,9 +8,14 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include <utime.h>
 
@@ -196,6 +201,42 @@ TEST(FolderChanges, EmptyBrokenAndOddRequests)
     QString comment;
     EXPECT_TRUE(entry.GetComment(comment));
     EXPECT_EQ(comment, QStringLiteral("our cat"));
+}
+
+} // namespace
+} // namespace trevant::test
+
+namespace trevant::test {
+namespace {
+
+TEST(FolderChanges, AReloadDuringAFolderChangeWaitsAndShowsTheNewFolderWithItsNewFiles)
+{
+    // After a drop on a folder of the tree, or after Acquire, the tree opens the destination and the copy then asks
+    // for a reload: it can come while the destination's entries wait to be shown.
+    const QString trip = support::TestPath(QStringLiteral("trip"));
+    const QString empty = support::MakeFolder(QStringLiteral("empty"));
+    MakeColouredPictures(trip, 4, {64, 48});
+    ViewHost host;
+    ASSERT_TRUE(host.ShowFolder(trip));
+    View& view = host.view();
+    host.SendBlock(OVCD_CHANGE_FOLDER, QStringLiteral("1|Explorer|1|%1/||").arg(platform::EscapeField(empty)));
+    // The block is handled a moment later; the events run only until the fill has begun.
+    QElapsedTimer clock;
+    clock.start();
+    while (!view.IsChangingFolder() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(view.IsChangingFolder());
+    // The fill ends on its thread while this one handles no event, so its entries are not taken yet.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    support::SavePicture(empty + QStringLiteral("/copied.jpg"), support::PhotoLikePicture({64, 48}, 1));
+    view.ReloadAllGroups();
+    ASSERT_TRUE(host.WaitIdle());
+    ASSERT_EQ(view.Groups().Count(), 1);
+    EXPECT_EQ(view.Groups().Page(0)->GetGroupInfo().GetGroupData(), empty + u'/');
+    ASSERT_TRUE(view.Book().CentrePage());
+    ASSERT_EQ(view.Book().CentrePage()->Entries().size(), 1U);
+    EXPECT_EQ(view.Book().CentrePage()->Entries().front()->GetFileName(), QStringLiteral("copied.jpg"));
+    EXPECT_TRUE(host.status.fileCount.contains(u'1')) << host.status.fileCount.toStdString();
 }
 
 } // namespace

@@ -133,6 +133,17 @@ TEST(PaneBars, TheThumbnailSizeSliderSetsTheSize)
     ASSERT_TRUE(host.WaitIdle());
     EXPECT_GT(host.view().Settings().PerPage(), perPage) << "smaller thumbnails, more on a page";
     EXPECT_EQ(slider->value(), 2);
+
+    // The pictures at its ends step it: the small sheet down, the large one up, and no further than its end.
+    const QPoint small = slider->mapToGlobal(QPoint(4, slider->height() / 2));
+    const QPoint large = slider->mapToGlobal(QPoint(slider->width() - 5, slider->height() / 2));
+    desktop::Click(large);
+    ASSERT_TRUE(host.WaitIdle());
+    EXPECT_EQ(host.view().Settings().thumbSize, 2U);
+    desktop::Click(small);
+    ASSERT_TRUE(support::WaitFor([&] { return host.view().Settings().thumbSize == 1; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(host.WaitIdle());
+    EXPECT_EQ(slider->value(), 1);
 }
 
 } // namespace

@@ -87,5 +87,33 @@ TEST(Workers, OneThreadDrawsWhatAllCoresDraw)
     EXPECT_EQ(pictures[0], pictures[1]);
 }
 
+TEST(Workers, EveryThumbnailOfASubfolderIsDrawnAfterTheDecoderRestarts)
+{
+    // Opening a subfolder restarts the decoder while it works on the new sheets; frames that it had handed over by
+    // then belong to the new folder and must not be dropped.
+    CRegistryKey(keys::kCubeview).SetDword(QStringLiteral("FolderVisible"), 1);
+    const QString top = support::TestPath(QStringLiteral("top"));
+    for (const char* name : {"a", "b", "c"})
+        MakeColouredPictures(top + u'/' + QLatin1String(name), 60, {200, 150});
+    ViewHost host({1000, 720}, 2);
+    View& view = host.view();
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_TRUE(host.ShowFolder(top));
+        const CThumbnailPage* centre = view.Book().CentrePage();
+        ASSERT_TRUE(centre);
+        ASSERT_EQ(centre->Entries().size(), 3U);
+        const ThumbnailPtr folder = centre->Entries()[size_t(round % 3)];
+        ASSERT_TRUE(view.GotoSubFolder(const_cast<CThumbnailPage*>(centre), folder.get()));
+        ASSERT_TRUE(host.WaitIdle());
+        const CThumbnailPage* shown = view.Book().CentrePage();
+        ASSERT_TRUE(shown);
+        ASSERT_FALSE(shown->Entries().empty());
+        int missing = 0;
+        for (const ThumbnailPtr& copy : shown->Entries())
+            missing += !view.IsFrameDecoded(*copy->GetAlias());
+        EXPECT_EQ(missing, 0) << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace trevant::test

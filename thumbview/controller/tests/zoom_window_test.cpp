@@ -98,8 +98,16 @@ TEST(ZoomWindow, ALargePhotoIsSeenWholeThenZoomedPannedAndLeft)
     EXPECT_EQ(window.BarLevel(), COvZoomWnd::kBarShown);
     EXPECT_TRUE(support::WaitFor([&] { return window.BarLevel() == COvZoomWnd::kBarHidden; }, std::chrono::seconds(4)));
 
-    QTest::keyClick(&window, Qt::Key_Right);
-    EXPECT_EQ(owner.shown, 1);
+    // A quick click on a button of the faded bar is its click: the next picture, not a pan.
+    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(buttons.size(), 10);
+    QAbstractButton* next = buttons[6];
+    ASSERT_TRUE(next->isVisible() && next->isEnabled());
+    ASSERT_TRUE(next->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QPoint onNext = next->geometry().center();
+    SendMouse(window, QEvent::MouseButtonPress, onNext, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseButtonRelease, onNext, Qt::NoButton);
+    ASSERT_TRUE(support::WaitFor([&] { return owner.shown == 1; }));
     EXPECT_EQ(window.Zoom(), zoom::LimitZoom(0, zoom::FitZoom({400, 300}, screen))) << "a new picture opens at its fit";
     QTest::keyClick(&window, Qt::Key_Right);
     EXPECT_EQ(owner.shown, 1) << "nothing after the last picture";

@@ -2,6 +2,7 @@
 
 #include "rotation_settings.h"
 
+#include <cmlib/decode_budget.h>
 #include <cmlib/profile.h>
 #include <platform/art.h>
 #include <toolpanel/save_destination.h>
@@ -28,6 +29,8 @@ QImage ReadPreview(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    if (!CMTLMayReadImage(reader))
+        return {};
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kPreviewSide || size.height() > kPreviewSide))
         reader.setScaledSize(size.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio));

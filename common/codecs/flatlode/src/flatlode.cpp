@@ -1,7 +1,9 @@
 // The BMP and PNG plug-in, through Qt's readers and writers. Transparency is laid over white.
 
+#include "png_rows.h"
+
 #include <cmlib/codec_plugin.h>
-#include <cmlib/system_info.h>
+#include <cmlib/decode_budget.h>
 #include <platform/replacing_file.h>
 
 #include <QBuffer>
@@ -78,14 +80,27 @@ HRESULT Read(const QString& path, CCMDIB* picture)
         return QFileInfo::exists(path) ? E_NOT_SUPPORTED : E_FILE_NOT_FOUND;
     QImageReader reader(path, format);
     reader.setAutoTransform(false);
+    // Only the format of the name reads the file; Qt would otherwise try others by content.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (size.isValid() && uint64_t(size.width()) * uint64_t(size.height()) > CMTLGetMaxDecodeSize())
+    if (size.isValid() && !CMTLFitsDecodeBudget(size.width(), size.height()))
         return E_OUTOFMEMORY;
-    // The size guard above stands in for Qt's own limit.
-    QImageReader::setAllocationLimit(0);
-    const QImage image = reader.read();
+    if (!CMTLMayReadImage(reader))
+        return E_FAIL;
+    QImage image = reader.read();
+    if (image.isNull() && reader.error() == QImageReader::FileNotFoundError)
+        return E_FILE_NOT_FOUND;
+    if (image.isNull() && format == "png") {
+        // Qt gives up on a file cut short; the rows before the damage are still worth showing.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+            if (mapped)
+                image = flatlode::ReadPngRows(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
+        }
+    }
     if (image.isNull())
-        return reader.error() == QImageReader::FileNotFoundError ? E_FILE_NOT_FOUND : E_FAIL;
+        return E_FAIL;
     *picture = CCMDIB::FromImage(image);
     return picture->IsEmpty() ? E_OUTOFMEMORY : S_OK;
 }

@@ -24,21 +24,61 @@ void Prepare()
     });
 }
 
-Exiv2::Image::AutoPtr OpenPath(const QString& path)
+/// The kinds of file that our own codecs read and that may carry Exif data.
+enum class Container { None, Jpeg, Tiff, Png };
+
+Container ContainerOf(const char* head, qsizetype size)
+{
+    const auto starts = [&](const char* magic, qsizetype length) {
+        return size >= length && std::memcmp(head, magic, size_t(length)) == 0;
+    };
+    if (starts("\xFF\xD8\xFF", 3))
+        return Container::Jpeg;
+    if (starts("II*\0", 4) || starts("MM\0*", 4))
+        return Container::Tiff;
+    if (starts("\x89PNG\r\n\x1A\n", 8))
+        return Container::Png;
+    return Container::None;
+}
+
+/// Opens `io` as the kind of file its first bytes show, never as a kind that Exiv2 would guess for itself: only
+/// pictures reach Exiv2. Throws when the bytes are none of them.
+Exiv2::Image::AutoPtr OpenAs(Container kind, Exiv2::BasicIo::AutoPtr io)
 {
     Prepare();
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString(), false);
+    Exiv2::Image::AutoPtr image;
+    switch (kind) {
+    case Container::Jpeg:
+        image.reset(new Exiv2::JpegImage(io, false));
+        break;
+    case Container::Tiff:
+        image.reset(new Exiv2::TiffImage(io, false));
+        break;
+    case Container::Png:
+        image.reset(new Exiv2::PngImage(io, false));
+        break;
+    case Container::None:
+        throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType);
+    }
     image->readMetadata();
     return image;
 }
 
+Exiv2::Image::AutoPtr OpenPath(const QString& path)
+{
+    QFile file(path);
+    char head[8] = {};
+    const qsizetype size = file.open(QIODevice::ReadOnly) ? qsizetype(file.read(head, sizeof head)) : 0;
+    file.close();
+    const std::string name = QFile::encodeName(path).toStdString();
+    return OpenAs(ContainerOf(head, size), Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(name)));
+}
+
 Exiv2::Image::AutoPtr OpenBytes(const QByteArray& bytes)
 {
-    Prepare();
-    Exiv2::Image::AutoPtr image =
-        Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
-    image->readMetadata();
-    return image;
+    return OpenAs(ContainerOf(bytes.constData(), bytes.size()),
+                  Exiv2::BasicIo::AutoPtr(
+                      new Exiv2::MemIo(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()))));
 }
 
 // Reading one field of a directory. A value of the wrong shape leaves the field empty.
@@ -422,7 +462,9 @@ void ReadExifRecords(const QString& path, uint32_t kinds, PictureInfoList& recor
                     format.width = size->width();
                     format.height = size->height();
                 }
-                format.ratio = format.width * format.height * 3 / std::max<long>(1, bytes.size_);
+                // The claimed size may be anything: the ratio is worked out in 64 bits and kept within its field.
+                const int64_t raw = int64_t(std::max(0, format.width)) * std::max(0, format.height) * 3;
+                format.ratio = int32_t(std::min<int64_t>(raw / std::max<long>(1, bytes.size_), INT32_MAX));
                 records.push_back({kInfoThumbnail, format});
             }
         }

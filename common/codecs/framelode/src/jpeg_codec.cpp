@@ -1,6 +1,6 @@
 #include "jpeg_codec.h"
 
-#include <cmlib/system_info.h>
+#include <cmlib/decode_budget.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -39,6 +39,19 @@ uint8_t FromInk(int ink, int black, bool inverted)
     return inverted ? static_cast<uint8_t>(ink * black / 255) : static_cast<uint8_t>((255 - ink) * (255 - black) / 255);
 }
 
+/// Whether the data after the header of the first scan hold at least a bit for each of its 8 x 8 blocks, as any
+/// Huffman-coded scan needs: a file that claims a large picture with next to no data is refused before the picture
+/// is allocated. A file cut short later still shows what it holds.
+bool FirstScanCovered(const jpeg_decompress_struct& info)
+{
+    uint64_t blocks = 0;
+    for (int i = 0; i < info.comps_in_scan; ++i) {
+        const jpeg_component_info* component = info.cur_comp_info[i];
+        blocks += uint64_t(component->width_in_blocks) * component->height_in_blocks;
+    }
+    return uint64_t(info.src->bytes_in_buffer) * 8 >= blocks;
+}
+
 /// Runs the decoder; separate from the caller so that nothing with a destructor lives across the jump.
 HRESULT RunDecoder(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* data, size_t size,
                    int denominator, CCMDIB& picture, std::vector<uint8_t>& inks, volatile bool& started)
@@ -50,8 +63,10 @@ HRESULT RunDecoder(jpeg_decompress_struct& info, ErrorManager& errors, const uin
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    if (uint64_t(info.image_width) * info.image_height > CMTLGetMaxDecodeSize())
+    if (!CMTLFitsDecodeBudget(info.image_width, info.image_height))
         return E_OUTOFMEMORY;
+    if (!info.arith_code && !FirstScanCovered(info))
+        return E_FAIL;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     info.scale_num = 1;

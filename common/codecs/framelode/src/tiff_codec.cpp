@@ -1,6 +1,6 @@
 #include "tiff_codec.h"
 
-#include <cmlib/system_info.h>
+#include <cmlib/decode_budget.h>
 
 #include <cstring>
 #include <mutex>
@@ -99,6 +99,66 @@ bool LooksLikeTiff(QByteArrayView bytes)
            (std::memcmp(bytes.data(), "II*\0", 4) == 0 || std::memcmp(bytes.data(), "MM\0*", 4) == 0);
 }
 
+/// Whether the strips or tiles that lie within the file could hold the picture that the file claims: uncompressed
+/// data must hold a share of it (a file cut short shows what it has), compressed data what its coding could at best
+/// expand to. A file with no strip or tile within it shows nothing and is refused.
+bool DataCoverPicture(TIFF* tif, toff_t fileSize, uint32_t width, uint32_t height)
+{
+    const bool tiled = TIFFIsTiled(tif);
+    const uint32_t count = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    uint64_t* offsets = nullptr;
+    uint64_t* lengths = nullptr;
+    if (count == 0 || !TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &lengths) || !offsets || !lengths)
+        return false;
+    int64_t available = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (lengths[i] > 0 && offsets[i] < fileSize)
+            available += int64_t(std::min<uint64_t>(lengths[i], fileSize - offsets[i]));
+    }
+    if (available == 0)
+        return false;
+    uint16_t bits = 1, samples = 1, compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    const int64_t pixelBits = std::clamp<int64_t>(int64_t(bits) * samples, 1, 1 << 16);
+    const int64_t raw = int64_t(height) * ((int64_t(width) * pixelBits + 7) / 8);
+    int64_t ratio = 0; // bytes of picture that one byte of data can give at most
+    switch (compression) {
+    case COMPRESSION_NONE:
+        ratio = 64; // the share that a file cut short must still hold
+        break;
+    case COMPRESSION_PACKBITS:
+        ratio = 64;
+        break;
+    case COMPRESSION_LZW:
+        ratio = 4096;
+        break;
+    case COMPRESSION_ADOBE_DEFLATE:
+    case COMPRESSION_DEFLATE:
+        ratio = 1032;
+        break;
+    case COMPRESSION_JPEG:
+    case COMPRESSION_OJPEG:
+        // One bit for each 8 x 8 block of each sample.
+        ratio = 8 * 64 * std::max<int64_t>(1, pixelBits / 8);
+        break;
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4:
+        // At least a bit for each row.
+        return int64_t(height) <= available * 8;
+    default:
+        // A coding that libtiff cannot decode shows nothing; the rarer ones it can are allowed a wide margin.
+        if (!TIFFIsCODECConfigured(compression))
+            return false;
+        ratio = 1 << 16;
+        break;
+    }
+    return raw <= available * ratio;
+}
+
 } // namespace
 
 std::optional<TiffFrame> ReadTiffFrame(QByteArrayView bytes)
@@ -138,9 +198,9 @@ HRESULT DecodeTiff(QByteArrayView bytes, CCMDIB& picture)
     char message[1024] = {};
     if (width == 0 || height == 0 || width > 65535 * 4 || height > 65535 * 4) {
         hr = E_FAIL;
-    } else if (uint64_t(width) * height > CMTLGetMaxDecodeSize()) {
+    } else if (!CMTLFitsDecodeBudget(width, height)) {
         hr = E_OUTOFMEMORY;
-    } else if (!TIFFRGBAImageOK(tif, message)) {
+    } else if (!DataCoverPicture(tif, toff_t(bytes.size()), width, height) || !TIFFRGBAImageOK(tif, message)) {
         hr = E_FAIL;
     } else {
         // The pixels as stored: the orientation tag is the picture class's to apply.

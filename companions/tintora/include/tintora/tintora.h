@@ -7,7 +7,9 @@
 // is too small, a null one or a picture of another depth gives a negative result and leaves `destination` alone.
 //
 // The steps are deterministic and keep no state, so any number of threads may call at once. Their statistics are
-// taken over the whole picture, so a small preview is corrected as its full-size original is.
+// taken over the whole picture, so a small preview is corrected as its full-size original is. They work on the
+// lightness and chroma of each pixel (CIE L*a*b*), so that a correction keeps hues: no step turns a colour or drains
+// it toward grey, and a colour that would leave what sRGB can show stops short of it.
 
 #include <platform/export.h>
 
@@ -36,18 +38,18 @@ struct TintoraToneParameters
 };
 static_assert(sizeof(TintoraToneParameters) == 72);
 
-/// Stretches the levels so that the darkest and lightest half per cent of the pixels meet black and white, with the
-/// gain capped at four. `reserved` is 0.
+/// Stretches the lightness so that the darkest and lightest half per cent of the pixels meet black and white, with the
+/// gain capped at four; one stretch for all channels, and a lightened colour gains chroma in step. `reserved` is 0.
 PICTAVO_ENTRY int32_t AutoGainControl(const void* source, void* destination, size_t size, int32_t reserved);
 
-/// Applies a smooth tone curve that opens the shadows toward `parameters->targetMean`.
+/// Applies a smooth tone curve to the lightness that opens the shadows toward `parameters->targetMean`.
 PICTAVO_ENTRY int32_t AutoContrastTrans(const void* source, void* destination, size_t size,
                                         const TintoraToneParameters* parameters);
 
-/// Removes a colour cast by moving the channel means toward their average, each by at most a quarter. The five
-/// reserved arguments are 0.
+/// Lessens a colour cast, as the near-grey pixels show it, by a bounded shift that fades out toward strong colours;
+/// the chroma that the greys lose goes back to the colours. The five reserved arguments are 0.
 PICTAVO_ENTRY int32_t RegulateColor(const void* source, void* destination, size_t size, int32_t reserved1,
                                     int32_t reserved2, int32_t reserved3, int32_t reserved4, int32_t reserved5);
 
-/// Sharpens mildly with an unsharp mask of radius one. `reserved` is 0.
+/// Sharpens the lightness mildly with an unsharp mask of radius one. `reserved` is 0.
 PICTAVO_ENTRY int32_t Sharpness(const void* source, void* destination, size_t size, int32_t reserved);

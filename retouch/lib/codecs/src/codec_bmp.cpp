@@ -4,6 +4,7 @@
 #include "codecel/codec_bmp.h"
 
 #include <basisel/common_functions.h>
+#include <cmlib/decode_budget.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,10 @@ constexpr int kInfoHeaderSize = 40;
 constexpr int kCoreHeaderSize = 12;
 /// The largest pixel area that the reader allocates.
 constexpr int64_t kLargestPixelArea = std::numeric_limits<int32_t>::max() / 2;
+/// A plain file must hold at least this share of the rows it claims.
+constexpr int64_t kPlainShare = 64;
+/// Run-length data paint at most 255 pixels with two bytes; a file may fall short of that by the share above.
+constexpr int64_t kPixelsPerRunByte = 128 * kPlainShare;
 
 uint16_t Word(const uint8_t* p)
 {
@@ -173,9 +178,12 @@ std::unique_ptr<CDib24> CCodecBmp::LoadImageA(QIODevice& file)
     const int64_t size = rowBytes * height;
     const int entryBytes = headerSize == kCoreHeaderSize ? 3 : 4;
     // The colour table lies in the file, so it can be no longer than what is left of it.
-    if (size > kLargestPixelArea || colors * entryBytes > Remaining(file))
+    if (size > kLargestPixelArea || colors * entryBytes > Remaining(file) || !CMTLFitsDecodeBudget(width, height))
         return nullptr;
-    if (bits != 24 && int64_t{CDib24::CalcWidthBytes(int(width))} * height > kLargestPixelArea)
+    // Data that cannot stand for the picture are refused before its memory is taken; a file that is merely cut
+    // short keeps the rows it has.
+    const int64_t data = std::min(Remaining(file) - colors * entryBytes, int64_t{1} << 40);
+    if (header.biCompression == BI_RGB ? size > data * kPlainShare : width * height > data * kPixelsPerRunByte)
         return nullptr;
     header.biSizeImage = uint32_t(size);
 
@@ -248,7 +256,7 @@ bool CCodecBmp::ReadDecompressRLE8(QIODevice& file, uint8_t* pixels, int64_t siz
             return false;
         bool end = false;
         if (pair[0] > 0) {
-            for (int i = 0; i < pair[0]; ++i)
+            for (int i = 0; i < pair[0] && column + i < pictureSize.width(); ++i)
                 Put(pixels, size, row * rowBytes + column + i, pair[1]);
             column += pair[0];
         } else if (pair[1] == 0) {
@@ -267,7 +275,7 @@ bool CCodecBmp::ReadDecompressRLE8(QIODevice& file, uint8_t* pixels, int64_t siz
             uint8_t run[256];
             if (!Read(file, run, count + count % 2))
                 return false;
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count && column + i < pictureSize.width(); ++i)
                 Put(pixels, size, row * rowBytes + column + i, run[i]);
             column += count;
         }
@@ -287,7 +295,7 @@ bool CCodecBmp::ReadDecompressRLE4(QIODevice& file, uint8_t* pixels, int64_t siz
             return false;
         bool end = false;
         if (pair[0] > 0) {
-            for (int i = 0; i < pair[0]; ++i)
+            for (int i = 0; i < pair[0] && column + i < pictureSize.width(); ++i)
                 PutNibble(pixels, size, row * rowBytes, column + i, i % 2 == 0 ? pair[1] >> 4 : pair[1] & 0x0F);
             column += pair[0];
         } else if (pair[1] == 0) {
@@ -307,7 +315,7 @@ bool CCodecBmp::ReadDecompressRLE4(QIODevice& file, uint8_t* pixels, int64_t siz
             uint8_t run[128];
             if (!Read(file, run, bytes + bytes % 2))
                 return false;
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count && column + i < pictureSize.width(); ++i)
                 PutNibble(pixels, size, row * rowBytes, column + i, i % 2 == 0 ? run[i / 2] >> 4 : run[i / 2] & 0x0F);
             column += count;
         }

@@ -200,6 +200,22 @@ TEST(CodecBmp, DecodesRunLengths)
           QByteArray::fromHex("ff03"
                               "0001")},
          {{W, W}}},
+        // A run stops at the right edge of the picture instead of running on into the next row, as the common
+        // library's reader does; ImageMagick lets it run on.
+        {"RLE8 past the edge of a row",
+         {40, 4, 2, 8, BI_RLE8, 0, kPalette,
+          QByteArray::fromHex("0501"
+                              "0000"
+                              "0001")},
+         {{R, R, R, R}, {G, G, G, G}},
+         false},
+        {"RLE4 past the edge of a row",
+         {40, 4, 2, 4, BI_RLE4, 0, kPalette,
+          QByteArray::fromHex("0611"
+                              "0000"
+                              "0001")},
+         {{R, R, R, R}, {G, G, G, G}},
+         false},
         // Runs alternate the nibbles of their value; an absolute run of 3 pixels takes 2 bytes.
         {"RLE4",
          {40, 6, 1, 4, BI_RLE4, 0, kPalette,
@@ -263,6 +279,11 @@ TEST(CodecBmp, RefusesWhatItDoesNotRead)
         {"an area beyond memory", with([](Bmp& f) { f.width = f.height = 70000; })},
         {"a colour count beyond the file", with([](Bmp& f) { f.colorsUsed = 0xFFFFFFFF; })},
         {"an RLE area beyond memory", with([](Bmp& f) { f.compression = BI_RLE8, f.width = f.height = 60000; })},
+        // Sizes within memory that the file's data cannot stand for are refused before anything is allocated.
+        {"a width of 10^9", with([](Bmp& f) { f.bits = 1, f.width = 1000000000, f.height = 1; })},
+        {"plain rows far beyond the data", with([](Bmp& f) { f.width = 20000, f.height = 20000; })},
+        {"runs far beyond the data",
+         with([](Bmp& f) { f.compression = BI_RLE8, f.width = f.height = 20000, f.pixels = QByteArray(540, '\xFF'); })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

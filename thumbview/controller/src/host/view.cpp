@@ -99,6 +99,16 @@ void View::SetFolderChaingingFlag(bool changing)
     m_lastFolderPoll = NowMilliseconds();
 }
 
+bool View::IsChangingFolder() const
+{
+    if (!m_changeFolder)
+        return false;
+    if (m_changeFolder->IsActive())
+        return true;
+    std::lock_guard lock(m_filledMutex);
+    return m_filled && m_filled->ticket == m_changeTicket;
+}
+
 bool View::IsContinueChangeFolder() const
 {
     if (m_cancelChangeFolder)

@@ -80,8 +80,11 @@ public:
     const ViewSettings& Settings() const { return m_settings; }
     const Selection& GetSelection() const { return m_selection; }
     CgDevice& Device() { return m_device; }
-    bool IsChangingFolder() const { return m_changeFolder && m_changeFolder->IsActive(); }
+    /// Whether a folder is being filled, or its entries wait to be shown.
+    bool IsChangingFolder() const;
     bool IsDecoding() const { return m_decode.IsActive(); }
+    /// Whether the frame of this real entry has been given its decoded picture.
+    bool IsFrameDecoded(const CThumbnail& real) { return m_decode.Worker().IsDone(&real); }
 
     // Operations that the messages and the tests use
 
@@ -373,8 +376,10 @@ private:
     std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
     uint64_t m_changeTicket = 0;
+    /// A reload came while a folder was being filled; it runs once the folder is shown.
+    bool m_reloadAfterChange = false;
     /// What the change-folder worker found, waiting for the user-interface thread.
-    std::mutex m_filledMutex;
+    mutable std::mutex m_filledMutex;
     std::unique_ptr<FolderChangeResult> m_filled;
     /// Fetches what the change-folder worker found and the status it asked for, while it runs.
     QTimer m_collect;

@@ -213,6 +213,8 @@ void View::OnThreadChangeFolderDestroy()
         }
     if (!m_decode.IsActive() && m_decode.Worker().Count() > 0)
         m_decode.Start();
+    if (std::exchange(m_reloadAfterChange, false))
+        ReloadAllGroups();
 }
 
 bool View::GotoFolder(const CThumbnailGroupInfo& info, const QString& name, const QString& path)
@@ -444,8 +446,12 @@ bool View::OnRotationFiles(const QString& text)
 
 void View::ReloadAllGroups()
 {
-    if (IsChangingFolder())
+    // A reload asked for while another folder is being filled, after a copy into it, say, would show the old
+    // folder's entries and cancel the new one: it waits for the new folder and then finds the copied files there.
+    if (IsChangingFolder()) {
+        m_reloadAfterChange = true;
         return;
+    }
     m_zoom->Close();
     OnTonevaneSave();
     if (m_status)

@@ -354,4 +354,19 @@ void CThumbCountSlider::DrawTick(QPainter& painter, int x, bool above)
         DrawTriangle(painter, x, channel.bottom() + 1, channel.bottom() + 1 - kHeight, kWidth, color);
 }
 
+void CThumbCountSlider::mousePressEvent(QMouseEvent* event)
+{
+    const QRect channel = ChannelRect();
+    const int x = int(event->position().x());
+    if (event->button() != Qt::LeftButton || !isEnabled() || (x >= channel.left() && x <= channel.right())) {
+        CSkinSlider::mousePressEvent(event);
+        return;
+    }
+    const int target = std::clamp(value() + (x < channel.left() ? -singleStep() : singleStep()), minimum(), maximum());
+    if (target == value())
+        return;
+    MoveTo(target, x < channel.left() ? kLineUp : kLineDown);
+    PostScroll(kEndTrack, value());
+}
+
 } // namespace trevant

@@ -83,7 +83,8 @@ private:
     bool m_dragging = false;
 };
 
-/// The slider of the caption strip that chooses the thumbnail size: triangles mark its positions.
+/// The slider of the caption strip that chooses the thumbnail size: triangles mark its positions. The pictures of a
+/// small and a large sheet at its ends step it down and up.
 class CThumbCountSlider : public CSkinSlider
 {
 public:
@@ -91,6 +92,7 @@ public:
 
 protected:
     void DrawTick(QPainter& painter, int x, bool above) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace trevant

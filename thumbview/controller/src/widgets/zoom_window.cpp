@@ -5,6 +5,7 @@
 #include "widgets/widget_message.h"
 #include "zoom/zoom_geometry.h"
 
+#include <cmlib/decode_budget.h>
 #include <cmlib/system_info.h>
 
 #include <QAbstractButton>
@@ -60,7 +61,8 @@ QImage Decode(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(0);
+    if (!CMTLMayReadImage(reader))
+        return {};
     return reader.read();
 }
 
@@ -486,7 +488,14 @@ void COvZoomWnd::mousePressEvent(QMouseEvent* event)
     m_fadeOut.stop();
     UpdateCursor(true);
     const QPoint point = ToDevice(event->position());
-    if (zoom::CanPan(m_display, ScreenPixels()) && m_display.contains(point)) {
+    // While the bar is still faded out its buttons let the mouse through: a quick click on one is its click all the
+    // same, not a grab of the picture below it.
+    m_pressedButton = -1;
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i] && m_buttons[i]->isVisible() && m_buttons[i]->isEnabled() &&
+            m_buttons[i]->geometry().contains(event->position().toPoint()))
+            m_pressedButton = int(i);
+    if (m_pressedButton < 0 && zoom::CanPan(m_display, ScreenPixels()) && m_display.contains(point)) {
         m_panning = true;
         m_panPoint = point;
         SetBarLevel(kBarHidden);
@@ -517,6 +526,9 @@ void COvZoomWnd::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (const int pressed = std::exchange(m_pressedButton, -1);
+        pressed >= 0 && m_buttons[size_t(pressed)]->geometry().contains(event->position().toPoint()))
+        PostWidgetMessage(this, {kButtonClicked, pressed, 0}, m_buttons[size_t(pressed)]);
     if (m_panning) {
         m_panning = false;
         SetBarLevel(kBarShown);

@@ -113,6 +113,8 @@ private:
     int m_openingStep = 0;
     bool m_selected = false;
     bool m_panning = false;
+    /// The button under a press that reached the window itself, while the bar let the mouse through; -1 for none.
+    int m_pressedButton = -1;
     QPoint m_panPoint;
     int m_barLevel = kBarShown;
     QTimer m_opening;

@@ -276,14 +276,16 @@ void DecodeControl::ApplyNavigator(const DecodedFrame& frame)
 
 void DecodeControl::Apply(const DecodedFrame& frame)
 {
-    if (frame.generation != m_worker->Generation() || !frame.entry)
+    if (!frame.entry)
         return;
     if (frame.focus) {
+        if (frame.generation != m_worker->FocusGeneration())
+            return;
         m_worker->RemoveFocus(frame.frameId);
         ApplyFocus(frame);
         return;
     }
-    if (!frame.record)
+    if (!frame.record || frame.generation != m_worker->Generation())
         return;
     CThumbnail& real = *frame.entry;
     CGFXManager* engine = m_device.Engine();

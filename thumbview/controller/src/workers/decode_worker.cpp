@@ -32,33 +32,39 @@ int LookAhead(const WorkPool& pool)
 } // namespace
 
 CDecodeWorker::CDecodeWorker(WorkPool& pool, QSize decodeSize, Deliver deliver)
-    : m_pool(pool), m_decodeSize(decodeSize), m_deliver(std::move(deliver))
+    : m_pool(pool), m_decodeSize(decodeSize), m_deliver(std::move(deliver)),
+      m_cancel(std::make_shared<std::atomic<bool>>(false))
 {}
 
 CDecodeWorker::~CDecodeWorker()
 {
-    Stop();
+    *m_cancel = true;
+    COvWorkerThread::Stop();
 }
 
 long CDecodeWorker::Start()
 {
-    Stop();
-    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    COvWorkerThread::Stop();
     return COvWorkerThread::Start();
 }
 
 long CDecodeWorker::Stop()
 {
-    if (m_cancel)
-        *m_cancel = true;
-    const long result = COvWorkerThread::Stop();
+    return COvWorkerThread::Stop();
+}
+
+void CDecodeWorker::Renew()
+{
+    *m_cancel = true;
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    m_running.clear();
     ++m_generation;
-    return result;
 }
 
 void CDecodeWorker::SetQueue(std::vector<Item> items)
 {
     std::lock_guard lock(m_queueMutex);
+    Renew();
     m_queue.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
 }
 
@@ -72,9 +78,16 @@ void CDecodeWorker::Remove(const CThumbnail* entry)
 {
     std::lock_guard lock(m_queueMutex);
     if (!entry) {
+        Renew();
         m_queue.clear();
         return;
     }
+    // A job that runs already finishes on the pool; its frame is simply not handed over.
+    for (auto job = m_running.begin(); job != m_running.end(); ++job)
+        if (job->frame.entry.get() == entry) {
+            m_running.erase(job);
+            return;
+        }
     for (auto item = m_queue.begin(); item != m_queue.end(); ++item)
         if (item->entry.get() == entry) {
             m_queue.erase(item);
@@ -85,12 +98,13 @@ void CDecodeWorker::Remove(const CThumbnail* entry)
 int CDecodeWorker::Count() const
 {
     std::lock_guard lock(m_queueMutex);
-    return static_cast<int>(m_queue.size());
+    return static_cast<int>(m_running.size() + m_queue.size());
 }
 
 void CDecodeWorker::SetFocusQueue(std::vector<FocusItem> items)
 {
     std::lock_guard lock(m_queueMutex);
+    ++m_focusGeneration;
     m_focusQueue.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
 }
 
@@ -148,36 +162,41 @@ bool CDecodeWorker::RunFocusPass(const std::shared_ptr<std::atomic<bool>>& cance
                     return false;
         if (StopRequested() || *cancel)
             return false;
-        if (frame.entry)
-            m_deliver(std::move(frame));
+        if (!frame.entry)
+            continue;
+        // Handed over, the picture is not decoded again by the next start, unless a new set of windows comes.
+        std::lock_guard lock(m_queueMutex);
+        if (frame.generation != m_focusGeneration)
+            return false;
+        std::erase_if(m_focusQueue, [id = frame.frameId](const FocusItem& item) { return item.frameId == id; });
+        m_deliver(std::move(frame));
     }
     return true;
 }
 
 int CDecodeWorker::Run()
 {
-    struct Running
+    std::shared_ptr<std::atomic<bool>> cancel;
+    uint64_t focusGeneration = 0;
     {
-        std::future<void> done;
-        DecodedFrame frame;
-    };
-    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
-    const uint64_t generation = m_generation;
-    if (!RunFocusPass(cancel, generation))
+        std::lock_guard lock(m_queueMutex);
+        cancel = m_cancel;
+        focusGeneration = m_focusGeneration;
+    }
+    if (!RunFocusPass(cancel, focusGeneration))
         return 1;
-    std::deque<Running> running;
-    size_t submitted = 0; // items at the queue's front that are in `running`
     for (;;) {
         if (StopRequested())
             return 1;
+        Job* front = nullptr;
         {
             std::lock_guard lock(m_queueMutex);
-            while (static_cast<int>(running.size()) < LookAhead(m_pool) && submitted < m_queue.size()) {
-                const Item& item = m_queue[submitted++];
-                Running next;
+            while (static_cast<int>(m_running.size()) < LookAhead(m_pool) && !m_queue.empty()) {
+                const Item item = std::move(m_queue.front());
+                m_queue.pop_front();
+                Job next;
                 next.frame.entry = item.entry;
                 next.frame.frameId = item.frameId;
-                next.frame.generation = generation;
                 if (item.entry) {
                     auto record = std::make_shared<CFrameImageBuilder>(*item.entry, m_flags, m_decodeSize);
                     next.frame.record = record;
@@ -196,22 +215,25 @@ int CDecodeWorker::Run()
                             *block = CameraFacts(*entry);
                     });
                 }
-                running.push_back(std::move(next));
+                m_running.push_back(std::move(next));
             }
+            if (m_running.empty())
+                return 0;
+            front = &m_running.front();
         }
-        if (running.empty())
-            return 0;
-        Running& front = running.front();
-        if (front.done.valid())
-            while (front.done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        // Only this thread takes jobs off the front, and the queue is changed only while it is stopped.
+        if (front->done.valid())
+            while (front->done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
                 if (StopRequested())
                     return 1;
-        if (front.frame.entry && !*cancel)
-            m_deliver(std::move(front.frame));
-        running.pop_front();
         std::lock_guard lock(m_queueMutex);
-        m_queue.pop_front();
-        --submitted;
+        // A stop leaves the jobs that run in place, so that the next start hands their frames over: nothing that
+        // was taken from the queue is lost, and nothing is decoded twice.
+        DecodedFrame frame = std::move(m_running.front().frame);
+        m_running.pop_front();
+        frame.generation = m_generation;
+        if (frame.entry && !*cancel)
+            m_deliver(std::move(frame));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -42,8 +43,9 @@ struct DecodedFrame
 /// Gives the frames of the sheets and the focus windows their pictures. The focus windows come first: their pictures
 /// are decoded side by side on the pool and handed over in window order. Its thread walks the queue and keeps the pool
 /// busy a little ahead of it; each finished frame is handed to `deliver` in queue order, from the worker's thread, and
-/// the user-interface thread applies it. A stop does not wait for a decode that runs: that job finishes on its own and
-/// its result, like every result of an earlier generation, is dropped.
+/// the user-interface thread applies it. A stop does not wait for a decode that runs: the job finishes on the pool and
+/// the next start hands its frame over. Only a new queue (or emptying it) drops the jobs that run, and starts a new
+/// generation, whose results alone are current.
 ///
 /// The queue and the done set belong to the user-interface thread while the worker is stopped.
 class CDecodeWorker : public COvWorkerThread
@@ -97,13 +99,17 @@ public:
         m_cameraFacts = cameraFacts;
     }
 
-    /// The generation whose results are current; every stop starts a new one.
+    /// The generation whose results are current; every new queue starts a new one.
     uint64_t Generation() const { return m_generation; }
+    /// The same for the focus windows' pictures; every new set of them starts a new one.
+    uint64_t FocusGeneration() const { return m_focusGeneration; }
 
 protected:
     int Run() override;
 
 private:
+    /// Drops the jobs that run and starts a new generation; with the queue's lock held.
+    void Renew();
     /// Decodes the focus windows' pictures; false when a stop was asked for.
     bool RunFocusPass(const std::shared_ptr<std::atomic<bool>>& cancel, uint64_t generation);
 
@@ -113,10 +119,18 @@ private:
     uint32_t m_flags = fib::kDecodedFrame;
     bool m_cameraFacts = false;
     mutable std::mutex m_queueMutex;
+    /// The jobs that were taken from the queue and not handed over yet, in queue order.
+    struct Job
+    {
+        std::future<void> done;
+        DecodedFrame frame;
+    };
+    std::deque<Job> m_running;
     std::deque<Item> m_queue;
     std::deque<FocusItem> m_focusQueue;
     std::set<const CThumbnail*> m_done;
     std::atomic<uint64_t> m_generation = 1;
+    std::atomic<uint64_t> m_focusGeneration = 1;
     std::shared_ptr<std::atomic<bool>> m_cancel;
 };
 

@@ -1,4 +1,4 @@
-// The judgement engine: confirms each face candidate with a face cascade of its own.
+// The judgement engine: confirms each face candidate by its parts, its skin and a face cascade of its own.
 
 #include "face_check.h"
 
@@ -11,16 +11,10 @@
 
 namespace {
 
-/// The engine looks at the photo stretched to this size, as a PGM picture.
+/// The engine looks at the photo stretched to this size, in colour: blue, green and red, rows padded to four bytes.
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
-
-const std::string& PgmHeader()
-{
-    static const std::string header =
-        "P5\n" + std::to_string(kFrameWidth) + ' ' + std::to_string(kFrameHeight) + "\n255\n";
-    return header;
-}
+constexpr size_t kStride = (kFrameWidth * 3 + 3) / 4 * 4;
 
 } // namespace
 
@@ -31,7 +25,7 @@ int32_t GetFacePartsJudgementCapability(FACEPARTS_REQUEST* request)
     request->capability = FACEPARTS_CONFIRMS_FACES;
     request->width = kFrameWidth;
     request->height = kFrameHeight;
-    request->format = FACEPARTS_FORMAT_PGM;
+    request->format = FACEPARTS_FORMAT_IMAGE;
     return S_OK;
 }
 
@@ -57,11 +51,7 @@ int32_t JudgeFaceParts(void* engine, const void* picture, int32_t count, DETECTt
 {
     if (!engine || !picture || count < 0 || (count > 0 && !records))
         return E_INVALIDARG;
-    const std::string& header = PgmHeader();
-    const auto* bytes = static_cast<const uint8_t*>(picture);
-    if (std::memcmp(bytes, header.data(), header.size()) != 0)
-        return E_INVALIDARG;
-    const cv::Mat frame(kFrameHeight, kFrameWidth, CV_8UC1, const_cast<uint8_t*>(bytes + header.size()));
+    const cv::Mat frame(kFrameHeight, kFrameWidth, CV_8UC3, const_cast<void*>(picture), kStride);
     auto* check = static_cast<faceproof::FaceCheck*>(engine);
     try {
         for (int32_t i = 0; i < count; ++i)

@@ -14,8 +14,8 @@ namespace {
 /// The shapes of photos as width : height, the frame's own first.
 constexpr std::array<std::array<int, 2>, 6> kShapes{{{4, 3}, {3, 2}, {16, 9}, {1, 1}, {3, 4}, {2, 3}}};
 
-/// The smallest face looked for, as a part of the shorter side.
-constexpr int kSmallestFacePart = 12;
+/// The smallest face looked for, in pixels of the frame: the faces at the back of a group photo.
+constexpr int kSmallestFace = 24;
 constexpr double kScaleStep = 1.1;
 constexpr int kFaceNeighbours = 3;
 /// The side of the square to which a face is brought before its eyes and mouth are looked for.
@@ -128,9 +128,8 @@ std::vector<DETECTtag> FaceSearch::find(const cv::Mat& frame)
 
         std::vector<cv::Rect> faces;
         std::vector<int> neighbours;
-        const int smallest = std::max(24, std::min(size.width, size.height) / kSmallestFacePart);
         m_faces.detectMultiScale(view.equalised, faces, neighbours, kScaleStep, kFaceNeighbours, 0,
-                                 cv::Size(smallest, smallest));
+                                 cv::Size(kSmallestFace, kSmallestFace));
         for (size_t i = 0; i < faces.size(); ++i)
             hits.push_back({views.size(), faces[i], view.toFrame(faces[i]), neighbours[i]});
         views.push_back(std::move(view));

@@ -1,0 +1,231 @@
+// Writes the seed corpus of each fuzz target into FOLDER/<target>/, made with the suite's own encoders: small
+// pictures in every form that the readers know, so that fuzzing starts from files that reach deep into them.
+
+#include "exif_io.h"
+#include "jpeg_codec.h"
+#include "tiff_codec.h"
+
+#include <cmlib/dib.h>
+#include <dvframes/dv_frames.h>
+#include <platform/compound_file.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+QDir g_root;
+
+void Put(const char* target, const QString& name, const QByteArray& bytes)
+{
+    g_root.mkpath(QString::fromLatin1(target));
+    QFile file(g_root.filePath(QString::fromLatin1(target) + u'/' + name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        std::exit(1);
+    }
+}
+
+/// A small picture with a gradient and a few flat areas, so that every coding has something to do.
+CCMDIB Picture(QSize size)
+{
+    CCMDIB picture;
+    picture.Create(size, 24);
+    for (int y = 0; y < size.height(); ++y) {
+        uint8_t* row = picture.GetLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const bool flat = x < size.width() / 3;
+            row[3 * x] = uint8_t(flat ? 40 : x * 255 / size.width());
+            row[3 * x + 1] = uint8_t(flat ? 90 : y * 255 / size.height());
+            row[3 * x + 2] = uint8_t(flat ? 200 : (x + y) * 8);
+        }
+    }
+    return picture;
+}
+
+/// A paletted picture of bands, with a grey ramp as its colour table.
+CCMDIB Paletted(QSize size, int bits)
+{
+    CCMDIB picture;
+    const std::vector<uint8_t> zeros(size_t((size.width() * bits + 31) / 32 * 4 * size.height()), 0);
+    picture.Init(size, bits, zeros);
+    const std::span<uint32_t> colors = picture.GetColorTable();
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = uint32_t(i * 255 / std::max<size_t>(1, colors.size() - 1)) * 0x010101u;
+    const int levels = 1 << bits;
+    for (int y = 0; y < size.height(); ++y) {
+        uint8_t* row = picture.GetLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const int value = (x / 3 + y) % levels;
+            const int bit = x * bits;
+            row[bit / 8] = uint8_t(row[bit / 8] | value << (8 - bits - bit % 8));
+        }
+    }
+    return picture;
+}
+
+QByteArray Bmp(const CCMDIB& picture, bool rle)
+{
+    CCMDIB copy = picture;
+    if (rle)
+        copy.Compress(true);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    copy.Write(&buffer);
+    return bytes;
+}
+
+QByteArray Jpeg(const CCMDIB& picture, framelode::Subsampling subsampling = framelode::Subsampling::Default)
+{
+    QByteArray bytes;
+    framelode::EncodeJpeg(picture, 85, subsampling, bytes);
+    return bytes;
+}
+
+/// A file with the Exif directories that the reader knows, and a thumbnail.
+QByteArray WithExif(const QByteArray& file, const QByteArray& thumbnail)
+{
+    TiffInfo main;
+    main.orientation = uint16_t(6);
+    main.make = QStringLiteral("Maker");
+    main.model = QStringLiteral("Model 1");
+    main.xResolution = main.yResolution = ExifRational{72, 1};
+    ExifInfo exif;
+    exif.dateTimeOriginal = QStringLiteral("2024:05:06 07:08:09");
+    exif.exposureTime = ExifRational{1, 125};
+    GpsInfo gps;
+    gps.latitudeRef = QStringLiteral("N");
+    gps.latitude = std::array<ExifRational, 3>{ExifRational{35, 1}, ExifRational{40, 1}, ExifRational{0, 1}};
+    const PictureInfoList records = {{kInfoMainIfd, main}, {kInfoExif, exif}, {kInfoGps, gps}};
+    framelode::MetadataChange change;
+    change.records = &records;
+    change.thumbnail = &thumbnail;
+    change.pixelSize = QSize(48, 32);
+    QByteArray out;
+    framelode::ApplyMetadata(file, change, out);
+    return out;
+}
+
+QByteArray Png(QSize size, QImage::Format format)
+{
+    QImage image = Picture(size).ToImage().convertToFormat(format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray ProjectHead(const char* version, int32_t width, int32_t height)
+{
+    QByteArray bytes = QByteArray("zW2T0c_Photo_Yv4Emf_Editor_PXr0Ku_Ver") + version + "_aQHb7J";
+    char size[8];
+    qToLittleEndian(width, size);
+    qToLittleEndian(height, size + 4);
+    return bytes + QByteArray(size, 8) + QByteArray(24, '\0');
+}
+
+QByteArray ThumbnailRow(int32_t width, int32_t height, int32_t pictureWidth, int32_t pictureHeight)
+{
+    QByteArray bytes;
+    for (const int32_t value : {width, height, pictureWidth, pictureHeight, int32_t(24)}) {
+        char le[4];
+        qToLittleEndian(value, le);
+        bytes.append(le, 4);
+    }
+    const int stride = (width * 3 + 3) / 4 * 4;
+    for (int i = 0; i < stride * height; ++i)
+        bytes.append(char(i * 7));
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+        return 2;
+    }
+    g_root = QDir(QString::fromLocal8Bit(argv[1]));
+    g_root.mkpath(QStringLiteral("."));
+
+    const CCMDIB colour = Picture(QSize(48, 32));
+    const QByteArray baseline = Jpeg(colour);
+    const QByteArray thumbnail = Jpeg(Picture(QSize(16, 12)));
+    Put("jpeg", QStringLiteral("baseline.jpg"), baseline);
+    Put("jpeg", QStringLiteral("horizontal.jpg"), Jpeg(colour, framelode::Subsampling::Horizontal));
+    Put("jpeg", QStringLiteral("cut.jpg"), baseline.left(baseline.size() * 2 / 3));
+
+    QByteArray tiff;
+    framelode::EncodeTiff(colour, tiff);
+    Put("tiff", QStringLiteral("lzw.tif"), tiff);
+
+    Put("exif", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
+    Put("exif", QStringLiteral("exif.tif"), WithExif(tiff, thumbnail));
+    Put("exif", QStringLiteral("plain.jpg"), baseline);
+
+    Put("png", QStringLiteral("rgb.png"), Png(QSize(24, 16), QImage::Format_RGB888));
+    Put("png", QStringLiteral("alpha.png"), Png(QSize(24, 16), QImage::Format_ARGB32));
+    Put("png", QStringLiteral("grey.png"), Png(QSize(24, 16), QImage::Format_Grayscale8));
+    Put("png", QStringLiteral("indexed.png"), Png(QSize(24, 16), QImage::Format_Indexed8));
+
+    const std::pair<const char*, QByteArray> bitmaps[] = {
+        {"24.bmp", Bmp(colour, false)},
+        {"8.bmp", Bmp(Paletted(QSize(20, 10), 8), false)},
+        {"4.bmp", Bmp(Paletted(QSize(20, 10), 4), false)},
+        {"1.bmp", Bmp(Paletted(QSize(20, 10), 1), false)},
+        {"rle8.bmp", Bmp(Paletted(QSize(20, 10), 8), true)},
+        {"rle4.bmp", Bmp(Paletted(QSize(20, 10), 4), true)},
+    };
+    for (const auto& [name, bytes] : bitmaps) {
+        Put("bmp", QString::fromLatin1(name), bytes);
+        Put("retouch_bmp", QString::fromLatin1(name), bytes);
+    }
+
+    for (const bool pal : {false, true}) {
+        std::vector<uint8_t> frame;
+        dvframes::EncodeFrame(colour, pal, frame);
+        Put("dv_frame", pal ? QStringLiteral("pal.dvf") : QStringLiteral("ntsc.dvf"),
+            QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+    }
+
+    Put("thumbnail_row", QStringLiteral("fit.row"), ThumbnailRow(16, 12, 1600, 900));
+    Put("thumbnail_row", QStringLiteral("exact.row"), ThumbnailRow(16, 12, 160, 120));
+
+    Put("retouch_project", QStringLiteral("plain.qrt"), ProjectHead("1.10", 1800, 1200));
+    platform::Storage root;
+    root.streams[QStringLiteral("Contents")] = ProjectHead("1.00", 640, 480);
+    const QString compound = g_root.filePath(QStringLiteral("compound.qrt"));
+    if (SUCCEEDED(platform::WriteCompoundFile(compound, root))) {
+        QFile file(compound);
+        file.open(QIODevice::ReadOnly);
+        Put("retouch_project", QStringLiteral("compound.qrt"), file.readAll());
+        file.remove();
+    }
+
+    // The sound files come from FFmpeg's own encoder, where the program is there.
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    g_root.mkpath(QStringLiteral("music_asf"));
+    if (!ffmpeg.isEmpty()) {
+        for (const char* channels : {"1", "2"}) {
+            const QString out = g_root.filePath(QStringLiteral("music_asf/sine-%1.wma").arg(QLatin1String(channels)));
+            QProcess::execute(ffmpeg, {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                                       QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("sine=frequency=440:duration=0.3"), QStringLiteral("-ac"),
+                                       QLatin1String(channels), QStringLiteral("-c:a"), QStringLiteral("wmav2"),
+                                       QStringLiteral("-b:a"), QStringLiteral("32k"), out});
+        }
+    }
+    return 0;
+}
