@@ -185,7 +185,7 @@ TEST(MainDialog, LooksRightInEveryLanguage)
 
 // Chromium inside Qt WebEngine, which the program links, frees some objects with a size other than their own and
 // keeps allocations until the process ends; neither is ours to mend, so the sanitizers leave both alone here.
-extern "C" const char* __asan_default_options()
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
 {
     return "new_delete_type_mismatch=0:detect_leaks=0";
 }
