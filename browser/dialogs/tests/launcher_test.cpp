@@ -206,7 +206,12 @@ TEST(Launcher, AFreeSlotAsksForAProgram)
         .then([&](QWidget& dialog) {
             auto* files = qobject_cast<QFileDialog*>(&dialog);
             ASSERT_TRUE(files);
-            files->selectFile(picture);
+            // The dialog lists its folder on a thread of its own; while its name box has the focus, a file is
+            // chosen only once that listing has it.
+            ASSERT_TRUE(support::WaitFor([&] {
+                files->selectFile(picture);
+                return files->selectedFiles() == QStringList{picture};
+            }));
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         })
         .answer();

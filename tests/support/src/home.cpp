@@ -57,18 +57,21 @@ Start& StartState()
     return start;
 }
 
+/// Changes only what differs, since threads that a case left may still read the environment.
 void RestoreEnvironment(const QList<QByteArray>& wanted)
 {
-    QList<QByteArray> names;
-    for (char** entry = environ; *entry; ++entry) {
-        const QByteArray text(*entry);
-        names += text.left(text.indexOf('='));
+    QList<QByteArray> present;
+    for (char** entry = environ; *entry; ++entry)
+        present += QByteArray(*entry);
+    for (const QByteArray& entry : present) {
+        if (!wanted.contains(entry))
+            qunsetenv(entry.left(entry.indexOf('=')).constData());
     }
-    for (const QByteArray& name : names)
-        qunsetenv(name.constData());
     for (const QByteArray& entry : wanted) {
-        const qsizetype equals = entry.indexOf('=');
-        qputenv(entry.left(equals).constData(), entry.mid(equals + 1));
+        if (!present.contains(entry)) {
+            const qsizetype equals = entry.indexOf('=');
+            qputenv(entry.left(equals).constData(), entry.mid(equals + 1));
+        }
     }
 }
 

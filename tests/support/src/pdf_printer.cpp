@@ -4,6 +4,7 @@
 #include <support/wait.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,6 +91,33 @@ QString PdfText(const QString& pdf)
 {
     const ToolResult text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     return text.exitCode == 0 ? QString::fromUtf8(text.output) : QString();
+}
+
+QString JobAttribute(const QString& title, const QString& attribute)
+{
+    // ipptool's request for the finished jobs of the queue; as their owner, so that the names are not hidden.
+    const QString request = TestPath(QStringLiteral("jobs.test"));
+    const QByteArray script = QStringLiteral("{\n OPERATION Get-Jobs\n GROUP operation-attributes-tag\n"
+                                             " ATTR charset attributes-charset utf-8\n"
+                                             " ATTR naturalLanguage attributes-natural-language en\n"
+                                             " ATTR uri printer-uri $uri\n"
+                                             " ATTR name requesting-user-name %1\n"
+                                             " ATTR keyword which-jobs completed\n"
+                                             " ATTR keyword requested-attributes job-name,%2\n"
+                                             " DISPLAY job-name\n DISPLAY %2\n}\n")
+                                  .arg(qEnvironmentVariable("USER", QStringLiteral("root")), attribute)
+                                  .toUtf8();
+    QFile file(request);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return {};
+    file.close();
+    const ToolResult jobs =
+        RunTool(QStringLiteral("ipptool"),
+                {QStringLiteral("-c"), QStringLiteral("ipp://localhost/printers/") + kQueue, request});
+    for (const QString& line : QString::fromUtf8(jobs.output).split(u'\n'))
+        if (line.startsWith(title + u','))
+            return line.mid(title.size() + 1).trimmed();
+    return {};
 }
 
 } // namespace support

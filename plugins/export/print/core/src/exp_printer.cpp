@@ -16,7 +16,7 @@ CExpPrinter::~CExpPrinter()
 
 int CExpPrinter::Init(QPrinter* shared)
 {
-    if (shared && shared->isValid() && !shared->printerName().isEmpty()) {
+    if (shared && shared->isValid()) {
         m_printer = shared;
     } else {
         const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();

@@ -254,14 +254,12 @@ int CPrintLayout::DrawIndexPage(int page, QPainter& painter, const Rect& rect, c
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize work = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
-    int sheetEntry = 0;
-    for (int i = std::max(0, first); i < first + plan.perSheet && i < GetImageCount(); ++i, ++sheetEntry) {
+    for (int i = std::max(0, first); i < first + plan.perSheet && i < GetImageCount(); ++i) {
         const CPrintImage& image = *m_images[size_t(i)];
         CCachedImage* cached = nullptr;
-        if (mode == DrawMode::Dialog && sheetEntry < int(m_dialogCache.size()))
-            cached = m_dialogCache[size_t(sheetEntry)].get();
-        else if (mode == DrawMode::Preview)
-            for (const auto& entry : m_previewCache)
+        // Both caches are kept by picture, so that a sheet that moved on shows each picture under its own name.
+        if (mode != DrawMode::Printer)
+            for (const auto& entry : mode == DrawMode::Dialog ? m_dialogCache : m_previewCache)
                 if (entry->index == i)
                     cached = entry.get();
         const int w = cached ? cached->width : image.size.width();

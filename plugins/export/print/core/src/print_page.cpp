@@ -277,9 +277,23 @@ void CPrintPageBase::handTextFont()
     layout().SetTextFont(m_slot, font(), m_slot >= 0 ? layout().GetFontColor(m_slot) : 0);
 }
 
+void CPrintPageBase::setFrozen(bool frozen)
+{
+    m_frozen = frozen;
+    update();
+}
+
 void CPrintPageBase::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    QPainter screen(this);
+    if (m_frozen && !m_lastPaint.isNull()) {
+        screen.drawImage(0, 0, m_lastPaint);
+        return;
+    }
+    // Drawn off the screen, and kept for the time that a print job has the layout.
+    QImage canvas(size() * devicePixelRatioF(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&canvas);
     painter.fillRect(rect(), exportlook::kPageColour);
     painter.fillRect(kBox.toQRect(), Qt::black);
     painter.fillRect(sheetRect().toQRect(), Qt::white);
@@ -294,6 +308,9 @@ void CPrintPageBase::paintEvent(QPaintEvent*)
     drawFrames(painter);
     if (m_hasCustomize && m_expanded)
         exportlook::DrawGroupFrame(painter, customizeFrame(), tr("Customize"), m_pageFont);
+    painter.end();
+    screen.drawImage(0, 0, canvas);
+    m_lastPaint = std::move(canvas);
 }
 
 void CPrintPageBase::showEvent(QShowEvent* event)

@@ -180,10 +180,9 @@ void CPrintLayout::DrawSimplePage(int page, QPainter& painter, const Rect& rect,
             break;
         const CPrintImage& image = *m_simpleOrder[size_t(position)];
         CCachedImage* cached = nullptr;
-        if (mode == DrawMode::Dialog && k < int(m_dialogCache.size()))
-            cached = m_dialogCache[size_t(k)].get();
-        else if (mode == DrawMode::Preview)
-            for (const auto& entry : m_previewCache)
+        // Both caches are kept by picture, so that a sheet that changed shows the pictures that it holds now.
+        if (mode != DrawMode::Printer)
+            for (const auto& entry : mode == DrawMode::Dialog ? m_dialogCache : m_previewCache)
                 if (entry->index == position)
                     cached = entry.get();
 

@@ -11,6 +11,7 @@
 #include <exportcommon/bitmap_check_box.h>
 #include <exportcommon/page_look.h>
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ public:
     /// The sheet and its printable area in the preview box.
     Rect sheetRect() const;
     Rect printableRect() const;
+
+    /// While a print job draws through the layout, the page shows what it showed last and does not touch the layout.
+    void setFrozen(bool frozen);
 
     /// Fills a font list with the scalable families and selects "Arial", else the first; gives the selection.
     static QString FillFontList(QComboBox* list);
@@ -135,4 +139,6 @@ private:
     COLORREF m_frameColour = RGB(251, 193, 86);
     int m_appliedWatermark = 0;
     QTimer m_watermarkTimer;
+    bool m_frozen = false;
+    QImage m_lastPaint;
 };

@@ -1,0 +1,348 @@
+#include "print_dialog.h"
+#include "print_preview.h"
+#include "printing_job.h"
+
+#include <cmlib/profile.h>
+#include <platform/language.h>
+#include <uictrl/design_tab_ctrl.h>
+
+#include <support/home.h>
+#include <support/pdf_printer.h>
+#include <support/pictures.h>
+#include <support/programs.h>
+#include <support/wait.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<QPrinter> QueuePrinter()
+{
+    const QString queue = support::PdfQueue();
+    if (queue.isEmpty())
+        return nullptr;
+    // The jobs take the suite's name: one of this test's own, so that no other test finds them.
+    CMWriteProfileString(QStringLiteral("Settings"), QStringLiteral("AppName"),
+                         support::UniqueJobTitle(QStringLiteral("pictavo")));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(queue);
+    printer->setResolution(150);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    return printer;
+}
+
+QList<CGFILEINFO> Pictures(int count, QSize size = {64, 48})
+{
+    const QString one = support::SavePicture(QStringLiteral("one.jpg"), support::QuarterPicture(size));
+    QList<CGFILEINFO> files;
+    for (int i = 0; i < count; ++i) {
+        const QString copy = support::TestPath(QStringLiteral("p-%1.jpg").arg(i, 4, 10, QChar(u'0')));
+        QFile::copy(one, copy);
+        files.append({copy, 1});
+    }
+    return files;
+}
+
+/// A dialog with `files` read and prepared, as the plug-in shows it.
+std::unique_ptr<CExpPrintDialog> Dialog(QPrinter* printer, const QList<CGFILEINFO>& files, int kind = 1)
+{
+    auto dialog = std::make_unique<CExpPrintDialog>(printer, kind);
+    EXPECT_TRUE(dialog->ReadFiles(nullptr, files));
+    EXPECT_EQ(dialog->Prepare(), CExpPrintDialog::Start::Ready);
+    return dialog;
+}
+
+/// The PDF of each document that the job named, waiting for each.
+QStringList Documents(const CExpPrintDialog& dialog)
+{
+    QStringList pdfs;
+    for (const QString& name : dialog.printedDocuments()) {
+        // The backend names the file after the title, with what it cannot take in a name replaced.
+        QString title = name;
+        title.replace(u'~', u'_');
+        pdfs << support::WaitForPdf(title);
+    }
+    return pdfs;
+}
+
+} // namespace
+
+TEST(PrintDialog, OffersSimplePrintWhereTheInstallationDoes)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    const QList<CGFILEINFO> files = Pictures(2);
+    // The shipped defaults offer it.
+    auto three = Dialog(queue.get(), files, 0);
+    ASSERT_EQ(three->tabs()->count(), 3);
+    EXPECT_EQ(three->tabs()->currentIndex(), 0);
+    EXPECT_EQ(three->currentKind(), CExpPrintDialog::kSimple);
+
+    CMWriteProfileInt(QStringLiteral("OvExport"), QStringLiteral("DSC"), 0);
+    auto two = Dialog(queue.get(), files, 2);
+    ASSERT_EQ(two->tabs()->count(), 2);
+    EXPECT_EQ(two->tabs()->tabText(two->tabs()->currentIndex()), QStringLiteral("Index Print"));
+    EXPECT_EQ(two->currentKind(), CExpPrintDialog::kIndex);
+    auto first = Dialog(queue.get(), files, 0);
+    EXPECT_EQ(first->currentKind(), CExpPrintDialog::kImage);
+}
+
+TEST(PrintDialog, PrintsEveryPictureOnItsOwnSheet)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    const QImage upright = support::QuarterPicture({300, 400});
+    const QString turned = support::SavePicture(QStringLiteral("turned.jpg"),
+                                                upright.transformed(QTransform().rotate(-90)), {"Orientation#=6"});
+    QList<CGFILEINFO> files = Pictures(2, {400, 300});
+    files.append({turned, 1});
+    auto dialog = Dialog(queue.get(), files);
+    dialog->show();
+    dialog->Print();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->printFailed());
+    ASSERT_EQ(dialog->printedDocuments().size(), 1);
+    EXPECT_TRUE(dialog->printedDocuments()[0].endsWith(QStringLiteral("~1")));
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_FALSE(pdfs[0].isEmpty());
+    EXPECT_EQ(support::PdfPageCount(pdfs[0]), 3);
+    const QImage last = support::PdfPage(pdfs[0], 3, 30);
+    const auto at = [&](double x, double y) { return last.pixelColor(int(last.width() * x), int(last.height() * y)); };
+    EXPECT_TRUE(support::IsNear(at(0.3, 0.3), Qt::red));
+    EXPECT_TRUE(support::IsNear(at(0.7, 0.3), Qt::green));
+    EXPECT_TRUE(support::IsNear(at(0.3, 0.7), Qt::blue));
+    QFile::remove(pdfs[0]);
+}
+
+TEST(PrintDialog, LongJobsAreCutIntoDocumentsOf200Sheets)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    queue->setResolution(72);
+    auto dialog = Dialog(queue.get(), Pictures(201, {16, 12}));
+    dialog->Print();
+    const QStringList names = dialog->printedDocuments();
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names[0].endsWith(QStringLiteral("~1")));
+    EXPECT_TRUE(names[1].endsWith(QStringLiteral("~2")));
+    const QStringList pdfs = Documents(*dialog);
+    EXPECT_EQ(support::PdfPageCount(pdfs[0]), 200);
+    EXPECT_EQ(support::PdfPageCount(pdfs[1]), 1);
+    for (const QString& pdf : pdfs)
+        QFile::remove(pdf);
+}
+
+TEST(PrintDialog, SelectionPrintsTheSheetShown)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    queue->setPrintRange(QPrinter::Selection);
+    auto dialog = Dialog(queue.get(), Pictures(3));
+    dialog->imagePage()->ShowPicture(2);
+    dialog->Print();
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(support::PdfPageCount(pdfs[0]), 1);
+    QFile::remove(pdfs[0]);
+}
+
+TEST(PrintDialog, CopiesComeOutAsChosen)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    queue->setCopyCount(2);
+    auto dialog = Dialog(queue.get(), Pictures(1));
+    dialog->Print();
+    ASSERT_EQ(dialog->printedDocuments().size(), 1);
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_FALSE(pdfs[0].isEmpty());
+    EXPECT_EQ(support::JobAttribute(dialog->printedDocuments()[0], QStringLiteral("copies")), QStringLiteral("2"));
+    QFile::remove(pdfs[0]);
+}
+
+TEST(PrintDialog, PrintStillWorksAfterThePreview)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    auto dialog = Dialog(queue.get(), Pictures(3));
+    support::DialogScript user;
+    user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
+    bool modal = false;
+    user.then([&](QWidget& preview) {
+        modal = CMGetProfileInt(QStringLiteral("OvExport"), QStringLiteral("MailModal"), 0) == 1;
+        auto& window = static_cast<CExpPrintPreviewDialog&>(preview);
+        window.button(CExpPrintPreviewDialog::kNextPage)->click();
+        EXPECT_EQ(window.view()->currentPage(), 2);
+        EXPECT_FALSE(window.button(CExpPrintPreviewDialog::kZoomOut)->isEnabled());
+        window.button(CExpPrintPreviewDialog::kZoomIn)->click();
+        EXPECT_FALSE(window.button(CExpPrintPreviewDialog::kPagesShown)->isEnabled());
+        window.button(CExpPrintPreviewDialog::kClose)->click();
+    });
+    EXPECT_TRUE(dialog->ShowPreview());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(CMGetProfileInt(QStringLiteral("OvExport"), QStringLiteral("MailModal"), 0), 0);
+    EXPECT_EQ(dialog->layout().previewCacheSize(), 0);
+    dialog->Print();
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(support::PdfPageCount(pdfs[0]), 3);
+    QFile::remove(pdfs[0]);
+}
+
+TEST(PrintDialog, CancelEndsTheJobAfterTheSheetInHand)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    auto dialog = Dialog(queue.get(), Pictures(150, {1600, 1200}));
+    support::DialogScript user;
+    user.ignore([](QWidget& window) {
+        return qobject_cast<QMessageBox*>(&window) == nullptr && !qobject_cast<CExpPrintingDialog*>(&window);
+    });
+    user.then([](QWidget& window) {
+        auto& job = static_cast<CExpPrintingDialog&>(window);
+        ASSERT_TRUE(support::WaitFor([&] { return job.findChild<QAbstractButton*>()->isEnabled(); }));
+        job.reject();
+    });
+    dialog->Print();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_EQ(pdfs.size(), 1);
+    const int pages = support::PdfPageCount(pdfs[0]);
+    EXPECT_GE(pages, 1);
+    EXPECT_LT(pages, 150);
+    QFile::remove(pdfs[0]);
+}
+
+TEST(PrintDialog, AFailedDocumentIsReported)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    // A folder that does not exist.
+    queue->setOutputFileName(support::TestPath() + QStringLiteral("/missing/out.pdf"));
+    auto dialog = Dialog(queue.get(), Pictures(2));
+    support::DialogScript user;
+    user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
+    user.answer();
+    dialog->Print();
+    EXPECT_TRUE(dialog->printFailed());
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0], QStringLiteral("Printing failed."));
+}
+
+TEST(PrintDialog, WithoutAnyPrinterNothingOpens)
+{
+    qputenv("CUPS_SERVER", "localhost:1");
+    CExpPrintDialog dialog(nullptr, 1);
+    EXPECT_TRUE(dialog.ReadFiles(nullptr, Pictures(1)));
+    support::DialogScript user;
+    user.answer();
+    EXPECT_EQ(dialog.Prepare(), CExpPrintDialog::Start::NoPrinter);
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_TRUE(user.messages()[0].startsWith(QStringLiteral("Could not obtain the printer information")));
+}
+
+TEST(PrintDialog, PagesFollowThePaper)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    auto dialog = Dialog(queue.get(), Pictures(36));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    CExpIndexPrintPage& index = *dialog->indexPage();
+    dialog->tabs()->setCurrentWidget(&index);
+    // File information: ten a sheet upright, twelve across.
+    QTest::keyClick(index.methodRadio(1), Qt::Key_Space);
+    ASSERT_TRUE(support::WaitFor([&] { return index.sheetCount() == 4; }));
+    index.ShowSheet(4);
+    QTest::keyClick(index.landscapeRadio(), Qt::Key_Space);
+    EXPECT_EQ(index.sheetCount(), 3);
+    EXPECT_EQ(index.currentSheet(), 3);
+    QTest::keyClick(index.methodRadio(0), Qt::Key_Space);
+
+    CExpSimplePrintPage& simple = *dialog->simplePage();
+    dialog->tabs()->setCurrentWidget(&simple);
+    EXPECT_EQ(simple.sheetCount(), 36);
+    // The code of "medium" with captions above.
+    dialog->tabs()->setCurrentWidget(&index);
+    QTest::keyClick(index.sizeRadio(1), Qt::Key_Space);
+    index.captionPlace()->setCurrentIndex(0);
+    EXPECT_EQ(index.GetIndexLayout(), 73);
+}
+
+TEST(PrintDialog, LooksRightInEveryLanguage)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    const QString dated = support::SavePicture(QStringLiteral("dated.jpg"), support::PhotoLikePicture({640, 480}),
+                                               {"DateTimeOriginal=2024:05:06 07:08:09"});
+    QList<CGFILEINFO> files = Pictures(5, {320, 240});
+    files.prepend({dated, 1});
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        platform::SetLanguage(language);
+        auto dialog = Dialog(queue.get(), files);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        for (int tab = 0; tab < dialog->tabs()->count(); ++tab) {
+            dialog->tabs()->setCurrentIndex(tab);
+            auto* page = static_cast<CPrintPageBase*>(dialog->tabs()->currentWidget());
+            page->SetExpanded(tab != 0);
+            QCoreApplication::processEvents();
+            QTest::qWait(50);
+            EXPECT_EQ(support::ClippedTexts(*dialog), QStringList()) << tab;
+            support::KeepScreenshot(*dialog, QStringLiteral("print-dialog-%1-%2").arg(QLatin1String(code)).arg(tab));
+        }
+        dialog->tabs()->setCurrentIndex(1);
+        CExpPrintPreviewDialog preview(*dialog, QStringLiteral("Print Preview"), dialog.get());
+        preview.resize(900, 700);
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        QTest::qWait(100);
+        preview.view()->SetPagesShown(2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(preview.view()->pageRects().size(), 2);
+        EXPECT_EQ(support::ClippedTexts(preview), QStringList());
+        support::KeepScreenshot(preview, QStringLiteral("print-preview-%1").arg(QLatin1String(code)));
+    }
+    platform::SetLanguage(platform::Language::English);
+}
+
+TEST(PrintDialog, TheArrowsAndDraggingMoveATrimmedPicture)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    auto dialog = Dialog(queue.get(), Pictures(2, {800, 600}));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    CExpImagePrintPage& page = *dialog->imagePage();
+    dialog->tabs()->setCurrentWidget(&page);
+    // A landscape picture on upright paper moves sideways only.
+    ASSERT_TRUE(support::WaitFor([&] { return page.trimButton(CExpImagePrintPage::kTrimLeft)->isEnabled(); }));
+    EXPECT_FALSE(page.trimButton(CExpImagePrintPage::kTrimUp)->isEnabled());
+    page.trimButton(CExpImagePrintPage::kTrimRight)->click();
+    EXPECT_EQ(dialog->layout().image(0)->trimOffsetX, 1);
+    const QPoint middle = page.printableRect().center();
+    QTest::mousePress(&page, Qt::LeftButton, {}, middle);
+    for (int step = 1; step <= 10; ++step) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(middle + QPoint(3 * step, 5)), QPointF(), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&page, &move);
+        page.repaint();
+    }
+    QTest::mouseRelease(&page, Qt::LeftButton, {}, middle + QPoint(30, 5));
+    EXPECT_EQ(dialog->layout().image(0)->trimOffsetX, 31);
+    EXPECT_EQ(dialog->layout().image(0)->trimOffsetY, 0);
+    page.trimButton(CExpImagePrintPage::kCentring)->click();
+    EXPECT_EQ(dialog->layout().image(0)->trimOffsetX, 0);
+}
