@@ -58,16 +58,13 @@ TEST(BrowserJourney, ASecondStartGivesWayAndAKilledOneBlocksNothing)
     support::RunningProgram third(QStringLiteral("Ovidra2"));
     const qulonglong again = support::desktop::WaitForWindow(kMainWindow);
     ASSERT_NE(again, 0u);
-    // It closes once its panes are ready. The end may already have been seen while xdotool ran, and a process that
-    // has ended no longer waits.
-    QProcess& process = third.process();
+    // It closes once its panes are ready.
     ASSERT_TRUE(support::WaitFor([&] {
-        if (process.state() == QProcess::NotRunning)
-            return true;
         support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(again)});
         support::desktop::PressKeys(QStringLiteral("ctrl+q"));
-        return process.waitForFinished(500) || process.state() == QProcess::NotRunning;
+        return third.hasEnded(500);
     })) << "the third browser to close on ctrl+q";
+    QProcess& process = third.process();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
