@@ -221,17 +221,19 @@ QString RunningProgram::readLine()
 
 int RunningProgram::waitForExit()
 {
-    // A program that ended before the call has nothing left to wait for, and still has its exit code.
-    if (!m_process.waitForFinished(kProgramLimitMs)) {
-        if (m_process.state() != QProcess::NotRunning) {
-            ADD_FAILURE() << m_process.program().toStdString() << " did not end within " << kProgramLimitMs / 1000
-                          << " s";
-            return -1;
-        }
-        if (m_process.error() == QProcess::FailedToStart)
-            return -1;
+    if (!hasEnded(kProgramLimitMs)) {
+        ADD_FAILURE() << m_process.program().toStdString() << " did not end within " << kProgramLimitMs / 1000 << " s";
+        return -1;
     }
-    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    const bool ran = m_process.error() != QProcess::FailedToStart;
+    return ran && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+bool RunningProgram::hasEnded(int limitMs)
+{
+    // Qt's wait gives false for a process that has ended already.
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(limitMs) ||
+           m_process.state() == QProcess::NotRunning;
 }
 
 namespace desktop {
