@@ -73,8 +73,9 @@ TEST(FileLists, BlocksOfBothFormsAndTheHandOverAreRead)
 
     const QStringList arguments{"-w0000abcd", "two\nlines.jpg", "a|b.png", "/abs/c.qrt", "x.txt"};
     EXPECT_EQ(DecodeArguments(EncodeArguments(arguments)), arguments);
-    EXPECT_EQ(AbsoluteArguments(arguments, "/work/here"),
-              (QStringList{"-w0000abcd", "/work/here/two\nlines.jpg", "/work/here/a|b.png", "/abs/c.qrt", "x.txt"}));
+    EXPECT_EQ(AbsoluteArguments(arguments, "/home/me/photos"),
+              (QStringList{"-w0000abcd", "/home/me/photos/two\nlines.jpg", "/home/me/photos/a|b.png", "/abs/c.qrt",
+                           "x.txt"}));
 }
 
 TEST(RetouchProgram, PlacesAPhotoFromTheCommandLineUprightAndFitted)
