@@ -20,7 +20,7 @@ if(PICTAVO_WARNINGS_FAIL)
 endif()
 if(PICTAVO_SANITIZERS)
     add_compile_options(-O1 -fsanitize=${PICTAVO_SANITIZERS} -fno-sanitize=vptr -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+                        -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${PICTAVO_SANITIZERS})
     if(PICTAVO_FUZZ)

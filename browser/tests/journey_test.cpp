@@ -34,18 +34,27 @@ TEST(BrowserJourney, ASecondStartGivesWayAndAKilledOneBlocksNothing)
     ASSERT_NE(window, 0u);
     support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("browser_started"));
 
-    // A second start brings the first back, also from the task bar.
+    // A second start brings the first back, also from the task bar. The window is minimised once the browser has
+    // started, as the user would see it.
+    ASSERT_TRUE(support::WaitFor([] {
+        return CMGetProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 0) == 1;
+    })) << "the browser to have started";
     support::desktop::Xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(window)});
-    ASSERT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kMainWindow) == 0; }));
+    ASSERT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kMainWindow) == 0; }))
+        << "the browser's window to be minimised";
     support::RunningProgram second(QStringLiteral("Ovidra2"));
     const qulonglong box = support::desktop::WaitForWindow(kMessageBox);
     ASSERT_NE(box, 0u);
     Answer(box);
     EXPECT_EQ(second.waitForExit(), 0);
-    EXPECT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kMainWindow) != 0; }));
+    EXPECT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kMainWindow) != 0; }))
+        << "the browser's window to come back";
 
     ::kill(first.process().processId(), SIGKILL);
     first.process().waitForFinished();
+    // Its window is gone once the X server has seen the end, and only then is the next one the third's own.
+    ASSERT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kMainWindow) == 0; }))
+        << "the killed browser's window to go";
     support::RunningProgram third(QStringLiteral("Ovidra2"));
     const qulonglong again = support::desktop::WaitForWindow(kMainWindow);
     ASSERT_NE(again, 0u);
@@ -53,9 +62,11 @@ TEST(BrowserJourney, ASecondStartGivesWayAndAKilledOneBlocksNothing)
     ASSERT_TRUE(support::WaitFor([&] {
         support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(again)});
         support::desktop::PressKeys(QStringLiteral("ctrl+q"));
-        return third.process().waitForFinished(500);
-    }));
-    EXPECT_EQ(third.process().exitCode(), 0);
+        return third.hasEnded(500);
+    })) << "the third browser to close on ctrl+q";
+    QProcess& process = third.process();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 TEST(BrowserJourney, ASmallScreenIsRefused)

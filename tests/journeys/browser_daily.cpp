@@ -63,8 +63,8 @@ struct Browser
         ASSERT_TRUE(support::WaitFor([&] {
             support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(window)});
             support::desktop::PressKeys(QStringLiteral("ctrl+q"));
-            return program->process().waitForFinished(500);
-        }));
+            return program->hasEnded(500);
+        })) << "the browser to close on ctrl+q";
         program.reset();
     }
 };

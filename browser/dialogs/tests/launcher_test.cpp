@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -206,12 +207,11 @@ TEST(Launcher, AFreeSlotAsksForAProgram)
         .then([&](QWidget& dialog) {
             auto* files = qobject_cast<QFileDialog*>(&dialog);
             ASSERT_TRUE(files);
-            // The dialog lists its folder on a thread of its own; while its name box has the focus, a file is
-            // chosen only once that listing has it.
-            ASSERT_TRUE(support::WaitFor([&] {
-                files->selectFile(picture);
-                return files->selectedFiles() == QStringList{picture};
-            }));
+            // The name is typed, as a user would: choosing it in the list depends on when the dialog's own thread
+            // has listed the folder.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->setText(picture);
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         })
         .answer();

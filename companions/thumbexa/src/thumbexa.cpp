@@ -1,5 +1,5 @@
-// The Exif writers. The common library encodes the picture and writes the metadata; this library chooses which
-// metadata of the source travel with it.
+// The Exif writers and the thumbnail reader. The common library encodes the picture and writes the metadata; this
+// library chooses which metadata of the source travel with it.
 
 #include <thumbexa/thumbexa.h>
 
@@ -87,4 +87,22 @@ PICTAVO_ENTRY int32_t Exif_OutputFromFile(const QString& source, const QString& 
     if (const HRESULT hr = picture.ReplaceExifImage(target, source, quality, kResetOrientation); FAILED(hr))
         return Report(detail, hr, kThumbexaWriteFailed);
     return Report(detail, S_OK, kThumbexaWritten);
+}
+
+PICTAVO_ENTRY int32_t Exif_GetThumbnail(const QString& path, CCMDIB* thumbnail)
+{
+    if (!thumbnail)
+        return kThumbexaBadPicture;
+    thumbnail->Empty();
+    if (!QFileInfo(path).isFile())
+        return kThumbexaNoSource;
+    const CCMDIB reader;
+    bool isExif = false;
+    if (FAILED(reader.IsExif(path, &isExif)) || !isExif)
+        return kThumbexaNoThumbnail;
+    CCMDIB embedded;
+    if (FAILED(embedded.Load(path, kLoadEmbedded)) || embedded.IsEmpty())
+        return kThumbexaNoThumbnail;
+    *thumbnail = std::move(embedded);
+    return kThumbexaWritten;
 }

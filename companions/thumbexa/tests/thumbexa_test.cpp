@@ -96,4 +96,21 @@ TEST(Thumbexa, FailuresLeaveTheTargetAlone)
     EXPECT_EQ(file.readAll(), before);
 }
 
+TEST(Thumbexa, ReadsTheThumbnailThatAWrittenFileCarries)
+{
+    const QString out = QFileInfo(CameraPhoto()).absolutePath() + "/with-thumbnail.jpg";
+    int32_t detail = 0;
+    ASSERT_EQ(Exif_OutputFromFile(CameraPhoto(), out, PackedDib(QSize(160, 120)), &detail, 90), kThumbexaWritten);
+    CCMDIB thumbnail;
+    ASSERT_EQ(Exif_GetThumbnail(out, &thumbnail), kThumbexaWritten);
+    EXPECT_EQ(thumbnail.GetDimensions(), kExifThumbnailSize);
+    EXPECT_TRUE(support::IsNear(thumbnail.ToImage().pixelColor(8, 8), Qt::red, 40));
+
+    // A file without Exif data and a missing one give nothing, and empty what the caller passed.
+    const QString plain = support::SavePicture("plain.png", support::FlatPicture(QSize(8, 8), Qt::green));
+    EXPECT_EQ(Exif_GetThumbnail(plain, &thumbnail), kThumbexaNoThumbnail);
+    EXPECT_TRUE(thumbnail.IsEmpty());
+    EXPECT_EQ(Exif_GetThumbnail(out + ".gone", &thumbnail), kThumbexaNoSource);
+}
+
 } // namespace

@@ -75,6 +75,13 @@ void RestoreEnvironment(const QList<QByteArray>& wanted)
     }
 }
 
+/// Lets the owner into a folder that a test left read-only. A link is passed by: what it leads to is no test's.
+void OpenUp(const QString& folder)
+{
+    if (!QFileInfo(folder).isSymLink())
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+}
+
 /// Removes what a folder holds, opening up folders that a test made read-only.
 void EmptyFolder(const QString& folder, const QStringList& keep = {})
 {
@@ -87,7 +94,7 @@ void EmptyFolder(const QString& folder, const QStringList& keep = {})
             QDirIterator folders(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
             ::chmod(QFile::encodeName(path).constData(), 0700);
             while (folders.hasNext())
-                ::chmod(QFile::encodeName(folders.next()).constData(), 0700);
+                OpenUp(folders.next());
             platform::RemoveTree(path);
         } else {
             ::unlink(QFile::encodeName(path).constData());
@@ -250,7 +257,7 @@ void LeaveTestHome()
     // Tests may leave read-only folders behind; the owner may always open them up again.
     QDirIterator folders(Root(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (folders.hasNext())
-        ::chmod(QFile::encodeName(folders.next()).constData(), 0700);
+        OpenUp(folders.next());
     platform::RemoveTree(Root());
     Root().clear();
 }

@@ -111,13 +111,24 @@ QString JobAttribute(const QString& title, const QString& attribute)
     if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
         return {};
     file.close();
-    const ToolResult jobs =
-        RunTool(QStringLiteral("ipptool"),
-                {QStringLiteral("-c"), QStringLiteral("ipp://localhost/printers/") + kQueue, request});
-    for (const QString& line : QString::fromUtf8(jobs.output).split(u'\n'))
-        if (line.startsWith(title + u','))
-            return line.mid(title.size() + 1).trimmed();
-    return {};
+    // The backend writes its file before the scheduler counts the job as completed.
+    QString value;
+    const bool found = WaitFor(
+        [&] {
+            const ToolResult jobs =
+                RunTool(QStringLiteral("ipptool"),
+                        {QStringLiteral("-c"), QStringLiteral("ipp://localhost/printers/") + kQueue, request});
+            for (const QString& line : QString::fromUtf8(jobs.output).split(u'\n'))
+                if (line.startsWith(title + u',')) {
+                    value = line.mid(title.size() + 1).trimmed();
+                    return true;
+                }
+            return false;
+        },
+        std::chrono::seconds(20));
+    if (!found)
+        ADD_FAILURE() << "the queue listed no completed job named " << title.toStdString() << " within 20 s";
+    return value;
 }
 
 } // namespace support

@@ -221,13 +221,19 @@ QString RunningProgram::readLine()
 
 int RunningProgram::waitForExit()
 {
-    if (!m_process.waitForFinished(kProgramLimitMs)) {
-        if (m_process.state() != QProcess::NotRunning)
-            ADD_FAILURE() << m_process.program().toStdString() << " did not end within " << kProgramLimitMs / 1000
-                          << " s";
+    if (!hasEnded(kProgramLimitMs)) {
+        ADD_FAILURE() << m_process.program().toStdString() << " did not end within " << kProgramLimitMs / 1000 << " s";
         return -1;
     }
-    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    const bool ran = m_process.error() != QProcess::FailedToStart;
+    return ran && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+bool RunningProgram::hasEnded(int limitMs)
+{
+    // Qt's wait gives false for a process that has ended already.
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(limitMs) ||
+           m_process.state() == QProcess::NotRunning;
 }
 
 namespace desktop {
@@ -352,7 +358,8 @@ XServer::XServer(QSize screen)
     m_windowManager = Spawn({"openbox", "--sm-disable"}, {display});
     // The window manager is ready once its own windows exist.
     for (int tries = 0; tries < 1000 && m_windowManager; ++tries) {
-        if (const pid_t search = Spawn({"xdotool", "search", "--class", "openbox"}, {display});
+        // A search that meets the server mid-way through the window manager's start can wait for ever.
+        if (const pid_t search = Spawn({"timeout", "2", "xdotool", "search", "--class", "openbox"}, {display});
             search && WaitForChild(search) == 0)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

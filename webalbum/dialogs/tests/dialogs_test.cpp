@@ -3,6 +3,7 @@
 #include <webalbum/notices.h>
 #include <webalbum/output_progress.h>
 #include <webalbum/page_generator.h>
+#include <webalbum/read_scope.h>
 #include <webalbum/template_list.h>
 
 #include <cmlib/profile.h>
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,7 @@ TEST(Notices, AskAndWarnUntilTheUserSaysNotTo)
         dialog.findChild<QCheckBox*>()->setChecked(true);
         dialog.findChild<QPushButton*>()->click();
     });
+    CMWriteProfileInt("Pagorna", "Warning", 0); // the suite ships it silenced
     CBrowserWarningDlg().run();
     EXPECT_EQ(CMGetProfileInt("Pagorna", "Warning", 0), 1u);
     CBrowserWarningDlg().run(); // no step left: it must not show
@@ -173,4 +176,45 @@ TEST(Notices, LookRightInEveryLanguage)
     }
     platform::SetLanguage(platform::Language::English);
     QLocale::setDefault(QLocale(QLocale::English));
+}
+
+TEST(ReadScope, OffersWhatTheBrowserHasAndReturnsTheChoice)
+{
+    struct Case
+    {
+        bool selected, folder, expanded;
+        CReadScopeDlg::Choice opened;
+    };
+    for (const Case& c :
+         {Case{true, true, false, CReadScopeDlg::kSelected}, Case{false, true, false, CReadScopeDlg::kFolder},
+          Case{false, false, false, CReadScopeDlg::kSelected}, Case{true, true, true, CReadScopeDlg::kExpanded}}) {
+        CReadScopeDlg dialog;
+        dialog.EnableChoice(0, c.selected);
+        dialog.EnableChoice(1, c.folder);
+        if (c.expanded) {
+            dialog.EnableChoice(2, false);
+            dialog.OfferExpanded();
+        }
+        support::DialogScript script;
+        int opened = -1;
+        script.then([&](QWidget& shown) {
+            const auto radios = shown.findChildren<QRadioButton*>();
+            for (int i = 0; i < radios.size(); ++i)
+                if (radios[i]->isChecked())
+                    opened = i == 0 ? 0 : i == 1 ? 1 : 4;
+            if (c.expanded) {
+                EXPECT_TRUE(radios[2]->isVisible());
+                EXPECT_FALSE(radios[2]->isEnabled()) << "checked though unavailable";
+                support::KeepScreenshot(shown, "pagorna-read-scope");
+            }
+            static_cast<QDialog&>(shown).accept();
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(dialog.GetChoice(), c.opened);
+    }
+    CReadScopeDlg cancelled;
+    support::DialogScript script;
+    script.then([](QWidget& shown) { static_cast<QDialog&>(shown).reject(); });
+    EXPECT_EQ(cancelled.exec(), QDialog::Rejected);
 }

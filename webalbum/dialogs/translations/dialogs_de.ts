@@ -51,6 +51,29 @@ Nein: Die Bilder werden in Originalgröße ausgegeben.</translation>
     </message>
 </context>
 <context>
+    <name>pagorna::CReadScopeDlg</name>
+    <message>
+        <source>Selected image</source>
+        <translation>Ausgewähltes Bild</translation>
+    </message>
+    <message>
+        <source>All images in the folder</source>
+        <translation>Alle Bilder im Ordner</translation>
+    </message>
+    <message>
+        <source>Expanded images</source>
+        <translation>Aufgeklappte Bilder</translation>
+    </message>
+    <message>
+        <source>Read Image Setup</source>
+        <translation>Einzulesende Bilder</translation>
+    </message>
+    <message>
+        <source>Select Read Image</source>
+        <translation>Einzulesende Bilder wählen</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CReadingDlg</name>
     <message>
         <source>Reading the file. 

@@ -51,6 +51,29 @@ Non : les images sont sorties dans leur taille d&apos;origine.</translation>
     </message>
 </context>
 <context>
+    <name>pagorna::CReadScopeDlg</name>
+    <message>
+        <source>Selected image</source>
+        <translation>Image sélectionnée</translation>
+    </message>
+    <message>
+        <source>All images in the folder</source>
+        <translation>Toutes les images du dossier</translation>
+    </message>
+    <message>
+        <source>Expanded images</source>
+        <translation>Images développées</translation>
+    </message>
+    <message>
+        <source>Read Image Setup</source>
+        <translation>Images à lire</translation>
+    </message>
+    <message>
+        <source>Select Read Image</source>
+        <translation>Choisir les images à lire</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CReadingDlg</name>
     <message>
         <source>Reading the file. 

@@ -51,6 +51,29 @@ No: the images are output in their original size.</source>
     </message>
 </context>
 <context>
+    <name>pagorna::CReadScopeDlg</name>
+    <message>
+        <source>Selected image</source>
+        <translation>選択画像</translation>
+    </message>
+    <message>
+        <source>All images in the folder</source>
+        <translation>フォルダ内のすべての画像</translation>
+    </message>
+    <message>
+        <source>Expanded images</source>
+        <translation>展開画像</translation>
+    </message>
+    <message>
+        <source>Read Image Setup</source>
+        <translation>読み込み画像の設定</translation>
+    </message>
+    <message>
+        <source>Select Read Image</source>
+        <translation>読み込む画像を選択</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CReadingDlg</name>
     <message>
         <source>Reading the file. 

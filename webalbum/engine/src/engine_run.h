@@ -18,6 +18,9 @@ public:
     Run(Album album, RunObserver* observer);
 
     RunResult generate(OutputMode mode, bool writePictures);
+    RunResult generatePreview(const QString& folder);
+    /// Writes one page of the preview's title or menu, as a site run of the Preview mode would.
+    bool writePreviewSection(const QString& folder, const char* marker, const QString& name);
 
     // The page writer
     /// Writes one page from a section; false when it was not written (the user has been told).
@@ -35,6 +38,15 @@ public:
     QString subTitle(int group, int page) const;
     QString fragment(int format, const QString& value) const;
 
+    /// The template's sections of these markers, checked; nothing when the template is unsound (the user is told).
+    std::optional<std::vector<Pieces>> loadSections(std::initializer_list<const char*> markers);
+    /// The main pages of the enabled kinds (at least 1), and the first kind that has any.
+    std::pair<int, int> pageCount() const;
+    /// The number that names a picture's files and page: its position in a site, its own number in the preview.
+    int numberOf(int picture) const;
+    /// Points the run at its top folder; the preview always has a picture folder.
+    void setFolders(const QString& folder);
+
     // The picture files
     /// Writes the picture and thumbnail files of one picture; the error when it failed.
     std::optional<RunError> writePictureFiles(int picture) const;
@@ -45,9 +57,11 @@ public:
     RunObserver* observer;
     RunObserver fallback;
     OutputMode mode = OutputMode::Preview;
-    QString top;           ///< the site's top folder, without a trailing slash
-    QString pictureFolder; ///< where the pages below the top page and the pictures go, with a trailing slash
-    QString linkPrefix;    ///< the same in links: "picture/", or empty in the flat layout
+    QString top;               ///< the site's top folder, without a trailing slash
+    QString pictureFolder;     ///< where the pages below the top page and the pictures go, with a trailing slash
+    QString linkPrefix;        ///< the same in links: "picture/", or empty in the flat layout
+    bool preview = false;      ///< the run writes the preview, which names pictures by their own number
+    bool previewPages = false; ///< the page being written is one of the preview's own kind
 };
 
 /// The user's short date format, with four-digit years.

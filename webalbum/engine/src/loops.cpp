@@ -76,9 +76,9 @@ QString CPageGenerator::Run::pictureLink(int picture) const
     const AlbumSettings& s = album.settings;
     QString name;
     if (s.nLinkType == 1)
-        name = QStringLiteral("%1.html").arg(picture + 1);
+        name = QStringLiteral("%1.html").arg(numberOf(picture));
     else if (s.nLinkType == 0)
-        name = NumberedName("IMGA", picture + 1);
+        name = NumberedName("IMGA", numberOf(picture));
     if (s.nTemplateKind == kListTemplate)
         return kQuote + linkPrefix + name + kQuote;
     if (s.nTemplateKind == kGroupTemplate)
@@ -88,12 +88,22 @@ QString CPageGenerator::Run::pictureLink(int picture) const
 
 QString CPageGenerator::Run::thumbnailLink(int picture) const
 {
-    const QString name = NumberedName("thumb", picture + 1);
-    if (album.settings.nTemplateKind == kListTemplate)
-        return kQuote + linkPrefix + name + kQuote;
-    if (album.settings.nTemplateKind == kGroupTemplate)
-        return kQuote + name + kQuote;
-    return {};
+    const AlbumSettings& s = album.settings;
+    const QString name = NumberedName("thumb", numberOf(picture));
+    QString link;
+    if (s.nTemplateKind == kListTemplate)
+        link = kQuote + linkPrefix + name + kQuote;
+    else if (s.nTemplateKind == kGroupTemplate)
+        link = kQuote + name + kQuote;
+    if (previewPages && !link.isEmpty()) {
+        const PictureRecord& record = album.pictures[size_t(picture)];
+        const QSize fitted = FitSizeToBox(QSize(std::max(record.nThumbWidth, 1), std::max(record.nThumbHeight, 1)),
+                                          QSize(s.nTplValueA, s.nTplValueB), kFitShrinkOnly);
+        link += QStringLiteral(" width=\"%1\" height=\"%2\"")
+                    .arg(int(fitted.width() * s.dPreviewScale))
+                    .arg(int(fitted.height() * s.dPreviewScale));
+    }
+    return link;
 }
 
 QString CPageGenerator::Run::shotTimeText(int picture)
@@ -189,7 +199,7 @@ Pieces CPageGenerator::Run::expandGroupLoop(const Pieces& block)
             ReplaceAll(*part, Token::GRPI, shown ? QStringLiteral("Group%1").arg(group.nSelected) : QString());
         }
         if (innerLast > innerFirst) {
-            if (n == kGroupDate && s.nDateSelect == 3) {
+            if (n == kGroupDate && s.nDateSelect == 3 && !previewPages) {
                 QString previous;
                 for (const QString& item : group.astrItems) {
                     const QString month = Before(item, QStringLiteral("/"), 2);
@@ -203,14 +213,15 @@ Pieces CPageGenerator::Run::expandGroupLoop(const Pieces& block)
                     g.insert(g.end(), copy.begin(), copy.end());
                 }
             } else {
-                if (n == kGroupPlace && s.nMapSelect == 0) {
+                if (n == kGroupPlace && s.nMapSelect == 0 && !previewPages) {
                     const Pieces copy = entry(QStringLiteral("map.html"), tr("Map"));
                     g.insert(g.end(), copy.begin(), copy.end());
                 }
                 for (int k = 0; k < group.astrItems.size(); ++k) {
                     const QString& item = group.astrItems[k];
-                    const Pieces copy = entry(QStringLiteral("main%1-%2.html").arg(n).arg(k),
-                                              n == kGroupDate ? FormatDateText(s.nDateSelect, item) : item);
+                    const Pieces copy =
+                        entry(QStringLiteral("main%1-%2.html").arg(n).arg(k),
+                              n == kGroupDate && !previewPages ? FormatDateText(s.nDateSelect, item) : item);
                     g.insert(g.end(), copy.begin(), copy.end());
                 }
             }

@@ -7,7 +7,9 @@
 #include <platform/replacing_file.h>
 #include <platform/volumes.h>
 
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace pagorna {
 
@@ -22,6 +24,11 @@ QString SavedExtension(const QString& source)
     static const QStringList known{"jpg", "jpeg", "png", "bmp", "tif", "tiff"};
     return QLatin1Char('.') + (known.contains(suffix) ? suffix : QStringLiteral("jpg"));
 }
+
+/// The JPEG quality of the preview's pictures.
+constexpr int kPreviewQuality = 94;
+/// The title frame of the preview is this much smaller than the site's.
+constexpr double kPreviewTitleScale = 0.54;
 
 int Quality(int value)
 {
@@ -67,20 +74,29 @@ QString CPageGenerator::Run::navigation(int page) const
 {
     QString text = QStringLiteral("\r\n");
     const auto link = [&](const QString& target, const QString& label) {
-        text += QStringLiteral("<a href=\"%1\"><B>%2</B></a>\r\n").arg(target, EscapeHtml(label));
+        text += (previewPages ? QStringLiteral("<a href=\"%1\">%2</a>\r\n")
+                              : QStringLiteral("<a href=\"%1\"><B>%2</B></a>\r\n"))
+                    .arg(target, EscapeHtml(label));
     };
     if (page > 0)
-        link(QStringLiteral("%1.html").arg(page), tr("To previous page"));
+        link(QStringLiteral("%1.html").arg(numberOf(page - 1)), previewPages ? tr("Previous") : tr("To previous page"));
+    const QString home = previewPages ? tr("To Main") : tr("To the home page");
     if (album.settings.nTemplateKind == kGroupTemplate) {
         const int listPage = page >= 0 && page < album.pictureCount() ? album.pictures[size_t(page)].nPage : 1;
-        link(QStringLiteral("main0-%1.html").arg(std::max(listPage - 1, 0)), tr("To the home page"));
+        link(QStringLiteral("main0-%1.html").arg(std::max(listPage - 1, 0)), home);
     } else {
-        link(album.settings.bFlatLayout ? QStringLiteral("index.html") : QStringLiteral("../index.html"),
-             tr("To the home page"));
+        link(album.settings.bFlatLayout ? QStringLiteral("index.html") : QStringLiteral("../index.html"), home);
     }
     if (page < album.pictureCount() - 1)
-        link(QStringLiteral("%1.html").arg(page + 2), tr("To next page"));
+        link(QStringLiteral("%1.html").arg(numberOf(page + 1)), previewPages ? tr("Next") : tr("To next page"));
     return text;
+}
+
+int CPageGenerator::Run::numberOf(int picture) const
+{
+    if (preview && picture >= 0 && picture < album.pictureCount())
+        return album.pictures[size_t(picture)].nSeq;
+    return picture + 1;
 }
 
 QString CPageGenerator::Run::background(bool index)
@@ -103,7 +119,15 @@ QString CPageGenerator::Run::background(bool index)
         CCMDIB picture;
         if (SUCCEEDED(picture.Load(source, kLoadMain))) {
             picture.RotationFilter2(picture.GetOrientationInfo(source));
-            picture.Save(pictureFolder + name, Quality(s.nRatio), nullptr);
+            if (!previewPages) {
+                picture.Save(pictureFolder + name, Quality(s.nRatio), nullptr);
+            } else {
+                const QSize size = picture.GetDimensions();
+                const QSize scaled =
+                    QSize(int(size.width() * s.dPreviewScale), int(size.height() * s.dPreviewScale)).expandedTo({1, 1});
+                if (SUCCEEDED(picture.ResizeFilter(scaled, nullptr, kScaleStretch)))
+                    picture.Save(pictureFolder + name, kPreviewQuality, nullptr);
+            }
         }
     }
     return QStringLiteral("background = \"%1%2\"").arg(index ? linkPrefix : QString(), name);
@@ -111,6 +135,8 @@ QString CPageGenerator::Run::background(bool index)
 
 QString CPageGenerator::Run::cgiValue(Token token, int page, bool index) const
 {
+    if (previewPages)
+        return {};
     const int bit = token == Token::CGI0 ? kCgiCounter : token == Token::CGI1 ? kCgiPictureCounter : kCgiComment;
     if (!(album.cgiBits & bit))
         return {};
@@ -150,23 +176,33 @@ bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, 
     const PictureRecord* picture = page >= 0 && page < album.pictureCount() ? &album.pictures[size_t(page)] : nullptr;
     const QString title = picture ? picture->strTitle : QString();
     const QString sub = subTitle(group, page);
+    QString subFragment = sub;
+    if (previewPages && s.nTemplateKind == kGroupTemplate && group == kGroupDate && s.nDateSelect == 3) {
+        const QStringList parts = album.groups[kGroupDate].astrItems.value(page).split(u'/');
+        const QDate day(parts.value(0).toInt(), parts.value(1, QStringLiteral("1")).toInt(),
+                        parts.value(2, QStringLiteral("1")).toInt());
+        if (const QString text = QLocale().toString(day, QLocale::LongFormat); !text.isEmpty())
+            subFragment = text;
+    }
 
     // Every value is made, whether its token stands in the section or not: the background is copied this way.
     const std::pair<Token, QString> values[] = {
-        {Token::TTLH, QString::number(s.nTplValueD)},
+        {Token::TTLH, QString::number(previewPages ? int(s.nTplValueD * kPreviewTitleScale) : s.nTplValueD)},
         {Token::CTNT, EscapeHtml(tr("Tessavo ") + CMTLGetAppName())},
         {Token::CSET, DefaultCharsetName()},
         {Token::HPMN, EscapeHtml(s.strTitle)},
         {Token::HPSB, EscapeHtml(sub)},
         {Token::HPIM, EscapeHtml(title)},
         {Token::MNTL, fragment(0, EscapeHtml(s.strTitle))},
-        {Token::SBTL, fragment(1, EscapeHtml(sub))},
+        {Token::SBTL, fragment(1, EscapeHtml(subFragment))},
         {Token::BKGD, background(index)},
         {Token::IMTL, fragment(2, EscapeHtml(title))},
         {Token::CMNT, fragment(3, EscapeHtml(picture ? picture->strComment : QString()))},
-        {Token::IMGP, kQuote + NumberedName("IMGA", page + 1) + kQuote},
+        {Token::IMGP, picture ? kQuote + NumberedName("IMGA", numberOf(page)) + kQuote : QString()},
         {Token::PAGE, navigation(page)},
-        {Token::BACK, QStringLiteral("<a href=\"javascript:history.back()\">%1</a>").arg(EscapeHtml(tr("Go Back")))},
+        {Token::BACK, (previewPages ? QStringLiteral("<a href=\"javascript:history.back()\"><font size=1>%1</font></a>")
+                                    : QStringLiteral("<a href=\"javascript:history.back()\">%1</a>"))
+                          .arg(EscapeHtml(tr("Go Back")))},
         {Token::FONT, EscapeHtml(tr("Arial"))},
         {Token::EXIT, QString()},
     };

@@ -14,19 +14,20 @@ namespace pagorna {
 namespace {
 
 /// The frameset of a page-group template: the title frame above, the menu on the left and the main pages.
-QString FramesetText(const QString& prefix, int firstGroup)
+QString FramesetText(const QString& prefix, int firstGroup, int menuWidth = 180, const QString& generator = {})
 {
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\">\r\n<html>\r\n<head>\r\n"
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">\r\n"
                           "<title>0DHPMN</title>\r\n<meta name=\"GENERATOR\" content=\"Tessavo %2\">\r\n</head>\r\n"
                           "<frameset rows=\"0DTTLH,*\" frameborder=\"0\" border=\"0\" framespacing=\"0\">\r\n"
                           "<frame name=\"title\" scrolling=\"no\" src=\"%3title.html\">\r\n"
-                          "<frameset cols=\"180,*\" frameborder=\"0\" border=\"0\" framespacing=\"0\">\r\n"
+                          "<frameset cols=\"%5,*\" frameborder=\"0\" border=\"0\" framespacing=\"0\">\r\n"
                           "<frame name=\"menu\"  scrolling=\"auto\" src=\"%3menu.html\">\r\n"
                           "<frame name=\"main\"  scrolling=\"auto\" src=\"%3main%4-0.html\">\r\n</frameset>\r\n"
                           "<noframes>\r\n</noframes>\r\n</frameset>\r\n</html>\r\n 0DEXIT")
-        .arg(DefaultCharsetName(), EscapeHtml(CMTLGetAppName()), prefix)
-        .arg(firstGroup);
+        .arg(DefaultCharsetName(), EscapeHtml(generator.isEmpty() ? CMTLGetAppName() : generator), prefix)
+        .arg(firstGroup)
+        .arg(menuWidth);
 }
 
 /// Whether the blocks of a section stand in pairs, and not both kinds in one section.
@@ -110,17 +111,22 @@ private:
 
 } // namespace
 
+void CPageGenerator::Run::setFolders(const QString& folder)
+{
+    top = folder;
+    while (top.size() > 1 && top.endsWith(u'/'))
+        top.chop(1);
+    pictureFolder = album.settings.bFlatLayout ? top + u'/' : top + QStringLiteral("/picture/");
+    linkPrefix = album.settings.bFlatLayout ? QString() : QStringLiteral("picture/");
+}
+
 RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
 {
     mode = runMode;
     AlbumSettings& s = album.settings;
-    top = mode == OutputMode::File || mode == OutputMode::CdR ? s.strTargetDir
-          : mode == OutputMode::Web                           ? s.strWebWorkDir
-                                                              : s.strOutputWorkDir;
-    while (top.size() > 1 && top.endsWith(u'/'))
-        top.chop(1);
-    pictureFolder = s.bFlatLayout ? top + u'/' : top + QStringLiteral("/picture/");
-    linkPrefix = s.bFlatLayout ? QString() : QStringLiteral("picture/");
+    setFolders(mode == OutputMode::File || mode == OutputMode::CdR ? s.strTargetDir
+               : mode == OutputMode::Web                           ? s.strWebWorkDir
+                                                                   : s.strOutputWorkDir);
 
     RunResult result = RunResult::Complete;
     const auto finish = [&](RunResult end) {
@@ -133,23 +139,12 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
         return result == RunResult::Cancelled;
     };
 
-    TemplateFile file;
-    if (const HRESULT hr = TemplateFile::Read(s.strTemplateDir, file); FAILED(hr)) {
-        report({hr, s.strTemplateDir, hr != kErrorBadTemplate});
+    const std::optional<std::vector<Pieces>> loaded =
+        loadSections({"0DHTML0D", "0DSUBHTML0D", "0DMENU0D", "0DTITLE0D"});
+    if (!loaded)
         return finish(RunResult::Failed);
-    }
-    s.nTemplateKind = int(file.header[kWordKind]);
+    const std::vector<Pieces>& sections = *loaded;
     const bool groupKind = s.nTemplateKind == kGroupTemplate;
-    std::vector<Pieces> sections;
-    for (const char* marker : {"0DHTML0D", "0DSUBHTML0D", "0DMENU0D", "0DTITLE0D"}) {
-        if (sections.size() == 2 && !groupKind)
-            break;
-        const std::optional<QString> text = CutSection(file.text, QLatin1String(marker));
-        if (!text || !HasSoundBlocks(sections.emplace_back(ParsePieces(*text)))) {
-            report({kErrorBadTemplate, s.strTemplateDir});
-            return finish(RunResult::Failed);
-        }
-    }
     const Pieces& mainSection = sections[0];
     const Pieces& pictureSection = sections[1];
 
@@ -160,20 +155,14 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
 
     const int count = album.pictureCount();
     int position = 0;
+    const auto [pages, firstGroup] = pageCount();
     if (!groupKind) {
         observer->progressRange(count);
         if (!writePage(top + QStringLiteral("/index.html"), mainSection, 0, 0, true))
             return finish(RunResult::Failed);
         observer->progressPosition(position = 1);
     } else {
-        int pages = 0, firstGroup = count > 0 ? s.nGroupCount : 0;
-        for (int n = std::min(s.nGroupCount, kGroupSlots) - 1; n >= 0; --n)
-            if (album.groups[size_t(n)].bEnabled && !album.groups[size_t(n)].astrItems.isEmpty()) {
-                pages += int(album.groups[size_t(n)].astrItems.size());
-                if (count > 0)
-                    firstGroup = n;
-            }
-        observer->progressRange(count + std::max(pages, 1));
+        observer->progressRange(count + pages);
         if (!writePage(top + QStringLiteral("/index.html"), ParsePieces(FramesetText(linkPrefix, firstGroup)), 0, 0,
                        true) ||
             !writePage(pictureFolder + QStringLiteral("title.html"), sections[3], 0, 0, false) ||
@@ -216,6 +205,179 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
         }
     }
     return finish(result);
+}
+
+std::pair<int, int> CPageGenerator::Run::pageCount() const
+{
+    const AlbumSettings& s = album.settings;
+    int pages = 0, firstGroup = album.pictureCount() > 0 ? s.nGroupCount : 0;
+    for (int n = std::min(s.nGroupCount, kGroupSlots) - 1; n >= 0; --n)
+        if (album.groups[size_t(n)].bEnabled && !album.groups[size_t(n)].astrItems.isEmpty()) {
+            pages += int(album.groups[size_t(n)].astrItems.size());
+            if (album.pictureCount() > 0)
+                firstGroup = n;
+        }
+    return {std::max(pages, 1), firstGroup};
+}
+
+std::optional<std::vector<Pieces>> CPageGenerator::Run::loadSections(std::initializer_list<const char*> markers)
+{
+    const AlbumSettings& s = album.settings;
+    TemplateFile file;
+    if (const HRESULT hr = TemplateFile::Read(s.strTemplateDir, file); FAILED(hr)) {
+        report({hr, s.strTemplateDir, hr != kErrorBadTemplate});
+        return std::nullopt;
+    }
+    album.settings.nTemplateKind = int(file.header[kWordKind]);
+    std::vector<Pieces> sections;
+    for (const char* marker : markers) {
+        if (sections.size() == 2 && album.settings.nTemplateKind != kGroupTemplate)
+            break;
+        const std::optional<QString> text = CutSection(file.text, QLatin1String(marker));
+        if (!text || !HasSoundBlocks(sections.emplace_back(ParsePieces(*text)))) {
+            report({kErrorBadTemplate, s.strTemplateDir});
+            return std::nullopt;
+        }
+    }
+    return sections;
+}
+
+RunResult CPageGenerator::Run::generatePreview(const QString& folder)
+{
+    preview = true;
+    mode = OutputMode::Preview;
+    setFolders(folder);
+    const AlbumSettings& s = album.settings;
+    const auto finish = [&](RunResult end) {
+        observer->runEnded(mode, end);
+        return end;
+    };
+    bool failed = false;
+    // Every page is tried; the first failure alone is told, so that a full disk does not ask once a page.
+    RunObserver* const owner = observer;
+    struct OnceObserver : RunObserver
+    {
+        RunObserver* owner;
+        bool* failed;
+        void reportError(const RunError& error) override
+        {
+            if (!std::exchange(*failed, true))
+                owner->reportError(error);
+        }
+    } once;
+    once.owner = owner;
+    once.failed = &failed;
+    const auto write = [&](const QString& path, const Pieces& section, int group, int page, bool index, bool ownKind) {
+        previewPages = ownKind;
+        observer = &once;
+        writePage(path, section, group, page, index);
+        observer = owner;
+        previewPages = false;
+    };
+    const std::optional<std::vector<Pieces>> sections =
+        loadSections({"0DPREVIEWMAIN0D", "0DSUBPREVIEW0D", "0DMENUPREVIEW0D", "0DTITLEPREVIEW0D"});
+    if (!sections)
+        return finish(RunResult::Failed);
+    if (!QDir().mkpath(top + QStringLiteral("/picture")) || !QDir().mkpath(pictureFolder)) {
+        report({platform::ResultFromErrno(), pictureFolder, true});
+        return finish(RunResult::Failed);
+    }
+    const Pieces& mainSection = (*sections)[0];
+    const Pieces& pictureSection = (*sections)[1];
+    const int count = album.pictureCount();
+    const auto picturePages = [&] {
+        for (int i = 0; i < count && s.nLinkType != 0; ++i) {
+            write(pictureFolder + QStringLiteral("%1.html").arg(numberOf(i)), pictureSection, 0, i, false, true);
+            if (observer->cancelRequested())
+                return false;
+        }
+        return true;
+    };
+
+    if (s.nTemplateKind != kGroupTemplate) {
+        observer->progressRange(3);
+        observer->progressPosition(1);
+        write(top + QStringLiteral("/index.html"), mainSection, 0, 0, true, true);
+        observer->progressPosition(2);
+        const bool complete = picturePages();
+        observer->progressPosition(3);
+        return finish(complete ? (failed ? RunResult::Failed : RunResult::Complete) : RunResult::Cancelled);
+    }
+
+    const auto [pages, firstGroup] = pageCount();
+    observer->progressRange(pages);
+    write(top + QStringLiteral("/index.html"),
+          ParsePieces(FramesetText(linkPrefix, firstGroup, int(s.dPreviewScale * 180), QStringLiteral("Ovidra"))), 0, 0,
+          true, true);
+    write(pictureFolder + QStringLiteral("title.html"), (*sections)[3], 0, 0, false, false);
+    write(pictureFolder + QStringLiteral("menu.html"), (*sections)[2], 0, 0, false, false);
+    if (observer->cancelRequested())
+        return finish(RunResult::Cancelled);
+    if (count == 0) {
+        write(pictureFolder + QStringLiteral("main0-0.html"), mainSection, 0, 0, false, true);
+        observer->progressPosition(0);
+        return finish(failed ? RunResult::Failed : RunResult::Complete);
+    }
+    int position = 0;
+    for (int n = 0; n < std::min(s.nGroupCount, kGroupSlots); ++n) {
+        const PageGroup& group = album.groups[size_t(n)];
+        if (!group.bEnabled)
+            continue;
+        for (int k = 0; k < group.astrItems.size(); ++k) {
+            write(pictureFolder + QStringLiteral("main%1-%2.html").arg(n).arg(k), mainSection, n, k, false, true);
+            observer->progressPosition(position++);
+            if (observer->cancelRequested())
+                return finish(RunResult::Cancelled);
+        }
+    }
+    if (!picturePages())
+        return finish(RunResult::Cancelled);
+    return finish(failed ? RunResult::Failed : RunResult::Complete);
+}
+
+bool CPageGenerator::Run::writePreviewSection(const QString& folder, const char* marker, const QString& name)
+{
+    preview = true;
+    mode = OutputMode::Preview;
+    setFolders(folder);
+    TemplateFile file;
+    if (const HRESULT hr = TemplateFile::Read(album.settings.strTemplateDir, file); FAILED(hr)) {
+        report({hr, album.settings.strTemplateDir, hr != kErrorBadTemplate});
+        return false;
+    }
+    album.settings.nTemplateKind = int(file.header[kWordKind]);
+    const std::optional<QString> text = CutSection(file.text, QLatin1String(marker));
+    if (!text) {
+        report({kErrorBadTemplate, album.settings.strTemplateDir});
+        return false;
+    }
+    const Pieces section = ParsePieces(*text);
+    if (!HasSoundBlocks(section)) {
+        report({kErrorBadTemplate, album.settings.strTemplateDir});
+        return false;
+    }
+    return writePage(pictureFolder + name, section, 0, 0, false);
+}
+
+CPreviewPageGenerator::CPreviewPageGenerator(Album album, RunObserver* observer)
+    : m_run(std::make_unique<CPageGenerator::Run>(std::move(album), observer))
+{}
+
+CPreviewPageGenerator::~CPreviewPageGenerator() = default;
+
+RunResult CPreviewPageGenerator::GeneratePreview(const QString& folder)
+{
+    return m_run->generatePreview(folder);
+}
+
+bool CPreviewPageGenerator::WritePreviewTitle(const QString& folder)
+{
+    return m_run->writePreviewSection(folder, "0DTITLEPREVIEW0D", QStringLiteral("title.html"));
+}
+
+bool CPreviewPageGenerator::WritePreviewMenu(const QString& folder)
+{
+    return m_run->writePreviewSection(folder, "0DMENUPREVIEW0D", QStringLiteral("menu.html"));
 }
 
 CPageGenerator::CPageGenerator(Album album, RunObserver* observer)

@@ -1,5 +1,6 @@
 #include "album_fixture.h"
 
+#include <webalbum/page_kinds.h>
 #include <webalbum/template_list.h>
 
 #include <support/home.h>
@@ -45,34 +46,11 @@ QString MakeTemplate(const QString& name, int kind, const QString& text, QSize t
 
 void BuildGroups(Album& album)
 {
-    const QStringList names{"List", "Date", "Keyword", " ", "Person name"};
-    for (int n = 0; n < kGroupSlots; ++n) {
-        PageGroup& group = album.groups[size_t(n)];
-        group.strName = n < names.size() ? names[n] : QString();
-        group.astrItems.clear();
-        group.nSelected = n < names.size() ? n + 1 : 0;
-    }
-    QStringList dates, keywords, persons;
-    for (int i = 0; i < album.pictureCount(); ++i) {
-        PictureRecord& picture = album.pictures[size_t(i)];
-        picture.nPage = PageOfPosition(i);
-        const QString page = QStringLiteral("Page.%1").arg(picture.nPage);
-        if (!album.groups[0].astrItems.contains(page))
-            album.groups[0].astrItems.append(page);
-        if (picture.info.date != QStringLiteral(" ") && !dates.contains(picture.info.date))
-            dates.append(picture.info.date);
-        for (const QString& keyword : picture.info.keywords.split(u'|', Qt::SkipEmptyParts))
-            if (keyword != QStringLiteral(" ") && !keywords.contains(keyword))
-                keywords.append(keyword);
-        for (const QString& person : picture.info.persons.split(u'|', Qt::SkipEmptyParts))
-            if (person != QStringLiteral(" ") && !persons.contains(person))
-                persons.append(person);
-    }
-    album.groups[1].astrItems = dates;
-    album.groups[2].astrItems = keywords;
-    album.groups[4].astrItems = persons;
-    for (int n = 0; n < kGroupSlots; ++n)
-        album.groups[size_t(n)].bEnabled = !album.groups[size_t(n)].astrItems.isEmpty();
+    // As the settings leave them: every named kind on.
+    for (PageGroup& group : album.groups)
+        group.bEnabled = true;
+    BuildPageKinds(album);
+    album.groups[kGroupPlace].bEnabled = false;
 }
 
 Album MakeAlbum(const QString& templatePath, const QStringList& pictures, const QString& target)

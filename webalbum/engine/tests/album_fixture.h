@@ -43,9 +43,9 @@ QStringList ShippedTemplates();
 QString MakeTemplate(const QString& name, int kind, const QString& text, QSize thumbnailBox = {80, 60});
 
 /// An album that writes into `target` with the File output, of `template` and the JPEG files `pictures`. Its page
-/// kinds are built as the intake builds them: List pages by sixty, dates by day, and the keywords and persons.
+/// kinds are built as the intake builds them, with dates by day and every kind but the place on.
 Album MakeAlbum(const QString& templatePath, const QStringList& pictures, const QString& target);
-/// Rebuilds the page kinds after pictures or their information changed.
+/// Rebuilds the page kinds after pictures or their information changed, every kind but the place on.
 void BuildGroups(Album& album);
 /// Makes `count` small JPEG files in `folder`, each a different picture.
 QStringList MakePictures(const QString& folder, int count, QSize size = {96, 72});

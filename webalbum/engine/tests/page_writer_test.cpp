@@ -98,10 +98,10 @@ TEST(PageWriter, EachPageKindShowsItsOwnPictures)
     EXPECT_EQ(MainPage(0, 0), "<p bgcolor = \"#000000\">Page.1|p1,p2,p3,</p>");
     EXPECT_TRUE(MainPage(1, 1).endsWith("|p2,</p>"));
     // Keywords match whole: "sea" is not "se".
-    EXPECT_EQ(album.groups[2].astrItems, (QStringList{"sea", "sun", "se"}));
-    EXPECT_TRUE(MainPage(2, 0).endsWith(">sea|p1,</p>"));
-    EXPECT_TRUE(MainPage(2, 1).endsWith(">sun|p1,p3,</p>"));
-    EXPECT_TRUE(MainPage(2, 2).endsWith(">se|p2,</p>"));
+    EXPECT_EQ(album.groups[2].astrItems, (QStringList{"se", "sea", "sun"}));
+    EXPECT_TRUE(MainPage(2, 0).endsWith(">se|p2,</p>"));
+    EXPECT_TRUE(MainPage(2, 1).endsWith(">sea|p1,</p>"));
+    EXPECT_TRUE(MainPage(2, 2).endsWith(">sun|p1,p3,</p>"));
     EXPECT_TRUE(MainPage(3, 0).endsWith(">Hokkaido|p1,p3,</p>"));
     EXPECT_TRUE(MainPage(4, 0).endsWith(">Anna|p1,p2,</p>"));
     const QString menu = Page(support::TestPath("site/picture/menu.html"));

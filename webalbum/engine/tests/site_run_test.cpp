@@ -62,8 +62,8 @@ TEST(SiteRun, PageGroupTemplateSplitsTheListPagesBySixty)
     EXPECT_EQ(dated, 61);
     EXPECT_FALSE(QFileInfo::exists(folder + "main1-3.html"));
     // Keywords: every picture is at the sea, every other one under the sky.
-    EXPECT_EQ(CountOf(Page(folder + "main2-1.html"), "thumb0"), 61);
-    EXPECT_EQ(CountOf(Page(folder + "main2-0.html"), "thumb0"), 31);
+    EXPECT_EQ(CountOf(Page(folder + "main2-0.html"), "thumb0"), 61);
+    EXPECT_EQ(CountOf(Page(folder + "main2-1.html"), "thumb0"), 31);
     EXPECT_EQ(observer.ranges, std::vector<int>{61 + 2 + 3 + 2});
     EXPECT_EQ(observer.positions.size(), size_t(61 + 7));
     EXPECT_EQ(observer.positions.back(), 61 + 7 - 1);

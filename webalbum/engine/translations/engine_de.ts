@@ -90,6 +90,23 @@ Wählen Sie einen anderen Ordner.</translation>
         <source>Template Image</source>
         <translation>Vorlagenbild</translation>
     </message>
+    <message>
+        <source>List^^Date^^Keyword^^ ^^Person name</source>
+        <extracomment>The page kinds, split at &quot;^^&quot;: the list of all pictures, dates, keywords, places and persons. The place kind is named in Japanese only; elsewhere it is a single blank.</extracomment>
+        <translation>Liste^^Datum^^Schlagwort^^ ^^Personenname</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>To Main</source>
+        <translation>Zur Übersicht</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

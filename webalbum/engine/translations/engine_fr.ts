@@ -90,6 +90,23 @@ Choisissez un autre dossier.</translation>
         <source>Template Image</source>
         <translation>Image du modèle</translation>
     </message>
+    <message>
+        <source>List^^Date^^Keyword^^ ^^Person name</source>
+        <extracomment>The page kinds, split at &quot;^^&quot;: the list of all pictures, dates, keywords, places and persons. The place kind is named in Japanese only; elsewhere it is a single blank.</extracomment>
+        <translation>Liste^^Date^^Mot-clé^^ ^^Nom de personne</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>To Main</source>
+        <translation>Vers l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

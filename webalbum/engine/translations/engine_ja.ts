@@ -90,6 +90,23 @@ Choose another folder.</source>
         <source>Template Image</source>
         <translation>テンプレート画像</translation>
     </message>
+    <message>
+        <source>List^^Date^^Keyword^^ ^^Person name</source>
+        <extracomment>The page kinds, split at &quot;^^&quot;: the list of all pictures, dates, keywords, places and persons. The place kind is named in Japanese only; elsewhere it is a single blank.</extracomment>
+        <translation>一覧^^日付^^キーワード^^地域^^人物名</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>To Main</source>
+        <translation>メインへ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

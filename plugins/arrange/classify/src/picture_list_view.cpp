@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -67,13 +68,22 @@ Qt::DropAction PictureListView::DropActionFor(const PictureListView* target, con
     return moveBetweenFolders && list->role() == Role::Category ? Qt::MoveAction : Qt::CopyAction;
 }
 
+void PictureListView::mouseMoveEvent(QMouseEvent* event)
+{
+    // The drag begins where this move went, which the pointer may have left by the time a busy machine handles it.
+    m_dragPoint = event->globalPosition().toPoint();
+    QListView::mouseMoveEvent(event);
+}
+
 void PictureListView::startDrag(Qt::DropActions)
 {
     const QStringList paths = selectedPaths();
-    if (paths.isEmpty() || !rect().contains(mapFromGlobal(QCursor::pos())))
+    const QPoint point = m_dragPoint.value_or(QCursor::pos());
+    m_dragPoint.reset();
+    if (paths.isEmpty() || !rect().contains(mapFromGlobal(point)))
         return;
     auto* data = new QMimeData;
-    data->setData(kDragFormat, EncodeDragPaths(paths, QCursor::pos()));
+    data->setData(kDragFormat, EncodeDragPaths(paths, point));
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     const QModelIndex current = currentIndex().isValid() ? currentIndex() : m_model->index(selectedRows().first());

@@ -8,6 +8,8 @@
 
 #include <QListView>
 
+#include <optional>
+
 namespace arrange {
 
 class PictureListView : public QListView
@@ -46,6 +48,7 @@ signals:
     void deletePressed();
 
 protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -58,6 +61,8 @@ private:
     const Role m_role;
     PictureModel* const m_model;
     QWidget* const m_dialog;
+    /// Where the mouse move that may begin a drag went.
+    std::optional<QPoint> m_dragPoint;
     bool m_dragging = false;
     bool m_moveBetweenFolders = false;
 };

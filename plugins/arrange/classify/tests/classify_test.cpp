@@ -12,6 +12,7 @@
 #include <platform/sqlite.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 #include <tablink/tablink.h>
 
@@ -601,7 +602,7 @@ void DragWithTheMouse(QPoint from, QPoint to)
                             "0.3",
                             "mouseup",
                             "1"});
-    ASSERT_TRUE(support::WaitFor([&] { return mouse.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(support::WaitFor([&] { return mouse.state() == QProcess::NotRunning; })) << "xdotool to end the drag";
 }
 
 TEST(ClassifyDialogMouse, PicturesAreDraggedWithTheMouse)
@@ -614,14 +615,22 @@ TEST(ClassifyDialogMouse, PicturesAreDraggedWithTheMouse)
     open.dialog.hide();
     open.dialog.setWindowModality(Qt::ApplicationModal);
     open.dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&open.dialog));
-    ASSERT_TRUE(support::WaitFor([&] { return open.dialog.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&open.dialog)) << "the dialog to be shown";
+    // The window manager may leave a window that shows again without the focus, as it does for a program that
+    // opens a window while the user works in another; the user would click it.
+    ASSERT_TRUE(support::WaitFor([&] {
+        if (open.dialog.isActiveWindow())
+            return true;
+        support::desktop::Xdotool({"windowactivate", QString::number(open.dialog.winId())});
+        return support::WaitFor([&] { return open.dialog.isActiveWindow(); }, std::chrono::milliseconds(500));
+    })) << "the dialog to become the active window";
     PictureListView* files = open.dialog.fileList();
     const QPoint from = files->viewport()->mapToGlobal(files->visualRect(open.dialog.files()->index(0)).center());
     PictureListView* folder = open.dialog.folderList(0);
     const QPoint to = folder->mapToGlobal(folder->rect().center());
-    DragWithTheMouse(from, to);
-    ASSERT_TRUE(support::WaitFor([&] { return folder->pictures()->rowCount() == 1; }, std::chrono::seconds(10)));
+    ASSERT_NO_FATAL_FAILURE(DragWithTheMouse(from, to));
+    ASSERT_TRUE(support::WaitFor([&] { return folder->pictures()->rowCount() == 1; }))
+        << "the dragged picture to arrive in the folder";
     EXPECT_EQ(open.shownImage(0), open.plainImage(0) + 1);
 }
 

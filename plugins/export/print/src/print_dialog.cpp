@@ -146,7 +146,8 @@ void CExpPrintDialog::Print()
     const QList<CPrintPageBase*> pages = findChildren<CPrintPageBase*>();
     for (CPrintPageBase* page : pages)
         page->setFrozen(true);
-    CExpPrintingDialog job(m_layout, m_printer, settings(), CMTLGetAppName(), this);
+    CExpPrintingDialog job(m_layout, m_printer, settings(),
+                           m_documentName.isEmpty() ? CMTLGetAppName() : m_documentName, this);
     job.exec();
     m_printFailed = !job.succeeded();
     m_documents = job.documents();

@@ -41,6 +41,9 @@ public:
     /// The sheets of the current kind, as the preview counts them.
     int sheetCount() const;
 
+    /// The name of the print documents; the suite's name unless set.
+    void setDocumentName(const QString& name) { m_documentName = name; }
+
     int currentKind() const { return m_kind; }
     bool printFailed() const { return m_printFailed; }
     QStringList printedDocuments() const { return m_documents; }
@@ -65,6 +68,7 @@ private:
     bool m_withSimple = false;
     bool m_printFailed = false;
     QStringList m_documents;
+    QString m_documentName;
     CPrintLayout m_layout;
     CExpPrinter m_printer;
     CDesignTabCtrl* m_tabs = nullptr;

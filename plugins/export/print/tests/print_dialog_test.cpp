@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 std::unique_ptr<QPrinter> QueuePrinter()
@@ -27,9 +29,6 @@ std::unique_ptr<QPrinter> QueuePrinter()
     const QString queue = support::PdfQueue();
     if (queue.isEmpty())
         return nullptr;
-    // The jobs take the suite's name: one of this test's own, so that no other test finds them.
-    CMWriteProfileString(QStringLiteral("Settings"), QStringLiteral("AppName"),
-                         support::UniqueJobTitle(QStringLiteral("pictavo")));
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPrinterName(queue);
     printer->setResolution(150);
@@ -54,6 +53,8 @@ QList<CGFILEINFO> Pictures(int count, QSize size = {64, 48})
 std::unique_ptr<CExpPrintDialog> Dialog(QPrinter* printer, const QList<CGFILEINFO>& files, int kind = 1)
 {
     auto dialog = std::make_unique<CExpPrintDialog>(printer, kind);
+    // Documents of a name of their own, so that no other test finds them.
+    dialog->setDocumentName(support::UniqueJobTitle(QStringLiteral("pictavo")));
     EXPECT_TRUE(dialog->ReadFiles(nullptr, files));
     EXPECT_EQ(dialog->Prepare(), CExpPrintDialog::Start::Ready);
     return dialog;
@@ -238,14 +239,14 @@ TEST(PrintDialog, AFailedDocumentIsReported)
 
 TEST(PrintDialog, WithoutAnyPrinterNothingOpens)
 {
+    // The printing system remembers its server for each thread: a thread of its own asks a server that does not
+    // exist, and the tests that run after this one in the same process still reach the real one.
     qputenv("CUPS_SERVER", "localhost:1");
-    CExpPrintDialog dialog(nullptr, 1);
-    EXPECT_TRUE(dialog.ReadFiles(nullptr, Pictures(1)));
-    support::DialogScript user;
-    user.answer();
-    EXPECT_EQ(dialog.Prepare(), CExpPrintDialog::Start::NoPrinter);
-    ASSERT_EQ(user.messages().size(), 1);
-    EXPECT_TRUE(user.messages()[0].startsWith(QStringLiteral("Could not obtain the printer information")));
+    CExpPrinter printer;
+    int result = -1;
+    std::thread([&] { result = printer.Init(nullptr); }).join();
+    qunsetenv("CUPS_SERVER");
+    EXPECT_EQ(result, 0);
 }
 
 TEST(PrintDialog, PagesFollowThePaper)

@@ -27,8 +27,8 @@ QImage PdfPage(const QString& pdf, int page, int dotsPerInch);
 /// The text of all pages, in reading order, as pdftotext finds it.
 QString PdfText(const QString& pdf);
 
-/// An attribute of the finished job titled `title`, such as "copies", as the queue keeps it; empty when the job or
-/// the attribute is unknown.
+/// An attribute of the finished job titled `title`, such as "copies", as the queue keeps it. Waits for the job to
+/// complete; a job that does not within 20 s fails the test and gives an empty text, as an unknown attribute does.
 QString JobAttribute(const QString& title, const QString& attribute);
 
 } // namespace support

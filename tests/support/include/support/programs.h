@@ -35,6 +35,9 @@ public:
 
     /// Waits for its end and gives the exit code; -1 if it crashed or runs on.
     int waitForExit();
+    /// Waits at most `limitMs` for its end; true once it has ended, also when the end was seen before, while events
+    /// were handled.
+    bool hasEnded(int limitMs);
 
 private:
     QProcess m_process;

@@ -33,6 +33,26 @@ private:
     std::unique_ptr<Run> m_run;
 };
 
+/// The preview of an album in the main window: the same site with pages of the template's preview kind, the
+/// pictures named by their own numbers and no picture files, which the intake has written already. One object serves
+/// one preview on the thread that calls it.
+class CPreviewPageGenerator
+{
+public:
+    CPreviewPageGenerator(Album album, RunObserver* observer = nullptr);
+    ~CPreviewPageGenerator();
+    Q_DISABLE_COPY_MOVE(CPreviewPageGenerator)
+
+    /// Writes every page of the preview into `folder`, also after a failure; cancelled when the observer says so.
+    RunResult GeneratePreview(const QString& folder);
+    /// Writes only the title page, or only the menu page.
+    bool WritePreviewTitle(const QString& folder);
+    bool WritePreviewMenu(const QString& folder);
+
+private:
+    std::unique_ptr<CPageGenerator::Run> m_run;
+};
+
 /// The text of a Date entry ("year/month/day") for a date unit: 0 day, 1 month, 2 year, 3 the month's name.
 QString FormatDateText(int unit, const QString& entry);
 

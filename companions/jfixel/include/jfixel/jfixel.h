@@ -1,0 +1,19 @@
+#pragma once
+
+// Decodes JPEG files into the suite's pictures. Programs load this library by file name for each call
+// (platform::Module::Library("Jfixel")) and bind the entries by name; host and library include this one header.
+// The entries may be called from any thread; each call stands alone.
+
+#include <platform/export.h>
+#include <platform/result.h>
+
+#include <QString>
+
+#include <cstdint>
+
+class CCMDIB;
+
+/// Decodes the main picture of the JPEG file at `path` into `picture`, 24 bits deep and as it is stored: the Exif
+/// orientation is not applied. `width` and `height`, which may be null, receive its size. E_INVALIDARG when the file is
+/// no JPEG file; any other failure of the decoder is passed on, and `picture` is then empty.
+PICTAVO_ENTRY HRESULT JpegDecoder(const QString& path, int32_t* width, int32_t* height, CCMDIB* picture);

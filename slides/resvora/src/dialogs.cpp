@@ -1,0 +1,212 @@
+// The layouts of the slide show's dialogs. Controls carry their ids as object names; what they do is the program's.
+
+#include <resvora/resvora.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class Widget, class... Arguments>
+Widget* Control(int id, Arguments&&... arguments)
+{
+    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+/// The row of push buttons at the bottom right, the first one the default.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    (*buttons.begin())->setDefault(true);
+    return row;
+}
+
+class Layouts
+{
+    Q_DECLARE_TR_FUNCTIONS(Resvora)
+
+public:
+    static QPushButton* Ok() { return Control<QPushButton>(1, tr("OK")); }
+    static QPushButton* Cancel() { return Control<QPushButton>(2, tr("Cancel")); }
+
+    /// Reading a long list of files.
+    static void ListProgress(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("Slidora"));
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(Control<QLabel>(2201));
+        auto* percent = Control<QLabel>(2202);
+        percent->setAlignment(Qt::AlignCenter);
+        layout->addWidget(percent);
+        dialog->setMinimumWidth(320);
+    }
+
+    /// The progress of a piece of work, with a bar that the program draws into 2503.
+    static void ProgressBar(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("Slidora"));
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(Control<QLabel>(2501));
+        auto* bar = new QHBoxLayout;
+        auto* area = Control<QWidget>(2503);
+        area->setMinimumSize(260, 18);
+        bar->addWidget(area, 1);
+        auto* percent = Control<QLabel>(2502);
+        percent->setMinimumWidth(percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+        percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bar->addWidget(percent);
+        layout->addLayout(bar);
+        layout->addLayout(ButtonRow({Control<QPushButton>(2504, tr("Cancel"))}));
+    }
+
+    /// Which pictures the slide show takes, and which kind of show it is.
+    static void ListChoice(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("Slidora"));
+        auto* layout = new QVBoxLayout(dialog);
+        auto* pictures = Control<QGroupBox>(2801, tr("Pictures to show"));
+        auto* choices = new QVBoxLayout(pictures);
+        choices->addWidget(Control<QRadioButton>(2802, tr("&All pictures of the folder")));
+        choices->addWidget(Control<QRadioButton>(2803, tr("&Selected pictures")));
+        choices->addWidget(Control<QRadioButton>(2804, tr("Pictures in the &focus windows")));
+        choices->addWidget(Control<QRadioButton>(2805, tr("The memory card's show in AUTPLAY&0.MRK")));
+        choices->addWidget(Control<QRadioButton>(2806, tr("The memory card's show in AUTPLAY&1.MRK")));
+        layout->addWidget(pictures);
+        auto* kinds = Control<QGroupBox>(2811, tr("Kind of show"));
+        auto* kindChoices = new QVBoxLayout(kinds);
+        kindChoices->addWidget(Control<QRadioButton>(2812, tr("&Plain slide show")));
+        kindChoices->addWidget(Control<QRadioButton>(2813, tr("&Effect slide show with music")));
+        layout->addWidget(kinds);
+        layout->addLayout(ButtonRow({Ok(), Cancel()}));
+    }
+
+    static void About(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("About Slidora"));
+        auto* layout = new QVBoxLayout(dialog);
+        auto* name = new QLabel(tr("Slidora, the slide show of Pictavo"));
+        QFont bold = name->font();
+        bold.setBold(true);
+        name->setFont(bold);
+        layout->addWidget(name);
+        // The program fills in its version and copyright.
+        layout->addWidget(Control<QLabel>(4001));
+        layout->addWidget(Control<QLabel>(4002));
+        layout->addLayout(ButtonRow({Ok()}));
+    }
+
+    /// How long one slide is shown.
+    static void Seconds(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("Display Time"));
+        auto* layout = new QVBoxLayout(dialog);
+        auto* row = new QHBoxLayout;
+        auto* seconds = Control<QSpinBox>(4201);
+        seconds->setRange(0, 99);
+        auto* label = new QLabel(tr("Show this slide for"));
+        label->setBuddy(seconds);
+        row->addWidget(label);
+        row->addWidget(seconds);
+        row->addWidget(new QLabel(tr("seconds (0 skips it)")));
+        row->addStretch();
+        layout->addLayout(row);
+        layout->addLayout(ButtonRow({Ok(), Control<QPushButton>(4203, tr("For &All Slides")), Cancel()}));
+    }
+
+    static void ShowSettings(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("Slide Show Settings"));
+        auto* layout = new QVBoxLayout(dialog);
+
+        auto* sizeBox = new QGroupBox(tr("Picture size"));
+        auto* sizes = Control<QWidget>(4506);
+        auto* sizeChoices = new QVBoxLayout(sizes);
+        sizeChoices->setContentsMargins(0, 0, 0, 0);
+        sizeChoices->addWidget(new QRadioButton(tr("As &large as the picture, cut to the screen")));
+        sizeChoices->addWidget(new QRadioButton(tr("Fitted into &640 × 480")));
+        sizeChoices->addWidget(new QRadioButton(tr("Fitted to the &screen")));
+        (new QVBoxLayout(sizeBox))->addWidget(sizes);
+        layout->addWidget(sizeBox);
+
+        auto* advanceBox = new QGroupBox(tr("Playback"));
+        auto* advance = new QGridLayout(advanceBox);
+        advance->addWidget(Control<QCheckBox>(4502, tr("Go on &automatically after each slide's time")), 0, 0, 1, 3);
+        advance->addWidget(
+            Control<QCheckBox>(4503, tr("Left &click for the next slide, right click for the previous one")), 1, 0, 1,
+            3);
+        advance->addWidget(Control<QCheckBox>(4505, tr("&Repeat the show")), 2, 0, 1, 3);
+        auto* seconds = Control<QSpinBox>(4201);
+        seconds->setRange(0, 99);
+        advance->addWidget(Control<QCheckBox>(4501, tr("Show &every slide for")), 3, 0);
+        advance->addWidget(seconds, 3, 1);
+        advance->addWidget(new QLabel(tr("seconds")), 3, 2);
+        advance->setColumnStretch(2, 1);
+        layout->addWidget(advanceBox);
+
+        auto* form = new QFormLayout;
+        auto* background = Control<QComboBox>(4510);
+        background->addItems({tr("Black"), tr("White"), tr("Light grey"), tr("Grey")});
+        form->addRow(tr("&Background:"), background);
+        auto* sound = new QHBoxLayout;
+        auto* soundPath = Control<QLineEdit>(4511);
+        soundPath->setMinimumWidth(260);
+        sound->addWidget(soundPath, 1);
+        sound->addWidget(Control<QPushButton>(4512, tr("Br&owse...")));
+        auto* soundLabel = new QLabel(tr("&Sound:"));
+        soundLabel->setBuddy(soundPath);
+        form->addRow(soundLabel, sound);
+        layout->addLayout(form);
+        auto* note = Control<QLabel>(4507);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        layout->addLayout(ButtonRow({Ok(), Cancel()}));
+    }
+};
+
+} // namespace
+
+bool ResvoraBuildDialog(uint32_t id, QDialog* dialog)
+{
+    if (!dialog || dialog->layout())
+        return false;
+    switch (id) {
+    case 2200:
+        Layouts::ListProgress(dialog);
+        return true;
+    case 2800:
+        Layouts::ListChoice(dialog);
+        return true;
+    case 4000:
+        Layouts::About(dialog);
+        return true;
+    case 4100:
+        Layouts::ProgressBar(dialog);
+        return true;
+    case 4200:
+        Layouts::Seconds(dialog);
+        return true;
+    case 4500:
+        Layouts::ShowSettings(dialog);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,39 @@
+#include "small_dialogs.h"
+
+#include <cmlib/system_info.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace slidora {
+
+SecondsDialog::SecondsDialog(int seconds, QWidget* parent) : ResourceDialog(4200, parent)
+{
+    auto* edit = control<QSpinBox>(4201);
+    edit->setValue(std::clamp(seconds, 0, 99));
+    edit->setFocus();
+    edit->selectAll();
+    connect(control<QPushButton>(4203), &QPushButton::clicked, this, [this] {
+        m_applyToAll = true;
+        accepting();
+    });
+}
+
+int SecondsDialog::seconds() const
+{
+    return control<QSpinBox>(4201)->value();
+}
+
+AboutDialog::AboutDialog(QWidget* parent) : ResourceDialog(4000, parent)
+{
+    QString version;
+    QString copyright;
+    CMTLInspectFile(QCoreApplication::applicationFilePath(), &version, &copyright, nullptr);
+    control<QLabel>(4001)->setText(QCoreApplication::translate("Slidora", "Version %1").arg(version));
+    control<QLabel>(4002)->setText(copyright);
+}
+
+} // namespace slidora

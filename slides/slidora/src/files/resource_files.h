@@ -1,0 +1,65 @@
+#pragma once
+
+// The two resource files of the slide show, loaded once from the program folder at start: `Resvora.rcd` with the
+// texts and dialogs, `Resource.rcd` with the layout tables. Texts may be read from any thread once they are loaded.
+
+#include <platform/rect.h>
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+class QDialog;
+class QMenu;
+class QWidget;
+
+namespace slidora {
+
+class ResourceFiles
+{
+public:
+    /// Loads both files; on failure tells the user which one is missing ("Not Found Resvora.rcd") and gives false.
+    static bool Load();
+
+    /// The text with that id, or an empty text.
+    static QString Text(uint32_t id);
+
+    /// Lays out the dialog with that id; false when there is none.
+    static bool BuildDialog(uint32_t id, QDialog* dialog);
+
+    /// Fills the sub-menu at `position` of the menu with that id; false when there is none.
+    static bool BuildMenu(uint32_t id, int position, QMenu* menu);
+
+    /// The program's icon (154) and the cursor of a dragged slide (900); the system's when the file lacks them.
+    static QIcon Icon(uint32_t id);
+    static QCursor Cursor(uint32_t id, Qt::CursorShape fallback);
+
+    /// The picture with that id at its own size times `scale`, or an empty one.
+    static QImage Bitmap(uint32_t id, qreal scale = 1);
+
+    /// The rectangle at `index` of a layout table; all zero past the table's end or when the table is missing.
+    static Rect LayoutRect(uint32_t table, int index);
+};
+
+/// The resource text `id`.
+inline QString Text(uint32_t id)
+{
+    return ResourceFiles::Text(id);
+}
+
+/// A message about one file: "[ path ]text".
+QString FileMessage(const QString& path, uint32_t id);
+
+/// A text with the path after it on a line of its own: "text\n[ path ]".
+QString TextWithPath(uint32_t id, const QString& path);
+
+/// A warning box with the slide show's caption (text 11030).
+void Warn(QWidget* owner, const QString& text);
+
+/// A yes-or-no question with the slide show's caption; true for yes.
+bool Ask(QWidget* owner, const QString& text);
+
+} // namespace slidora

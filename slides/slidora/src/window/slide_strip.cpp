@@ -1,0 +1,284 @@
+// The view's slide strip: its drawing, its buttons and scroll bar, and what the mouse does on it.
+
+#include "slidora_view.h"
+
+#include "controls/bitmap_scroll_bar.h"
+#include "controls/hover_bitmap_button.h"
+#include "files/resource_files.h"
+#include "slides/strip_geometry.h"
+
+#include <platform/language.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace slidora {
+namespace {
+
+constexpr QColor kGround(209, 232, 241);
+constexpr QColor kSelection(197, 86, 90);
+constexpr QColor kText(0, 210, 0);
+constexpr QColor kHoverTime(255, 128, 0);
+constexpr int kEdgeScrollMs = 500;
+
+class StripTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Slidora)
+
+public:
+    static QString Play() { return tr("Play"); }
+    static QString Settings() { return tr("Settings"); }
+};
+
+QRect ToQ(const Rect& rect)
+{
+    return rect.toQRect();
+}
+
+} // namespace
+
+void CSlidoraView::makeStrip()
+{
+    m_playButton = new HoverBitmapButton(16000, StripTexts::Play(), this);
+    m_playButton->loadBitmaps(524, 525, 526, 527);
+    connect(m_playButton, &QAbstractButton::clicked, this, &CSlidoraView::play);
+    m_settingsButton = new HoverBitmapButton(16002, StripTexts::Settings(), this);
+    m_settingsButton->loadBitmaps(532, 533, 534, 535);
+    connect(m_settingsButton, &QAbstractButton::clicked, this, &CSlidoraView::editSettings);
+    m_playButton->setGeometry(ToQ(ResourceFiles::LayoutRect(184, 0)));
+    m_settingsButton->setGeometry(ToQ(ResourceFiles::LayoutRect(184, 2)));
+
+    m_scrollBar = new BitmapScrollBar(15056, this);
+    m_scrollBar->loadBitmaps(551, {540, 541, 542}, {544, 545, 546}, {548, 550, 549});
+    m_scrollBar->setGeometry(ToQ(ResourceFiles::LayoutRect(184, 8)));
+    connect(m_scrollBar, &BitmapScrollBar::scrolled, this, &CSlidoraView::onScroll);
+
+    m_edgeScroll.setSingleShot(true);
+    connect(&m_edgeScroll, &QTimer::timeout, this, &CSlidoraView::onEdgeScroll);
+    setMouseTracking(true);
+    updateButtons();
+}
+
+void CSlidoraView::layOut()
+{
+    const int width = this->width();
+    for (const auto& [button, x] : {std::pair{m_playButton, width - 200}, {m_settingsButton, width - 74}}) {
+        const Rect place = ResourceFiles::LayoutRect(184, button == m_playButton ? 0 : 2);
+        button->setGeometry(x, place.top, place.width(), place.height());
+    }
+    m_cells = strip::CellCount(width);
+    const Rect bar = ResourceFiles::LayoutRect(184, 8);
+    m_scrollBar->setGeometry(bar.left, bar.top, strip::kCellPitch * m_cells - 10, bar.height());
+    updateScrollRange();
+}
+
+void CSlidoraView::updateButtons()
+{
+    const bool plain = m_kind == 0;
+    m_playButton->setVisible(plain);
+    m_settingsButton->setVisible(plain);
+    m_playButton->setEnabled(plain && m_slides.count() > 0 && !m_show);
+    m_settingsButton->setEnabled(plain && !m_show);
+}
+
+void CSlidoraView::updateScrollRange()
+{
+    const int last = strip::LastFirstVisible(m_slides.count(), m_cells);
+    if (last == 0)
+        m_slides.setFirstVisible(0);
+    m_slides.setFirstVisible(std::min(m_slides.firstVisible(), last));
+    m_scrollBar->setRange(0, last);
+    m_scrollBar->setPosition(m_slides.firstVisible());
+}
+
+void CSlidoraView::scrollTo(int first)
+{
+    m_slides.setFirstVisible(std::clamp(first, 0, strip::LastFirstVisible(m_slides.count(), m_cells)));
+    m_scrollBar->setPosition(m_slides.firstVisible());
+    update();
+}
+
+void CSlidoraView::onScroll(int action, int position)
+{
+    const int first = m_slides.firstVisible();
+    switch (action) {
+    case BitmapScrollBar::kLineLeft:
+        scrollTo(first - 1);
+        break;
+    case BitmapScrollBar::kLineRight:
+        scrollTo(first + 1);
+        break;
+    case BitmapScrollBar::kPageLeft:
+        scrollTo(first - 3);
+        break;
+    case BitmapScrollBar::kPageRight:
+        scrollTo(first + 3);
+        break;
+    default:
+        scrollTo(position);
+        break;
+    }
+}
+
+void CSlidoraView::resizeEvent(QResizeEvent*)
+{
+    layOut();
+}
+
+void CSlidoraView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kGround);
+    QFont font = this->font();
+    font.setPixelSize(platform::CurrentLanguage() == platform::Language::Japanese ? 10 : 9);
+    painter.setFont(font);
+
+    const QImage cell = ResourceFiles::Bitmap(576, devicePixelRatioF());
+    for (int i = 0; i < m_cells; ++i)
+        painter.drawImage(QRect(10 + strip::kCellPitch * i, 1, strip::kCellPitch, height() - 1), cell);
+
+    const QImage shadowPattern = ResourceFiles::Bitmap(538);
+    const int first = m_slides.firstVisible();
+    for (int i = 0; i < m_cells; ++i) {
+        const int index = first + i;
+        const QRect place = ToQ(strip::Cell(i));
+        if (index == m_slides.selected()) {
+            painter.setPen(QPen(kSelection, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(place.adjusted(-3, -3, 2, 2));
+        }
+        if (index >= m_slides.count())
+            break;
+        const CSlideItem& slide = m_slides.at(index);
+        const QRect picture = ToQ(slide.pictureRect).translated(place.topLeft());
+        if (!shadowPattern.isNull())
+            painter.fillRect(picture.translated(1, 2), QBrush(shadowPattern));
+        painter.drawImage(place, slide.thumbnail.ToImage());
+
+        painter.setPen(kText);
+        painter.drawText(ToQ(strip::NumberStrip(i)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::number(index + 1));
+        if (m_kind == 0) {
+            painter.setPen(i == m_hover ? kHoverTime : kText);
+            painter.drawText(ToQ(strip::TimeBadge(i)), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                             QString::number(slide.time) + u' ' + Text(10039));
+        }
+        painter.setPen(kText);
+        const QRect name = ToQ(strip::NameStrip(i));
+        painter.drawText(
+            name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            painter.fontMetrics().elidedText(QFileInfo(slide.path).fileName(), Qt::ElideMiddle, name.width()));
+    }
+}
+
+bool CSlidoraView::inEdgeZone(QPoint point, bool left) const
+{
+    const Rect cell = strip::Cell(left ? 0 : m_cells - 1).inflated(6, 3);
+    const Rect zone = left ? Rect{cell.left, cell.top, cell.left + 4, cell.bottom}
+                           : Rect{cell.right - 4, cell.top, cell.right, cell.bottom};
+    return zone.contains(point);
+}
+
+void CSlidoraView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_show)
+        return;
+    const auto cell = strip::CellAt(event->position().toPoint(), m_cells, m_slides.count(), m_slides.firstVisible());
+    if (!cell)
+        return;
+    const int index = m_slides.firstVisible() + *cell;
+    if (index < m_slides.count()) {
+        m_drag = kPressed;
+        m_dragSource = index;
+    }
+    if (index != m_slides.selected()) {
+        m_slides.select(index);
+        update();
+    }
+}
+
+void CSlidoraView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (m_drag != kNoDrag) {
+        const int sourceCell = m_dragSource - m_slides.firstVisible();
+        if (m_drag == kPressed && !strip::Cell(sourceCell).contains(point)) {
+            // The slide leaves its cell: it travels in the edit buffer until the button goes up.
+            m_slides.beginMove(m_dragSource);
+            m_drag = kDragging;
+            changed();
+        }
+        if (m_drag >= kDragging) {
+            if (inEdgeZone(point, true) && m_slides.firstVisible() > 0 && m_drag != kScrollingLeft) {
+                m_drag = kScrollingLeft;
+                scrollTo(m_slides.firstVisible() - 1);
+                m_edgeScroll.start(kEdgeScrollMs);
+            } else if (inEdgeZone(point, false) &&
+                       m_slides.firstVisible() < strip::LastFirstVisible(m_slides.count(), m_cells) &&
+                       m_drag != kScrollingRight) {
+                m_drag = kScrollingRight;
+                scrollTo(m_slides.firstVisible() + 1);
+                m_edgeScroll.start(kEdgeScrollMs);
+            }
+            const bool overCell = strip::CellAt(point, m_cells, m_slides.count(), m_slides.firstVisible()).has_value();
+            setCursor(overCell ? ResourceFiles::Cursor(900, Qt::DragMoveCursor) : QCursor(Qt::ForbiddenCursor));
+        }
+        return;
+    }
+    const auto badge = strip::BadgeAt(point, m_cells, m_slides.count(), m_slides.firstVisible());
+    const int hover = badge.value_or(-1);
+    if (hover != m_hover) {
+        m_hover = hover;
+        update();
+    }
+}
+
+void CSlidoraView::onEdgeScroll()
+{
+    const QPoint point = mapFromGlobal(QCursor::pos());
+    if (inEdgeZone(point, true) && m_slides.firstVisible() > 0) {
+        scrollTo(m_slides.firstVisible() - 1);
+        m_edgeScroll.start(kEdgeScrollMs);
+    } else if (inEdgeZone(point, false) &&
+               m_slides.firstVisible() < strip::LastFirstVisible(m_slides.count(), m_cells)) {
+        scrollTo(m_slides.firstVisible() + 1);
+        m_edgeScroll.start(kEdgeScrollMs);
+    } else if (m_drag >= kDragging) {
+        m_drag = kDragging;
+    }
+}
+
+void CSlidoraView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    if (m_drag != kNoDrag) {
+        unsetCursor();
+        m_edgeScroll.stop();
+        const bool dragged = m_drag >= kDragging;
+        m_drag = kNoDrag;
+        if (dragged) {
+            const auto cell = strip::CellAt(point, m_cells, m_slides.count() + 1, m_slides.firstVisible());
+            m_slides.endMove(cell ? std::optional<int>(m_slides.firstVisible() + *cell) : std::nullopt);
+            changed();
+        }
+        if (dragged || m_kind != 0)
+            return;
+    }
+    if (m_kind == 0 && !m_show)
+        if (const auto badge = strip::BadgeAt(point, m_cells, m_slides.count(), m_slides.firstVisible()))
+            editTime(m_slides.firstVisible() + *badge);
+}
+
+void CSlidoraView::leaveEvent(QEvent*)
+{
+    if (m_hover != -1) {
+        m_hover = -1;
+        update();
+    }
+}
+
+} // namespace slidora

@@ -1,0 +1,43 @@
+// Pagorna, the homepage creator: makes a web album of the pictures that the browser hands it.
+
+#include <webalbum/command_line.h>
+#include <webalbum/main_dialog.h>
+#include <webalbum/run_observer.h>
+
+#include <cmlib/messages.h>
+#include <platform/application.h>
+#include <platform/named_lock.h>
+
+#include <QMessageBox>
+
+#include <mutex>
+
+int main(int argc, char** argv)
+{
+    // The preview pane shares its OpenGL contexts with the window that holds it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::Application application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pagorna"));
+    const std::optional<pagorna::StartArguments> start =
+        pagorna::ParseStartArguments(QCoreApplication::arguments().mid(1));
+    if (!start) {
+        ShowMessage(nullptr, QCoreApplication::translate("pagorna::CPagornaDlg", "Not individually activated."), {},
+                    {QMessageBox::NoIcon, QMessageBox::Ok});
+        return 0;
+    }
+    // The browser checks the same lock before it starts another copy.
+    platform::NamedLock instance(QStringLiteral("Tessavo Pagorna Instance"));
+    std::unique_lock running(instance, std::defer_lock);
+    if (instance.isValid() && !running.try_lock()) {
+        ShowMessage(nullptr,
+                    QCoreApplication::translate("pagorna::CPagornaDlg", "The application has already been activated."),
+                    {}, {QMessageBox::Critical, QMessageBox::Ok});
+        return 0;
+    }
+    pagorna::CPagornaDlg dialog(start->browser);
+    if (!dialog.Start())
+        return 0;
+    dialog.showMaximized();
+    dialog.exec();
+    return 0;
+}

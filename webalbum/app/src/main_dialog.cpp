@@ -1,0 +1,885 @@
+#include <webalbum/main_dialog.h>
+
+#include <webalbum/album_profile.h>
+#include <webalbum/notices.h>
+#include <webalbum/output_progress.h>
+#include <webalbum/output_target.h>
+#include <webalbum/page_kinds.h>
+#include <webalbum/read_scope.h>
+#include <webalbum/template_list.h>
+#include <webalbum/utilities.h>
+
+#include <cmlib/messages.h>
+#include <cmlib/paths.h>
+#include <cmlib/profile.h>
+#include <cmlib/system_info.h>
+#include <cmlib/window_messages.h>
+#include <exportcommon/bitmap_check_box.h>
+#include <exportcommon/page_look.h>
+#include <platform/art.h>
+#include <platform/files.h>
+#include <platform/replacing_file.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace pagorna {
+
+namespace {
+
+const QString kMain = QStringLiteral("Pagorna");
+const QColor kBackground(0xD1, 0xE9, 0xF1);
+
+/// A worker thread and whether it has ended, so that the window can wait for it while it keeps serving its events.
+struct WorkerState
+{
+    std::atomic<bool> finished = false;
+};
+
+/// The characters that a title may not hold, since it becomes a folder's name.
+const QString kForbiddenInTitle = QStringLiteral("\\/:*?<>|\";");
+
+QString Cleaned(QString text, const QString& forbidden, bool* removed)
+{
+    const qsizetype before = text.size();
+    for (const QChar c : forbidden)
+        text.remove(c);
+    *removed = text.size() != before;
+    return text;
+}
+
+/// A group of settings inside the suite's frame, with its caption over the top line.
+class GroupFrame : public QWidget
+{
+public:
+    explicit GroupFrame(const QString& caption) : m_caption(caption) { setContentsMargins(12, 20, 12, 12); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        exportlook::DrawGroupFrame(painter, rect().adjusted(1, 10, -2, -2), m_caption, font());
+    }
+
+private:
+    QString m_caption;
+};
+
+/// The two background options: radio buttons of the suite's drawing, their captions on one line.
+CBitmapCheckBox* BackgroundOption(QWidget* parent, int id, const QString& caption)
+{
+    auto* option = new CBitmapCheckBox(parent);
+    option->Create({0, 0, 60, 24}, parent, id, CBitmapCheckBox::Style::Radio, true);
+    option->setSingleLine(true);
+    option->SetCaption(caption);
+    option->show();
+    return option;
+}
+
+enum ControlId : int { kColourOption = 1002, kImageOption = 1004 };
+
+} // namespace
+
+struct CPagornaDlg::Worker
+{
+    WorkerState state;
+    std::jthread thread;
+
+    /// Asks the worker to stop and waits for it, serving the events that it waits for meanwhile.
+    ~Worker()
+    {
+        thread.request_stop();
+        while (!state.finished)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+CPagornaDlg::CPagornaDlg(platform::PortHandle browser)
+    : m_browser(browser), m_port([this](const platform::Message& message) { return handleMessage(message); }),
+      m_openSite([](const QUrl& url) { QDesktopServices::openUrl(url); })
+{
+    setWindowTitle(MessageCaption());
+    setWindowIcon(platform::ArtIcon(QStringLiteral(":/Pagorna/pagorna.svg")));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    buildControls();
+    for (QTimer* timer : {&m_templateTimer, &m_titleTimer, &m_subTitleTimer})
+        timer->setSingleShot(true);
+    m_templateTimer.setInterval(600);
+    m_titleTimer.setInterval(800);
+    m_subTitleTimer.setInterval(1000);
+    connect(&m_templateTimer, &QTimer::timeout, this, [this] { selectTemplate(m_templateBox->currentIndex()); });
+    connect(&m_titleTimer, &QTimer::timeout, this, &CPagornaDlg::takeTitle);
+    connect(&m_subTitleTimer, &QTimer::timeout, this, &CPagornaDlg::takeSubTitle);
+}
+
+CPagornaDlg::~CPagornaDlg()
+{
+    finishWorkers();
+    delete m_preview; // its page goes before the profile that it uses
+    CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 0);
+    if (m_browser)
+        platform::PostMessage(m_browser, {OVM_EXPORT_CANCELED, 0, 0});
+    // A start that was cancelled keeps the settings as they were.
+    if (m_initOk)
+        WriteAlbumProfile(m_album, m_startMode);
+    if (!m_album.settings.strBgTempFile.isEmpty())
+        QFile::remove(m_album.settings.strBgTempFile);
+}
+
+void CPagornaDlg::buildControls()
+{
+    m_templateBox = new QComboBox;
+    m_templateBox->setIconSize({48, 36});
+    m_colourOption = BackgroundOption(this, kColourOption, tr("Colour"));
+    m_imageOption = BackgroundOption(this, kImageOption, tr("Image"));
+    m_swatch = new CColourSwatch;
+    m_swatch->setToolTip(tr("Background Colour Setting"));
+    m_restoreColour = new CArtPushButton(QStringLiteral(":/Pagorna/restore-colours.svg"), tr("Rest std clrs"));
+    m_imagePath = new QLineEdit;
+    m_imagePath->setMaxLength(4096);
+    m_browse = new CArtPushButton(exportlook::art::kBrowse, tr("Browse"));
+    m_title = new QLineEdit;
+    m_title->setMaxLength(kMaxTitleLength);
+    m_subTitle = new QLineEdit;
+    m_subTitle->setMaxLength(kMaxTitleLength);
+    m_previewButton = new CArtPushButton(QStringLiteral(":/Pagorna/preview.svg"), tr("Preview"));
+    m_fileOutputButton = new CArtPushButton(QStringLiteral(":/Pagorna/file-output.svg"), tr("File Output"));
+
+    auto* design = new GroupFrame(tr("Design"));
+    auto* designLayout = new QGridLayout(design);
+    designLayout->addWidget(new QLabel(tr("Template")), 0, 0, 1, 3);
+    designLayout->addWidget(m_templateBox, 1, 0, 1, 3);
+    designLayout->addWidget(new QLabel(tr("Background")), 2, 0, 1, 3);
+    designLayout->addWidget(m_colourOption, 3, 0);
+    designLayout->addWidget(m_swatch, 3, 1);
+    designLayout->addWidget(m_restoreColour, 3, 2);
+    designLayout->addWidget(m_imageOption, 4, 0);
+    designLayout->addWidget(m_imagePath, 5, 0, 1, 2);
+    designLayout->addWidget(m_browse, 5, 2);
+    auto* input = new GroupFrame(tr("Input"));
+    auto* inputLayout = new QVBoxLayout(input);
+    inputLayout->addWidget(new QLabel(tr("Title")));
+    inputLayout->addWidget(m_title);
+    inputLayout->addWidget(new QLabel(tr("Sub-title")));
+    inputLayout->addWidget(m_subTitle);
+    auto* output = new GroupFrame(tr("Output"));
+    auto* outputLayout = new QVBoxLayout(output);
+    outputLayout->addWidget(m_previewButton);
+    outputLayout->addWidget(m_fileOutputButton);
+    auto* left = new QVBoxLayout;
+    left->addWidget(design);
+    left->addWidget(input);
+    left->addWidget(output);
+    left->addStretch(1);
+
+    // The preview keeps nothing between pages: every refresh shows the pages as written.
+    auto* profile = new QWebEngineProfile(this);
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    m_preview = new QWebEngineView;
+    m_preview->setPage(new QWebEnginePage(profile, m_preview));
+    m_preview->setContextMenuPolicy(Qt::NoContextMenu);
+    m_preview->setMinimumSize(640, 480);
+    connect(m_preview, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (ok)
+            emit previewShown();
+    });
+    m_progress = new QProgressBar;
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+    m_progressText = new QLabel;
+    m_progressText->setTextFormat(Qt::PlainText);
+    m_cancel = new CArtPushButton(QStringLiteral(":/Pagorna/cancel.svg"), tr("Cancel"));
+    m_cancel->hide();
+    m_backHint = new QLabel(tr("Press the BackSpace key to return to the previous page."));
+    m_backHint->hide();
+    connect(m_preview, &QWebEngineView::urlChanged, this,
+            [this] { m_backHint->setVisible(m_preview->history()->canGoBack() && m_progressText->text().isEmpty()); });
+    auto* status = new QHBoxLayout;
+    status->addWidget(m_progress);
+    status->addWidget(m_progressText, 1);
+    status->addWidget(m_cancel);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_preview, 1);
+    right->addLayout(status);
+    right->addWidget(m_backHint);
+    auto* menus = new QMenuBar;
+    QMenu* file = menus->addMenu(tr("&File"));
+    m_readImageAction = file->addAction(tr("&Read Image"), this, &CPagornaDlg::ReadImages);
+    m_fileOutputAction = file->addAction(tr("&File Output"), this, &CPagornaDlg::FileOutput);
+    file->addSeparator();
+    file->addAction(tr("&Close"), this, &CPagornaDlg::reject);
+    QMenu* tool = menus->addMenu(tr("&Tool"));
+    m_previewAction = tool->addMenu(tr("&Output"))->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
+    menus->addMenu(tr("&Help"))->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
+    connect(file, &QMenu::aboutToShow, this, [this] {
+        // A list template takes at most 1000 pictures.
+        m_readImageAction->setEnabled(
+            m_commandsEnabled && !(m_album.pictureCount() >= 1000 && m_album.settings.nTemplateKind == kListTemplate));
+    });
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menus);
+    layout->addLayout(columns, 1);
+    m_preview->installEventFilter(this);
+    qApp->installEventFilter(this);
+
+    connect(m_templateBox, &QComboBox::activated, this, [this](int index) {
+        TemplateRecord chosen = m_templates->GetAt(index);
+        if (int(chosen.header[kWordKind]) == kListTemplate && m_album.pictureCount() > 1000) {
+            warn(tr("The number of images read exceeds %1, and the selected template cannot be used. \nSelect "
+                    "another template supporting %1 images or more.")
+                     .arg(1000));
+            m_templateBox->setCurrentIndex(m_templates->FindByName(m_album.settings.strTemplateName));
+            return;
+        }
+        enableCommands(false);
+        m_templateTimer.start();
+    });
+    connect(m_colourOption, &CBitmapCheckBox::command, this, [this] {
+        if (m_colourOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
+            return;
+        m_imageOption->SetCheck(0);
+        m_album.settings.nBgMode = 0;
+        applyBackground();
+        refreshPreview();
+    });
+    connect(m_imageOption, &CBitmapCheckBox::command, this, [this] {
+        if (m_imageOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
+            return;
+        m_colourOption->SetCheck(0);
+        m_album.settings.nBgMode = 1;
+        m_album.settings.strBgImage = m_imagePath->text();
+        applyBackground();
+        if (m_album.settings.strBgImage == TemplateImageText() || QFileInfo::exists(m_album.settings.strBgImage))
+            refreshPreview();
+        else
+            m_workOutputReady = false;
+    });
+    connect(m_imagePath, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_album.settings.strBgImage = text;
+        if (QFileInfo::exists(text))
+            refreshPreview();
+    });
+    connect(m_swatch, &QPushButton::clicked, this, &CPagornaDlg::chooseColour);
+    connect(m_restoreColour, &QPushButton::clicked, this, &CPagornaDlg::restoreColour);
+    connect(m_browse, &QPushButton::clicked, this, &CPagornaDlg::browseBackground);
+    connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) {
+        bool removed = false;
+        const QString cleaned = Cleaned(text, kForbiddenInTitle, &removed);
+        if (removed) {
+            m_title->setText(cleaned);
+            warn(tr("The following characters cannot be used in a title:\n%1").arg(kForbiddenInTitle));
+        }
+        m_titleTimer.start();
+    });
+    connect(m_subTitle, &QLineEdit::textEdited, this, [this](const QString& text) {
+        bool removed = false;
+        const QString cleaned = Cleaned(text, QStringLiteral("<>"), &removed);
+        if (removed) {
+            m_subTitle->setText(cleaned);
+            warn(tr("The following characters cannot be used in a sub-title:\n< >"));
+        }
+        m_subTitleTimer.start();
+    });
+    connect(m_previewButton, &QPushButton::clicked, this, &CPagornaDlg::PreviewInBrowser);
+    connect(m_fileOutputButton, &QPushButton::clicked, this, &CPagornaDlg::FileOutput);
+    connect(m_cancel, &QPushButton::clicked, this, &CPagornaDlg::cancelIntake);
+}
+
+bool CPagornaDlg::Start()
+{
+    const int stored = int(CMGetProfileInt(kMain, QStringLiteral("Start"), 0));
+    if (m_browser)
+        platform::PostMessage(m_browser, {OVM_REGISTER_WINDOW, m_port.handle(), kWebAlbumWindow});
+    if (stored == 2) {
+        m_startMode = 0;
+    } else {
+        CReadScopeDlg scope(this);
+        if (stored == 3)
+            scope.EnableChoice(0, false);
+        if (CMGetProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Mode"), 0) == 5 && m_browser) {
+            platform::SendMessage(m_browser, {OVM_QUERY_SELECT_COUNT, m_port.handle(), 0});
+            if (CMGetProfileInt(QStringLiteral("Cubeview"), QStringLiteral("FocusFileCount"), 0) > 0)
+                scope.OfferExpanded();
+        }
+        if (scope.exec() != QDialog::Accepted)
+            return false;
+        m_startMode = scope.GetChoice();
+    }
+    m_initOk = true;
+    CMWriteProfileInt(kMain, QStringLiteral("EndMessage"), 1);
+    CBrowserWarningDlg(this).run();
+
+    const QSize screen =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1280, 1024);
+    const ProfileStart start = ReadAlbumProfile(m_album, screen);
+    m_previewFolder = m_work.path() + QStringLiteral("/~hptPreview/");
+    m_album.settings.strOutputWorkDir = m_work.path() + QStringLiteral("/~hptfiles/");
+    m_album.settings.strWebWorkDir = m_work.path() + QStringLiteral("/~hptweb");
+    QDir().mkpath(m_previewFolder + QStringLiteral("picture"));
+    platform::WriteWholeFile(m_previewFolder + QStringLiteral("index.html"), QByteArray());
+    BuildPageKinds(m_album);
+    for (int k = 1; k < kGroupSlots; ++k)
+        m_album.groups[size_t(k)].bEnabled = m_album.groups[size_t(k)].strName != QStringLiteral(" ");
+
+    fillTemplates();
+    int chosen = m_templates->FindByName(start.templateName);
+    if (chosen < 0 && m_templates->count() > 0)
+        chosen = 0;
+    if (chosen >= 0) {
+        m_templateBox->setCurrentIndex(chosen);
+        m_templateColour = ApplyTemplate(m_album, m_templates->GetAt(chosen), start.savedBackground, m_work.path());
+    }
+    m_imagePath->setText(m_album.settings.strBgImage);
+    m_imageOption->SetCheck(m_album.settings.nBgMode == 1 ? 1 : 0);
+    m_colourOption->SetCheck(m_album.settings.nBgMode == 1 ? 0 : 1);
+    applyBackground();
+    m_closing = false;
+    refreshPreview();
+
+    if (m_browser) {
+        if (stored == 2) {
+            platform::PostMessage(m_browser, {OVM_REQUEST_PLUGIN_LIST, m_port.handle(), 0});
+        } else {
+            const int64_t flags = m_startMode == 0 ? 0x80000000LL : m_startMode == 4 ? 0x40000000LL : 0;
+            platform::PostMessage(m_browser, {OVM_EXPORT_WND, m_port.handle(), flags});
+        }
+    }
+    return true;
+}
+
+void CPagornaDlg::fillTemplates()
+{
+    m_templates = std::make_unique<CTemplateList>();
+    m_templates->LoadTemplates();
+    m_templateBox->clear();
+    for (int i = 0; i < m_templates->count(); ++i) {
+        const TemplateRecord& record = m_templates->GetAt(i);
+        const QString shown =
+            CTemplateList::LookupDisplayName(CTemplateList::TemplateFolder(), record.strName).value_or(record.strName);
+        m_templateBox->addItem(QIcon(QPixmap::fromImage(m_templates->previewAt(i))), shown);
+    }
+}
+
+void CPagornaDlg::selectTemplate(int index)
+{
+    if (index < 0 || index >= m_templates->count())
+        return;
+    m_closing = true;
+    const TemplateRecord& chosen = m_templates->GetAt(index);
+    m_templateColour = ApplyTemplate(m_album, chosen, -1, m_work.path());
+    AlbumSettings& s = m_album.settings;
+    if (!s.strBgTempFile.isEmpty()) {
+        s.strBgImage = TemplateImageText();
+        s.nBgMode = 1;
+        m_imagePath->setText(s.strBgImage);
+        m_imageOption->SetCheck(1);
+        m_colourOption->SetCheck(0);
+    } else {
+        if (s.strBgImage == TemplateImageText())
+            s.strBgImage.clear();
+        s.nBgMode = 0;
+        m_imagePath->setText(s.strBgImage);
+        m_colourOption->SetCheck(1);
+        m_imageOption->SetCheck(0);
+    }
+    applyBackground();
+    m_closing = false;
+    enableCommands(true);
+    refreshPreview();
+}
+
+void CPagornaDlg::applyBackground()
+{
+    const AlbumSettings& s = m_album.settings;
+    const bool image = s.nBgMode == 1;
+    const QColor colour(int(s.crBackground & 0xFF), int((s.crBackground >> 8) & 0xFF),
+                        int((s.crBackground >> 16) & 0xFF));
+    m_swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #2c5767;").arg(colour.name()));
+    m_swatch->setEnabled(!image);
+    m_restoreColour->setEnabled(!image);
+    m_imagePath->setEnabled(image);
+    m_browse->setEnabled(image);
+    m_subTitle->setEnabled(s.nTemplateKind != kGroupTemplate);
+    m_workOutputReady = false;
+}
+
+void CPagornaDlg::takeTitle()
+{
+    if (m_title->text() == m_album.settings.strTitle)
+        return;
+    m_album.settings.strTitle = m_title->text();
+    refreshPreview();
+}
+
+void CPagornaDlg::takeSubTitle()
+{
+    if (m_subTitle->text() == m_album.settings.strSubTitle)
+        return;
+    m_album.settings.strSubTitle = m_subTitle->text();
+    refreshPreview();
+}
+
+void CPagornaDlg::chooseColour()
+{
+    const uint32_t c = m_album.settings.crBackground;
+    const QColor chosen =
+        QColorDialog::getColor(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)), this);
+    if (!chosen.isValid())
+        return;
+    m_album.settings.crBackground = RGB(chosen.red(), chosen.green(), chosen.blue());
+    applyBackground();
+    refreshPreview();
+}
+
+void CPagornaDlg::restoreColour()
+{
+    if (m_album.settings.crBackground == m_templateColour)
+        return;
+    m_album.settings.crBackground = m_templateColour;
+    applyBackground();
+    refreshPreview();
+}
+
+void CPagornaDlg::browseBackground()
+{
+    QString start = m_imagePath->text();
+    if (start.isEmpty() || start == TemplateImageText())
+        start = CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("TexDir"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Background picture"), start, tr("Pictures (*.bmp *.jpg *.jpeg *.jpe)"));
+    if (path.isEmpty())
+        return;
+    m_imagePath->setText(path);
+    m_album.settings.strBgImage = path;
+    refreshPreview();
+}
+
+void CPagornaDlg::enableCommands(bool enable)
+{
+    m_commandsEnabled = enable;
+    for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction})
+        action->setEnabled(enable);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_templateBox, m_colourOption, m_imageOption, m_title,
+                                                           m_previewButton, m_fileOutputButton})
+        widget->setEnabled(enable);
+    if (enable)
+        applyBackground();
+    else
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{m_swatch, m_restoreColour, m_imagePath, m_browse, m_subTitle})
+            widget->setEnabled(false);
+}
+
+PreviewFiles CPagornaDlg::previewFiles() const
+{
+    return {m_previewFolder, m_album.settings.bFlatLayout, m_album.settings.dPreviewScale};
+}
+
+void CPagornaDlg::refreshPreview()
+{
+    if (m_closing || m_album.settings.strTemplateName.isEmpty())
+        return;
+    m_workOutputReady = false;
+    m_backHint->hide();
+    m_previewRun.reset();
+    auto worker = std::make_unique<Worker>();
+    WorkerState& state = worker->state;
+    worker->thread = std::jthread([this, &state, album = m_album, folder = m_previewFolder](std::stop_token stop) {
+        struct Observer : RunObserver
+        {
+            std::stop_token stop;
+            CPagornaDlg* window;
+            bool cancelRequested() override { return stop.stop_requested(); }
+            void reportError(const RunError& error) override
+            {
+                // Told without waiting, so that a new preview can stop this one at once.
+                QMetaObject::invokeMethod(
+                    window,
+                    [window = window, error] {
+                        ShowMessage(window, ErrorReportText(error), MessageCaption(),
+                                    {QMessageBox::Warning, QMessageBox::Ok});
+                    },
+                    Qt::QueuedConnection);
+            }
+        } observer;
+        observer.stop = stop;
+        observer.window = this;
+        const RunResult result = CPreviewPageGenerator(album, &observer).GeneratePreview(folder);
+        if (result != RunResult::Cancelled)
+            QMetaObject::invokeMethod(this, &CPagornaDlg::showPreview, Qt::QueuedConnection);
+        state.finished = true;
+    });
+    m_previewRun = std::move(worker);
+}
+
+void CPagornaDlg::showPreview()
+{
+    m_preview->setUrl(QUrl::fromLocalFile(m_previewFolder + QStringLiteral("index.html")));
+}
+
+int64_t CPagornaDlg::handleMessage(const platform::Message& message)
+{
+    if (message.id == platform::WM_COPYDATA &&
+        (message.code == OVCD_PLUGIN_FILE_LIST || message.code == OVCD_EXPORT_FILE_LIST)) {
+        const QString text = message.text();
+        // The block is the sender's until it is answered: the list is taken now and read afterwards.
+        QMetaObject::invokeMethod(
+            this, [this, text] { ReceiveList(text); }, Qt::QueuedConnection);
+        return 1;
+    }
+    if (message.id == platform::WM_CLOSE) {
+        QMetaObject::invokeMethod(
+            this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+        return 1;
+    }
+    return 0;
+}
+
+void CPagornaDlg::ReceiveList(const QString& text)
+{
+    std::unique_ptr<CReadingDlg> notice;
+    if (CReadingDlg::IsLongList(text.size())) {
+        notice = std::make_unique<CReadingDlg>(this);
+        notice->Create();
+    }
+    const ReceivedList list = ParseFileList(text);
+    notice.reset();
+    if (list.paths.isEmpty()) {
+        warn(list.movieMet ? tr("DVF files or TTL files cannot be used.\nIf you want to use them, convert them to "
+                                "another format by format conversion and save them. \nThen, use the files saved.")
+                           : tr("No 'Home Page Creation ' -supported files are selected. Select a supported file, "
+                                "\nthen re-run the program."));
+        done(QDialog::Rejected);
+        return;
+    }
+    QString warning;
+    if (list.sizeEstimate > 650000000)
+        warning = tr("If the image read is outputted with the original size, the volume would be approx. %1 MB. \nIf "
+                     "it is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce "
+                     "its size.")
+                      .arg(list.sizeEstimate / 1000000);
+    if (list.movieMet)
+        warning = tr("DVF files or TTL files cannot be used.\nIf you want to use them, convert them to another format "
+                     "by format conversion and save them. \nThen, use the files saved.");
+    else if (list.rejected > 0)
+        warning = tr("Files not supported by the 'Home Page Creation' function are selected. Unsupported files will "
+                     "not be processed.");
+    if (list.overLimit)
+        warning = tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures);
+    if (!warning.isEmpty())
+        warn(warning, false);
+
+    m_title->setText(TitleProposal(list.paths.front()));
+    m_album.settings.strTitle = m_title->text();
+    CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 1);
+    startIntake(RecordsFor(list.paths, 1));
+}
+
+void CPagornaDlg::ReadImages()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Read Image"), {}, tr("Pictures (*.bmp *.jpg *.jpeg *.jpe *.tif *.tiff *.png)"));
+    if (paths.isEmpty())
+        return;
+    std::vector<PictureRecord> records = m_album.pictures;
+    for (PictureRecord& record : RecordsFor(paths, m_album.MaxSeq() + 1)) {
+        if (int(records.size()) >= kMaxPictures) {
+            warn(tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures));
+            break;
+        }
+        records.push_back(std::move(record));
+    }
+    startIntake(std::move(records));
+}
+
+void CPagornaDlg::startIntake(std::vector<PictureRecord> records)
+{
+    m_intake.reset();
+    enableCommands(false);
+    m_progress->show();
+    m_cancel->show();
+    m_cancel->setEnabled(true);
+    m_intakeGate = 0;
+    auto worker = std::make_unique<Worker>();
+    WorkerState& state = worker->state;
+    worker->thread =
+        std::jthread([this, &state, records = std::move(records), files = previewFiles()](std::stop_token stop) {
+            const auto cancelled = [this, &stop] {
+                while (m_intakeGate == 1 && !stop.stop_requested())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return m_intakeGate == 2;
+            };
+            const auto progress = [this](int done, int total) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, done, total] {
+                        m_progress->setRange(0, total);
+                        m_progress->setValue(done);
+                        m_progressText->setText(tr("Reading image...( %1 / %2 )").arg(done).arg(total));
+                    },
+                    Qt::QueuedConnection);
+            };
+            IntakeResult result = ReadPictures(records, files, stop, cancelled, progress);
+            if (!stop.stop_requested())
+                QMetaObject::invokeMethod(
+                    this, [this, result = std::move(result)]() mutable { intakeFinished(std::move(result)); },
+                    Qt::QueuedConnection);
+            state.finished = true;
+        });
+    m_intake = std::move(worker);
+}
+
+void CPagornaDlg::intakeFinished(IntakeResult result)
+{
+    m_progress->hide();
+    m_cancel->hide();
+    m_progressText->clear();
+    if (result.diskFull) {
+        warn(tr("The free disk space is insufficient. \n'Home Page Creation' is aborted."));
+        done(QDialog::Rejected);
+        return;
+    }
+    m_album.pictures = std::move(result.pictures);
+    BuildPageKinds(m_album);
+    // The kinds' switches as the user left them; a kind without a name stays off.
+    for (int k = 0; k < kGroupSlots; ++k) {
+        PageGroup& group = m_album.groups[size_t(k)];
+        group.bEnabled = !group.astrItems.isEmpty() && group.strName != QStringLiteral(" ") &&
+                         CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
+                                         QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
+    }
+    if (m_album.pictureCount() == 0) {
+        warn(tr("Could not read the image file. The file attempted to be read \n may not be used for 'Home Page "
+                "Creation' or may be damaged."));
+        done(QDialog::Rejected);
+        return;
+    }
+    if (result.failures > 0)
+        warn(tr("Could not read some images. The images that could not be read \n may be those which could not be "
+                "used \nfor 'Home Page Creation' or damaged."));
+    if (m_album.pictureCount() > 1000 && m_album.settings.nTemplateKind == kListTemplate)
+        for (int i = 0; i < m_templates->count(); ++i)
+            if (int(m_templates->GetAt(i).header[kWordKind]) == kGroupTemplate) {
+                m_templateBox->setCurrentIndex(i);
+                selectTemplate(i);
+                break;
+            }
+    enableCommands(true);
+    refreshPreview();
+    emit intakeEnded();
+}
+
+void CPagornaDlg::cancelIntake()
+{
+    m_intakeGate = 1;
+    const auto answer = ShowMessage(this,
+                                    tr("Do you wish to abort reading the image? If reading images is aborted, \nonly "
+                                       "those read can be used for 'Homepage Creation'."),
+                                    MessageCaption(), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
+    if (answer == QMessageBox::Yes) {
+        m_cancel->setEnabled(false);
+        m_intakeGate = 2;
+    } else {
+        m_intakeGate = 0;
+    }
+}
+
+void CPagornaDlg::FileOutput()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save folder"), ProposedOutputFolder(documents, m_title->text()),
+                                     tr("Folder") + QStringLiteral(" (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    switch (CheckOutputTarget(path, m_album)) {
+    case TargetCheck::TooLittleSpace:
+        warn(ErrorMessageText(E_DISK_FULL));
+        return;
+    case TargetCheck::PathTooLong:
+        warn(tr("The file name is too long. Unable to save the file. \nShorten the file name to be saved or save it in "
+                "a folder with a short name."));
+        return;
+    case TargetCheck::HoldsSources:
+        warn(tr("The folder holds pictures of the album, which the home page could write over. \nChoose another "
+                "folder."));
+        return;
+    case TargetCheck::NotEmpty:
+        if (ShowMessage(this,
+                        tr("The folder already holds other files. They are kept, and files of the home page "
+                           "with the same names are replaced. \nDo you wish to write the home page into it?"),
+                        MessageCaption(),
+                        {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
+            return;
+        break;
+    case TargetCheck::Usable:
+        break;
+    }
+    m_album.settings.strTargetDir = path;
+    bool writePictures = true;
+    // The site of a finished Preview moves into a new folder whole; a folder that exists is never replaced.
+    if (m_workOutputReady && !platform::IsNameTaken(path) &&
+        SUCCEEDED(platform::RenameWithoutReplacing(m_album.settings.strOutputWorkDir, path)))
+        writePictures = false;
+    m_workOutputReady = false;
+    startOutput(OutputMode::File, writePictures);
+}
+
+void CPagornaDlg::PreviewInBrowser()
+{
+    const QString index = m_album.settings.strOutputWorkDir + QStringLiteral("index.html");
+    if (m_workOutputReady) {
+        m_openSite(QUrl::fromLocalFile(index));
+        return;
+    }
+    uint64_t free = 0;
+    if (DiskSpaceKB(m_work.path(), nullptr, &free) && free < 100000) {
+        warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of the "
+                "drive that holds the temporary folder, then try again."));
+        return;
+    }
+    startOutput(OutputMode::Preview, true);
+}
+
+bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures)
+{
+    enableCommands(false);
+    m_output.reset();
+    m_progressWindow = std::make_unique<CHtmlOutputDlg>(this);
+    m_progressWindow->SetText(tr("Creating HTML file..."));
+    m_progressWindow->Create();
+    connect(m_progressWindow.get(), &CHtmlOutputDlg::percentChanged, this,
+            [this](int percent) { setWindowTitle(tr("%1%Outputting HTML").arg(percent)); });
+    auto worker = std::make_unique<Worker>();
+    WorkerState& state = worker->state;
+    RunObserver* observer = &m_progressWindow->observer();
+    worker->thread = std::jthread([this, &state, observer, mode, writePictures, album = m_album](std::stop_token) {
+        const RunResult result = CPageGenerator(album, observer).Generate(mode, writePictures);
+        QMetaObject::invokeMethod(
+            this, [this, mode, result] { outputFinished(mode, result); }, Qt::QueuedConnection);
+        state.finished = true;
+    });
+    m_output = std::move(worker);
+    return true;
+}
+
+void CPagornaDlg::outputFinished(OutputMode mode, RunResult result)
+{
+    setWindowTitle(MessageCaption());
+    m_progressWindow.reset();
+    enableCommands(true);
+    if (result != RunResult::Complete)
+        return;
+    if (mode == OutputMode::Preview) {
+        m_workOutputReady = true;
+        m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));
+    } else if (mode == OutputMode::File) {
+        m_openSite(QUrl::fromLocalFile(m_album.settings.strTargetDir + QStringLiteral("/index.html")));
+    }
+    emit outputEnded(result);
+}
+
+void CPagornaDlg::warn(const QString& text, bool modal)
+{
+    if (modal) {
+        ShowMessage(this, text, MessageCaption(), {QMessageBox::Warning, QMessageBox::Ok});
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, MessageCaption(), text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+void CPagornaDlg::finishWorkers()
+{
+    m_intakeGate = 2;
+    m_output.reset();
+    m_previewRun.reset();
+    m_intake.reset();
+    m_progressWindow.reset();
+}
+
+void CPagornaDlg::showHelp()
+{
+    const QString manual =
+        CMTLGetExeDir() + QStringLiteral("/Manual/") +
+        CMGetProfileString(QStringLiteral("Common"), QStringLiteral("Manual"), QStringLiteral("manual.pdf"));
+    QString reader;
+    if (!CMTLIsInstalledAcrobatReader(&reader) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        warn(tr("No PDF viewer has been installed. Help cannot be displayed."));
+}
+
+bool CPagornaDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool inPreview = widget && (widget == m_preview || m_preview->isAncestorOf(widget));
+    if (!inPreview || !isActiveWindow())
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu)
+        return true;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Backspace) {
+        // In the preview, BackSpace goes back a page.
+        if (m_preview->history()->canGoBack())
+            m_preview->back();
+        return true;
+    }
+    if (key->key() == Qt::Key_F5) {
+        m_preview->reload();
+        return true;
+    }
+    if ((key->modifiers() & Qt::ControlModifier) && (key->key() == Qt::Key_P || key->key() == Qt::Key_N))
+        return true; // the preview neither prints nor opens windows
+    return QDialog::eventFilter(watched, event);
+}
+
+void CPagornaDlg::reject()
+{
+    if (CMGetProfileInt(kMain, QStringLiteral("EndMessage"), 1) == 1 && !m_album.settings.strTemplateName.isEmpty() &&
+        ShowMessage(this, tr("Do you wish to exit homepage creation?"), MessageCaption(),
+                    {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
+        return;
+    QDialog::reject();
+}
+
+void CPagornaDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    reject();
+}
+
+} // namespace pagorna
