@@ -503,10 +503,20 @@ TEST(ToolBar, OrganizeOpensThePlugInOnTheSelectionAndRefreshes)
     UseProgramFolder({QStringLiteral("ByKeyword"), QStringLiteral("ByDate")});
     CMWriteProfileInt(QStringLiteral("SampleArrange"), QStringLiteral("ByDate.Priority"), 100);
     CMWriteProfileInt(QStringLiteral("SampleArrange"), QStringLiteral("ByKeyword.Priority"), 140);
+    CMWriteProfileString(QStringLiteral("SampleArrange"), QStringLiteral("ByDate.Icon"), QStringLiteral("#ff0000"));
+    CMWriteProfileString(QStringLiteral("SampleArrange"), QStringLiteral("ByKeyword.Icon"), QStringLiteral("#0000ff"));
     Bar bar;
     CToolPopupWnd* popup = bar.pane->popup(ToolBarPane::kOrganize);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->RowCount(), 2);
+
+    // Each row shows its own plug-in's icon, in the plug-ins' order.
+    const QImage face = popup->grab().toImage();
+    for (const auto& [row, colour] : {std::pair{0, QColor(Qt::red)}, std::pair{1, QColor(Qt::blue)}}) {
+        const QRect icon = popup->IconArea(row);
+        ASSERT_FALSE(icon.isEmpty());
+        EXPECT_EQ(face.pixelColor(icon.center()), colour) << row;
+    }
     const int second = ToolBarPane::kFirstOrganizeItem + 1;
 
     // A folder of titles alone is refused.

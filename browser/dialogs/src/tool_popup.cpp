@@ -5,12 +5,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ovidra {
 
 namespace {
 
 constexpr QColor kFaintText(127, 178, 198);
 constexpr int kFontPixels = 12;
+// An icon keeps this much of the row's height free above and below, and as much again before its text.
+constexpr int kIconMargin = 2;
 
 } // namespace
 
@@ -104,6 +108,46 @@ void CToolPopupWnd::SetCheckedItem(int commandId)
     update();
 }
 
+void CToolPopupWnd::SetItemIcon(int commandId, const QIcon& icon)
+{
+    if (Row* row = rowOf(commandId)) {
+        row->icon = icon;
+        update();
+    }
+}
+
+QRect CToolPopupWnd::iconArea(const Row& row, int top, int rowHeight) const
+{
+    if (row.icon.isNull())
+        return {};
+    const int side = std::max(0, rowHeight - 2 * kIconMargin);
+    const int left = (row.checkable ? m_checkIndent : 0) + 2 * kIconMargin;
+    return QRect(left, top + kIconMargin, side, side);
+}
+
+int CToolPopupWnd::textLeft(const Row& row, int rowHeight) const
+{
+    if (const QRect icon = iconArea(row, 0, rowHeight); !icon.isEmpty())
+        return icon.right() + 1 + kIconMargin;
+    return row.checkable ? m_checkIndent : 0;
+}
+
+QRect CToolPopupWnd::IconArea(int row) const
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return {};
+    return iconArea(m_rows[size_t(row)], row * m_rowSize.height(), m_rowSize.height());
+}
+
+int CToolPopupWnd::WidthNeeded(int rowHeight) const
+{
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (const Row& row : m_rows)
+        width = std::max(width, textLeft(row, rowHeight) + metrics.horizontalAdvance(row.text) + 6);
+    return width;
+}
+
 void CToolPopupWnd::SetItemEnabled(int commandId, bool enabled)
 {
     if (Row* row = rowOf(commandId)) {
@@ -184,13 +228,14 @@ void CToolPopupWnd::paintEvent(QPaintEvent*)
     painter.setFont(font());
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const Row& row = m_rows[size_t(i)];
-        if (row.text.isEmpty())
+        if (row.text.isEmpty() && row.icon.isNull())
             continue;
         const bool lit = row.look == kHot || row.look == kPressed;
         const QColor color = !row.enabled ? kFaintText : lit ? QColor(Qt::black) : m_textColor;
         QRect area(0, i * height, m_rowSize.width(), height);
-        if (row.checkable)
-            area.setLeft(m_checkIndent);
+        area.setLeft(textLeft(row, height));
+        if (const QRect icon = IconArea(i); !icon.isEmpty())
+            row.icon.paint(&painter, icon, Qt::AlignCenter, row.enabled ? QIcon::Normal : QIcon::Disabled);
         if (row.checked && row.enabled && row.checkable) {
             const int y = i * height + 9;
             painter.setPen(QPen(lit ? QColor(Qt::black) : m_checkColor, 2));

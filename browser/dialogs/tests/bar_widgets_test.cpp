@@ -99,6 +99,36 @@ TEST(ToolPopup, ReportsChoicesAndKeepsOneCheck)
     EXPECT_EQ(chosen.size(), 2);
 }
 
+TEST(ToolPopup, DrawsEachRowsIconBeforeItsText)
+{
+    QWidget owner;
+    CToolPopupWnd popup(&owner);
+    for (int id : {100, 101, 102})
+        popup.AddItem({}, {}, {}, {}, id);
+    popup.Create(QPoint(0, 0), QSize(118, 20), true, 0);
+    QPixmap square(32, 32);
+    square.fill(QColor(232, 145, 58));
+    popup.SetItemIcon(100, QIcon(square));
+    popup.SetItemIcon(102, QIcon(square));
+    popup.SetItemEnabled(102, false);
+    // A long text must not run over the icon.
+    for (int id : {100, 101, 102})
+        popup.SetItemText(id, QString(40, QChar(0x2588)), false);
+
+    const QImage face = popup.grab().toImage();
+    const QRect icon = popup.IconArea(0);
+    ASSERT_FALSE(icon.isEmpty());
+    EXPECT_LE(icon.height(), 20);
+    EXPECT_EQ(icon.top(), popup.IconArea(2).top() - 40);
+    for (QPoint corner : {icon.topLeft(), icon.bottomRight(), icon.center()})
+        EXPECT_EQ(face.pixelColor(corner), QColor(232, 145, 58)) << corner.x() << "," << corner.y();
+    EXPECT_TRUE(popup.IconArea(1).isEmpty());
+    // The row without an icon starts its text where the icon would be.
+    EXPECT_EQ(face.pixelColor(icon.center() + QPoint(0, 20)), QColor(45, 124, 156));
+    // A disabled row's icon is drawn faint.
+    EXPECT_NE(face.pixelColor(popup.IconArea(2).center()), QColor(232, 145, 58));
+}
+
 TEST(ExportButton, ClicksOnlyWhereReleasedAndFollowsItsPane)
 {
     QWidget pane;

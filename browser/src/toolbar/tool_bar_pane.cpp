@@ -139,9 +139,10 @@ ToolBarPane::ToolBarPane(ProcessManager& processes, FolderPane& folders, QWidget
     if (!m_organizeEntries.empty()) {
         AddButton(kOrganize, tr("Organize"), tr("Categorize files using various methods."), art.arg("organize"), 2);
         std::vector<std::pair<uint32_t, QString>> entries;
+        std::vector<QIcon> icons(m_organizeEntries.size());
         for (size_t i = 0; i < m_organizeEntries.size(); ++i)
-            entries.emplace_back(kFirstOrganizeItem + i, m_arrange->GetTitle(m_organizeEntries[i], 0));
-        AddPopup(kOrganize, entries);
+            entries.emplace_back(kFirstOrganizeItem + i, m_arrange->GetTitle(m_organizeEntries[i], 0, &icons[i]));
+        AddPopup(kOrganize, entries, icons);
     }
     AddButton(kFileOp, tr("FileOp"), tr("Process image file"), art.arg("file-tools"), 2);
     AddPopup(kFileOp, {{kResize, tr("Resize")},
@@ -224,12 +225,16 @@ void ToolBarPane::AddList(uint32_t id, const QString& caption, const std::vector
     m_items.push_back(std::move(item));
 }
 
-void ToolBarPane::AddPopup(uint32_t id, const std::vector<std::pair<uint32_t, QString>>& entries)
+void ToolBarPane::AddPopup(uint32_t id, const std::vector<std::pair<uint32_t, QString>>& entries,
+                           const std::vector<QIcon>& icons)
 {
     auto* popup = new CToolPopupWnd(this);
-    for (const auto& [entry, text] : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& [entry, text] = entries[i];
         popup->AddItem({}, {}, {}, {}, int(entry));
         popup->SetItemText(int(entry), text, false);
+        if (i < icons.size())
+            popup->SetItemIcon(int(entry), icons[i]);
     }
     popup->SetTextColor(kPopupColour);
     popup->SetLineColor(kPopupColour);
@@ -303,8 +308,12 @@ void ToolBarPane::PlacePopups()
     for (const auto& item : m_items) {
         const QRect place = item->control->geometry();
         const QPoint at(place.left() - (kPopupWidth - place.width()) / 2, place.bottom() + 1);
-        if (item->popup)
-            item->popup->Create(at, QSize(kPopupWidth, kPopupRowHeight), true, int(item->id));
+        if (item->popup) {
+            // A list widens for a longer text, keeping its centre under the button.
+            const int width = std::max(kPopupWidth, item->popup->WidthNeeded(kPopupRowHeight));
+            const QPoint centred(place.left() - (width - place.width()) / 2, place.bottom() + 1);
+            item->popup->Create(centred, QSize(width, kPopupRowHeight), true, int(item->id));
+        }
         if (item->id == kLauncher)
             m_launcher->Create(at, QSize(kPopupWidth, kPopupRowHeight), true);
     }

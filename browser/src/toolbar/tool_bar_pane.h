@@ -6,6 +6,7 @@
 
 #include <cmlibex/support.h>
 
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -114,7 +115,9 @@ private:
     int64_t OnMessage(const platform::Message& message);
     void AddButton(uint32_t id, const QString& caption, const QString& toolTip, const QString& art, int group);
     void AddList(uint32_t id, const QString& caption, const std::vector<std::pair<QString, int>>& entries, int group);
-    void AddPopup(uint32_t id, const std::vector<std::pair<uint32_t, QString>>& entries);
+    /// `icons`, where given, go row by row with `entries`.
+    void AddPopup(uint32_t id, const std::vector<std::pair<uint32_t, QString>>& entries,
+                  const std::vector<QIcon>& icons = {});
     QFont CaptionFont(int mode) const;
     void ComputeLayout();
     void PlacePopups();

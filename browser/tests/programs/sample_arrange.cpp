@@ -1,12 +1,14 @@
 // An arrange plug-in for the tool bar's tests. Its copies under other names are further plug-ins; each reads its
 // priority and result from "SampleArrange"/"<its name>.<what>" and writes the scope it was opened with to
-// "SampleArrange\Calls".
+// "SampleArrange\Calls". Its icon is a square in the colour "<its name>.Icon", or none.
 
 #include <cmlib/profile.h>
 #include <interfaces/arrange_plugin.h>
 #include <platform/module.h>
 
+#include <QColor>
 #include <QFileInfo>
+#include <QPixmap>
 
 namespace {
 
@@ -26,9 +28,14 @@ HRESULT GetPriority(int32_t* priority)
     return S_OK;
 }
 
-HRESULT GetTitle(int32_t, QString* title, QIcon*)
+HRESULT GetTitle(int32_t, QString* title, QIcon* icon)
 {
     *title = Name();
+    if (const QColor colour(CMGetProfileString(kSection, Name() + QStringLiteral(".Icon"))); icon && colour.isValid()) {
+        QPixmap square(32, 32);
+        square.fill(colour);
+        *icon = QIcon(square);
+    }
     return S_OK;
 }
 

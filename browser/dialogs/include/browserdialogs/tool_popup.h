@@ -4,6 +4,7 @@
 // show the pressed row, may keep a check mark, and report the chosen row to their owner. It closes when the user
 // clicks elsewhere. For the user-interface thread.
 
+#include <QIcon>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,8 @@ public:
     void SetItemText(int commandId, const QString& text, bool checkable);
     /// Checks that row alone.
     void SetCheckedItem(int commandId);
+    /// An icon drawn at the left of a row, before its text. A row without one keeps its text where it was.
+    void SetItemIcon(int commandId, const QIcon& icon);
     void SetItemEnabled(int commandId, bool enabled);
     void SetAlignment(int alignment) { m_alignment = alignment; }
     void SetTextColor(const QColor& color) { m_textColor = color; }
@@ -45,6 +48,10 @@ public:
     /// Which picture a row shows: 0 normal, 1 pressed, 2 under the pointer.
     int RowLook(int row) const { return m_rows[size_t(row)].look; }
     int RowCount() const { return int(m_rows.size()); }
+    /// The narrowest row width at which no row's text is cut, for rows of `rowHeight`.
+    int WidthNeeded(int rowHeight) const;
+    /// Where a row's icon is drawn, in the list's coordinates; empty for a row without one.
+    QRect IconArea(int row) const;
     QSize RowSize() const { return m_rowSize; }
 
 signals:
@@ -69,6 +76,7 @@ private:
         bool enabled = true;
         bool checked = false;
         QImage pictures[4];
+        QIcon icon;
         int look = kNormal;
     };
 
@@ -76,6 +84,8 @@ private:
     Row* rowOf(int commandId);
     void setLooks(int row, Look look);
     QImage pictureOf(const Row& row) const;
+    QRect iconArea(const Row& row, int top, int rowHeight) const;
+    int textLeft(const Row& row, int rowHeight) const;
 
     QWidget* m_owner;
     std::vector<Row> m_rows;
