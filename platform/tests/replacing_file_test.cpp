@@ -142,9 +142,11 @@ TEST(ReplacingFileTest, OnlyTheMarkedWorkFilesOfEndedWritersAreRemoved)
     };
     for (const Case& c : cases) {
         const QByteArray path = QFile::encodeName(support::WriteFile(c.name, "partial"));
-        if (!c.mark.isEmpty() &&
-            ::setxattr(path.constData(), "user.pictavo.work", c.mark.constData(), size_t(c.mark.size()), 0) != 0)
-            GTEST_SKIP() << "this volume keeps no extended attributes";
+        if (!c.mark.isEmpty()) {
+            ASSERT_EQ(::setxattr(path.constData(), "user.pictavo.work", c.mark.constData(), size_t(c.mark.size()), 0),
+                      0)
+                << "the test folder's volume must keep extended attributes";
+        }
     }
     int expected = 0;
     for (const Case& c : cases)
@@ -170,8 +172,7 @@ TEST(ReplacingFileTest, ANamedWorkFileStaysMarkedWhenItsWriterReplacesIt)
         const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), "user.pictavo.work", mark, sizeof mark);
         return size > 0 ? QByteArray(mark, size) : QByteArray();
     };
-    if (markOf(work).isEmpty())
-        GTEST_SKIP() << "this volume keeps no extended attributes";
+    ASSERT_FALSE(markOf(work).isEmpty()) << "the test folder's volume must keep extended attributes";
     EXPECT_TRUE(markOf(work).endsWith(' ' + QFile::encodeName(QFileInfo(work).fileName())));
     EXPECT_EQ(out.commit(), S_OK);
     EXPECT_EQ(support::ReadFile(target), QByteArray("by path"));

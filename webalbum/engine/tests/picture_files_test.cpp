@@ -15,6 +15,9 @@
 
 #include <sys/mount.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace pagorna;
 using namespace pagorna::test;
 
@@ -140,8 +143,9 @@ TEST(PictureFiles, DamagedTemplatesFailWithTheirMessage)
 TEST(PictureFiles, AFullDiskFailsTheRunWithItsMessage)
 {
     const QString disk = support::MakeFolder("disk");
-    if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=96k") != 0)
-        GTEST_SKIP() << "a small tmpfs needs the right to mount";
+    // The tests run as root, as the checking machines do, so that a small file system can be mounted.
+    ASSERT_EQ(mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=96k"), 0)
+        << "a small tmpfs could not be mounted: " << strerror(errno);
     const QStringList pictures = MakePictures("photos", 12, {640, 480});
     Album album = MakeAlbum(ShippedTemplate("pvlist001"), pictures, disk + "/site");
     album.settings.nImageSize = 5;
