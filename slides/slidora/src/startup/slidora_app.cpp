@@ -48,7 +48,8 @@ int RunSlidora(int argc, char** argv)
     CMainFrame frame(session);
     frame.view().startConversation();
     if (const std::optional<platform::Placement> placement = platform::StartPlacement()) {
-        frame.setGeometry(placement->frame.toQRect());
+        // The window keeps its own size; only the place comes from the starter.
+        frame.move(placement->frame.toQRect().topLeft());
         frame.raise();
     }
     frame.show();
