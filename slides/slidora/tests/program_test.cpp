@@ -178,10 +178,11 @@ struct Strip
     ::testing::AssertionResult Shows(const QString& letters) const
     {
         QString seen;
-        if (support::WaitFor([&] { return (seen = Visible(int(letters.size()))) == letters; }, std::chrono::seconds(10)))
+        if (support::WaitFor([&] { return (seen = Visible(int(letters.size()))) == letters; },
+                             std::chrono::seconds(10)))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the strip shows " << seen.toStdString() << ", not "
-                                             << letters.toStdString();
+        return ::testing::AssertionFailure()
+               << "the strip shows " << seen.toStdString() << ", not " << letters.toStdString();
     }
 
     /// Opens sub-menu `index` of the menu panel and presses the item's key.
