@@ -48,8 +48,8 @@ int RunSlidora(int argc, char** argv)
     CMainFrame frame(session);
     frame.view().startConversation();
     if (const std::optional<platform::Placement> placement = platform::StartPlacement()) {
-        // The window keeps its own size; only the place comes from the starter.
-        frame.move(placement->frame.toQRect().topLeft());
+        // The browser lays the window out as a strip below its own.
+        frame.setGeometry(placement->frame.toQRect());
         frame.raise();
     }
     frame.show();
