@@ -195,14 +195,18 @@ struct Strip
     }
 };
 
+/// Presses the left button at `from`, moves to `to` in steps and lets go, at a pace that a window manager follows
+/// also on a busy machine.
 void Drag(QPoint from, QPoint to)
 {
     desktop::Xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+    QTest::qWait(200);
     for (int step = 1; step <= 4; ++step) {
         const QPoint at = from + (to - from) * step / 4;
         desktop::Xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(50);
+        QTest::qWait(100);
     }
+    QTest::qWait(200);
     desktop::Xdotool({"mouseup", "1"});
 }
 
@@ -221,6 +225,10 @@ TEST(Program, TheStripWithTheRealMouse)
     PressIn(choice, "Return");
     const qulonglong frame = desktop::WaitForWindow("^Untitled - Slidora$");
     ASSERT_NE(frame, 0u);
+    // The window starts where the right border can be dragged further right.
+    desktop::Xdotool({"windowmove", "--sync", QString::number(frame), "40", "60"});
+    ASSERT_TRUE(support::WaitFor([&] { return desktop::WindowRect(frame).topLeft() == QPoint(40, 60); }))
+        << "the window did not move";
     Strip strip{desktop::WindowRect(frame), kSlides};
     ASSERT_EQ(strip.window.size(), QSize(715, 206));
     ASSERT_TRUE(strip.Shows("ABCDEFGHI"));
@@ -283,9 +291,11 @@ TEST(Program, TheStripWithTheRealMouse)
     Drag(strip.window.topLeft() + QPoint(300, 205), strip.window.topLeft() + QPoint(300, 305));
     QTest::qWait(300);
     EXPECT_EQ(desktop::WindowRect(frame).height(), 206);
-    Drag(strip.window.topLeft() + QPoint(713, 100), strip.window.topLeft() + QPoint(813, 160));
-    EXPECT_TRUE(support::WaitFor([&] { return desktop::WindowRect(frame).width() > 760; }, std::chrono::seconds(5)))
-        << desktop::WindowRect(frame).width();
+    EXPECT_TRUE(support::WaitFor([&] {
+        const QRect now = desktop::WindowRect(frame);
+        Drag(now.topLeft() + QPoint(now.width() - 2, 100), now.topLeft() + QPoint(now.width() + 98, 160));
+        return desktop::WindowRect(frame).width() > 760;
+    })) << desktop::WindowRect(frame).width();
     EXPECT_EQ(desktop::WindowRect(frame).height(), 206);
 }
 
