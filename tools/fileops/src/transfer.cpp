@@ -185,7 +185,8 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
     const int descriptor = out.file().handle();
-    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop); copied.outcome != Outcome::Done)
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop);
+        copied.outcome != Outcome::Done)
         return copied;
     if (const TransferResult kept = KeepModeAndTimes(descriptor, facts); kept.outcome != Outcome::Done)
         return kept;
@@ -309,7 +310,8 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
     const int descriptor = out.file().handle();
-    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop); copied.outcome != Outcome::Done)
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop);
+        copied.outcome != Outcome::Done)
         return copied;
     const timespec times[2] = {facts.st_atim, facts.st_mtim};
     if (::futimens(descriptor, times) != 0 && !VolumeCannotKeep(errno))
