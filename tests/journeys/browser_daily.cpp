@@ -363,6 +363,10 @@ TEST(BrowserDaily, AfterADropAndAfterAcquireTheViewShowsTheDestinationAndARestar
     const qulonglong dialog = support::desktop::WaitForWindow(QStringLiteral("^Acquire from Memory Card$"));
     ASSERT_NE(dialog, 0u);
     support::desktop::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(dialog)});
+    // The copies get a keyword, typed into its box.
+    support::desktop::Click(support::desktop::WindowRect(dialog).topLeft() + QPoint(190, 188));
+    support::desktop::TypeText(QStringLiteral("sea"));
+    support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("journey-acquire"));
     support::desktop::PressKeys(QStringLiteral("Return"));
     const qulonglong finish = support::desktop::WaitForWindow(QStringLiteral("^Finish$"));
     ASSERT_NE(finish, 0u);
@@ -380,9 +384,13 @@ TEST(BrowserDaily, AfterADropAndAfterAcquireTheViewShowsTheDestinationAndARestar
     ASSERT_TRUE(support::WaitFor([&] { return (title = CurrentSectionTitle(browser)) > tripRow.bottom() + 100; }))
         << "the category section does not open";
     QTest::qWait(int(random.bounded(100, 600)));
-    support::desktop::Click({browser.client.left() + 45, title + tripRow.height()});
-    ASSERT_TRUE(support::WaitFor([&] { return Shows(browser, card, rest); }, 10s))
-        << "the category's date does not show the copies";
+    // Below the dates come the keywords: the expander, then the keyword.
+    support::desktop::Click({browser.client.left() + 10, title + 2 * tripRow.height()});
+    QTest::qWait(int(random.bounded(300, 800)));
+    support::desktop::Click({browser.client.left() + 60, title + 3 * tripRow.height()});
+    const bool filed = support::WaitFor([&] { return Shows(browser, card, rest); }, 10s);
+    support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("journey-category"));
+    ASSERT_TRUE(filed) << "the keyword does not show the copies";
     QTest::qWait(int(random.bounded(100, 600)));
     support::desktop::Click(tripRow.center());
     ASSERT_TRUE(support::WaitFor([&] { return Shows(browser, trip, card); }, 10s)) << "the trip after the category";
@@ -390,9 +398,11 @@ TEST(BrowserDaily, AfterADropAndAfterAcquireTheViewShowsTheDestinationAndARestar
 
     // The restart shows the folder last clicked, highlighted, and not the category.
     ASSERT_NO_FATAL_FAILURE(browser.Start());
-    const bool again = support::WaitFor([&] { return Shows(browser, trip, card); }, 10s);
+    // The category tree reopens its keyword on its own a moment later, which must not take the view.
+    const bool again = support::WaitFor([&] { return Shows(browser, trip, card); }, 10s) &&
+                       !support::WaitFor([&] { return !Shows(browser, trip, card); }, 3s);
     support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("journey-restarted"));
-    EXPECT_TRUE(again) << "the restart does not show the trip's folder";
+    EXPECT_TRUE(again) << "the restart does not show the trip's folder, or not for long";
     EXPECT_EQ(SelectedRow(browser).top(), tripRow.top()) << "the restart does not highlight the trip's folder";
     browser.Quit();
 }
