@@ -64,9 +64,10 @@ bool Validation::Check(QLineEdit* edit, int minimum, int maximum, int* value)
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), RangeMessage(minimum, maximum),
                     QMessageBox::Ok, edit->window());
     box.exec();
-    g_showing = false;
+    // The edit that the focus leaves now does not check itself: that would report this edit again.
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+    g_showing = false;
     return false;
 }
 

@@ -102,10 +102,72 @@
     </message>
 </context>
 <context>
+    <name>CDlgDrawProp</name>
+    <message>
+        <source>Drawing Property</source>
+        <translation>Zeichnungseigenschaften</translation>
+    </message>
+    <message>
+        <source>Line &amp;width:</source>
+        <translation>&amp;Linienbreite:</translation>
+    </message>
+    <message>
+        <source>Brush shape:</source>
+        <translation>Pinselform:</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>&amp;Rund</translation>
+    </message>
+    <message>
+        <source>S&amp;quare</source>
+        <translation>&amp;Eckig</translation>
+    </message>
+    <message>
+        <source>&amp;Edge style:</source>
+        <translation>&amp;Kante:</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Line color:</source>
+        <translation>Linienfarbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Deckkraft:</translation>
+    </message>
+    <message>
+        <source>Fill color:</source>
+        <translation>Füllfarbe:</translation>
+    </message>
+    <message>
+        <source>O&amp;pacity:</source>
+        <translation>De&amp;ckkraft:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
     <name>CWndClrPalette</name>
     <message>
         <source>Custom Colors...</source>
         <translation>Eigene Farben...</translation>
+    </message>
+</context>
+<context>
+    <name>CWndTxt2DPrvw</name>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
     </message>
 </context>
 <context>

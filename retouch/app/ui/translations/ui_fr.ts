@@ -102,10 +102,72 @@
     </message>
 </context>
 <context>
+    <name>CDlgDrawProp</name>
+    <message>
+        <source>Drawing Property</source>
+        <translation>Propriétés du dessin</translation>
+    </message>
+    <message>
+        <source>Line &amp;width:</source>
+        <translation>&amp;Largeur du trait :</translation>
+    </message>
+    <message>
+        <source>Brush shape:</source>
+        <translation>Forme du pinceau :</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>&amp;Ronde</translation>
+    </message>
+    <message>
+        <source>S&amp;quare</source>
+        <translation>&amp;Carrée</translation>
+    </message>
+    <message>
+        <source>&amp;Edge style:</source>
+        <translation>&amp;Bord :</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Line color:</source>
+        <translation>Couleur du trait :</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Opacité :</translation>
+    </message>
+    <message>
+        <source>Fill color:</source>
+        <translation>Couleur de remplissage :</translation>
+    </message>
+    <message>
+        <source>O&amp;pacity:</source>
+        <translation>O&amp;pacité :</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
     <name>CWndClrPalette</name>
     <message>
         <source>Custom Colors...</source>
         <translation>Autres couleurs...</translation>
+    </message>
+</context>
+<context>
+    <name>CWndTxt2DPrvw</name>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
     </message>
 </context>
 <context>

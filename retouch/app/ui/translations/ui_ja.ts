@@ -102,10 +102,72 @@
     </message>
 </context>
 <context>
+    <name>CDlgDrawProp</name>
+    <message>
+        <source>Drawing Property</source>
+        <translation>描画のプロパティ</translation>
+    </message>
+    <message>
+        <source>Line &amp;width:</source>
+        <translation>線の幅(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Brush shape:</source>
+        <translation>ブラシの形:</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>丸(&amp;R)</translation>
+    </message>
+    <message>
+        <source>S&amp;quare</source>
+        <translation>四角(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edge style:</source>
+        <translation>ふちの具合(&amp;E):</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>くっきり</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Line color:</source>
+        <translation>線の色:</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>不透明度(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Fill color:</source>
+        <translation>塗りの色:</translation>
+    </message>
+    <message>
+        <source>O&amp;pacity:</source>
+        <translation>不透明度(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
     <name>CWndClrPalette</name>
     <message>
         <source>Custom Colors...</source>
         <translation>カスタム色...</translation>
+    </message>
+</context>
+<context>
+    <name>CWndTxt2DPrvw</name>
+    <message>
+        <source>Sample</source>
+        <translation>サンプル</translation>
     </message>
 </context>
 <context>
