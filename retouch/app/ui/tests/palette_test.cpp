@@ -2,6 +2,7 @@
 
 #include <retouchui/colour_palette.h>
 
+#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 
@@ -212,4 +213,33 @@ TEST(Palette, LabelFitsInEveryLanguage)
         const QString label = CWndClrPalette::tr("Custom Colors...");
         EXPECT_LE(palette.fontMetrics().horizontalAdvance(label), palette.LabelRect().width()) << code;
     }
+}
+
+TEST(Palette, TheSystemColourDialogAnswersForCustomColors)
+{
+    CWndClrPalette::SetColourDialog(nullptr);
+    PaletteWindow w;
+    uitest::Show(w.window, "Colour buttons");
+    CWndClrPalette* palette = CWndClrPalette::Shared();
+    uitest::Click(CentreOf(*w.first));
+    ASSERT_TRUE(support::WaitFor([&] { return palette->isVisible(); }));
+    QColor initial;
+    {
+        support::DialogScript script;
+        script.then(
+            [&](QWidget& dialog) {
+                auto* colours = qobject_cast<QColorDialog*>(&dialog);
+                ASSERT_NE(colours, nullptr);
+                initial = colours->currentColor();
+                uitest::Screen("palette-colour-dialog");
+                colours->setCurrentColor(QColor(70, 80, 90));
+                colours->accept();
+            },
+            "the colour dialog");
+        uitest::Click(palette->mapToGlobal(palette->LabelRect().toQRect().center()));
+        ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+    }
+    ASSERT_TRUE(support::WaitFor([&] { return w.first->m_clrColor == RGB(70, 80, 90); }));
+    EXPECT_EQ(initial, QColor(0, 0, 128));
+    EXPECT_FALSE(palette->isVisible());
 }
