@@ -32,18 +32,9 @@ constexpr int kMinWidth = 1;
 constexpr int kMaxWidth = 100;
 constexpr int kMaxSoftness = 10;
 constexpr int kMaxOpacity = 100;
-constexpr int kEditLength = 3;
 constexpr int kPreviewMargin = 8;
 constexpr uint8_t kPreviewGrey = 192;
 constexpr QSize kSwatchSize(40, 22);
-
-QLineEdit* SmallEdit(QLineEdit* edit)
-{
-    edit->setMaxLength(kEditLength);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    return edit;
-}
 
 } // namespace
 
@@ -81,7 +72,7 @@ void CDlgDrawProp::BuildControls()
     m_sldLinWid->setMinimumWidth(160);
     m_edtLinWid = new CNumEdit(this);
     m_edtLinWid->SetMode(CNumEdit::kDigits);
-    SmallEdit(m_edtLinWid);
+    Validation::ShortNumberEdit(m_edtLinWid);
     widthLabel->setBuddy(m_edtLinWid);
     m_spin = new QWidget(this);
     auto* spinLayout = new QVBoxLayout(m_spin);
@@ -136,8 +127,8 @@ void CDlgDrawProp::BuildControls()
     m_btnFill = new CBtnClrSwatch(this);
     m_btnLine->m_strText = QStringLiteral("L");
     m_btnFill->m_strText = QStringLiteral("F");
-    m_edtLinOpc = SmallEdit(new QLineEdit(this));
-    m_edtFilOpc = SmallEdit(new QLineEdit(this));
+    m_edtLinOpc = Validation::ShortNumberEdit(new QLineEdit(this));
+    m_edtFilOpc = Validation::ShortNumberEdit(new QLineEdit(this));
     const struct
     {
         QString colour;

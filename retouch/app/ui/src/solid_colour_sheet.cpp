@@ -24,7 +24,6 @@ using retouchui::Validation;
 
 namespace {
 
-constexpr int kEditLength = 3;
 constexpr int kTickInterval = 20;
 constexpr int kLineStep = 10;
 constexpr int kPageStep = 40;
@@ -38,10 +37,7 @@ constexpr int kWheelSize = 176;
 SolidColourPage::SolidColourPage(CDlgClrSolid* sheet, std::array<int, 3> maximum) : m_pSheet(sheet), m_maximum(maximum)
 {
     for (int i = 0; i < 3; ++i) {
-        auto* edit = new QLineEdit(this);
-        edit->setMaxLength(kEditLength);
-        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-        edit->setAlignment(Qt::AlignRight);
+        QLineEdit* edit = Validation::ShortNumberEdit(new QLineEdit(this));
         m_edits[i] = edit;
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setRange(0, maximum[i]);
@@ -112,8 +108,19 @@ bool SolidColourPage::OnKillActive()
 {
     if (!UpdateData())
         return false;
-    HandBack();
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    GetColor(r, g, b);
+    m_pSheet->SetColor(r, g, b);
     return true;
+}
+
+void SolidColourPage::TakeSheetColour(double& red, double& green, double& blue)
+{
+    m_pSheet->GetColor(red, green, blue);
+    SetColor(red, green, blue);
+    ShowValues();
 }
 
 void SolidColourPage::OnSliderMoved(int channel, int position)
@@ -191,24 +198,13 @@ void CDlgClrSolidRGB::OnSetActive()
     double r = 0;
     double g = 0;
     double b = 0;
-    m_pSheet->GetColor(r, g, b);
-    SetColor(r, g, b);
-    ShowValues();
+    TakeSheetColour(r, g, b);
     OnValuesChanged();
 }
 
 void CDlgClrSolidRGB::OnValuesChanged()
 {
     m_swatch->SetSolid(RGB(Values()[0], Values()[1], Values()[2]));
-}
-
-void CDlgClrSolidRGB::HandBack()
-{
-    double r = 0;
-    double g = 0;
-    double b = 0;
-    GetColor(r, g, b);
-    m_pSheet->SetColor(r, g, b);
 }
 
 // ---- the HSV page
@@ -251,9 +247,7 @@ void CDlgClrSolidHSV::OnSetActive()
     double r = 0;
     double g = 0;
     double b = 0;
-    m_pSheet->GetColor(r, g, b);
-    SetColor(r, g, b);
-    ShowValues();
+    TakeSheetColour(r, g, b);
     m_swatch->SetSolid(RGB(retouchui::RoundComponent(r), retouchui::RoundComponent(g), retouchui::RoundComponent(b)));
     m_panel->SetHSV(Values()[0], Values()[1], Values()[2]);
     m_panel->update();
@@ -285,15 +279,6 @@ void CDlgClrSolidHSV::OnPanelPicked()
     Values()[1] = saturation;
     ShowSwatch();
     ShowValues();
-}
-
-void CDlgClrSolidHSV::HandBack()
-{
-    double r = 0;
-    double g = 0;
-    double b = 0;
-    GetColor(r, g, b);
-    m_pSheet->SetColor(r, g, b);
 }
 
 bool CDlgClrSolidHSV::eventFilter(QObject* watched, QEvent* event)

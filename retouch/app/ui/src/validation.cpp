@@ -83,6 +83,15 @@ void Validation::WhenLeft(QLineEdit* edit, std::function<void(QWidget* to)> left
     new LeaveWatcher(edit, std::move(left));
 }
 
+QLineEdit* Validation::ShortNumberEdit(QLineEdit* edit)
+{
+    constexpr int kLength = 3;
+    edit->setMaxLength(kLength);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    return edit;
+}
+
 bool Validation::EditHasFocus(const QWidget* window)
 {
     const QWidget* focus = QApplication::focusWidget();

@@ -31,6 +31,8 @@ public:
     /// Calls `left` with the widget that took the focus (null for none) whenever the edit loses the focus, after
     /// the focus change is complete.
     static void WhenLeft(QLineEdit* edit, std::function<void(QWidget* to)> left);
+    /// Makes `edit` a short number edit: at most three characters, right-aligned, as wide as they need.
+    static QLineEdit* ShortNumberEdit(QLineEdit* edit);
     /// Whether a line edit of `window` has the focus.
     static bool EditHasFocus(const QWidget* window);
 };

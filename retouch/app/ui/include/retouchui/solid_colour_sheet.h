@@ -29,6 +29,8 @@ public:
     bool UpdateData();
     /// The page becomes current: it takes the sheet's colour.
     virtual void OnSetActive() = 0;
+    virtual void SetColor(double red, double green, double blue) = 0;
+    virtual void GetColor(double& red, double& green, double& blue) = 0;
     /// The page is left: false when its values do not validate; otherwise the colour goes to the sheet.
     bool OnKillActive();
 
@@ -44,7 +46,8 @@ protected:
     virtual std::array<int, 3>& Values() = 0;
     /// The channels changed by the user; the swatch (and wheel) follow.
     virtual void OnValuesChanged() = 0;
-    virtual void HandBack() = 0;
+    /// Takes the sheet's colour and shows it in the edits and sliders; the colour comes back in r, g, b.
+    void TakeSheetColour(double& red, double& green, double& blue);
     /// Puts the integers into the edits and sliders.
     void ShowValues();
 
@@ -70,14 +73,13 @@ public:
     explicit CDlgClrSolidRGB(CDlgClrSolid* sheet);
     ~CDlgClrSolidRGB() override;
 
-    void SetColor(double red, double green, double blue);
-    void GetColor(double& red, double& green, double& blue);
+    void SetColor(double red, double green, double blue) override;
+    void GetColor(double& red, double& green, double& blue) override;
     void OnSetActive() override;
 
 protected:
     std::array<int, 3>& Values() override;
     void OnValuesChanged() override;
-    void HandBack() override;
 
 private:
     struct Model;
@@ -92,8 +94,8 @@ public:
     explicit CDlgClrSolidHSV(CDlgClrSolid* sheet);
     ~CDlgClrSolidHSV() override;
 
-    void SetColor(double red, double green, double blue);
-    void GetColor(double& red, double& green, double& blue);
+    void SetColor(double red, double green, double blue) override;
+    void GetColor(double& red, double& green, double& blue) override;
     void OnSetActive() override;
 
     CWndClrPanelHSV* Panel() const { return m_panel; }
@@ -101,7 +103,6 @@ public:
 protected:
     std::array<int, 3>& Values() override;
     void OnValuesChanged() override;
-    void HandBack() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
