@@ -385,7 +385,9 @@ void CDlgClrSolid::showEvent(QShowEvent* event)
 
 bool CDlgClrSolid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_tabs->tabBar() && event->type() == QEvent::MouseButtonPress) {
+    // A quick second click on a tab arrives as a double click; it is a press all the same.
+    if (watched == m_tabs->tabBar() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         const int index = m_tabs->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (index >= 0 && index != m_active)
             SwitchTo(index);

@@ -256,3 +256,39 @@ TEST(ColourSheet, LooksRightInEveryLanguage)
         }
     }
 }
+
+TEST(ColourSheet, BothPagesAgreeForThePrimariesAndGrey)
+{
+    struct Case
+    {
+        int r, g, b;
+        QString hue, saturation, value;
+    } cases[] = {{255, 0, 0, "0", "255", "255"},
+                 {0, 255, 0, "120", "255", "255"},
+                 {0, 0, 255, "240", "255", "255"},
+                 {128, 128, 128, "0", "0", "128"}};
+    for (const Case& c : cases) {
+        CDlgClrSolid sheet(c.r, c.g, c.b, CDlgClrSolid::DefaultCaption());
+        uitest::Show(sheet, sheet.windowTitle());
+        const QString rgb[] = {QString::number(c.r), QString::number(c.g), QString::number(c.b)};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(sheet.RgbPage()->Edit(i)->text(), rgb[i]);
+            EXPECT_EQ(sheet.RgbPage()->Slider(i)->value(), rgb[i].toInt());
+        }
+        EXPECT_EQ(SwatchShows(*sheet.RgbPage()->Swatch()), qRgb(c.r, c.g, c.b));
+
+        uitest::Click(TabCentre(sheet, CDlgClrSolid::PageHsv));
+        ASSERT_TRUE(support::WaitFor([&] { return sheet.ActivePage() == CDlgClrSolid::PageHsv; }))
+            << c.r << "," << c.g << "," << c.b;
+        CDlgClrSolidHSV* page = sheet.HsvPage();
+        EXPECT_EQ(page->Edit(0)->text(), c.hue) << c.r << "," << c.g << "," << c.b;
+        EXPECT_EQ(page->Edit(1)->text(), c.saturation);
+        EXPECT_EQ(page->Edit(2)->text(), c.value);
+        EXPECT_EQ(page->Slider(0)->value(), c.hue.toInt());
+        EXPECT_EQ(SwatchShows(*page->Swatch()), qRgb(c.r, c.g, c.b));
+        // The marker sits where the wheel shows that colour, and is filled with it.
+        const QImage wheel = page->Panel()->grab().toImage();
+        EXPECT_TRUE(support::IsNear(wheel.pixelColor(page->Panel()->MarkerCentre()), QColor(c.r, c.g, c.b), 4));
+        sheet.reject();
+    }
+}
