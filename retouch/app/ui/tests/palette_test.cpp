@@ -212,6 +212,13 @@ TEST(Palette, LabelFitsInEveryLanguage)
         CWndClrPalette palette;
         const QString label = CWndClrPalette::tr("Custom Colors...");
         EXPECT_LE(palette.fontMetrics().horizontalAdvance(label), palette.LabelRect().width()) << code;
+        palette.AddCustom(RGB(44, 87, 103));
+        palette.AddCustom(RGB(232, 145, 58));
+        palette.m_clrCurrent = RGB(232, 145, 58);
+        palette.ShowAt({100, 100, 140, 122}, nullptr);
+        ASSERT_TRUE(support::WaitFor([&] { return palette.isVisible(); }));
+        uitest::Screen(QStringLiteral("palette-%1").arg(code));
+        palette.hide();
     }
 }
 
