@@ -327,5 +327,201 @@
         <source>&amp;Effect Slide Show</source>
         <translation>Diaporama à &amp;effets</translation>
     </message>
+    <message>
+        <source>Memory Cards</source>
+        <translation>Cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Several memory cards are inserted. Choose one:</source>
+        <translation>Plusieurs cartes mémoire sont insérées. Choisissez-en une :</translation>
+    </message>
+    <message>
+        <source>Write the Slide Show</source>
+        <translation>Enregistrer le diaporama</translation>
+    </message>
+    <message>
+        <source>Write the slide show as</source>
+        <translation>Enregistrer le diaporama comme</translation>
+    </message>
+    <message>
+        <source>A slide show on a &amp;memory card, with copies of the pictures</source>
+        <translation>Diaporama sur une carte &amp;mémoire, avec des copies des photos</translation>
+    </message>
+    <message>
+        <source>An &amp;auto-play file for the pictures on a memory card</source>
+        <translation>Fichier de lecture &amp;automatique pour les photos d&apos;une carte mémoire</translation>
+    </message>
+    <message>
+        <source>A &amp;self-running slide show program</source>
+        <translation>Programme de diaporama &amp;autonome</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s s&amp;creen saver</source>
+        <translation>É&amp;conomiseur d&apos;écran du bureau</translation>
+    </message>
+    <message>
+        <source>S&amp;tart after</source>
+        <translation>&amp;Démarrer après</translation>
+    </message>
+    <message>
+        <source>minutes without use</source>
+        <translation>minutes sans utilisation</translation>
+    </message>
+    <message>
+        <source>&amp;Write the Slide Show...</source>
+        <translation>&amp;Enregistrer le diaporama...</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Memory Card&apos;s Slide Show...</source>
+        <translation>&amp;Ouvrir le diaporama d&apos;une carte mémoire...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre sur le disque.</translation>
+    </message>
+    <message>
+        <source>The slide show has more than %1 slides. Only the first %2 can be put into the file. Do you want to go on?</source>
+        <translation>Le diaporama compte plus de %1 diapositives. Seules les %2 premières peuvent entrer dans le fichier. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The file has reached its largest size after %1 pictures. Do you want to keep it as it is?</source>
+        <translation>Le fichier a atteint sa taille maximale après %1 photos. Voulez-vous le garder tel quel ?</translation>
+    </message>
+    <message>
+        <source>Memory Card</source>
+        <translation>Carte mémoire</translation>
+    </message>
+    <message>
+        <source>The memory card is write-protected, or it may not be written to.</source>
+        <translation>La carte mémoire est protégée en écriture, ou l&apos;écriture n&apos;y est pas permise.</translation>
+    </message>
+    <message>
+        <source>The memory card is full.</source>
+        <translation>La carte mémoire est pleine.</translation>
+    </message>
+    <message>
+        <source>An auto-play file lists at most 999 slides. Only the first 999 slides will be played. Do you want to go on?</source>
+        <translation>Un fichier de lecture automatique contient au plus 999 diapositives. Seules les 999 premières seront lues. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the card&apos;s earlier slide show aside. Nothing was written.</source>
+        <translation>Il n&apos;y a pas assez de place pour mettre de côté l&apos;ancien diaporama de la carte. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the memory card.</source>
+        <translation>Une photo n&apos;a pas pu être écrite sur la carte mémoire.</translation>
+    </message>
+    <message>
+        <source> is not a name that a camera gives its pictures or folders.</source>
+        <translation> n&apos;est pas un nom qu&apos;un appareil photo donne à ses photos ou dossiers.</translation>
+    </message>
+    <message>
+        <source>The pictures are not all on one memory card.</source>
+        <translation>Les photos ne sont pas toutes sur la même carte mémoire.</translation>
+    </message>
+    <message>
+        <source> is not a camera&apos;s picture folder.</source>
+        <translation> n&apos;est pas un dossier de photos d&apos;appareil.</translation>
+    </message>
+    <message>
+        <source> is too long, or holds characters that a camera cannot read.</source>
+        <translation> est trop long ou contient des caractères qu&apos;un appareil ne peut pas lire.</translation>
+    </message>
+    <message>
+        <source> is not a JPEG picture.</source>
+        <translation> n&apos;est pas une photo JPEG.</translation>
+    </message>
+    <message>
+        <source> cannot be written to a memory card.</source>
+        <translation> ne peut pas être écrit sur une carte mémoire.</translation>
+    </message>
+    <message>
+        <source> does not exist. It was left out.</source>
+        <translation> n&apos;existe pas. Il a été omis.</translation>
+    </message>
+    <message>
+        <source> has a name of more than 8 characters.</source>
+        <translation> a un nom de plus de 8 caractères.</translation>
+    </message>
+    <message>
+        <source>No memory card was found. Insert a card and try again.</source>
+        <translation>Aucune carte mémoire n&apos;a été trouvée. Insérez une carte et réessayez.</translation>
+    </message>
+    <message>
+        <source>There is no slide to write.</source>
+        <translation>Il n&apos;y a aucune diapositive à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Slide Show of the Memory Card</source>
+        <translation>Diaporama de la carte mémoire</translation>
+    </message>
+    <message>
+        <source> could not be written to the memory card. Nothing was written.</source>
+        <translation> n&apos;a pas pu être écrit sur la carte mémoire. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The slides of the memory card will take the place of the present slides. Do you want to go on?</source>
+        <translation>Les diapositives de la carte mémoire remplaceront les diapositives actuelles. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The memory card already holds a slide show. Do you want to replace it?</source>
+        <translation>La carte mémoire contient déjà un diaporama. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source> has the same picture number as another picture of its folder.</source>
+        <translation> a le même numéro de photo qu&apos;une autre photo de son dossier.</translation>
+    </message>
+    <message>
+        <source>The background sound is not played from the memory card.</source>
+        <translation>Le son de fond n&apos;est pas lu depuis la carte mémoire.</translation>
+    </message>
+    <message>
+        <source>The memory card holds no slide show in AUTPLAY0.MRK.</source>
+        <translation>La carte mémoire ne contient aucun diaporama dans AUTPLAY0.MRK.</translation>
+    </message>
+    <message>
+        <source>The memory card holds no slide show in AUTPLAY1.MRK.</source>
+        <translation>La carte mémoire ne contient aucun diaporama dans AUTPLAY1.MRK.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s earlier slide show could not be kept aside. Nothing was written.</source>
+        <translation>L&apos;ancien diaporama de la carte n&apos;a pas pu être mis de côté. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s earlier pictures could not all be put back. They are kept in %1.</source>
+        <translation>Les anciennes photos de la carte n&apos;ont pas toutes pu être remises. Elles sont conservées dans %1.</translation>
+    </message>
+    <message>
+        <source>Writing the auto-play file...</source>
+        <translation>Écriture du fichier de lecture automatique...</translation>
+    </message>
+    <message>
+        <source>Writing the pictures to the memory card...</source>
+        <translation>Écriture des photos sur la carte mémoire...</translation>
+    </message>
+    <message>
+        <source>Making the slide show file...</source>
+        <translation>Création du fichier de diaporama...</translation>
+    </message>
+    <message>
+        <source>Choose a Memory Card</source>
+        <translation>Choisir une carte mémoire</translation>
+    </message>
+    <message>
+        <source>Write the slide show to this memory card:</source>
+        <translation>Écrire le diaporama sur cette carte mémoire :</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>Saisissez un nombre de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Self-running slide shows (*.run)</source>
+        <translation>Diaporamas autonomes (*.run)</translation>
+    </message>
+    <message>
+        <source>The screen saver was made, but it was not installed: the desktop takes no outside screen savers. It is kept in %1.</source>
+        <translation>L&apos;économiseur d&apos;écran a été créé mais pas installé : le bureau n&apos;accepte pas d&apos;économiseurs d&apos;écran extérieurs. Il est conservé dans %1.</translation>
+    </message>
 </context>
 </TS>

@@ -91,6 +91,12 @@ public:
     void editTime(int index);
     /// The choice of pictures again; it changes the list mode and imports nothing.
     void choose();
+    /// The save command: a card show, an auto-play file, a self-running show or the screen saver, as the user chooses.
+    void write();
+    /// Replaces the slides with the show of a memory card, after asking.
+    void readCardShow();
+    /// Reads the auto-play file `name` of a card that the user chooses; false when nothing was read.
+    bool readCardFile(const QString& name);
     /// Plays the slides full screen; nothing starts, with a message, when no slide has a time or the sound is gone.
     void play();
     bool isPlaying() const { return m_show != nullptr; }
@@ -112,6 +118,8 @@ signals:
     void playingChanged(bool playing);
     /// A button asks the frame for a command that it carries out.
     void commandRequested(int command);
+    /// A card's show was read from this auto-play file.
+    void documentRead(const QString& name);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -148,6 +156,9 @@ private:
     SlideList m_slides;
     ShowSettings m_settings;
     QString m_playbackSound;
+    /// The settings hold a card show's defaults, which are kept only once the user confirms them.
+    bool m_cardDefaults = false;
+    int m_saveOption = -1;
     int m_kind = 0;
     bool m_listRequested = false;
     bool m_listReceived = false;
