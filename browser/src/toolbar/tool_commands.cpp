@@ -216,7 +216,7 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
         for (const QString& name : tool.libraries) {
             const platform::Module library = platform::Module::Library(name);
             if (!library) {
-                Warn(library.errorText(), appName);
+                Warn(MissingPartText(tool.caption, name, library.errorText()), appName);
                 return;
             }
         }
@@ -302,7 +302,7 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
         return;
     const platform::Module library = platform::Module::Library(run.library);
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(run.caption, run.library, library.errorText()), CMTLGetAppName());
         return;
     }
     auto* tool = run.bind(library);
@@ -410,9 +410,10 @@ void ToolBarPane::RunDateStamping()
         return;
     const platform::Module stamper = platform::Module::Library(QStringLiteral("Datemarkel"));
     const platform::Module namer = platform::Module::Library(QStringLiteral("Labelora"));
-    for (const platform::Module* library : {&stamper, &namer})
+    for (const auto& [library, name] :
+         {std::pair{&stamper, QStringLiteral("Datemarkel")}, std::pair{&namer, QStringLiteral("Labelora")}})
         if (!*library) {
-            Warn(library->errorText(), CMTLGetAppName());
+            Warn(MissingPartText(caption, name, library->errorText()), CMTLGetAppName());
             return;
         }
     auto* isDateTime = PICTAVO_BIND(stamper, IsDateTime);
@@ -539,7 +540,7 @@ void ToolBarPane::RunImageCompensation()
         return;
     const platform::Module library = platform::Module::Library(QStringLiteral("Tonevane"));
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(caption, QStringLiteral("Tonevane"), library.errorText()), CMTLGetAppName());
         return;
     }
     auto* compensate = PICTAVO_BIND(library, Tonevane);
