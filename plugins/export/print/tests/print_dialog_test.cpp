@@ -14,7 +14,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTransform>
 
@@ -195,6 +198,68 @@ TEST(PrintDialog, PrintStillWorksAfterThePreview)
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_EQ(support::PdfPageCount(pdfs[0]), 3);
     QFile::remove(pdfs[0]);
+}
+
+TEST(PrintDialog, ThePreviewStepsThroughItsPagesAndZooms)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    auto dialog = Dialog(queue.get(), Pictures(5));
+    CExpPrintPreviewDialog preview(*dialog, QStringLiteral("Print Preview"), dialog.get());
+    preview.resize(900, 700);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    CExpPreviewView& view = *preview.view();
+    const auto button = [&](int which) { return preview.button(which); };
+    const auto page = [&] { return preview.findChild<QLabel*>()->text(); };
+    ASSERT_TRUE(support::WaitFor([&] { return !view.pageRects().isEmpty(); }));
+    EXPECT_EQ(page(), QStringLiteral("Page 1"));
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kPreviousPage)->isEnabled());
+
+    // Alt with the underlined letter presses a button, as a click a moment later.
+    const auto alt = [&](Qt::Key key, auto pressed) {
+        QTest::keyClick(&preview, key, Qt::AltModifier);
+        return support::WaitFor(pressed);
+    };
+    EXPECT_TRUE(alt(Qt::Key_N, [&] { return view.currentPage() == 2; }));
+    EXPECT_TRUE(alt(Qt::Key_N, [&] { return view.currentPage() == 3; }));
+    EXPECT_EQ(page(), QStringLiteral("Page 3"));
+    EXPECT_TRUE(alt(Qt::Key_V, [&] { return view.currentPage() == 2; }));
+
+    // Two pages: at the last page Next stays enabled and keeps it.
+    EXPECT_TRUE(alt(Qt::Key_T, [&] { return view.pagesShown() == 2; }));
+    EXPECT_EQ(button(CExpPrintPreviewDialog::kPagesShown)->text(), QStringLiteral("On&e Page"));
+    EXPECT_EQ(page(), QStringLiteral("Pages 2-3"));
+    view.GoTo(5);
+    preview.button(CExpPrintPreviewDialog::kPreviousPage)->click();
+    button(CExpPrintPreviewDialog::kNextPage)->click();
+    EXPECT_EQ(view.currentPage(), 5);
+    EXPECT_EQ(view.pageRects().size(), 1);
+    EXPECT_EQ(page(), QStringLiteral("Page 5"));
+    EXPECT_TRUE(button(CExpPrintPreviewDialog::kNextPage)->isEnabled());
+    button(CExpPrintPreviewDialog::kNextPage)->click();
+    EXPECT_EQ(view.currentPage(), 5);
+
+    // The wheel does not scroll; a click zooms in twice around its point, then back out.
+    button(CExpPrintPreviewDialog::kZoomIn)->click();
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kPagesShown)->isEnabled());
+    auto* area = preview.findChild<QScrollArea*>();
+    const int scrolled = area->verticalScrollBar()->value();
+    QWheelEvent wheel(QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&view, &wheel);
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.pageRects()[0].center());
+    EXPECT_EQ(view.zoom(), 2);
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kZoomIn)->isEnabled());
+    EXPECT_TRUE(button(CExpPrintPreviewDialog::kClose)->hasFocus());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.pageRects()[0].center());
+    EXPECT_EQ(view.zoom(), 0);
+    EXPECT_TRUE(button(CExpPrintPreviewDialog::kPagesShown)->isEnabled());
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kZoomOut)->isEnabled());
+    support::KeepScreenshot(preview, QStringLiteral("print-preview-last-page"));
+    // The next preview shows as many pages.
+    EXPECT_TRUE(alt(Qt::Key_E, [&] { return view.pagesShown() == 1; }));
 }
 
 TEST(PrintDialog, CancelEndsTheJobAfterTheSheetInHand)
