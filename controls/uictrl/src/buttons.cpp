@@ -486,7 +486,8 @@ QSize CBitmapButtonEX3::sizeHint() const
     const QFontMetrics metrics(captionFont());
     // A caption's "&" marks the letter that Alt presses the button with, and takes no room.
     const int captionWidth =
-        text().isEmpty() ? 0 : metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text()).width() + 2 * kCaptionMargin;
+        text().isEmpty() ? 0
+                         : metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text()).width() + 2 * kCaptionMargin;
     const QSize picture = pictureSize();
     if (picture.isValid()) {
         return {std::max(picture.width(), captionWidth), picture.height()};

@@ -2,8 +2,11 @@
 #include "print_preview.h"
 #include "printing_job.h"
 
+#include "print_fixture.h"
+
 #include <cmlib/profile.h>
 #include <platform/language.h>
+#include <tablink/tablink.h>
 #include <uictrl/design_tab_ctrl.h>
 
 #include <support/home.h>
@@ -411,4 +414,98 @@ TEST(PrintDialog, TheArrowsAndDraggingMoveATrimmedPicture)
     EXPECT_EQ(dialog->layout().image(0)->trimOffsetY, 0);
     page.trimButton(CExpImagePrintPage::kCentring)->click();
     EXPECT_EQ(dialog->layout().image(0)->trimOffsetX, 0);
+}
+
+TEST(PrintDialog, WhatTheMouseSetsPrintsWhereThePreviewBoxShowsIt)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    const QString dated = fixture::CameraJpeg(QStringLiteral("dated.jpg"), support::QuarterPicture({800, 600}),
+                                              {"DateTimeOriginal=2024:05:06 07:08:09"});
+    ASSERT_EQ(OvDBWEnrollFile(dated, nullptr), S_OK);
+    ASSERT_EQ(OvDBWUpdateComment(dated, QStringLiteral("Low tide")), S_OK);
+    QList<CGFILEINFO> files = Pictures(2, {400, 300});
+    files.prepend({dated, 1});
+    auto dialog = Dialog(queue.get(), files);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    CExpImagePrintPage& page = *dialog->imagePage();
+    ASSERT_EQ(dialog->tabs()->currentWidget(), &page);
+    page.SetExpanded(true);
+    QTest::qWait(200);
+    using support::desktop::Xdotool;
+    const auto screen = [](QWidget* widget, QPoint point) { return widget->mapToGlobal(point); };
+    const auto click = [&](QWidget* widget) { support::desktop::Click(screen(widget, widget->rect().center())); };
+    // The background in its colour and the frame, then the date at the bottom right and the comment at the top right.
+    click(page.backgroundCheck());
+    ASSERT_TRUE(support::WaitFor([&] { return page.backgroundCheck()->GetCheck() == 1; }));
+    click(page.frameCheck());
+    ASSERT_TRUE(support::WaitFor([&] { return page.frameCheck()->GetCheck() == 1; }));
+    for (const auto& [list, entry] : {std::pair{page.datePositions(), 1}, std::pair{page.commentPositions(), 3}}) {
+        click(list);
+        QTest::qWait(300);
+        for (int step = 0; step < entry; ++step)
+            support::desktop::PressKeys(QStringLiteral("Down"));
+        support::desktop::PressKeys(QStringLiteral("Return"));
+        ASSERT_TRUE(support::WaitFor([&, list = list, entry = entry] { return list->currentIndex() == entry; }));
+    }
+    ASSERT_TRUE(support::WaitFor([&] { return dialog->layout().GetDatePosition(0) == kBottomRight; }));
+
+    // The trimmed picture, dragged to the right with the button held, past its left edge.
+    ASSERT_TRUE(support::WaitFor([&] { return page.trimButton(CExpImagePrintPage::kTrimLeft)->isEnabled(); }));
+    const QPoint from = screen(&page, page.printableRect().toQRect().center() - QPoint(60, 0));
+    Xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 13; ++step)
+        Xdotool({QStringLiteral("mousemove"), QString::number(from.x() + 10 * step), QString::number(from.y())});
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(support::WaitFor([&] { return dialog->layout().image(0)->trimOffsetX == 130; }))
+        << dialog->layout().image(0)->trimOffsetX;
+    EXPECT_EQ(dialog->layout().image(0)->trimOffsetY, 0);
+    QTest::qWait(200);
+    const QImage box = support::KeepScreenshot(page, QStringLiteral("print-dialog-dragged"));
+
+    dialog->Print();
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(support::PdfPageCount(pdfs[0]), 3);
+    constexpr int kDpi = 72;
+    const double perMm = kDpi / 25.4;
+    const double shownPerMm = page.printableRect().width() / 200.0;
+    const QImage paper = support::KeepScreenshot(support::PdfPage(pdfs[0], 1, kDpi), QStringLiteral("print-dragged"));
+    // The edges of what has `colour` inside `region`, on paper and in the preview box, which draws the frame just
+    // outside the printable area.
+    const QImage shown = box.copy(page.printableRect().toQRect().adjusted(-2, -2, 2, 2));
+    const auto compare = [&](const QColor& colour, const QRectF& region, int tolerance, double within,
+                             Qt::Edges edges) {
+        const std::string name = colour.name().toStdString();
+        const QRectF printed = fixture::Find(paper, colour, region, perMm, 5, tolerance);
+        const QRectF previewed = fixture::Find(shown, colour, region, shownPerMm, 2 / shownPerMm, tolerance);
+        ASSERT_FALSE(printed.isEmpty()) << name;
+        ASSERT_FALSE(previewed.isEmpty()) << name;
+        if (edges & Qt::LeftEdge) {
+            EXPECT_NEAR(printed.left(), previewed.left(), within) << name;
+        }
+        if (edges & Qt::RightEdge) {
+            EXPECT_NEAR(printed.right(), previewed.right(), within) << name;
+        }
+        if (edges & Qt::TopEdge) {
+            EXPECT_NEAR(printed.top(), previewed.top(), within) << name;
+        }
+        if (edges & Qt::BottomEdge) {
+            EXPECT_NEAR(printed.bottom(), previewed.bottom(), within) << name;
+        }
+    };
+    // The background where the picture moved away, the red quarter and the frame all round.
+    constexpr Qt::Edges kAll = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
+    const QColor background(209, 233, 241), frame(251, 193, 86), text(255, 63, 0);
+    compare(background, {0, 0, 200, 287}, 10, 2.5, kAll);
+    compare(Qt::red, {0, 0, 200, 130}, 40, 2.5, kAll);
+    compare(frame, {-3, -3, 206, 293}, 20, 1.5, kAll);
+    // The date ends at the bottom right and the comment at the top right where the preview ends them; the preview's
+    // letters are a little larger.
+    compare(text, {110, 220, 85, 62}, 30, 3, Qt::RightEdge | Qt::BottomEdge);
+    compare(text, {110, 5, 85, 60}, 30, 4, Qt::RightEdge | Qt::TopEdge);
+    QFile::remove(pdfs[0]);
 }
