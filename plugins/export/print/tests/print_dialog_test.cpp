@@ -509,3 +509,55 @@ TEST(PrintDialog, WhatTheMouseSetsPrintsWhereThePreviewBoxShowsIt)
     compare(text, {110, 5, 85, 60}, 30, 4, Qt::RightEdge | Qt::TopEdge);
     QFile::remove(pdfs[0]);
 }
+
+TEST(PrintDialog, TheJobWindowAndItsMessageLookRightInEveryLanguage)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    const QList<CGFILEINFO> files = Pictures(40, {1600, 1200});
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        platform::SetLanguage(language);
+        const QString name = QLatin1String(code);
+        {
+            // The job's window while it prints, and once Cancel was pressed.
+            auto dialog = Dialog(queue.get(), files);
+            support::DialogScript user;
+            user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) == nullptr; });
+            user.then([&](QWidget& window) {
+                auto& job = static_cast<CExpPrintingDialog&>(window);
+                auto* cancel = job.findChild<QAbstractButton*>();
+                ASSERT_TRUE(support::WaitFor([&] { return cancel->isEnabled(); }));
+                ASSERT_TRUE(support::WaitFor([&] {
+                    return job.findChildren<QLabel*>().last()->text().contains(QStringLiteral(" / 40"));
+                }));
+                EXPECT_EQ(support::ClippedTexts(job), QStringList());
+                support::KeepScreenshot(job, QStringLiteral("print-job-%1").arg(name));
+                cancel->click();
+            });
+            dialog->Print();
+            for (const QString& pdf : Documents(*dialog))
+                QFile::remove(pdf);
+        }
+        // "Printing failed."
+        queue->setOutputFileName(support::TestPath() + QStringLiteral("/missing/out.pdf"));
+        auto dialog = Dialog(queue.get(), files.mid(0, 1));
+        support::DialogScript user;
+        user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
+        user.then([&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            EXPECT_FALSE(box.text().isEmpty());
+            EXPECT_EQ(support::ClippedTexts(box), QStringList());
+            support::KeepScreenshot(box, QStringLiteral("print-failed-%1").arg(name));
+            box.accept();
+        });
+        dialog->Print();
+        EXPECT_TRUE(dialog->printFailed());
+        queue->setOutputFileName({});
+    }
+    platform::SetLanguage(platform::Language::English);
+}
