@@ -532,9 +532,8 @@ TEST(PrintDialog, TheJobWindowAndItsMessageLookRightInEveryLanguage)
                 auto& job = static_cast<CExpPrintingDialog&>(window);
                 auto* cancel = job.findChild<QAbstractButton*>();
                 ASSERT_TRUE(support::WaitFor([&] { return cancel->isEnabled(); }));
-                ASSERT_TRUE(support::WaitFor([&] {
-                    return job.findChildren<QLabel*>().last()->text().contains(QStringLiteral(" / 40"));
-                }));
+                ASSERT_TRUE(support::WaitFor(
+                    [&] { return job.findChildren<QLabel*>().last()->text().contains(QStringLiteral(" / 40")); }));
                 EXPECT_EQ(support::ClippedTexts(job), QStringList());
                 support::KeepScreenshot(job, QStringLiteral("print-job-%1").arg(name));
                 cancel->click();
