@@ -549,6 +549,9 @@ TEST(PrintDialog, TheJobWindowAndItsMessageLookRightInEveryLanguage)
         user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
         user.then([&](QWidget& window) {
             auto& box = static_cast<QMessageBox&>(window);
+            // Laid out once it shows.
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+            QTest::qWait(50);
             EXPECT_FALSE(box.text().isEmpty());
             EXPECT_EQ(support::ClippedTexts(box), QStringList());
             support::KeepScreenshot(box, QStringLiteral("print-failed-%1").arg(name));
