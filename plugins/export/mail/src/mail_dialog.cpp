@@ -120,24 +120,43 @@ void CMailDlg::layoutControls()
         box->show();
         return box;
     };
-    m_size = check(Box(440, 34, 80, 12), 8001, CBitmapCheckBox::Style::Radio, tr("Picture size"));
-    m_ratio = check(Box(440, 112, 113, 12), 8002, CBitmapCheckBox::Style::Radio, tr("Expansion/\nreduction ratio"));
+    // Each check box takes the width of its caption; the fields beside them make room.
+    m_size = check(Box(440, 34, 220, 12), 8001, CBitmapCheckBox::Style::Radio, tr("Picture size"));
+    m_ratio = check(Box(440, 112, 160, 12), 8002, CBitmapCheckBox::Style::Radio, tr("Expansion/\nreduction ratio"));
     m_fixed = check(Box(489, 83, m_conversionGroup.right - 2 - 489, 13), 8015, CBitmapCheckBox::Style::CheckBox,
                     tr("Length-to-width ratio fixed"));
-    m_trimming = check(Box(451, 110, 70, 13), 8037, CBitmapCheckBox::Style::CheckBox, tr("Trimming"));
+    m_trimming = check(Box(451, 110, 200, 13), 8037, CBitmapCheckBox::Style::CheckBox, tr("Trimming"));
+    if (m_fixed->geometry().right() > m_conversionGroup.right - 3)
+        m_fixed->move(std::max(426, m_conversionGroup.right - 3 - m_fixed->width()), m_fixed->y());
 
-    QLabel* widthLabel = label(tr("Width :"), Box(449, 53, 42, 20), Qt::AlignRight);
+    // Width and height on one line, moved left as far as the group allows when the words are long.
+    auto* widthLabel = new QLabel(tr("Width :"), this);
+    auto* times = new QLabel(QStringLiteral("x"), this);
+    auto* heightLabel = new QLabel(tr("Height :"), this);
+    for (QLabel* text : {widthLabel, times, heightLabel}) {
+        text->setFont(font);
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const int widthLabelWidth = std::max(42, widthLabel->sizeHint().width());
+    const int heightLabelWidth = std::max(42, heightLabel->sizeHint().width());
+    const int line = widthLabelWidth + 1 + 44 + 9 + 12 + 8 + heightLabelWidth + 1 + 44;
+    int x = std::max(426, std::min(449, m_conversionGroup.right - 4 - line));
+    widthLabel->setGeometry(x, 53, widthLabelWidth, 20);
+    x += widthLabelWidth + 1;
     m_width = new QLineEdit(this);
     m_width->setValidator(new QIntValidator(0, 99999, m_width));
-    m_width->setGeometry(std::max(492, widthLabel->geometry().right() + 2), 53, 44, 20);
-    QLabel* times = label(QStringLiteral("x"), Box(m_width->geometry().right() + 9, 53, 12, 20), Qt::AlignHCenter);
-    QLabel* heightLabel = label(tr("Height :"), Box(times->geometry().right() + 8, 53, 42, 20), Qt::AlignRight);
+    m_width->setGeometry(x, 53, 44, 20);
+    x += 44 + 9;
+    times->setGeometry(x, 53, 12, 20);
+    x += 12 + 8;
+    heightLabel->setGeometry(x, 53, heightLabelWidth, 20);
+    x += heightLabelWidth + 1;
     m_height = new QLineEdit(this);
     m_height->setValidator(new QIntValidator(0, 99999, m_height));
-    m_height->setGeometry(std::max(608, heightLabel->geometry().right() + 2), 53, 44, 20);
+    m_height->setGeometry(x, 53, 44, 20);
     m_ratioEdit = new CRatioSpinBox(this);
     m_ratioEdit->setRange(0, 9999);
-    m_ratioEdit->setGeometry(std::max(554, m_ratio->geometry().right() + 2), 109, 64, 20);
+    m_ratioEdit->setGeometry(std::max(554, m_ratio->geometry().right() + 4), 109, 64, 20);
     QLabel* percent = label(QStringLiteral("%"), Box(m_ratioEdit->geometry().right() + 7, 113, 10, 14));
     m_sizeControls = {m_width, m_height, widthLabel, times, heightLabel, m_fixed};
     m_ratioControls = {m_ratioEdit, percent};

@@ -352,3 +352,33 @@ TEST(MobilePhone, TheTrimmingFrameCutsWhatItShows)
     EXPECT_EQ(size, QSize(243, 323));
     EXPECT_EQ(QImageReader(out).size(), QSize(243, 323));
 }
+
+TEST(Mail, BothDialogsLookRightInEveryLanguage)
+{
+    const QString photo = support::SavePicture(QStringLiteral("photo.jpg"), support::PhotoLikePicture({640, 480}));
+    const QString second = support::SavePicture(QStringLiteral("second.jpg"), support::PhotoLikePicture({480, 640}, 3));
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        platform::SetLanguage(language);
+        const QString name = QLatin1String(code);
+        for (int type : {CMailDlg::kMail, CMailDlg::kMobilePhone}) {
+            auto dialog = OpenDialog(type, type == CMailDlg::kMail ? QStringList{photo, second} : QStringList{photo});
+            QTest::qWait(100);
+            EXPECT_EQ(support::ClippedTexts(*dialog), QStringList()) << type;
+            support::KeepScreenshot(*dialog, QStringLiteral("mail-dialog-%1-%2").arg(type).arg(name));
+        }
+        CSendCheckDlg check;
+        check.SetEntries(
+            {{QStringLiteral("photo.jpg"), 80, 640, 480, 100}, {QStringLiteral("second.jpg"), 120, 480, 640, -1}});
+        check.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&check));
+        QTest::qWait(50);
+        EXPECT_EQ(support::ClippedTexts(check), QStringList());
+        support::KeepScreenshot(check, QStringLiteral("mail-check-%1").arg(name));
+    }
+    platform::SetLanguage(platform::Language::English);
+}
