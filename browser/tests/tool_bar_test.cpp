@@ -560,6 +560,41 @@ void PlaceTool(const QString& testLibrary, const QString& tool)
     ASSERT_TRUE(QFile::copy(support::TestOnlyFile(testLibrary), target));
 }
 
+TEST(ToolBar, BatchRenameRunsTheRenameDialogOnTheChosenFiles)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString folder = support::MakeFolder(QStringLiteral("trip"));
+    for (const char* name : {"b.jpg", "a.jpg"})
+        bar.view.files.append({support::WriteFile(folder + u'/' + QLatin1String(name), name), CGFILEINFO::kSelected});
+    bar.view.files.append({support::WriteFile(folder + QStringLiteral("/other.jpg"), "other"), 0});
+
+    {
+        support::DialogScript script;
+        script.then([](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Batch Rename");
+            QAbstractButton* ok = support::FindButton(dialog, "OK");
+            ASSERT_TRUE(support::WaitFor([&] { return ok->isEnabled(); }));
+            ok->click();
+        });
+        bar.pane->RunCommand(ToolBarPane::kBatchRename);
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(support::ListFolder(folder), (QStringList{"IMGA0001.jpg", "IMGA0002.jpg", "other.jpg"}));
+    EXPECT_EQ(support::ReadFile(folder + QStringLiteral("/IMGA0001.jpg")), "b.jpg");
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
+
+    // Cancel leaves the view as it is.
+    bar.messages.clear();
+    support::DialogScript script;
+    script.press(QStringLiteral("Cancel"));
+    bar.pane->RunCommand(ToolBarPane::kBatchRename);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_TRUE(bar.take(OVM_REFRESH).empty());
+    EXPECT_TRUE(bar.take(OVM_BROWSER_RELOAD).empty());
+}
+
 TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
 {
     UseProgramFolder({});
