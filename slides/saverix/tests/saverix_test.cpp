@@ -41,18 +41,12 @@ std::vector<uint8_t> Packed(QSize size, const QColor& colour)
     return packed;
 }
 
-bool Shows(const QColor& colour)
-{
-    const QImage screen = desktop::GrabScreen();
-    return support::IsNear(screen.pixelColor(screen.width() / 2, screen.height() / 2), colour, 24);
-}
-
 TEST(Saverix, AShowCopiedAnywherePlaysItsPicturesForTheirTimesAndEnds)
 {
     const QString target = support::TestPath("made/show.run");
     QDir().mkpath(QFileInfo(target).absolutePath());
-    EXPECT_EQ(CreateScfFile(target, Packed({320, 240}, Qt::red), 1500, 2, 0x000000, 0), kSaverixDone);
-    EXPECT_EQ(CreateScfFile(target, Packed({320, 240}, Qt::blue), 1500, 2, 0x000000, 0), kSaverixDone);
+    EXPECT_EQ(CreateScfFile(target, Packed({320, 240}, Qt::red), 3000, 2, 0x000000, 0), kSaverixDone);
+    EXPECT_EQ(CreateScfFile(target, Packed({320, 240}, Qt::blue), 4000, 2, 0x000000, 0), kSaverixDone);
     EXPECT_EQ(CreateScfFile(target, {1, 2, 3}, 1500, 2, 0, 0), kSaverixBadPicture);
     EXPECT_EQ(AddSoundFile(target, support::TestPath("missing.wav")), kSaverixNoSound);
     EXPECT_TRUE(QFileInfo(target).isExecutable());
@@ -62,10 +56,20 @@ TEST(Saverix, AShowCopiedAnywherePlaysItsPicturesForTheirTimesAndEnds)
     ASSERT_TRUE(QFile::copy(target, moved));
     QDir(QFileInfo(target).absolutePath()).removeRecursively();
     support::RunningProgram show(moved);
-    EXPECT_TRUE(support::WaitFor([] { return Shows(Qt::red); })) << "the first picture";
-    support::KeepScreenshot(desktop::GrabScreen(), "saverix-red");
-    EXPECT_TRUE(support::WaitFor([] { return Shows(Qt::blue); })) << "the second picture";
-    EXPECT_TRUE(show.hasEnded(5000)) << "the show did not end after its last picture";
+    // Each look at the screen notes what it shows; one look may take a while on a busy machine.
+    QStringList seen;
+    EXPECT_TRUE(support::WaitFor([&] {
+        const QImage screen = desktop::GrabScreen();
+        const QColor centre = screen.pixelColor(screen.width() / 2, screen.height() / 2);
+        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::blue)})
+            if (support::IsNear(centre, colour, 24) && (seen.isEmpty() || seen.back() != colour.name()))
+                seen.append(colour.name());
+        if (seen.size() == 1)
+            support::KeepScreenshot(screen, "saverix-red");
+        return seen.size() == 2;
+    }));
+    EXPECT_EQ(seen, QStringList({QColor(Qt::red).name(), QColor(Qt::blue).name()}));
+    EXPECT_TRUE(show.hasEnded(10000)) << "the show did not end after its last picture";
     EXPECT_EQ(show.waitForExit(), 0);
 }
 

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(SaverTest, ACopiedProgramPlaysItsSlidesWithoutTheirSourcesAndLeavesOutThoseWithoutATime)
 {
-    AddColours({{Qt::red, 1}, {Qt::green, 0}, {Qt::blue, 2}});
+    AddColours({{Qt::red, 3}, {Qt::green, 0}, {Qt::blue, 4}});
     const QString target = support::TestPath("shows/holiday.run");
     QDir().mkpath(QFileInfo(target).absolutePath());
     ASSERT_TRUE(Maker().build(target));
@@ -78,14 +78,20 @@ TEST_F(SaverTest, ACopiedProgramPlaysItsSlidesWithoutTheirSourcesAndLeavesOutTho
     QDir(support::TestPath("photos")).removeRecursively();
 
     support::RunningProgram show(moved);
-    bool green = false;
-    ASSERT_TRUE(support::WaitFor([&] { return Shows(Qt::red); })) << "the first slide";
-    EXPECT_TRUE(support::WaitFor([&] {
-        green = green || Shows(Qt::green);
-        return Shows(Qt::blue);
-    })) << "the third slide";
-    EXPECT_FALSE(green) << "a slide without a time was shown";
-    EXPECT_TRUE(show.hasEnded(6000));
+    // Each look at the screen notes what it shows; one look may take a while on a busy machine.
+    QStringList seen;
+    const auto look = [&] {
+        const QImage screen = desktop::GrabScreen();
+        const QColor centre = screen.pixelColor(screen.width() / 2, screen.height() / 2);
+        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+            if (support::IsNear(centre, colour, 24) && (seen.isEmpty() || seen.back() != colour.name()))
+                seen.append(colour.name());
+        return seen.contains(QColor(Qt::blue).name());
+    };
+    EXPECT_TRUE(support::WaitFor(look)) << seen.join(' ').toStdString();
+    EXPECT_EQ(seen, QStringList({QColor(Qt::red).name(), QColor(Qt::blue).name()}))
+        << "the slides in their order, without the one that has no time";
+    EXPECT_TRUE(show.hasEnded(10000));
 }
 
 TEST_F(SaverTest, ACancelOrAFullDiskLeavesTheTargetAsItWas)
