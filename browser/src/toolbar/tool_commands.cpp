@@ -274,7 +274,7 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
         return;
     const platform::Module library = platform::Module::Library(run.library);
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(run.caption, run.library, library.errorText()), CMTLGetAppName());
         return;
     }
     auto* tool = run.bind(library);
@@ -382,9 +382,10 @@ void ToolBarPane::RunDateStamping()
         return;
     const platform::Module stamper = platform::Module::Library(QStringLiteral("Datemarkel"));
     const platform::Module namer = platform::Module::Library(QStringLiteral("Labelora"));
-    for (const platform::Module* library : {&stamper, &namer})
+    for (const auto& [library, name] :
+         {std::pair{&stamper, QStringLiteral("Datemarkel")}, std::pair{&namer, QStringLiteral("Labelora")}})
         if (!*library) {
-            Warn(library->errorText(), CMTLGetAppName());
+            Warn(MissingPartText(caption, name, library->errorText()), CMTLGetAppName());
             return;
         }
     auto* isDateTime = PICTAVO_BIND(stamper, IsDateTime);
@@ -511,7 +512,7 @@ void ToolBarPane::RunBatchRename()
         return;
     const platform::Module library = platform::Module::Library(QStringLiteral("rename"));
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(caption, QStringLiteral("rename"), library.errorText()), CMTLGetAppName());
         return;
     }
     auto* rename = PICTAVO_BIND(library, Rename);
@@ -546,7 +547,7 @@ void ToolBarPane::RunDpofSetting()
         return;
     const platform::Module library = platform::Module::Library(QStringLiteral("Printmark"));
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(caption, QStringLiteral("Printmark"), library.errorText()), CMTLGetAppName());
         return;
     }
     auto* setting = PICTAVO_BIND(library, PrintmarkDlg);
@@ -565,7 +566,7 @@ void ToolBarPane::RunImageCompensation()
         return;
     const platform::Module library = platform::Module::Library(QStringLiteral("Tonevane"));
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(caption, QStringLiteral("Tonevane"), library.errorText()), CMTLGetAppName());
         return;
     }
     auto* compensate = PICTAVO_BIND(library, Tonevane);
