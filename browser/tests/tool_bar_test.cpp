@@ -595,6 +595,41 @@ TEST(ToolBar, BatchRenameRunsTheRenameDialogOnTheChosenFiles)
     EXPECT_TRUE(bar.take(OVM_BROWSER_RELOAD).empty());
 }
 
+TEST(ToolBar, DpofSettingWritesTheCardsOrderAndTheEndDropsDeletedPictures)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString card = support::MakeCard(QStringLiteral("MY CARD"));
+    const QString folder = support::MakeFolder(card + QStringLiteral("/DCIM/100SHOTS"));
+    for (const char* name : {"SHOT0001.JPG", "SHOT0002.JPG"})
+        bar.view.files.append(
+            {support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({64, 48}, Qt::darkGreen)),
+             CGFILEINFO::kSelected});
+    CMWriteProfileInt(QStringLiteral("OvFolder\\FolderInfo"), QStringLiteral("MemoryCard"), 1);
+    {
+        support::DialogScript script;
+        script.then([](QWidget& target) { support::FindButton(target, "OK")->click(); });
+        script.then([](QWidget& order) {
+            support::FindButton(order, "Apply All")->click(); // no copies: nothing changes
+            auto* print = order.findChild<QAbstractButton*>(QStringLiteral("print"));
+            ASSERT_TRUE(print);
+            print->click();
+            support::FindButton(order, "Apply All")->click();
+            support::FindButton(order, "OK")->click();
+        });
+        bar.pane->RunCommand(ToolBarPane::kDpof);
+        EXPECT_TRUE(script.isDone());
+    }
+    const QString order = card + QStringLiteral("/MISC/AUTPRINT.MRK");
+    EXPECT_EQ(support::ReadFile(order).count("PRT QTY = 001"), 2) << support::ReadFile(order).toStdString();
+
+    // When the browser ends, the job of a deleted picture goes.
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/SHOT0002.JPG")));
+    bar.processes.Shutdown();
+    EXPECT_TRUE(support::ReadFile(order).contains("SHOT0001.JPG"));
+    EXPECT_FALSE(support::ReadFile(order).contains("SHOT0002.JPG"));
+}
+
 TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
 {
     UseProgramFolder({});
