@@ -4,6 +4,10 @@
 // the message port through which the browser and a second start reach the program. It answers the document's
 // questions as its main window. For the user-interface thread.
 
+#include "general_tool_bar.h"
+#include "photo_list.h"
+#include "window_restore.h"
+
 #include <retouchdoc/layout_definition.h>
 #include <retouchdoc/photo_document.h>
 #include <retouchview/photo_view.h>
@@ -18,9 +22,11 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QTabWidget;
+class QDockWidget;
 
 namespace retouch {
+
+class CDlgBarEditing;
 
 class CMainFrame : public QMainWindow, public DocumentHost
 {
@@ -37,14 +43,22 @@ public:
 
     CPhotoDoc& Document() { return m_document; }
     CPhotoView& View() { return *m_view; }
+    CDlgBarGeneral& GeneralBar() { return *m_generalBar; }
+    CDlgBarEditing& EditingBar() { return *m_editingBar; }
+    PhotoList& Photos() { return m_photoList; }
     platform::PortHandle Port() const { return m_port.handle(); }
 
     /// Makes the first, empty page and shows the window.
     void NewStartupDocument();
+    /// Puts the window where the program that started it asked.
+    void ApplyStartPlacement(const QRect& frame);
     /// Runs the lines of a command line; at start-up a failure ends the program.
     bool ProcessCommandLine(const QStringList& lines, bool startup);
-    /// Opens a project; a failure is told and leaves the open page as it was.
+    /// Opens a project, or places a picture into the highlighted frame of the page; a failure is told and leaves
+    /// the open page as it was.
     bool OpenDocumentFile(const QString& path);
+    /// Repaints both bars at once; the view's first paint asks for it.
+    void UpdateBars();
 
     // What the document asks of its main window.
     bool AskOkCancel(const QString& text) override;
@@ -62,12 +76,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
     QMenu* AddMenu(const QString& title);
     void OnFileOpen();
-    void OpenPicturesOrProject(const QStringList& paths);
+    /// The open or save dialog with the project and picture kinds, in the folder where it was last; empty when
+    /// cancelled.
+    QString PromptFileName(bool open);
+    bool OpenProject(const QString& path);
+    bool OpenPicture(const QString& path);
+    void OnToolCommand(ToolCommand command);
+    void ExecuteUndoCommand();
+    void OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
+    void FollowPlacement();
     int64_t OnMessage(const platform::Message& message);
     void OnCopyData(const platform::Message& message);
     void OnRetouchActivate(const QStringList& arguments);
@@ -79,8 +104,20 @@ private:
 
     CPhotoDoc m_document;
     CPhotoView* m_view = nullptr;
-    QTabWidget* m_panels = nullptr;
+    CDlgBarEditing* m_editingBar = nullptr;
+    CDlgBarGeneral* m_generalBar = nullptr;
+    QDockWidget* m_editingDock = nullptr;
+    QDockWidget* m_generalDock = nullptr;
     QLabel* m_zoomLabel = nullptr;
+    PhotoList m_photoList;
+    RestoreRules m_restoreRules;
+    /// Where a restored window goes, while the window manager may still move it.
+    QRect m_placement;
+    /// Set while the program itself changes the window's state.
+    bool m_quietStateChanges = false;
+    int m_placementTries = 0;
+    /// Written by the in-place text editor: -1 no step of its own, 1 it can undo, 0 it can redo.
+    int m_textEditUndoState = -1;
     platform::MessagePort m_port;
     std::vector<LAYOUTDEF> m_layouts;
     bool m_hasDocument = false;
@@ -100,6 +137,9 @@ private:
     QAction* m_frameLines = nullptr;
     QAction* m_editMode = nullptr;
     QAction* m_layoutMode = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    QAction* m_generalVisible = nullptr;
     QAction* m_panelsVisible = nullptr;
 };
 

@@ -147,9 +147,15 @@ TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
     EXPECT_FALSE(frame.Document().IsModified());
 
     // The second answer is for the photo list: the page stays.
+    EXPECT_TRUE(frame.Photos().Files().isEmpty());
     platform::SendMessage(
         frame.Port(), platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST, Block(0, photos.mid(0, 1))));
     EXPECT_GE(frame.Document().FrameCount(), 4);
+    EXPECT_EQ(frame.Photos().Files(), photos.mid(0, 1));
+    // Folders are listed whole.
+    platform::SendMessage(frame.Port(), platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST,
+                                                            Block(1, {support::TestPath(QString())})));
+    EXPECT_EQ(frame.Photos().Folders(), QStringList{support::TestPath(QString())});
     support::KeepScreenshot(frame, QStringLiteral("retouch-program-browser"));
 }
 
@@ -188,6 +194,36 @@ TEST(RetouchProgram, ProjectsOpenAndDamagedFilesLeaveThePage)
         const QImage shown = frame.View().viewport()->grab().toImage();
         EXPECT_FALSE(shown.isNull());
     }
+}
+
+TEST(RetouchProgram, APictureOpenedGoesIntoTheHighlightedFrame)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString project = SaveProject(QStringLiteral("page.qrt"));
+    ASSERT_TRUE(frame.ProcessCommandLine({project}, true));
+    frame.View().SetHighlightedFrame(1);
+    const QString photo = support::SavePicture(QStringLiteral("added.png"), support::PhotoLikePicture({90, 70}));
+    ASSERT_TRUE(frame.OpenDocumentFile(photo));
+    // Into the open project, which keeps its name.
+    EXPECT_EQ(frame.Document().FrameCount(), 2);
+    EXPECT_EQ(frame.Document().Frame(1).strPhotoPath, photo);
+    EXPECT_EQ(frame.Document().ObjectCount(), 1);
+    EXPECT_TRUE(frame.Document().IsModified());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("page.qrt - Retouch"));
+
+    // Started alone, the Photo tab lists the photo folder.
+    const QString folder = support::MakeFolder(QStringLiteral("photo-folder"));
+    support::SavePicture(folder + QStringLiteral("/one.jpg"), support::PhotoLikePicture({40, 30}));
+    ASSERT_TRUE(WriteRegString(QStringLiteral("DataDir"), QStringLiteral("PhotoDir"), folder));
+    CMainFrame alone;
+    ASSERT_TRUE(alone.ProcessCommandLine({}, true));
+    EXPECT_EQ(alone.Photos().Files(), QStringList{folder + QStringLiteral("/one.jpg")});
+    // A picture opened on the untitled page goes into its one frame.
+    ASSERT_TRUE(alone.OpenDocumentFile(photo));
+    EXPECT_EQ(alone.Document().m_sizePage, QSize(90, 70));
+    EXPECT_FALSE(alone.Document().IsModified());
+    EXPECT_EQ(alone.windowTitle(), QStringLiteral("added - Retouch"));
 }
 
 TEST(RetouchProgram, ASecondStartHandsItsPhotoToTheFirst)

@@ -2,10 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>retouch::CMainFrame</name>
+    <name>retouch::CDlgBarEditing</name>
     <message>
         <source>Layout</source>
-        <translation>Anordnung</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -21,16 +21,58 @@
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Zeichnen</translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>Effect</source>
         <translation>Effekt</translation>
     </message>
+</context>
+<context>
+    <name>retouch::CDlgBarGeneral</name>
     <message>
-        <source>Editing Panels</source>
-        <translation>Bearbeitungsfelder</translation>
+        <source>Layout Mode</source>
+        <translation>Layout</translation>
     </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -50,10 +92,6 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>Editing &amp;Panels</source>
-        <translation>&amp;Bearbeitungsfelder</translation>
     </message>
     <message>
         <source>&amp;Layout Mode</source>
@@ -118,14 +156,6 @@ Diese Datei ist kein Retusche-Projekt, oder sie ist beschädigt.</translation>
         <translation>Retusche-Dateien (*.qrt)</translation>
     </message>
     <message>
-        <source>Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</source>
-        <translation>Bilder (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -136,6 +166,62 @@ Diese Datei ist kein Retusche-Projekt, oder sie ist beschädigt.</translation>
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Editing Pane</source>
+        <translation>Bearbeitungsbereich</translation>
+    </message>
+    <message>
+        <source>General Pane</source>
+        <translation>Allgemeiner Bereich</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;General Pane</source>
+        <translation>&amp;Allgemeiner Bereich</translation>
+    </message>
+    <message>
+        <source>Editing &amp;Pane</source>
+        <translation>&amp;Bearbeitungsbereich</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Files (*.bmp)</source>
+        <translation>Windows-Bitmap-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
+        <translation>JPEG-Dateien (*.jpg;*.jpe;*.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>PNG-Dateien (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif;*.tiff)</source>
+        <translation>TIFF-Dateien (*.tif;*.tiff)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg)</source>
+        <translation>JPEG-Dateien (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif)</source>
+        <translation>TIFF-Dateien (*.tif)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
     </message>
 </context>
 </TS>

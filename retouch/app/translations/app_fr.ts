@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name>retouch::CMainFrame</name>
+    <name>retouch::CDlgBarEditing</name>
     <message>
         <source>Layout</source>
         <translation>Mise en page</translation>
@@ -27,10 +27,52 @@
         <source>Effect</source>
         <translation>Effet</translation>
     </message>
+</context>
+<context>
+    <name>retouch::CDlgBarGeneral</name>
     <message>
-        <source>Editing Panels</source>
-        <translation>Panneaux d&apos;édition</translation>
+        <source>Layout Mode</source>
+        <translation>Mise en page</translation>
     </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotation à droite</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -50,10 +92,6 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>Editing &amp;Panels</source>
-        <translation>&amp;Panneaux d&apos;édition</translation>
     </message>
     <message>
         <source>&amp;Layout Mode</source>
@@ -118,14 +156,6 @@ Ce fichier n&apos;est pas un projet de retouche, ou il est endommagé.</translat
         <translation>Fichiers de retouche (*.qrt)</translation>
     </message>
     <message>
-        <source>Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</source>
-        <translation>Images (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -136,6 +166,62 @@ Ce fichier n&apos;est pas un projet de retouche, ou il est endommagé.</translat
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Editing Pane</source>
+        <translation>Volet d&apos;édition</translation>
+    </message>
+    <message>
+        <source>General Pane</source>
+        <translation>Volet général</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;General Pane</source>
+        <translation>Volet &amp;général</translation>
+    </message>
+    <message>
+        <source>Editing &amp;Pane</source>
+        <translation>Volet d&apos;é&amp;dition</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Files (*.bmp)</source>
+        <translation>Fichiers bitmap Windows (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
+        <translation>Fichiers JPEG (*.jpg;*.jpe;*.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>Fichiers PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif;*.tiff)</source>
+        <translation>Fichiers TIFF (*.tif;*.tiff)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg)</source>
+        <translation>Fichiers JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif)</source>
+        <translation>Fichiers TIFF (*.tif)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 </TS>

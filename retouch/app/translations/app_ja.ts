@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
-    <name>retouch::CMainFrame</name>
+    <name>retouch::CDlgBarEditing</name>
     <message>
         <source>Layout</source>
         <translation>レイアウト</translation>
@@ -21,16 +21,58 @@
     </message>
     <message>
         <source>Drawing</source>
-        <translation>描画</translation>
+        <translation>図形</translation>
     </message>
     <message>
         <source>Effect</source>
         <translation>効果</translation>
     </message>
+</context>
+<context>
+    <name>retouch::CDlgBarGeneral</name>
     <message>
-        <source>Editing Panels</source>
-        <translation>編集パネル</translation>
+        <source>Layout Mode</source>
+        <translation>レイアウト</translation>
     </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左回転</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>右回転</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
@@ -50,10 +92,6 @@
     <message>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Editing &amp;Panels</source>
-        <translation>編集パネル(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Layout Mode</source>
@@ -118,14 +156,6 @@ This file is no retouch project, or it is damaged.</source>
         <translation>レタッチ ファイル (*.qrt)</translation>
     </message>
     <message>
-        <source>Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</source>
-        <translation>画像 (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>すべてのファイル (*)</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>開く</translation>
     </message>
@@ -136,6 +166,62 @@ This file is no retouch project, or it is damaged.</source>
     <message>
         <source>Untitled</source>
         <translation>無題</translation>
+    </message>
+    <message>
+        <source>Editing Pane</source>
+        <translation>編集パネル</translation>
+    </message>
+    <message>
+        <source>General Pane</source>
+        <translation>一般パネル</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;General Pane</source>
+        <translation>一般パネル(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Editing &amp;Pane</source>
+        <translation>編集パネル(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Files (*.bmp)</source>
+        <translation>Windows ビットマップ ファイル (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
+        <translation>JPEG ファイル (*.jpg;*.jpe;*.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>PNG ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif;*.tiff)</source>
+        <translation>TIFF ファイル (*.tif;*.tiff)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg)</source>
+        <translation>JPEG ファイル (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif)</source>
+        <translation>TIFF ファイル (*.tif)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,8 @@ signals:
     void modeChanged(bool editMode);
     /// A photo went into the frame; the effect panel shows it.
     void photoPlaced(int frame);
+    /// The first paint of the program's run: the bars around the view are painted at once with it.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
