@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace retouch {
@@ -251,6 +252,9 @@ void CMainFrame::NewStartupDocument()
     UpdateTitle();
     // The window starts maximised; only what the user does afterwards counts for the restore rules.
     m_quietStateChanges = true;
+    // The window has about its maximised size before it is shown, so that a page placed at start-up fits it.
+    if (const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen())
+        resize(on->availableGeometry().size() - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     showMaximized();
     m_quietStateChanges = false;
     m_view->FitWindow();

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -188,11 +189,13 @@ TEST(RetouchProgram, ProjectsOpenAndDamagedFilesLeaveThePage)
     EXPECT_EQ(script.messages()[1], QStringLiteral("Unsupported image file format or error in reading image file."));
     EXPECT_EQ(frame.Document().StoreContents(), before);
 
-    // At 25 % and 600 % the page repaints whole.
+    // At 25 % and 600 % the page repaints whole, also in a window wider and higher than the screen.
+    frame.ApplyStartPlacement(QRect(QPoint(), frame.screen()->size() * 2));
     for (const int zoom : {25, 600}) {
         frame.View().SetZoomCommand(zoom);
         const QImage shown = frame.View().viewport()->grab().toImage();
-        EXPECT_FALSE(shown.isNull());
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_GT(shown.width(), frame.screen()->size().width());
     }
 }
 
