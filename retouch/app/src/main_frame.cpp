@@ -1,7 +1,11 @@
 #include "main_frame.h"
 
 #include "editing_panels.h"
+#include "file_dialog.h"
 #include "file_list.h"
+#include "icon_list.h"
+#include "layout_list_pane.h"
+#include "photo_list_pane.h"
 
 #include <retouchdoc/settings.h>
 
@@ -18,10 +22,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace retouch {
 
@@ -74,6 +80,25 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     m_generalDock = dock(m_generalBar, tr("General Pane"), Qt::LeftDockWidgetArea);
     connect(m_generalBar, &CDlgBarGeneral::command, this, &CMainFrame::OnToolCommand);
 
+    // The Layout and Photo tabs.
+    m_layoutPane = new CLayoutListPane(m_document, LayoutFolder());
+    m_photoPane = new CPhotoListPane(m_photoList);
+    for (auto [page, pane] :
+         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Layout), m_layoutPane},
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Photo), m_photoPane}}) {
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(pane);
+        page->installEventFilter(this);
+    }
+    connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
+        UpdateTitle();
+        UpdateCommands();
+    });
+    // Icons dragged from the panes are dropped on the page.
+    m_view->viewport()->setAcceptDrops(true);
+    m_view->viewport()->installEventFilter(this);
+
     m_zoomLabel = new QLabel;
     statusBar()->addPermanentWidget(m_zoomLabel);
     BuildMenus();
@@ -83,7 +108,6 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         UpdateCommands();
     });
     connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
-    m_layouts = ReadLayouts(LayoutFolder());
     resize(1000, 750);
     UpdateCommands();
 }
@@ -104,6 +128,10 @@ void CMainFrame::BuildMenus()
     QMenu* file = AddMenu(tr("&File"));
     QAction* open = file->addAction(tr("&Open..."), this, &CMainFrame::OnFileOpen);
     open->setShortcut(QKeySequence::Open);
+    m_save = file->addAction(tr("&Save"), this, &CMainFrame::OnFileSave);
+    m_save->setShortcut(QKeySequence::Save);
+    file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
     file->addSeparator();
     m_recentMenu = file->addMenu(tr("Recent &Files"));
     file->addSeparator();
@@ -214,6 +242,7 @@ void CMainFrame::UpdateCommands()
     const bool editMode = m_view->CurrentFrame() >= 0;
     m_editMode->setChecked(editMode);
     m_layoutMode->setChecked(!editMode);
+    m_save->setEnabled(m_document.m_bSavable);
     m_undo->setEnabled(m_textEditUndoState == 1);
     m_redo->setEnabled(m_textEditUndoState == 0);
     m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
@@ -302,7 +331,7 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
                 m_document.OnNewDocument();
                 SuppressLayoutDialog = false;
             }
-            if (!m_view->PlacePhotos(GetBackgroundPhotos(), startup, m_layouts) && startup)
+            if (!m_view->PlacePhotos(GetBackgroundPhotos(), startup, m_layoutPane->Layouts()) && startup)
                 QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         } else if (lower.startsWith(QLatin1String("-qrt"))) {
             if (!OpenProject(GetQrtFileName()))
@@ -347,6 +376,7 @@ bool CMainFrame::OpenProject(const QString& path)
     }
     m_document.SetPathName(path);
     m_document.SetTitle(QFileInfo(path).fileName());
+    m_savedPath = path;
     AddRecentFile(path);
     UpdateTitle();
     m_view->FitWindow();
@@ -383,38 +413,15 @@ bool CMainFrame::OpenPicture(const QString& path)
     return true;
 }
 
-QString CMainFrame::PromptFileName(bool open)
-{
-    // The project first, then the picture kinds.
-    QStringList filters{tr("Retouch Files (*.qrt)")};
-    if (open) {
-        filters << tr("Windows Bitmap Files (*.bmp)") << tr("JPEG Files (*.jpg;*.jpe;*.jpeg)")
-                << tr("PNG Files (*.png)") << tr("TIFF Files (*.tif;*.tiff)");
-    } else {
-        filters << tr("Windows Bitmap Files (*.bmp)") << tr("JPEG Files (*.jpg)") << tr("PNG Files (*.png)")
-                << tr("TIFF Files (*.tif)");
-    }
-    const FileDialog kind = open ? FileDialog::Open : FileDialog::Save;
-    QFileDialog dialog(this, open ? tr("Open") : tr("Save As"), GetLastDir(kind));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // Qt reads the patterns between the brackets, separated by blanks.
-    QStringList qtFilters;
-    for (const QString& filter : filters)
-        qtFilters << QString(filter).replace(u';', u' ');
-    dialog.setNameFilters(qtFilters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = dialog.selectedFiles().front();
-    SetLastDir(kind, QFileInfo(path).absolutePath());
-    return path;
-}
-
 void CMainFrame::OnFileOpen()
 {
-    const QString path = PromptFileName(true);
-    if (!path.isEmpty())
+    CDlgFile dialog(true, this);
+    dialog.Start(GetLastDir(FileDialog::Open), CDlgFile::Project, QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
+        return;
+    const QString path = dialog.ChosenPath();
+    SetLastDir(FileDialog::Open, QFileInfo(path).absolutePath() + u'/');
+    if (SaveModified())
         OpenDocumentFile(path);
 }
 
@@ -440,7 +447,10 @@ void CMainFrame::UpdateRecentFiles()
         if (file.isEmpty())
             continue;
         QAction* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i).arg(file));
-        connect(action, &QAction::triggered, this, [this, file] { OpenDocumentFile(file); });
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (SaveModified())
+                OpenDocumentFile(file);
+        });
     }
     m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
 }
@@ -470,8 +480,16 @@ void CMainFrame::OnRetouchActivate(const QStringList& arguments)
         QApplication::beep();
         return;
     }
-    m_exportRequestBit = 0;
-    ProcessCommandLine(arguments, false);
+    // Photos or a project that come in would replace unsaved work: the user is asked first.
+    const bool replacesPage = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        const QString lower = argument.toLower();
+        return lower.startsWith(QLatin1String("-b")) || lower.startsWith(QLatin1String("-qrt")) ||
+               HasExtension(argument, QStringLiteral("qrt")) || IsSupportedImage(argument);
+    });
+    if (!replacesPage || SaveModified()) {
+        m_exportRequestBit = 0;
+        ProcessCommandLine(arguments, false);
+    }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
@@ -495,17 +513,66 @@ void CMainFrame::OnCopyData(const platform::Message& message)
     }
     const bool startup = m_awaitingStartupList;
     m_awaitingStartupList = false;
+    if (!startup && !SaveModified())
+        return;
     const bool keep = !SuppressLayoutDialog;
     bool placed = false;
     if (HasExtension(block.paths.front(), QStringLiteral("qrt")))
         placed = OpenProject(block.paths.front());
     else
-        placed = m_view->PlacePhotos(FilterSupportedImages(block.paths), keep, m_layouts);
+        placed = m_view->PlacePhotos(FilterSupportedImages(block.paths), keep, m_layoutPane->Layouts());
     // Only the answer to the start-up request ends the program when nothing could be shown.
     if (!placed && startup)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     UpdateTitle();
     UpdateCommands();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport()) {
+        const auto iconDrag = [](const QMimeData* data) {
+            return data && data->hasFormat(QString::fromLatin1(CWndIconLst::kDragFormat));
+        };
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (iconDrag(drag->mimeData()) && qobject_cast<CWndIconLst*>(drag->source())) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (iconDrag(drop->mimeData()))
+                DropIcon(drop->mimeData()->data(QString::fromLatin1(CWndIconLst::kDragFormat)),
+                         qobject_cast<CWndIconLst*>(drop->source()), drop->position().toPoint());
+            drop->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Resize) {
+        // The lists keep equal margins in their panes and show as many columns as fit.
+        for (CWndIconLst* list : {&m_layoutPane->List(), &m_photoPane->List()}) {
+            if (list->parentWidget() && list->parentWidget()->parentWidget() == watched)
+                list->SetWidth(static_cast<QWidget*>(watched)->width() - 2 * list->x());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint client)
+{
+    const QList<QByteArray> fields = data.split(' ');
+    if (!list || fields.size() != 2)
+        return;
+    const int kind = fields[0].toInt();
+    const int index = fields[1].toInt();
+    if (kind == CWndIconLst::DragPhoto && !list->FileAt(index).isEmpty()) {
+        m_view->DropPhoto(client, list->FileAt(index));
+        UpdateTitle();
+        UpdateCommands();
+    }
+    m_view->setFocus();
 }
 
 void CMainFrame::changeEvent(QEvent* event)
@@ -606,8 +673,6 @@ bool CMainFrame::ChooseLayout(LAYOUTDEF&, const QString&)
     return false;
 }
 
-void CMainFrame::SaveAs() {}
-
 void CMainFrame::RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) {}
 
 void CMainFrame::SwitchToEditMode()
@@ -635,7 +700,10 @@ void CMainFrame::ShowBusy(bool busy)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    if (SaveModified())
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace retouch

@@ -27,6 +27,9 @@ class QDockWidget;
 namespace retouch {
 
 class CDlgBarEditing;
+class CLayoutListPane;
+class CPhotoListPane;
+class CWndIconLst;
 
 class CMainFrame : public QMainWindow, public DocumentHost
 {
@@ -46,6 +49,8 @@ public:
     CDlgBarGeneral& GeneralBar() { return *m_generalBar; }
     CDlgBarEditing& EditingBar() { return *m_editingBar; }
     PhotoList& Photos() { return m_photoList; }
+    CLayoutListPane& LayoutPane() { return *m_layoutPane; }
+    CPhotoListPane& PhotoPane() { return *m_photoPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
 
     /// Makes the first, empty page and shows the window.
@@ -60,12 +65,24 @@ public:
     /// Repaints both bars at once; the view's first paint asks for it.
     void UpdateBars();
 
+    // Saving. Each gives false when nothing was saved.
+    /// Save: in place for the project that the page came from, a file it was saved to, or the photo that is the
+    /// whole page; otherwise Save As.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    /// Writes the page to `path`, or to the file that the user chooses when it is empty.
+    bool DoSave(const QString& path);
+    /// The name that Save As proposes.
+    QString ProposedSaveName() const;
+    /// Asks whether to save a modified page; false when the user cancelled or the save failed.
+    bool SaveModified();
+
     // What the document asks of its main window.
     bool AskOkCancel(const QString& text) override;
     Choice AskYesNoCancel(const QString& text) override;
     void ShowMessage(const QString& text) override;
     bool ChooseLayout(LAYOUTDEF& layout, const QString& folder) override;
-    void SaveAs() override;
+    bool SaveAs() override;
     void RecordStackingOrder(int frame, const CObjComm* object, const std::vector<const CObjComm*>& order) override;
     void SwitchToEditMode() override;
     void SwitchToLayoutMode() override;
@@ -77,6 +94,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -84,15 +102,20 @@ private:
     void BuildMenus();
     QMenu* AddMenu(const QString& title);
     void OnFileOpen();
-    /// The open or save dialog with the project and picture kinds, in the folder where it was last; empty when
-    /// cancelled.
-    QString PromptFileName(bool open);
+    bool SavesInPlace() const;
+    bool HasExifSource() const;
+    bool OnSaveDocument(const QString& path);
+    bool ExportImage(const QString& extension, const QString& path);
+    void TellBrowserSaved(const QString& path);
+    bool AskYesNo(const QString& text);
     bool OpenProject(const QString& path);
     bool OpenPicture(const QString& path);
     void OnToolCommand(ToolCommand command);
     void ExecuteUndoCommand();
     void OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void FollowPlacement();
+    /// An icon of a pane's list, dropped on the page at a client point of the view.
+    void DropIcon(const QByteArray& data, CWndIconLst* list, QPoint client);
     int64_t OnMessage(const platform::Message& message);
     void OnCopyData(const platform::Message& message);
     void OnRetouchActivate(const QStringList& arguments);
@@ -110,6 +133,9 @@ private:
     QDockWidget* m_generalDock = nullptr;
     QLabel* m_zoomLabel = nullptr;
     PhotoList m_photoList;
+    /// The project that the page came from, or the file it was last saved to.
+    QString m_savedPath;
+    QAction* m_save = nullptr;
     RestoreRules m_restoreRules;
     /// Where a restored window goes, while the window manager may still move it.
     QRect m_placement;
@@ -119,7 +145,8 @@ private:
     /// Written by the in-place text editor: -1 no step of its own, 1 it can undo, 0 it can redo.
     int m_textEditUndoState = -1;
     platform::MessagePort m_port;
-    std::vector<LAYOUTDEF> m_layouts;
+    CLayoutListPane* m_layoutPane = nullptr;
+    CPhotoListPane* m_photoPane = nullptr;
     bool m_hasDocument = false;
 
     // What the command line and the browser's answers set.

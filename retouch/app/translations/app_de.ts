@@ -72,6 +72,95 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgFile</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Retouch Files (*.qrt)</source>
+        <translation>Retusche-Dateien (*.qrt)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Files (*.bmp)</source>
+        <translation>Windows-Bitmap-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
+        <translation>JPEG-Dateien (*.jpg;*.jpe;*.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>PNG-Dateien (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif;*.tiff)</source>
+        <translation>TIFF-Dateien (*.tif;*.tiff)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg)</source>
+        <translation>JPEG-Dateien (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif)</source>
+        <translation>TIFF-Dateien (*.tif)</translation>
+    </message>
+    <message>
+        <source>Do not delete camera information in &amp;Exif</source>
+        <translation>Kamerainformationen in &amp;Exif nicht löschen</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retusche</translation>
+    </message>
+    <message>
+        <source>Can not overwrite %1.</source>
+        <translation>%1 kann nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Incorrect filename.</source>
+        <translation>Ungültiger Dateiname.</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>Die angegebene Datei %1 hat kein unterstütztes Format.</translation>
+    </message>
+    <message>
+        <source>The length of file name is over the limit of %1 bytes.</source>
+        <translation>Der Dateiname ist länger als die Grenze von %1 Byte.</translation>
+    </message>
+    <message>
+        <source>The length of full path name is over the limit of %1 bytes.</source>
+        <translation>Der vollständige Pfad ist länger als die Grenze von %1 Byte.</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain any of the following characters:
+\ / : , ; * ? &quot; &lt; &gt; |</source>
+        <translation>Ein Dateiname darf keines der folgenden Zeichen enthalten:
+\ / : , ; * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>File attribute is read-only.
+Can not overwrite %1.</source>
+        <translation>Die Datei ist schreibgeschützt.
+%1 kann nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists, replace it?</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>Beim Speichern in einem anderen Format als .qrt gehen die Bearbeitungsinformationen verloren.
+Trotzdem speichern?</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -152,14 +241,6 @@ This file is no retouch project, or it is damaged.</source>
 Diese Datei ist kein Retusche-Projekt, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <source>Retouch Files (*.qrt)</source>
-        <translation>Retusche-Dateien (*.qrt)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
         <source>Retouch</source>
         <translation>Retusche</translation>
     </message>
@@ -196,32 +277,30 @@ Diese Datei ist kein Retusche-Projekt, oder sie ist beschädigt.</translation>
         <translation>&amp;Bearbeitungsbereich</translation>
     </message>
     <message>
-        <source>Windows Bitmap Files (*.bmp)</source>
-        <translation>Windows-Bitmap-Dateien (*.bmp)</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
-        <translation>JPEG-Dateien (*.jpg;*.jpe;*.jpeg)</translation>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>PNG Files (*.png)</source>
-        <translation>PNG-Dateien (*.png)</translation>
+        <source>Not enough disk space.</source>
+        <translation>Nicht genügend Speicherplatz.</translation>
     </message>
     <message>
-        <source>TIFF Files (*.tif;*.tiff)</source>
-        <translation>TIFF-Dateien (*.tif;*.tiff)</translation>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>Beim Speichern in einem anderen Format als .qrt gehen die Bearbeitungsinformationen verloren.
+Trotzdem speichern?</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg)</source>
-        <translation>JPEG-Dateien (*.jpg)</translation>
+        <source>Failed to export data into image file format.</source>
+        <translation>Der Export als Bilddatei ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>TIFF Files (*.tif)</source>
-        <translation>TIFF-Dateien (*.tif)</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
 </context>
 </TS>

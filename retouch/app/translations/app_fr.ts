@@ -72,6 +72,95 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgFile</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Retouch Files (*.qrt)</source>
+        <translation>Fichiers de retouche (*.qrt)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Files (*.bmp)</source>
+        <translation>Fichiers bitmap Windows (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
+        <translation>Fichiers JPEG (*.jpg;*.jpe;*.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>Fichiers PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif;*.tiff)</source>
+        <translation>Fichiers TIFF (*.tif;*.tiff)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg)</source>
+        <translation>Fichiers JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif)</source>
+        <translation>Fichiers TIFF (*.tif)</translation>
+    </message>
+    <message>
+        <source>Do not delete camera information in &amp;Exif</source>
+        <translation>Ne pas supprimer les informations de l&apos;appareil dans l&apos;&amp;Exif</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Can not overwrite %1.</source>
+        <translation>Impossible de remplacer %1.</translation>
+    </message>
+    <message>
+        <source>Incorrect filename.</source>
+        <translation>Nom de fichier incorrect.</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>Le fichier %1 n&apos;est pas d&apos;un type pris en charge.</translation>
+    </message>
+    <message>
+        <source>The length of file name is over the limit of %1 bytes.</source>
+        <translation>Le nom de fichier dépasse la limite de %1 octets.</translation>
+    </message>
+    <message>
+        <source>The length of full path name is over the limit of %1 bytes.</source>
+        <translation>Le chemin complet dépasse la limite de %1 octets.</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain any of the following characters:
+\ / : , ; * ? &quot; &lt; &gt; |</source>
+        <translation>Un nom de fichier ne peut contenir aucun des caractères suivants :
+\ / : , ; * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>File attribute is read-only.
+Can not overwrite %1.</source>
+        <translation>Le fichier est en lecture seule.
+Impossible de remplacer %1.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists, replace it?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>Les informations d&apos;édition seront perdues dans un format autre que .qrt.
+Continuer l&apos;enregistrement ?</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -152,14 +241,6 @@ This file is no retouch project, or it is damaged.</source>
 Ce fichier n&apos;est pas un projet de retouche, ou il est endommagé.</translation>
     </message>
     <message>
-        <source>Retouch Files (*.qrt)</source>
-        <translation>Fichiers de retouche (*.qrt)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
         <source>Retouch</source>
         <translation>Retouche</translation>
     </message>
@@ -196,32 +277,30 @@ Ce fichier n&apos;est pas un projet de retouche, ou il est endommagé.</translat
         <translation>Volet d&apos;é&amp;dition</translation>
     </message>
     <message>
-        <source>Windows Bitmap Files (*.bmp)</source>
-        <translation>Fichiers bitmap Windows (*.bmp)</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
-        <translation>Fichiers JPEG (*.jpg;*.jpe;*.jpeg)</translation>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <source>PNG Files (*.png)</source>
-        <translation>Fichiers PNG (*.png)</translation>
+        <source>Not enough disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
     </message>
     <message>
-        <source>TIFF Files (*.tif;*.tiff)</source>
-        <translation>Fichiers TIFF (*.tif;*.tiff)</translation>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>Les informations d&apos;édition seront perdues dans un format autre que .qrt.
+Continuer l&apos;enregistrement ?</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg)</source>
-        <translation>Fichiers JPEG (*.jpg)</translation>
+        <source>Failed to export data into image file format.</source>
+        <translation>L&apos;exportation au format image a échoué.</translation>
     </message>
     <message>
-        <source>TIFF Files (*.tif)</source>
-        <translation>Fichiers TIFF (*.tif)</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,95 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgFile</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Retouch Files (*.qrt)</source>
+        <translation>レタッチ ファイル (*.qrt)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Files (*.bmp)</source>
+        <translation>Windows ビットマップ ファイル (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
+        <translation>JPEG ファイル (*.jpg;*.jpe;*.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>PNG ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif;*.tiff)</source>
+        <translation>TIFF ファイル (*.tif;*.tiff)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg)</source>
+        <translation>JPEG ファイル (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF Files (*.tif)</source>
+        <translation>TIFF ファイル (*.tif)</translation>
+    </message>
+    <message>
+        <source>Do not delete camera information in &amp;Exif</source>
+        <translation>Exif のカメラ情報を削除しない(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Retouch</source>
+        <translation>レタッチ</translation>
+    </message>
+    <message>
+        <source>Can not overwrite %1.</source>
+        <translation>%1 は上書きできません。</translation>
+    </message>
+    <message>
+        <source>Incorrect filename.</source>
+        <translation>ファイル名が正しくありません。</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>指定されたファイル %1 は対応する形式として識別できません。</translation>
+    </message>
+    <message>
+        <source>The length of file name is over the limit of %1 bytes.</source>
+        <translation>ファイル名の長さが上限の %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>The length of full path name is over the limit of %1 bytes.</source>
+        <translation>フル パス名の長さが上限の %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain any of the following characters:
+\ / : , ; * ? &quot; &lt; &gt; |</source>
+        <translation>ファイル名には次の文字は使えません:
+\ / : , ; * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>File attribute is read-only.
+Can not overwrite %1.</source>
+        <translation>ファイルは読み取り専用です。
+%1 は上書きできません。</translation>
+    </message>
+    <message>
+        <source>File %1 already exists, replace it?</source>
+        <translation>ファイル %1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>.qrt 以外の形式で保存すると編集情報が失われます。
+保存を続けますか?</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -152,14 +241,6 @@ This file is no retouch project, or it is damaged.</source>
 このファイルはレタッチのプロジェクトではないか、壊れています。</translation>
     </message>
     <message>
-        <source>Retouch Files (*.qrt)</source>
-        <translation>レタッチ ファイル (*.qrt)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
         <source>Retouch</source>
         <translation>レタッチ</translation>
     </message>
@@ -196,32 +277,30 @@ This file is no retouch project, or it is damaged.</source>
         <translation>編集パネル(&amp;P)</translation>
     </message>
     <message>
-        <source>Windows Bitmap Files (*.bmp)</source>
-        <translation>Windows ビットマップ ファイル (*.bmp)</translation>
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg;*.jpe;*.jpeg)</source>
-        <translation>JPEG ファイル (*.jpg;*.jpe;*.jpeg)</translation>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
-        <source>PNG Files (*.png)</source>
-        <translation>PNG ファイル (*.png)</translation>
+        <source>Not enough disk space.</source>
+        <translation>ディスクの空き容量が不足しています。</translation>
     </message>
     <message>
-        <source>TIFF Files (*.tif;*.tiff)</source>
-        <translation>TIFF ファイル (*.tif;*.tiff)</translation>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>.qrt 以外の形式で保存すると編集情報が失われます。
+保存を続けますか?</translation>
     </message>
     <message>
-        <source>JPEG Files (*.jpg)</source>
-        <translation>JPEG ファイル (*.jpg)</translation>
+        <source>Failed to export data into image file format.</source>
+        <translation>画像ファイル形式へのエクスポートに失敗しました。</translation>
     </message>
     <message>
-        <source>TIFF Files (*.tif)</source>
-        <translation>TIFF ファイル (*.tif)</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>名前を付けて保存</translation>
+        <source>Save changes to %1?</source>
+        <translation>%1 への変更を保存しますか?</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <basisel/common_functions.h>
 #include <codecel/codec_still_image.h>
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -66,6 +67,25 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
     InvalidateFrame(frame);
     viewport()->repaint();
     return true;
+}
+
+bool CPhotoView::DropPhoto(QPoint client, const QString& path)
+{
+    const QPoint page = Mapping().ClientToPage(client);
+    int target = -1;
+    if (m_currentFrame < 0) {
+        for (int i = 0; i < m_document->FrameCount() && target < 0; ++i) {
+            if (m_document->GetFrameRect(i).contains(page))
+                target = i;
+        }
+    } else if (m_currentFrame < m_document->FrameCount() && m_document->GetFrameRect(m_currentFrame).contains(page)) {
+        target = m_currentFrame;
+    }
+    if (target < 0) {
+        QApplication::beep();
+        return false;
+    }
+    return PlacePhotoInFrame(target, path);
 }
 
 bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts)

@@ -76,6 +76,9 @@ public:
     /// Loads a picture file into the frame, upright; each failure is told to the user and changes nothing. A page
     /// of one frame takes the photo's size.
     bool PlacePhotoInFrame(int frame, const QString& path);
+    /// A picture dropped on the page goes into the frame under the client point (in edit mode only the current
+    /// frame takes it); a drop beside every frame beeps.
+    bool DropPhoto(QPoint client, const QString& path);
     /// Lays the pictures out: one fills a one-frame page in edit mode, several get the first of `layouts` with room
     /// for them (or the largest, with a message for those left out). The page is then unmodified when
     /// `keepUnmodified` is set. Placing cannot be undone: on success the main window drops its undo step.
