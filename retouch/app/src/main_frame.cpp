@@ -108,6 +108,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         UpdateCommands();
     });
     connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
+    connect(m_view, &CPhotoView::photoPlaced, this, &CMainFrame::UpdateCommands);
     resize(1000, 750);
     UpdateCommands();
 }
@@ -219,7 +220,10 @@ void CMainFrame::OnToolCommand(ToolCommand command)
         ExecuteUndoCommand();
         break;
     case ToolCommand::RotateLeft:
+        m_view->RotatePhoto(-90);
+        break;
     case ToolCommand::RotateRight:
+        m_view->RotatePhoto(90);
         break;
     }
     // A press marks its button at once; the state that the view reports settles it after the click.
@@ -254,7 +258,7 @@ void CMainFrame::UpdateCommands()
     state.zoomTool = m_view->IsZoomMode();
     state.canUndo = m_undo->isEnabled();
     state.canRedo = m_redo->isEnabled();
-    state.canRotate = false;
+    state.canRotate = m_view->CanRotate();
     m_generalBar->Update(state);
 }
 

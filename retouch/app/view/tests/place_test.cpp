@@ -149,3 +149,21 @@ TEST(PlacingPhotos, ADroppedPhotoGoesIntoTheFrameUnderThePoint)
     EXPECT_FALSE(window.view.DropPhoto(window.view.Mapping().PageToClient({300, 100}), first));
     EXPECT_EQ(window.document.Frame(1).strPhotoPath, second);
 }
+
+TEST(PlacingPhotos, TurningThePhotoOfAOneFramePageTurnsThePage)
+{
+    Window window;
+    const QString photo = support::SavePicture(QStringLiteral("wide.png"), support::QuarterPicture({60, 40}));
+    EXPECT_FALSE(window.view.CanRotate());
+    ASSERT_TRUE(window.view.PlacePhotos({photo}, true, {}));
+    ASSERT_TRUE(window.view.CanRotate());
+    ASSERT_TRUE(window.view.RotatePhoto(90));
+    EXPECT_EQ(window.document.m_sizePage, QSize(40, 60));
+    EXPECT_EQ(window.document.GetFrameRect(0), (Rect{0, 0, 40, 60}));
+    EXPECT_TRUE(window.document.IsModified());
+    // Red, at the top left, is now at the top right; a turn back brings it home.
+    EXPECT_GT(RedOf(window.document.Frame(0).pPhoto->GetPixel(35, 5)), 200);
+    ASSERT_TRUE(window.view.RotatePhoto(-90));
+    EXPECT_EQ(window.document.m_sizePage, QSize(60, 40));
+    EXPECT_GT(RedOf(window.document.Frame(0).pPhoto->GetPixel(5, 5)), 200);
+}

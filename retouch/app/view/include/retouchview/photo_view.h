@@ -76,6 +76,10 @@ public:
     /// Loads a picture file into the frame, upright; each failure is told to the user and changes nothing. A page
     /// of one frame takes the photo's size.
     bool PlacePhotoInFrame(int frame, const QString& path);
+    /// Turns the current frame's photo by a quarter turn (−90 left, 90 right); a page of one frame turns with it.
+    /// A failure is told and changes nothing. Only in edit mode, with a photo.
+    bool RotatePhoto(int degrees);
+    bool CanRotate() const;
     /// A picture dropped on the page goes into the frame under the client point (in edit mode only the current
     /// frame takes it); a drop beside every frame beeps.
     bool DropPhoto(QPoint client, const QString& path);
