@@ -33,7 +33,9 @@ CDlgBarEditing::CDlgBarEditing(QWidget* parent) : QWidget(parent)
 
     const QString names[] = {tr("Layout"), tr("Photo"), tr("Text"), tr("Text Attributes"), tr("Drawing"), tr("Effect")};
     for (int i = 0; i < PageCount; ++i) {
-        auto* page = new QWidget;
+        // The bar owns the pages that no tab shows.
+        auto* page = new QWidget(this);
+        page->hide();
         page->setWindowTitle(names[i]);
         page->setMinimumHeight(90);
         m_pages[size_t(i)] = page;
