@@ -126,15 +126,41 @@ TEST(LayoutPane, ListsTheAcceptedLayoutsAndAsksBeforeChangingAModifiedPage)
         EXPECT_TRUE(cancel.messages()[0].startsWith(QStringLiteral("Edit information can not be entirely recovered")));
     }
     EXPECT_EQ(frame.Document().FrameCount(), 1);
+    // Yes, and then the save is cancelled: the page stays too.
+    {
+        support::DialogScript yes;
+        yes.answer(QMessageBox::Yes)
+            .then([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }, QStringLiteral("Save As"));
+        pane.OnLayoutChosen();
+        EXPECT_TRUE(yes.isDone());
+    }
+    EXPECT_EQ(frame.Document().FrameCount(), 1);
+    EXPECT_FALSE(frame.Document().m_bProjectFormat);
     // No: the layout is applied.
-    support::DialogScript no;
-    no.answer(QMessageBox::No);
-    pane.OnLayoutChosen();
+    {
+        support::DialogScript no;
+        no.answer(QMessageBox::No);
+        pane.OnLayoutChosen();
+    }
     EXPECT_EQ(frame.Document().FrameCount(), pane.Layouts()[1].nFrames);
     EXPECT_TRUE(frame.Document().IsModified());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Multiple - Retouch"));
     pane.List().WaitForDecodes();
     support::KeepScreenshot(frame, QStringLiteral("retouch-layout-pane"));
+
+    // Closing a modified page asks first; Cancel keeps the window.
+    frame.show();
+    {
+        support::DialogScript close;
+        close.answer(QMessageBox::Cancel);
+        EXPECT_FALSE(frame.close());
+        ASSERT_EQ(close.messages().size(), 1);
+        EXPECT_EQ(close.messages()[0], QStringLiteral("Save changes to Multiple?"));
+    }
+    EXPECT_TRUE(frame.isVisible());
+    support::DialogScript discard;
+    discard.answer(QMessageBox::No);
+    EXPECT_TRUE(frame.close());
 }
 
 TEST(PhotoPane, ShowsTheListAndNamesEachPhotoInItsTip)
