@@ -1,0 +1,63 @@
+#pragma once
+
+// The picture control of the adjustment and crop dialogs: one 24-bit picture centred at its natural size and, once
+// its owner enables it, a selection rectangle with eight handles that the user moves and sizes inside a limit. The
+// picture belongs to the owner, which may change the pointer at any time and calls update(). For the
+// user-interface thread.
+
+#include <platform/rect.h>
+
+#include <QPoint>
+#include <QWidget>
+
+class CDib24;
+
+class CWndDibImg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// What the control tells its parent.
+    enum Notification {
+        NotifyResized = 0,     ///< each mouse move while a handle is dragged
+        NotifyMoved = 1,       ///< the button was released after moving the selection
+        NotifyOnSelection = 2, ///< the button went down on a handle or inside the selection
+        NotifyElsewhere = 3    ///< the button went down anywhere else
+    };
+    enum DragMode { DragNone = 0, DragMove = 1, DragResize = 2 };
+    static constexpr int kMinimumSize = 16;
+    static constexpr QRgb kBackground = 0xFFC0C0C0;
+
+    explicit CWndDibImg(QWidget* parent = nullptr);
+
+    /// Stores the selection (client coordinates) and enables it for good; the owner repaints.
+    void SetSelection(int left, int top, int right, int bottom);
+    /// Stores the selection and repaints the control.
+    void DrawSelection(int left, int top, int right, int bottom);
+
+    /// The handle (1 to 8, clockwise from the top left) under a client point; 0 when none.
+    int HitHandle(QPoint point) const;
+    bool HitInside(QPoint point) const;
+    Rect HandleRect(int handle) const;
+
+    const CDib24* m_pDib = nullptr; ///< not owned
+    bool m_bSelection = false;
+    Rect m_rcSel;
+    int m_nDragMode = DragNone;
+    int m_nHandle = 0;
+    QPoint m_ptLast;
+    Rect m_rcLimit; ///< where the selection may go, set by the owner
+
+signals:
+    void notify(int code);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint HandlePoint(int handle) const;
+    void Resize(QPoint point);
+};

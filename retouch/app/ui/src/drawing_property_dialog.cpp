@@ -1,0 +1,379 @@
+#include "retouchui/drawing_property_dialog.h"
+
+#include "validation.h"
+
+#include "retouchui/solid_colour_sheet.h"
+#include "retouchui/swatch_button.h"
+
+#include <customel/show_dib.h>
+#include <sketchel/basic_renderers.h>
+#include <uictrl/edits.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using retouchui::Validation;
+
+namespace {
+
+constexpr int kMinWidth = 1;
+constexpr int kMaxWidth = 100;
+constexpr int kMaxSoftness = 10;
+constexpr int kMaxOpacity = 100;
+constexpr int kPreviewMargin = 8;
+constexpr uint8_t kPreviewGrey = 192;
+constexpr QSize kSwatchSize(40, 22);
+
+} // namespace
+
+CDlgDrawProp::CDlgDrawProp(const SHPATR* attributes, bool brushShape, bool edgeSoftness, bool fill, int kind,
+                           QWidget* parent)
+    : QDialog(parent), m_bEnableBrShp(brushShape), m_bEnableEdgSft(edgeSoftness), m_bEnableFill(fill)
+{
+    m_attr = SHPATR{};
+    m_attr.nLinWid = 1;
+    m_attr.nBrShp = BrushSquare;
+    m_attr.nEdgSft = 0;
+    m_attr.clrLine = RGB(0, 0, 0);
+    m_attr.nLinOpc = 100;
+    m_attr.clrFill = RGB(255, 255, 255);
+    m_attr.nFilOpc = 100;
+    if (attributes != nullptr)
+        m_attr = *attributes;
+    m_nKind = kind >= KindLine && kind <= KindEllipse ? kind : KindLine;
+    setWindowTitle(tr("Drawing Property"));
+    BuildControls();
+}
+
+CDlgDrawProp::~CDlgDrawProp() = default;
+
+void CDlgDrawProp::BuildControls()
+{
+    auto* grid = new QGridLayout;
+    int row = 0;
+
+    auto* widthLabel = new QLabel(tr("Line &width:"), this);
+    m_sldLinWid = new QSlider(Qt::Horizontal, this);
+    m_sldLinWid->setRange(kMinWidth, kMaxWidth);
+    m_sldLinWid->setTickPosition(QSlider::TicksBelow);
+    m_sldLinWid->setTickInterval(10);
+    m_sldLinWid->setMinimumWidth(160);
+    m_edtLinWid = new CNumEdit(this);
+    m_edtLinWid->SetMode(CNumEdit::kDigits);
+    Validation::ShortNumberEdit(m_edtLinWid);
+    widthLabel->setBuddy(m_edtLinWid);
+    m_spin = new QWidget(this);
+    auto* spinLayout = new QVBoxLayout(m_spin);
+    spinLayout->setContentsMargins(0, 0, 0, 0);
+    spinLayout->setSpacing(0);
+    m_spinUp = new QToolButton(m_spin);
+    m_spinDown = new QToolButton(m_spin);
+    for (QToolButton* arrow : {m_spinUp, m_spinDown}) {
+        // The arrows leave the focus where it is, so that a step can tell which edit was being typed in.
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setAutoRepeat(true);
+        arrow->setFixedSize(18, 12);
+        spinLayout->addWidget(arrow);
+    }
+    m_spinUp->setArrowType(Qt::UpArrow);
+    m_spinDown->setArrowType(Qt::DownArrow);
+    auto* widthRow = new QHBoxLayout;
+    widthRow->addWidget(m_sldLinWid, 1);
+    widthRow->addWidget(m_edtLinWid);
+    widthRow->addWidget(m_spin);
+    grid->addWidget(widthLabel, row, 0);
+    grid->addLayout(widthRow, row++, 1, 1, 4);
+
+    auto* brushLabel = new QLabel(tr("Brush shape:"), this);
+    m_rdoRound = new QRadioButton(tr("&Round"), this);
+    m_rdoSquare = new QRadioButton(tr("S&quare"), this);
+    auto* brushes = new QButtonGroup(this);
+    brushes->addButton(m_rdoRound, BrushRound);
+    brushes->addButton(m_rdoSquare, BrushSquare);
+    auto* brushRow = new QHBoxLayout;
+    brushRow->addWidget(m_rdoRound);
+    brushRow->addWidget(m_rdoSquare);
+    brushRow->addStretch();
+    grid->addWidget(brushLabel, row, 0);
+    grid->addLayout(brushRow, row++, 1, 1, 4);
+
+    auto* edgeLabel = new QLabel(tr("&Edge style:"), this);
+    m_sldEdgSft = new QSlider(Qt::Horizontal, this);
+    m_sldEdgSft->setRange(0, kMaxSoftness);
+    m_sldEdgSft->setTickPosition(QSlider::TicksBelow);
+    m_sldEdgSft->setTickInterval(1);
+    m_sldEdgSft->setPageStep(1);
+    edgeLabel->setBuddy(m_sldEdgSft);
+    auto* edgeRow = new QHBoxLayout;
+    edgeRow->addWidget(new QLabel(tr("hard"), this));
+    edgeRow->addWidget(m_sldEdgSft, 1);
+    edgeRow->addWidget(new QLabel(tr("soft"), this));
+    grid->addWidget(edgeLabel, row, 0);
+    grid->addLayout(edgeRow, row++, 1, 1, 4);
+
+    m_btnLine = new CBtnClrSwatch(this);
+    m_btnFill = new CBtnClrSwatch(this);
+    m_btnLine->m_strText = QStringLiteral("L");
+    m_btnFill->m_strText = QStringLiteral("F");
+    m_edtLinOpc = Validation::ShortNumberEdit(new QLineEdit(this));
+    m_edtFilOpc = Validation::ShortNumberEdit(new QLineEdit(this));
+    const struct
+    {
+        QString colour;
+        QString opacity;
+        CBtnClrSwatch* button;
+        QLineEdit* edit;
+        bool hidden;
+    } colourRows[] = {{tr("Line color:"), tr("&Opacity:"), m_btnLine, m_edtLinOpc, true},
+                      {tr("Fill color:"), tr("O&pacity:"), m_btnFill, m_edtFilOpc, false}};
+    for (const auto& c : colourRows) {
+        c.button->setFixedSize(kSwatchSize);
+        c.button->setAccessibleName(c.colour);
+        auto* opacityLabel = new QLabel(c.opacity, this);
+        opacityLabel->setBuddy(c.edit);
+        auto* percent = new QLabel(QStringLiteral("%"), this);
+        grid->addWidget(new QLabel(c.colour, this), row, 0);
+        grid->addWidget(c.button, row, 1);
+        grid->addWidget(opacityLabel, row, 2, Qt::AlignRight);
+        grid->addWidget(c.edit, row, 3);
+        grid->addWidget(percent, row++, 4);
+        // The line's opacity is kept as it came; its controls stay hidden.
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(opacityLabel), static_cast<QWidget*>(c.edit), static_cast<QWidget*>(percent)})
+            hidden->setVisible(!c.hidden);
+    }
+    grid->setColumnStretch(2, 1);
+
+    auto* previewBox = new QGroupBox(tr("Preview"), this);
+    auto* previewLayout = new QVBoxLayout(previewBox);
+    m_preview = new CWndShowDib(previewBox);
+    m_preview->setFixedSize(kPreviewSize);
+    previewLayout->addWidget(m_preview, 0, Qt::AlignCenter);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgDrawProp::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgDrawProp::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid, 1);
+    top->addWidget(previewBox, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+
+    connect(m_edtLinWid, &QLineEdit::textChanged, this, &CDlgDrawProp::OnWidthTyped);
+    connect(m_edtFilOpc, &QLineEdit::textChanged, this, [this] { OnOpacityTyped(m_edtFilOpc, m_attr.nFilOpc); });
+    connect(m_edtLinOpc, &QLineEdit::textChanged, this, [this] { OnOpacityTyped(m_edtLinOpc, m_attr.nLinOpc); });
+    for (QSlider* slider : {m_sldLinWid, m_sldEdgSft})
+        connect(slider, &QSlider::valueChanged, this,
+                [this, slider](int position) { OnSliderMoved(slider, position); });
+    connect(m_spinUp, &QToolButton::clicked, this, [this] { OnSpin(1); });
+    connect(m_spinDown, &QToolButton::clicked, this, [this] { OnSpin(-1); });
+    connect(brushes, &QButtonGroup::idClicked, this, [this] { RenderPreview(); });
+    connect(m_btnLine, &QPushButton::clicked, this, [this] { OnColour(false); });
+    connect(m_btnFill, &QPushButton::clicked, this, [this] { OnColour(true); });
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_edtLinWid), m_edtFilOpc})
+        Validation::WhenLeft(edit, [this](QWidget* to) { OnEditLeft(to); });
+}
+
+void CDlgDrawProp::showEvent(QShowEvent* event)
+{
+    if (!m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CDlgDrawProp::OnInitDialog()
+{
+    m_showing = true;
+    m_edtLinWid->setText(QString::number(m_attr.nLinWid));
+    m_edtLinOpc->setText(QString::number(m_attr.nLinOpc));
+    m_edtFilOpc->setText(QString::number(m_attr.nFilOpc));
+    (m_attr.nBrShp == BrushSquare ? m_rdoSquare : m_rdoRound)->setChecked(true);
+    m_sldLinWid->setValue(m_attr.nLinWid);
+    m_sldEdgSft->setValue(m_attr.nEdgSft);
+    m_nSpinPos = std::clamp<int>(m_attr.nLinWid, kMinWidth, kMaxWidth);
+    m_showing = false;
+    m_btnLine->SetSolid(m_attr.clrLine);
+    m_btnFill->SetSolid(m_attr.clrFill);
+
+    m_rdoRound->setEnabled(m_bEnableBrShp);
+    m_rdoSquare->setEnabled(m_bEnableBrShp);
+    m_sldEdgSft->setEnabled(m_bEnableEdgSft);
+    m_btnFill->setEnabled(m_bEnableFill);
+    m_edtFilOpc->setEnabled(m_bEnableFill);
+
+    // Without memory for the picture the dialog works without a preview.
+    if (m_dib.Create(m_preview->size(), kPreviewGrey))
+        m_preview->SetDib(&m_dib);
+    RenderPreview();
+}
+
+void CDlgDrawProp::GetAttr(SHPATR& attributes) const
+{
+    attributes = m_attr;
+}
+
+void CDlgDrawProp::RenderPreview()
+{
+    if (m_dib.IsEmpty())
+        return;
+    std::fill_n(m_dib.GetDibBits(), m_dib.GetBitsLen(), kPreviewGrey);
+    const Rect area = m_dib.GetRect();
+    const Rect inner = area.inflated(-kPreviewMargin, -kPreviewMargin);
+    m_attr.nBrShp = m_rdoSquare->isChecked() ? BrushSquare : BrushRound;
+    SHPATR shown = m_attr;
+    switch (m_nKind) {
+    case KindLine:
+        CRenDrwLine(shown).Render(&m_dib, inner, area);
+        break;
+    case KindRectangle:
+        // Rectangles and ellipses show colours, softness and fill with a one-pixel outline.
+        shown.nLinWid = 1;
+        CRenDrwRect(shown).Render(&m_dib, inner, area);
+        break;
+    default:
+        shown.nLinWid = 1;
+        CRenDrwCircle(shown).Render(&m_dib, inner, area);
+        break;
+    }
+    m_preview->update();
+}
+
+void CDlgDrawProp::ShowWidth(bool edit, bool spin)
+{
+    m_showing = true;
+    m_sldLinWid->setValue(m_attr.nLinWid);
+    if (edit)
+        m_edtLinWid->setText(QString::number(m_attr.nLinWid));
+    if (spin)
+        m_nSpinPos = m_attr.nLinWid;
+    m_showing = false;
+}
+
+void CDlgDrawProp::OnWidthTyped()
+{
+    if (m_showing)
+        return;
+    const int width = std::clamp(Validation::Typed(m_edtLinWid, m_attr.nLinWid), kMinWidth, kMaxWidth);
+    if (width == m_attr.nLinWid)
+        return;
+    m_attr.nLinWid = static_cast<int16_t>(width);
+    ShowWidth(false, true);
+    RenderPreview();
+}
+
+void CDlgDrawProp::OnOpacityTyped(QLineEdit* edit, int16_t& field)
+{
+    if (m_showing)
+        return;
+    const int opacity = std::clamp(Validation::Typed(edit, field), 0, kMaxOpacity);
+    if (opacity == field)
+        return;
+    field = static_cast<int16_t>(opacity);
+    RenderPreview();
+}
+
+void CDlgDrawProp::OnSliderMoved(QSlider* slider, int position)
+{
+    if (m_showing)
+        return;
+    if (!m_sldLinWid->hasFocus() && !m_sldEdgSft->hasFocus()) {
+        // Only a slider that the user holds changes the attributes.
+        m_showing = true;
+        slider->setValue(slider == m_sldLinWid ? m_attr.nLinWid : m_attr.nEdgSft);
+        m_showing = false;
+        RenderPreview();
+        return;
+    }
+    if (slider == m_sldLinWid) {
+        m_attr.nLinWid = static_cast<int16_t>(position);
+        ShowWidth(true, true);
+    } else {
+        m_attr.nEdgSft = static_cast<int16_t>(position);
+    }
+    RenderPreview();
+}
+
+void CDlgDrawProp::OnSpin(int delta)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == m_edtLinWid && !UpdateData())
+        return;
+    if (focus == m_edtFilOpc)
+        return;
+    const int width = m_nSpinPos + delta;
+    if (width < kMinWidth || width > kMaxWidth) {
+        QApplication::beep();
+        return;
+    }
+    m_attr.nLinWid = static_cast<int16_t>(width);
+    ShowWidth(true, true);
+    RenderPreview();
+}
+
+void CDlgDrawProp::OnEditLeft(QWidget* to)
+{
+    if (to == nullptr || to == m_cancel || !isAncestorOf(to))
+        return;
+    UpdateData();
+}
+
+void CDlgDrawProp::OnColour(bool fill)
+{
+    COLORREF& colour = fill ? m_attr.clrFill : m_attr.clrLine;
+    CDlgClrSolid sheet(RedOf(colour), GreenOf(colour), BlueOf(colour), CDlgClrSolid::DefaultCaption(), nullptr,
+                       CDlgClrSolid::PageRgb);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    sheet.GetColor(r, g, b);
+    colour = RGB(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+    (fill ? m_btnFill : m_btnLine)->SetSolid(colour);
+    RenderPreview();
+}
+
+bool CDlgDrawProp::UpdateData()
+{
+    int width = 0;
+    int lineOpacity = 0;
+    int fillOpacity = 0;
+    if (!Validation::Check(m_edtLinWid, kMinWidth, kMaxWidth, &width) ||
+        !Validation::Check(m_edtLinOpc, 0, kMaxOpacity, &lineOpacity) ||
+        !Validation::Check(m_edtFilOpc, 0, kMaxOpacity, &fillOpacity))
+        return false;
+    m_attr.nLinWid = static_cast<int16_t>(width);
+    m_attr.nLinOpc = static_cast<int16_t>(lineOpacity);
+    m_attr.nFilOpc = static_cast<int16_t>(fillOpacity);
+    m_attr.nBrShp = m_rdoSquare->isChecked() ? BrushSquare : BrushRound;
+    m_attr.nEdgSft = static_cast<int16_t>(m_sldEdgSft->value());
+    return true;
+}
+
+void CDlgDrawProp::accept()
+{
+    if (!UpdateData())
+        return;
+    // Enter in an edit only commits the value.
+    if (Validation::EditHasFocus(this))
+        return;
+    QDialog::accept();
+}
