@@ -5,6 +5,7 @@
 #include "file_list.h"
 #include "icon_list.h"
 #include "layout_list_pane.h"
+#include "layout_settings_dialog.h"
 #include "photo_list_pane.h"
 
 #include <retouchdoc/settings.h>
@@ -127,11 +128,20 @@ QMenu* CMainFrame::AddMenu(const QString& title)
 void CMainFrame::BuildMenus()
 {
     QMenu* file = AddMenu(tr("&File"));
+    QAction* newPage = file->addAction(tr("&New..."), this, &CMainFrame::OnFileNew);
+    newPage->setShortcut(QKeySequence::New);
     QAction* open = file->addAction(tr("&Open..."), this, &CMainFrame::OnFileOpen);
     open->setShortcut(QKeySequence::Open);
     m_save = file->addAction(tr("&Save"), this, &CMainFrame::OnFileSave);
     m_save->setShortcut(QKeySequence::Save);
     file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
+    file->addSeparator();
+    m_layoutCommand = file->addAction(tr("&Layout..."), this, [this] {
+        m_document.OnChangeLayout();
+        m_view->UpdateAllViews();
+        UpdateTitle();
+        UpdateCommands();
+    });
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
     file->addSeparator();
     m_recentMenu = file->addMenu(tr("Recent &Files"));
@@ -247,6 +257,7 @@ void CMainFrame::UpdateCommands()
     m_editMode->setChecked(editMode);
     m_layoutMode->setChecked(!editMode);
     m_save->setEnabled(m_document.m_bSavable);
+    m_layoutCommand->setEnabled(m_document.CanChangeLayout());
     m_undo->setEnabled(m_textEditUndoState == 1);
     m_redo->setEnabled(m_textEditUndoState == 0);
     m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
@@ -672,9 +683,32 @@ void CMainFrame::ShowMessage(const QString& text)
     box.exec();
 }
 
-bool CMainFrame::ChooseLayout(LAYOUTDEF&, const QString&)
+bool CMainFrame::ChooseLayout(LAYOUTDEF& layout, const QString& folder)
 {
-    return false;
+    CDlgLayoutSettings dialog(layout, folder.isEmpty() ? LayoutFolder() : folder, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    layout = dialog.Layout();
+    return true;
+}
+
+void CMainFrame::OnFileNew()
+{
+    if (!SaveModified())
+        return;
+    NewDocumentWithoutPath = true;
+    if (!m_document.OnNewDocument()) {
+        NewDocumentWithoutPath = false;
+        return;
+    }
+    m_savedPath.clear();
+    m_document.m_bProjectFormat = false;
+    m_document.m_bSavable = true;
+    m_document.SetTitle(m_document.DefaultTitle());
+    m_view->FitWindow();
+    m_view->UpdateAllViews();
+    UpdateTitle();
+    UpdateCommands();
 }
 
 void CMainFrame::RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) {}

@@ -65,6 +65,9 @@ public:
     /// Repaints both bars at once; the view's first paint asks for it.
     void UpdateBars();
 
+    /// A new page, laid out in the Layout Settings dialog, after the save question.
+    void OnFileNew();
+
     // Saving. Each gives false when nothing was saved.
     /// Save: in place for the project that the page came from, a file it was saved to, or the photo that is the
     /// whole page; otherwise Save As.
@@ -136,6 +139,7 @@ private:
     /// The project that the page came from, or the file it was last saved to.
     QString m_savedPath;
     QAction* m_save = nullptr;
+    QAction* m_layoutCommand = nullptr;
     RestoreRules m_restoreRules;
     /// Where a restored window goes, while the window manager may still move it.
     QRect m_placement;

@@ -161,6 +161,33 @@ Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>retouch::CDlgLayoutSettings</name>
+    <message>
+        <source>Layout Settings</source>
+        <translation>Layout-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>&amp;Einfarbig</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -301,6 +328,14 @@ Trotzdem speichern?</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout...</source>
+        <translation>&amp;Layout...</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,33 @@ Continuer l&apos;enregistrement ?</translation>
     </message>
 </context>
 <context>
+    <name>retouch::CDlgLayoutSettings</name>
+    <message>
+        <source>Layout Settings</source>
+        <translation>Paramètres de mise en page</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>&amp;Unie</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Dégradé</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -301,6 +328,14 @@ Continuer l&apos;enregistrement ?</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout...</source>
+        <translation>&amp;Mise en page...</translation>
     </message>
 </context>
 </TS>

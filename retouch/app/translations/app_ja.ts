@@ -161,6 +161,33 @@ Continue save?</source>
     </message>
 </context>
 <context>
+    <name>retouch::CDlgLayoutSettings</name>
+    <message>
+        <source>Layout Settings</source>
+        <translation>レイアウトの設定</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>&amp;Solid</source>
+        <translation>単色(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>グラデーション(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>サイズ(&amp;Z):</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -301,6 +328,14 @@ Continue save?</source>
     <message>
         <source>Save changes to %1?</source>
         <translation>%1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新規作成(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout...</source>
+        <translation>レイアウト(&amp;L)...</translation>
     </message>
 </context>
 </TS>
