@@ -1,6 +1,6 @@
 #include "layout_list_pane.h"
 
-#include "icon_list.h"
+#include <retouchui/icon_list.h>
 
 #include <retouchdoc/photo_document.h>
 

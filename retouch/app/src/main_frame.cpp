@@ -1,12 +1,12 @@
 #include "main_frame.h"
 
-#include "editing_panels.h"
-#include "file_dialog.h"
 #include "file_list.h"
-#include "icon_list.h"
 #include "layout_list_pane.h"
-#include "layout_settings_dialog.h"
 #include "photo_list_pane.h"
+#include <retouchui/editing_panels.h>
+#include <retouchui/file_dialog.h>
+#include <retouchui/icon_list.h>
+#include <retouchui/layout_settings_dialog.h>
 
 #include <retouchdoc/settings.h>
 

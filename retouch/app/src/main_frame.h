@@ -4,9 +4,9 @@
 // the message port through which the browser and a second start reach the program. It answers the document's
 // questions as its main window. For the user-interface thread.
 
-#include "general_tool_bar.h"
 #include "photo_list.h"
 #include "window_restore.h"
+#include <retouchui/general_tool_bar.h>
 
 #include <retouchdoc/layout_definition.h>
 #include <retouchdoc/photo_document.h>

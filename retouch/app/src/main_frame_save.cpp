@@ -1,9 +1,9 @@
 // Saving the page as a project and exporting it as a picture, with the questions before a page is replaced.
 
-#include "file_dialog.h"
 #include "file_list.h"
 #include "main_frame.h"
-#include "save_flags.h"
+#include <retouchui/file_dialog.h>
+#include <retouchui/save_flags.h>
 
 #include <retouchdoc/settings.h>
 

@@ -2,6 +2,8 @@
 
 #include "file_list.h"
 
+#include <retouchdoc/settings.h>
+
 #include <QDir>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "photo_list_pane.h"
 
-#include "icon_list.h"
 #include "photo_list.h"
+#include <retouchui/icon_list.h>
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -1,8 +1,8 @@
-#include "editing_panels.h"
-#include "general_tool_bar.h"
-#include "hover_bitmap_button.h"
 #include "photo_list.h"
 #include "window_restore.h"
+#include <retouchui/editing_panels.h>
+#include <retouchui/general_tool_bar.h>
+#include <retouchui/hover_bitmap_button.h>
 
 #include <uictrl/design_tab_ctrl.h>
 

@@ -1,7 +1,7 @@
-#include "icon_list.h"
-#include "layout_settings_dialog.h"
 #include "main_frame.h"
-#include "save_flags.h"
+#include <retouchui/icon_list.h>
+#include <retouchui/layout_settings_dialog.h>
+#include <retouchui/save_flags.h>
 
 #include <retouchdoc/layout_definition.h>
 #include <retouchdoc/settings.h>

@@ -1,7 +1,7 @@
-#include "icon_list.h"
 #include "layout_list_pane.h"
 #include "main_frame.h"
 #include "photo_list_pane.h"
+#include <retouchui/icon_list.h>
 
 #include <retouchdoc/settings.h>
 

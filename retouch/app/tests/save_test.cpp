@@ -1,7 +1,7 @@
-#include "file_dialog.h"
 #include "layout_list_pane.h"
 #include "main_frame.h"
-#include "save_flags.h"
+#include <retouchui/file_dialog.h>
+#include <retouchui/save_flags.h>
 
 #include <retouchdoc/settings.h>
 

@@ -1,4 +1,4 @@
-#include "editing_panels.h"
+#include <retouchui/editing_panels.h>
 
 #include <uictrl/design_tab_ctrl.h>
 

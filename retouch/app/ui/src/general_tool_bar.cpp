@@ -1,6 +1,6 @@
-#include "general_tool_bar.h"
+#include <retouchui/general_tool_bar.h>
 
-#include "hover_bitmap_button.h"
+#include <retouchui/hover_bitmap_button.h>
 
 #include <QLabel>
 #include <QPainter>
@@ -50,7 +50,7 @@ CDlgBarGeneral::CDlgBarGeneral(QWidget* parent) : QWidget(parent)
         auto* button = new CHoverBitmapButton(this);
         const size_t index = size_t(art.command);
         button->setText(captions[index]);
-        button->LoadArt(QStringLiteral(":/Retouchio/toolbar/%1.svg").arg(QLatin1String(art.drawing)), art.size);
+        button->LoadArt(QStringLiteral(":/Retouchui/toolbar/%1.svg").arg(QLatin1String(art.drawing)), art.size);
         button->SizeToContent();
         button->setFixedSize(art.size);
         // The tip of 1:1 says what it does.

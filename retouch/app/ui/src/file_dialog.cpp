@@ -1,7 +1,6 @@
-#include "file_dialog.h"
+#include <retouchui/file_dialog.h>
 
-#include "file_list.h"
-#include "save_flags.h"
+#include <retouchui/save_flags.h>
 
 #include <retouchdoc/settings.h>
 

@@ -1,4 +1,4 @@
-#include "flat_controls.h"
+#include <retouchui/flat_controls.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "hover_bitmap_button.h"
+#include <retouchui/hover_bitmap_button.h>
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "layout_settings.h"
+#include <retouchui/layout_settings.h>
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "icon_list.h"
+#include <retouchui/icon_list.h>
 
 #include <basisel/dib24.h>
 #include <codecel/codec_still_image.h>

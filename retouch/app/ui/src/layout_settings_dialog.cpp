@@ -1,7 +1,7 @@
-#include "layout_settings_dialog.h"
+#include <retouchui/layout_settings_dialog.h>
 
-#include "icon_list.h"
-#include "layout_settings.h"
+#include <retouchui/icon_list.h>
+#include <retouchui/layout_settings.h>
 
 #include <retouchdoc/layout_definition.h>
 #include <retouchui/gradient_dialog.h>
