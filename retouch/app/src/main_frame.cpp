@@ -389,11 +389,7 @@ bool CMainFrame::OpenProject(const QString& path)
         UpdateTitle();
         return false;
     }
-    m_document.SetPathName(path);
-    m_document.SetTitle(QFileInfo(path).fileName());
-    m_savedPath = path;
-    AddRecentFile(path);
-    UpdateTitle();
+    TakeFileName(path);
     m_view->FitWindow();
     m_view->UpdateAllViews();
     return true;
@@ -438,6 +434,15 @@ void CMainFrame::OnFileOpen()
     SetLastDir(FileDialog::Open, QFileInfo(path).absolutePath() + u'/');
     if (SaveModified())
         OpenDocumentFile(path);
+}
+
+void CMainFrame::TakeFileName(const QString& path)
+{
+    m_document.SetPathName(path);
+    m_document.SetTitle(QFileInfo(path).fileName());
+    m_savedPath = path;
+    AddRecentFile(path);
+    UpdateTitle();
 }
 
 void CMainFrame::AddRecentFile(const QString& path)

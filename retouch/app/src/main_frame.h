@@ -123,6 +123,8 @@ private:
     void OnCopyData(const platform::Message& message);
     void OnRetouchActivate(const QStringList& arguments);
     void PostToBrowser(uint32_t id, int64_t lParam);
+    /// The page is now the project or picture file `path`: its name, its title and the recent files say so.
+    void TakeFileName(const QString& path);
     void AddRecentFile(const QString& path);
     void UpdateRecentFiles();
     void UpdateTitle();

@@ -110,11 +110,7 @@ bool CMainFrame::DoSave(const QString& given)
     // A failed save leaves no file behind and the one that was there as it was: nothing to delete.
     if (!saved)
         return false;
-    m_document.SetPathName(path);
-    m_document.SetTitle(QFileInfo(path).fileName());
-    m_savedPath = path;
-    AddRecentFile(path);
-    UpdateTitle();
+    TakeFileName(path);
     UpdateCommands();
     return true;
 }

@@ -1,3 +1,4 @@
+#include "browser_stand_in.h"
 #include "file_list.h"
 #include "main_frame.h"
 
@@ -24,16 +25,6 @@
 using namespace retouch;
 
 namespace {
-
-/// A stand-in for the browser's main window: it keeps what reaches its port.
-struct Browser
-{
-    std::vector<platform::Message> received;
-    platform::MessagePort port{[this](const platform::Message& message) -> int64_t {
-        received.push_back(message);
-        return 1;
-    }};
-};
 
 QString Block(int mode, const QStringList& paths)
 {
@@ -119,7 +110,7 @@ TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
     ASSERT_TRUE(WriteRegString(QStringLiteral("DataDir"), QStringLiteral("LayDir"), layouts));
     CMainFrame frame;
     Browser browser;
-    const QString window = QStringLiteral("-w%1").arg(browser.port.handle(), 8, 16, QLatin1Char('0'));
+    const QString window = browser.Switch();
     ASSERT_TRUE(frame.ProcessCommandLine({window, QStringLiteral("-l31")}, true));
     ASSERT_TRUE(support::WaitFor([&] { return browser.received.size() >= 3; }));
     EXPECT_EQ(browser.received[0].id, OVM_REGISTER_WINDOW);

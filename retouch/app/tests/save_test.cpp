@@ -1,3 +1,4 @@
+#include "browser_stand_in.h"
 #include "layout_list_pane.h"
 #include "main_frame.h"
 #include <retouchui/file_dialog.h>
@@ -27,21 +28,6 @@
 using namespace retouch;
 
 namespace {
-
-struct Browser
-{
-    std::vector<platform::Message> received;
-    platform::MessagePort port{[this](const platform::Message& message) -> int64_t {
-        received.push_back(message);
-        return 1;
-    }};
-    QString Switch() const { return QStringLiteral("-w%1").arg(port.handle(), 8, 16, QLatin1Char('0')); }
-    int Saved() const
-    {
-        return int(std::count_if(received.begin(), received.end(),
-                                 [](const platform::Message& m) { return m.id == OVM_FILE_SAVED; }));
-    }
-};
 
 const QStringList kCameraTags{QStringLiteral("Make=Kestrel Optics"), QStringLiteral("Model=K-20"),
                               QStringLiteral("DateTimeOriginal=2026:07:14 09:30:05"), QStringLiteral("Orientation#=6")};
