@@ -1,7 +1,9 @@
 #include <retouchui/flat_controls.h>
 
 #include <support/pictures.h>
+#include <support/wait.h>
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +21,10 @@ TEST(FlatControls, TheSliderStepsTowardAPressAndTheWheelLowersIt)
     slider.resize(300, 24);
     slider.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
-    // A press far to the right moves by a page at once, and again while it is held.
+    // A press far to the right moves by a page at once, and again while it is held: the repeats follow the real
+    // pointer, so it rests there too.
+    QCursor::setPos(slider.mapToGlobal(QPoint(290, 12)));
+    ASSERT_TRUE(support::WaitFor([&] { return slider.mapFromGlobal(QCursor::pos()) == QPoint(290, 12); }));
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(290, 12));
     EXPECT_EQ(slider.value(), 10);
     QTest::qWait(1100);
