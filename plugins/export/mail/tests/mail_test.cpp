@@ -5,6 +5,7 @@
 #include "send_check_dialog.h"
 
 #include <interfaces/export_plugin.h>
+#include <mailrova/mailrova.h>
 
 #include <cmlib/profile.h>
 #include <cmlib/progress.h>
@@ -332,6 +333,19 @@ TEST(Mail, TheEntryChecksTheListBeforeItReads)
     ASSERT_EQ(user.messages().size(), 2);
     EXPECT_TRUE(user.messages()[1].startsWith(QStringLiteral("DVF files or TTL files cannot be used.")));
     EXPECT_TRUE(titles.isEmpty());
+
+    // The other entries, for types that the plug-in lacks.
+    QString text = QStringLiteral("left");
+    EXPECT_EQ(GetErrorString(2, 0, &text), E_FAIL);
+    EXPECT_TRUE(text.isEmpty());
+    int32_t mode = 7;
+    EXPECT_EQ(GetFileMode(5, &mode), S_OK);
+    EXPECT_EQ(mode, 7);
+    EXPECT_EQ(GetFileMode(1, &mode), S_OK);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(GetFileSizeN(support::TestPath(QStringLiteral("missing.jpg"))), 0u);
+    EXPECT_EQ(GetFileSizeN(title), 13u);
+    EXPECT_EQ(OpenWindow(2, 0, 0, &files, 1), E_FAIL);
 }
 
 TEST(MobilePhone, TheTrimmingFrameCutsWhatItShows)
