@@ -8,6 +8,7 @@
 // Run it with PICTAVO_HOME set to an empty folder and a display (or QT_QPA_PLATFORM=offscreen). Nothing is mailed:
 // the converted files are listed and left in the cache folder.
 
+#include "large_pictures.h"
 #include "mail_dialog.h"
 #include "send_check_dialog.h"
 
@@ -23,48 +24,12 @@
 
 #include <cstdio>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-namespace {
-
-long PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
-QStringList MakePictures(int count, const QString& folder)
-{
-    QDir().mkpath(folder);
-    QImage picture(6000, 4000, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 6000, 4000);
-    gradient.setColorAt(0, QColor(0x2C, 0x57, 0x67));
-    gradient.setColorAt(1, QColor(0xE8, 0x91, 0x3A));
-    painter.fillRect(picture.rect(), gradient);
-    painter.end();
-    const QString original = folder + QStringLiteral("/original.jpg");
-    picture.save(original, "JPEG", 90);
-    QStringList paths;
-    for (int i = 0; i < count; ++i) {
-        const QString link = folder + QStringLiteral("/picture-%1.jpg").arg(i, 4, 10, QChar(u'0'));
-        QFile::remove(link);
-        if (::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()) == 0)
-            paths << link;
-    }
-    return paths;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QStringList files = application.arguments().mid(1);
     if (files.size() == 3 && files[0] == QLatin1String("--make"))
-        files = MakePictures(files[1].toInt(), files[2]);
+        files = bench::MakeLargePictures(files[1].toInt(), files[2]);
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: bench_mail_send FILE... | --make COUNT FOLDER\n");
         return 0;
@@ -72,7 +37,7 @@ int main(int argc, char** argv)
     QList<CGFILEINFO> list;
     for (const QString& path : files)
         list.append({path, CGFILEINFO::kSelected});
-    const long before = PeakMegabytes();
+    const long before = bench::PeakKilobytes() / 1024;
 
     CMailDlg dialog(CMailDlg::kMail);
     if (FAILED(dialog.ReadImageFiles(QStringLiteral("Reading..."), 0, 0, CMailDlg::kMail, list, 1, 20))) {
@@ -93,7 +58,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const qint64 loaded = loading.elapsed();
     ticks.stop();
-    const long afterLoading = PeakMegabytes();
+    const long afterLoading = bench::PeakKilobytes() / 1024;
 
     QStringList sent;
     dialog.setSender([&](QWidget*, const QStringList& paths) {
@@ -113,6 +78,6 @@ int main(int argc, char** argv)
                 "of conversion; peak memory %ld MB while loading, %ld MB in all (%ld MB at the start)\n",
                 static_cast<long long>(dialog.images().size()), static_cast<long long>(loaded),
                 static_cast<long long>(longestGap), static_cast<long long>(sent.size()),
-                static_cast<long long>(converting.elapsed()), afterLoading, PeakMegabytes(), before);
+                static_cast<long long>(converting.elapsed()), afterLoading, bench::PeakKilobytes() / 1024, before);
     return 0;
 }
