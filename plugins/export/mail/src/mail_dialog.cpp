@@ -820,16 +820,11 @@ bool CMailDlg::ConvertForSending(CExportImageInfo* info, QString* outPath, int p
     }
     CCMDIB image = CCMDIB::FromImage(whole.picture.convertToFormat(QImage::Format_RGB888));
     whole = UprightPicture{};
+    // Without a file of its own the picture would go with all its data at its full size: that is a failure.
     if (!MakeConvertedPath(info, outPath, settings.formatIndex)) {
         outPath->clear();
-        if (m_trimmingShown) {
-            warn(failure);
-            return false;
-        }
-        // Without a folder to write in, the picture goes as it is.
-        if (outputSize)
-            *outputSize = info->pictureSize;
-        return true;
+        warn(failure);
+        return false;
     }
     if (m_trimmingShown) {
         Rect cell, picture;

@@ -11,6 +11,7 @@
 #include <cmlib/progress.h>
 #include <exportcommon/bitmap_check_box.h>
 #include <exportcommon/trim_rect_tracker.h>
+#include <platform/folders.h>
 #include <platform/language.h>
 #include <uictrl/buttons.h>
 
@@ -459,4 +460,24 @@ TEST(MobilePhone, TheFrameFollowsTheRealMouseInItsShapeAndTheSentFileShowsIt)
     EXPECT_TRUE(support::IsNear(file.pixelColor(20, 20), Qt::red, 40));
     EXPECT_TRUE(support::IsNear(file.pixelColor(60, 150), Qt::blue, 40));
     EXPECT_TRUE(support::ExifTag(sent, QStringLiteral("Orientation#")).isEmpty());
+}
+
+TEST(Mail, WithoutAFolderForTheConvertedFilesNothingIsSent)
+{
+    const QString photo = support::SavePicture(QStringLiteral("photo.jpg"), support::PhotoLikePicture({320, 240}));
+    auto dialog = OpenDialog(CMailDlg::kMail, {photo});
+    // A file where the folder of converted files belongs.
+    support::WriteFile(platform::CacheFolder() + QStringLiteral("/mail"), "in the way");
+    bool sent = false;
+    dialog->setSender([&](QWidget*, const QStringList&) {
+        sent = true;
+        return S_OK;
+    });
+    support::DialogScript user;
+    user.answer();
+    dialog->sendButton()->click();
+    EXPECT_FALSE(sent);
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0], QStringLiteral("Could not send."));
+    EXPECT_TRUE(dialog->isVisible());
 }
