@@ -7,11 +7,14 @@
 #include <platform/process.h>
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <chrono>
 #include <list>
 #include <thread>
@@ -41,20 +44,31 @@ BatchRun::BatchRun(const CommandLine& line)
     m_line.outputFolder = QFileInfo(line.outputFolder).absoluteFilePath();
 }
 
-QStringList BatchRun::FindInputs(const QString& folder)
+BatchRun::Inputs BatchRun::FindInputs(const QString& folder)
 {
-    QStringList inputs;
-    const QDir directory(folder);
-    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
-        if (QFileInfo(name).suffix().compare(QLatin1String("zwc"), Qt::CaseInsensitive) != 0)
+    Inputs found;
+    const QByteArray native = QFile::encodeName(folder);
+    DIR* listing = ::opendir(native.constData());
+    if (!listing)
+        return found;
+    found.folderFound = true;
+    // Listed by the names' own bytes: a name that is not text is still found, and then said to fail.
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() < 4 || name.right(4).toLower() != ".zwc")
             continue;
-        const QString path = directory.filePath(name);
-        const std::optional<platform::FileFacts> facts = platform::Examine(path, platform::Links::DoNotFollow);
-        if (facts && facts->kind == platform::FileKind::Regular)
-            inputs << path;
+        const QByteArray path = native + '/' + name;
+        const std::optional<platform::FileFacts> facts =
+            platform::Examine(platform::NativePath(path), platform::Links::DoNotFollow);
+        if (!facts || facts->kind != platform::FileKind::Regular)
+            continue;
+        const QString text = QString::fromUtf8(path);
+        (text.toUtf8() == path ? found.paths : found.unnamable) << text;
     }
-    std::sort(inputs.begin(), inputs.end());
-    return inputs;
+    ::closedir(listing);
+    std::sort(found.paths.begin(), found.paths.end());
+    std::sort(found.unnamable.begin(), found.unnamable.end());
+    return found;
 }
 
 int BatchRun::run(const std::function<void(uint32_t)>& report, std::stop_token stop)
@@ -62,8 +76,13 @@ int BatchRun::run(const std::function<void(uint32_t)>& report, std::stop_token s
     if (m_line.refuse)
         return 1;
 
-    const QStringList inputs = FindInputs(m_line.batchFolder);
-    const auto total = static_cast<uint32_t>(inputs.size());
+    const Inputs found = FindInputs(m_line.batchFolder);
+    if (!found.folderFound) {
+        ShowError(messages::kConvertFailed, m_line.batchFolder, E_PATH_NOT_FOUND);
+        return 1;
+    }
+    const QStringList& inputs = found.paths;
+    const auto total = static_cast<uint32_t>(inputs.size() + found.unnamable.size());
     uint32_t done = 0;
     bool failed = false;
     const auto finishOne = [&](bool succeeded) {
@@ -73,6 +92,11 @@ int BatchRun::run(const std::function<void(uint32_t)>& report, std::stop_token s
     };
 
     // Two inputs that differ only in the case of their extension would write one .zwv: the first in name order wins.
+    // A name that is not text cannot reach a child intact.
+    for (const QString& input : found.unnamable) {
+        ShowError(messages::kConvertFailed, input, ResultFromError(ERROR_INVALID_NAME));
+        finishOne(false);
+    }
     QStringList queue;
     QSet<QString> outputs;
     for (const QString& input : inputs) {

@@ -20,8 +20,14 @@ public:
     /// Relative folders of `line` are taken from the current folder, since the children run in the batch folder.
     explicit BatchRun(const CommandLine& line);
 
-    /// The regular files whose extension is "zwc" in any case, in name order.
-    static QStringList FindInputs(const QString& folder);
+    /// What a batch folder holds to convert.
+    struct Inputs
+    {
+        bool folderFound = false;
+        QStringList paths;     ///< the regular files whose extension is "zwc" in any case, in name order
+        QStringList unnamable; ///< such files whose names are not text, as near as text shows them
+    };
+    static Inputs FindInputs(const QString& folder);
 
     /// 0 when every file was converted, else 1. Ends early when `stop` is asked for.
     int run(const std::function<void(uint32_t percent)>& report, std::stop_token stop = {});

@@ -20,9 +20,16 @@ int main(int argc, char** argv)
         application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tunebaker"));
 
-    // Qt has taken its own options out of argv by now, so that "-platform" is not read as "-p".
+    // A screen's application has taken Qt's own options out of argv by now; without one, "-platform" and its value
+    // go here, so that neither is read as a letter of ours ("-p", "o...").
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (!screen && (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))) {
+            ++i;
+            continue;
+        }
+        arguments << argument;
+    }
     return tunebaker::Run(tunebaker::ParseCommandLine(arguments), screen);
 }

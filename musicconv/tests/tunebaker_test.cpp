@@ -21,8 +21,10 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tunebaker {
 namespace {
@@ -348,6 +350,47 @@ TEST(Tunebaker, RefusingConvertsNothing)
     EXPECT_EQ(RunTunebaker({"-p" + support::TestPath("in"), "-o" + output, "-w"}).exitCode, 1);
     EXPECT_THAT(QDir(output).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
     EXPECT_FALSE(progress::Read());
+}
+
+TEST(Tunebaker, WithoutAScreenQtsPlatformOptionAndItsValueAreNoLettersOfOurs)
+{
+    const QString input = MakeZwc(QStringLiteral("in/song.zwc"), Tone(1));
+    const QString output = support::MakeFolder(QStringLiteral("out"));
+    for (const char* option : {"-platform", "--platform"}) {
+        QFile::remove(output + "/song.zwv");
+        const Outcome run = RunTunebaker({QString::fromLatin1(option), "offscreen", "-i" + input, "-o" + output});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_GT(support::ReadFile(output + "/song.zwv").size(), kHeaderSize) << option;
+    }
+}
+
+TEST(TunebakerBatch, AMissingFolderAndANameThatIsNoTextFailAloud)
+{
+    const QString output = support::MakeFolder(QStringLiteral("out"));
+    const QString missing = support::TestPath(QStringLiteral("no such folder"));
+    const Outcome none = RunTunebaker({"-p" + missing, "-o" + output});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.messageCount(), 1) << none.errors.toStdString();
+    EXPECT_THAT(none.errors.toStdString(), HasSubstr("Convert:Failed to convert " + missing.toStdString()));
+    EXPECT_THAT(none.errors.toStdString(), HasSubstr("(80070003)"));
+
+    // Beside a good file, one whose name is Latin-1: the good one is converted, the other is said to fail.
+    const QString batch = support::MakeFolder(QStringLiteral("batch"));
+    MakeZwc(batch + "/good.zwc", Tone(1));
+    const QByteArray latin = QFile::encodeName(batch) + "/caf\xe9.zwc";
+    {
+        const int descriptor = ::open(latin.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(descriptor, 0);
+        const QByteArray contents = Header() + Tone(1);
+        ASSERT_EQ(::write(descriptor, contents.constData(), size_t(contents.size())), contents.size());
+        ::close(descriptor);
+    }
+    const Outcome run = RunTunebaker({"-p" + batch, "-o" + output});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.messageCount(), 1) << run.errors.toStdString();
+    EXPECT_THAT(run.errors.toStdString(), HasSubstr("Convert:Failed to convert " + batch.toStdString() + "/caf"));
+    EXPECT_THAT(run.errors.toStdString(), HasSubstr("(8007007B)"));
+    EXPECT_THAT(QDir(output).entryList(QDir::Files), testing::ElementsAre("good.zwv"));
 }
 
 TEST(TunebakerBatch, ConvertsAFolderFromRelativePaths)

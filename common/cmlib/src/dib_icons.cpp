@@ -3,6 +3,7 @@
 #include "dib_layout.h"
 
 #include <cmlib/dib.h>
+#include <cmlib/icon_theme.h>
 #include <platform/files.h>
 
 #include <QFile>
@@ -70,7 +71,14 @@ HRESULT CCMDIB::GetIconFromFile(const QString& path, int width, int height)
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
     QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
     const int side = std::min(width, height);
-    const QPixmap pixmap = icon.pixmap(side, side);
+    QPixmap pixmap = icon.pixmap(side, side);
+    // Without a desktop, Qt knows no theme: the installed themes' own files serve.
+    for (const QString& name : {type.iconName(), type.genericIconName(), QStringLiteral("text-x-generic")}) {
+        if (!pixmap.isNull())
+            break;
+        if (const QString file = CMTLIconThemeFile(name, side); !file.isEmpty())
+            pixmap = QIcon(file).pixmap(side, side);
+    }
     if (pixmap.isNull())
         return E_FAIL;
     QImage canvas(width, height, QImage::Format_RGB32);

@@ -129,6 +129,16 @@ TEST(Movies, FramesSoundAndWriting)
     ASSERT_EQ(first.Load(written, kLoadMain), S_OK);
     EXPECT_EQ(first.GetDimensions(), QSize(720, 576));
     EXPECT_NEAR(int(RedOf(first.GetPixel(360, 288))), int(RedOf(picture.GetPixel(360, 288))), 24);
+
+    // A raw DV stream, as a camera's transfer program writes it, shows its first frame too.
+    const QString raw = Ffmpeg("raw.dv", {"-i", source, "-c", "copy", "-f", "dv"});
+    CCMDIB rawFirst;
+    CCMDIB sourceFirst;
+    ASSERT_EQ(rawFirst.Load(raw, kLoadMain), S_OK);
+    ASSERT_EQ(sourceFirst.Load(source, kLoadMain), S_OK);
+    EXPECT_EQ(rawFirst.GetDimensions(), QSize(720, 576));
+    for (const QPoint at : {QPoint(100, 100), QPoint(360, 288), QPoint(600, 500)})
+        EXPECT_EQ(rawFirst.GetPixel(at.x(), at.y()), sourceFirst.GetPixel(at.x(), at.y()));
 }
 
 TEST(Movies, WaveFilesAndCaptureLimits)

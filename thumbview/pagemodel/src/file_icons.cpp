@@ -1,5 +1,7 @@
 #include "file_icons.h"
 
+#include <cmlib/icon_theme.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -12,57 +14,6 @@
 namespace cubevault {
 
 namespace {
-
-/// The icon themes that are looked at, best first.
-const QStringList& ThemeFolders()
-{
-    static const QStringList folders = [] {
-        QStringList dataFolders = qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts);
-        if (dataFolders.isEmpty())
-            dataFolders = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
-        QStringList themes;
-        for (const QString& data : dataFolders) {
-            for (const char* theme : {"Adwaita", "hicolor"}) {
-                const QString folder = data + QStringLiteral("/icons/") + QLatin1String(theme);
-                if (QFileInfo(folder).isDir())
-                    themes.append(folder);
-            }
-        }
-        return themes;
-    }();
-    return folders;
-}
-
-/// The theme's file for `name`: the smallest bitmap that is at least `side` large, else a drawing, else the largest
-/// bitmap. Empty when no theme has the icon.
-QString ThemeFile(const QString& name, int side)
-{
-    // Thumbnails are no larger than 256 pixels; a larger bitmap would only cost time.
-    static const int sizes[] = {8, 16, 22, 24, 32, 48, 64, 96, 128, 256};
-    static const char* contexts[] = {"mimetypes", "places", "apps", "emblems", "devices"};
-    for (const QString& theme : ThemeFolders()) {
-        QString largest;
-        for (const int size : sizes) {
-            for (const char* context : contexts) {
-                const QString file =
-                    QStringLiteral("%1/%2x%2/%3/%4.png").arg(theme).arg(size).arg(QLatin1String(context), name);
-                if (!QFileInfo::exists(file))
-                    continue;
-                if (size >= side)
-                    return file;
-                largest = file;
-            }
-        }
-        for (const char* context : contexts) {
-            const QString file = QStringLiteral("%1/scalable/%2/%3.svg").arg(theme, QLatin1String(context), name);
-            if (QFileInfo::exists(file))
-                return file;
-        }
-        if (!largest.isEmpty())
-            return largest;
-    }
-    return {};
-}
 
 QString OwnDrawing(IconRole role)
 {
@@ -142,7 +93,7 @@ QImage Render(const QStringList& names, IconRole role, int side, bool link)
     const QRectF whole(0, 0, side, side);
     bool drawn = false;
     for (const QString& name : names) {
-        if (const QString file = ThemeFile(name, side); !file.isEmpty() && Draw(painter, file, whole)) {
+        if (const QString file = CMTLIconThemeFile(name, side); !file.isEmpty() && Draw(painter, file, whole)) {
             drawn = true;
             break;
         }
@@ -152,7 +103,7 @@ QImage Render(const QStringList& names, IconRole role, int side, bool link)
     if (link) {
         const qreal emblem = std::max(8.0, side * 0.4);
         const QRectF corner(0, side - emblem, emblem, emblem);
-        const QString file = ThemeFile(QStringLiteral("emblem-symbolic-link"), int(emblem));
+        const QString file = CMTLIconThemeFile(QStringLiteral("emblem-symbolic-link"), int(emblem));
         if (file.isEmpty() || !Draw(painter, file, corner))
             Draw(painter, QStringLiteral(":/Cubevault/icons/link.svg"), corner);
     }

@@ -374,7 +374,7 @@ uint32_t CThumbnail::CheckExtension(const QString& path, const FindRecord* find)
         {"mpg", FileKind::kMovie},   {"mpeg", FileKind::kMovie},  {"avi", FileKind::kMovie},
         {"3gp", FileKind::kMovie},   {"amc", FileKind::kMovie},   {"noa", FileKind::kMovie},
         {"asf", FileKind::kMovie},   {"wmv", FileKind::kMovie},   {"mov", FileKind::kMovie},
-        {"exe", FileKind::kProgram}, {"com", FileKind::kProgram},
+        {"dv", FileKind::kMovie},    {"exe", FileKind::kProgram}, {"com", FileKind::kProgram},
     };
     for (const auto& [known, kind] : kinds) {
         if (extension == QLatin1String(known))

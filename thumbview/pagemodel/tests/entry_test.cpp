@@ -18,21 +18,14 @@ TEST(Entry, TellsKindsByExtensionInAnyCase)
         const char* name;
         uint32_t kind;
     } cases[] = {
-        {"a.JPG", FileKind::kJpeg},
-        {"a.jpe", FileKind::kJpeg},
-        {"a.tiff", FileKind::kTiff},
-        {"a.Png", FileKind::kPng},
-        {"a.bmp", FileKind::kBitmap},
-        {"a.gif", FileKind::kOther},
-        {"noext", FileKind::kOther},
-        {"a.lnk", FileKind::kOther},
-        {"a.url", FileKind::kUrl},
-        {"a.MOV", FileKind::kMovie},
-        {"a.mpeg", FileKind::kMovie},
-        {"a.exe", FileKind::kProgram},
-        {"a.qrt", FileKind::kRetouchDocument},
-        {"a.dvf", FileKind::kDvStill},
-        {"a.ttl", FileKind::kTitle},
+        {"a.JPG", FileKind::kJpeg},    {"a.jpe", FileKind::kJpeg},
+        {"a.tiff", FileKind::kTiff},   {"a.Png", FileKind::kPng},
+        {"a.bmp", FileKind::kBitmap},  {"a.gif", FileKind::kOther},
+        {"noext", FileKind::kOther},   {"a.lnk", FileKind::kOther},
+        {"a.url", FileKind::kUrl},     {"a.MOV", FileKind::kMovie},
+        {"a.mpeg", FileKind::kMovie},  {"a.DV", FileKind::kMovie},
+        {"a.exe", FileKind::kProgram}, {"a.qrt", FileKind::kRetouchDocument},
+        {"a.dvf", FileKind::kDvStill}, {"a.ttl", FileKind::kTitle},
     };
     for (const auto& c : cases) {
         FindRecord file;

@@ -384,8 +384,11 @@ bool OperationRun::goesOn(int answer, int forAll, bool& all)
 
 void OperationRun::succeeded(const NativePath& source, const NativePath& destination)
 {
+    // A name that is not text has no path that callers could use: it travels with its folder, unlisted.
+    if (!IsTextPath(source) || !IsTextPath(destination))
+        return;
     m_done.add(Display(source), Display(destination));
-    if (m_toRemovable || !IsTextPath(source) || !IsTextPath(destination))
+    if (m_toRemovable)
         return;
     if (m_kind == Kind::Move)
         OvDBWMoveFile(Display(source), Display(destination));
@@ -400,7 +403,8 @@ void OperationRun::fail(const TransferResult& result, const NativePath& path)
     if (error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_INVALID_NAME || result.error == EINVAL)
         tellError(Texts::nameRefused(Display(path)));
     else
-        m_conversation.tell(SystemMessage(result), CMTLGetAppName(), QMessageBox::Information);
+        m_conversation.tell(Texts::failedItem(Display(path), SystemMessage(result)), CMTLGetAppName(),
+                            QMessageBox::Information);
 }
 
 void OperationRun::tellError(const QString& text)

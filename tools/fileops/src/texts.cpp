@@ -32,6 +32,11 @@ QString Texts::nameRefused(const QString& path)
     return path + QStringLiteral(": ") + tr("The filename specified is invalid or too long.\nSpecify another name.");
 }
 
+QString Texts::failedItem(const QString& path, const QString& reason)
+{
+    return path + QStringLiteral(": ") + reason;
+}
+
 QString Texts::fileWhereFolderGoes()
 {
     return tr("A file having the same name as specified for the folder already exists. \nSpecify another name.");

@@ -25,6 +25,8 @@ public:
     static QString intoSubfolder(Kind kind, const QString& path);
     /// The destination refuses the name of `path`.
     static QString nameRefused(const QString& path);
+    /// What the system says of a failure with `path`.
+    static QString failedItem(const QString& path, const QString& reason);
     static QString fileWhereFolderGoes();
     static QString diskFull();
     static QString progressCaption(Kind kind);

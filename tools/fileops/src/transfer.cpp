@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -34,11 +35,11 @@ bool VolumeCannotKeep(int error)
     return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS;
 }
 
-/// Writes all of `size` bytes.
-bool WriteAll(int descriptor, const char* data, size_t size)
+/// Writes all of `size` bytes at `offset`.
+bool WriteAllAt(int descriptor, const char* data, size_t size, off_t offset)
 {
     while (size > 0) {
-        const ssize_t count = ::write(descriptor, data, size);
+        const ssize_t count = ::pwrite(descriptor, data, size, offset);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -46,42 +47,92 @@ bool WriteAll(int descriptor, const char* data, size_t size)
         }
         data += count;
         size -= size_t(count);
+        offset += count;
     }
     return true;
 }
 
-/// Copies the contents from one open file to another, in pieces, in the kernel where it can.
-TransferResult CopyContents(int from, int to, const StopRequest& stop)
+/// Copies bytes from `offset` up to `end` between two open files, each to its own place, in pieces, in the kernel
+/// where it can. `offset` tells how far it came; it stops early where the source ends sooner.
+class RangeCopier
 {
-    bool inKernel = true;
-    std::unique_ptr<char[]> buffer;
-    for (;;) {
-        if (stop && stop())
-            return {Outcome::Cancelled};
-        ssize_t count = 0;
-        if (inKernel) {
-            count = ::copy_file_range(from, nullptr, to, nullptr, kPieceBytes, 0);
-            if (count < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
-                inKernel = false;
-                continue;
+public:
+    RangeCopier(int from, int to, const StopRequest& stop) : m_from(from), m_to(to), m_stop(stop) {}
+
+    TransferResult copy(off_t& offset, off_t end)
+    {
+        while (offset < end) {
+            if (m_stop && m_stop())
+                return {Outcome::Cancelled};
+            const size_t wanted = size_t(std::min<off_t>(end - offset, off_t(kPieceBytes)));
+            ssize_t count = 0;
+            if (m_inKernel) {
+                off_t in = offset;
+                off_t out = offset;
+                count = ::copy_file_range(m_from, &in, m_to, &out, wanted, 0);
+                if (count < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+                    m_inKernel = false;
+                    continue;
+                }
+            } else {
+                if (!m_buffer)
+                    m_buffer = std::make_unique<char[]>(kPieceBytes);
+                count = ::pread(m_from, m_buffer.get(), wanted, offset);
+                if (count > 0 && !WriteAllAt(m_to, m_buffer.get(), size_t(count), offset))
+                    return TransferResult::fromErrno(errno);
             }
-        } else {
-            if (!buffer)
-                buffer = std::make_unique<char[]>(kPieceBytes);
-            count = ::read(from, buffer.get(), kPieceBytes);
-            if (count > 0 && !WriteAll(to, buffer.get(), size_t(count)))
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
                 return TransferResult::fromErrno(errno);
+            }
+            if (count == 0)
+                return {};
+            offset += count;
+            if (PieceHook())
+                PieceHook()();
         }
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return TransferResult::fromErrno(errno);
-        }
-        if (count == 0)
-            return {};
-        if (PieceHook())
-            PieceHook()();
+        return {};
     }
+
+private:
+    const int m_from;
+    const int m_to;
+    const StopRequest& m_stop;
+    bool m_inKernel = true;
+    std::unique_ptr<char[]> m_buffer;
+};
+
+/// Copies the contents from one open file to another. Only the parts that hold data are copied, so that the holes of
+/// a sparse file stay holes, where the volume tells where they are.
+TransferResult CopyContents(int from, int to, off_t size, const StopRequest& stop)
+{
+    RangeCopier copier(from, to, stop);
+    off_t offset = 0;
+    while (offset < size) {
+        off_t data = ::lseek(from, offset, SEEK_DATA);
+        off_t hole = size;
+        if (data < 0) {
+            if (errno == ENXIO)
+                break; // Only a hole is left.
+            if (errno != EINVAL && errno != EOPNOTSUPP)
+                return TransferResult::fromErrno(errno);
+            data = offset;
+        } else if (const off_t next = ::lseek(from, data, SEEK_HOLE); next > data) {
+            hole = std::min(next, size);
+        }
+        offset = data;
+        if (const TransferResult copied = copier.copy(offset, hole); copied.outcome != Outcome::Done)
+            return copied;
+        if (offset < hole) {
+            size = offset; // The source ended sooner than it said.
+            break;
+        }
+    }
+    // The length, with the hole at its end.
+    if (::ftruncate(to, size) != 0)
+        return TransferResult::fromErrno(errno);
+    return {};
 }
 
 /// Opens a regular file for reading without waiting on a pipe or following a link.
@@ -134,7 +185,8 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
     const int descriptor = out.file().handle();
-    if (const TransferResult copied = CopyContents(source.get(), descriptor, stop); copied.outcome != Outcome::Done)
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop);
+        copied.outcome != Outcome::Done)
         return copied;
     if (const TransferResult kept = KeepModeAndTimes(descriptor, facts); kept.outcome != Outcome::Done)
         return kept;
@@ -258,7 +310,8 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
     const int descriptor = out.file().handle();
-    if (const TransferResult copied = CopyContents(source.get(), descriptor, stop); copied.outcome != Outcome::Done)
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop);
+        copied.outcome != Outcome::Done)
         return copied;
     const timespec times[2] = {facts.st_atim, facts.st_mtim};
     if (::futimens(descriptor, times) != 0 && !VolumeCannotKeep(errno))

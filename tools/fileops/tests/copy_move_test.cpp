@@ -90,7 +90,11 @@ TEST(CopyMove, AnAwkwardTreeIsCopiedAndMovedToAnotherVolumeWholeWithItsTimes)
     EXPECT_EQ(ModifiedNs(copies + "/tree/sub/deep/large.bin"), ModifiedNs(tree + "/sub/deep/large.bin"));
     EXPECT_EQ(ModifiedNs(copies + "/tree/.hidden"), kOldTime * 1'000'000'000 + 123456789);
     EXPECT_EQ(ModifiedNs(copies + "/tree/sub"), ModifiedNs(tree + "/sub"));
-    EXPECT_EQ(done.sources.size(), 10);
+    // The Latin-1 name has no path that a caller could use, so only the other nine are listed, each by its own name.
+    EXPECT_EQ(done.sources.size(), 9);
+    for (const QStringList& paths : {done.sources, done.destinations})
+        for (const QString& path : paths)
+            EXPECT_TRUE(platform::Examine(NativePath(path), platform::Links::DoNotFollow)) << path.toStdString();
     EXPECT_EQ(user.steps, 2 * 10);
     EXPECT_EQ(user.stepsMade, 2 * 10);
 
@@ -267,7 +271,7 @@ TEST(CopyMove, WhatTakesANamesPlaceIsReplacedAndNeverWrittenThrough)
     EXPECT_EQ(support::ReadFile(to + "/a.jpg"), "a");
     // A file never takes a folder's place.
     EXPECT_TRUE(QFileInfo(to + "/b.jpg").isDir());
-    EXPECT_EQ(user.messages, QStringList({"Access is denied."}));
+    EXPECT_EQ(user.messages, QStringList({to + "/b.jpg: Access is denied."}));
     EXPECT_EQ(done.destinations, QStringList({to + "/a.jpg"}));
 }
 
@@ -278,8 +282,62 @@ TEST(CopyMove, APipeIsNeverOpened)
     const QString to = support::MakeFolder("to");
     ScriptedUser user;
     EXPECT_EQ(RunOperation(Kind::Copy, {from}, to, user), kStopped);
-    EXPECT_EQ(user.messages, QStringList({"The request is not supported."}));
+    EXPECT_EQ(user.messages, QStringList({from + "/pipe: The request is not supported."}));
     EXPECT_EQ(support::ListFolder(to + "/from"), QStringList());
+}
+
+/// The bytes that the file takes on its volume.
+int64_t Allocated(const QByteArray& path)
+{
+    struct stat facts
+    {
+    };
+    return ::stat(path.constData(), &facts) == 0 ? int64_t(facts.st_blocks) * 512 : -1;
+}
+
+TEST(CopyMove, ASparseFileStaysSparseInACopyAndInAMoveToAnotherVolume)
+{
+    // A gigabyte long, with data at its start, in its middle and nowhere near its end.
+    constexpr off_t kLength = off_t(1) << 30;
+    const QByteArray start(8192, 's');
+    const QByteArray middle = QByteArray(5000, 'm') + QByteArray(100, '\0') + "end of the middle";
+    const QString from = support::MakeFolder("sparse");
+    const QByteArray sparse = Native(from + "/disk.img");
+    {
+        const int file = ::open(sparse.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        ASSERT_EQ(::pwrite(file, start.constData(), size_t(start.size()), 0), start.size());
+        ASSERT_EQ(::pwrite(file, middle.constData(), size_t(middle.size()), kLength / 2), middle.size());
+        ASSERT_EQ(::ftruncate(file, kLength), 0);
+        ::close(file);
+    }
+    if (Allocated(sparse) > (1 << 20))
+        GTEST_SKIP() << "this volume keeps no holes";
+    const auto expectSame = [&](const QByteArray& copy) {
+        struct stat facts
+        {
+        };
+        ASSERT_EQ(::stat(copy.constData(), &facts), 0) << copy.constData();
+        EXPECT_EQ(facts.st_size, kLength);
+        EXPECT_LT(Allocated(copy), 1 << 20) << copy.constData();
+        QFile file(QString::fromUtf8(copy));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(start.size() + 10), start + QByteArray(10, '\0'));
+        ASSERT_TRUE(file.seek(kLength / 2 - 10));
+        EXPECT_EQ(file.read(middle.size() + 20), QByteArray(10, '\0') + middle + QByteArray(10, '\0'));
+        ASSERT_TRUE(file.seek(kLength - 4));
+        EXPECT_EQ(file.read(10), QByteArray(4, '\0'));
+    };
+
+    const QString to = support::MakeFolder("copies");
+    ScriptedUser user;
+    ASSERT_EQ(RunOperation(Kind::Copy, {from}, to, user), kRunning);
+    expectSame(Native(to + "/sparse/disk.img"));
+    OtherVolume volume;
+    ASSERT_FALSE(volume.path().isEmpty());
+    ASSERT_EQ(RunOperation(Kind::Move, {from}, QString::fromUtf8(volume.path()), user), kRunning);
+    expectSame(volume.path() + "/sparse/disk.img");
+    EXPECT_EQ(user.messages, QStringList());
 }
 
 /// What a failed or cancelled replacement must leave: both files as they were, and nothing else.
@@ -306,7 +364,7 @@ TEST(CopyMove, AFullDiskLosesNoFile)
             const support::FullDisk full(1 << 20);
             EXPECT_EQ(RunOperation(kind, {source}, QFileInfo(destination).path(), user), kStopped);
         }
-        EXPECT_EQ(user.messages, QStringList({"There is not enough space on the disk."}));
+        EXPECT_EQ(user.messages, QStringList({destination + ": There is not enough space on the disk."}));
         ExpectUntouched(source, big, destination, old);
     }
 }

@@ -14,8 +14,8 @@ using namespace reelode;
 
 namespace {
 
-const QString kExtensions[] = {QStringLiteral("avi"), QStringLiteral("mov"), QStringLiteral("mpg"),
-                               QStringLiteral("mpeg"), QStringLiteral("asf")};
+const QString kExtensions[] = {QStringLiteral("avi"),  QStringLiteral("mov"), QStringLiteral("mpg"),
+                               QStringLiteral("mpeg"), QStringLiteral("asf"), QStringLiteral("dv")};
 
 bool Claims(const QString& path)
 {

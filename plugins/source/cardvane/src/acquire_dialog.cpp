@@ -30,7 +30,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cardvane {
 namespace {
@@ -45,6 +48,9 @@ constexpr int kKeywordLimit = 64;
 constexpr int kFolderLimit = 255;
 constexpr int kEditLimit = 246;
 constexpr int kKeywordPage = 50;
+/// The tiles of the picture list: the narrowest, and the widest, beyond which a long name loses its middle.
+constexpr int kTileWidth = 104;
+constexpr int kWidestTile = 320;
 const QString kKeywordCharacters = QStringLiteral("\\?/\";:,<>!*|'^[]%_");
 /// The characters that a folder to be made may not hold; "/" parts the levels here.
 const QString kFolderCharacters = QStringLiteral(":*?\"<>|");
@@ -171,7 +177,7 @@ CAcquireDialog::CAcquireDialog(QWidget* owner, const QStringList& cards)
     m_list->setMovement(QListView::Static);
     m_list->setUniformItemSizes(true);
     m_list->setIconSize(QSize(80, 60));
-    m_list->setGridSize(QSize(104, 90));
+    m_list->setGridSize(QSize(kTileWidth, 90));
     m_list->setWordWrap(false);
     m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setMinimumSize(560, 210);
@@ -270,7 +276,19 @@ void CAcquireDialog::FillPreview()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AcquirePlan plan = CollectPreview(Settings(WithoutTrailingSlashes(m_folder->text())));
     m_model->setPaths(plan.sources);
+    FitNames();
     QApplication::restoreOverrideCursor();
+}
+
+void CAcquireDialog::FitNames()
+{
+    const QFontMetrics metrics(m_list->font());
+    // The delegate keeps a focus margin on each side of the text, and the tile a few pixels around it.
+    const int margins = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1) + 8;
+    int widest = 0;
+    for (const QString& path : m_model->paths())
+        widest = std::max(widest, metrics.horizontalAdvance(QFileInfo(path).fileName()));
+    m_list->setGridSize(QSize(std::clamp(widest + margins, kTileWidth, kWidestTile), m_list->gridSize().height()));
 }
 
 void CAcquireDialog::SortBoxClicked(QCheckBox* clicked)

@@ -38,6 +38,8 @@ protected:
 
 private:
     void FillPreview();
+    /// Makes the list's tiles wide enough for the names it shows.
+    void FitNames();
     void SortBoxClicked(QCheckBox* clicked);
     void ToggleDetails();
     void Browse();

@@ -1,3 +1,5 @@
+#include "preview_model.h"
+
 #include <arcalog/names.h>
 #include <cmlib/profile.h>
 #include <interfaces/source_plugin.h>
@@ -10,6 +12,7 @@
 #include <tablink/tablink.h>
 #include <tablinkex/classify_tree.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -216,6 +219,50 @@ TEST(AcquireDialog, RefusesBadKeywordsAndDestinationsOnACard)
     ASSERT_EQ(PICTAVO_BIND(Plugin(), OpenWindow)(0, nullptr, &shown), S_OK);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(support::ListFolder(card + QStringLiteral("/DCIM/100PHOTO")), QStringList{"ABCD0001.JPG"});
+}
+
+TEST(AcquireDialog, ShowsWholeCameraNamesAndTheTypesIconWhereThereIsNoPicture)
+{
+    const QString card = support::MakeCard();
+    Jpeg(card + QStringLiteral("/DCIM/100PHOTO/IMGA0001.JPG"), QStringLiteral("2004:06:24 13:05:09"));
+    const QString broken = support::WriteFile(card + QStringLiteral("/DCIM/100PHOTO/IMGA0002.JPG"), "no picture");
+    support::WriteFile(card + QStringLiteral("/DCIM/100PHOTO/MVIW0003.AVI"), "no movie");
+    Jpeg(card + QStringLiteral("/DCIM/100PHOTO/WMMW0004.JPG"), QStringLiteral("2004:06:24 13:05:10"));
+    EXPECT_FALSE(cardvane::MakeThumbnail(broken).isNull());
+
+    // A user's desktop font may well be larger than the test's.
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 1.3);
+    QApplication::setFont(larger);
+    support::DialogScript script;
+    script.then([](QWidget& dialog) {
+        auto* list = dialog.findChild<QListView*>(QStringLiteral("pictures"));
+        auto* model = static_cast<cardvane::PreviewModel*>(list->model());
+        ASSERT_EQ(model->rowCount(), 4);
+        // What the delegate needs to show each name on one line, against the tile that it gets.
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.decorationSize = list->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Top;
+        option.displayAlignment = Qt::AlignCenter;
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row);
+            EXPECT_LE(list->itemDelegate()->sizeHint(option, index).width(), list->gridSize().width())
+                << index.data().toString().toStdString();
+        }
+        // Every tile gets a picture: the two files without one get the icon of their type.
+        EXPECT_TRUE(support::WaitFor([&] { return model->thumbnailCount() == 4; })) << model->thumbnailCount();
+        support::KeepScreenshot(dialog, QStringLiteral("cardvane-acquire-names"));
+        static_cast<QDialog&>(dialog).reject();
+    });
+    QString shown;
+    const HRESULT opened = PICTAVO_BIND(Plugin(), OpenWindow)(0, nullptr, &shown);
+    QApplication::setFont(font);
+    ASSERT_EQ(opened, S_OK);
+    EXPECT_TRUE(script.isDone());
 }
 
 TEST(AcquireDialog, FitsItsTextsInEveryLanguage)
