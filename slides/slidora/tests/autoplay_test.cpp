@@ -44,9 +44,9 @@ TEST(AutoPlayFile, TheWriterGivesEachJobItsSixLines)
               QByteArray("[JOB]\r\nPLY PID = 001\r\nPLY DUR = 007\r\nIMG FMT = EXIF2 -J\r\n"
                          "IMG SRC = \"../PRIVATE/TESS_DSC/SLIDE1/IMAGE001.JPG\"\r\n\r\n"));
     for (const auto& [kind, keyword] : {std::pair{kPixtellJfif, "JFIF"},
-                                        {kPixtellJfifWithExif, "JFIF"},
+                                        {kPixtellPlainJpeg, "JFIF"},
                                         {kPixtellExif1, "EXIF1 -J"},
-                                        {kPixtellPng, ""},
+                                        {kPixtellFormatPng, ""},
                                         {kPixtellUnknown, ""}})
         EXPECT_EQ(FormatKeyword(kind), QString(keyword)) << kind;
     EXPECT_EQ(AutoPlayName(1), "AUTPLAY1.MRK");

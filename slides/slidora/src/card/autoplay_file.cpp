@@ -52,7 +52,7 @@ QString FormatKeyword(uint16_t jpegKind)
 {
     switch (jpegKind) {
     case kPixtellJfif:
-    case kPixtellJfifWithExif:
+    case kPixtellPlainJpeg:
         return QStringLiteral("JFIF");
     case kPixtellExif1:
         return QStringLiteral("EXIF1 -J");

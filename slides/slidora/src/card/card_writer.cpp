@@ -65,14 +65,14 @@ struct ImageChecker
 {
     ImageChecker() : library(platform::Module::Library(QStringLiteral("Pixtell")))
     {
-        tell = library ? PICTAVO_BIND(library, GetImageFormat) : nullptr;
+        tell = library ? PICTAVO_BIND(library, _GetImageFormat) : nullptr;
         if (!tell)
             ShowMessage(nullptr, Text(library ? 11902 : 11901).arg(QStringLiteral("libPixtell.so")), Text(11900),
                         {QMessageBox::Warning});
     }
 
     platform::Module library;
-    decltype(&GetImageFormat) tell = nullptr;
+    decltype(&_GetImageFormat) tell = nullptr;
 };
 
 /// Writes what the card holds through to it before success is reported.
@@ -415,7 +415,7 @@ bool CardWriter::writeAutoPlayFile(const QString& card)
         const ImageChecker checker;
         const uint16_t kind = !checker.tell ? 0 : RunAside([&] {
             uint16_t format = 0;
-            return checker.tell(picture, &format) == kPixtellDone ? format : uint16_t(0);
+            return checker.tell(picture, &format) == kPixtellKnown ? format : uint16_t(0);
         });
         target.write(AutoPlayJob(++number, m_slides.at(i).time, kind, CardPath(card, picture)));
         progress.setPos(i + 1, count);
