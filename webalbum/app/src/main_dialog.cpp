@@ -1,6 +1,7 @@
 #include <webalbum/main_dialog.h>
 
 #include <webalbum/album_profile.h>
+#include <webalbum/image_info_dialog.h>
 #include <webalbum/notices.h>
 #include <webalbum/output_progress.h>
 #include <webalbum/output_target.h>
@@ -240,6 +241,7 @@ void CPagornaDlg::buildControls()
     file->addSeparator();
     file->addAction(tr("&Close"), this, &CPagornaDlg::reject);
     QMenu* tool = menus->addMenu(tr("&Tool"));
+    m_imageInfoAction = tool->addAction(tr("Change &image information..."), this, &CPagornaDlg::ChangeImageInfo);
     m_previewAction = tool->addMenu(tr("&Output"))->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
     QMenu* help = menus->addMenu(tr("&Help"));
     help->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
@@ -504,7 +506,7 @@ void CPagornaDlg::browseBackground()
 void CPagornaDlg::enableCommands(bool enable)
 {
     m_commandsEnabled = enable;
-    for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction})
+    for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction, m_imageInfoAction})
         action->setEnabled(enable);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_templateBox, m_colourOption, m_imageOption, m_title,
                                                            m_previewButton, m_fileOutputButton})
@@ -725,14 +727,7 @@ void CPagornaDlg::intakeFinished(IntakeResult result, bool fromList)
         return;
     }
     m_album.pictures = std::move(result.pictures);
-    BuildPageKinds(m_album);
-    // The kinds' switches as the user left them; a kind without a name stays off.
-    for (int k = 0; k < kGroupSlots; ++k) {
-        PageGroup& group = m_album.groups[size_t(k)];
-        group.bEnabled = !group.astrItems.isEmpty() && group.strName != QStringLiteral(" ") &&
-                         CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
-                                         QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
-    }
+    rebuildPageKinds();
     if (m_album.pictureCount() == 0 && fromList) {
         warn(tr("Could not read the image file. The file attempted to be read \n may not be used for 'Home Page "
                 "Creation' or may be damaged."));
@@ -752,6 +747,37 @@ void CPagornaDlg::intakeFinished(IntakeResult result, bool fromList)
     enableCommands(true);
     refreshPreview();
     emit intakeEnded();
+}
+
+void CPagornaDlg::rebuildPageKinds()
+{
+    BuildPageKinds(m_album);
+    // The kinds' switches as the user left them; a kind without a name stays off.
+    for (int k = 0; k < kGroupSlots; ++k) {
+        PageGroup& group = m_album.groups[size_t(k)];
+        group.bEnabled = !group.astrItems.isEmpty() && group.strName != QStringLiteral(" ") &&
+                         CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
+                                         QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
+    }
+}
+
+void CPagornaDlg::ChangeImageInfo()
+{
+    if (m_album.pictureCount() == 0) {
+        warn(tr("There are no editable files."));
+        return;
+    }
+    CImageInfoDlg dialog(m_album, previewFiles(), this);
+    dialog.SetData(0);
+    dialog.exec();
+    rebuildPageKinds();
+    const int changes = dialog.GetFlags();
+    if (changes & CImageInfoDlg::kChanged) {
+        refreshPreview();
+    } else if (changes & CImageInfoDlg::kReadAgain) {
+        m_workOutputReady = false;
+        showPreview();
+    }
 }
 
 void CPagornaDlg::cancelIntake()

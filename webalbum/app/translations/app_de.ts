@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>pagorna::CImageInfoDlg</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Change image information</source>
+        <translation>Bildinformationen ändern</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Move the image earlier</source>
+        <translation>Bild nach vorn verschieben</translation>
+    </message>
+    <message>
+        <source>Move the image later</source>
+        <translation>Bild nach hinten verschieben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Dateiname :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Kommentar :</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used for this character string:  
+                   &lt;  &gt;</source>
+        <translation>Die folgenden Zeichen können in diesem Text nicht verwendet werden:  
+                   &lt;  &gt;</translation>
+    </message>
+    <message>
+        <source>The comment could not be stored in the media database. 
+It is kept for the home page only.</source>
+        <translation>Der Kommentar konnte nicht in der Mediendatenbank gespeichert werden. 
+Er gilt nur für die Homepage.</translation>
+    </message>
+    <message>
+        <source>The information being edited has not been saved. Do you wish to save it?</source>
+        <translation>Die bearbeiteten Informationen wurden nicht gespeichert. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the image information currently displayed?</source>
+        <translation>Möchten Sie die angezeigten Bildinformationen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Information being edited has not been saved. 
+Are you sure you want to close this application?</source>
+        <translation>Die bearbeiteten Informationen wurden nicht gespeichert. 
+Möchten Sie wirklich schließen?</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CPageGenerator</name>
     <message>
         <source>Photo Album</source>
@@ -291,6 +368,14 @@ und starten Sie das Programm erneut. Die Homepage-Erstellung unterstützt Dateie
     <message>
         <source>Pagorna, version %1</source>
         <translation>Pagorna, Version %1</translation>
+    </message>
+    <message>
+        <source>Change &amp;image information...</source>
+        <translation>&amp;Bildinformationen ändern...</translation>
+    </message>
+    <message>
+        <source>There are no editable files.</source>
+        <translation>Es gibt keine Dateien zum Bearbeiten.</translation>
     </message>
 </context>
 </TS>

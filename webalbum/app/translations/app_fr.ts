@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>pagorna::CImageInfoDlg</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Change image information</source>
+        <translation>Modifier les informations de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Move the image earlier</source>
+        <translation>Avancer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Move the image later</source>
+        <translation>Reculer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used for this character string:  
+                   &lt;  &gt;</source>
+        <translation>Les caractères suivants ne peuvent pas être utilisés dans ce texte :  
+                   &lt;  &gt;</translation>
+    </message>
+    <message>
+        <source>The comment could not be stored in the media database. 
+It is kept for the home page only.</source>
+        <translation>Le commentaire n&apos;a pas pu être enregistré dans la base de données des médias. 
+Il n&apos;est conservé que pour la page d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>The information being edited has not been saved. Do you wish to save it?</source>
+        <translation>Les informations modifiées n&apos;ont pas été enregistrées. Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the image information currently displayed?</source>
+        <translation>Voulez-vous vraiment supprimer les informations de l&apos;image affichée ?</translation>
+    </message>
+    <message>
+        <source>Information being edited has not been saved. 
+Are you sure you want to close this application?</source>
+        <translation>Les informations modifiées n&apos;ont pas été enregistrées. 
+Voulez-vous vraiment fermer ?</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CPageGenerator</name>
     <message>
         <source>Photo Album</source>
@@ -291,6 +368,14 @@ puis relancez le programme. La création de page d&apos;accueil prend en charge 
     <message>
         <source>Pagorna, version %1</source>
         <translation>Pagorna, version %1</translation>
+    </message>
+    <message>
+        <source>Change &amp;image information...</source>
+        <translation>Modifier les informations de l&apos;&amp;image...</translation>
+    </message>
+    <message>
+        <source>There are no editable files.</source>
+        <translation>Aucun fichier ne peut être modifié.</translation>
     </message>
 </context>
 </TS>

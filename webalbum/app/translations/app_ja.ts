@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>pagorna::CImageInfoDlg</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Change image information</source>
+        <translation>画像情報の変更</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>前の画像</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>次の画像</translation>
+    </message>
+    <message>
+        <source>Move the image earlier</source>
+        <translation>画像を前へ移動</translation>
+    </message>
+    <message>
+        <source>Move the image later</source>
+        <translation>画像を後ろへ移動</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>ファイル名 :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>名前 :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>コメント :</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used for this character string:  
+                   &lt;  &gt;</source>
+        <translation>次の文字はこの文字列に使用できません:  
+                   &lt;  &gt;</translation>
+    </message>
+    <message>
+        <source>The comment could not be stored in the media database. 
+It is kept for the home page only.</source>
+        <translation>コメントをメディアデータベースに保存できませんでした。
+コメントはホームページにのみ使用されます。</translation>
+    </message>
+    <message>
+        <source>The information being edited has not been saved. Do you wish to save it?</source>
+        <translation>編集中の情報は保存されていません。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the image information currently displayed?</source>
+        <translation>表示中の画像情報を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Information being edited has not been saved. 
+Are you sure you want to close this application?</source>
+        <translation>編集中の情報は保存されていません。
+閉じてもよろしいですか?</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CPageGenerator</name>
     <message>
         <source>Photo Album</source>
@@ -291,6 +368,14 @@ then re-run the program. The &apos;Home Page Creation&apos; function supports fi
     <message>
         <source>Pagorna, version %1</source>
         <translation>Pagorna バージョン %1</translation>
+    </message>
+    <message>
+        <source>Change &amp;image information...</source>
+        <translation>画像情報の変更(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>There are no editable files.</source>
+        <translation>編集できるファイルがありません。</translation>
     </message>
 </context>
 </TS>

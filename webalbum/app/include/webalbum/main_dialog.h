@@ -78,6 +78,8 @@ public:
     /// File/Read Image: asks for picture files and adds them to the album.
     void ReadImages();
     void ReadImageFiles(const QStringList& paths);
+    /// Tool/Change image information: names, comments, order and the set of pictures.
+    void ChangeImageInfo();
     /// A report of the picture reading; before the first paint it only waits, see `ExitReason`.
     void ReadReport(uint32_t kind, int64_t value);
     uint32_t exitReason() const { return m_exitReason; }
@@ -114,6 +116,8 @@ private:
     void showPreview();
     void startIntake(std::vector<PictureRecord> records, int first);
     void intakeFinished(IntakeResult result, bool fromList);
+    /// Builds the page kinds from the pictures, with the kinds' switches as the user left them.
+    void rebuildPageKinds();
     void cancelIntake();
     bool startOutput(OutputMode mode, bool writePictures);
     void outputFinished(OutputMode mode, RunResult result);
@@ -156,6 +160,7 @@ private:
     QAction* m_readImageAction;
     QAction* m_fileOutputAction;
     QAction* m_previewAction;
+    QAction* m_imageInfoAction;
     bool m_commandsEnabled = true;
     QTimer m_templateTimer;
     QTimer m_titleTimer;
