@@ -1,6 +1,7 @@
 #include <webalbum/main_dialog.h>
 
 #include <webalbum/album_profile.h>
+#include <webalbum/design_dialog.h>
 #include <webalbum/image_info_dialog.h>
 #include <webalbum/notices.h>
 #include <webalbum/output_progress.h>
@@ -167,6 +168,7 @@ void CPagornaDlg::buildControls()
     m_swatch = new CColourSwatch;
     m_swatch->setToolTip(tr("Background Colour Setting"));
     m_restoreColour = new CArtPushButton(QStringLiteral(":/Pagorna/restore-colours.svg"), tr("Rest std clrs"));
+    m_detailedSettings = new CArtPushButton(QStringLiteral(":/Pagorna/detailed-settings.svg"), tr("Detailed settings"));
     m_imagePath = new QLineEdit;
     m_imagePath->setMaxLength(4096);
     m_browse = new CArtPushButton(exportlook::art::kBrowse, tr("Browse"));
@@ -188,6 +190,7 @@ void CPagornaDlg::buildControls()
     designLayout->addWidget(m_imageOption, 4, 0);
     designLayout->addWidget(m_imagePath, 5, 0, 1, 2);
     designLayout->addWidget(m_browse, 5, 2);
+    designLayout->addWidget(m_detailedSettings, 6, 0, 1, 3);
     auto* input = new GroupFrame(tr("Input"));
     auto* inputLayout = new QVBoxLayout(input);
     inputLayout->addWidget(new QLabel(tr("Title")));
@@ -242,6 +245,7 @@ void CPagornaDlg::buildControls()
     file->addAction(tr("&Close"), this, &CPagornaDlg::reject);
     QMenu* tool = menus->addMenu(tr("&Tool"));
     m_imageInfoAction = tool->addAction(tr("Change &image information..."), this, &CPagornaDlg::ChangeImageInfo);
+    m_detailedAction = tool->addAction(tr("&Advanced settings..."), this, &CPagornaDlg::DetailedSettings);
     m_previewAction = tool->addMenu(tr("&Output"))->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
     QMenu* help = menus->addMenu(tr("&Help"));
     help->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
@@ -320,6 +324,7 @@ void CPagornaDlg::buildControls()
         m_subTitleTimer.start();
     });
     connect(m_previewButton, &QPushButton::clicked, this, &CPagornaDlg::PreviewInBrowser);
+    connect(m_detailedSettings, &QPushButton::clicked, this, &CPagornaDlg::DetailedSettings);
     connect(m_fileOutputButton, &QPushButton::clicked, this, &CPagornaDlg::FileOutput);
     connect(m_cancel, &QPushButton::clicked, this, &CPagornaDlg::cancelIntake);
 }
@@ -506,10 +511,11 @@ void CPagornaDlg::browseBackground()
 void CPagornaDlg::enableCommands(bool enable)
 {
     m_commandsEnabled = enable;
-    for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction, m_imageInfoAction})
+    for (QAction* action :
+         {m_readImageAction, m_fileOutputAction, m_previewAction, m_imageInfoAction, m_detailedAction})
         action->setEnabled(enable);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_templateBox, m_colourOption, m_imageOption, m_title,
-                                                           m_previewButton, m_fileOutputButton})
+                                                           m_previewButton, m_fileOutputButton, m_detailedSettings})
         widget->setEnabled(enable);
     if (enable)
         applyBackground();
@@ -776,6 +782,33 @@ void CPagornaDlg::ChangeImageInfo()
         refreshPreview();
     } else if (changes & CImageInfoDlg::kReadAgain) {
         m_workOutputReady = false;
+        showPreview();
+    }
+}
+
+void CPagornaDlg::DetailedSettings()
+{
+    CAdvancedSettingsDlg dialog(m_album, m_previewFolder, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    AlbumSettings& s = m_album.settings;
+    int changes = dialog.changes();
+    if (dialog.mapSelection() != s.nMapSelect || dialog.dateSelection() != s.nDateSelect)
+        changes |= CAdvancedSettingsDlg::kPages;
+    s.nMapSelect = dialog.mapSelection();
+    s.nDateSelect = dialog.dateSelection();
+    BuildPageKinds(m_album);
+    // The site of the last Preview no longer matches.
+    m_workOutputReady = false;
+    QDir(s.strOutputWorkDir).removeRecursively();
+    if ((changes & CAdvancedSettingsDlg::kPages) || s.nTemplateKind != kGroupTemplate) {
+        refreshPreview();
+    } else if (changes != 0) {
+        CPreviewPageGenerator writer(m_album);
+        if (changes & CAdvancedSettingsDlg::kKindOff)
+            writer.WritePreviewMenu(m_previewFolder);
+        if (changes & CAdvancedSettingsDlg::kTitle)
+            writer.WritePreviewTitle(m_previewFolder);
         showPreview();
     }
 }

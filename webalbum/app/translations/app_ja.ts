@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>pagorna::CAdvancedSettingsDlg</name>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Slant</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>Reduce size</source>
+        <translation>サイズを縮小</translation>
+    </message>
+    <message>
+        <source>CGI Settings</source>
+        <translation>CGI設定</translation>
+    </message>
+    <message>
+        <source>Access Counter (Indication of number of accesses to the Home Page)</source>
+        <translation>アクセスカウンタ (ホームページへのアクセス数を表示)</translation>
+    </message>
+    <message>
+        <source>Obtain number of accesses for each image</source>
+        <translation>画像ごとのアクセス数を取得する</translation>
+    </message>
+    <message>
+        <source>Get comments to each image</source>
+        <translation>画像ごとにコメントを受け付ける</translation>
+    </message>
+    <message>
+        <source>Link the image directly</source>
+        <translation>画像に直接リンクする</translation>
+    </message>
+    <message>
+        <source>Advanced Settings for Home Page</source>
+        <translation>ホームページの詳細設定</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Sub-title</source>
+        <translation>サブタイトル</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>画像名</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>画像コメント</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>分類</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>日ごと</translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <translation>月ごと</translation>
+    </message>
+    <message>
+        <source>By year</source>
+        <translation>年ごと</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Map display</source>
+        <translation>地図表示</translation>
+    </message>
+    <message>
+        <source>Only prefecture</source>
+        <translation>都道府県のみ</translation>
+    </message>
+    <message>
+        <source>To city</source>
+        <translation>市区町村まで</translation>
+    </message>
+    <message>
+        <source>Full address</source>
+        <translation>住所すべて</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1600x1200 pixels.</source>
+        <translation>画像サイズを1600x1200ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1280x1024 pixels.</source>
+        <translation>画像サイズを1280x1024ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1024x768 pixels.</source>
+        <translation>画像サイズを1024x768ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 800x600 pixels.</source>
+        <translation>画像サイズを800x600ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Original image size</source>
+        <translation>元の画像サイズ</translation>
+    </message>
+    <message>
+        <source>Size for HighMAT (image size 2560x1920 pixels)</source>
+        <translation>HighMAT用サイズ (画像サイズ2560x1920ピクセル)</translation>
+    </message>
+    <message>
+        <source>Compression Ratio :</source>
+        <translation>圧縮率 :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>(100%: Low compression = High quality - 1%: High compression = Low quality)</source>
+        <translation>(100%: 低圧縮 = 高画質 - 1%: 高圧縮 = 低画質)</translation>
+    </message>
+    <message>
+        <source>Perl command path :</source>
+        <translation>Perlコマンドのパス :</translation>
+    </message>
+    <message>
+        <source>Caution: the scripts run on the web server. Ask its administrator whether scripts may run there and where Perl is.</source>
+        <translation>注意: スクリプトはWebサーバー上で動作します。スクリプトを実行できるか、Perlの場所はどこかを管理者に確認してください。</translation>
+    </message>
+    <message>
+        <source>No sort keywords have been selected. Select at least one.</source>
+        <translation>分類キーワードが選択されていません。少なくとも1つ選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CImageInfoDlg</name>
     <message>
         <source>Save</source>
@@ -376,6 +539,14 @@ then re-run the program. The &apos;Home Page Creation&apos; function supports fi
     <message>
         <source>There are no editable files.</source>
         <translation>編集できるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Detailed settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced settings...</source>
+        <translation>詳細設定(&amp;A)...</translation>
     </message>
 </context>
 </TS>

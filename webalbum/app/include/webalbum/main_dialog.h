@@ -80,6 +80,8 @@ public:
     void ReadImageFiles(const QStringList& paths);
     /// Tool/Change image information: names, comments, order and the set of pictures.
     void ChangeImageInfo();
+    /// The design dialog, and the preview written again as far as it changed.
+    void DetailedSettings();
     /// A report of the picture reading; before the first paint it only waits, see `ExitReason`.
     void ReadReport(uint32_t kind, int64_t value);
     uint32_t exitReason() const { return m_exitReason; }
@@ -161,6 +163,8 @@ private:
     QAction* m_fileOutputAction;
     QAction* m_previewAction;
     QAction* m_imageInfoAction;
+    QAction* m_detailedAction;
+    QPushButton* m_detailedSettings;
     bool m_commandsEnabled = true;
     QTimer m_templateTimer;
     QTimer m_titleTimer;
