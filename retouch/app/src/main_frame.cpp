@@ -744,7 +744,10 @@ void CMainFrame::OnFileNew()
     UpdateCommands();
 }
 
-void CMainFrame::RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) {}
+void CMainFrame::RecordStackingOrder(int frame, const CObjComm* object, const std::vector<const CObjComm*>& order)
+{
+    KeepUndoStep(std::make_unique<CUndoOrderCmd>(&m_document, m_view, frame, object, order));
+}
 
 void CMainFrame::SwitchToEditMode()
 {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -162,5 +163,54 @@ std::unique_ptr<CUndoCmd> CUndoPhotoCmd::Execute()
         return nullptr;
     Reverse(*inverse, wasUndo);
     m_document->SetTitle(m_title);
+    return inverse;
+}
+
+CUndoOrderCmd::CUndoOrderCmd(CPhotoDoc* document, CPhotoView* view, int frame, const CObjComm* object,
+                             std::vector<const CObjComm*> order)
+    : CUndoCmd(document, view)
+{
+    if (!view || frame != view->CurrentFrame() || frame < 0 || frame >= document->FrameCount())
+        return;
+    m_frame = frame;
+    m_rcFrame = document->GetFrameRect(frame);
+    m_object = object;
+    m_order = std::move(order);
+}
+
+bool CUndoOrderCmd::IsValid() const
+{
+    if (m_frame < 0 || m_frame >= m_document->FrameCount() || m_frame != m_view->CurrentFrame() ||
+        m_document->GetFrameRect(m_frame) != m_rcFrame || m_order.empty())
+        return false;
+    const ObjectList& objects = m_document->Frame(m_frame).listObjects;
+    const auto holds = [&](const CObjComm* wanted) {
+        return std::any_of(objects.begin(), objects.end(), [&](const auto& object) { return object.get() == wanted; });
+    };
+    return objects.size() == m_order.size() && holds(m_object) && std::all_of(m_order.begin(), m_order.end(), holds);
+}
+
+std::unique_ptr<CUndoCmd> CUndoOrderCmd::Execute()
+{
+    if (!IsValid())
+        return nullptr;
+    const bool wasUndo = m_bUndo;
+    CUndoCmd::Execute();
+    ObjectList& objects = m_document->m_aFrames[size_t(m_frame)].listObjects;
+    std::vector<const CObjComm*> present;
+    for (const auto& object : objects)
+        present.push_back(object.get());
+    auto inverse = std::make_unique<CUndoOrderCmd>(m_document, m_view, m_frame, m_object, present);
+    // Each recorded object is in the list once: sort the list by its place in the record.
+    std::stable_sort(objects.begin(), objects.end(), [&](const auto& a, const auto& b) {
+        return std::find(m_order.begin(), m_order.end(), a.get()) < std::find(m_order.begin(), m_order.end(), b.get());
+    });
+    m_view->DeselectAll();
+    for (const auto& object : objects) {
+        m_view->InvalidateObject(object.get());
+        if (object.get() == m_object)
+            m_view->Select(object.get());
+    }
+    Reverse(*inverse, wasUndo);
     return inverse;
 }

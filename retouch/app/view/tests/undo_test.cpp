@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -20,7 +22,13 @@ public:
     void ShowMessage(const QString&) override {}
     bool ChooseLayout(LAYOUTDEF&, const QString&) override { return false; }
     bool SaveAs() override { return false; }
-    void RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) override {}
+    std::function<void(int, const CObjComm*, const std::vector<const CObjComm*>&)> record;
+
+    void RecordStackingOrder(int frame, const CObjComm* object, const std::vector<const CObjComm*>& order) override
+    {
+        if (record)
+            record(frame, object, order);
+    }
     void SwitchToEditMode() override {}
     void SwitchToLayoutMode() override {}
     std::optional<QString> TemplateDocumentName() const override { return QString(); }
@@ -199,4 +207,46 @@ TEST(Undo, ADamagedSnapshotChangesNothing)
         EXPECT_EQ(window.Page(), turned);
         EXPECT_FALSE(window.document.IsModified());
     }
+}
+
+TEST(Undo, TheStackingOrderComesBackAsItWas)
+{
+    Window window;
+    window.host.record = [&](int frame, const CObjComm* object, const std::vector<const CObjComm*>& order) {
+        window.keeper.KeepUndoStep(
+            std::make_unique<CUndoOrderCmd>(&window.document, &window.view, frame, object, order));
+    };
+    ASSERT_TRUE(window.view.PlacePhotos({Photo(QStringLiteral("wide.png"), {60, 40})}, true, {}));
+    window.view.SwitchToEditMode();
+    std::vector<const CObjComm*> made;
+    for (int i = 0; i < 3; ++i) {
+        auto object = std::make_unique<CObjRect>(Rect{5 * i, 5 * i, 5 * i + 20, 5 * i + 20});
+        made.push_back(object.get());
+        window.document.AddObject(0, std::move(object));
+    }
+    const auto order = [&] {
+        std::vector<const CObjComm*> now;
+        for (const auto& object : window.document.Frame(0).listObjects)
+            now.push_back(object.get());
+        return now;
+    };
+    const auto raised = std::vector{made[1], made[2], made[0]};
+    ASSERT_TRUE(window.document.MoveToEnd(0, made[0], -1));
+    ASSERT_EQ(order(), raised);
+    ASSERT_TRUE(window.keeper.Execute());
+    EXPECT_EQ(order(), made);
+    EXPECT_EQ(window.view.Selection(), (std::vector<CObjComm*>{const_cast<CObjComm*>(made[0])}));
+    EXPECT_FALSE(window.keeper.step->IsUndo());
+    ASSERT_TRUE(window.keeper.Execute());
+    EXPECT_EQ(order(), raised);
+
+    // A step whose frame is no longer being edited, or whose objects changed, is dropped and changes nothing.
+    ASSERT_TRUE(window.document.MoveOneStep(0, made[1], 1));
+    window.view.SwitchToLayoutMode();
+    EXPECT_FALSE(window.keeper.Execute());
+    window.view.SwitchToEditMode();
+    ASSERT_TRUE(window.document.MoveOneStep(0, made[1], -1));
+    window.document.RemoveObject(0, made[2]);
+    EXPECT_FALSE(window.keeper.Execute());
+    EXPECT_EQ(order(), (std::vector{made[1], made[0]}));
 }

@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
+class CObjComm;
 class CPhotoDoc;
 class CPhotoView;
 
@@ -61,6 +63,23 @@ private:
     QString m_file;
     QByteArray m_memory;
     QString m_title;
+};
+
+/// The stacking order of the current frame's objects, around the one object whose place changes.
+class CUndoOrderCmd : public CUndoCmd
+{
+public:
+    /// Records nothing unless `frame` is the view's current frame.
+    CUndoOrderCmd(CPhotoDoc* document, CPhotoView* view, int frame, const CObjComm* object,
+                  std::vector<const CObjComm*> order);
+
+    std::unique_ptr<CUndoCmd> Execute() override;
+
+private:
+    bool IsValid() const;
+
+    std::vector<const CObjComm*> m_order;
+    const CObjComm* m_object = nullptr;
 };
 
 /// Where the main window keeps the one step: a new step replaces the kept one.
