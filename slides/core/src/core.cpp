@@ -82,6 +82,11 @@ QEvent::Type SlideCoreNotifyEvent::eventType()
     return type;
 }
 
+QString QMSVCommandText(const QStringList& paths)
+{
+    return CommandText(paths);
+}
+
 int32_t QMSVInit(int32_t tvSystem)
 {
     Core& core = TheCore();

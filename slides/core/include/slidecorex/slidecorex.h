@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,9 @@ enum ExportKind : int32_t { kExportAvi = 0, kExportMpeg = 1 };
 PICTAVO_API int32_t QMSVInit(int32_t tvSystem);
 /// Releases what the core holds: the scenario, the preview, a running export.
 PICTAVO_API int32_t QMSVExit();
+
+/// The command text that names these pictures to the analysis, each path whole.
+PICTAVO_API QString QMSVCommandText(const QStringList& paths);
 
 /// Fills `list` with an entry for each picture of `command` ("5|Explorer|1|" then "path|0||" for each), and the
 /// region of the faces in it (mode 2 and 3 look closer, for pan and zoom).
