@@ -1,5 +1,7 @@
 // The layouts of the slide show's dialogs. Controls carry their ids as object names; what they do is the program's.
 
+#include "effect_dialogs.h"
+
 #include <resvora/resvora.h>
 
 #include <QCheckBox>
@@ -254,6 +256,6 @@ bool ResvoraBuildDialog(uint32_t id, QDialog* dialog)
         Layouts::ShowSettings(dialog);
         return true;
     default:
-        return false;
+        return BuildEffectDialog(id, dialog);
     }
 }

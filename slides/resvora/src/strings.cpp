@@ -1,5 +1,7 @@
 // The texts of the slide show. Ids are those that the program asks for; %1 stands for what it fills in.
 
+#include "effect_dialogs.h"
+
 #include <resvora/resvora.h>
 
 #include <QCoreApplication>
@@ -123,8 +125,8 @@ bool ResvoraLoadString(uint32_t id, QString* text)
         }
     const auto found = std::lower_bound(kTexts.begin(), kTexts.end(), id,
                                         [](const Text& entry, uint32_t key) { return entry.id < key; });
-    const bool ok = found != kTexts.end() && found->id == id;
+    const char* source = found != kTexts.end() && found->id == id ? found->text : EffectText(id);
     if (text)
-        *text = ok ? QCoreApplication::translate("Resvora", found->text) : QString();
-    return ok;
+        *text = source ? QCoreApplication::translate("Resvora", source) : QString();
+    return source != nullptr;
 }

@@ -512,6 +512,186 @@
         <translation>Die Diaschau auf diese Speicherkarte schreiben:</translation>
     </message>
     <message>
+        <source>Effect Slide Show</source>
+        <translation>Effekt-Diaschau</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Frame each picture on its region</source>
+        <translation>Jedes Bild auf seinen &amp;Bereich ausrichten</translation>
+    </message>
+    <message>
+        <source>Show each picture &amp;whole</source>
+        <translation>Jedes Bild &amp;ganz zeigen</translation>
+    </message>
+    <message>
+        <source>Length of the show</source>
+        <translation>Länge der Diaschau</translation>
+    </message>
+    <message>
+        <source>To &amp;suit the pictures and the music</source>
+        <translation>&amp;Passend zu Bildern und Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Exactly</source>
+        <translation>&amp;Genau</translation>
+    </message>
+    <message>
+        <source>seconds (5 to 999)</source>
+        <translation>Sekunden (5 bis 999)</translation>
+    </message>
+    <message>
+        <source>Region of the Picture</source>
+        <translation>Bereich des Bildes</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Frame the picture on this region</source>
+        <translation>Bild auf diesen &amp;Bereich ausrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Erkennen</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Effect Slide Show Preview</source>
+        <translation>Vorschau der Effekt-Diaschau</translation>
+    </message>
+    <message>
+        <source>Save as Video</source>
+        <translation>Als Video speichern</translation>
+    </message>
+    <message>
+        <source>Format of the video file</source>
+        <translation>Format der Videodatei</translation>
+    </message>
+    <message>
+        <source>&amp;AVI: DV video with PCM sound, for editing</source>
+        <translation>&amp;AVI: DV-Video mit PCM-Ton, zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;MPEG-1: small files for any player</source>
+        <translation>&amp;MPEG-1: kleine Dateien für jeden Player</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk for the video.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz für das Video frei.</translation>
+    </message>
+    <message>
+        <source>The picture could not be examined.</source>
+        <translation>Das Bild konnte nicht untersucht werden.</translation>
+    </message>
+    <message>
+        <source>Writing the video...</source>
+        <translation>Das Video wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Music chosen for the effect</source>
+        <translation>Zum Effekt passende Musik</translation>
+    </message>
+    <message>
+        <source>Looking at the pictures...</source>
+        <translation>Die Bilder werden angesehen...</translation>
+    </message>
+    <message>
+        <source>Step %1: looking at the pictures</source>
+        <translation>Schritt %1: Die Bilder werden angesehen</translation>
+    </message>
+    <message>
+        <source>Each picture fades gently into the next.</source>
+        <translation>Jedes Bild geht sanft in das nächste über.</translation>
+    </message>
+    <message>
+        <source>Each picture slides in from the right and pushes the one before out.</source>
+        <translation>Jedes Bild gleitet von rechts herein und schiebt das vorige hinaus.</translation>
+    </message>
+    <message>
+        <source>A bright edge sweeps across from the left and uncovers the next picture.</source>
+        <translation>Eine helle Kante wischt von links herüber und deckt das nächste Bild auf.</translation>
+    </message>
+    <message>
+        <source>The camera glides over each picture and closes in on its region, or on its middle.</source>
+        <translation>Die Kamera gleitet über jedes Bild und fährt an seinen Bereich oder seine Mitte heran.</translation>
+    </message>
+    <message>
+        <source>The pictures fall onto a table as prints, one on top of another.</source>
+        <translation>Die Bilder fallen als Abzüge auf einen Tisch, eines auf das andere.</translation>
+    </message>
+    <message>
+        <source>Cross-fade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>Wischen</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Schwenk und Zoom</translation>
+    </message>
+    <message>
+        <source>Stacked prints</source>
+        <translation>Gestapelte Abzüge</translation>
+    </message>
+    <message>
+        <source>Choose a WAVE file (.wav).</source>
+        <translation>Wählen Sie eine WAVE-Datei (.wav).</translation>
+    </message>
+    <message>
+        <source>The effect slide show could not be made.</source>
+        <translation>Die Effekt-Diaschau konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>This sound file cannot be played.</source>
+        <translation>Diese Tondatei kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>The music needs a show of at least %1 seconds (at most %2). Make the show %3 seconds long?</source>
+        <translation>Die Musik braucht eine Diaschau von mindestens %1 Sekunden (höchstens %2). Soll die Diaschau %3 Sekunden lang werden?</translation>
+    </message>
+    <message>
+        <source>Not all pictures fit into a show of this length: the last ones are left out.</source>
+        <translation>Nicht alle Bilder passen in eine Diaschau dieser Länge: Die letzten werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The video could not be written. A file of that name was left as it was.</source>
+        <translation>Das Video konnte nicht geschrieben werden. Eine Datei dieses Namens blieb, wie sie war.</translation>
+    </message>
+    <message>
         <source>Enter a number from %1 to %2.</source>
         <translation>Geben Sie eine Zahl von %1 bis %2 ein.</translation>
     </message>
@@ -522,6 +702,22 @@
     <message>
         <source>The screen saver was made, but it was not installed: the desktop takes no outside screen savers. It is kept in %1.</source>
         <translation>Der Bildschirmschoner wurde erstellt, aber nicht eingerichtet: Der Desktop nimmt keine fremden Bildschirmschoner an. Er liegt in %1.</translation>
+    </message>
+    <message>
+        <source>An effect slide show takes at most %2 pictures: of %1 or more, only the first %2 are shown.</source>
+        <translation>Eine Effekt-Diaschau nimmt höchstens %2 Bilder: Von %1 oder mehr werden nur die ersten %2 gezeigt.</translation>
+    </message>
+    <message>
+        <source>No face was found in this picture, so it has no region.</source>
+        <translation>In diesem Bild wurde kein Gesicht gefunden, daher hat es keinen Bereich.</translation>
+    </message>
+    <message>
+        <source>AVI videos (*.avi)</source>
+        <translation>AVI-Videos (*.avi)</translation>
+    </message>
+    <message>
+        <source>MPEG videos (*.mpg)</source>
+        <translation>MPEG-Videos (*.mpg)</translation>
     </message>
 </context>
 </TS>

@@ -523,5 +523,205 @@
         <source>The screen saver was made, but it was not installed: the desktop takes no outside screen savers. It is kept in %1.</source>
         <translation>L&apos;économiseur d&apos;écran a été créé mais pas installé : le bureau n&apos;accepte pas d&apos;économiseurs d&apos;écran extérieurs. Il est conservé dans %1.</translation>
     </message>
+    <message>
+        <source>Effect Slide Show</source>
+        <translation>Diaporama à effets</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>&amp;Frame each picture on its region</source>
+        <translation>&amp;Cadrer chaque image sur sa zone</translation>
+    </message>
+    <message>
+        <source>Show each picture &amp;whole</source>
+        <translation>Montrer chaque image &amp;entière</translation>
+    </message>
+    <message>
+        <source>Length of the show</source>
+        <translation>Durée du diaporama</translation>
+    </message>
+    <message>
+        <source>To &amp;suit the pictures and the music</source>
+        <translation>&amp;Selon les images et la musique</translation>
+    </message>
+    <message>
+        <source>&amp;Exactly</source>
+        <translation>E&amp;xactement</translation>
+    </message>
+    <message>
+        <source>seconds (5 to 999)</source>
+        <translation>secondes (5 à 999)</translation>
+    </message>
+    <message>
+        <source>Region of the Picture</source>
+        <translation>Zone de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>&amp;Frame the picture on this region</source>
+        <translation>&amp;Cadrer l&apos;image sur cette zone</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Détecter</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <translation>&lt; &amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Suivante &gt;</translation>
+    </message>
+    <message>
+        <source>Effect Slide Show Preview</source>
+        <translation>Aperçu du diaporama à effets</translation>
+    </message>
+    <message>
+        <source>Save as Video</source>
+        <translation>Enregistrer en vidéo</translation>
+    </message>
+    <message>
+        <source>Format of the video file</source>
+        <translation>Format du fichier vidéo</translation>
+    </message>
+    <message>
+        <source>&amp;AVI: DV video with PCM sound, for editing</source>
+        <translation>&amp;AVI : vidéo DV avec son PCM, pour le montage</translation>
+    </message>
+    <message>
+        <source>&amp;MPEG-1: small files for any player</source>
+        <translation>&amp;MPEG-1 : petits fichiers pour tout lecteur</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk for the video.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre sur le disque pour la vidéo.</translation>
+    </message>
+    <message>
+        <source>The picture could not be examined.</source>
+        <translation>L&apos;image n&apos;a pas pu être examinée.</translation>
+    </message>
+    <message>
+        <source>Writing the video...</source>
+        <translation>Écriture de la vidéo...</translation>
+    </message>
+    <message>
+        <source>Music chosen for the effect</source>
+        <translation>Musique choisie pour l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Looking at the pictures...</source>
+        <translation>Examen des images...</translation>
+    </message>
+    <message>
+        <source>Step %1: looking at the pictures</source>
+        <translation>Étape %1 : examen des images</translation>
+    </message>
+    <message>
+        <source>Each picture fades gently into the next.</source>
+        <translation>Chaque image se fond doucement dans la suivante.</translation>
+    </message>
+    <message>
+        <source>Each picture slides in from the right and pushes the one before out.</source>
+        <translation>Chaque image glisse depuis la droite et pousse la précédente.</translation>
+    </message>
+    <message>
+        <source>A bright edge sweeps across from the left and uncovers the next picture.</source>
+        <translation>Un bord lumineux balaie depuis la gauche et découvre l&apos;image suivante.</translation>
+    </message>
+    <message>
+        <source>The camera glides over each picture and closes in on its region, or on its middle.</source>
+        <translation>La caméra glisse sur chaque image et se rapproche de sa zone ou de son centre.</translation>
+    </message>
+    <message>
+        <source>The pictures fall onto a table as prints, one on top of another.</source>
+        <translation>Les images tombent sur une table comme des tirages, l&apos;une sur l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Cross-fade</source>
+        <translation>Fondu enchaîné</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Glissement</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>Volet</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Panoramique et zoom</translation>
+    </message>
+    <message>
+        <source>Stacked prints</source>
+        <translation>Tirages empilés</translation>
+    </message>
+    <message>
+        <source>Choose a WAVE file (.wav).</source>
+        <translation>Choisissez un fichier WAVE (.wav).</translation>
+    </message>
+    <message>
+        <source>The effect slide show could not be made.</source>
+        <translation>Le diaporama à effets n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>This sound file cannot be played.</source>
+        <translation>Ce fichier son ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The music needs a show of at least %1 seconds (at most %2). Make the show %3 seconds long?</source>
+        <translation>La musique demande un diaporama d&apos;au moins %1 secondes (au plus %2). Faut-il lui donner %3 secondes ?</translation>
+    </message>
+    <message>
+        <source>Not all pictures fit into a show of this length: the last ones are left out.</source>
+        <translation>Toutes les images n&apos;entrent pas dans un diaporama de cette durée : les dernières sont omises.</translation>
+    </message>
+    <message>
+        <source>The video could not be written. A file of that name was left as it was.</source>
+        <translation>La vidéo n&apos;a pas pu être écrite. Un fichier de ce nom est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>Entrez un nombre de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>An effect slide show takes at most %2 pictures: of %1 or more, only the first %2 are shown.</source>
+        <translation>Un diaporama à effets prend au plus %2 images : sur %1 ou plus, seules les %2 premières sont montrées.</translation>
+    </message>
+    <message>
+        <source>No face was found in this picture, so it has no region.</source>
+        <translation>Aucun visage n&apos;a été trouvé dans cette image : elle n&apos;a donc pas de zone.</translation>
+    </message>
+    <message>
+        <source>AVI videos (*.avi)</source>
+        <translation>Vidéos AVI (*.avi)</translation>
+    </message>
+    <message>
+        <source>MPEG videos (*.mpg)</source>
+        <translation>Vidéos MPEG (*.mpg)</translation>
+    </message>
 </context>
 </TS>

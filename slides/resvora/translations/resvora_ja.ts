@@ -523,5 +523,205 @@
         <source>The screen saver was made, but it was not installed: the desktop takes no outside screen savers. It is kept in %1.</source>
         <translation>スクリーンセーバーを作成しましたが、デスクトップが外部のスクリーンセーバーを受け付けないため、インストールしていません。%1 に保存しています。</translation>
     </message>
+    <message>
+        <source>Effect Slide Show</source>
+        <translation>エフェクト スライドショー</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>&amp;Frame each picture on its region</source>
+        <translation>各写真を注目範囲で写す(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show each picture &amp;whole</source>
+        <translation>各写真を全体で写す(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Length of the show</source>
+        <translation>スライドショーの長さ</translation>
+    </message>
+    <message>
+        <source>To &amp;suit the pictures and the music</source>
+        <translation>写真と音楽に合わせる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Exactly</source>
+        <translation>指定する(&amp;E)</translation>
+    </message>
+    <message>
+        <source>seconds (5 to 999)</source>
+        <translation>秒 (5～999)</translation>
+    </message>
+    <message>
+        <source>Region of the Picture</source>
+        <translation>写真の注目範囲</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>&amp;Frame the picture on this region</source>
+        <translation>この範囲で写す(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>検出(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <translation>&lt; 前へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>次へ(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>Effect Slide Show Preview</source>
+        <translation>エフェクト スライドショーのプレビュー</translation>
+    </message>
+    <message>
+        <source>Save as Video</source>
+        <translation>ビデオとして保存</translation>
+    </message>
+    <message>
+        <source>Format of the video file</source>
+        <translation>ビデオ ファイルの形式</translation>
+    </message>
+    <message>
+        <source>&amp;AVI: DV video with PCM sound, for editing</source>
+        <translation>&amp;AVI: DV ビデオと PCM 音声 (編集向け)</translation>
+    </message>
+    <message>
+        <source>&amp;MPEG-1: small files for any player</source>
+        <translation>&amp;MPEG-1: どのプレーヤーでも再生できる小さなファイル</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk for the video.</source>
+        <translation>ディスクにビデオを保存する空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The picture could not be examined.</source>
+        <translation>写真を調べられませんでした。</translation>
+    </message>
+    <message>
+        <source>Writing the video...</source>
+        <translation>ビデオを書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Music chosen for the effect</source>
+        <translation>エフェクトに合わせた音楽</translation>
+    </message>
+    <message>
+        <source>Looking at the pictures...</source>
+        <translation>写真を調べています...</translation>
+    </message>
+    <message>
+        <source>Step %1: looking at the pictures</source>
+        <translation>手順 %1: 写真を調べています</translation>
+    </message>
+    <message>
+        <source>Each picture fades gently into the next.</source>
+        <translation>写真が次の写真へゆっくり溶け込みます。</translation>
+    </message>
+    <message>
+        <source>Each picture slides in from the right and pushes the one before out.</source>
+        <translation>写真が右から滑り込み、前の写真を押し出します。</translation>
+    </message>
+    <message>
+        <source>A bright edge sweeps across from the left and uncovers the next picture.</source>
+        <translation>明るい縁が左から横切り、次の写真を現します。</translation>
+    </message>
+    <message>
+        <source>The camera glides over each picture and closes in on its region, or on its middle.</source>
+        <translation>カメラが写真の上を動き、注目範囲か中央に近づきます。</translation>
+    </message>
+    <message>
+        <source>The pictures fall onto a table as prints, one on top of another.</source>
+        <translation>写真がプリントとしてテーブルに次々と重なります。</translation>
+    </message>
+    <message>
+        <source>Cross-fade</source>
+        <translation>クロスフェード</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>スライド</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>ワイプ</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>パンとズーム</translation>
+    </message>
+    <message>
+        <source>Stacked prints</source>
+        <translation>重なるプリント</translation>
+    </message>
+    <message>
+        <source>Choose a WAVE file (.wav).</source>
+        <translation>WAVE ファイル (.wav) を選んでください。</translation>
+    </message>
+    <message>
+        <source>The effect slide show could not be made.</source>
+        <translation>エフェクト スライドショーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>This sound file cannot be played.</source>
+        <translation>このサウンド ファイルは再生できません。</translation>
+    </message>
+    <message>
+        <source>The music needs a show of at least %1 seconds (at most %2). Make the show %3 seconds long?</source>
+        <translation>この音楽には %1 秒以上 (最大 %2 秒) の長さが必要です。長さを %3 秒にしますか?</translation>
+    </message>
+    <message>
+        <source>Not all pictures fit into a show of this length: the last ones are left out.</source>
+        <translation>この長さにはすべての写真が入りません。最後の写真は省かれます。</translation>
+    </message>
+    <message>
+        <source>The video could not be written. A file of that name was left as it was.</source>
+        <translation>ビデオを書き込めませんでした。同じ名前のファイルはそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>%1 から %2 までの数を入力してください。</translation>
+    </message>
+    <message>
+        <source>An effect slide show takes at most %2 pictures: of %1 or more, only the first %2 are shown.</source>
+        <translation>エフェクト スライドショーに使える写真は %2 枚までです。%1 枚以上のときは最初の %2 枚だけが使われます。</translation>
+    </message>
+    <message>
+        <source>No face was found in this picture, so it has no region.</source>
+        <translation>この写真には顔が見つからなかったため、注目範囲はありません。</translation>
+    </message>
+    <message>
+        <source>AVI videos (*.avi)</source>
+        <translation>AVI ビデオ (*.avi)</translation>
+    </message>
+    <message>
+        <source>MPEG videos (*.mpg)</source>
+        <translation>MPEG ビデオ (*.mpg)</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "dialogs/list_choice_dialog.h"
 #include "dialogs/show_settings_dialog.h"
 #include "dialogs/small_dialogs.h"
+#include "effect/effect_show.h"
 #include "files/resource_files.h"
 #include "panels.h"
 
@@ -150,6 +151,20 @@ void CMainFrame::command(int id)
     case 57664:
         AboutDialog(this).exec();
         break;
+    case 13000:
+        if (m_view->kind() == kKindEffect)
+            m_view->effectShow().save();
+        break;
+    case 16007:
+        m_view->effectShow().editSettings();
+        break;
+    case 16008:
+        m_view->effectShow().preview();
+        break;
+    case 13013:
+        if (m_view->kind() == kKindEffect)
+            m_view->effectShow().editRegion();
+        break;
     default:
         break;
     }
@@ -183,6 +198,12 @@ void CMainFrame::prepareMenu(QMenu& menu) const
     }
     if (QAction* settings = item(13002))
         settings->setEnabled(m_view->kind() == 0);
+    if (QAction* region = item(13013))
+        region->setEnabled(m_view->kind() == kKindEffect && slides.isSlideSelected());
+    if (QAction* write = item(13000); write && m_view->kind() == kKindEffect) {
+        const auto& effect = m_view->effectState();
+        write->setEnabled(effect.scenarioMade && effect.settingsMade && !effect.scenarioOutOfDate);
+    }
     for (const int id : {13011, 13012})
         if (QAction* kind = item(id)) {
             kind->setCheckable(true);

@@ -6,6 +6,7 @@
 #include "dialogs/progress_dialogs.h"
 #include "dialogs/show_settings_dialog.h"
 #include "dialogs/small_dialogs.h"
+#include "effect/effect_show.h"
 #include "files/image_files.h"
 #include "files/resource_files.h"
 #include "saver/screen_saver_config.h"
@@ -85,7 +86,8 @@ struct CSlidoraView::ImportJob
 };
 
 CSlidoraView::CSlidoraView(Session& session, QWidget* parent)
-    : QWidget(parent), m_session(session), m_settings(ShowSettings::Load())
+    : QWidget(parent), m_session(session), m_settings(ShowSettings::Load()),
+      m_effectShow(std::make_unique<EffectShow>(*this))
 {
     // The stored sound plays from the first show on, whether or not the settings dialog was opened.
     m_playbackSound = m_settings.sound;
@@ -322,6 +324,7 @@ void CSlidoraView::runImport(ImportJob& job)
 
 void CSlidoraView::changed()
 {
+    m_effect.scenarioMade = false;
     updateScrollRange();
     updateButtons();
     emit slidesChanged();

@@ -32,6 +32,7 @@ enum ViewButton : int {
 };
 
 class BitmapScrollBar;
+class EffectShow;
 class HoverBitmapButton;
 class ProgressBarDialog;
 class SlideShow;
@@ -61,6 +62,11 @@ public:
         bool scenarioOutOfDate = false;
     };
     const EffectState& effectState() const { return m_effect; }
+    EffectState& effectState() { return m_effect; }
+    /// The effect slide show: its settings, preview, regions and export.
+    EffectShow& effectShow() { return *m_effectShow; }
+    /// The effect state changed: the buttons follow it.
+    void effectChanged() { updateButtons(); }
     static constexpr int kButtonCount = 8;
     /// The button with that id, or null.
     HoverBitmapButton* button(int id) const;
@@ -127,6 +133,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -170,6 +177,7 @@ private:
 
     std::array<HoverBitmapButton*, kButtonCount> m_buttons{};
     EffectState m_effect;
+    std::unique_ptr<EffectShow> m_effectShow;
     BitmapScrollBar* m_scrollBar = nullptr;
     int m_cells = 5;
     int m_hover = -1;
