@@ -112,8 +112,13 @@ void CMainFrame::command(int id)
         m_view->choose();
         break;
     case 13000:
-        m_view->write();
-        update();
+        // The effect kind writes its show as a video; the plain kind writes to a card or a program.
+        if (m_view->kind() == kKindEffect) {
+            m_view->effectShow().save();
+        } else {
+            m_view->write();
+            update();
+        }
         break;
     case 13001:
         m_view->readCardShow();
@@ -150,10 +155,6 @@ void CMainFrame::command(int id)
         break;
     case 57664:
         AboutDialog(this).exec();
-        break;
-    case 13000:
-        if (m_view->kind() == kKindEffect)
-            m_view->effectShow().save();
         break;
     case 16007:
         m_view->effectShow().editSettings();
@@ -200,10 +201,6 @@ void CMainFrame::prepareMenu(QMenu& menu) const
         settings->setEnabled(m_view->kind() == 0);
     if (QAction* region = item(13013))
         region->setEnabled(m_view->kind() == kKindEffect && slides.isSlideSelected());
-    if (QAction* write = item(13000); write && m_view->kind() == kKindEffect) {
-        const auto& effect = m_view->effectState();
-        write->setEnabled(effect.scenarioMade && effect.settingsMade && !effect.scenarioOutOfDate);
-    }
     for (const int id : {13011, 13012})
         if (QAction* kind = item(id)) {
             kind->setCheckable(true);
