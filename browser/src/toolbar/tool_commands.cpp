@@ -26,6 +26,7 @@
 #include <toolentries/labelora.h>
 #include <toolentries/morphane.h>
 #include <toolentries/pivotrix.h>
+#include <toolentries/rename.h>
 #include <toolentries/scalora.h>
 #include <toolentries/tonevane.h>
 #include <toolentries/tool_results.h>
@@ -175,6 +176,9 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
     case kInsertDate:
         RunDateStamping();
         return;
+    case kBatchRename:
+        RunBatchRename();
+        return;
     case kImgCom:
     case kImgComItem:
         RunImageCompensation();
@@ -198,7 +202,6 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
         QStringList libraries;
     };
     const Pending pending[] = {
-        {kBatchRename, tr("Batch renaming"), 0, {QStringLiteral("rename")}},
         {kDpof, tr("DPOF Setting"), kJpegKind, {QStringLiteral("Printmark")}},
     };
     for (const Pending& tool : pending) {
@@ -216,7 +219,7 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
         for (const QString& name : tool.libraries) {
             const platform::Module library = platform::Module::Library(name);
             if (!library) {
-                Warn(library.errorText(), appName);
+                Warn(MissingPartText(tool.caption, name, library.errorText()), appName);
                 return;
             }
         }
@@ -302,7 +305,7 @@ void ToolBarPane::RunPerFileTool(const ToolRun& run)
         return;
     const platform::Module library = platform::Module::Library(run.library);
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(run.caption, run.library, library.errorText()), CMTLGetAppName());
         return;
     }
     auto* tool = run.bind(library);
@@ -410,9 +413,10 @@ void ToolBarPane::RunDateStamping()
         return;
     const platform::Module stamper = platform::Module::Library(QStringLiteral("Datemarkel"));
     const platform::Module namer = platform::Module::Library(QStringLiteral("Labelora"));
-    for (const platform::Module* library : {&stamper, &namer})
+    for (const auto& [library, name] :
+         {std::pair{&stamper, QStringLiteral("Datemarkel")}, std::pair{&namer, QStringLiteral("Labelora")}})
         if (!*library) {
-            Warn(library->errorText(), CMTLGetAppName());
+            Warn(MissingPartText(caption, name, library->errorText()), CMTLGetAppName());
             return;
         }
     auto* isDateTime = PICTAVO_BIND(stamper, IsDateTime);
@@ -532,6 +536,35 @@ void ToolBarPane::RunDateStamping()
     ShowResultFolder(source.isEmpty() ? kept.front() : source, output, stopped);
 }
 
+void ToolBarPane::RunBatchRename()
+{
+    const QString caption = tr("Batch renaming");
+    if (!HasKinds(0, caption))
+        return;
+    const platform::Module library = platform::Module::Library(QStringLiteral("rename"));
+    if (!library) {
+        Warn(library.errorText(), CMTLGetAppName());
+        return;
+    }
+    auto* rename = PICTAVO_BIND(library, Rename);
+    if (!rename) {
+        Warn(tr("%1 lacks the entry %2.").arg(QStringLiteral("rename"), QStringLiteral("Rename")), CMTLGetAppName());
+        return;
+    }
+    const std::optional<uint32_t> scope = ChooseFileScope();
+    if (!scope)
+        return;
+    QList<CGFILEINFO> files;
+    if (ICGBrowser* view = browser())
+        view->GetFileData(&files, *scope);
+    if (rename(&files) != kRenameRan)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
+    platform::SendMessage(m_mainWindow, {OVM_BROWSER_RELOAD, int64_t(port()), 0});
+    QApplication::restoreOverrideCursor();
+}
+
 void ToolBarPane::RunImageCompensation()
 {
     const QString caption = tr("ImgCom");
@@ -539,7 +572,7 @@ void ToolBarPane::RunImageCompensation()
         return;
     const platform::Module library = platform::Module::Library(QStringLiteral("Tonevane"));
     if (!library) {
-        Warn(library.errorText(), CMTLGetAppName());
+        Warn(MissingPartText(caption, QStringLiteral("Tonevane"), library.errorText()), CMTLGetAppName());
         return;
     }
     auto* compensate = PICTAVO_BIND(library, Tonevane);
