@@ -9,6 +9,7 @@
 
 #include <cmlib/profile.h>
 #include <cmlib/progress.h>
+#include <cmlib/window_messages.h>
 #include <exportcommon/bitmap_check_box.h>
 #include <exportcommon/trim_rect_tracker.h>
 #include <platform/folders.h>
@@ -311,8 +312,16 @@ TEST(Mail, WithoutAWorkingMailClientTheDialogStaysOpen)
     }
 }
 
-TEST(Mail, TheEntryChecksTheListBeforeItReads)
+TEST(Mail, TheEntryChecksTheListAndGivesThePaneBackOnEveryWayOut)
 {
+    // The export pane, which takes its buttons back when the export ends.
+    int givenBack = 0;
+    platform::MessagePort pane([&](const platform::Message& message) {
+        if (message.id == OVM_EXPORT_CANCELED)
+            ++givenBack;
+        return int64_t(0);
+    });
+    const auto gaveBack = [&](int times) { return support::WaitFor([&] { return givenBack == times; }); };
     const QString photo = support::SavePicture(QStringLiteral("photo.jpg"), support::PhotoLikePicture({64, 48}));
     QStringList many;
     for (int i = 0; i < 21; ++i) {
@@ -321,19 +330,33 @@ TEST(Mail, TheEntryChecksTheListBeforeItReads)
     }
     QList<CGFILEINFO> files = Selected(many);
     support::DialogScript user;
+    user.ignore([](QWidget& window) { return window.property("userData").toInt() == kProgressDialogMark; });
     user.answer(QMessageBox::No);
-    EXPECT_EQ(OpenWindow(0, 0, 0, &files, 1), E_FAIL);
+    EXPECT_EQ(OpenWindow(0, pane.handle(), 0, &files, 1), E_FAIL);
     ASSERT_EQ(user.messages().size(), 1);
     EXPECT_TRUE(user.messages()[0].startsWith(QStringLiteral("The number of files exceeds 20.")));
+    EXPECT_TRUE(gaveBack(1));
 
     const QString title = support::WriteFile(QStringLiteral("title.ttl"), "not a picture");
     QList<CGFILEINFO> titles = Selected({title});
-    user.ignore([](QWidget& window) { return window.property("userData").toInt() == kProgressDialogMark; });
     user.answer();
-    EXPECT_EQ(OpenWindow(0, 0, 0, &titles, 1), E_FAIL);
+    EXPECT_EQ(OpenWindow(0, pane.handle(), 0, &titles, 1), E_FAIL);
     ASSERT_EQ(user.messages().size(), 2);
     EXPECT_TRUE(user.messages()[1].startsWith(QStringLiteral("DVF files or TTL files cannot be used.")));
     EXPECT_TRUE(titles.isEmpty());
+    EXPECT_TRUE(gaveBack(2));
+
+    // The dialog itself, closed with Cancel once its pictures have loaded.
+    QList<CGFILEINFO> one = Selected({photo});
+    user.then([](QWidget& window) {
+        auto& dialog = static_cast<CMailDlg&>(window);
+        ASSERT_TRUE(support::WaitFor([&] { return dialog.started(); }));
+        dialog.cancelButton()->click();
+    });
+    EXPECT_EQ(OpenWindow(1, pane.handle(), 0, &one, 1), E_FAIL);
+    EXPECT_TRUE(gaveBack(3));
+    EXPECT_EQ(OpenWindow(2, pane.handle(), 0, &one, 1), E_FAIL);
+    EXPECT_TRUE(gaveBack(4));
 
     // The other entries, for types that the plug-in lacks.
     QString text = QStringLiteral("left");
@@ -346,7 +369,6 @@ TEST(Mail, TheEntryChecksTheListBeforeItReads)
     EXPECT_EQ(mode, 1);
     EXPECT_EQ(GetFileSizeN(support::TestPath(QStringLiteral("missing.jpg"))), 0u);
     EXPECT_EQ(GetFileSizeN(title), 13u);
-    EXPECT_EQ(OpenWindow(2, 0, 0, &files, 1), E_FAIL);
 }
 
 TEST(MobilePhone, TheTrimmingFrameCutsWhatItShows)
