@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -52,7 +52,7 @@
     <name>slidora::EffectPreviewDialog</name>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Pause</source>

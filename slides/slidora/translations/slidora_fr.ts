@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Lecture</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -52,7 +52,7 @@
     <name>slidora::EffectPreviewDialog</name>
     <message>
         <source>Play</source>
-        <translation>Lecture</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Pause</source>
