@@ -283,7 +283,7 @@ HRESULT ExportPane::PrintWithPlugIn(int32_t kind)
         return E_FAIL;
     const platform::Module library(QStringLiteral("Printrova.kxe"));
     if (!library) {
-        Warn(library.errorText());
+        Warn(MissingPartText(tr("Print"), QStringLiteral("Printrova"), library.errorText()));
         return E_FAIL;
     }
     auto* printOpen = library.entry<decltype(::PrintOpen)>("PrintOpen");

@@ -1,7 +1,6 @@
 // The main window's menus and what their commands do.
 
 #include "collapse_splitter.h"
-#include "empty_pane.h"
 #include "folder_pane.h"
 #include "frame_commands.h"
 #include "main_frame.h"
@@ -380,7 +379,7 @@ void MainFrame::RunCommand(uint32_t id)
     } else if (id == kGuidance) {
         m_processes->LaunchEntry(kGuideWindow);
     } else if (id == kMusicHelp) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ProgramFolder() + QStringLiteral("/Manual/TWRT.htm")));
+        openHelpPage(platform::ProgramFolder() + QStringLiteral("/Manual/TWRT.htm"));
     } else if (id == kOptions) {
         ShowOptions();
     } else if (id == kAbout) {

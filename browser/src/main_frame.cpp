@@ -367,6 +367,14 @@ void MainFrame::openManual()
                 {QMessageBox::Information});
 }
 
+void MainFrame::openHelpPage(const QString& page)
+{
+    if (QFile::exists(page) && OpenWithDesktop(page))
+        return;
+    ShowMessage(this, tr("No program for web pages was found. Help cannot be displayed."), {},
+                {QMessageBox::Information});
+}
+
 void MainFrame::closeEvent(QCloseEvent* event)
 {
     const bool ready = m_panesReady || m_sinceCreation.elapsed() >= kReadyWaitMs;

@@ -63,6 +63,8 @@ public:
     void saveColumnSizes() override { SaveColumnSizes(); }
     void restoreColumnSizes() override { RestoreColumnSizes(); }
     void openManual() override;
+    /// Opens a page of the help beside the manual, or says that there is no program for it.
+    void openHelpPage(const QString& page);
 
     /// Carries out a menu command as the menu bar does.
     void RunCommand(uint32_t id);

@@ -9,6 +9,7 @@
 #include <arcalog/names.h>
 #include <cmlib/file_list.h>
 #include <cmlib/profile.h>
+#include <cmlib/progress.h>
 #include <cmlib/window_messages.h>
 #include <platform/folders.h>
 #include <platform/language.h>
@@ -420,7 +421,11 @@ TEST(ToolBar, ConversionToAnotherFolderShowsThatFolder)
 
     support::DialogScript script;
     script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
-    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
+    // The first picture converts behind the tool's progress window, the others behind the bar's.
+    script.ignore([](QWidget& dialog) {
+        return dialog.inherits("ovidra::CFileProgressDlg") ||
+               dialog.property("userData").toInt() == kProgressDialogMark;
+    });
     bar.pane->RunCommand(ToolBarPane::kFormatConversion);
     EXPECT_TRUE(script.isDone());
     EXPECT_EQ(CMGetProfileInt(section, QStringLiteral("Single"), 9), 2u); // all BMP
@@ -459,6 +464,7 @@ TEST(ToolBar, CancelInTheProgressWindowStopsBetweenFiles)
     CMWriteProfileString(section, QStringLiteral("FolderPath"), target);
 
     support::DialogScript script;
+    script.ignore([](QWidget& dialog) { return dialog.property("userData").toInt() == kProgressDialogMark; });
     script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); });
     script.then([](QWidget& dialog) {
         ASSERT_TRUE(dialog.inherits("ovidra::CFileProgressDlg")) << dialog.metaObject()->className();
@@ -493,7 +499,9 @@ TEST(ToolBar, ToolsRefuseFoldersWithoutTheirKindsAndMissingLibraries)
     script.answer();
     bar.pane->RunCommand(ToolBarPane::kResize);
     ASSERT_EQ(script.messages().size(), 2);
-    EXPECT_TRUE(script.messages()[1].contains("libScalora.so")) << script.messages()[1].toStdString();
+    // The suite's own words, naming the tool; never the loader's with a path of the build.
+    EXPECT_EQ(script.messages()[1],
+              "Resize cannot be used, because its part Scalora is missing or damaged.\nInstall Pictavo again.");
     EXPECT_EQ(support::ListFolder(support::TestPath()).filter(QStringLiteral("b(")).size(), 0);
     EXPECT_TRUE(bar.take(OVM_REFRESH).empty());
 }
@@ -550,6 +558,76 @@ void PlaceTool(const QString& testLibrary, const QString& tool)
     const QString target = platform::ProgramFolder() + QStringLiteral("/lib") + tool + QStringLiteral(".so");
     QFile::remove(target);
     ASSERT_TRUE(QFile::copy(support::TestOnlyFile(testLibrary), target));
+}
+
+TEST(ToolBar, BatchRenameRunsTheRenameDialogOnTheChosenFiles)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString folder = support::MakeFolder(QStringLiteral("trip"));
+    for (const char* name : {"b.jpg", "a.jpg"})
+        bar.view.files.append({support::WriteFile(folder + u'/' + QLatin1String(name), name), CGFILEINFO::kSelected});
+    bar.view.files.append({support::WriteFile(folder + QStringLiteral("/other.jpg"), "other"), 0});
+
+    {
+        support::DialogScript script;
+        script.then([](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Batch Rename");
+            QAbstractButton* ok = support::FindButton(dialog, "OK");
+            ASSERT_TRUE(support::WaitFor([&] { return ok->isEnabled(); }));
+            ok->click();
+        });
+        bar.pane->RunCommand(ToolBarPane::kBatchRename);
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(support::ListFolder(folder), (QStringList{"IMGA0001.jpg", "IMGA0002.jpg", "other.jpg"}));
+    EXPECT_EQ(support::ReadFile(folder + QStringLiteral("/IMGA0001.jpg")), "b.jpg");
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
+
+    // Cancel leaves the view as it is.
+    bar.messages.clear();
+    support::DialogScript script;
+    script.press(QStringLiteral("Cancel"));
+    bar.pane->RunCommand(ToolBarPane::kBatchRename);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_TRUE(bar.take(OVM_REFRESH).empty());
+    EXPECT_TRUE(bar.take(OVM_BROWSER_RELOAD).empty());
+}
+
+TEST(ToolBar, DpofSettingWritesTheCardsOrderAndTheEndDropsDeletedPictures)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString card = support::MakeCard(QStringLiteral("MY CARD"));
+    const QString folder = support::MakeFolder(card + QStringLiteral("/DCIM/100SHOTS"));
+    for (const char* name : {"SHOT0001.JPG", "SHOT0002.JPG"})
+        bar.view.files.append(
+            {support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({64, 48}, Qt::darkGreen)),
+             CGFILEINFO::kSelected});
+    CMWriteProfileInt(QStringLiteral("OvFolder\\FolderInfo"), QStringLiteral("MemoryCard"), 1);
+    {
+        support::DialogScript script;
+        script.then([](QWidget& target) { support::FindButton(target, "OK")->click(); });
+        script.then([](QWidget& order) {
+            support::FindButton(order, "Apply All")->click(); // no copies: nothing changes
+            auto* print = order.findChild<QAbstractButton*>(QStringLiteral("print"));
+            ASSERT_TRUE(print);
+            print->click();
+            support::FindButton(order, "Apply All")->click();
+            support::FindButton(order, "OK")->click();
+        });
+        bar.pane->RunCommand(ToolBarPane::kDpof);
+        EXPECT_TRUE(script.isDone());
+    }
+    const QString order = card + QStringLiteral("/MISC/AUTPRINT.MRK");
+    EXPECT_EQ(support::ReadFile(order).count("PRT QTY = 001"), 2) << support::ReadFile(order).toStdString();
+
+    // When the browser ends, the job of a deleted picture goes.
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/SHOT0002.JPG")));
+    bar.processes.Shutdown();
+    EXPECT_TRUE(support::ReadFile(order).contains("SHOT0001.JPG"));
+    EXPECT_FALSE(support::ReadFile(order).contains("SHOT0002.JPG"));
 }
 
 TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)

@@ -617,6 +617,10 @@ Prüfen Sie, ob der Drucker richtig eingerichtet ist.</translation>
         <source>No program for PDF files was found. Help cannot be displayed.</source>
         <translation>Es wurde kein Programm für PDF-Dateien gefunden. Die Hilfe kann nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>No program for web pages was found. Help cannot be displayed.</source>
+        <translation>Es wurde kein Programm für Webseiten gefunden. Die Hilfe kann nicht angezeigt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ProcessManager</name>

@@ -617,6 +617,10 @@ Vérifiez que l’imprimante est correctement configurée.</translation>
         <source>No program for PDF files was found. Help cannot be displayed.</source>
         <translation>Aucun programme pour les fichiers PDF n&apos;a été trouvé. L&apos;aide ne peut pas être affichée.</translation>
     </message>
+    <message>
+        <source>No program for web pages was found. Help cannot be displayed.</source>
+        <translation>Aucun programme pour les pages web n&apos;a été trouvé. L&apos;aide ne peut pas être affichée.</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ProcessManager</name>

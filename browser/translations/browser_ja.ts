@@ -617,6 +617,10 @@ Check that the printer has been set correctly.</source>
         <source>No program for PDF files was found. Help cannot be displayed.</source>
         <translation>PDF ファイルを表示するプログラムが見つかりません。ヘルプを表示できません。</translation>
     </message>
+    <message>
+        <source>No program for web pages was found. Help cannot be displayed.</source>
+        <translation>Web ページを表示するプログラムが見つかりません。ヘルプを表示できません。</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ProcessManager</name>

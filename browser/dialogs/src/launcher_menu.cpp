@@ -10,17 +10,21 @@
 #include <platform/language.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTreeView>
 
 namespace ovidra {
 
@@ -30,6 +34,8 @@ constexpr int kFontPixels = 12;
 constexpr int kMaxNameLength = 62;
 constexpr int kMemoryLoadLimit = 80;
 constexpr int kSpacingMs = 1000;
+/// The file chooser's least size, in which its list shows every column whole.
+constexpr QSize kProgramChoiceSize(820, 480);
 
 QString PathValue(int slot)
 {
@@ -56,6 +62,19 @@ QString Read(const QString& name)
 bool IsDesktopEntry(const QString& path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0;
+}
+
+/// Where the chooser of a program opens: beside the program that the slot holds, else among the desktop's entries
+/// of installed programs, else at home. Never the folder that the browser happened to start in.
+QString ProgramChoiceFolder(const QString& registered)
+{
+    if (!registered.isEmpty() && QFileInfo(registered).absoluteDir().exists())
+        return QFileInfo(registered).absolutePath();
+    const QStringList entries = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (auto folder = entries.crbegin(); folder != entries.crend(); ++folder)
+        if (QDir(*folder).exists())
+            return *folder;
+    return QDir::homePath();
 }
 
 MessageStyle Warning()
@@ -225,6 +244,15 @@ bool CLauncherMenuWnd::chooseAndRegister(int slot)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QCoreApplication::translate("CLauncherMenuWnd", "Programs and desktop entries (*)"),
                            QCoreApplication::translate("CLauncherMenuWnd", "Desktop entries (*.desktop)")});
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(ProgramChoiceFolder(Read(PathValue(slot))));
+    // The name takes the room that the size, type and date leave; those three are as wide as their texts.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    dialog.resize(dialog.sizeHint().expandedTo(kProgramChoiceSize));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const QString path = dialog.selectedFiles().constFirst();
@@ -265,11 +293,10 @@ void CLauncherMenuWnd::DeleteSlot(int slot)
 void CLauncherMenuWnd::Launch(int slot)
 {
     if (Read(PathValue(slot)).isEmpty()) {
-        if (!AskYesNo(
-                parentWidget(),
-                QCoreApplication::translate("CLauncherMenuWnd",
-                                            "The application has not been registered. \n Do you want to register it?"),
-                QCoreApplication::translate("CLauncherMenuWnd", "Registered")))
+        if (!AskYesNo(parentWidget(),
+                      QCoreApplication::translate(
+                          "CLauncherMenuWnd", "The application has not been registered.\nDo you want to register it?"),
+                      QCoreApplication::translate("CLauncherMenuWnd", "Registered")))
             return;
         if (!chooseAndRegister(slot))
             return;

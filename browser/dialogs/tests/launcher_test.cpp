@@ -9,17 +9,21 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -207,6 +211,28 @@ TEST(Launcher, AFreeSlotAsksForAProgram)
         .then([&](QWidget& dialog) {
             auto* files = qobject_cast<QFileDialog*>(&dialog);
             ASSERT_TRUE(files);
+            // It opens among the desktop's programs, never in the folder that the browser was started in.
+            EXPECT_NE(files->directory().absolutePath(), QDir::currentPath());
+            EXPECT_TRUE(QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)
+                            .contains(files->directory().absolutePath()) ||
+                        files->directory().absolutePath() == QDir::homePath())
+                << files->directory().absolutePath().toStdString();
+            // Every column of its list shows its heading whole, within the list.
+            auto* list = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(files));
+            const QHeaderView* header = list->header();
+            int total = 0;
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading) + 8)
+                    << heading.toStdString();
+                total += header->sectionSize(column);
+            }
+            EXPECT_LE(total, list->viewport()->width());
+            support::KeepScreenshot(*files, "launcher-chooser");
             // The name is typed, as a user would: choosing it in the list depends on when the dialog's own thread
             // has listed the folder.
             auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -218,6 +244,7 @@ TEST(Launcher, AFreeSlotAsksForAProgram)
     launcher.Launch(1);
     EXPECT_TRUE(script.isDone());
     ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_EQ(script.messages()[0], "The application has not been registered.\nDo you want to register it?");
     EXPECT_EQ(script.messages()[1], "Only programs and desktop entries (*.desktop) can be registered.");
     EXPECT_TRUE(Slot(1).isEmpty());
     EXPECT_TRUE(launcher.started().isEmpty());

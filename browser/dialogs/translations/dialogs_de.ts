@@ -36,12 +36,6 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>The application has not been registered. 
- Do you want to register it?</source>
-        <translation>Die Anwendung ist nicht registriert. 
- Möchten Sie sie registrieren?</translation>
-    </message>
-    <message>
         <source>There is insufficient system memory. 
 Exit from other applications and try again.</source>
         <translation>Der Systemspeicher reicht nicht aus. 
@@ -50,6 +44,12 @@ Beenden Sie andere Anwendungen und versuchen Sie es erneut.</translation>
     <message>
         <source>Activation of the application failed.</source>
         <translation>Die Anwendung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The application has not been registered.
+Do you want to register it?</source>
+        <translation>Die Anwendung ist nicht registriert.
+Möchten Sie sie registrieren?</translation>
     </message>
 </context>
 <context>

@@ -36,12 +36,6 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>The application has not been registered. 
- Do you want to register it?</source>
-        <translation>L&apos;application n&apos;est pas enregistrée. 
- Voulez-vous l&apos;enregistrer ?</translation>
-    </message>
-    <message>
         <source>There is insufficient system memory. 
 Exit from other applications and try again.</source>
         <translation>La mémoire système est insuffisante. 
@@ -50,6 +44,12 @@ Quittez d&apos;autres applications et réessayez.</translation>
     <message>
         <source>Activation of the application failed.</source>
         <translation>Le démarrage de l&apos;application a échoué.</translation>
+    </message>
+    <message>
+        <source>The application has not been registered.
+Do you want to register it?</source>
+        <translation>L&apos;application n&apos;est pas enregistrée.
+Voulez-vous l&apos;enregistrer ?</translation>
     </message>
 </context>
 <context>

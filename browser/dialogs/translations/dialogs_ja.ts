@@ -36,12 +36,6 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>The application has not been registered. 
- Do you want to register it?</source>
-        <translation>アプリケーションが登録されていません。
- 登録しますか?</translation>
-    </message>
-    <message>
         <source>There is insufficient system memory. 
 Exit from other applications and try again.</source>
         <translation>システムのメモリーが不足しています。
@@ -50,6 +44,12 @@ Exit from other applications and try again.</source>
     <message>
         <source>Activation of the application failed.</source>
         <translation>アプリケーションを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application has not been registered.
+Do you want to register it?</source>
+        <translation>アプリケーションが登録されていません。
+登録しますか?</translation>
     </message>
 </context>
 <context>

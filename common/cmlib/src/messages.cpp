@@ -3,12 +3,16 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QGridLayout>
 #include <QThread>
 
 #include <cerrno>
 #include <utility>
 
 namespace {
+
+/// What a title bar needs besides the title: the window's icon, its buttons and the margins between them.
+constexpr int kTitleBarExtras = 140;
 
 /// Puts `arguments` in place of %1, %2, ...; a text without such places stays as it is.
 QString WithArguments(QString text, const QStringList& arguments)
@@ -18,12 +22,27 @@ QString WithArguments(QString text, const QStringList& arguments)
     return text;
 }
 
+/// The window manager cuts a title that is wider than its window: the box grows to hold it beside the frame's
+/// buttons.
+void KeepTitleWhole(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QMessageBox::StandardButton RunMessageBox(QWidget* owner, const QString& text, const QString& caption,
                                           const MessageStyle& style)
 {
-    QMessageBox box(style.icon, caption.isEmpty() ? CMTLGetAppName() : caption, text, style.buttons,
-                    owner ? owner : QApplication::activeWindow());
+    const QString title = caption.isEmpty() ? CMTLGetAppName() : caption;
+    QMessageBox box(style.icon, title, text, style.buttons, owner ? owner : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    KeepTitleWhole(box, title);
     if (style.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(style.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -46,6 +65,16 @@ QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, con
     QMetaObject::invokeMethod(
         application, [&] { pressed = RunMessageBox(owner, text, caption, style); }, Qt::BlockingQueuedConnection);
     return pressed;
+}
+
+QString MissingPartText(const QString& tool, const QString& part, const QString& loaderText)
+{
+    if (!loaderText.isEmpty())
+        qWarning().noquote() << tool << ":" << loaderText;
+    return QCoreApplication::translate("Messages",
+                                       "%1 cannot be used, because its part %2 is missing or damaged.\nInstall "
+                                       "Pictavo again.")
+        .arg(tool, part);
 }
 
 void CMTLMessageBox(ModuleInstance module, int id, const MessageStyle& style, int32_t first, int32_t second)

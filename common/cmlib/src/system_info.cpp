@@ -1,10 +1,13 @@
 #include <cmlib/system_info.h>
 #include <platform/version_note.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <elf.h>
 #include <sys/sysinfo.h>
@@ -45,6 +48,16 @@ QString ProgramOfDesktopEntry(const QString& entry)
         }
     }
     return {};
+}
+
+/// The desktop entry of the program that opens files of the type `mimeType`; empty for none.
+QString DefaultEntryFor(const QString& mimeType)
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
 }
 
 /// The notes of an ELF file's note sections.
@@ -162,17 +175,30 @@ bool CMTLIsInstalledAcrobatReader(QString* readerPath)
 {
     if (readerPath)
         readerPath->clear();
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
-    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return false;
-    const QString entry = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    const QString entry = DefaultEntryFor(QStringLiteral("application/pdf"));
     if (entry.isEmpty())
         return false;
     if (readerPath)
         *readerPath = ProgramOfDesktopEntry(entry);
     return true;
+}
+
+bool HasDesktopProgramFor(const QString& path)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    // A program may name the type by one of its older names, or by a type that it belongs to.
+    for (const QString& name : QStringList{type.name()} + type.aliases())
+        if (!DefaultEntryFor(name).isEmpty())
+            return true;
+    for (const QString& parent : type.allAncestors())
+        if (parent != QLatin1String("application/octet-stream") && !DefaultEntryFor(parent).isEmpty())
+            return true;
+    return false;
+}
+
+bool OpenWithDesktop(const QString& path)
+{
+    return HasDesktopProgramFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 HRESULT CMTLInspectFile(const QString& path, QString* version, QString* copyright, QString* product,

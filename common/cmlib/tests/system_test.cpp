@@ -8,11 +8,16 @@
 #include <cmlib/system_info.h>
 #include <platform/folders.h>
 #include <support/home.h>
+#include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +189,55 @@ TEST(System, TheDesktopsPdfReaderIsFound)
     support::WriteFile(home + "/.config/mimeapps.list", "[Default Applications]\napplication/pdf=reader.desktop\n");
     EXPECT_TRUE(CMTLIsInstalledAcrobatReader(&reader));
     EXPECT_EQ(reader, "/usr/bin/true");
+}
+
+TEST(System, AFileHasADesktopProgramOnlyWhereOneIsSetUpForItsType)
+{
+    const QString clip = support::WriteFile("clip.avi", "RIFF\x10\0\0\0AVI LIST");
+    // The desktop knows the system's types, but none of its programs.
+    const QString data = support::MakeFolder("data");
+    QFile::link(QStringLiteral("/usr/share/mime"), data + QStringLiteral("/mime"));
+    const QByteArray dataFolders = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data));
+    EXPECT_FALSE(HasDesktopProgramFor(clip));
+    EXPECT_FALSE(OpenWithDesktop(clip));
+
+    // The program names the type by its older name.
+    const QString home = QDir::homePath();
+    support::WriteFile(home + "/.local/share/applications/player.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Player\nExec=/usr/bin/true %f\n"
+                       "MimeType=video/x-msvideo;\n");
+    support::WriteFile(home + "/.config/mimeapps.list", "[Default Applications]\nvideo/x-msvideo=player.desktop\n");
+    EXPECT_TRUE(HasDesktopProgramFor(clip));
+    qputenv("XDG_DATA_DIRS", dataFolders);
+}
+
+TEST(Messages, ABoxIsWideEnoughForItsWholeTitle)
+{
+    const std::pair<const char*, QString> captions[] = {
+        {"en", "Error Moving File or Folder"},
+        {"ja", QString::fromUtf8("ファイルまたはフォルダの移動エラー")},
+        {"de", "Fehler beim Verschieben der Datei oder des Ordners"},
+        {"fr", QString::fromUtf8("Erreur lors du déplacement du fichier ou du dossier")},
+    };
+    for (const auto& [code, caption] : captions) {
+        support::DialogScript script;
+        script.then([&, code = code](QWidget& box) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&box)) << code;
+            QTest::qWait(150); // the window manager draws its frame
+            QFont titleFont = QApplication::font();
+            titleFont.setBold(true);
+            // The title bar holds the icon and three buttons beside the title.
+            EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(caption) + 100) << code;
+            // With the window manager's title bar above the box.
+            const QRect framed = box.geometry().adjusted(-8, -32, 8, 8);
+            support::KeepScreenshot(support::desktop::GrabScreen().copy(framed),
+                                    QStringLiteral("message-box-%1").arg(QLatin1String(code)));
+            support::FindButton(box, "OK")->click();
+        });
+        ShowMessage(nullptr, "x", caption, {QMessageBox::Critical});
+        EXPECT_TRUE(script.isDone());
+    }
 }
 
 TEST(Messages, NumbersTakeTheirPlacesInTheText)

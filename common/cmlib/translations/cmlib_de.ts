@@ -97,6 +97,15 @@ Einen neuen anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>%1 cannot be used, because its part %2 is missing or damaged.
+Install Pictavo again.</source>
+        <translation>%1 kann nicht verwendet werden, weil sein Bestandteil %2 fehlt oder beschädigt ist.
+Installieren Sie Pictavo erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

@@ -97,6 +97,15 @@ En créer un nouveau ?</translation>
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>%1 cannot be used, because its part %2 is missing or damaged.
+Install Pictavo again.</source>
+        <translation>%1 ne peut pas être utilisé, car son composant %2 est manquant ou endommagé.
+Réinstallez Pictavo.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

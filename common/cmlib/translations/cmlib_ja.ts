@@ -97,6 +97,15 @@ Create a new one?</source>
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>%1 cannot be used, because its part %2 is missing or damaged.
+Install Pictavo again.</source>
+        <translation>%2 が見つからないか壊れているため、%1 を使用できません。
+Pictavo をもう一度インストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

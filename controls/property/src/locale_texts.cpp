@@ -48,6 +48,8 @@ QString FileSizeText(int64_t bytes)
         number.truncate(3);
     else if (unit == 0 && number.contains(u'.'))
         number.truncate(number.indexOf(u'.'));
+    // Both numbers read in the user's locale: "1,18 MB (1.244.631 Byte)" in German.
+    number.replace(u'.', QLocale().decimalPoint());
     const QString grouped = GroupedNumber(bytes);
     switch (unit) {
     case 0:

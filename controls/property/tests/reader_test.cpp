@@ -160,6 +160,12 @@ TEST(Reader, FileSizesAndKinds)
         EXPECT_EQ(Text(path, kPropertyModified, kReadWithoutFileData), "-");
         EXPECT_EQ(Text(path, kPropertyFormat), "-");
     }
+    // Both numbers in the one locale.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(Text(support::WriteFile("size-de.bin", QByteArray(1244631, 'x')), kPropertyFileSize),
+              "1,18 MB (1.244.631 bytes)");
+    QLocale::setDefault(before);
     const QString path = support::WriteFile("old.bin", "x");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));

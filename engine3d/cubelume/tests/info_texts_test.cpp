@@ -46,8 +46,13 @@ TEST(InfoTexts, CutsSizesToTwoDecimalsInTheirLargestUnit)
         {(uint64_t{5} << 30) - 1, "4.99 GB (5,368,709,119 bytes)"},
         {~uint64_t{0}, "17179869183.99 GB (18,446,744,073,709,551,615 bytes)"},
     };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (const auto& [size, text] : cases)
-        EXPECT_EQ(FileSizeText(size, Strings), text) << size;
+        EXPECT_EQ(FileSizeText(size, Strings, english), text) << size;
+    // Both numbers in the one locale, never a decimal point beside a grouping point.
+    EXPECT_EQ(FileSizeText(1244631, Strings, QLocale(QLocale::German)), "1,18 MB (1.244.631 bytes)");
+    const QLocale french(QLocale::French);
+    EXPECT_EQ(FileSizeText(1244631, Strings, french), "1,18 MB (" + french.toString(1244631) + " bytes)");
 }
 
 TEST(InfoTexts, WritesDatesToFitAndDashesForNone)

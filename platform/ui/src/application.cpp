@@ -21,6 +21,16 @@ int& BeforeQt(int& argc)
     return argc;
 }
 
+/// Fontconfig's first face for Japanese is fixed-pitch, in which "aqua.png" reads as "aqua,png". The interface takes
+/// the first proportional Japanese face that is installed, and the usual face after it for anything that it lacks.
+void UseProportionalJapaneseFace(QApplication& application)
+{
+    QFont font = QApplication::font();
+    // Faces that are not installed are passed over.
+    font.setFamilies(QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")} + font.families());
+    application.setFont(font);
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), argv)
@@ -30,6 +40,8 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), 
     // Qt set the whole locale from the environment; numbers in files and settings stay in the C locale.
     std::setlocale(LC_NUMERIC, "C");
     SetLanguage(CurrentLanguage());
+    if (CurrentLanguage() == Language::Japanese)
+        UseProportionalJapaneseFace(*this);
 }
 
 void Application::reportDamagedSettings()

@@ -92,6 +92,20 @@ TEST(Application, AProgramFollowsTheLocaleAndDrawsItsArtCrisplyAtScaleOneAndTwo)
         EXPECT_EQ(program.readLine(), QString::number(int(language))) << locale;
     }
 
+    // Japanese takes a proportional face; the other languages keep the usual one.
+    for (const char* locale : {"ja_JP.UTF-8", "de_DE.UTF-8"}) {
+        support::RunningProgram program(support::TestOnlyFile("art_sample"), {"--font"},
+                                        {QStringLiteral("LC_ALL=") + locale});
+        const QStringList face = program.readLine().split(u'|');
+        ASSERT_EQ(face.size(), 2) << locale;
+        EXPECT_EQ(face[1], "proportional") << locale << ": " << face[0].toStdString();
+        if (QString::fromLatin1(locale).startsWith(QStringLiteral("ja"))) {
+            EXPECT_TRUE(face[0].startsWith("IPAP") || face[0].startsWith(QString::fromUtf8("IPA Pゴシック")) ||
+                        face[0] == "Noto Sans CJK JP")
+                << face[0].toStdString();
+        }
+    }
+
     QFile drawing(":/test_PlatformUi/bar.svg");
     ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
     const QString path = support::WriteFile("bar.svg", drawing.readAll());

@@ -10,6 +10,9 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -145,6 +148,48 @@ TEST(FolderEntries, DoubleClickEntersAFolderAndBackspaceAsksForTheParent)
     desktop::PressKeys(QStringLiteral("BackSpace"));
     ASSERT_TRUE(support::WaitFor([&] { return !host.MessagesOf(OVM_FOLDER_UP).empty(); }));
     EXPECT_EQ(host.MessagesOf(OVM_FOLDER_UP).front().wParam, host.panePort());
+}
+
+TEST(FolderEntries, AMovieOpensWithTheDesktopsProgramOrSaysThatThereIsNone)
+{
+    const QString root = support::TestPath(QStringLiteral("clips"));
+    support::WriteFile(root + QStringLiteral("/clip.avi"), "RIFF....AVI LIST");
+    // The desktop knows the system's types, but only the programs of this test.
+    const QString applications = support::TestPath(QStringLiteral("data"));
+    QDir().mkpath(applications + QStringLiteral("/applications"));
+    QFile::link(QStringLiteral("/usr/share/mime"), applications + QStringLiteral("/mime"));
+    const QByteArray dataFolders = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", applications.toUtf8());
+    ViewHost host;
+    ASSERT_TRUE(host.ShowFolder(root));
+    const CThumbnailPage* centre = host.view().Book().CentrePage();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_EQ(centre->Count(), 1);
+    const QPoint point = host.pane().mapToGlobal(host.FramePoint(*centre->Entries().front()));
+
+    {
+        support::DialogScript script;
+        script.answer();
+        desktop::DoubleClick(point);
+        ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+        EXPECT_EQ(script.messages(),
+                  QStringList{"This file cannot be opened. No program is set up to open files of this kind."});
+    }
+
+    const QString marker = support::TestPath(QStringLiteral("opened.txt"));
+    const QString player = support::WriteFile(support::TestPath(QStringLiteral("player.sh")),
+                                              "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + "'\n");
+    QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    support::WriteFile(applications + QStringLiteral("/applications/player.desktop"),
+                       "[Desktop Entry]\nType=Application\nName=Player\nExec=" + player.toUtf8() +
+                           " %f\nMimeType=video/x-msvideo;\n");
+    support::WriteFile(QDir::homePath() + QStringLiteral("/.config/mimeapps.list"),
+                       "[Default Applications]\nvideo/x-msvideo=player.desktop\n");
+    support::DialogScript none;
+    desktop::DoubleClick(point);
+    EXPECT_TRUE(support::WaitFor([&] { return QFile::exists(marker); }, std::chrono::seconds(20)));
+    QFile::remove(QDir::homePath() + QStringLiteral("/.config/mimeapps.list"));
+    qputenv("XDG_DATA_DIRS", dataFolders);
 }
 
 TEST(Categories, AListInThreeCategoriesShowsThreeColouredGroups)

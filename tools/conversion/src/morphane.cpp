@@ -4,6 +4,7 @@
 #include "conversion_dialog.h"
 
 #include <cmlib/profile.h>
+#include <cmlib/progress.h>
 #include <cmlibex/image_tools.h>
 #include <toolentries/morphane.h>
 #include <toolpanel/read_only_question.h>
@@ -29,8 +30,19 @@ int32_t Morphane(const QString& source, QString* output, int32_t mode)
             ReadOnlyAnswer::Cancel)
         return kToolStopped;
 
+    // A large picture takes seconds. The first file of a run is converted behind the suite's progress window; the
+    // caller's own progress window stands over the further ones.
     QString name;
-    const HRESULT hr = CMTLxFormatEx(source, &name);
+    HRESULT hr = E_FAIL;
+    if (mode == kToolFirstFile)
+        CMTLProgressBar(
+            [&](CPgBarData* progress) {
+                progress->report(QFileInfo(source).fileName(), 0);
+                hr = CMTLxFormatEx(source, &name);
+            },
+            caption, false);
+    else
+        hr = CMTLxFormatEx(source, &name);
     if (FAILED(hr)) {
         ShowToolError(ToolOwner(), hr, source,
                       QCoreApplication::translate("ConversionDialog",

@@ -1,4 +1,5 @@
 #include <cmlib/profile.h>
+#include <cmlib/progress.h>
 #include <platform/language.h>
 #include <platform/module.h>
 #include <support/home.h>
@@ -46,6 +47,30 @@ void ConvertToPngIn(QWidget& dialog, const QString& folder, bool deleteSources)
     support::FindButton(dialog, "OK")->click();
 }
 
+bool IsProgressWindow(QWidget& dialog)
+{
+    return dialog.property("userData").toInt() == kProgressDialogMark;
+}
+
+/// Keeps the titles of the progress windows that are shown while it lives.
+class ProgressWindows : public QObject
+{
+public:
+    ProgressWindows() { qApp->installEventFilter(this); }
+
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() &&
+            widget->property("userData").toInt() == kProgressDialogMark)
+            titles << widget->windowTitle();
+        return false;
+    }
+};
+
 } // namespace
 
 TEST(Morphane, ConvertsBmpFilesToPngInAnotherFolderPixelForPixel)
@@ -59,6 +84,7 @@ TEST(Morphane, ConvertsBmpFilesToPngInAnotherFolderPixelForPixel)
         sources << support::SavePicture(QStringLiteral("p%1.bmp").arg(i), support::PhotoLikePicture(QSize(50, 30), i));
 
     support::DialogScript script;
+    script.ignore(IsProgressWindow);
     script.then([&](QWidget& dialog) {
         support::KeepScreenshot(dialog, "morphane-dialog");
         EXPECT_TRUE(support::ClippedTexts(dialog).isEmpty()) << support::ClippedTexts(dialog).join('|').toStdString();
@@ -66,9 +92,12 @@ TEST(Morphane, ConvertsBmpFilesToPngInAnotherFolderPixelForPixel)
         EXPECT_TRUE(Choice(dialog, "JPEG")->isEnabled());
         ConvertToPngIn(dialog, folder, false);
     });
+    ProgressWindows progress;
     for (int i = 0; i < 3; ++i) {
         QString output;
         ASSERT_EQ(tool(sources[i], &output, i == 0 ? kToolFirstFile : kToolNextFile), kToolDone);
+        // The first picture is converted behind the suite's progress window; the caller shows its own for the rest.
+        EXPECT_EQ(progress.titles, QStringList{"Format conversion"}) << i;
         EXPECT_EQ(output, QStringLiteral("%1/p%2.png").arg(folder).arg(i));
         EXPECT_EQ(QImage(output).convertToFormat(QImage::Format_RGB32),
                   QImage(sources[i]).convertToFormat(QImage::Format_RGB32));
@@ -129,6 +158,7 @@ TEST(Morphane, DeletesConvertedSourcesAndAsksForReadOnlyOnes)
     const auto tool = BindTool();
 
     support::DialogScript script;
+    script.ignore(IsProgressWindow);
     script.then([&](QWidget& dialog) { ConvertToPngIn(dialog, folder, true); }).answer(QMessageBox::No);
     QString output;
     EXPECT_EQ(tool(sourceA, &output, kToolFirstFile), kToolDone);

@@ -25,6 +25,10 @@ struct MessageStyle
 PICTAVO_API QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, const QString& caption = {},
                                                     const MessageStyle& style = {});
 
+/// What the user reads when the library or program `part` of the tool or command `tool` is missing or cannot be
+/// loaded. The loader's own words, which name build folders, go to the log instead; `loaderText` may be empty.
+PICTAVO_API QString MissingPartText(const QString& tool, const QString& part, const QString& loaderText = {});
+
 /// Shows the text `id` of `module` with two numbers in place of %1 and %2.
 PICTAVO_API void CMTLMessageBox(ModuleInstance module, int id, const MessageStyle& style, int32_t first,
                                 int32_t second);

@@ -48,6 +48,13 @@ PICTAVO_API bool CMTLIsMuduleExist(const QString& name);
 /// Whether a program is registered for PDF files. `readerPath` receives its path, or an empty text if that is unknown.
 PICTAVO_API bool CMTLIsInstalledAcrobatReader(QString* readerPath);
 
+/// Whether the desktop has a program for the type of the file `path`, as the desktop's "open" would start it.
+PICTAVO_API bool HasDesktopProgramFor(const QString& path);
+
+/// Opens `path` with the desktop's program for its type. False when there is none or it cannot be started, since the
+/// desktop's opener itself only writes such a failure to its standard error.
+PICTAVO_API bool OpenWithDesktop(const QString& path);
+
 /// A version as four numbers, the most significant first.
 using VersionNumbers = std::array<uint16_t, 4>;
 

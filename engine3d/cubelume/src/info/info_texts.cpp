@@ -100,26 +100,21 @@ QString Substitute(const QString& format, std::initializer_list<QString> argumen
     return text;
 }
 
-QString GroupedNumber(uint64_t value)
+QString GroupedNumber(uint64_t value, const QLocale& locale)
 {
-    const QString digits = QString::number(value);
-    QString text;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += u',';
-        text += digits[i];
-    }
-    return text;
+    QLocale grouping = locale;
+    grouping.setNumberOptions(grouping.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouping.toString(qulonglong(value));
 }
 
-QString FileSizeText(uint64_t size, const StringSource& strings)
+QString FileSizeText(uint64_t size, const StringSource& strings, const QLocale& locale)
 {
-    const QString bytes = GroupedNumber(size);
+    const QString bytes = GroupedNumber(size, locale);
     // Whole units and hundredths, both cut, so that 1,023 bytes never read as "1.00 KB".
     const auto inUnit = [&](int shift) {
         const uint64_t whole = size >> shift;
         const uint64_t hundredths = ((size & ((uint64_t{1} << shift) - 1)) * 100) >> shift;
-        return QStringLiteral("%1.%2").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1%2%3").arg(whole).arg(locale.decimalPoint()).arg(hundredths, 2, 10, QLatin1Char('0'));
     };
     if (size >= uint64_t{1} << 30)
         return Substitute(strings(kFormatGigabytes), {inUnit(30), bytes});
@@ -156,7 +151,7 @@ std::vector<InfoRow> PropertyPageRows(const PROPERTY_INFO& block, const QString&
         add(kLabelFileName, general->fileName);
         add(kLabelType, general->typeName);
         add(kLabelLocation, general->location);
-        add(kLabelSize, FileSizeText(general->fileSize, strings));
+        add(kLabelSize, FileSizeText(general->fileSize, strings, locale));
         add(kLabelCreated, DateTimeText(general->created, locale, fits));
         add(kLabelModified, DateTimeText(general->modified, locale, fits));
         add(kLabelAttributes, general->attributes);
@@ -199,7 +194,7 @@ InfoColumns FileListRow(const QBIMAGE& image, const StringSource& strings, const
     columns.values.assign(6, kNone);
     columns.values[0] = OrNone(image.szDisplayName);
     if (image.nKind != kKindWithoutSize)
-        columns.values[1] = FileSizeText(uint64_t{image.dwFileSizeHigh} << 32 | image.dwFileSizeLow, strings);
+        columns.values[1] = FileSizeText(uint64_t{image.dwFileSizeHigh} << 32 | image.dwFileSizeLow, strings, locale);
     if (!image.szKindName.isEmpty())
         columns.values[2] = image.szKindName;
     columns.values[3] = DateTimeText(image.stModified, locale, fits);

@@ -21,12 +21,13 @@ using FitsTest = std::function<bool(const QString& text)>;
 /// `format` with %1, %2, ... replaced by `arguments`; placeholders without an argument stay as they are.
 QString Substitute(const QString& format, std::initializer_list<QString> arguments);
 
-/// A count with a comma between groups of three digits, as in 4,294,967,296.
-QString GroupedNumber(uint64_t value);
+/// A count with the locale's separator between groups of three digits, as in 4,294,967,296.
+QString GroupedNumber(uint64_t value, const QLocale& locale);
 
 /// A file size, cut (never rounded) to two decimals in the largest unit that it reaches, with the byte count:
-/// the resource module's formats for bytes, KB, MB and GB take (number, grouped byte count).
-QString FileSizeText(uint64_t size, const StringSource& strings);
+/// the resource module's formats for bytes, KB, MB and GB take (number, grouped byte count). Both numbers are
+/// written in `locale`.
+QString FileSizeText(uint64_t size, const StringSource& strings, const QLocale& locale);
 
 /// A date and time in the user's locale: long date and time, else short date and time, else the date alone,
 /// whichever fits first. "-" for no date.

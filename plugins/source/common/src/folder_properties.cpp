@@ -125,6 +125,8 @@ QString SizeText(uint64_t bytes)
         number.chop(1);
     if (unit == 0 && number.contains(u'.'))
         number = number.left(number.indexOf(u'.'));
+    // Both numbers read in the user's locale: "1,18 MB (1.244.631 Byte)" in German.
+    number.replace(u'.', QLocale().decimalPoint());
     return Text(kUnits[unit]).arg(number, Grouped(bytes));
 }
 

@@ -490,6 +490,11 @@ TEST(FolderProperties, SizesAndCountsReadAsTheUserWrites)
     };
     for (const auto& [bytes, text] : sizes)
         EXPECT_EQ(sourcetree::SizeText(bytes), QLatin1String(text));
+    // Both numbers in the one locale.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(sourcetree::SizeText(1244631), QStringLiteral("1,18 MB (1.244.631 bytes)"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(sourcetree::ContainsText(3, 0), QStringLiteral("3 Files, 0 Folders"));
 
     const QString folder = support::MakeFolder(QStringLiteral("counted"));

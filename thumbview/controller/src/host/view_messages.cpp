@@ -6,6 +6,7 @@
 #include "support/registry_key.h"
 #include "support/resources.h"
 
+#include <cmlib/system_info.h>
 #include <cmlib/window_messages.h>
 #include <controller/view_commands.h>
 #include <platform/field_escape.h>
@@ -13,9 +14,7 @@
 
 #include <cubelume/hit_ids.h>
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QUrl>
 
 namespace trevant {
 
@@ -611,13 +610,13 @@ void View::OpenHit(uint32_t hitId)
                 return;
             }
         }
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        if (!OpenWithDesktop(path))
             MessageBox(LoadResString(text::kCannotOpen), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
     if (!target->IsFocusPicture()) {
         if ((kind & FileKind::kTiff) == FileKind::kTiff && target->GetDecodeImageType() == DecodeKind::Icon) {
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(target->GetFullPath())))
+            if (!OpenWithDesktop(target->GetFullPath()))
                 MessageBox(LoadResString(text::kCannotOpen), QMessageBox::Critical, QMessageBox::Ok);
         } else {
             MessageBox(LoadResString(text::kNotFocusPicture), QMessageBox::Critical, QMessageBox::Ok);
