@@ -5,6 +5,7 @@
 
 #include <cmlib/dib.h>
 #include <cmlib/profile.h>
+#include <dvframes/dv_frames.h>
 #include <fileops/dv_camera_jpeg.h>
 #include <platform/color.h>
 #include <platform/module.h>
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPointer>
@@ -255,6 +257,46 @@ TEST_F(Entries, ImageConvertWritesBesideTheSource)
     EXPECT_EQ(written, QString());
     EXPECT_EQ(script.opened, 1);
     EXPECT_FALSE(QFileInfo::exists(folder + "/IMGA0003.jpg"));
+}
+
+TEST_F(Entries, ImageConvertReadsDvFramesTitlesAndTiffFiles)
+{
+    const QString folder = support::MakeFolder("album");
+    std::vector<uint8_t> frame;
+    ASSERT_EQ(dvframes::EncodeFrame(CCMDIB::FromImage(support::QuarterPicture(QSize(720, 576))), true, frame), S_OK);
+    const QString still = support::WriteFile(
+        "album/still.dvf", QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+    SetDvFilter(1, 0, 5, 0, 5, 0);
+    QString written;
+    EXPECT_EQ(_ImageConvert(still, &written, kImageToBmp), kImageWritten);
+    EXPECT_EQ(written, folder + "/still.bmp");
+    const QImage decoded(written);
+    EXPECT_EQ(decoded.size(), QSize(710, 576));
+    EXPECT_TRUE(support::IsNear(decoded.pixelColor(700, 570), Qt::yellow, 48));
+    // A damaged frame gives no picture.
+    const QString broken =
+        support::WriteFile("album/broken.dvf", QByteArray(reinterpret_cast<const char*>(frame.data()), 5000));
+    EXPECT_EQ(_ImageConvert(broken, &written, kImageToBmp), kImageUnknownFormat);
+    QByteArray damaged(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size()));
+    for (qsizetype i = 80; i < damaged.size(); i += 7)
+        damaged[i] = char(0xFF);
+    const QString garbled = support::WriteFile("album/garbled.dvf", damaged);
+    const uint16_t garbledResult = _ImageConvert(garbled, &written, kImageToBmp);
+    EXPECT_TRUE(garbledResult == kImageWritten || garbledResult == kImageNotReadable) << garbledResult;
+
+    const QString png = support::SavePicture("album/title.png", support::QuarterPicture(QSize(40, 30)));
+    QFile::copy(png, folder + "/title.ttl");
+    EXPECT_EQ(_ImageConvert(folder + "/title.ttl", &written, kImageToExifJpeg), kImageWritten);
+    EXPECT_EQ(written, folder + "/title.jpg");
+    EXPECT_EQ(QImageReader(written).size(), QSize(40, 30));
+
+    // TIFF files are read for their Exif data's sake: a plain one is not converted.
+    const QString exifTiff =
+        support::SavePicture("album/scan.tif", support::QuarterPicture(QSize(50, 40)), {"ExifVersion=0220"});
+    EXPECT_EQ(_ImageConvert(exifTiff, &written, kImageToBmp), kImageWritten);
+    EXPECT_EQ(QImage(written).size(), QSize(50, 40));
+    const QString plainTiff = support::SavePicture("album/plain.tif", support::QuarterPicture(QSize(50, 40)));
+    EXPECT_EQ(_ImageConvert(plainTiff, &written, kImageToBmp), kImageNotReadable);
 }
 
 TEST_F(Entries, TheFileToolFindsTheEntriesByName)
