@@ -683,6 +683,7 @@ void ToolBarPane::Acquire(int entry)
         return;
     m_folders.RefreshFoldersWithWait(m_mainWindow, 0);
     ShowFolderInBrowser(folder);
+    m_folders.ExpandCaretItem();
     platform::SendMessage(m_mainWindow, {OVM_BROWSER_RELOAD, int64_t(port()), 0});
 }
 

@@ -63,6 +63,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     QApplication::setWindowIcon(platform::ArtIcon(QStringLiteral(":/Retouchio/retouchio.svg")));
     m_document.SetHost(this);
     m_view = new CPhotoView(&m_document, this);
+    m_view->SetUndoKeeper(this);
     setCentralWidget(m_view);
 
     // The editing panels first, then the general tool bar, as the frame lays its bars out.
@@ -93,6 +94,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         page->installEventFilter(this);
     }
     connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
+        DropUndoStep();
         UpdateTitle();
         UpdateCommands();
     });
@@ -116,6 +118,8 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
 
 CMainFrame::~CMainFrame()
 {
+    m_undoCommand.reset();
+    m_view->SetUndoKeeper(nullptr);
     m_document.SetView(nullptr);
     m_document.SetHost(nullptr);
 }
@@ -137,6 +141,7 @@ void CMainFrame::BuildMenus()
     file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
     file->addSeparator();
     m_layoutCommand = file->addAction(tr("&Layout..."), this, [this] {
+        DropUndoStep();
         m_document.OnChangeLayout();
         m_view->UpdateAllViews();
         UpdateTitle();
@@ -212,9 +217,11 @@ void CMainFrame::OnToolCommand(ToolCommand command)
     switch (command) {
     case ToolCommand::LayoutMode:
         // A mode switch drops the undo step.
+        DropUndoStep();
         m_view->SwitchToLayoutMode();
         break;
     case ToolCommand::EditMode:
+        DropUndoStep();
         m_view->SwitchToEditMode();
         break;
     case ToolCommand::ActualSize:
@@ -242,8 +249,27 @@ void CMainFrame::OnToolCommand(ToolCommand command)
 
 void CMainFrame::ExecuteUndoCommand()
 {
-    // The page keeps no undoable step yet: only the in-place text editor could have one of its own.
+    if (m_undoCommand) {
+        // The step gives way to the one that reverses it, or to none when it could not run.
+        std::unique_ptr<CUndoCmd> inverse = m_undoCommand->Execute();
+        m_undoCommand = std::move(inverse);
+        UpdateTitle();
+        UpdateCommands();
+    }
     m_view->setFocus();
+}
+
+void CMainFrame::KeepUndoStep(std::unique_ptr<CUndoCmd> step)
+{
+    m_undoCommand = std::move(step);
+    UpdateCommands();
+}
+
+void CMainFrame::DropUndoStep()
+{
+    m_undoCommand.reset();
+    if (m_undo)
+        UpdateCommands();
 }
 
 void CMainFrame::UpdateCommands()
@@ -258,8 +284,8 @@ void CMainFrame::UpdateCommands()
     m_layoutMode->setChecked(!editMode);
     m_save->setEnabled(m_document.m_bSavable);
     m_layoutCommand->setEnabled(m_document.CanChangeLayout());
-    m_undo->setEnabled(m_textEditUndoState == 1);
-    m_redo->setEnabled(m_textEditUndoState == 0);
+    m_undo->setEnabled(m_undoCommand ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
+    m_redo->setEnabled(m_undoCommand ? !m_undoCommand->IsUndo() : m_textEditUndoState == 0);
     m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
     m_panelsVisible->setChecked(m_editingDock->isVisibleTo(this));
     m_zoomLabel->setText(tr("%1%").arg(zoom));
@@ -426,6 +452,7 @@ bool CMainFrame::OpenPicture(const QString& path)
 
 void CMainFrame::OnFileOpen()
 {
+    DropUndoStep();
     CDlgFile dialog(true, this);
     dialog.Start(GetLastDir(FileDialog::Open), CDlgFile::Project, QString());
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
@@ -699,6 +726,7 @@ bool CMainFrame::ChooseLayout(LAYOUTDEF& layout, const QString& folder)
 
 void CMainFrame::OnFileNew()
 {
+    DropUndoStep();
     if (!SaveModified())
         return;
     NewDocumentWithoutPath = true;
@@ -716,7 +744,10 @@ void CMainFrame::OnFileNew()
     UpdateCommands();
 }
 
-void CMainFrame::RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) {}
+void CMainFrame::RecordStackingOrder(int frame, const CObjComm* object, const std::vector<const CObjComm*>& order)
+{
+    KeepUndoStep(std::make_unique<CUndoOrderCmd>(&m_document, m_view, frame, object, order));
+}
 
 void CMainFrame::SwitchToEditMode()
 {

@@ -31,7 +31,7 @@ class CLayoutListPane;
 class CPhotoListPane;
 class CWndIconLst;
 
-class CMainFrame : public QMainWindow, public DocumentHost
+class CMainFrame : public QMainWindow, public DocumentHost, public UndoKeeper
 {
     Q_OBJECT
 
@@ -52,6 +52,8 @@ public:
     CLayoutListPane& LayoutPane() { return *m_layoutPane; }
     CPhotoListPane& PhotoPane() { return *m_photoPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
+    /// The one step that Undo or Redo runs; null for none.
+    const CUndoCmd* UndoCommand() const { return m_undoCommand.get(); }
 
     /// Makes the first, empty page and shows the window.
     void NewStartupDocument();
@@ -93,6 +95,11 @@ public:
     bool HasActiveDocument() const override { return m_hasDocument; }
     void ResetTool() override {}
     void ShowBusy(bool busy) override;
+    void ContentsDeleted() override { DropUndoStep(); }
+
+    // The kept step.
+    void KeepUndoStep(std::unique_ptr<CUndoCmd> step) override;
+    void DropUndoStep() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -171,6 +178,7 @@ private:
     QAction* m_editMode = nullptr;
     QAction* m_layoutMode = nullptr;
     QAction* m_undo = nullptr;
+    std::unique_ptr<CUndoCmd> m_undoCommand;
     QAction* m_redo = nullptr;
     QAction* m_generalVisible = nullptr;
     QAction* m_panelsVisible = nullptr;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,4 +136,30 @@ TEST(EditingPanels, EachModeOffersItsPages)
     EXPECT_EQ(panels.Tabs()->currentWidget(), panels.PageWidget(CDlgBarEditing::Layout));
     EXPECT_EQ(panels.CurrentPage(1), panels.PageWidget(CDlgBarEditing::Photo));
     EXPECT_EQ(panels.CurrentPage(2), nullptr);
+}
+
+TEST(EditingPanels, EachTabShowsItsOwnIconBesideItsText)
+{
+    CDlgBarEditing panels;
+    panels.SetMode(1);
+    panels.resize(700, 140);
+    panels.show();
+    QTabBar* bar = panels.Tabs()->tabBar();
+    const QImage drawn = bar->grab().toImage();
+    QList<QImage> icons;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QImage icon = bar->tabIcon(i).pixmap(QSize(14, 14)).toImage();
+        EXPECT_FALSE(icons.contains(icon)) << i;
+        icons << icon;
+        // The icons' slate strokes show inside the tab, left of its text.
+        const QRect tab = bar->tabRect(i);
+        int slate = 0;
+        for (int y = tab.top(); y <= tab.bottom(); ++y)
+            for (int x = tab.left(); x < tab.center().x(); ++x) {
+                const QColor c = drawn.pixelColor(x * drawn.width() / bar->width(), y * drawn.height() / bar->height());
+                slate += std::abs(c.red() - 44) + std::abs(c.green() - 87) + std::abs(c.blue() - 103) < 40 ? 1 : 0;
+            }
+        EXPECT_GT(slate, 4) << bar->tabText(i).toStdString();
+    }
+    support::KeepScreenshot(panels, QStringLiteral("retouch-editing-tabs"));
 }

@@ -459,6 +459,8 @@ void CPhotoDoc::DeleteContents()
     }
     m_sizePage = {0, 0};
     m_aFrames.clear();
+    if (m_host)
+        m_host->ContentsDeleted();
 }
 
 bool CPhotoDoc::CanChangeLayout() const

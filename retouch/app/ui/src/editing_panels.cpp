@@ -1,5 +1,6 @@
 #include <retouchui/editing_panels.h>
 
+#include <platform/art.h>
 #include <uictrl/design_tab_ctrl.h>
 
 #include <QVBoxLayout>
@@ -9,6 +10,8 @@ namespace retouch {
 namespace {
 
 const QColor kDialogColour(155, 218, 225);
+
+const char* const kTabArt[] = {"layout", "photo", "text", "text-attributes", "drawing", "effect"};
 
 } // namespace
 
@@ -54,8 +57,11 @@ void CDlgBarEditing::SetMode(int mode)
     m_mode = normalised;
     m_current = m_mode == 0 ? std::vector<Page>{Layout, Photo}
                             : std::vector<Page>{Photo, Text, TextAttributes, Drawing, Effect};
-    for (const Page page : m_current)
-        m_tabs->addTab(m_pages[size_t(page)], m_pages[size_t(page)]->windowTitle());
+    for (const Page page : m_current) {
+        const QIcon icon =
+            platform::ArtIcon(QStringLiteral(":/Retouchui/tabs/%1.svg").arg(QLatin1String(kTabArt[page])));
+        m_tabs->addTab(m_pages[size_t(page)], icon, m_pages[size_t(page)]->windowTitle());
+    }
     SelectPage(m_mode == 1 ? kEffectTab : 0);
 }
 

@@ -1,5 +1,7 @@
 #include <retouchui/file_dialog.h>
 
+#include "file_names.h"
+
 #include <retouchui/save_flags.h>
 
 #include <retouchdoc/settings.h>
@@ -33,19 +35,6 @@ long PathLimit(const QString& folder)
 {
     const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_PATH_MAX);
     return limit > 0 ? limit : PATH_MAX;
-}
-
-qsizetype Bytes(const QString& text)
-{
-    return QFile::encodeName(text).size();
-}
-
-/// `text` cut at the end, keeping whole characters, until it is at most `bytes` long.
-QString CutToBytes(QString text, qsizetype bytes)
-{
-    while (!text.isEmpty() && Bytes(text) > bytes)
-        text.chop(1);
-    return text;
 }
 
 bool SameFile(const QString& a, const QString& b)
@@ -229,13 +218,14 @@ bool CDlgFile::CheckName()
     // The file system's own limits.
     const long nameLimit = NameLimit(folder);
     const long pathLimit = PathLimit(folder);
-    if (Bytes(name) > nameLimit) {
-        const QString dot = name.contains(u'.') ? name.mid(name.lastIndexOf(u'.')) : QString();
-        SetNameBoxText(CutToBytes(name.left(name.size() - dot.size()), nameLimit - Bytes(dot)) + dot);
-        return refuse(tr("The length of file name is over the limit of %1 bytes.").arg(nameLimit));
+    // The path limit counts the terminating zero.
+    if (const auto shortened =
+            ShortenOverlongName(path, NameBoxText(), u'.' + TypeExtension(), nameLimit, pathLimit - 1)) {
+        SetNameBoxText(shortened->box);
+        return refuse(shortened->nameTooLong
+                          ? tr("The length of file name is over the limit of %1 bytes.").arg(nameLimit)
+                          : tr("The length of full path name is over the limit of %1 bytes.").arg(pathLimit));
     }
-    if (Bytes(path) >= pathLimit)
-        return refuse(tr("The length of full path name is over the limit of %1 bytes.").arg(pathLimit));
     if (m_open)
         return true;
     if (path.contains(u',') || path.contains(u';'))

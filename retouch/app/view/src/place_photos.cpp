@@ -81,6 +81,7 @@ bool CPhotoView::RotatePhoto(int degrees)
     if (!CanRotate())
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto step = m_undoKeeper ? std::make_unique<CUndoPhotoCmd>(m_document, this, m_currentFrame) : nullptr;
     CDib24& photo = *m_document->Frame(m_currentFrame).pPhoto;
     bool ok = photo.Rotate(degrees);
     if (ok && m_document->FrameCount() == 1) {
@@ -90,6 +91,8 @@ bool CPhotoView::RotatePhoto(int degrees)
             photo.Rotate(-degrees);
     }
     if (ok) {
+        if (step)
+            m_undoKeeper->KeepUndoStep(std::move(step));
         UpdateAllViews();
         emit photoPlaced(m_currentFrame);
         m_document->SetModifiedFlag();
@@ -117,7 +120,12 @@ bool CPhotoView::DropPhoto(QPoint client, const QString& path)
         QApplication::beep();
         return false;
     }
-    return PlacePhotoInFrame(target, path);
+    auto step = m_undoKeeper ? std::make_unique<CUndoPhotoCmd>(m_document, this, target) : nullptr;
+    if (!PlacePhotoInFrame(target, path))
+        return false;
+    if (step)
+        m_undoKeeper->KeepUndoStep(std::move(step));
+    return true;
 }
 
 bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts)
@@ -150,6 +158,8 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
                                  .arg(frames)
                                  .arg(paths.size() - frames));
     }
+    if (m_undoKeeper)
+        m_undoKeeper->DropUndoStep();
     if (frames == 1)
         SwitchToEditMode();
     m_document->SetModifiedFlag(!keepUnmodified);

@@ -111,6 +111,8 @@ public:
     virtual void ResetTool() = 0;
     /// The wait cursor while a file is read.
     virtual void ShowBusy(bool busy) = 0;
+    /// Every frame and object went: no step may act on them any more.
+    virtual void ContentsDeleted() {}
 };
 
 namespace retouch {

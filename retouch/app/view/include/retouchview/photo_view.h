@@ -5,6 +5,7 @@
 // between page and client coordinates that the document and the objects draw with. For the user-interface thread.
 
 #include <retouchdoc/photo_document.h>
+#include <retouchview/undo_commands.h>
 
 #include <QAbstractScrollArea>
 
@@ -22,6 +23,8 @@ public:
     ~CPhotoView() override;
 
     CPhotoDoc* Document() const { return m_document; }
+    /// Where the undoable steps go; without it nothing is recorded.
+    void SetUndoKeeper(UndoKeeper* keeper) { m_undoKeeper = keeper; }
 
     // What the document asks of its view.
     PageMapping Mapping() const override;
@@ -77,11 +80,11 @@ public:
     /// of one frame takes the photo's size.
     bool PlacePhotoInFrame(int frame, const QString& path);
     /// Turns the current frame's photo by a quarter turn (−90 left, 90 right); a page of one frame turns with it.
-    /// A failure is told and changes nothing. Only in edit mode, with a photo.
+    /// A failure is told and changes nothing. Only in edit mode, with a photo. A turn can be undone.
     bool RotatePhoto(int degrees);
     bool CanRotate() const;
     /// A picture dropped on the page goes into the frame under the client point (in edit mode only the current
-    /// frame takes it); a drop beside every frame beeps.
+    /// frame takes it); a drop beside every frame beeps. The drop can be undone.
     bool DropPhoto(QPoint client, const QString& path);
     /// Lays the pictures out: one fills a one-frame page in edit mode, several get the first of `layouts` with room
     /// for them (or the largest, with a message for those left out). The page is then unmodified when
@@ -117,6 +120,7 @@ private:
     void DrawFrameLine(QPainter& painter, int frame, const Rect& clip, const PageMapping& view) const;
 
     CPhotoDoc* m_document;
+    UndoKeeper* m_undoKeeper = nullptr;
     bool m_exportMode = false;
     bool m_zoomMode = false;
     int m_zoom = 100;
