@@ -202,6 +202,7 @@ int main(int argc, char** argv)
         Put("bmp", QString::fromLatin1(name), bytes);
         Put("retouch_bmp", QString::fromLatin1(name), bytes);
         Put("pixtell", QString::fromLatin1(name), bytes);
+        Put("dvstillo_bmp", QString::fromLatin1(name), bytes);
     }
 
     for (const bool pal : {false, true}) {

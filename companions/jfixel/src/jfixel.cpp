@@ -44,3 +44,15 @@ PICTAVO_ENTRY HRESULT JpegDecoder(const QString& path, int32_t* width, int32_t* 
     *picture = std::move(decoded);
     return S_OK;
 }
+
+PICTAVO_ENTRY HRESULT JpegCoder(const QString& path, std::span<const uint8_t> packedDib, int32_t quality, int32_t flags)
+{
+    CCMDIB picture;
+    if (!picture.AttachMemory(packedDib) || picture.IsEmpty() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0)
+        return E_INVALIDARG;
+    if (picture.GetBitCount() != 24)
+        if (const HRESULT hr = picture.RecolorFilter(24); FAILED(hr))
+            return hr;
+    const int format = flags & kJpegCoderForDvCamera ? kSaveForDvCamera : kSavePlain;
+    return picture.Save(path, format, std::clamp(quality, 1, 100), nullptr);
+}

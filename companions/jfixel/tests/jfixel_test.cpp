@@ -6,6 +6,8 @@
 #include <support/home.h>
 #include <support/pictures.h>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 TEST(Jfixel, DecodesTheStoredPixelsAndRefusesWhatIsNoJpeg)
@@ -30,4 +32,23 @@ TEST(Jfixel, DecodesTheStoredPixelsAndRefusesWhatIsNoJpeg)
         EXPECT_TRUE(picture.IsEmpty());
         EXPECT_EQ(width, 0);
     }
+}
+
+TEST(Jfixel, EncodesPlainAndForDvCameras)
+{
+    const std::vector<uint8_t> packed =
+        CCMDIB::FromImage(support::QuarterPicture(QSize(64, 48))).RemapToGlobalMemoryAddress();
+    const QString plain = support::TestPath("plain.jpg");
+    const QString camera = support::TestPath("camera.jpg");
+    ASSERT_EQ(JpegCoder(plain, packed, 90, kJpegCoderPlain), S_OK);
+    ASSERT_EQ(JpegCoder(camera, packed, 100, kJpegCoderForDvCamera), S_OK);
+    EXPECT_EQ(support::ExifTag(camera, "YCbCrSubSampling"), "YCbCr4:2:2 (2 1)");
+    EXPECT_EQ(support::ExifTag(camera, "EncodingProcess"), "Baseline DCT, Huffman coding");
+    CCMDIB read;
+    ASSERT_EQ(JpegDecoder(plain, nullptr, nullptr, &read), S_OK);
+    EXPECT_TRUE(support::IsNear(read.ToImage().pixelColor(60, 44), Qt::yellow));
+
+    EXPECT_EQ(JpegCoder(support::TestPath("bad.jpg"), std::vector<uint8_t>(12), 90, 0), E_INVALIDARG);
+    EXPECT_FALSE(QFileInfo::exists(support::TestPath("bad.jpg")));
+    EXPECT_TRUE(FAILED(JpegCoder(plain + "/inside.jpg", packed, 90, 0)));
 }

@@ -25,11 +25,12 @@ int32_t Report(int32_t* detail, HRESULT hr, int32_t result)
     return result;
 }
 
-/// The Exif data of an upright picture of `size` that keeps the shooting date of `source`, if it has one.
+/// The Exif data of an upright picture of `size` that keeps the shooting date of `source`, if there is one.
 PictureInfoList DateOnlyRecords(const CCMDIB& reader, const QString& source, QSize size)
 {
     PictureInfoList found;
-    reader.GetInfo(source, &found, kInfoExif);
+    if (!source.isEmpty())
+        reader.GetInfo(source, &found, kInfoExif);
     const ExifInfo* original = FindInfo<ExifInfo>(found, kInfoExif);
 
     TiffInfo main;
@@ -105,4 +106,39 @@ PICTAVO_ENTRY int32_t Exif_GetThumbnail(const QString& path, CCMDIB* thumbnail)
         return kThumbexaNoThumbnail;
     *thumbnail = std::move(embedded);
     return kThumbexaWritten;
+}
+
+PICTAVO_ENTRY int32_t Exif_GetPrimaryImage(const QString& path, CCMDIB* picture, int32_t)
+{
+    if (!picture)
+        return kThumbexaBadPicture;
+    picture->Empty();
+    if (!QFileInfo(path).isFile())
+        return kThumbexaNoSource;
+    const CCMDIB reader;
+    bool isExif = false;
+    if (FAILED(reader.IsExif(path, &isExif)) || !isExif)
+        return kThumbexaNoExif;
+    CCMDIB main;
+    if (FAILED(main.Load(path, kLoadMain)) || main.IsEmpty())
+        return kThumbexaNoExif;
+    *picture = std::move(main);
+    return kThumbexaWritten;
+}
+
+PICTAVO_ENTRY int32_t Exif_OutputFromDib(std::span<const uint8_t> packedDib, const QString& target, int32_t* detail)
+{
+    constexpr int kQuality = 95;
+    CCMDIB picture = PictureOf(packedDib);
+    if (picture.IsEmpty())
+        return Report(detail, E_INVALIDARG, kThumbexaBadPicture);
+    if (picture.GetBitCount() != 24)
+        if (const HRESULT hr = picture.RecolorFilter(24); FAILED(hr))
+            return Report(detail, hr, kThumbexaBadPicture);
+    const PictureInfoList records = DateOnlyRecords(picture, QString(), picture.GetDimensions());
+    if (const HRESULT hr = picture.Save(target, kSavePlain, kQuality, &records); FAILED(hr)) {
+        const bool noRoom = hr == E_DISK_FULL || hr == E_WRITE_PROTECT;
+        return Report(detail, hr, noRoom ? kThumbexaNoRoom : kThumbexaWriteFailed);
+    }
+    return Report(detail, S_OK, kThumbexaWritten);
 }

@@ -4,6 +4,7 @@
 #include <thumbexa/thumbexa.h>
 
 #include <cmlib/dib.h>
+#include <support/home.h>
 #include <support/pictures.h>
 
 #include <QFile>
@@ -114,3 +115,30 @@ TEST(Thumbexa, ReadsTheThumbnailThatAWrittenFileCarries)
 }
 
 } // namespace
+
+TEST(Thumbexa, ReadsThePrimaryPictureAndWritesAPictureWithExifDataOfItsOwn)
+{
+    const QString exif =
+        support::SavePicture("primary.jpg", support::QuarterPicture(QSize(64, 48)), {"Orientation#=6"});
+    CCMDIB primary;
+    ASSERT_EQ(Exif_GetPrimaryImage(exif, &primary, 0), kThumbexaWritten);
+    EXPECT_EQ(primary.GetDimensions(), QSize(64, 48));
+    EXPECT_TRUE(support::IsNear(primary.ToImage().pixelColor(4, 4), Qt::red));
+    const QString plain = support::SavePicture("plain.png", support::QuarterPicture(QSize(8, 8)));
+    EXPECT_EQ(Exif_GetPrimaryImage(plain, &primary, 0), kThumbexaNoExif);
+    EXPECT_TRUE(primary.IsEmpty());
+    EXPECT_EQ(Exif_GetPrimaryImage(support::TestPath("missing.jpg"), &primary, 0), kThumbexaNoSource);
+
+    const std::vector<uint8_t> packed =
+        CCMDIB::FromImage(support::QuarterPicture(QSize(40, 30))).RemapToGlobalMemoryAddress();
+    const QString target = support::TestPath("own.jpg");
+    int32_t detail = -1;
+    ASSERT_EQ(Exif_OutputFromDib(packed, target, &detail), kThumbexaWritten);
+    EXPECT_EQ(detail, 0);
+    EXPECT_EQ(support::ExifTag(target, "ExifVersion"), "0220");
+    EXPECT_EQ(support::ExifTag(target, "Orientation#"), "1");
+    EXPECT_EQ(support::ExifTag(target, "ExifImageWidth"), "40");
+    EXPECT_EQ(Exif_OutputFromDib(std::vector<uint8_t>(8), target, &detail), kThumbexaBadPicture);
+    EXPECT_EQ(Exif_OutputFromDib(packed, target + "/inside.jpg", &detail), kThumbexaWriteFailed);
+    EXPECT_NE(detail, 0);
+}

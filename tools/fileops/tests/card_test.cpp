@@ -38,8 +38,10 @@ QSize ThumbnailSize(const QString& path)
     return QImage::fromData(exiftool.readAllStandardOutput()).size();
 }
 
+/// A camera folder that copies reach without the converter, which the shipped settings turn on.
 QString CameraFolder()
 {
+    CMWriteProfileInt("OvFolder\\CopyMemoryCard", "Convert DVCJPEG", 0);
     const QString card = support::MakeCard();
     const QString folder = support::MakeFolder(card + "/DCIM/100ABCDE");
     support::WriteFile(folder + "/imga0007.jpg", "taken");
@@ -121,6 +123,7 @@ TEST(CardPass, MoviesGetMovieNames)
 
 TEST(CardPass, NoFreeNameOrAMissingConverterEndsThePassCancelled)
 {
+    support::UseProgramFolder(support::MakeProgramFolder({}, {"libDvstillo.so"}));
     const QString folder = CameraFolder();
     const QString picture = support::SavePicture("from/a.jpg", support::PhotoLikePicture(QSize(64, 48)));
     for (int number = 1; number <= 9999; ++number)
@@ -144,8 +147,8 @@ TEST(CardPass, NoFreeNameOrAMissingConverterEndsThePassCancelled)
 TEST(CardPass, TheConverterDecidesWhenItIsAskedTo)
 {
     support::UseProgramFolder(support::MakeProgramFolder({"libDvstillo.so"}));
-    CMWriteProfileInt("OvFolder\\CopyMemoryCard", "Convert DVCJPEG", 1);
     const QString folder = CameraFolder();
+    CMWriteProfileInt("OvFolder\\CopyMemoryCard", "Convert DVCJPEG", 1);
     const auto picture = [](const QString& name) {
         return support::SavePicture("from/" + name, support::PhotoLikePicture(QSize(64, 48)));
     };

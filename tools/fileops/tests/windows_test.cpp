@@ -246,6 +246,7 @@ TEST(Windows, TheProgressWindowAnswersCancelWithinAFile)
 
 TEST(Windows, ACardCopyShowsItsWindowAndItsCancelFailsTheWholeOperation)
 {
+    CMWriteProfileInt("OvFolder\\CopyMemoryCard", "Convert DVCJPEG", 0);
     const QString card = support::MakeCard();
     const QString folder = support::MakeFolder(card + "/DCIM/100ABCDE");
     const QString first = support::SavePicture("from/a.jpg", support::PhotoLikePicture(QSize(320, 240)));
@@ -299,6 +300,7 @@ TEST(Windows, ACardCopyShowsItsWindowAndItsCancelFailsTheWholeOperation)
 
 TEST(Windows, TheCardAndProgressWindowsFitInEveryLanguage)
 {
+    CMWriteProfileInt("OvFolder\\CopyMemoryCard", "Convert DVCJPEG", 0);
     const QString folder = support::MakeFolder(support::MakeCard() + "/DCIM/100ABCDE");
     const QString picture = support::SavePicture("from/a.jpg", support::PhotoLikePicture(QSize(64, 48)));
     const QString large = support::WriteFile("from/large.bin", QByteArray(12 << 20, 'l'));

@@ -21,6 +21,8 @@ enum ThumbexaResult : int32_t {
     kThumbexaNoSource = 2,    ///< the source file cannot be read
     kThumbexaWriteFailed = 3, ///< encoding or writing the target failed; the target is as it was
     kThumbexaNoThumbnail = 4, ///< the file carries no thumbnail that can be decoded
+    kThumbexaNoExif = 5,      ///< the file carries no Exif data, or its picture cannot be decoded
+    kThumbexaNoRoom = 11,     ///< the target's volume is full or cannot be written; the target is as it was
 };
 
 /// Writes `packedDib` (header and bits of a 24-bit bottom-up DIB) as the JPEG file `target` at `quality`, with Exif
@@ -36,3 +38,10 @@ PICTAVO_ENTRY int32_t Exif_OutputFromFile(const QString& source, const QString& 
 /// Stores the thumbnail that the Exif data of `path` carry in `thumbnail`, 24 bits deep and as it is stored (the
 /// orientation is not applied). `thumbnail` is emptied when there is none.
 PICTAVO_ENTRY int32_t Exif_GetThumbnail(const QString& path, CCMDIB* thumbnail);
+
+/// Stores the main picture of the Exif file at `path` in `picture`, 24 bits deep and as it is stored (the orientation
+/// is not applied). `reserved` is 0. kThumbexaNoExif, with `picture` emptied, for a file without Exif data.
+PICTAVO_ENTRY int32_t Exif_GetPrimaryImage(const QString& path, CCMDIB* picture, int32_t reserved);
+
+/// Writes `packedDib` as the JPEG file `target` with Exif data of its own: upright, its pixel size and a thumbnail.
+PICTAVO_ENTRY int32_t Exif_OutputFromDib(std::span<const uint8_t> packedDib, const QString& target, int32_t* detail);

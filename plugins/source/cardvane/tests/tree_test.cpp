@@ -142,6 +142,8 @@ TEST(CardTree, AnswersWithItsTitlesAndAGreyFolderMenu)
 
 TEST(CardTree, DropsOnlyOnACardFolderAndCopiesThroughTheFileTool)
 {
+    // The copy goes to the card as it is, without the DV-camera converter that the shipped settings turn on.
+    CMWriteProfileInt(QStringLiteral("OvFolder\\CopyMemoryCard"), QStringLiteral("Convert DVCJPEG"), 0);
     const QString card = support::MakeCard();
     support::MakeFolder(card + QStringLiteral("/DCIM/100PHOTO"));
     const QString picture =
