@@ -3,6 +3,7 @@
 
 #include <support/home.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
@@ -88,8 +89,7 @@ TEST(Accounts, TheFileHoldsAtMost99AndADamagedOneIsSetAside)
 
 TEST(Accounts, ThePasswordGoesToTheKeyringAndNeverIntoTheFile)
 {
-    KeyringSession keyring;
-    ASSERT_TRUE(keyring.ready);
+    ASSERT_TRUE(KeyringSession::Shared().ready);
     Account account = Sample(3);
     ASSERT_TRUE(KeepPassword(account, "pa$$word-<'>"));
     EXPECT_TRUE(account.passwordField.startsWith("\x1bkeyring:"));
@@ -112,6 +112,14 @@ TEST(Accounts, ThePasswordGoesToTheKeyringAndNeverIntoTheFile)
 
 TEST(Accounts, WithoutAKeyringNothingIsStored)
 {
+    // Qt keeps the session bus that it first reached, so the case runs in a process of its own.
+    if (!qEnvironmentVariableIsSet("UPLINKRA_WITHOUT_KEYRING")) {
+        qputenv("UPLINKRA_WITHOUT_KEYRING", "1");
+        const support::ToolResult child = support::RunTool(QCoreApplication::applicationFilePath(),
+                                                           {"--gtest_filter=Accounts.WithoutAKeyringNothingIsStored"});
+        EXPECT_EQ(child.exitCode, 0) << child.output.constData();
+        return;
+    }
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(support::TestPath("no-bus")));
     Account account = Sample(5);
     EXPECT_FALSE(KeepPassword(account, "secret"));

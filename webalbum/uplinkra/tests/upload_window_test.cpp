@@ -57,8 +57,7 @@ void Enter(QWidget& window, const FtpServer& server, const QString& password)
 
 TEST(UploadWindow, UploadsKeepsTheAccountAndGivesWhatItUsed)
 {
-    KeyringSession keyring;
-    ASSERT_TRUE(keyring.ready);
+    ASSERT_TRUE(KeyringSession::Shared().ready);
     const QString site = StageSite();
     FtpServer server({.tls = true});
 
