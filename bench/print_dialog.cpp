@@ -9,6 +9,7 @@
 // QT_QPA_PLATFORM=offscreen).
 
 #include "print_dialog.h"
+#include "large_pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,8 +25,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -33,29 +32,6 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::time_point since)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-QStringList MakePictures(int count, const QString& folder)
-{
-    QDir().mkpath(folder);
-    // Upright pictures on upright paper: trimmed, they move up and down.
-    QImage picture(4000, 6000, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 4000, 6000);
-    gradient.setColorAt(0, QColor(0x2C, 0x57, 0x67));
-    gradient.setColorAt(1, QColor(0xE8, 0x91, 0x3A));
-    painter.fillRect(picture.rect(), gradient);
-    painter.end();
-    const QString original = folder + QStringLiteral("/original.jpg");
-    picture.save(original, "JPEG", 90);
-    QStringList paths;
-    for (int i = 0; i < count; ++i) {
-        const QString link = folder + QStringLiteral("/picture-%1.jpg").arg(i, 4, 10, QChar(u'0'));
-        QFile::remove(link);
-        if (::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()) == 0)
-            paths << link;
-    }
-    return paths;
 }
 
 void Move(QWidget& page, QPoint point)
@@ -78,7 +54,7 @@ int main(int argc, char** argv)
     const QString queue = arguments.takeFirst();
     QStringList files = arguments;
     if (files.size() == 3 && files[0] == QLatin1String("--make"))
-        files = MakePictures(files[1].toInt(), files[2]);
+        files = bench::MakeLargePictures(files[1].toInt(), files[2], {4000, 6000});
     QList<CGFILEINFO> list;
     for (const QString& path : files)
         list.append({path, 1});

@@ -6,6 +6,7 @@
 //
 // Run it with PICTAVO_HOME set to an empty folder: it asks the media database for each picture's comment.
 
+#include "large_pictures.h"
 #include <printcore/print_layout.h>
 
 #include <QDir>
@@ -17,48 +18,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-namespace {
-
-long PeakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-QStringList MakePictures(int count, const QString& folder)
-{
-    QDir().mkpath(folder);
-    QImage picture(6000, 4000, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 6000, 4000);
-    gradient.setColorAt(0, QColor(0x2C, 0x57, 0x67));
-    gradient.setColorAt(1, QColor(0xE8, 0x91, 0x3A));
-    painter.fillRect(picture.rect(), gradient);
-    painter.end();
-    const QString original = folder + QStringLiteral("/original.jpg");
-    picture.save(original, "JPEG", 90);
-    QStringList paths;
-    for (int i = 0; i < count; ++i) {
-        const QString link = folder + QStringLiteral("/picture-%1.jpg").arg(i, 4, 10, QChar(u'0'));
-        QFile::remove(link);
-        if (::link(QFile::encodeName(original).constData(), QFile::encodeName(link).constData()) == 0)
-            paths << link;
-    }
-    return paths;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     QStringList files = application.arguments().mid(1);
     if (files.size() == 3 && files[0] == QLatin1String("--make"))
-        files = MakePictures(files[1].toInt(), files[2]);
+        files = bench::MakeLargePictures(files[1].toInt(), files[2]);
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: bench_print_layout FILE... | --make COUNT FOLDER\n");
         return 0;
@@ -68,13 +33,13 @@ int main(int argc, char** argv)
     // The codecs and the database are loaded by the first picture; that is not the pictures' memory.
     layout.AddImage(files.front());
     layout.RemoveAll();
-    const long before = PeakKilobytes();
+    const long before = bench::PeakKilobytes();
     const auto start = std::chrono::steady_clock::now();
     int added = 0;
     for (const QString& path : files)
         added += layout.AddImage(path) ? 1 : 0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d of %lld pictures added in %.2f s; peak memory rose by %.1f MB\n", added,
-                static_cast<long long>(files.size()), seconds, (PeakKilobytes() - before) / 1024.0);
+                static_cast<long long>(files.size()), seconds, (bench::PeakKilobytes() - before) / 1024.0);
     return 0;
 }

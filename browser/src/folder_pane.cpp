@@ -27,6 +27,9 @@ const QString kFolderInfo = QStringLiteral("OvFolder\\FolderInfo");
 
 constexpr int kButtonHeight = 21;
 constexpr int kSlotOfClosed = 22;
+/// The commands that open the setting panels of the plug-ins that have one, in the order of their trees.
+constexpr uint32_t kFirstSettingPanel = 29261;
+constexpr uint32_t kLastSettingPanel = 29270;
 const QColor kPaneColour(44, 87, 103);
 const QColor kFocusFrameColour(0, 255, 255);
 
@@ -852,7 +855,44 @@ bool FolderPane::HandleCommand(uint32_t id)
         d->OnToggleTree(id);
         return true;
     }
+    if (id >= kFirstSettingPanel && id <= kLastSettingPanel) {
+        int number = int(id - kFirstSettingPanel);
+        for (SourcePlugIn* tree : d->Trees(false))
+            if (d->list.HasOpenSettingPanel(tree) && number-- == 0) {
+                d->list.OpenSettingPanel(tree, 0, this);
+                break;
+            }
+        return true;
+    }
     return false;
+}
+
+int FolderPane::WidthNeeded() const
+{
+    int needed = 0;
+    for (SourcePlugIn* record : d->Trees(true)) {
+        const SourceTreeCtrl* tree = record->tree.get();
+        if (!tree->isVisible())
+            continue;
+        // The tree's own measure holds the indentation and the icons; around it lie its frame and the pane's margins.
+        const int around = width() - tree->viewport()->width();
+        needed = std::max(needed, tree->NamesWidth() + around);
+    }
+    return needed;
+}
+
+void FolderPane::ExpandCaretItem()
+{
+    SourceTreeCtrl* tree = d->CurrentTree();
+    if (!tree)
+        return;
+    // While the plug-in picks its folders itself, the item is opened once it has said that they are picked.
+    if (d->list.IsDoThread(&tree->record())) {
+        d->expandPending = true;
+        return;
+    }
+    if (HTREEITEM caret = tree->GetCaretItem())
+        tree->Expand(caret, TreeExpand::Expand);
 }
 
 void FolderPane::PrepareMenu(QMenu& menu, int position)

@@ -24,6 +24,10 @@ public:
 
     /// Shows the wait dialog unless `lParam` is set, then renews the trees; the first call opens the start folder.
     void RefreshFoldersWithWait(platform::PortHandle window, int64_t lParam);
+    /// The width at which the pane shows every name of its open trees whole, as far as they are unfolded now.
+    int WidthNeeded() const;
+    /// Opens the current tree's caret item, or marks it to be opened once the plug-in has picked its folders.
+    void ExpandCaretItem();
 
     bool GoUp();
     bool GoBack();

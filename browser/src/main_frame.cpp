@@ -35,6 +35,8 @@ constexpr int kToolBarHeight = 58;
 constexpr int kInnerBarWidth = 15;
 constexpr int kExportDefaultWidth = 97;
 constexpr int kFolderDefaultWidth = 175;
+/// What a width setting reads as while nothing has been saved.
+constexpr int kNoSavedWidth = -1;
 constexpr int kFolderMinimumWidth = 30;
 constexpr int kViewMinimumWidth = 300;
 /// How often the status bar looks again at the view format, which the view, the tool bar and the menus change.
@@ -223,6 +225,9 @@ void MainFrame::CheckPanesReady()
         CMWriteProfileInt(kExeState, flag, 0);
     RestoreColumnSizes();
     RefreshFolderPane();
+    // The renewed trees show their first levels now.
+    if (FrameValue("FolderViewColInfoIdealSize", kNoSavedWidth) == kNoSavedWidth)
+        RestoreColumnSizes();
     SplashWindow::HideSplash();
     CMWriteProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 1);
     QApplication::restoreOverrideCursor();
@@ -264,7 +269,12 @@ void MainFrame::SaveColumnSizes()
 void MainFrame::RestoreColumnSizes()
 {
     m_middle->setColumnWidth(1, FrameValue("ExportViewColInfoIdealSize", kExportDefaultWidth));
-    m_inner->setColumnWidth(0, FrameValue("FolderViewColInfoIdealSize", kFolderDefaultWidth));
+    // Until the user has given the folder column a width of their own, it is wide enough for the names that the
+    // trees show, whose length depends on the language.
+    int folderWidth = FrameValue("FolderViewColInfoIdealSize", kNoSavedWidth);
+    if (folderWidth == kNoSavedWidth)
+        folderWidth = std::max(kFolderDefaultWidth, m_folderPane->WidthNeeded());
+    m_inner->setColumnWidth(0, folderWidth);
     int folder = m_inner->columnWidth(0);
     int view = m_inner->columnWidth(1);
     if (const int fitted = ShrinkFolderColumn(folder, view, 500, 581); fitted != folder)

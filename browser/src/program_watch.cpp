@@ -11,6 +11,7 @@
 #include <platform/desktop_windows.h>
 #include <platform/folders.h>
 #include <platform/module.h>
+#include <toolentries/printmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -291,10 +292,19 @@ void ProcessManager::PlaceAboveSlideWindow()
     if (!main || !slideShow || slideShow->window == 0)
         return;
     m_placementBeforeSlideShow = main->geometry();
-    if (main->isMinimized() || !slideShow->placement)
+    if (main->isMinimized())
         return;
+    // The slide show's own window, where the window manager put it; the strip that was asked for only where that
+    // cannot be seen.
+    std::optional<QRect> shown;
+    for (const platform::DesktopWindow window : platform::WindowsOfProcess(slideShow->process.processId()))
+        if ((shown = platform::FrameOfWindow(window)))
+            break;
+    if (!shown && !slideShow->placement)
+        return;
+    const Rect strip = shown ? Rect::FromQRect(*shown) : slideShow->placement->frame;
     const Rect frame = Rect::FromQRect(main->frameGeometry());
-    const Rect above = FrameAboveSlideShow(slideShow->placement->frame, frame, WorkAreaOf(*main));
+    const Rect above = FrameAboveSlideShow(strip, frame, WorkAreaOf(*main));
     const QMargins border(main->geometry().left() - frame.left, main->geometry().top() - frame.top,
                           frame.right - main->geometry().right() - 1, frame.bottom - main->geometry().bottom() - 1);
     main->showNormal();
@@ -334,7 +344,7 @@ void ProcessManager::Shutdown()
 
     if (QFile::exists(platform::ProgramFolder() + QStringLiteral("/libPrintmark.so"))) {
         const platform::Module printmark = platform::Module::Library(QStringLiteral("Printmark"));
-        if (auto* update = printmark.entry<HRESULT()>("UpdateDPOF"))
+        if (auto* update = PICTAVO_BIND(printmark, UpdateDPOF))
             update();
     }
 

@@ -31,12 +31,15 @@ namespace {
 
 const QString kFolderInfo = QStringLiteral("OvFolder\\FolderInfo");
 
-/// A program folder whose source plug-ins are copies of the sample one, named and ranked as given.
-void UsePlugIns(const std::vector<std::pair<QString, int>>& plugIns)
+/// A program folder whose source plug-ins are copies of the sample one, named and ranked as given; those named in
+/// `withPanels` also have an acquire window and a setting panel.
+void UsePlugIns(const std::vector<std::pair<QString, int>>& plugIns, const QStringList& withPanels = {})
 {
     const QString folder = support::MakeProgramFolder({}, {QStringLiteral("*.kxf")});
     for (const auto& [name, priority] : plugIns) {
-        QFile::copy(support::TestOnlyFile(QStringLiteral("sample_source.kxf")), folder + u'/' + name + ".kxf");
+        const QString sample =
+            withPanels.contains(name) ? QStringLiteral("sample_acquire.kxf") : QStringLiteral("sample_source.kxf");
+        QFile::copy(support::TestOnlyFile(sample), folder + u'/' + name + ".kxf");
         CMWriteProfileInt(QStringLiteral("SampleSource"), name, priority);
     }
     support::WriteFile(folder + QStringLiteral("/Broken.kxf"), "this is no library");
@@ -69,13 +72,14 @@ struct MainWindow
 class FolderPaneTest : public testing::Test
 {
 protected:
-    void Open(const QStringList& folders, const std::vector<std::pair<QString, int>>& plugIns = {{"Alpha", 1}})
+    void Open(const QStringList& folders, const std::vector<std::pair<QString, int>>& plugIns = {{"Alpha", 1}},
+              const QStringList& withPanels = {})
     {
         root = support::MakeFolder(QStringLiteral("photos"));
         for (const QString& folder : folders)
             support::MakeFolder(root + u'/' + folder);
         CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"), root);
-        UsePlugIns(plugIns);
+        UsePlugIns(plugIns, withPanels);
         pane = std::make_unique<FolderPane>();
         pane->resize(240, 600);
         pane->show();
@@ -126,6 +130,30 @@ TEST_F(FolderPaneTest, LaysOutItsSectionsAsAnAccordion)
     EXPECT_EQ(Tree(0)->geometry(), QRect(1, 23, 238, 265));
     EXPECT_EQ(Tree(1)->geometry(), QRect(1, 310, 238, 267));
     support::KeepScreenshot(*pane, QStringLiteral("browser_folder_pane"));
+}
+
+TEST_F(FolderPaneTest, SettingPanelCommandsOpenThePanelsOfThePlugInsThatHaveOne)
+{
+    // A name of its own: a loaded plug-in stays loaded under its path.
+    Open({QStringLiteral("A")}, {{"Alpha", 1}, {"Panelled", 2}, {"Gamma", 3}}, {QStringLiteral("Panelled")});
+    const auto panels = [] { return CMGetProfileInt(QStringLiteral("SampleSource"), QStringLiteral("Panels"), 0); };
+    // Only the plug-ins with a panel are counted: the first command is Panelled's, the second names none.
+    EXPECT_TRUE(pane->HandleCommand(29261));
+    EXPECT_EQ(panels(), 1u);
+    EXPECT_TRUE(pane->HandleCommand(29262));
+    EXPECT_EQ(panels(), 1u);
+}
+
+TEST_F(FolderPaneTest, TheCaretItemOpensAtOnceOrOnceThePlugInHasPickedItsFolders)
+{
+    Open({QStringLiteral("A"), QStringLiteral("A/x"), QStringLiteral("B")});
+    Click(QStringLiteral("A"));
+    HTREEITEM folder = Tree()->GetCaretItem();
+    ASSERT_TRUE(folder);
+    ASSERT_EQ(folder->text(0), "A");
+    ASSERT_FALSE(folder->isExpanded());
+    pane->ExpandCaretItem();
+    EXPECT_TRUE(folder->isExpanded());
 }
 
 TEST_F(FolderPaneTest, PlugInsOfEqualPriorityKeepTheOrderOfTheExchangeSort)

@@ -1,4 +1,5 @@
 #include "collapse_splitter.h"
+#include "folder_pane.h"
 #include "frame_commands.h"
 #include "main_frame.h"
 #include "progress_status_bar.h"
@@ -8,6 +9,7 @@
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <platform/field_escape.h>
+#include <platform/language.h>
 
 #include <support/home.h>
 #include <support/pictures.h>
@@ -22,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,36 @@ TEST_F(FrameTest, ComesUpWithItsPanesAndKeepsItsSizes)
     EXPECT_EQ(again->size(), QSize(1000, 700));
     EXPECT_EQ(again->innerSplitter().columnWidth(0), 260);
     EXPECT_EQ(again->middleSplitter().columnWidth(1), 97);
+}
+
+TEST_F(FrameTest, TheFolderPaneShowsEveryNameWholeInEveryLanguage)
+{
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        // As on a first start in that language: the column has no width of the user's yet.
+        platform::SetLanguage(language);
+        CMRemoveProfileKey(QString(), QStringLiteral("FolderViewColInfoIdealSize"));
+        auto frame = Start();
+        QWidget& pane = frame->folderPane();
+        for (QTreeWidget* tree : pane.findChildren<QTreeWidget*>()) {
+            if (!tree->isVisible())
+                continue;
+            for (QTreeWidgetItemIterator item(tree); *item; ++item) {
+                const QRect place = tree->visualItemRect(*item);
+                if (place.isEmpty())
+                    continue;
+                const int needed = place.left() + tree->iconSize().width() + 8 +
+                                   tree->fontMetrics().horizontalAdvance((*item)->text(0));
+                EXPECT_LE(needed, tree->viewport()->width()) << code << ": " << (*item)->text(0).toStdString();
+            }
+        }
+        support::KeepScreenshot(pane, QStringLiteral("folder-pane-%1").arg(QLatin1String(code)));
+        frame->close();
+    }
+    platform::SetLanguage(platform::Language::English);
 }
 
 TEST_F(FrameTest, NarrowSavedWindowBecomesWideEnough)

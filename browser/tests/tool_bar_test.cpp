@@ -1,5 +1,7 @@
 #include "busy_dialog.h"
 #include "folder_pane.h"
+#include "folders/source_tree.h"
+#include "folders/source_tree_item.h"
 #include "process_manager.h"
 #include "toolbar/tool_bar_pane.h"
 
@@ -196,6 +198,33 @@ TEST(ToolBar, TheBarHoldsItsListsAndCaptionsInEveryLanguage)
             support::KeepScreenshot(bar.frame.window, (width == 1018 ? QStringLiteral("toolbar-wide-")
                                                                      : QStringLiteral("toolbar-compact-")) +
                                                           QLatin1String(code));
+        }
+    }
+    platform::SetLanguage(platform::Language::English);
+}
+
+TEST(ToolBar, TheDropDownListsShowEveryItemWholeInEveryLanguage)
+{
+    UseProgramFolder({QStringLiteral("ByDate"), QStringLiteral("ByKeyword")});
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        platform::SetLanguage(language);
+        Bar bar;
+        bar.frame.window.show();
+        ASSERT_TRUE(support::WaitFor([&] { return bar.pane->isVisible(); }));
+        for (const auto& [id, name] :
+             {std::pair{ToolBarPane::kFileOp, "fileop"}, {ToolBarPane::kOrganize, "organize"}}) {
+            CToolPopupWnd* list = bar.pane->popup(id);
+            ASSERT_TRUE(list) << name;
+            list->Popup();
+            ASSERT_TRUE(support::WaitFor([&] { return list->isVisible(); })) << name;
+            EXPECT_GE(list->RowSize().width(), list->WidthNeeded(list->RowSize().height())) << code << ' ' << name;
+            support::KeepScreenshot(*list,
+                                    QStringLiteral("toolbar-%1-%2").arg(QLatin1String(name), QLatin1String(code)));
+            list->hide();
         }
     }
     platform::SetLanguage(platform::Language::English);
@@ -506,6 +535,43 @@ TEST(ToolBar, ToolsRefuseFoldersWithoutTheirKindsAndMissingLibraries)
     EXPECT_TRUE(bar.take(OVM_REFRESH).empty());
 }
 
+TEST(ToolBar, AcquireShowsTheFolderThatThePlugInNamesAndOpensItsItemInTheTree)
+{
+    const QString root = support::MakeFolder(QStringLiteral("photos"));
+    support::MakeFolder(root + QStringLiteral("/A/x"));
+    support::MakeFolder(root + QStringLiteral("/B"));
+    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"), root);
+    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Acquired"), root + QStringLiteral("/A//"));
+    const QString folder = support::MakeProgramFolder({}, {QStringLiteral("*.kxa"), QStringLiteral("*.kxf")});
+    QFile::copy(support::TestOnlyFile(QStringLiteral("sample_acquire.kxf")), folder + QStringLiteral("/Cards.kxf"));
+    support::UseProgramFolder(folder);
+    Bar bar;
+    bar.folders.resize(240, 600);
+    bar.folders.show();
+    bar.folders.InitialUpdate(bar.main.handle());
+    bar.folders.RefreshFoldersWithWait(0, 1);
+    auto* tree = bar.folders.findChild<SourceTreeCtrl*>(QStringLiteral("tree0"));
+    ASSERT_TRUE(tree);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        if (tree->topLevelItem(row)->text(0) == "A")
+            tree->SelectItem(static_cast<HTREEITEM>(tree->topLevelItem(row)));
+    ASSERT_TRUE(tree->GetCaretItem());
+    ASSERT_FALSE(tree->GetCaretItem()->isExpanded());
+    bar.messages.clear();
+
+    bar.pane->RunCommand(ToolBarPane::kAcquire);
+    // The bar names the folder; the tree, which the renewal made anew, sends its own pick as well.
+    QStringList texts;
+    for (const platform::Message& message : bar.take(platform::WM_COPYDATA))
+        texts << message.text();
+    EXPECT_TRUE(texts.contains("0|Explorer|1|" + root + "/A/||")) << texts.join(u'\n').toStdString();
+    // The renewed tree keeps the folder picked, and opens it.
+    ASSERT_TRUE(tree->GetCaretItem());
+    EXPECT_EQ(tree->GetCaretItem()->text(0), "A");
+    EXPECT_TRUE(tree->GetCaretItem()->isExpanded());
+    EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
+}
+
 TEST(ToolBar, OrganizeOpensThePlugInOnTheSelectionAndRefreshes)
 {
     UseProgramFolder({QStringLiteral("ByKeyword"), QStringLiteral("ByDate")});
@@ -593,6 +659,41 @@ TEST(ToolBar, BatchRenameRunsTheRenameDialogOnTheChosenFiles)
     EXPECT_TRUE(script.isDone());
     EXPECT_TRUE(bar.take(OVM_REFRESH).empty());
     EXPECT_TRUE(bar.take(OVM_BROWSER_RELOAD).empty());
+}
+
+TEST(ToolBar, DpofSettingWritesTheCardsOrderAndTheEndDropsDeletedPictures)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString card = support::MakeCard(QStringLiteral("MY CARD"));
+    const QString folder = support::MakeFolder(card + QStringLiteral("/DCIM/100SHOTS"));
+    for (const char* name : {"SHOT0001.JPG", "SHOT0002.JPG"})
+        bar.view.files.append(
+            {support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({64, 48}, Qt::darkGreen)),
+             CGFILEINFO::kSelected});
+    CMWriteProfileInt(QStringLiteral("OvFolder\\FolderInfo"), QStringLiteral("MemoryCard"), 1);
+    {
+        support::DialogScript script;
+        script.then([](QWidget& target) { support::FindButton(target, "OK")->click(); });
+        script.then([](QWidget& order) {
+            support::FindButton(order, "Apply All")->click(); // no copies: nothing changes
+            auto* print = order.findChild<QAbstractButton*>(QStringLiteral("print"));
+            ASSERT_TRUE(print);
+            print->click();
+            support::FindButton(order, "Apply All")->click();
+            support::FindButton(order, "OK")->click();
+        });
+        bar.pane->RunCommand(ToolBarPane::kDpof);
+        EXPECT_TRUE(script.isDone());
+    }
+    const QString order = card + QStringLiteral("/MISC/AUTPRINT.MRK");
+    EXPECT_EQ(support::ReadFile(order).count("PRT QTY = 001"), 2) << support::ReadFile(order).toStdString();
+
+    // When the browser ends, the job of a deleted picture goes.
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/SHOT0002.JPG")));
+    bar.processes.Shutdown();
+    EXPECT_TRUE(support::ReadFile(order).contains("SHOT0001.JPG"));
+    EXPECT_FALSE(support::ReadFile(order).contains("SHOT0002.JPG"));
 }
 
 TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)

@@ -174,6 +174,16 @@ int main(int argc, char** argv)
     Put("exif", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
     Put("exif", QStringLiteral("exif.tif"), WithExif(tiff, thumbnail));
     Put("exif", QStringLiteral("plain.jpg"), baseline);
+    Put("pixtell", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
+    Put("pixtell", QStringLiteral("plain.jpg"), baseline);
+    Put("pixtell", QStringLiteral("lzw.tif"), tiff);
+    Put("dpof", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
+    Put("dpof", QStringLiteral("AUTPRINT.MRK"),
+        "[HDR]\r\nGEN REV = 01.10\r\nGEN CRT = \"Camera\" -01.00\r\nUSR NAM = \"\x93\x8C\"\r\n\r\n"
+        "[JOB]\r\nPRT PID = 001\r\nPRT TYP = STD\r\nPRT QTY = 002\r\nIMG FMT = EXIF2 -J\r\n"
+        "<IMG SRC = \"../DCIM/100SHOTS/SHOT0001.JPG\">\r\nCFG DSC = \"DATE\"\r\nVUQ RGN = BGN\r\n"
+        "VUQ VNM = \"VENDOR\"\r\nVUQ RGN = END\r\n\r\n[JOB]\r\nPRT PID = 002\r\nPRT TYP = IDX\r\n"
+        "IMG FMT = EXIF2 -J\r\n<IMG SRC = \"../DCIM/100SHOTS/SHOT0001.JPG\">\r\nIMG SRC = \"../X/Y.JPG\"\r\n");
 
     Put("png", QStringLiteral("rgb.png"), Png(QSize(24, 16), QImage::Format_RGB888));
     Put("png", QStringLiteral("alpha.png"), Png(QSize(24, 16), QImage::Format_ARGB32));
@@ -191,13 +201,16 @@ int main(int argc, char** argv)
     for (const auto& [name, bytes] : bitmaps) {
         Put("bmp", QString::fromLatin1(name), bytes);
         Put("retouch_bmp", QString::fromLatin1(name), bytes);
+        Put("pixtell", QString::fromLatin1(name), bytes);
     }
 
     for (const bool pal : {false, true}) {
         std::vector<uint8_t> frame;
         dvframes::EncodeFrame(colour, pal, frame);
-        Put("dv_frame", pal ? QStringLiteral("pal.dvf") : QStringLiteral("ntsc.dvf"),
-            QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+        const QByteArray bytes(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size()));
+        Put("dv_frame", pal ? QStringLiteral("pal.dvf") : QStringLiteral("ntsc.dvf"), bytes);
+        if (pal)
+            Put("pixtell", QStringLiteral("pal.dvf"), bytes);
     }
 
     Put("thumbnail_row", QStringLiteral("fit.row"), ThumbnailRow(16, 12, 1600, 900));

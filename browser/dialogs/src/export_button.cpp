@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kNameTop = 52;
 constexpr int kFontPixels = 12;
+constexpr int kLeastFontPixels = 9;
 
 } // namespace
 
@@ -70,8 +71,15 @@ void CExportButton::paintEvent(QPaintEvent*)
         painter.drawImage(QPoint(0, 0), picture, QRect(QPoint(0, 0), kSize));
     const QColor colors[] = {QColor(45, 124, 156), Qt::black, Qt::black, QColor(127, 178, 198)};
     painter.setPen(colors[int(m_state)]);
-    painter.setFont(font());
     const QRect band(0, kNameTop, kSize.width(), kSize.height() - kNameTop);
+    // A long name takes a smaller font rather than losing its end.
+    QFont face = font();
+    for (int pixels = kFontPixels; pixels > kLeastFontPixels; --pixels) {
+        face.setPixelSize(pixels);
+        if (QFontMetrics(face).horizontalAdvance(m_name) <= band.width())
+            break;
+    }
+    painter.setFont(face);
     painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(m_name, Qt::ElideRight, band.width()));
 }

@@ -283,6 +283,16 @@ HRESULT SourcePlugInList::OpenWindow(Record record, int32_t kind, QWidget* paren
     return result;
 }
 
+bool SourcePlugInList::HasOpenSettingPanel(Record record)
+{
+    return record && record->module && SOURCE_ENTRY(record->module, OpenSettingPanel);
+}
+
+HRESULT SourcePlugInList::OpenSettingPanel(Record record, int32_t kind, QWidget* parent)
+{
+    CALL_ENTRY(record, OpenSettingPanel, kind, 0, parent);
+}
+
 bool SourcePlugInList::HasGetFolderMenu(Record record)
 {
     return record && record->module && SOURCE_ENTRY(record->module, GetFolderMenu);

@@ -86,6 +86,8 @@ public:
     bool IsMultiSelectTreeItem(Record record);
     HRESULT GetNumOfType(Record record, int32_t* count);
     HRESULT OpenWindow(Record record, int32_t kind, QWidget* parent);
+    bool HasOpenSettingPanel(Record record);
+    HRESULT OpenSettingPanel(Record record, int32_t kind, QWidget* parent);
     bool HasGetFolderMenu(Record record);
     HRESULT GetFolderMenu(Record record, QMenu* menu);
     int32_t FolderMenu(Record record, int32_t position);

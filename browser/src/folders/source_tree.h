@@ -55,6 +55,8 @@ public:
 
     SourcePlugIn& record() { return m_record; }
     const QString& title() const { return m_title; }
+    /// The width that the names of the unfolded items take, with their indentation and icons.
+    int NamesWidth() const { return sizeHintForColumn(0); }
     int number() const { return m_number; }
     void setOwner(FolderTreeOwner* owner) { m_owner = owner; }
     /// From now on every focus gain reports the selection.

@@ -1,6 +1,8 @@
 // A source plug-in for the folder pane's tests: a tree of the folders below the folder that "SampleSource"/"Root"
 // names, titled by the plug-in's own file name, so that copies of it under other names make further trees. A renewal
-// builds the whole tree anew, with new items. Its folders may be dragged.
+// builds the whole tree anew, with new items. Its folders may be dragged. Built as `sample_acquire` it also has an
+// acquire window, which names the folder of "SampleSource"/"Acquired", and a setting panel, which counts its
+// openings in "SampleSource"/"Panels".
 
 #include <cmlib/profile.h>
 #include <interfaces/source_plugin.h>
@@ -172,3 +174,20 @@ PICTAVO_ENTRY HRESULT RenameTreeItem(SourceTree* tree, HTREEITEM item, const QSt
     tree->SetItemText(item, newName);
     return S_OK;
 }
+
+#ifdef SAMPLE_ACQUIRE
+PICTAVO_ENTRY HRESULT OpenWindow(int32_t, QWidget*, QString* path)
+{
+    *path = CMGetProfileString(QStringLiteral("SampleSource"), QStringLiteral("Acquired"));
+    return S_OK;
+}
+
+PICTAVO_ENTRY HRESULT OpenSettingPanel(int32_t kind, int32_t reserved, QWidget* parent)
+{
+    if (kind != 0 || reserved != 0 || !parent)
+        return E_INVALIDARG;
+    CMWriteProfileInt(QStringLiteral("SampleSource"), QStringLiteral("Panels"),
+                      int(CMGetProfileInt(QStringLiteral("SampleSource"), QStringLiteral("Panels"), 0)) + 1);
+    return S_OK;
+}
+#endif

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kTabRowHeight = 21; // The page starts below it.
 constexpr int kPageInset = 2;     // Between the control's edges and the page frame.
+constexpr int kIconSize = 14;     // A tab's icon, left of its text.
+constexpr int kIconGap = 3;
 
 } // namespace
 
@@ -29,7 +31,8 @@ DesignTabBar::DesignTabBar(const CDesignTabCtrl& owner) : QTabBar(const_cast<CDe
 QSize DesignTabBar::tabSizeHint(int index) const
 {
     const QFontMetrics metrics(textFont());
-    return {std::max(kMinimumTabWidth, metrics.horizontalAdvance(tabText(index)) + 12), kTabRowHeight};
+    const int icon = tabIcon(index).isNull() ? 0 : kIconSize + kIconGap;
+    return {std::max(kMinimumTabWidth, icon + metrics.horizontalAdvance(tabText(index)) + 12), kTabRowHeight};
 }
 
 QSize DesignTabBar::minimumTabSizeHint(int index) const
@@ -73,8 +76,19 @@ void DesignTabBar::paintEvent(QPaintEvent*)
             inside.translate(0, -1);
         }
         const QRect text = inside.adjusted(2, 1, -2, -2);
+        QRect label = text;
+        const QIcon icon = tabIcon(index);
+        if (!icon.isNull()) {
+            // Icon and text centred together.
+            const int width = kIconSize + kIconGap + painter.fontMetrics().horizontalAdvance(tabText(index));
+            const int left = text.left() + (text.width() - width) / 2;
+            const QRect iconRect(left, inside.top() + (inside.height() - kIconSize) / 2, kIconSize, kIconSize);
+            icon.paint(&painter, iconRect, Qt::AlignCenter, isTabEnabled(index) ? QIcon::Normal : QIcon::Disabled);
+            label.setLeft(iconRect.right() + 1 + kIconGap);
+            label.setWidth(width - kIconSize - kIconGap);
+        }
         painter.setPen(colors.text);
-        painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, tabText(index));
+        painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, tabText(index));
         if (selected && hasFocus()) {
             QPen dotted(colors.frame, 1, Qt::DotLine);
             painter.setPen(dotted);

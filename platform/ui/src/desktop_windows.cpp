@@ -93,6 +93,29 @@ QList<DesktopWindow> WindowsOfProcess(int64_t processId)
     return found;
 }
 
+std::optional<QRect> FrameOfWindow(DesktopWindow window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window)
+        return std::nullopt;
+    const xcb_window_t root = RootWindow(connection);
+    const xcb_get_geometry_cookie_t size = xcb_get_geometry(connection, window);
+    const xcb_translate_coordinates_cookie_t place = xcb_translate_coordinates(connection, window, root, 0, 0);
+    const xcb_get_property_cookie_t extents =
+        AskProperty(connection, window, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, size, nullptr));
+    const ReplyPtr<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(connection, place, nullptr));
+    // Left, right, top and bottom; a window manager that draws no frame leaves them out.
+    const QList<uint32_t> frame = Values(connection, extents);
+    if (!geometry || !origin)
+        return std::nullopt;
+    QRect rect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    if (frame.size() == 4)
+        rect.adjust(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
+    return rect;
+}
+
 bool HasModalWindow(const QList<int64_t>& processIds)
 {
     xcb_connection_t* connection = Connection();

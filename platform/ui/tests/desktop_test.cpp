@@ -74,6 +74,12 @@ TEST(Desktop, WindowsOfAProcessAreFoundTheirModalitySeenAndTheyCanBeKeptAbove)
     EXPECT_TRUE(WaitFor([&] { return !platform::HasModalWindow({self}); }));
 
     const platform::DesktopWindow window = platform::WindowsOfProcess(self).value(0);
+    // Its place on the screen with the frame, as the window manager keeps it.
+    plain.move(120, 90);
+    ASSERT_TRUE(WaitFor([&] { return platform::FrameOfWindow(window) == plain.frameGeometry(); }))
+        << platform::FrameOfWindow(window).value_or(QRect()).x() << " " << plain.frameGeometry().x();
+    EXPECT_GT(platform::FrameOfWindow(window)->height(), plain.height());
+    EXPECT_FALSE(platform::FrameOfWindow(0));
     platform::KeepAbove(window);
     EXPECT_TRUE(WaitFor([&] {
         return RunTool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})

@@ -68,6 +68,39 @@ constexpr Picture kPictures[] = {
     {574, "caption"}, ///< behind the caption panel
     {576, "cell"},    ///< behind each cell of the strip
     {583, "logo"},
+    {584, "player-play", D},
+    {585, "player-play", H},
+    {586, "player-play", N},
+    {587, "player-play", P}, ///< the player's buttons: play
+    {588, "player-pause", N},
+    {589, "player-pause", D},
+    {590, "player-pause", H},
+    {591, "player-pause", P}, ///< pause
+    {592, "player-stop", D},
+    {593, "player-stop", H},
+    {594, "player-stop", N},
+    {595, "player-stop", P}, ///< stop
+    {596, "player-close", D},
+    {597, "player-close", H},
+    {598, "player-close", N},
+    {599, "player-close", P}, ///< close
+    {600, "slider-thumb", D},
+    {601, "slider-thumb", H},
+    {602, "slider-thumb", N},
+    {603, "slider-thumb", P}, ///< the position slider's thumb
+    {604, "player-band"},     ///< the player's top band, by which it is dragged
+    {605, "player-title"},
+    {606, "slider-channel"},
+    {607, "slider-channel-left"},
+    {608, "slider-channel-right"},
+    {609, "music-play", D},
+    {610, "music-play", H},
+    {611, "music-play", N},
+    {612, "music-play", P}, ///< the audition of a piece of music
+    {613, "music-stop", D},
+    {614, "music-stop", N},
+    {615, "music-stop", H},
+    {616, "music-stop", P}, ///< ... while it plays
     {617, "kind-button", N},
     {618, "kind-button-current"}, ///< the kind being shown: its button cannot be pressed
     {619, "kind-button", H},      ///< the plain slide show

@@ -1,5 +1,7 @@
 // The layouts of the slide show's dialogs. Controls carry their ids as object names; what they do is the program's.
 
+#include "effect_dialogs.h"
+
 #include <resvora/resvora.h>
 
 #include <QCheckBox>
@@ -131,6 +133,47 @@ public:
         layout->addLayout(ButtonRow({Ok(), Control<QPushButton>(4203, tr("For &All Slides")), Cancel()}));
     }
 
+    /// Which of several memory cards a show goes to.
+    static void CardChoice(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("Memory Cards"));
+        auto* layout = new QVBoxLayout(dialog);
+        auto* prompt = Control<QLabel>(4301, tr("Several memory cards are inserted. Choose one:"));
+        prompt->setWordWrap(true);
+        layout->addWidget(prompt);
+        auto* cards = Control<QComboBox>(4302);
+        cards->setMinimumWidth(280);
+        prompt->setBuddy(cards);
+        layout->addWidget(cards);
+        layout->addLayout(ButtonRow({Ok(), Cancel()}));
+    }
+
+    /// What the save command makes of the show.
+    static void SaveOptions(QDialog* dialog)
+    {
+        dialog->setWindowTitle(tr("Write the Slide Show"));
+        auto* layout = new QVBoxLayout(dialog);
+        auto* box = new QGroupBox(tr("Write the slide show as"));
+        auto* options = new QVBoxLayout(box);
+        options->addWidget(
+            Control<QRadioButton>(4401, tr("A slide show on a &memory card, with copies of the pictures")));
+        options->addWidget(Control<QRadioButton>(4402, tr("An &auto-play file for the pictures on a memory card")));
+        options->addWidget(Control<QRadioButton>(4403, tr("A &self-running slide show program")));
+        options->addWidget(Control<QRadioButton>(4404, tr("The desktop's s&creen saver")));
+        auto* wait = new QHBoxLayout;
+        wait->addSpacing(24);
+        auto* label = Control<QLabel>(4412, tr("S&tart after"));
+        auto* minutes = Control<QSpinBox>(4405);
+        label->setBuddy(minutes);
+        wait->addWidget(label);
+        wait->addWidget(minutes);
+        wait->addWidget(Control<QLabel>(4413, tr("minutes without use")));
+        wait->addStretch();
+        options->addLayout(wait);
+        layout->addWidget(box);
+        layout->addLayout(ButtonRow({Ok(), Cancel()}));
+    }
+
     static void ShowSettings(QDialog* dialog)
     {
         dialog->setWindowTitle(tr("Slide Show Settings"));
@@ -203,10 +246,16 @@ bool ResvoraBuildDialog(uint32_t id, QDialog* dialog)
     case 4200:
         Layouts::Seconds(dialog);
         return true;
+    case 4300:
+        Layouts::CardChoice(dialog);
+        return true;
+    case 4400:
+        Layouts::SaveOptions(dialog);
+        return true;
     case 4500:
         Layouts::ShowSettings(dialog);
         return true;
     default:
-        return false;
+        return BuildEffectDialog(id, dialog);
     }
 }

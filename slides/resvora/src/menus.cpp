@@ -23,6 +23,8 @@ public:
         menu->setTitle(tr("&File"));
         Add(menu, 57601, tr("&Add a Picture..."));
         Add(menu, 13007, tr("&Choose the Pictures..."));
+        Add(menu, 13000, tr("&Write the Slide Show..."));
+        Add(menu, 13001, tr("&Open a Memory Card's Slide Show..."));
         menu->addSeparator();
         Add(menu, 57665, tr("E&xit"));
     }

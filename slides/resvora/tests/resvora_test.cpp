@@ -11,8 +11,11 @@
 
 TEST(Resvora, HoldsEveryTextAndEveryControlThatTheProgramAsksFor)
 {
-    for (const uint32_t id : {10135u, 10144u, 10153u, 10154u, 10155u, 10157u, 10165u, 10247u, 11022u, 11024u, 11027u,
-                              11030u, 11040u, 11063u, 11800u, 11801u, 11802u, 11901u, 11902u, 11916u, 11999u}) {
+    for (const uint32_t id :
+         {10135u, 10144u, 10153u, 10154u, 10155u, 10157u, 10165u, 10247u, 11022u, 11024u, 11027u, 11030u,
+          11040u, 11063u, 11800u, 11801u, 11802u, 11901u, 11902u, 11916u, 11999u, 10161u, 11028u, 11043u,
+          11831u, 11840u, 11841u, 11850u, 11851u, 11852u, 11853u, 11854u, 11860u, 11861u, 11862u, 11863u,
+          11864u, 11871u, 11872u, 11873u, 11874u, 11875u, 11876u, 11877u, 11893u, 11894u, 11919u, 11920u}) {
         QString text;
         EXPECT_TRUE(ResvoraLoadString(id, &text)) << id;
         EXPECT_FALSE(text.isEmpty()) << id;
@@ -22,9 +25,16 @@ TEST(Resvora, HoldsEveryTextAndEveryControlThatTheProgramAsksFor)
     EXPECT_TRUE(text.isEmpty());
 
     const std::map<uint32_t, std::vector<int>> controls = {
-        {2200, {2201, 2202}},       {2800, {1, 2, 2801, 2802, 2803, 2804, 2805, 2806, 2811, 2812, 2813}},
-        {4000, {1, 4001, 4002}},    {4100, {2501, 2502, 2503, 2504}},
-        {4200, {1, 2, 4201, 4203}}, {4500, {1, 2, 4201, 4501, 4502, 4503, 4505, 4506, 4507, 4510, 4511, 4512}},
+        {2200, {2201, 2202}},
+        {2800, {1, 2, 2801, 2802, 2803, 2804, 2805, 2806, 2811, 2812, 2813}},
+        {4000, {1, 4001, 4002}},
+        {4100, {2501, 2502, 2503, 2504}},
+        {4200, {1, 2, 4201, 4203}},
+        {4500, {1, 2, 4201, 4501, 4502, 4503, 4505, 4506, 4507, 4510, 4511, 4512}},
+        {143, {1, 2, 1026, 1028, 1036, 1037, 1038, 1039, 1040, 1041, 1044, 1045, 1046}},
+        {144, {1, 2, 1046, 1047, 1059, 1060, 1061}},
+        {145, {1056}},
+        {146, {1, 2, 4407, 4408}},
     };
     for (const auto& [id, ids] : controls) {
         QDialog dialog;
@@ -39,7 +49,7 @@ TEST(Resvora, HoldsEveryTextAndEveryControlThatTheProgramAsksFor)
     ResvoraBuildDialog(4500, &settings);
     EXPECT_EQ(settings.findChild<QWidget*>("4506")->findChildren<QRadioButton*>().size(), 3);
     QDialog none;
-    EXPECT_FALSE(ResvoraBuildDialog(146, &none));
+    EXPECT_FALSE(ResvoraBuildDialog(147, &none));
 
     QIcon icon;
     ASSERT_TRUE(ResvoraLoadIcon(154, &icon));

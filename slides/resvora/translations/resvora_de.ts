@@ -327,5 +327,397 @@
         <source>&amp;Effect Slide Show</source>
         <translation>&amp;Effekt-Diaschau</translation>
     </message>
+    <message>
+        <source>Memory Cards</source>
+        <translation>Speicherkarten</translation>
+    </message>
+    <message>
+        <source>Several memory cards are inserted. Choose one:</source>
+        <translation>Es stecken mehrere Speicherkarten. Wählen Sie eine:</translation>
+    </message>
+    <message>
+        <source>Write the Slide Show</source>
+        <translation>Diaschau ausgeben</translation>
+    </message>
+    <message>
+        <source>Write the slide show as</source>
+        <translation>Die Diaschau ausgeben als</translation>
+    </message>
+    <message>
+        <source>A slide show on a &amp;memory card, with copies of the pictures</source>
+        <translation>Diaschau auf einer &amp;Speicherkarte, mit Kopien der Bilder</translation>
+    </message>
+    <message>
+        <source>An &amp;auto-play file for the pictures on a memory card</source>
+        <translation>&amp;Wiedergabedatei für die Bilder auf einer Speicherkarte</translation>
+    </message>
+    <message>
+        <source>A &amp;self-running slide show program</source>
+        <translation>&amp;Selbstlaufendes Diaschau-Programm</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s s&amp;creen saver</source>
+        <translation>&amp;Bildschirmschoner des Desktops</translation>
+    </message>
+    <message>
+        <source>S&amp;tart after</source>
+        <translation>S&amp;tarten nach</translation>
+    </message>
+    <message>
+        <source>minutes without use</source>
+        <translation>Minuten ohne Benutzung</translation>
+    </message>
+    <message>
+        <source>&amp;Write the Slide Show...</source>
+        <translation>Diaschau &amp;ausgeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Memory Card&apos;s Slide Show...</source>
+        <translation>Diaschau einer Speicherkarte ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz frei.</translation>
+    </message>
+    <message>
+        <source>The slide show has more than %1 slides. Only the first %2 can be put into the file. Do you want to go on?</source>
+        <translation>Die Diaschau hat mehr als %1 Dias. Nur die ersten %2 passen in die Datei. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The file has reached its largest size after %1 pictures. Do you want to keep it as it is?</source>
+        <translation>Die Datei hat nach %1 Bildern ihre größte Größe erreicht. Möchten Sie sie so behalten?</translation>
+    </message>
+    <message>
+        <source>Memory Card</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>The memory card is write-protected, or it may not be written to.</source>
+        <translation>Die Speicherkarte ist schreibgeschützt, oder sie darf nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The memory card is full.</source>
+        <translation>Die Speicherkarte ist voll.</translation>
+    </message>
+    <message>
+        <source>An auto-play file lists at most 999 slides. Only the first 999 slides will be played. Do you want to go on?</source>
+        <translation>Eine Wiedergabedatei enthält höchstens 999 Dias. Nur die ersten 999 Dias werden gezeigt. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the card&apos;s earlier slide show aside. Nothing was written.</source>
+        <translation>Es ist nicht genug Platz, um die frühere Diaschau der Karte beiseitezulegen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the memory card.</source>
+        <translation>Ein Bild konnte nicht auf die Speicherkarte geschrieben werden.</translation>
+    </message>
+    <message>
+        <source> is not a name that a camera gives its pictures or folders.</source>
+        <translation> ist kein Name, den eine Kamera ihren Bildern oder Ordnern gibt.</translation>
+    </message>
+    <message>
+        <source>The pictures are not all on one memory card.</source>
+        <translation>Die Bilder liegen nicht alle auf einer Speicherkarte.</translation>
+    </message>
+    <message>
+        <source> is not a camera&apos;s picture folder.</source>
+        <translation> ist kein Bilderordner einer Kamera.</translation>
+    </message>
+    <message>
+        <source> is too long, or holds characters that a camera cannot read.</source>
+        <translation> ist zu lang oder enthält Zeichen, die eine Kamera nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source> is not a JPEG picture.</source>
+        <translation> ist kein JPEG-Bild.</translation>
+    </message>
+    <message>
+        <source> cannot be written to a memory card.</source>
+        <translation> kann nicht auf eine Speicherkarte geschrieben werden.</translation>
+    </message>
+    <message>
+        <source> does not exist. It was left out.</source>
+        <translation> existiert nicht. Es wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source> has a name of more than 8 characters.</source>
+        <translation> hat einen Namen mit mehr als 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>No memory card was found. Insert a card and try again.</source>
+        <translation>Es wurde keine Speicherkarte gefunden. Stecken Sie eine Karte ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is no slide to write.</source>
+        <translation>Es gibt kein Dia zum Ausgeben.</translation>
+    </message>
+    <message>
+        <source>Slide Show of the Memory Card</source>
+        <translation>Diaschau der Speicherkarte</translation>
+    </message>
+    <message>
+        <source> could not be written to the memory card. Nothing was written.</source>
+        <translation> konnte nicht auf die Speicherkarte geschrieben werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The slides of the memory card will take the place of the present slides. Do you want to go on?</source>
+        <translation>Die Dias der Speicherkarte ersetzen die jetzigen Dias. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The memory card already holds a slide show. Do you want to replace it?</source>
+        <translation>Die Speicherkarte enthält bereits eine Diaschau. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source> has the same picture number as another picture of its folder.</source>
+        <translation> hat dieselbe Bildnummer wie ein anderes Bild seines Ordners.</translation>
+    </message>
+    <message>
+        <source>The background sound is not played from the memory card.</source>
+        <translation>Der Hintergrundton wird von der Speicherkarte nicht abgespielt.</translation>
+    </message>
+    <message>
+        <source>The memory card holds no slide show in AUTPLAY0.MRK.</source>
+        <translation>Die Speicherkarte enthält keine Diaschau in AUTPLAY0.MRK.</translation>
+    </message>
+    <message>
+        <source>The memory card holds no slide show in AUTPLAY1.MRK.</source>
+        <translation>Die Speicherkarte enthält keine Diaschau in AUTPLAY1.MRK.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s earlier slide show could not be kept aside. Nothing was written.</source>
+        <translation>Die frühere Diaschau der Karte konnte nicht beiseitegelegt werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s earlier pictures could not all be put back. They are kept in %1.</source>
+        <translation>Die früheren Bilder der Karte konnten nicht alle zurückgelegt werden. Sie liegen in %1.</translation>
+    </message>
+    <message>
+        <source>Writing the auto-play file...</source>
+        <translation>Die Wiedergabedatei wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Writing the pictures to the memory card...</source>
+        <translation>Die Bilder werden auf die Speicherkarte geschrieben...</translation>
+    </message>
+    <message>
+        <source>Making the slide show file...</source>
+        <translation>Die Diaschau-Datei wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Choose a Memory Card</source>
+        <translation>Speicherkarte wählen</translation>
+    </message>
+    <message>
+        <source>Write the slide show to this memory card:</source>
+        <translation>Die Diaschau auf diese Speicherkarte schreiben:</translation>
+    </message>
+    <message>
+        <source>Effect Slide Show</source>
+        <translation>Effekt-Diaschau</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Frame each picture on its region</source>
+        <translation>Jedes Bild auf seinen &amp;Bereich ausrichten</translation>
+    </message>
+    <message>
+        <source>Show each picture &amp;whole</source>
+        <translation>Jedes Bild &amp;ganz zeigen</translation>
+    </message>
+    <message>
+        <source>Length of the show</source>
+        <translation>Länge der Diaschau</translation>
+    </message>
+    <message>
+        <source>To &amp;suit the pictures and the music</source>
+        <translation>&amp;Passend zu Bildern und Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Exactly</source>
+        <translation>&amp;Genau</translation>
+    </message>
+    <message>
+        <source>seconds (5 to 999)</source>
+        <translation>Sekunden (5 bis 999)</translation>
+    </message>
+    <message>
+        <source>Region of the Picture</source>
+        <translation>Bereich des Bildes</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Frame the picture on this region</source>
+        <translation>Bild auf diesen &amp;Bereich ausrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Erkennen</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Effect Slide Show Preview</source>
+        <translation>Vorschau der Effekt-Diaschau</translation>
+    </message>
+    <message>
+        <source>Save as Video</source>
+        <translation>Als Video speichern</translation>
+    </message>
+    <message>
+        <source>Format of the video file</source>
+        <translation>Format der Videodatei</translation>
+    </message>
+    <message>
+        <source>&amp;AVI: DV video with PCM sound, for editing</source>
+        <translation>&amp;AVI: DV-Video mit PCM-Ton, zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;MPEG-1: small files for any player</source>
+        <translation>&amp;MPEG-1: kleine Dateien für jeden Player</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk for the video.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz für das Video frei.</translation>
+    </message>
+    <message>
+        <source>The picture could not be examined.</source>
+        <translation>Das Bild konnte nicht untersucht werden.</translation>
+    </message>
+    <message>
+        <source>Writing the video...</source>
+        <translation>Das Video wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Music chosen for the effect</source>
+        <translation>Zum Effekt passende Musik</translation>
+    </message>
+    <message>
+        <source>Looking at the pictures...</source>
+        <translation>Die Bilder werden angesehen...</translation>
+    </message>
+    <message>
+        <source>Step %1: looking at the pictures</source>
+        <translation>Schritt %1: Die Bilder werden angesehen</translation>
+    </message>
+    <message>
+        <source>Each picture fades gently into the next.</source>
+        <translation>Jedes Bild geht sanft in das nächste über.</translation>
+    </message>
+    <message>
+        <source>Each picture slides in from the right and pushes the one before out.</source>
+        <translation>Jedes Bild gleitet von rechts herein und schiebt das vorige hinaus.</translation>
+    </message>
+    <message>
+        <source>A bright edge sweeps across from the left and uncovers the next picture.</source>
+        <translation>Eine helle Kante wischt von links herüber und deckt das nächste Bild auf.</translation>
+    </message>
+    <message>
+        <source>The camera glides over each picture and closes in on its region, or on its middle.</source>
+        <translation>Die Kamera gleitet über jedes Bild und fährt an seinen Bereich oder seine Mitte heran.</translation>
+    </message>
+    <message>
+        <source>The pictures fall onto a table as prints, one on top of another.</source>
+        <translation>Die Bilder fallen als Abzüge auf einen Tisch, eines auf das andere.</translation>
+    </message>
+    <message>
+        <source>Cross-fade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>Wischen</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>Schwenk und Zoom</translation>
+    </message>
+    <message>
+        <source>Stacked prints</source>
+        <translation>Gestapelte Abzüge</translation>
+    </message>
+    <message>
+        <source>Choose a WAVE file (.wav).</source>
+        <translation>Wählen Sie eine WAVE-Datei (.wav).</translation>
+    </message>
+    <message>
+        <source>The effect slide show could not be made.</source>
+        <translation>Die Effekt-Diaschau konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>This sound file cannot be played.</source>
+        <translation>Diese Tondatei kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>The music needs a show of at least %1 seconds (at most %2). Make the show %3 seconds long?</source>
+        <translation>Die Musik braucht eine Diaschau von mindestens %1 Sekunden (höchstens %2). Soll die Diaschau %3 Sekunden lang werden?</translation>
+    </message>
+    <message>
+        <source>Not all pictures fit into a show of this length: the last ones are left out.</source>
+        <translation>Nicht alle Bilder passen in eine Diaschau dieser Länge: Die letzten werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The video could not be written. A file of that name was left as it was.</source>
+        <translation>Das Video konnte nicht geschrieben werden. Eine Datei dieses Namens blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>Geben Sie eine Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>Self-running slide shows (*.run)</source>
+        <translation>Selbstlaufende Diaschauen (*.run)</translation>
+    </message>
+    <message>
+        <source>The screen saver was made, but it was not installed: the desktop takes no outside screen savers. It is kept in %1.</source>
+        <translation>Der Bildschirmschoner wurde erstellt, aber nicht eingerichtet: Der Desktop nimmt keine fremden Bildschirmschoner an. Er liegt in %1.</translation>
+    </message>
+    <message>
+        <source>An effect slide show takes at most %2 pictures: of %1 or more, only the first %2 are shown.</source>
+        <translation>Eine Effekt-Diaschau nimmt höchstens %2 Bilder: Von %1 oder mehr werden nur die ersten %2 gezeigt.</translation>
+    </message>
+    <message>
+        <source>No face was found in this picture, so it has no region.</source>
+        <translation>In diesem Bild wurde kein Gesicht gefunden, daher hat es keinen Bereich.</translation>
+    </message>
+    <message>
+        <source>AVI videos (*.avi)</source>
+        <translation>AVI-Videos (*.avi)</translation>
+    </message>
+    <message>
+        <source>MPEG videos (*.mpg)</source>
+        <translation>MPEG-Videos (*.mpg)</translation>
+    </message>
 </context>
 </TS>

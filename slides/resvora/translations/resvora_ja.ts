@@ -327,5 +327,401 @@
         <source>&amp;Effect Slide Show</source>
         <translation>効果付きスライドショー(&amp;E)</translation>
     </message>
+    <message>
+        <source>Memory Cards</source>
+        <translation>メモリーカード</translation>
+    </message>
+    <message>
+        <source>Several memory cards are inserted. Choose one:</source>
+        <translation>複数のメモリーカードが挿入されています。1枚を選んでください:</translation>
+    </message>
+    <message>
+        <source>Write the Slide Show</source>
+        <translation>スライドショーの書き出し</translation>
+    </message>
+    <message>
+        <source>Write the slide show as</source>
+        <translation>スライドショーの書き出し先</translation>
+    </message>
+    <message>
+        <source>A slide show on a &amp;memory card, with copies of the pictures</source>
+        <translation>写真のコピーを含むメモリーカードのスライドショー(&amp;M)</translation>
+    </message>
+    <message>
+        <source>An &amp;auto-play file for the pictures on a memory card</source>
+        <translation>メモリーカード上の写真の自動再生ファイル(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A &amp;self-running slide show program</source>
+        <translation>単独で再生できるスライドショープログラム(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s s&amp;creen saver</source>
+        <translation>デスクトップのスクリーンセーバー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>S&amp;tart after</source>
+        <translation>開始までの時間(&amp;T)</translation>
+    </message>
+    <message>
+        <source>minutes without use</source>
+        <translation>分間操作がないとき</translation>
+    </message>
+    <message>
+        <source>&amp;Write the Slide Show...</source>
+        <translation>スライドショーの書き出し(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Memory Card&apos;s Slide Show...</source>
+        <translation>メモリーカードのスライドショーを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>ディスクの空き容量が足りません。</translation>
+    </message>
+    <message>
+        <source>The slide show has more than %1 slides. Only the first %2 can be put into the file. Do you want to go on?</source>
+        <translation>スライドが%1枚を超えています。ファイルに入れられるのは最初の%2枚だけです。続けますか?</translation>
+    </message>
+    <message>
+        <source>The file has reached its largest size after %1 pictures. Do you want to keep it as it is?</source>
+        <translation>%1枚の写真でファイルが最大サイズに達しました。このまま保存しますか?</translation>
+    </message>
+    <message>
+        <source>Memory Card</source>
+        <translation>メモリーカード</translation>
+    </message>
+    <message>
+        <source>The memory card is write-protected, or it may not be written to.</source>
+        <translation>メモリーカードが書き込み禁止になっているか、書き込みが許可されていません。</translation>
+    </message>
+    <message>
+        <source>The memory card is full.</source>
+        <translation>メモリーカードがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>An auto-play file lists at most 999 slides. Only the first 999 slides will be played. Do you want to go on?</source>
+        <translation>自動再生ファイルには最大999枚のスライドしか入りません。最初の999枚だけが再生されます。続けますか?</translation>
+    </message>
+    <message>
+        <source>There is not enough space to keep the card&apos;s earlier slide show aside. Nothing was written.</source>
+        <translation>カードの以前のスライドショーを退避する空き容量がありません。何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the memory card.</source>
+        <translation>写真をメモリーカードに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source> is not a name that a camera gives its pictures or folders.</source>
+        <translation> はカメラが写真やフォルダーに付ける名前ではありません。</translation>
+    </message>
+    <message>
+        <source>The pictures are not all on one memory card.</source>
+        <translation>写真がすべて同じメモリーカードにあるわけではありません。</translation>
+    </message>
+    <message>
+        <source> is not a camera&apos;s picture folder.</source>
+        <translation> はカメラの写真フォルダーではありません。</translation>
+    </message>
+    <message>
+        <source> is too long, or holds characters that a camera cannot read.</source>
+        <translation> は長すぎるか、カメラが読めない文字を含んでいます。</translation>
+    </message>
+    <message>
+        <source> is not a JPEG picture.</source>
+        <translation> はJPEG画像ではありません。</translation>
+    </message>
+    <message>
+        <source> cannot be written to a memory card.</source>
+        <translation> はメモリーカードに書き込めません。</translation>
+    </message>
+    <message>
+        <source> does not exist. It was left out.</source>
+        <translation> は存在しません。省きました。</translation>
+    </message>
+    <message>
+        <source> has a name of more than 8 characters.</source>
+        <translation> の名前が8文字を超えています。</translation>
+    </message>
+    <message>
+        <source>No memory card was found. Insert a card and try again.</source>
+        <translation>メモリーカードが見つかりません。カードを挿入してからやり直してください。</translation>
+    </message>
+    <message>
+        <source>There is no slide to write.</source>
+        <translation>書き出すスライドがありません。</translation>
+    </message>
+    <message>
+        <source>Slide Show of the Memory Card</source>
+        <translation>メモリーカードのスライドショー</translation>
+    </message>
+    <message>
+        <source> could not be written to the memory card. Nothing was written.</source>
+        <translation> をメモリーカードに書き込めませんでした。何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The slides of the memory card will take the place of the present slides. Do you want to go on?</source>
+        <translation>メモリーカードのスライドが今のスライドと置き換わります。続けますか?</translation>
+    </message>
+    <message>
+        <source>The memory card already holds a slide show. Do you want to replace it?</source>
+        <translation>メモリーカードにはすでにスライドショーがあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source> has the same picture number as another picture of its folder.</source>
+        <translation> は同じフォルダーの別の写真と同じ画像番号です。</translation>
+    </message>
+    <message>
+        <source>The background sound is not played from the memory card.</source>
+        <translation>メモリーカードからはBGMは再生されません。</translation>
+    </message>
+    <message>
+        <source>The memory card holds no slide show in AUTPLAY0.MRK.</source>
+        <translation>メモリーカードのAUTPLAY0.MRKにスライドショーがありません。</translation>
+    </message>
+    <message>
+        <source>The memory card holds no slide show in AUTPLAY1.MRK.</source>
+        <translation>メモリーカードのAUTPLAY1.MRKにスライドショーがありません。</translation>
+    </message>
+    <message>
+        <source>The card&apos;s earlier slide show could not be kept aside. Nothing was written.</source>
+        <translation>カードの以前のスライドショーを退避できませんでした。何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The card&apos;s earlier pictures could not all be put back. They are kept in %1.</source>
+        <translation>カードの以前の写真をすべて戻すことはできませんでした。%1 に保管しています。</translation>
+    </message>
+    <message>
+        <source>Writing the auto-play file...</source>
+        <translation>自動再生ファイルを書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Writing the pictures to the memory card...</source>
+        <translation>写真をメモリーカードに書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Making the slide show file...</source>
+        <translation>スライドショーファイルを作成しています...</translation>
+    </message>
+    <message>
+        <source>Choose a Memory Card</source>
+        <translation>メモリーカードの選択</translation>
+    </message>
+    <message>
+        <source>Write the slide show to this memory card:</source>
+        <translation>このメモリーカードにスライドショーを書き込みます:</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>%1から%2までの数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Self-running slide shows (*.run)</source>
+        <translation>単独再生スライドショー (*.run)</translation>
+    </message>
+    <message>
+        <source>The screen saver was made, but it was not installed: the desktop takes no outside screen savers. It is kept in %1.</source>
+        <translation>スクリーンセーバーを作成しましたが、デスクトップが外部のスクリーンセーバーを受け付けないため、インストールしていません。%1 に保存しています。</translation>
+    </message>
+    <message>
+        <source>Effect Slide Show</source>
+        <translation>エフェクト スライドショー</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>&amp;Frame each picture on its region</source>
+        <translation>各写真を注目範囲で写す(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show each picture &amp;whole</source>
+        <translation>各写真を全体で写す(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Length of the show</source>
+        <translation>スライドショーの長さ</translation>
+    </message>
+    <message>
+        <source>To &amp;suit the pictures and the music</source>
+        <translation>写真と音楽に合わせる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Exactly</source>
+        <translation>指定する(&amp;E)</translation>
+    </message>
+    <message>
+        <source>seconds (5 to 999)</source>
+        <translation>秒 (5～999)</translation>
+    </message>
+    <message>
+        <source>Region of the Picture</source>
+        <translation>写真の注目範囲</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>&amp;Frame the picture on this region</source>
+        <translation>この範囲で写す(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>検出(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <translation>&lt; 前へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>次へ(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>Effect Slide Show Preview</source>
+        <translation>エフェクト スライドショーのプレビュー</translation>
+    </message>
+    <message>
+        <source>Save as Video</source>
+        <translation>ビデオとして保存</translation>
+    </message>
+    <message>
+        <source>Format of the video file</source>
+        <translation>ビデオ ファイルの形式</translation>
+    </message>
+    <message>
+        <source>&amp;AVI: DV video with PCM sound, for editing</source>
+        <translation>&amp;AVI: DV ビデオと PCM 音声 (編集向け)</translation>
+    </message>
+    <message>
+        <source>&amp;MPEG-1: small files for any player</source>
+        <translation>&amp;MPEG-1: どのプレーヤーでも再生できる小さなファイル</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk for the video.</source>
+        <translation>ディスクにビデオを保存する空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The picture could not be examined.</source>
+        <translation>写真を調べられませんでした。</translation>
+    </message>
+    <message>
+        <source>Writing the video...</source>
+        <translation>ビデオを書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Music chosen for the effect</source>
+        <translation>エフェクトに合わせた音楽</translation>
+    </message>
+    <message>
+        <source>Looking at the pictures...</source>
+        <translation>写真を調べています...</translation>
+    </message>
+    <message>
+        <source>Step %1: looking at the pictures</source>
+        <translation>手順 %1: 写真を調べています</translation>
+    </message>
+    <message>
+        <source>Each picture fades gently into the next.</source>
+        <translation>写真が次の写真へゆっくり溶け込みます。</translation>
+    </message>
+    <message>
+        <source>Each picture slides in from the right and pushes the one before out.</source>
+        <translation>写真が右から滑り込み、前の写真を押し出します。</translation>
+    </message>
+    <message>
+        <source>A bright edge sweeps across from the left and uncovers the next picture.</source>
+        <translation>明るい縁が左から横切り、次の写真を現します。</translation>
+    </message>
+    <message>
+        <source>The camera glides over each picture and closes in on its region, or on its middle.</source>
+        <translation>カメラが写真の上を動き、注目範囲か中央に近づきます。</translation>
+    </message>
+    <message>
+        <source>The pictures fall onto a table as prints, one on top of another.</source>
+        <translation>写真がプリントとしてテーブルに次々と重なります。</translation>
+    </message>
+    <message>
+        <source>Cross-fade</source>
+        <translation>クロスフェード</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>スライド</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>ワイプ</translation>
+    </message>
+    <message>
+        <source>Pan and zoom</source>
+        <translation>パンとズーム</translation>
+    </message>
+    <message>
+        <source>Stacked prints</source>
+        <translation>重なるプリント</translation>
+    </message>
+    <message>
+        <source>Choose a WAVE file (.wav).</source>
+        <translation>WAVE ファイル (.wav) を選んでください。</translation>
+    </message>
+    <message>
+        <source>The effect slide show could not be made.</source>
+        <translation>エフェクト スライドショーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>This sound file cannot be played.</source>
+        <translation>このサウンド ファイルは再生できません。</translation>
+    </message>
+    <message>
+        <source>The music needs a show of at least %1 seconds (at most %2). Make the show %3 seconds long?</source>
+        <translation>この音楽には %1 秒以上 (最大 %2 秒) の長さが必要です。長さを %3 秒にしますか?</translation>
+    </message>
+    <message>
+        <source>Not all pictures fit into a show of this length: the last ones are left out.</source>
+        <translation>この長さにはすべての写真が入りません。最後の写真は省かれます。</translation>
+    </message>
+    <message>
+        <source>The video could not be written. A file of that name was left as it was.</source>
+        <translation>ビデオを書き込めませんでした。同じ名前のファイルはそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2.</source>
+        <translation>%1 から %2 までの数を入力してください。</translation>
+    </message>
+    <message>
+        <source>An effect slide show takes at most %2 pictures: of %1 or more, only the first %2 are shown.</source>
+        <translation>エフェクト スライドショーに使える写真は %2 枚までです。%1 枚以上のときは最初の %2 枚だけが使われます。</translation>
+    </message>
+    <message>
+        <source>No face was found in this picture, so it has no region.</source>
+        <translation>この写真には顔が見つからなかったため、注目範囲はありません。</translation>
+    </message>
+    <message>
+        <source>AVI videos (*.avi)</source>
+        <translation>AVI ビデオ (*.avi)</translation>
+    </message>
+    <message>
+        <source>MPEG videos (*.mpg)</source>
+        <translation>MPEG ビデオ (*.mpg)</translation>
+    </message>
 </context>
 </TS>

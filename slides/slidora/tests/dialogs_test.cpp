@@ -1,5 +1,6 @@
 // Every dialog of the slide show in the four languages: no text cut off, and a picture of each to look at.
 
+#include "dialogs/card_dialogs.h"
 #include "dialogs/list_choice_dialog.h"
 #include "dialogs/progress_dialogs.h"
 #include "dialogs/show_settings_dialog.h"
@@ -43,6 +44,10 @@ TEST(Dialogs, EveryDialogFitsItsTextsInEveryLanguage)
         dialogs.emplace_back(std::make_unique<ShowSettingsDialog>(ShowSettings(), nullptr), "settings");
         dialogs.emplace_back(std::make_unique<SecondsDialog>(5, nullptr), "seconds");
         dialogs.emplace_back(std::make_unique<AboutDialog>(nullptr), "about");
+        dialogs.emplace_back(std::make_unique<SaveOptionsDialog>(3, 7, SaveOptionsDialog::kAll, nullptr),
+                             "save-options");
+        dialogs.emplace_back(std::make_unique<CardChoiceDialog>(QStringList({"/media/card", "/media/second"}), nullptr),
+                             "card-choice");
         for (auto& [dialog, name] : dialogs) {
             SCOPED_TRACE((name + "-" + code).toStdString());
             ASSERT_TRUE(static_cast<ResourceDialog*>(dialog.get())->isLaidOut());

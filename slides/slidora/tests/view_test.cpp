@@ -113,7 +113,13 @@ TEST_F(ViewTest, CancelEndsTheStartAndAListWithNothingToShowToo)
     StandInBrowser browser({support::WriteFile("notes.txt", "text"), support::WriteFile("clip.dv", "dv")});
     auto frame = Start(browser);
     support::DialogScript script;
-    script.then(PressOk).answer();
+    // The list is checked only when it came while the user chose.
+    script
+        .then([&](QWidget& dialog) {
+            EXPECT_TRUE(support::WaitFor([&] { return !m_session->files.empty(); })) << "the list did not come";
+            PressOk(dialog);
+        })
+        .answer();
     frame->view().startConversation();
     EXPECT_EQ(exitCode, kCancelledExitCode);
     ASSERT_EQ(script.messages().size(), 1);

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Zeigen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -42,6 +42,32 @@
     <message>
         <source>Effect</source>
         <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 gibt es schon. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>slidora::EffectPreviewDialog</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>slidora::WaveAudition</name>
+    <message>
+        <source>There is no sound device to play the music on.</source>
+        <translation>Es gibt kein Tongerät, auf dem die Musik abgespielt werden kann.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Lire</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -42,6 +42,32 @@
     <message>
         <source>Effect</source>
         <translation>Effet</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>slidora::EffectPreviewDialog</name>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>slidora::WaveAudition</name>
+    <message>
+        <source>There is no sound device to play the music on.</source>
+        <translation>Il n&apos;y a aucun périphérique audio pour jouer la musique.</translation>
     </message>
 </context>
 </TS>

@@ -43,5 +43,31 @@
         <source>Effect</source>
         <translation>効果付き</translation>
     </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 は既にあります。置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>slidora::EffectPreviewDialog</name>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>slidora::WaveAudition</name>
+    <message>
+        <source>There is no sound device to play the music on.</source>
+        <translation>音楽を再生するサウンド デバイスがありません。</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include <webalbum/main_dialog.h>
 
 #include <webalbum/album_profile.h>
+#include <webalbum/design_dialog.h>
+#include <webalbum/image_info_dialog.h>
 #include <webalbum/notices.h>
 #include <webalbum/output_progress.h>
 #include <webalbum/output_target.h>
@@ -166,6 +168,7 @@ void CPagornaDlg::buildControls()
     m_swatch = new CColourSwatch;
     m_swatch->setToolTip(tr("Background Colour Setting"));
     m_restoreColour = new CArtPushButton(QStringLiteral(":/Pagorna/restore-colours.svg"), tr("Rest std clrs"));
+    m_detailedSettings = new CArtPushButton(QStringLiteral(":/Pagorna/detailed-settings.svg"), tr("Detailed settings"));
     m_imagePath = new QLineEdit;
     m_imagePath->setMaxLength(4096);
     m_browse = new CArtPushButton(exportlook::art::kBrowse, tr("Browse"));
@@ -187,6 +190,7 @@ void CPagornaDlg::buildControls()
     designLayout->addWidget(m_imageOption, 4, 0);
     designLayout->addWidget(m_imagePath, 5, 0, 1, 2);
     designLayout->addWidget(m_browse, 5, 2);
+    designLayout->addWidget(m_detailedSettings, 6, 0, 1, 3);
     auto* input = new GroupFrame(tr("Input"));
     auto* inputLayout = new QVBoxLayout(input);
     inputLayout->addWidget(new QLabel(tr("Title")));
@@ -240,6 +244,8 @@ void CPagornaDlg::buildControls()
     file->addSeparator();
     file->addAction(tr("&Close"), this, &CPagornaDlg::reject);
     QMenu* tool = menus->addMenu(tr("&Tool"));
+    m_imageInfoAction = tool->addAction(tr("Change &image information..."), this, &CPagornaDlg::ChangeImageInfo);
+    m_detailedAction = tool->addAction(tr("&Advanced settings..."), this, &CPagornaDlg::DetailedSettings);
     m_previewAction = tool->addMenu(tr("&Output"))->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
     QMenu* help = menus->addMenu(tr("&Help"));
     help->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
@@ -318,6 +324,7 @@ void CPagornaDlg::buildControls()
         m_subTitleTimer.start();
     });
     connect(m_previewButton, &QPushButton::clicked, this, &CPagornaDlg::PreviewInBrowser);
+    connect(m_detailedSettings, &QPushButton::clicked, this, &CPagornaDlg::DetailedSettings);
     connect(m_fileOutputButton, &QPushButton::clicked, this, &CPagornaDlg::FileOutput);
     connect(m_cancel, &QPushButton::clicked, this, &CPagornaDlg::cancelIntake);
 }
@@ -504,10 +511,11 @@ void CPagornaDlg::browseBackground()
 void CPagornaDlg::enableCommands(bool enable)
 {
     m_commandsEnabled = enable;
-    for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction})
+    for (QAction* action :
+         {m_readImageAction, m_fileOutputAction, m_previewAction, m_imageInfoAction, m_detailedAction})
         action->setEnabled(enable);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_templateBox, m_colourOption, m_imageOption, m_title,
-                                                           m_previewButton, m_fileOutputButton})
+                                                           m_previewButton, m_fileOutputButton, m_detailedSettings})
         widget->setEnabled(enable);
     if (enable)
         applyBackground();
@@ -725,14 +733,7 @@ void CPagornaDlg::intakeFinished(IntakeResult result, bool fromList)
         return;
     }
     m_album.pictures = std::move(result.pictures);
-    BuildPageKinds(m_album);
-    // The kinds' switches as the user left them; a kind without a name stays off.
-    for (int k = 0; k < kGroupSlots; ++k) {
-        PageGroup& group = m_album.groups[size_t(k)];
-        group.bEnabled = !group.astrItems.isEmpty() && group.strName != QStringLiteral(" ") &&
-                         CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
-                                         QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
-    }
+    rebuildPageKinds();
     if (m_album.pictureCount() == 0 && fromList) {
         warn(tr("Could not read the image file. The file attempted to be read \n may not be used for 'Home Page "
                 "Creation' or may be damaged."));
@@ -752,6 +753,64 @@ void CPagornaDlg::intakeFinished(IntakeResult result, bool fromList)
     enableCommands(true);
     refreshPreview();
     emit intakeEnded();
+}
+
+void CPagornaDlg::rebuildPageKinds()
+{
+    BuildPageKinds(m_album);
+    // The kinds' switches as the user left them; a kind without a name stays off.
+    for (int k = 0; k < kGroupSlots; ++k) {
+        PageGroup& group = m_album.groups[size_t(k)];
+        group.bEnabled = !group.astrItems.isEmpty() && group.strName != QStringLiteral(" ") &&
+                         CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
+                                         QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
+    }
+}
+
+void CPagornaDlg::ChangeImageInfo()
+{
+    if (m_album.pictureCount() == 0) {
+        warn(tr("There are no editable files."));
+        return;
+    }
+    CImageInfoDlg dialog(m_album, previewFiles(), this);
+    dialog.SetData(0);
+    dialog.exec();
+    rebuildPageKinds();
+    const int changes = dialog.GetFlags();
+    if (changes & CImageInfoDlg::kChanged) {
+        refreshPreview();
+    } else if (changes & CImageInfoDlg::kReadAgain) {
+        m_workOutputReady = false;
+        showPreview();
+    }
+}
+
+void CPagornaDlg::DetailedSettings()
+{
+    CAdvancedSettingsDlg dialog(m_album, m_previewFolder, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    AlbumSettings& s = m_album.settings;
+    int changes = dialog.changes();
+    if (dialog.mapSelection() != s.nMapSelect || dialog.dateSelection() != s.nDateSelect)
+        changes |= CAdvancedSettingsDlg::kPages;
+    s.nMapSelect = dialog.mapSelection();
+    s.nDateSelect = dialog.dateSelection();
+    BuildPageKinds(m_album);
+    // The site of the last Preview no longer matches.
+    m_workOutputReady = false;
+    QDir(s.strOutputWorkDir).removeRecursively();
+    if ((changes & CAdvancedSettingsDlg::kPages) || s.nTemplateKind != kGroupTemplate) {
+        refreshPreview();
+    } else if (changes != 0) {
+        CPreviewPageGenerator writer(m_album);
+        if (changes & CAdvancedSettingsDlg::kKindOff)
+            writer.WritePreviewMenu(m_previewFolder);
+        if (changes & CAdvancedSettingsDlg::kTitle)
+            writer.WritePreviewTitle(m_previewFolder);
+        showPreview();
+    }
 }
 
 void CPagornaDlg::cancelIntake()

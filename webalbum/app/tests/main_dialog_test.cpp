@@ -14,6 +14,7 @@
 #include <tablink/tablink.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
@@ -149,6 +150,24 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
             [&] { return Page(dialog.previewFolder() + "picture/title.html").contains("Island days"); }));
         EXPECT_TRUE(support::WaitFor([&] { return shown.size() > shownBeforeTitle; }));
         EXPECT_EQ(QFileInfo(dialog.previewFolder() + "picture/main0-1.html").lastModified(), mainWritten);
+
+        // The design dialog: a plain title and no keyword pages reach the preview.
+        EXPECT_TRUE(Page(dialog.previewFolder() + "picture/title.html").contains("<b>Island days</b>"));
+        EXPECT_TRUE(Page(dialog.previewFolder() + "picture/menu.html").contains("main2-0.html"));
+        script.then([](QWidget& design) {
+            for (QCheckBox* box : design.findChildren<QCheckBox*>())
+                if (box->text() == "Bold" || box->text() == "Keyword")
+                    box->setChecked(false);
+            static_cast<QDialog&>(design).accept();
+        });
+        dialog.DetailedSettings();
+        ASSERT_TRUE(support::WaitFor([&] {
+            return !Page(dialog.previewFolder() + "picture/title.html").contains("<b>Island days</b>") &&
+                   !Page(dialog.previewFolder() + "picture/menu.html").contains("main2-0.html");
+        }));
+        EXPECT_TRUE(Page(dialog.previewFolder() + "picture/title.html").contains("Island days"));
+        EXPECT_FALSE(dialog.album().groups[kGroupKeyword].bEnabled);
+        QTest::qWait(500);
 
         // Preview in the web browser, then File Output into a folder with a file of its own.
         QSignalSpy ended(&dialog, &CPagornaDlg::outputEnded);

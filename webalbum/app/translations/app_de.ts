@@ -2,6 +2,246 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>pagorna::CAdvancedSettingsDlg</name>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Slant</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Reduce size</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>CGI Settings</source>
+        <translation>CGI-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Access Counter (Indication of number of accesses to the Home Page)</source>
+        <translation>Zugriffszähler (zeigt die Zugriffe auf die Homepage)</translation>
+    </message>
+    <message>
+        <source>Obtain number of accesses for each image</source>
+        <translation>Zugriffe auf jedes Bild zählen</translation>
+    </message>
+    <message>
+        <source>Get comments to each image</source>
+        <translation>Kommentare zu jedem Bild annehmen</translation>
+    </message>
+    <message>
+        <source>Link the image directly</source>
+        <translation>Direkt auf das Bild verweisen</translation>
+    </message>
+    <message>
+        <source>Advanced Settings for Home Page</source>
+        <translation>Erweiterte Einstellungen der Homepage</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Sub-title</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Bildname</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>Bildkommentar</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>Nach Tag</translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <translation>Nach Monat</translation>
+    </message>
+    <message>
+        <source>By year</source>
+        <translation>Nach Jahr</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Map display</source>
+        <translation>Kartenansicht</translation>
+    </message>
+    <message>
+        <source>Only prefecture</source>
+        <translation>Nur Präfektur</translation>
+    </message>
+    <message>
+        <source>To city</source>
+        <translation>Bis zur Stadt</translation>
+    </message>
+    <message>
+        <source>Full address</source>
+        <translation>Ganze Adresse</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1600x1200 pixels.</source>
+        <translation>Bildgröße auf 1600x1200 Pixel anpassen.</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1280x1024 pixels.</source>
+        <translation>Bildgröße auf 1280x1024 Pixel anpassen.</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1024x768 pixels.</source>
+        <translation>Bildgröße auf 1024x768 Pixel anpassen.</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 800x600 pixels.</source>
+        <translation>Bildgröße auf 800x600 Pixel anpassen.</translation>
+    </message>
+    <message>
+        <source>Original image size</source>
+        <translation>Ursprüngliche Bildgröße</translation>
+    </message>
+    <message>
+        <source>Size for HighMAT (image size 2560x1920 pixels)</source>
+        <translation>Größe für HighMAT (Bildgröße 2560x1920 Pixel)</translation>
+    </message>
+    <message>
+        <source>Compression Ratio :</source>
+        <translation>Kompression :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>(100%: Low compression = High quality - 1%: High compression = Low quality)</source>
+        <translation>(100 %: geringe Kompression = hohe Qualität - 1 %: starke Kompression = geringe Qualität)</translation>
+    </message>
+    <message>
+        <source>Perl command path :</source>
+        <translation>Pfad des Perl-Befehls :</translation>
+    </message>
+    <message>
+        <source>Caution: the scripts run on the web server. Ask its administrator whether scripts may run there and where Perl is.</source>
+        <translation>Achtung: Die Skripte laufen auf dem Webserver. Fragen Sie dessen Verwalter, ob dort Skripte laufen dürfen und wo Perl liegt.</translation>
+    </message>
+    <message>
+        <source>No sort keywords have been selected. Select at least one.</source>
+        <translation>Es ist kein Ordnungsbegriff gewählt. Wählen Sie mindestens einen.</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CImageInfoDlg</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Change image information</source>
+        <translation>Bildinformationen ändern</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Move the image earlier</source>
+        <translation>Bild nach vorn verschieben</translation>
+    </message>
+    <message>
+        <source>Move the image later</source>
+        <translation>Bild nach hinten verschieben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Dateiname :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Kommentar :</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used for this character string:  
+                   &lt;  &gt;</source>
+        <translation>Die folgenden Zeichen können in diesem Text nicht verwendet werden:  
+                   &lt;  &gt;</translation>
+    </message>
+    <message>
+        <source>The comment could not be stored in the media database. 
+It is kept for the home page only.</source>
+        <translation>Der Kommentar konnte nicht in der Mediendatenbank gespeichert werden. 
+Er gilt nur für die Homepage.</translation>
+    </message>
+    <message>
+        <source>The information being edited has not been saved. Do you wish to save it?</source>
+        <translation>Die bearbeiteten Informationen wurden nicht gespeichert. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the image information currently displayed?</source>
+        <translation>Möchten Sie die angezeigten Bildinformationen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Information being edited has not been saved. 
+Are you sure you want to close this application?</source>
+        <translation>Die bearbeiteten Informationen wurden nicht gespeichert. 
+Möchten Sie wirklich schließen?</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CPageGenerator</name>
     <message>
         <source>Photo Album</source>
@@ -291,6 +531,22 @@ und starten Sie das Programm erneut. Die Homepage-Erstellung unterstützt Dateie
     <message>
         <source>Pagorna, version %1</source>
         <translation>Pagorna, Version %1</translation>
+    </message>
+    <message>
+        <source>Change &amp;image information...</source>
+        <translation>&amp;Bildinformationen ändern...</translation>
+    </message>
+    <message>
+        <source>There are no editable files.</source>
+        <translation>Es gibt keine Dateien zum Bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Detailed settings</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced settings...</source>
+        <translation>&amp;Erweiterte Einstellungen...</translation>
     </message>
 </context>
 </TS>

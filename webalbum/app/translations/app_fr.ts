@@ -2,6 +2,246 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>pagorna::CAdvancedSettingsDlg</name>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Slant</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Reduce size</source>
+        <translation>Réduire la taille</translation>
+    </message>
+    <message>
+        <source>CGI Settings</source>
+        <translation>Paramètres CGI</translation>
+    </message>
+    <message>
+        <source>Access Counter (Indication of number of accesses to the Home Page)</source>
+        <translation>Compteur d&apos;accès (nombre de visites de la page d&apos;accueil)</translation>
+    </message>
+    <message>
+        <source>Obtain number of accesses for each image</source>
+        <translation>Compter les visites de chaque image</translation>
+    </message>
+    <message>
+        <source>Get comments to each image</source>
+        <translation>Recevoir des commentaires sur chaque image</translation>
+    </message>
+    <message>
+        <source>Link the image directly</source>
+        <translation>Lier directement l&apos;image</translation>
+    </message>
+    <message>
+        <source>Advanced Settings for Home Page</source>
+        <translation>Paramètres avancés de la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Sub-title</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nom de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>Commentaire de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <translation>Par mois</translation>
+    </message>
+    <message>
+        <source>By year</source>
+        <translation>Par année</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Map display</source>
+        <translation>Affichage de la carte</translation>
+    </message>
+    <message>
+        <source>Only prefecture</source>
+        <translation>Préfecture seule</translation>
+    </message>
+    <message>
+        <source>To city</source>
+        <translation>Jusqu&apos;à la ville</translation>
+    </message>
+    <message>
+        <source>Full address</source>
+        <translation>Adresse complète</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1600x1200 pixels.</source>
+        <translation>Ajuster la taille de l&apos;image à 1600x1200 pixels.</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1280x1024 pixels.</source>
+        <translation>Ajuster la taille de l&apos;image à 1280x1024 pixels.</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1024x768 pixels.</source>
+        <translation>Ajuster la taille de l&apos;image à 1024x768 pixels.</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 800x600 pixels.</source>
+        <translation>Ajuster la taille de l&apos;image à 800x600 pixels.</translation>
+    </message>
+    <message>
+        <source>Original image size</source>
+        <translation>Taille d&apos;origine de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Size for HighMAT (image size 2560x1920 pixels)</source>
+        <translation>Taille pour HighMAT (image de 2560x1920 pixels)</translation>
+    </message>
+    <message>
+        <source>Compression Ratio :</source>
+        <translation>Taux de compression :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>(100%: Low compression = High quality - 1%: High compression = Low quality)</source>
+        <translation>(100 % : faible compression = haute qualité - 1 % : forte compression = faible qualité)</translation>
+    </message>
+    <message>
+        <source>Perl command path :</source>
+        <translation>Chemin de la commande Perl :</translation>
+    </message>
+    <message>
+        <source>Caution: the scripts run on the web server. Ask its administrator whether scripts may run there and where Perl is.</source>
+        <translation>Attention : les scripts s&apos;exécutent sur le serveur web. Demandez à son administrateur s&apos;ils y sont permis et où se trouve Perl.</translation>
+    </message>
+    <message>
+        <source>No sort keywords have been selected. Select at least one.</source>
+        <translation>Aucun critère de tri n&apos;est sélectionné. Sélectionnez-en au moins un.</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CImageInfoDlg</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Change image information</source>
+        <translation>Modifier les informations de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Move the image earlier</source>
+        <translation>Avancer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Move the image later</source>
+        <translation>Reculer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used for this character string:  
+                   &lt;  &gt;</source>
+        <translation>Les caractères suivants ne peuvent pas être utilisés dans ce texte :  
+                   &lt;  &gt;</translation>
+    </message>
+    <message>
+        <source>The comment could not be stored in the media database. 
+It is kept for the home page only.</source>
+        <translation>Le commentaire n&apos;a pas pu être enregistré dans la base de données des médias. 
+Il n&apos;est conservé que pour la page d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>The information being edited has not been saved. Do you wish to save it?</source>
+        <translation>Les informations modifiées n&apos;ont pas été enregistrées. Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the image information currently displayed?</source>
+        <translation>Voulez-vous vraiment supprimer les informations de l&apos;image affichée ?</translation>
+    </message>
+    <message>
+        <source>Information being edited has not been saved. 
+Are you sure you want to close this application?</source>
+        <translation>Les informations modifiées n&apos;ont pas été enregistrées. 
+Voulez-vous vraiment fermer ?</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CPageGenerator</name>
     <message>
         <source>Photo Album</source>
@@ -291,6 +531,22 @@ puis relancez le programme. La création de page d&apos;accueil prend en charge 
     <message>
         <source>Pagorna, version %1</source>
         <translation>Pagorna, version %1</translation>
+    </message>
+    <message>
+        <source>Change &amp;image information...</source>
+        <translation>Modifier les informations de l&apos;&amp;image...</translation>
+    </message>
+    <message>
+        <source>There are no editable files.</source>
+        <translation>Aucun fichier ne peut être modifié.</translation>
+    </message>
+    <message>
+        <source>Detailed settings</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced settings...</source>
+        <translation>Paramètres &amp;avancés...</translation>
     </message>
 </context>
 </TS>

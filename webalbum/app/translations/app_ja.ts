@@ -2,6 +2,246 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>pagorna::CAdvancedSettingsDlg</name>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Slant</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>Reduce size</source>
+        <translation>サイズを縮小</translation>
+    </message>
+    <message>
+        <source>CGI Settings</source>
+        <translation>CGI設定</translation>
+    </message>
+    <message>
+        <source>Access Counter (Indication of number of accesses to the Home Page)</source>
+        <translation>アクセスカウンタ (ホームページへのアクセス数を表示)</translation>
+    </message>
+    <message>
+        <source>Obtain number of accesses for each image</source>
+        <translation>画像ごとのアクセス数を取得する</translation>
+    </message>
+    <message>
+        <source>Get comments to each image</source>
+        <translation>画像ごとにコメントを受け付ける</translation>
+    </message>
+    <message>
+        <source>Link the image directly</source>
+        <translation>画像に直接リンクする</translation>
+    </message>
+    <message>
+        <source>Advanced Settings for Home Page</source>
+        <translation>ホームページの詳細設定</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Sub-title</source>
+        <translation>サブタイトル</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>画像名</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>画像コメント</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>分類</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>日ごと</translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <translation>月ごと</translation>
+    </message>
+    <message>
+        <source>By year</source>
+        <translation>年ごと</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Map display</source>
+        <translation>地図表示</translation>
+    </message>
+    <message>
+        <source>Only prefecture</source>
+        <translation>都道府県のみ</translation>
+    </message>
+    <message>
+        <source>To city</source>
+        <translation>市区町村まで</translation>
+    </message>
+    <message>
+        <source>Full address</source>
+        <translation>住所すべて</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1600x1200 pixels.</source>
+        <translation>画像サイズを1600x1200ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1280x1024 pixels.</source>
+        <translation>画像サイズを1280x1024ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 1024x768 pixels.</source>
+        <translation>画像サイズを1024x768ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Adjust image size to 800x600 pixels.</source>
+        <translation>画像サイズを800x600ピクセルに調整する。</translation>
+    </message>
+    <message>
+        <source>Original image size</source>
+        <translation>元の画像サイズ</translation>
+    </message>
+    <message>
+        <source>Size for HighMAT (image size 2560x1920 pixels)</source>
+        <translation>HighMAT用サイズ (画像サイズ2560x1920ピクセル)</translation>
+    </message>
+    <message>
+        <source>Compression Ratio :</source>
+        <translation>圧縮率 :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>(100%: Low compression = High quality - 1%: High compression = Low quality)</source>
+        <translation>(100%: 低圧縮 = 高画質 - 1%: 高圧縮 = 低画質)</translation>
+    </message>
+    <message>
+        <source>Perl command path :</source>
+        <translation>Perlコマンドのパス :</translation>
+    </message>
+    <message>
+        <source>Caution: the scripts run on the web server. Ask its administrator whether scripts may run there and where Perl is.</source>
+        <translation>注意: スクリプトはWebサーバー上で動作します。スクリプトを実行できるか、Perlの場所はどこかを管理者に確認してください。</translation>
+    </message>
+    <message>
+        <source>No sort keywords have been selected. Select at least one.</source>
+        <translation>分類キーワードが選択されていません。少なくとも1つ選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CImageInfoDlg</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Change image information</source>
+        <translation>画像情報の変更</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>前の画像</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>次の画像</translation>
+    </message>
+    <message>
+        <source>Move the image earlier</source>
+        <translation>画像を前へ移動</translation>
+    </message>
+    <message>
+        <source>Move the image later</source>
+        <translation>画像を後ろへ移動</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>ファイル名 :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>名前 :</translation>
+    </message>
+    <message>
+        <source>Comment :</source>
+        <translation>コメント :</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used for this character string:  
+                   &lt;  &gt;</source>
+        <translation>次の文字はこの文字列に使用できません:  
+                   &lt;  &gt;</translation>
+    </message>
+    <message>
+        <source>The comment could not be stored in the media database. 
+It is kept for the home page only.</source>
+        <translation>コメントをメディアデータベースに保存できませんでした。
+コメントはホームページにのみ使用されます。</translation>
+    </message>
+    <message>
+        <source>The information being edited has not been saved. Do you wish to save it?</source>
+        <translation>編集中の情報は保存されていません。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the image information currently displayed?</source>
+        <translation>表示中の画像情報を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Information being edited has not been saved. 
+Are you sure you want to close this application?</source>
+        <translation>編集中の情報は保存されていません。
+閉じてもよろしいですか?</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CPageGenerator</name>
     <message>
         <source>Photo Album</source>
@@ -291,6 +531,22 @@ then re-run the program. The &apos;Home Page Creation&apos; function supports fi
     <message>
         <source>Pagorna, version %1</source>
         <translation>Pagorna バージョン %1</translation>
+    </message>
+    <message>
+        <source>Change &amp;image information...</source>
+        <translation>画像情報の変更(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>There are no editable files.</source>
+        <translation>編集できるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Detailed settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced settings...</source>
+        <translation>詳細設定(&amp;A)...</translation>
     </message>
 </context>
 </TS>

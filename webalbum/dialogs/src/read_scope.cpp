@@ -1,6 +1,8 @@
 #include <webalbum/read_scope.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -23,6 +25,8 @@ CReadScopeDlg::CReadScopeDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
+    // Wide enough for the window manager to show the whole title beside its buttons.
+    setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + 140);
 }
 
 void CReadScopeDlg::EnableChoice(int which, bool on)

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace pagorna {
 
 class CPageGenerator::Run
@@ -42,6 +44,8 @@ public:
     std::optional<std::vector<Pieces>> loadSections(std::initializer_list<const char*> markers);
     /// The main pages of the enabled kinds (at least 1), and the first kind that has any.
     std::pair<int, int> pageCount() const;
+    /// The map page and the calendar pages of a page-group site; false when one of them was not written.
+    bool writeMapAndCalendars(const std::function<bool()>& cancelled);
     /// The number that names a picture's files and page: its position in a site, its own number in the preview.
     int numberOf(int picture) const;
     /// Points the run at its top folder; the preview always has a picture folder.

@@ -1,5 +1,7 @@
 #include <webalbum/page_kinds.h>
 
+#include "map_writer.h"
+
 #include <QCollator>
 #include <QCoreApplication>
 
@@ -129,6 +131,8 @@ void BuildPageKinds(Album& album)
         QStringList& items = album.groups[size_t(k)].astrItems;
         if (k == kGroupDate)
             std::stable_sort(items.begin(), items.end(), DateBefore);
+        else if (k == kGroupPlace)
+            CMapWriter::SortPlaceItems(items);
         else
             std::stable_sort(items.begin(), items.end(), collator);
     }

@@ -1,5 +1,8 @@
 #include "engine_run.h"
 
+#include "calendar_writer.h"
+#include "map_writer.h"
+
 #include <cmlib/paths.h>
 
 #include <QDir>
@@ -183,6 +186,8 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
                 observer->progressPosition(position++);
             }
         }
+        if (count > 0 && !cancelled() && !writeMapAndCalendars(cancelled))
+            result = RunResult::Failed;
     }
 
     if (!cancelled()) {
@@ -332,7 +337,43 @@ RunResult CPageGenerator::Run::generatePreview(const QString& folder)
     }
     if (!picturePages())
         return finish(RunResult::Cancelled);
+    observer = &once;
+    bool stopped = false;
+    writeMapAndCalendars([&] { return stopped = stopped || owner->cancelRequested(); });
+    observer = owner;
+    if (stopped)
+        return finish(RunResult::Cancelled);
     return finish(failed ? RunResult::Failed : RunResult::Complete);
+}
+
+bool CPageGenerator::Run::writeMapAndCalendars(const std::function<bool()>& cancelled)
+{
+    const AlbumSettings& s = album.settings;
+    bool complete = true;
+    // The map leads to the Place pages, which a site has only while their kind is on.
+    const PageGroup& places = album.groups[kGroupPlace];
+    if (s.nMapSelect == 0 && places.bEnabled && !places.astrItems.isEmpty())
+        complete = CMapWriter(*this).WriteMapPage();
+    if (cancelled())
+        return complete;
+    // A page for each month of the Date entries that name a day.
+    CCalendarWriter calendar(*this);
+    QString previous;
+    for (const QString& item : album.groups[kGroupDate].astrItems) {
+        const qsizetype first = item.indexOf(u'/');
+        const qsizetype second = first >= 0 ? item.indexOf(u'/', first + 1) : -1;
+        const QString month = second >= 0 ? item.left(second) : QString();
+        if (month == previous)
+            continue;
+        previous = month;
+        if (month.isEmpty())
+            continue;
+        if (!calendar.WriteMonth(item.left(first).toInt(), item.mid(first + 1, second - first - 1).toInt()))
+            complete = false;
+        if (cancelled())
+            break;
+    }
+    return complete;
 }
 
 bool CPageGenerator::Run::writePreviewSection(const QString& folder, const char* marker, const QString& name)

@@ -29,7 +29,7 @@ TEST(PageKinds, EntriesComeOnceInTheirOrderAndEmptyKindsGoOff)
     Album album = AlbumOf({{"2004/10/1", "|sky|sea|", "Hokkaido//Sapporo//Kita", "|Ken|"},
                            {"2004/9/30", "|Sea|(null)|", "Hokkaido//Otaru//Ironai", " "},
                            {"2003/9/5", "|sea|", " ", "|anna|"},
-                           {"2004/9/30", " ", "Aomori//Hirosaki// ", " "}});
+                           {"2004/9/30", " ", "Aomori Prefecture//Hirosaki// ", " "}});
     for (int i = 0; i < 57; ++i)
         album.pictures.push_back(album.pictures.back());
     album.settings.nDateSelect = 0;
@@ -40,7 +40,8 @@ TEST(PageKinds, EntriesComeOnceInTheirOrderAndEmptyKindsGoOff)
     EXPECT_EQ(album.groups[0].astrItems, (QStringList{"Page.1", "Page.2"}));
     EXPECT_EQ(album.groups[1].astrItems, (QStringList{"2003/9/5", "2004/9/30", "2004/10/1"}));
     EXPECT_EQ(album.groups[2].astrItems, (QStringList{"sea", "Sea", "sky"}));
-    EXPECT_EQ(album.groups[3].astrItems, (QStringList{"AomoriHirosaki", "HokkaidoOtaru", "HokkaidoSapporo"}));
+    EXPECT_EQ(album.groups[3].astrItems,
+              (QStringList{"Aomori PrefectureHirosaki", "HokkaidoOtaru", "HokkaidoSapporo"}));
     EXPECT_EQ(album.groups[4].astrItems, (QStringList{"anna", "Ken"}));
     EXPECT_EQ(album.groups[3].strName, " ");
     EXPECT_EQ(album.groups[4].nSelected, 5);
@@ -52,7 +53,7 @@ TEST(PageKinds, EntriesComeOnceInTheirOrderAndEmptyKindsGoOff)
     album.settings.nMapSelect = 0;
     BuildPageKinds(album);
     EXPECT_EQ(album.groups[1].astrItems, (QStringList{"2003", "2004"}));
-    EXPECT_EQ(album.groups[3].astrItems, (QStringList{"Aomori", "Hokkaido"}));
+    EXPECT_EQ(album.groups[3].astrItems, (QStringList{"Aomori Prefecture", "Hokkaido"}));
     album.settings.nDateSelect = 1;
     BuildPageKinds(album);
     EXPECT_EQ(album.groups[1].astrItems, (QStringList{"2003/9", "2004/9", "2004/10"}));

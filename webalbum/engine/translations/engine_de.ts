@@ -107,6 +107,222 @@ Wählen Sie einen anderen Ordner.</translation>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Hokkaido</source>
+        <translation>Hokkaido</translation>
+    </message>
+    <message>
+        <source>Aomori Prefecture</source>
+        <translation>Präfektur Aomori</translation>
+    </message>
+    <message>
+        <source>Iwate Prefecture</source>
+        <translation>Präfektur Iwate</translation>
+    </message>
+    <message>
+        <source>Akita Prefecture</source>
+        <translation>Präfektur Akita</translation>
+    </message>
+    <message>
+        <source>Miyagi Prefecture</source>
+        <translation>Präfektur Miyagi</translation>
+    </message>
+    <message>
+        <source>Yamagata Prefecture</source>
+        <translation>Präfektur Yamagata</translation>
+    </message>
+    <message>
+        <source>Niigata Prefecture</source>
+        <translation>Präfektur Niigata</translation>
+    </message>
+    <message>
+        <source>Fukushima Prefecture</source>
+        <translation>Präfektur Fukushima</translation>
+    </message>
+    <message>
+        <source>Gunma Prefecture</source>
+        <translation>Präfektur Gunma</translation>
+    </message>
+    <message>
+        <source>Tochigi Prefecture</source>
+        <translation>Präfektur Tochigi</translation>
+    </message>
+    <message>
+        <source>Saitama Prefecture</source>
+        <translation>Präfektur Saitama</translation>
+    </message>
+    <message>
+        <source>Ibaragi Prefecture</source>
+        <translation>Präfektur Ibaragi</translation>
+    </message>
+    <message>
+        <source>Tokyo-to</source>
+        <translation>Tokio</translation>
+    </message>
+    <message>
+        <source>Chiba Prefecture</source>
+        <translation>Präfektur Chiba</translation>
+    </message>
+    <message>
+        <source>Kanagawa Prefecture</source>
+        <translation>Präfektur Kanagawa</translation>
+    </message>
+    <message>
+        <source>Nagano Prefecture</source>
+        <translation>Präfektur Nagano</translation>
+    </message>
+    <message>
+        <source>Yamanashi Prefecture</source>
+        <translation>Präfektur Yamanashi</translation>
+    </message>
+    <message>
+        <source>Shizuoka Prefecture</source>
+        <translation>Präfektur Shizuoka</translation>
+    </message>
+    <message>
+        <source>Toyama Prefecture</source>
+        <translation>Präfektur Toyama</translation>
+    </message>
+    <message>
+        <source>Gifu Prefecture</source>
+        <translation>Präfektur Gifu</translation>
+    </message>
+    <message>
+        <source>Aichi Prefecture</source>
+        <translation>Präfektur Aichi</translation>
+    </message>
+    <message>
+        <source>Ishikawa Prefecture</source>
+        <translation>Präfektur Ishikawa</translation>
+    </message>
+    <message>
+        <source>Fukui Prefecture</source>
+        <translation>Präfektur Fukui</translation>
+    </message>
+    <message>
+        <source>Shiga Prefecture</source>
+        <translation>Präfektur Shiga</translation>
+    </message>
+    <message>
+        <source>Mie Prefecture</source>
+        <translation>Präfektur Mie</translation>
+    </message>
+    <message>
+        <source>Kyoto Prefecture</source>
+        <translation>Präfektur Kyoto</translation>
+    </message>
+    <message>
+        <source>Nara Prefecture</source>
+        <translation>Präfektur Nara</translation>
+    </message>
+    <message>
+        <source>Wakayama Prefecture</source>
+        <translation>Präfektur Wakayama</translation>
+    </message>
+    <message>
+        <source>Hyogo Prefecture</source>
+        <translation>Präfektur Hyogo</translation>
+    </message>
+    <message>
+        <source>Osaka Prefecture</source>
+        <translation>Präfektur Osaka</translation>
+    </message>
+    <message>
+        <source>Tottori Prefecture</source>
+        <translation>Präfektur Tottori</translation>
+    </message>
+    <message>
+        <source>Okayama Prefecture</source>
+        <translation>Präfektur Okayama</translation>
+    </message>
+    <message>
+        <source>Kagawa Prefecture</source>
+        <translation>Präfektur Kagawa</translation>
+    </message>
+    <message>
+        <source>Tokushima Prefecture</source>
+        <translation>Präfektur Tokushima</translation>
+    </message>
+    <message>
+        <source>Ehime Prefecture</source>
+        <translation>Präfektur Ehime</translation>
+    </message>
+    <message>
+        <source>Kochi Prefecture</source>
+        <translation>Präfektur Kochi</translation>
+    </message>
+    <message>
+        <source>Shimane Prefecture</source>
+        <translation>Präfektur Shimane</translation>
+    </message>
+    <message>
+        <source>Hiroshima Prefecture</source>
+        <translation>Präfektur Hiroshima</translation>
+    </message>
+    <message>
+        <source>Yamaguchi Prefecture</source>
+        <translation>Präfektur Yamaguchi</translation>
+    </message>
+    <message>
+        <source>Fukuoka Prefecture</source>
+        <translation>Präfektur Fukuoka</translation>
+    </message>
+    <message>
+        <source>Oita Prefecture</source>
+        <translation>Präfektur Oita</translation>
+    </message>
+    <message>
+        <source>Miyazaki Prefecture</source>
+        <translation>Präfektur Miyazaki</translation>
+    </message>
+    <message>
+        <source>Saga Prefecture</source>
+        <translation>Präfektur Saga</translation>
+    </message>
+    <message>
+        <source>Kumamoto Prefecture</source>
+        <translation>Präfektur Kumamoto</translation>
+    </message>
+    <message>
+        <source>Kagoshima Prefecture</source>
+        <translation>Präfektur Kagoshima</translation>
+    </message>
+    <message>
+        <source>Nagasaki Prefecture</source>
+        <translation>Präfektur Nagasaki</translation>
+    </message>
+    <message>
+        <source>Okinawa Prefecture</source>
+        <translation>Präfektur Okinawa</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

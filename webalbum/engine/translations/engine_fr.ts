@@ -107,6 +107,222 @@ Choisissez un autre dossier.</translation>
         <source>Next</source>
         <translation>Suivante</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Hokkaido</source>
+        <translation>Hokkaido</translation>
+    </message>
+    <message>
+        <source>Aomori Prefecture</source>
+        <translation>Préfecture d&apos;Aomori</translation>
+    </message>
+    <message>
+        <source>Iwate Prefecture</source>
+        <translation>Préfecture d&apos;Iwate</translation>
+    </message>
+    <message>
+        <source>Akita Prefecture</source>
+        <translation>Préfecture d&apos;Akita</translation>
+    </message>
+    <message>
+        <source>Miyagi Prefecture</source>
+        <translation>Préfecture de Miyagi</translation>
+    </message>
+    <message>
+        <source>Yamagata Prefecture</source>
+        <translation>Préfecture de Yamagata</translation>
+    </message>
+    <message>
+        <source>Niigata Prefecture</source>
+        <translation>Préfecture de Niigata</translation>
+    </message>
+    <message>
+        <source>Fukushima Prefecture</source>
+        <translation>Préfecture de Fukushima</translation>
+    </message>
+    <message>
+        <source>Gunma Prefecture</source>
+        <translation>Préfecture de Gunma</translation>
+    </message>
+    <message>
+        <source>Tochigi Prefecture</source>
+        <translation>Préfecture de Tochigi</translation>
+    </message>
+    <message>
+        <source>Saitama Prefecture</source>
+        <translation>Préfecture de Saitama</translation>
+    </message>
+    <message>
+        <source>Ibaragi Prefecture</source>
+        <translation>Préfecture d&apos;Ibaragi</translation>
+    </message>
+    <message>
+        <source>Tokyo-to</source>
+        <translation>Tokyo</translation>
+    </message>
+    <message>
+        <source>Chiba Prefecture</source>
+        <translation>Préfecture de Chiba</translation>
+    </message>
+    <message>
+        <source>Kanagawa Prefecture</source>
+        <translation>Préfecture de Kanagawa</translation>
+    </message>
+    <message>
+        <source>Nagano Prefecture</source>
+        <translation>Préfecture de Nagano</translation>
+    </message>
+    <message>
+        <source>Yamanashi Prefecture</source>
+        <translation>Préfecture de Yamanashi</translation>
+    </message>
+    <message>
+        <source>Shizuoka Prefecture</source>
+        <translation>Préfecture de Shizuoka</translation>
+    </message>
+    <message>
+        <source>Toyama Prefecture</source>
+        <translation>Préfecture de Toyama</translation>
+    </message>
+    <message>
+        <source>Gifu Prefecture</source>
+        <translation>Préfecture de Gifu</translation>
+    </message>
+    <message>
+        <source>Aichi Prefecture</source>
+        <translation>Préfecture d&apos;Aichi</translation>
+    </message>
+    <message>
+        <source>Ishikawa Prefecture</source>
+        <translation>Préfecture d&apos;Ishikawa</translation>
+    </message>
+    <message>
+        <source>Fukui Prefecture</source>
+        <translation>Préfecture de Fukui</translation>
+    </message>
+    <message>
+        <source>Shiga Prefecture</source>
+        <translation>Préfecture de Shiga</translation>
+    </message>
+    <message>
+        <source>Mie Prefecture</source>
+        <translation>Préfecture de Mie</translation>
+    </message>
+    <message>
+        <source>Kyoto Prefecture</source>
+        <translation>Préfecture de Kyoto</translation>
+    </message>
+    <message>
+        <source>Nara Prefecture</source>
+        <translation>Préfecture de Nara</translation>
+    </message>
+    <message>
+        <source>Wakayama Prefecture</source>
+        <translation>Préfecture de Wakayama</translation>
+    </message>
+    <message>
+        <source>Hyogo Prefecture</source>
+        <translation>Préfecture de Hyogo</translation>
+    </message>
+    <message>
+        <source>Osaka Prefecture</source>
+        <translation>Préfecture d&apos;Osaka</translation>
+    </message>
+    <message>
+        <source>Tottori Prefecture</source>
+        <translation>Préfecture de Tottori</translation>
+    </message>
+    <message>
+        <source>Okayama Prefecture</source>
+        <translation>Préfecture d&apos;Okayama</translation>
+    </message>
+    <message>
+        <source>Kagawa Prefecture</source>
+        <translation>Préfecture de Kagawa</translation>
+    </message>
+    <message>
+        <source>Tokushima Prefecture</source>
+        <translation>Préfecture de Tokushima</translation>
+    </message>
+    <message>
+        <source>Ehime Prefecture</source>
+        <translation>Préfecture d&apos;Ehime</translation>
+    </message>
+    <message>
+        <source>Kochi Prefecture</source>
+        <translation>Préfecture de Kochi</translation>
+    </message>
+    <message>
+        <source>Shimane Prefecture</source>
+        <translation>Préfecture de Shimane</translation>
+    </message>
+    <message>
+        <source>Hiroshima Prefecture</source>
+        <translation>Préfecture de Hiroshima</translation>
+    </message>
+    <message>
+        <source>Yamaguchi Prefecture</source>
+        <translation>Préfecture de Yamaguchi</translation>
+    </message>
+    <message>
+        <source>Fukuoka Prefecture</source>
+        <translation>Préfecture de Fukuoka</translation>
+    </message>
+    <message>
+        <source>Oita Prefecture</source>
+        <translation>Préfecture d&apos;Oita</translation>
+    </message>
+    <message>
+        <source>Miyazaki Prefecture</source>
+        <translation>Préfecture de Miyazaki</translation>
+    </message>
+    <message>
+        <source>Saga Prefecture</source>
+        <translation>Préfecture de Saga</translation>
+    </message>
+    <message>
+        <source>Kumamoto Prefecture</source>
+        <translation>Préfecture de Kumamoto</translation>
+    </message>
+    <message>
+        <source>Kagoshima Prefecture</source>
+        <translation>Préfecture de Kagoshima</translation>
+    </message>
+    <message>
+        <source>Nagasaki Prefecture</source>
+        <translation>Préfecture de Nagasaki</translation>
+    </message>
+    <message>
+        <source>Okinawa Prefecture</source>
+        <translation>Préfecture d&apos;Okinawa</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

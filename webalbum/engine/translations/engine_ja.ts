@@ -107,6 +107,222 @@ Choose another folder.</source>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Hokkaido</source>
+        <translation>北海道</translation>
+    </message>
+    <message>
+        <source>Aomori Prefecture</source>
+        <translation>青森県</translation>
+    </message>
+    <message>
+        <source>Iwate Prefecture</source>
+        <translation>岩手県</translation>
+    </message>
+    <message>
+        <source>Akita Prefecture</source>
+        <translation>秋田県</translation>
+    </message>
+    <message>
+        <source>Miyagi Prefecture</source>
+        <translation>宮城県</translation>
+    </message>
+    <message>
+        <source>Yamagata Prefecture</source>
+        <translation>山形県</translation>
+    </message>
+    <message>
+        <source>Niigata Prefecture</source>
+        <translation>新潟県</translation>
+    </message>
+    <message>
+        <source>Fukushima Prefecture</source>
+        <translation>福島県</translation>
+    </message>
+    <message>
+        <source>Gunma Prefecture</source>
+        <translation>群馬県</translation>
+    </message>
+    <message>
+        <source>Tochigi Prefecture</source>
+        <translation>栃木県</translation>
+    </message>
+    <message>
+        <source>Saitama Prefecture</source>
+        <translation>埼玉県</translation>
+    </message>
+    <message>
+        <source>Ibaragi Prefecture</source>
+        <translation>茨城県</translation>
+    </message>
+    <message>
+        <source>Tokyo-to</source>
+        <translation>東京都</translation>
+    </message>
+    <message>
+        <source>Chiba Prefecture</source>
+        <translation>千葉県</translation>
+    </message>
+    <message>
+        <source>Kanagawa Prefecture</source>
+        <translation>神奈川県</translation>
+    </message>
+    <message>
+        <source>Nagano Prefecture</source>
+        <translation>長野県</translation>
+    </message>
+    <message>
+        <source>Yamanashi Prefecture</source>
+        <translation>山梨県</translation>
+    </message>
+    <message>
+        <source>Shizuoka Prefecture</source>
+        <translation>静岡県</translation>
+    </message>
+    <message>
+        <source>Toyama Prefecture</source>
+        <translation>富山県</translation>
+    </message>
+    <message>
+        <source>Gifu Prefecture</source>
+        <translation>岐阜県</translation>
+    </message>
+    <message>
+        <source>Aichi Prefecture</source>
+        <translation>愛知県</translation>
+    </message>
+    <message>
+        <source>Ishikawa Prefecture</source>
+        <translation>石川県</translation>
+    </message>
+    <message>
+        <source>Fukui Prefecture</source>
+        <translation>福井県</translation>
+    </message>
+    <message>
+        <source>Shiga Prefecture</source>
+        <translation>滋賀県</translation>
+    </message>
+    <message>
+        <source>Mie Prefecture</source>
+        <translation>三重県</translation>
+    </message>
+    <message>
+        <source>Kyoto Prefecture</source>
+        <translation>京都府</translation>
+    </message>
+    <message>
+        <source>Nara Prefecture</source>
+        <translation>奈良県</translation>
+    </message>
+    <message>
+        <source>Wakayama Prefecture</source>
+        <translation>和歌山県</translation>
+    </message>
+    <message>
+        <source>Hyogo Prefecture</source>
+        <translation>兵庫県</translation>
+    </message>
+    <message>
+        <source>Osaka Prefecture</source>
+        <translation>大阪府</translation>
+    </message>
+    <message>
+        <source>Tottori Prefecture</source>
+        <translation>鳥取県</translation>
+    </message>
+    <message>
+        <source>Okayama Prefecture</source>
+        <translation>岡山県</translation>
+    </message>
+    <message>
+        <source>Kagawa Prefecture</source>
+        <translation>香川県</translation>
+    </message>
+    <message>
+        <source>Tokushima Prefecture</source>
+        <translation>徳島県</translation>
+    </message>
+    <message>
+        <source>Ehime Prefecture</source>
+        <translation>愛媛県</translation>
+    </message>
+    <message>
+        <source>Kochi Prefecture</source>
+        <translation>高知県</translation>
+    </message>
+    <message>
+        <source>Shimane Prefecture</source>
+        <translation>島根県</translation>
+    </message>
+    <message>
+        <source>Hiroshima Prefecture</source>
+        <translation>広島県</translation>
+    </message>
+    <message>
+        <source>Yamaguchi Prefecture</source>
+        <translation>山口県</translation>
+    </message>
+    <message>
+        <source>Fukuoka Prefecture</source>
+        <translation>福岡県</translation>
+    </message>
+    <message>
+        <source>Oita Prefecture</source>
+        <translation>大分県</translation>
+    </message>
+    <message>
+        <source>Miyazaki Prefecture</source>
+        <translation>宮崎県</translation>
+    </message>
+    <message>
+        <source>Saga Prefecture</source>
+        <translation>佐賀県</translation>
+    </message>
+    <message>
+        <source>Kumamoto Prefecture</source>
+        <translation>熊本県</translation>
+    </message>
+    <message>
+        <source>Kagoshima Prefecture</source>
+        <translation>鹿児島県</translation>
+    </message>
+    <message>
+        <source>Nagasaki Prefecture</source>
+        <translation>長崎県</translation>
+    </message>
+    <message>
+        <source>Okinawa Prefecture</source>
+        <translation>沖縄県</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

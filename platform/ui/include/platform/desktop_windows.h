@@ -8,8 +8,10 @@
 #include <platform/export.h>
 
 #include <QList>
+#include <QRect>
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -18,6 +20,9 @@ using DesktopWindow = uint32_t;
 
 /// The managed top-level windows of the process `processId`, in the window manager's order.
 PICTAVO_API QList<DesktopWindow> WindowsOfProcess(int64_t processId);
+
+/// Where the window is on the screen, with the window manager's frame around it; nothing when it is not known.
+PICTAVO_API std::optional<QRect> FrameOfWindow(DesktopWindow window);
 
 /// Whether one of these processes shows a modal window.
 PICTAVO_API bool HasModalWindow(const QList<int64_t>& processIds);

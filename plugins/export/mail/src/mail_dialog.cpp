@@ -199,9 +199,9 @@ void CMailDlg::layoutControls()
     m_previous->setGeometry(5, 244, 32, 40);
     m_next = exportlook::CreateArtButton(this, exportlook::art::kNext, tr("Next"), tr("Display the next image."));
     m_next->setGeometry(407, 244, 32, 40);
+    // Send is the default button: Enter presses it once the pictures have loaded.
     m_send->setEnabled(false);
-    m_send->setDefault(false);
-    m_send->setAutoDefault(false);
+    m_send->setDefault(true);
 
     connect(m_send, &QAbstractButton::clicked, this, &CMailDlg::accept);
     connect(m_cancel, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -677,21 +677,6 @@ void CMailDlg::mouseReleaseEvent(QMouseEvent* event)
     CExportImageDlg::mouseReleaseEvent(event);
 }
 
-void CMailDlg::keyPressEvent(QKeyEvent* event)
-{
-    // Enter does not send by itself.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    CExportImageDlg::keyPressEvent(event);
-}
-
-void CMailDlg::closeEvent(QCloseEvent* event)
-{
-    CExportImageDlg::closeEvent(event);
-}
-
 void CMailDlg::warn(const QString& text)
 {
     ShowMessage(this, text, tr("Output"), {QMessageBox::Warning});
@@ -835,16 +820,11 @@ bool CMailDlg::ConvertForSending(CExportImageInfo* info, QString* outPath, int p
     }
     CCMDIB image = CCMDIB::FromImage(whole.picture.convertToFormat(QImage::Format_RGB888));
     whole = UprightPicture{};
+    // Without a file of its own the picture would go with all its data at its full size: that is a failure.
     if (!MakeConvertedPath(info, outPath, settings.formatIndex)) {
         outPath->clear();
-        if (m_trimmingShown) {
-            warn(failure);
-            return false;
-        }
-        // Without a folder to write in, the picture goes as it is.
-        if (outputSize)
-            *outputSize = info->pictureSize;
-        return true;
+        warn(failure);
+        return false;
     }
     if (m_trimmingShown) {
         Rect cell, picture;

@@ -48,8 +48,7 @@ public:
     };
 
     /// Converts the current or given picture into a file of the private folder; `purpose` 1 for sending (the target
-    /// size applies), 0 for the preview. On success `outPath` names the file, or is empty when the picture's own file
-    /// goes unchanged.
+    /// size applies), 0 for the preview. On success `outPath` names the file written.
     bool ConvertForSending(CExportImageInfo* info, QString* outPath, int purpose, const QString& failure,
                            int64_t* fileSize, QSize* outputSize);
     bool MakeConvertedPath(const CExportImageInfo* info, QString* outPath, int formatIndex);
@@ -95,8 +94,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layoutControls();

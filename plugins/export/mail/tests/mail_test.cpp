@@ -5,10 +5,13 @@
 #include "send_check_dialog.h"
 
 #include <interfaces/export_plugin.h>
+#include <mailrova/mailrova.h>
 
 #include <cmlib/profile.h>
 #include <cmlib/progress.h>
 #include <exportcommon/bitmap_check_box.h>
+#include <exportcommon/trim_rect_tracker.h>
+#include <platform/folders.h>
 #include <platform/language.h>
 #include <uictrl/buttons.h>
 
@@ -331,6 +334,19 @@ TEST(Mail, TheEntryChecksTheListBeforeItReads)
     ASSERT_EQ(user.messages().size(), 2);
     EXPECT_TRUE(user.messages()[1].startsWith(QStringLiteral("DVF files or TTL files cannot be used.")));
     EXPECT_TRUE(titles.isEmpty());
+
+    // The other entries, for types that the plug-in lacks.
+    QString text = QStringLiteral("left");
+    EXPECT_EQ(GetErrorString(2, 0, &text), E_FAIL);
+    EXPECT_TRUE(text.isEmpty());
+    int32_t mode = 7;
+    EXPECT_EQ(GetFileMode(5, &mode), S_OK);
+    EXPECT_EQ(mode, 7);
+    EXPECT_EQ(GetFileMode(1, &mode), S_OK);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(GetFileSizeN(support::TestPath(QStringLiteral("missing.jpg"))), 0u);
+    EXPECT_EQ(GetFileSizeN(title), 13u);
+    EXPECT_EQ(OpenWindow(2, 0, 0, &files, 1), E_FAIL);
 }
 
 TEST(MobilePhone, TheTrimmingFrameCutsWhatItShows)
@@ -381,4 +397,87 @@ TEST(Mail, BothDialogsLookRightInEveryLanguage)
         support::KeepScreenshot(check, QStringLiteral("mail-check-%1").arg(name));
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST(MobilePhone, TheFrameFollowsTheRealMouseInItsShapeAndTheSentFileShowsIt)
+{
+    const QString photo = support::SavePicture(QStringLiteral("photo.jpg"), support::QuarterPicture({720, 540}));
+    auto dialog = OpenDialog(CMailDlg::kMobilePhone, {photo});
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    CTrimRectTracker& frame = dialog->trimFrame();
+    const Rect picture = frame.bound().inflated(CTrimRectTracker::kHandleSize, CTrimRectTracker::kHandleSize);
+    using support::desktop::Xdotool;
+    const auto drag = [&](QPoint from, QPoint to) {
+        const QPoint start = dialog->mapToGlobal(from), end = dialog->mapToGlobal(to);
+        Xdotool({QStringLiteral("mousemove"), QString::number(start.x()), QString::number(start.y())});
+        Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = start + (end - start) * step / 8;
+            Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        }
+        Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTest::qWait(200);
+    };
+    const auto inside = [&] {
+        const Rect r = frame.rect();
+        return r.left >= picture.left && r.top >= picture.top && r.right <= picture.right && r.bottom <= picture.bottom;
+    };
+    // Each handle, pulled far out and pushed in: the shape stays 3 : 4 and the frame stays on the picture.
+    const QPoint outward[] = {{-300, -300}, {300, -300}, {300, 300}, {-300, 300},
+                              {0, -300},    {300, 0},    {0, 300},   {-300, 0}};
+    for (int handle = CTrimRectTracker::kTopLeft; handle <= CTrimRectTracker::kLeft; ++handle) {
+        SCOPED_TRACE(handle);
+        for (const QPoint& pull : {outward[handle], -outward[handle] / 10}) {
+            const Rect r = frame.rect();
+            const QPoint grip[] = {{r.left - 2, r.top - 2},        {r.right + 1, r.top - 2},
+                                   {r.right + 1, r.bottom + 1},    {r.left - 2, r.bottom + 1},
+                                   {r.center().x(), r.top - 2},    {r.right + 1, r.center().y()},
+                                   {r.center().x(), r.bottom + 1}, {r.left - 2, r.center().y()}};
+            ASSERT_EQ(frame.HitTest(grip[handle]), handle);
+            drag(grip[handle], grip[handle] + pull);
+            EXPECT_TRUE(inside());
+            EXPECT_NEAR(double(frame.rect().width()) / frame.rect().height(), 0.75, 0.03);
+        }
+    }
+    // Back to 120 x 160 at the picture's top left, moved there by its middle.
+    frame.SetFrame({100, 60, 220, 220});
+    drag(frame.rect().center(), frame.rect().center() - QPoint(400, 400));
+    EXPECT_EQ(frame.rect().left, frame.bound().left);
+    EXPECT_EQ(frame.rect().top, frame.bound().top);
+    support::KeepScreenshot(*dialog, QStringLiteral("mobile-phone-dragged"));
+
+    QString sent;
+    dialog->setSender([&](QWidget*, const QStringList& paths) {
+        sent = paths.value(0);
+        return S_OK;
+    });
+    support::DialogScript user;
+    SendAndConfirm(*dialog, user);
+    const QImage file(sent);
+    ASSERT_EQ(file.size(), QSize(120, 160));
+    // The frame covered the red quarter and the top of the blue one below it.
+    EXPECT_TRUE(support::IsNear(file.pixelColor(20, 20), Qt::red, 40));
+    EXPECT_TRUE(support::IsNear(file.pixelColor(60, 150), Qt::blue, 40));
+    EXPECT_TRUE(support::ExifTag(sent, QStringLiteral("Orientation#")).isEmpty());
+}
+
+TEST(Mail, WithoutAFolderForTheConvertedFilesNothingIsSent)
+{
+    const QString photo = support::SavePicture(QStringLiteral("photo.jpg"), support::PhotoLikePicture({320, 240}));
+    auto dialog = OpenDialog(CMailDlg::kMail, {photo});
+    // A file where the folder of converted files belongs.
+    support::WriteFile(platform::CacheFolder() + QStringLiteral("/mail"), "in the way");
+    bool sent = false;
+    dialog->setSender([&](QWidget*, const QStringList&) {
+        sent = true;
+        return S_OK;
+    });
+    support::DialogScript user;
+    user.answer();
+    dialog->sendButton()->click();
+    EXPECT_FALSE(sent);
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages()[0], QStringLiteral("Could not send."));
+    EXPECT_TRUE(dialog->isVisible());
 }

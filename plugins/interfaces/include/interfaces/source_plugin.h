@@ -303,3 +303,5 @@ PICTAVO_ENTRY HRESULT IsMultiSelectTreeItem();
 PICTAVO_ENTRY HRESULT AddTree(SourceTree* tree, HTREEITEM parent, QString path);
 /// Runs the plug-in's own dialog over `parent`; `path` receives the folder chosen in it.
 PICTAVO_ENTRY HRESULT OpenWindow(int32_t ignored, QWidget* parent, QString* path);
+/// Shows the plug-in's settings over `parent`, the folder pane. `kind` and `reserved` are 0.
+PICTAVO_ENTRY HRESULT OpenSettingPanel(int32_t kind, int32_t reserved, QWidget* parent);

@@ -42,6 +42,33 @@ void ShowSettings::save() const
     CMWriteProfileString(Section(), QStringLiteral("SlidoraSound"), sound);
 }
 
+ShowSettings ShowSettings::CardDefaults()
+{
+    ShowSettings card;
+    card.time = 1;
+    card.allApply = 0;
+    card.repeat = 0;
+    card.click = 0;
+    card.background = int(Background::Black);
+    card.size = int(PictureSize::Actual);
+    card.sound.clear();
+    return card;
+}
+
+int SaveDialogType()
+{
+    const int type = int(CMGetProfileInt(QLatin1String(kSlidoraVersionSection), QStringLiteral("SaveDlgType"), 1));
+    return type >= 0 && type <= 2 ? type : 0;
+}
+
+bool ReadModeDeletesAutoPlay(int file)
+{
+    return CMGetProfileInt(QLatin1String(kSlidoraVersionSection),
+                           file == 0 ? QStringLiteral("ReadModeDeleteAutoPlay0")
+                                     : QStringLiteral("ReadModeDeleteAutoPlay1"),
+                           0) == 1;
+}
+
 int DpofFileNameType()
 {
     return int(CMGetProfileInt(QLatin1String(kSlidoraVersionSection), QStringLiteral("SaveDpofFileNameType"), 1));

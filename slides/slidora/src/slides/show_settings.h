@@ -30,6 +30,8 @@ struct ShowSettings
     static ShowSettings Load();
     /// Writes all of them.
     void save() const;
+    /// How a show read from a memory card plays: by time, once, the pictures as large as they are, on black.
+    static ShowSettings CardDefaults();
 };
 
 inline constexpr char kSlidoraVersionSection[] = "Slidora Ver2.0";
@@ -37,5 +39,11 @@ inline constexpr char kSlidoraInfoSection[] = "Slidora Ver2.0\\SlidoraInfo";
 
 /// Which auto-play file a card show is written to: 1 AUTPLAY1.MRK, else AUTPLAY0.MRK.
 int DpofFileNameType();
+
+/// Which options the save command offers (SaveOptionsDialog::OfferType): 0, 1 or 2, else 0.
+int SaveDialogType();
+
+/// Whether the user may not read the card's auto-play file AUTPLAY0.MRK (0) or AUTPLAY1.MRK (1).
+bool ReadModeDeletesAutoPlay(int file);
 
 } // namespace slidora

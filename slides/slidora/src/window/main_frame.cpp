@@ -3,6 +3,7 @@
 #include "dialogs/list_choice_dialog.h"
 #include "dialogs/show_settings_dialog.h"
 #include "dialogs/small_dialogs.h"
+#include "effect/effect_show.h"
 #include "files/resource_files.h"
 #include "panels.h"
 
@@ -55,6 +56,7 @@ CMainFrame::CMainFrame(Session& session) : m_session(session)
     layout->addWidget(m_menuPanel);
     layout->addWidget(m_view, 1);
     connect(m_view, &CSlidoraView::commandRequested, this, &CMainFrame::command);
+    connect(m_view, &CSlidoraView::documentRead, this, &CMainFrame::setDocumentTitle);
     connect(m_view, &CSlidoraView::playingChanged, this,
             [this](bool playing) { m_menuPanel->setPanelEnabled(!playing); });
     setDocumentTitle(Text(11999));
@@ -109,6 +111,14 @@ void CMainFrame::command(int id)
     case 13007:
         m_view->choose();
         break;
+    case 13000:
+        m_view->write();
+        update();
+        break;
+    case 13001:
+        m_view->readCardShow();
+        update();
+        break;
     case 57665:
         close();
         break;
@@ -141,6 +151,20 @@ void CMainFrame::command(int id)
     case 57664:
         AboutDialog(this).exec();
         break;
+    case 13000:
+        if (m_view->kind() == kKindEffect)
+            m_view->effectShow().save();
+        break;
+    case 16007:
+        m_view->effectShow().editSettings();
+        break;
+    case 16008:
+        m_view->effectShow().preview();
+        break;
+    case 13013:
+        if (m_view->kind() == kKindEffect)
+            m_view->effectShow().editRegion();
+        break;
     default:
         break;
     }
@@ -150,9 +174,16 @@ void CMainFrame::prepareMenu(QMenu& menu) const
 {
     const SlideList& slides = m_view->slides();
     auto item = [&menu](int id) { return menu.findChild<QAction*>(QString::number(id)); };
-    if (!m_ptv)
-        if (QAction* choose = item(13007))
-            menu.removeAction(choose);
+    // The memory card's commands come only with the browser's switch.
+    for (const int id : {13007, 13000, 13001})
+        if (QAction* action = item(id); action && !m_ptv)
+            menu.removeAction(action);
+    if (QAction* read = item(13001); read && ReadModeDeletesAutoPlay(0) && ReadModeDeletesAutoPlay(1))
+        menu.removeAction(read);
+    if (QAction* write = item(13000); write && m_view->kind() == kKindEffect) {
+        const CSlidoraView::EffectState& effect = m_view->effectState();
+        write->setEnabled(effect.scenarioMade && effect.settingsMade && !effect.scenarioOutOfDate);
+    }
     if (QAction* undo = item(57643))
         undo->setEnabled(slides.lastOperation() != LastOperation::None);
     for (const int id : {57635, 12007})
@@ -167,6 +198,12 @@ void CMainFrame::prepareMenu(QMenu& menu) const
     }
     if (QAction* settings = item(13002))
         settings->setEnabled(m_view->kind() == 0);
+    if (QAction* region = item(13013))
+        region->setEnabled(m_view->kind() == kKindEffect && slides.isSlideSelected());
+    if (QAction* write = item(13000); write && m_view->kind() == kKindEffect) {
+        const auto& effect = m_view->effectState();
+        write->setEnabled(effect.scenarioMade && effect.settingsMade && !effect.scenarioOutOfDate);
+    }
     for (const int id : {13011, 13012})
         if (QAction* kind = item(id)) {
             kind->setCheckable(true);

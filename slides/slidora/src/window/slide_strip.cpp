@@ -2,6 +2,8 @@
 
 #include "slidora_view.h"
 
+#include "effect/effect_show.h"
+
 #include "controls/bitmap_scroll_bar.h"
 #include "controls/hover_bitmap_button.h"
 #include "dialogs/list_choice_dialog.h"
@@ -316,6 +318,19 @@ void CSlidoraView::mousePressEvent(QMouseEvent* event)
     if (index != m_slides.selected()) {
         m_slides.select(index);
         update();
+    }
+}
+
+void CSlidoraView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // In the effect slide show a double click opens the region of the slide.
+    if (event->button() != Qt::LeftButton || m_show || m_kind != kKindEffect)
+        return QWidget::mouseDoubleClickEvent(event);
+    const auto cell = strip::CellAt(event->position().toPoint(), m_cells, m_slides.count(), m_slides.firstVisible());
+    if (cell && m_slides.firstVisible() + *cell < m_slides.count()) {
+        m_drag = kNoDrag;
+        m_slides.select(m_slides.firstVisible() + *cell);
+        m_effectShow->editRegion();
     }
 }
 

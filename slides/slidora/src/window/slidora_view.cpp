@@ -1,11 +1,16 @@
 #include "slidora_view.h"
 
+#include "card/card_writer.h"
+#include "dialogs/card_dialogs.h"
 #include "dialogs/list_choice_dialog.h"
 #include "dialogs/progress_dialogs.h"
 #include "dialogs/show_settings_dialog.h"
 #include "dialogs/small_dialogs.h"
+#include "effect/effect_show.h"
 #include "files/image_files.h"
 #include "files/resource_files.h"
+#include "saver/screen_saver_config.h"
+#include "saver/show_file_maker.h"
 #include "show/slide_show.h"
 #include "show/slide_window.h"
 #include "slides/slide_maker.h"
@@ -75,12 +80,14 @@ uint32_t WriteFailureText(HRESULT result)
 struct CSlidoraView::ImportJob
 {
     QStringList paths;
+    std::vector<int> times;  ///< each slide's time, where they are given
     bool fromList = false;   ///< the browser's list: refused files are reported, an empty path ends it
     std::optional<int> cell; ///< a drop on a cell: the slides go there, in drop order
 };
 
 CSlidoraView::CSlidoraView(Session& session, QWidget* parent)
-    : QWidget(parent), m_session(session), m_settings(ShowSettings::Load())
+    : QWidget(parent), m_session(session), m_settings(ShowSettings::Load()),
+      m_effectShow(std::make_unique<EffectShow>(*this))
 {
     // The stored sound plays from the first show on, whether or not the settings dialog was opened.
     m_playbackSound = m_settings.sound;
@@ -97,7 +104,8 @@ CSlidoraView::CSlidoraView(Session& session, QWidget* parent)
 CSlidoraView::~CSlidoraView()
 {
     m_show.reset();
-    m_settings.save();
+    if (!m_cardDefaults)
+        m_settings.save();
 }
 
 int64_t CSlidoraView::onMessage(const platform::Message& message)
@@ -209,6 +217,11 @@ void CSlidoraView::onImportTimer()
         CMWriteProfileInt(ExeState(), QStringLiteral("SlidoraNotClose"), 1);
         importList();
         CMWriteProfileInt(ExeState(), QStringLiteral("SlidoraNotClose"), 0);
+    } else {
+        if (m_session.commandLine.has(u"/l0") || mode == kListCardFile0)
+            readCardFile(AutoPlayName(0));
+        if (m_session.commandLine.has(u"/l1") || mode == kListCardFile1)
+            readCardFile(AutoPlayName(1));
     }
     emit imported();
 }
@@ -288,7 +301,8 @@ void CSlidoraView::runImport(ImportJob& job)
             uint32_t reasons = 0;
             const bool supported = IsSupportExport(path, &reasons);
             auto slide = std::make_unique<CSlideItem>();
-            const HRESULT made = supported ? MakeSlide(path, kDefaultSlideTime, slide.get()) : E_FAIL;
+            const int time = size_t(position) < job.times.size() ? job.times[size_t(position)] : kDefaultSlideTime;
+            const HRESULT made = supported ? MakeSlide(path, time, slide.get()) : E_FAIL;
             CSlideItem* handed = slide.release();
             QMetaObject::invokeMethod(
                 this,
@@ -310,6 +324,7 @@ void CSlidoraView::runImport(ImportJob& job)
 
 void CSlidoraView::changed()
 {
+    m_effect.scenarioMade = false;
     updateScrollRange();
     updateButtons();
     emit slidesChanged();
@@ -402,6 +417,7 @@ void CSlidoraView::editSettings()
     const int repeat = chosen.time == 1 ? chosen.repeat : 1;
     m_settings = chosen;
     m_settings.repeat = repeat;
+    m_cardDefaults = false;
     m_playbackSound = chosen.sound;
     if (m_settings.time == 1 && m_settings.allApply == 1) {
         for (int i = 0; i < m_slides.count(); ++i)
@@ -424,6 +440,74 @@ void CSlidoraView::editTime(int index)
         m_slides.at(index).time = dialog.seconds();
     }
     changed();
+}
+
+void CSlidoraView::write()
+{
+    if (m_kind != kKindPlain || m_show || m_importing)
+        return;
+    if (m_slides.count() == 0) {
+        ShowMessage(this, Text(11015), Text(11000), {QMessageBox::Warning});
+        return;
+    }
+    SaveOptionsDialog dialog(m_saveOption, ScreenSaverMinutes(), SaveDialogType(), window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_saveOption = dialog.option();
+    m_importing = true;
+    switch (m_saveOption) {
+    case SaveOptionsDialog::kCardShow:
+        CardWriter(window(), m_slides, m_playbackSound, DpofFileNameType()).writeShow();
+        break;
+    case SaveOptionsDialog::kCardAutoPlay:
+        CardWriter(window(), m_slides, m_playbackSound, DpofFileNameType()).writeAutoPlayOnly();
+        break;
+    case SaveOptionsDialog::kShowProgram:
+        ShowFileMaker(window(), m_slides, m_settings, m_playbackSound).makeProgram();
+        break;
+    case SaveOptionsDialog::kScreenSaver:
+        ShowFileMaker(window(), m_slides, m_settings, m_playbackSound).makeScreenSaver(dialog.minutes());
+        break;
+    default:
+        break;
+    }
+    m_importing = false;
+    update();
+}
+
+void CSlidoraView::readCardShow()
+{
+    if (m_show || m_importing)
+        return;
+    readCardFile(AutoPlayName(DpofFileNameType()));
+}
+
+bool CSlidoraView::readCardFile(const QString& name)
+{
+    const QString card = CardWriter::ChooseCard(window());
+    if (card.isEmpty())
+        return false;
+    if (m_slides.count() > 0 &&
+        ShowMessage(this, Text(11018), Text(11030), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) !=
+            QMessageBox::Yes)
+        return false;
+    const std::optional<std::vector<AutoPlayEntry>> entries = CardWriter::ReadShow(window(), card, name);
+    if (!entries)
+        return false;
+    m_slides.clear();
+    changed();
+    ImportJob job;
+    for (const AutoPlayEntry& entry : *entries) {
+        job.paths.append(entry.cardPath);
+        job.times.push_back(entry.seconds);
+    }
+    runImport(job);
+    // A card show plays by the card's rules; they become the user's only once the settings dialog confirms them.
+    m_settings = ShowSettings::CardDefaults();
+    m_playbackSound.clear();
+    m_cardDefaults = true;
+    emit documentRead(name);
+    return true;
 }
 
 void CSlidoraView::play()

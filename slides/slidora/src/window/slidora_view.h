@@ -32,6 +32,7 @@ enum ViewButton : int {
 };
 
 class BitmapScrollBar;
+class EffectShow;
 class HoverBitmapButton;
 class ProgressBarDialog;
 class SlideShow;
@@ -61,6 +62,11 @@ public:
         bool scenarioOutOfDate = false;
     };
     const EffectState& effectState() const { return m_effect; }
+    EffectState& effectState() { return m_effect; }
+    /// The effect slide show: its settings, preview, regions and export.
+    EffectShow& effectShow() { return *m_effectShow; }
+    /// The effect state changed: the buttons follow it.
+    void effectChanged() { updateButtons(); }
     static constexpr int kButtonCount = 8;
     /// The button with that id, or null.
     HoverBitmapButton* button(int id) const;
@@ -91,6 +97,12 @@ public:
     void editTime(int index);
     /// The choice of pictures again; it changes the list mode and imports nothing.
     void choose();
+    /// The save command: a card show, an auto-play file, a self-running show or the screen saver, as the user chooses.
+    void write();
+    /// Replaces the slides with the show of a memory card, after asking.
+    void readCardShow();
+    /// Reads the auto-play file `name` of a card that the user chooses; false when nothing was read.
+    bool readCardFile(const QString& name);
     /// Plays the slides full screen; nothing starts, with a message, when no slide has a time or the sound is gone.
     void play();
     bool isPlaying() const { return m_show != nullptr; }
@@ -112,6 +124,8 @@ signals:
     void playingChanged(bool playing);
     /// A button asks the frame for a command that it carries out.
     void commandRequested(int command);
+    /// A card's show was read from this auto-play file.
+    void documentRead(const QString& name);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -119,6 +133,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -148,6 +163,9 @@ private:
     SlideList m_slides;
     ShowSettings m_settings;
     QString m_playbackSound;
+    /// The settings hold a card show's defaults, which are kept only once the user confirms them.
+    bool m_cardDefaults = false;
+    int m_saveOption = -1;
     int m_kind = 0;
     bool m_listRequested = false;
     bool m_listReceived = false;
@@ -159,6 +177,7 @@ private:
 
     std::array<HoverBitmapButton*, kButtonCount> m_buttons{};
     EffectState m_effect;
+    std::unique_ptr<EffectShow> m_effectShow;
     BitmapScrollBar* m_scrollBar = nullptr;
     int m_cells = 5;
     int m_hover = -1;

@@ -78,6 +78,10 @@ public:
     /// File/Read Image: asks for picture files and adds them to the album.
     void ReadImages();
     void ReadImageFiles(const QStringList& paths);
+    /// Tool/Change image information: names, comments, order and the set of pictures.
+    void ChangeImageInfo();
+    /// The design dialog, and the preview written again as far as it changed.
+    void DetailedSettings();
     /// A report of the picture reading; before the first paint it only waits, see `ExitReason`.
     void ReadReport(uint32_t kind, int64_t value);
     uint32_t exitReason() const { return m_exitReason; }
@@ -114,6 +118,8 @@ private:
     void showPreview();
     void startIntake(std::vector<PictureRecord> records, int first);
     void intakeFinished(IntakeResult result, bool fromList);
+    /// Builds the page kinds from the pictures, with the kinds' switches as the user left them.
+    void rebuildPageKinds();
     void cancelIntake();
     bool startOutput(OutputMode mode, bool writePictures);
     void outputFinished(OutputMode mode, RunResult result);
@@ -156,6 +162,9 @@ private:
     QAction* m_readImageAction;
     QAction* m_fileOutputAction;
     QAction* m_previewAction;
+    QAction* m_imageInfoAction;
+    QAction* m_detailedAction;
+    QPushButton* m_detailedSettings;
     bool m_commandsEnabled = true;
     QTimer m_templateTimer;
     QTimer m_titleTimer;

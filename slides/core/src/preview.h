@@ -1,0 +1,48 @@
+#pragma once
+
+// The preview of a scenario: a surface over the picture area of the player's window that draws the frame of a clock
+// running in units of 1/30 s. It follows the clock, not the sound, so it runs without a sound device too.
+// User-interface thread only.
+
+#include "picture_cache.h"
+#include "scenario.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace slidecorex {
+
+class PreviewSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Covers the child "preview-area" of `window`, or the whole of it.
+    PreviewSurface(QWidget* window, const Scenario& scenario);
+
+    void play();
+    bool pause();
+    void stop();
+    void seek(int position);
+    int position() const;
+    bool playing() const { return m_playing; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void tick();
+    void place();
+
+    const Scenario& m_scenario;
+    PictureCache m_pictures;
+    QPointer<QWidget> m_window;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    int m_base = 0;
+    bool m_playing = false;
+};
+
+} // namespace slidecorex

@@ -1,0 +1,448 @@
+#include "card_writer.h"
+
+#include "card_drives.h"
+#include "slide_backup.h"
+
+#include "dialogs/card_dialogs.h"
+#include "dialogs/progress_dialogs.h"
+#include "files/image_files.h"
+#include "files/resource_files.h"
+#include "files/run_aside.h"
+
+#include <cmlib/dib.h>
+#include <cmlib/messages.h>
+#include <cmlibex/image_tools.h>
+#include <cmlibex/support.h>
+#include <pixtell/pixtell.h>
+#include <platform/module.h>
+#include <platform/replacing_file.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace slidora {
+namespace {
+
+constexpr QSize kCardPictureSize(640, 480);
+constexpr int kCardQuality = 75;
+constexpr int kCloseDelayMs = 500;
+
+void CardWarning(QWidget* owner, const QString& text)
+{
+    ShowMessage(owner, text, Text(11000), {QMessageBox::Warning});
+}
+
+bool CardQuestion(QWidget* owner, const QString& text, const QString& caption)
+{
+    return ShowMessage(owner, text, caption, {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}) ==
+           QMessageBox::Yes;
+}
+
+/// The message of a failed write to the card.
+QString WriteFailure(HRESULT result)
+{
+    if (result == E_WRITE_PROTECT || result == E_ACCESSDENIED)
+        return Text(11001);
+    if (result == E_DISK_FULL)
+        return Text(11002);
+    return Text(10144);
+}
+
+/// The card's folder `path` (from "/" on) with each of its names in the case that the card has; made where missing.
+QString MakeOnCard(const QString& card, const QString& path)
+{
+    const QString full = ResolveOnCard(card, path);
+    QDir().mkpath(full);
+    return full + u'/';
+}
+
+/// The image checker's entry, from the library loaded for this one call; null, after its message, when it is missing.
+struct ImageChecker
+{
+    ImageChecker() : library(platform::Module::Library(QStringLiteral("Pixtell")))
+    {
+        tell = library ? PICTAVO_BIND(library, _GetImageFormat) : nullptr;
+        if (!tell)
+            ShowMessage(nullptr, Text(library ? 11902 : 11901).arg(QStringLiteral("libPixtell.so")), Text(11900),
+                        {QMessageBox::Warning});
+    }
+
+    platform::Module library;
+    decltype(&_GetImageFormat) tell = nullptr;
+};
+
+/// Writes what the card holds through to it before success is reported.
+void SyncCard(const QString& card)
+{
+    const int folder = ::open(QFile::encodeName(card).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::syncfs(folder);
+        ::close(folder);
+    }
+}
+
+bool IsNameCharacter(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
+}
+
+} // namespace
+
+CardWriter::CardWriter(QWidget* owner, SlideList& slides, QString sound, int nameType)
+    : m_owner(owner), m_slides(slides), m_sound(std::move(sound)), m_autoPlayName(AutoPlayName(nameType))
+{}
+
+QString CardWriter::ChooseCard(QWidget* owner, const QString& title, const QString& prompt)
+{
+    const QStringList cards = CardDrives();
+    if (cards.isEmpty()) {
+        CardWarning(owner, Text(11014));
+        return {};
+    }
+    if (cards.size() == 1)
+        return cards.front();
+    CardChoiceDialog dialog(cards, owner);
+    if (!title.isEmpty())
+        dialog.setTexts(title, prompt);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen() : QString();
+}
+
+bool CardWriter::askAboutLength()
+{
+    return m_slides.count() <= kMaxAutoPlayJobs || CardQuestion(m_owner, Text(11003), Text(11000));
+}
+
+bool CardWriter::confirmOverwrite(const QString& card)
+{
+    const QString file = ResolveOnCard(card, QLatin1String(kMiscFolder) + m_autoPlayName);
+    return !QFileInfo::exists(file) || CardQuestion(m_owner, Text(11019), Text(11030));
+}
+
+void CardWriter::clearCopies()
+{
+    m_copies.assign(size_t(m_slides.count()), QString());
+}
+
+void CardWriter::restore(const QString& slideFolder, SlideBackup& backup)
+{
+    clearCopies();
+    if (FAILED(backup.restore(slideFolder))) {
+        // What could not go back stays where the user can find it.
+        backup.keep();
+        CardWarning(m_owner, Text(11029).arg(backup.folder()));
+    }
+}
+
+bool CardWriter::writeShow()
+{
+    if (CardDrives().isEmpty()) {
+        CardWarning(m_owner, Text(11014));
+        return false;
+    }
+    if (!askAboutLength())
+        return false;
+    const QString card = ChooseCard(m_owner, Text(11050), Text(11051));
+    if (card.isEmpty())
+        return false;
+    if (!m_sound.isEmpty())
+        Warn(m_owner, Text(11023));
+    if (!confirmOverwrite(card))
+        return false;
+    for (int i = 0; i < m_slides.count(); ++i)
+        if (!IsSupportExport(m_slides.at(i).path)) {
+            CardWarning(m_owner, FileMessage(m_slides.at(i).path, 11011));
+            return false;
+        }
+
+    const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
+    SlideBackup backup;
+    if (const HRESULT saved = backup.save(slideFolder); FAILED(saved)) {
+        CardWarning(m_owner, Text(saved == E_DISK_FULL ? 11004 : 11028));
+        return false;
+    }
+    if (const HRESULT removed = DeleteJpegFiles(slideFolder); FAILED(removed)) {
+        restore(slideFolder, backup);
+        CardWarning(m_owner, WriteFailure(removed));
+        return false;
+    }
+    bool exifFailed = false;
+    if (!writeCardImages(card, backup, &exifFailed)) {
+        restore(slideFolder, backup);
+        return false;
+    }
+    // Without copies the pictures must already lie on this card, as the reference mode wants them.
+    if (std::all_of(m_copies.begin(), m_copies.end(), [](const QString& copy) { return copy.isEmpty(); })) {
+        if (findCommonCard({card}).isEmpty() || !validateCardPictures(card)) {
+            restore(slideFolder, backup);
+            return false;
+        }
+    }
+    if (!writeAutoPlayFile(card)) {
+        restore(slideFolder, backup);
+        return false;
+    }
+    clearCopies();
+    SyncCard(card);
+    return true;
+}
+
+bool CardWriter::writeAutoPlayOnly()
+{
+    const QStringList cards = CardDrives();
+    if (cards.isEmpty()) {
+        CardWarning(m_owner, Text(11014));
+        return false;
+    }
+    if (!askAboutLength())
+        return false;
+    const QString card = findCommonCard(cards);
+    if (card.isEmpty() || !validateCardPictures(card))
+        return false;
+    if (!m_sound.isEmpty())
+        Warn(m_owner, Text(11023));
+    if (!confirmOverwrite(card))
+        return false;
+    const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
+    SlideBackup backup;
+    if (const HRESULT saved = backup.save(slideFolder); FAILED(saved)) {
+        CardWarning(m_owner, Text(saved == E_DISK_FULL ? 11004 : 11028));
+        return false;
+    }
+    if (const HRESULT removed = DeleteJpegFiles(slideFolder); FAILED(removed)) {
+        restore(slideFolder, backup);
+        CardWarning(m_owner, WriteFailure(removed));
+        return false;
+    }
+    // The show's own pictures of the slide folder come back; the others stay deleted.
+    const QString folderOnCard = QDir::cleanPath(slideFolder);
+    for (int i = 0; i < m_slides.count(); ++i) {
+        const QFileInfo picture(m_slides.at(i).path);
+        if (picture.absolutePath().compare(folderOnCard, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString kept = backup.copyOf(picture.fileName());
+        if (!kept.isEmpty() && FAILED(platform::CopyWholeFile(kept, picture.absoluteFilePath()))) {
+            restore(slideFolder, backup);
+            CardWarning(m_owner, Text(10144));
+            return false;
+        }
+    }
+    clearCopies();
+    if (!writeAutoPlayFile(card)) {
+        restore(slideFolder, backup);
+        return false;
+    }
+    SyncCard(card);
+    return true;
+}
+
+bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup, bool* exifFailed)
+{
+    const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
+    const int count = std::min(m_slides.count(), kMaxAutoPlayJobs);
+    clearCopies();
+    ProgressBarDialog progress(m_owner);
+    progress.setText(11042);
+    progress.setPos(0, count);
+    progress.start();
+
+    bool result = false;
+    bool stopped = false;
+    for (int i = 0; i < count && !stopped && !progress.isCancelled(); ++i) {
+        const QString source = m_slides.at(i).path;
+        const QString name = slideFolder + QStringLiteral("IMAGE%1.JPG").arg(i + 1, 3, 10, QChar(u'0'));
+        // A picture of the card's earlier show is already a card picture: it is copied from where it was kept.
+        if (QFileInfo(source).absolutePath().compare(QDir::cleanPath(slideFolder), Qt::CaseInsensitive) == 0) {
+            const QString kept = backup.copyOf(QFileInfo(source).fileName());
+            const HRESULT copied =
+                kept.isEmpty() ? E_FILE_NOT_FOUND : RunAside([&] { return platform::CopyWholeFile(kept, name); });
+            if (FAILED(copied)) {
+                CardWarning(m_owner,
+                            copied == E_FILE_NOT_FOUND ? FileMessage(source, 11012) : FileMessage(name, 11017));
+                stopped = true;
+                break;
+            }
+            m_copies[size_t(i)] = name;
+            result = true;
+            progress.setPos(i + 1, count);
+            continue;
+        }
+        if (!QFileInfo::exists(source)) {
+            Warn(m_owner, FileMessage(source, 11012));
+            progress.setPos(i + 1, count);
+            continue;
+        }
+        enum class Step { Done, Unreadable, NoCardFile, NoExif };
+        HRESULT failure = S_OK;
+        const Step step = RunAside([&] {
+            CCMDIB picture;
+            if (FAILED(picture.LoadReduced(source, kCardPictureSize)) || FAILED(picture.RecolorFilter(24)) ||
+                FAILED(picture.ResizeAndRotate(source, kCardPictureSize, kThumbFit)) || picture.IsEmpty())
+                return Step::Unreadable;
+            QFile probe(name);
+            if (!probe.open(QIODevice::WriteOnly)) {
+                failure = platform::ResultFromErrno(errno != 0 ? errno : EACCES);
+                return Step::NoCardFile;
+            }
+            probe.close();
+            probe.remove();
+            failure = CMTLxCreateExif(&picture, name, kCardQuality, nullptr);
+            return FAILED(failure) ? Step::NoExif : Step::Done;
+        });
+        if (step == Step::Unreadable) {
+            Warn(m_owner, FileMessage(source, 10155));
+            continue;
+        }
+        if (step == Step::NoCardFile) {
+            CardWarning(m_owner, failure == E_WRITE_PROTECT ? Text(11001) : FileMessage(name, 11017));
+            stopped = true;
+            break;
+        }
+        if (step == Step::NoExif) {
+            CardWarning(m_owner, failure == E_DISK_FULL ? Text(11002) : Text(11005));
+            DeleteJpegFiles(slideFolder);
+            // A full card ends the write; another failure goes on in the reference form.
+            *exifFailed = failure != E_DISK_FULL;
+            stopped = true;
+            break;
+        }
+        m_copies[size_t(i)] = name;
+        result = true;
+        progress.setPos(i + 1, count);
+    }
+    if (progress.isCancelled())
+        stopped = true;
+    Pause(kCloseDelayMs);
+    progress.close();
+    if (stopped || !result) {
+        clearCopies();
+        return *exifFailed;
+    }
+    return true;
+}
+
+QString CardWriter::findCommonCard(const QStringList& cards)
+{
+    QString common;
+    for (int i = 0; i < m_slides.count(); ++i) {
+        const QString card = CardOf(m_slides.at(i).path, cards);
+        if (card.isEmpty() || (i > 0 && card != common)) {
+            CardWarning(m_owner, Text(11007));
+            return {};
+        }
+        common = card;
+    }
+    return common;
+}
+
+bool CardWriter::validateCardPictures(const QString& card)
+{
+    const auto fail = [&](const QString& shown, uint32_t id) {
+        CardWarning(m_owner, FileMessage(shown, id));
+        return false;
+    };
+    for (int i = 0; i < m_slides.count(); ++i) {
+        const QString path = m_slides.at(i).path;
+        const QString onCard = CardPath(card, path);
+        const QFileInfo file(path);
+        if (!path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
+            return fail(path, 11010);
+        if (file.completeBaseName().size() > 8)
+            return fail(path, 11013);
+        // The drive of a card path counts two characters, as "E:" does.
+        if (2 + onCard.size() >= 64 ||
+            !std::all_of(onCard.begin(), onCard.end(), [](QChar c) { return c >= u'!' && c <= u'~'; }))
+            return fail(path, 11009);
+        for (int j = 0; j < m_slides.count(); ++j) {
+            const QFileInfo other(m_slides.at(j).path);
+            if (j != i && other.absolutePath() == file.absolutePath() && other.fileName() != file.fileName() &&
+                other.fileName().mid(4, 4) == file.fileName().mid(4, 4))
+                return fail(path, 11021);
+        }
+        const QString name = file.fileName();
+        if (name.size() != 12 || !std::all_of(name.begin(), name.begin() + 4, IsNameCharacter) ||
+            !std::all_of(name.begin() + 4, name.begin() + 8, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return fail(name, 11006);
+        const QStringList folders = onCard.split(u'/', Qt::SkipEmptyParts);
+        const QString first = folders.value(0);
+        if (first.compare(QStringLiteral("DCIM"), Qt::CaseInsensitive) == 0) {
+            if (folders.size() < 3 || !IsDcfFolderName(folders[1]))
+                return fail(folders.value(1), 11008);
+        } else if (folders.size() < 2 || !IsPictureFolderName(first)) {
+            return fail(first, 11006);
+        }
+    }
+    return true;
+}
+
+bool CardWriter::writeAutoPlayFile(const QString& card)
+{
+    const QString misc = MakeOnCard(card, QLatin1String(kMiscFolder));
+    const QString file = ResolveOnCard(card, QLatin1String(kMiscFolder) + m_autoPlayName);
+    const QString backup = misc + u'/' + AutoPlayBackupName(QFileInfo(file).fileName());
+    if (QFileInfo::exists(file)) {
+        if (const HRESULT copied = platform::CopyWholeFile(file, backup); FAILED(copied)) {
+            Warn(m_owner, WriteFailure(copied));
+            return false;
+        }
+    }
+
+    // The file takes its name only once it is whole, so a failure or a cancel leaves the one there as it was.
+    platform::ReplacingFile out(file);
+    if (FAILED(out.status())) {
+        Warn(m_owner, WriteFailure(out.status()));
+        return false;
+    }
+    QFile& target = out.file();
+    target.write(AutoPlayHeader());
+    const int count = std::min(m_slides.count(), kMaxAutoPlayJobs);
+    const bool copied =
+        std::any_of(m_copies.begin(), m_copies.end(), [](const QString& copy) { return !copy.isEmpty(); });
+    ProgressBarDialog progress(m_owner);
+    progress.setText(11041);
+    progress.setPos(0, count);
+    progress.start();
+    int number = 0;
+    for (int i = 0; i < count && !progress.isCancelled(); ++i) {
+        const QString copy = size_t(i) < m_copies.size() ? m_copies[size_t(i)] : QString();
+        // Once pictures were copied, a slide that was not has no picture on the card, and so no job.
+        if (copied && copy.isEmpty())
+            continue;
+        const QString picture = copy.isEmpty() ? m_slides.at(i).path : copy;
+        const ImageChecker checker;
+        const uint16_t kind = !checker.tell ? 0 : RunAside([&] {
+            uint16_t format = 0;
+            return checker.tell(picture, &format) == kPixtellKnown ? format : uint16_t(0);
+        });
+        target.write(AutoPlayJob(++number, m_slides.at(i).time, kind, CardPath(card, picture)));
+        progress.setPos(i + 1, count);
+    }
+    const bool cancelled = progress.isCancelled();
+    Pause(kCloseDelayMs);
+    progress.close();
+    if (cancelled)
+        return false;
+    if (const HRESULT committed = out.commit(); FAILED(committed)) {
+        Warn(m_owner, WriteFailure(committed));
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<AutoPlayEntry>> CardWriter::ReadShow(QWidget* owner, const QString& card, const QString& name)
+{
+    QFile file(ResolveOnCard(card, QLatin1String(kMiscFolder) + name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(owner, Text(name.at(name.size() - 5) == u'0' ? 11025 : 11026), Text(11016), {QMessageBox::Warning});
+        return std::nullopt;
+    }
+    std::vector<AutoPlayEntry> entries = ReadAutoPlayJobs(file);
+    for (AutoPlayEntry& entry : entries)
+        entry.cardPath = ResolveOnCard(card, entry.cardPath);
+    return entries;
+}
+
+} // namespace slidora

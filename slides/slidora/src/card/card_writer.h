@@ -1,0 +1,65 @@
+#pragma once
+
+// Puts the slide show on a memory card for a camera to play: in copy mode every slide becomes a 640 × 480 JPEG in the
+// card's slide folder, in reference mode the pictures already lie on the card in its camera folders; either way the
+// auto-play file then lists them. The card's pictures of an earlier show are kept aside first, and a write that fails
+// or is cancelled puts them back and leaves the auto-play file as it was. Also reads a card's show back. For the
+// user-interface thread; the pictures are converted on a worker while a progress window shows.
+
+#include "autoplay_file.h"
+
+#include "slides/slide_list.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace slidora {
+
+class CardWriter
+{
+public:
+    /// `sound` is the show's background sound, which a card show cannot have; `nameType` chooses the auto-play file.
+    CardWriter(QWidget* owner, SlideList& slides, QString sound, int nameType);
+
+    /// Copy mode: asks which card when there are several.
+    bool writeShow();
+    /// Reference mode: the card that holds every slide.
+    bool writeAutoPlayOnly();
+
+    /// Writes the auto-play file of the slides on the card mounted at `card`; false, with a message unless it was
+    /// cancelled, when the file is left as it was.
+    bool writeAutoPlayFile(const QString& card);
+
+    /// The card to read from or write to: the only one, or the one that the user chooses; empty for none, after
+    /// message 11014 when there is no card at all.
+    static QString ChooseCard(QWidget* owner, const QString& title = {}, const QString& prompt = {});
+
+    /// The jobs of the auto-play file `name` on the card, with their pictures' full paths; none, after message 11025
+    /// or 11026, when the file cannot be opened.
+    static std::optional<std::vector<AutoPlayEntry>> ReadShow(QWidget* owner, const QString& card, const QString& name);
+
+private:
+    /// The common checks of both modes: a card, and no more slides than a file can list or the user agrees.
+    bool askAboutLength();
+    bool confirmOverwrite(const QString& card);
+    /// Converts every slide into the slide folder; false when the write may not go on.
+    bool writeCardImages(const QString& card, const class SlideBackup& backup, bool* exifFailed);
+    /// Whether every slide lies on one card of `cards`, which it gives.
+    QString findCommonCard(const QStringList& cards);
+    bool validateCardPictures(const QString& card);
+    /// Ends a write that failed after the backup: the earlier pictures come back.
+    void restore(const QString& slideFolder, class SlideBackup& backup);
+    void clearCopies();
+
+    QWidget* m_owner;
+    SlideList& m_slides;
+    QString m_sound;
+    QString m_autoPlayName;
+    std::vector<QString> m_copies; ///< the card copy of each slide, empty for a slide that was not copied
+};
+
+} // namespace slidora

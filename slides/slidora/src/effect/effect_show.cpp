@@ -1,0 +1,200 @@
+#include "effect_show.h"
+
+#include "effect_settings_dialog.h"
+#include "preview_dialog.h"
+#include "region_dialog.h"
+#include "video_export.h"
+
+#include "files/resource_files.h"
+#include "window/slidora_view.h"
+
+#include <cmlib/profile.h>
+
+#include <QApplication>
+
+namespace slidora {
+
+namespace {
+
+/// The core is initialised once for the process.
+bool s_coreReady = false;
+
+} // namespace
+
+EffectShow::EffectShow(CSlidoraView& view) : m_view(view) {}
+
+EffectShow::~EffectShow()
+{
+    AnzrDeleteImageList(&m_analysis);
+    if (s_coreReady) {
+        QMSVExit();
+        s_coreReady = false;
+    }
+}
+
+const SlideList& EffectShow::slides() const
+{
+    return m_view.slides();
+}
+
+int EffectShow::SlideLimit()
+{
+    return int(CMGetProfileInt(QLatin1String(kSlidoraSection), QStringLiteral("EffectSlideFileMax"), 300));
+}
+
+bool EffectShow::InitialiseCore(QWidget* owner)
+{
+    if (s_coreReady)
+        return true;
+    const int tvSystem = int(CMGetProfileInt(QLatin1String(kSlidoraSection), QStringLiteral("TvSystem"), 0));
+    if (QMSVInit(tvSystem) != 0) {
+        Warn(owner, Text(11872));
+        return false;
+    }
+    s_coreReady = true;
+    return true;
+}
+
+QStringList EffectShow::corePaths() const
+{
+    QStringList paths;
+    const SlideList& slides = m_view.slides();
+    const int count = std::min(slides.count(), SlideLimit());
+    for (int i = 0; i < count; ++i)
+        paths.append(slides.at(i).path);
+    return paths;
+}
+
+bool EffectShow::analysisMatches() const
+{
+    // Only the slides that went to the core can have entries.
+    const QStringList paths = corePaths();
+    if (int(m_analysis.size()) != paths.size())
+        return false;
+    for (int i = 0; i < paths.size(); ++i) {
+        const bool found = std::any_of(m_analysis.begin(), m_analysis.end(), [&](const ANALYSIS_ENTRY* entry) {
+            return entry->index == i && entry->path == paths[i];
+        });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+void EffectShow::rebuildAnalysis()
+{
+    AnzrDeleteImageList(&m_analysis);
+    const QStringList paths = corePaths();
+    if (!paths.isEmpty()) {
+        const int mode = m_settings.effectType == 3 && m_settings.option == 1 ? 2 : 0;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QMSVAnalysis(
+            QMSVCommandText(paths), &m_analysis,
+            [this](int32_t code, uint32_t, int32_t) {
+                if (code == kCallbackTick)
+                    m_view.repaint();
+                return 0;
+            },
+            mode);
+        QApplication::restoreOverrideCursor();
+        const SlideList& slides = m_view.slides();
+        for (ANALYSIS_ENTRY* entry : m_analysis) {
+            if (entry->index < 0 || entry->index >= slides.count() || slides.at(entry->index).path != entry->path)
+                continue;
+            entry->region = slides.at(entry->index).regionRect;
+            entry->regionFlags = slides.at(entry->index).regionFlag;
+        }
+    }
+    m_view.effectState().scenarioOutOfDate = true;
+}
+
+void EffectShow::editSettings()
+{
+    const SlideList& slides = m_view.slides();
+    const int limit = SlideLimit();
+    if (slides.count() > limit)
+        Warn(&m_view, Text(11893).arg(limit + 1).arg(limit));
+    EffectSettingsDialog dialog(*this, m_view.window());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    auto& state = m_view.effectState();
+    if (accepted) {
+        state.scenarioMade = m_settings.result == 1;
+        state.settingsMade = true;
+        state.scenarioOutOfDate = false;
+        SlideList& list = m_view.slides();
+        for (int i = 0; i < list.count(); ++i) {
+            CSlideItem& slide = list.at(i);
+            slide.displayFlag = 0;
+            slide.displayRect = {};
+            for (const ANALYSIS_ENTRY* entry : m_analysis)
+                if (entry->index == i && entry->path == slide.path) {
+                    slide.regionRect = entry->region;
+                    slide.regionFlag = entry->regionFlags;
+                }
+        }
+    } else if (m_settings.result == 0) {
+        // A build that failed or was given up leaves no scenario behind.
+        state.scenarioMade = false;
+    }
+    m_view.effectChanged();
+}
+
+void EffectShow::preview()
+{
+    if (m_view.kind() != 1)
+        return;
+    auto& state = m_view.effectState();
+    if (state.settingsMade && !analysisMatches())
+        rebuildAnalysis();
+    if (state.scenarioOutOfDate && state.settingsMade) {
+        if (!InitialiseCore(&m_view)) {
+            state.scenarioMade = false;
+            m_view.effectChanged();
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        int32_t length = 0, used = 0;
+        const int32_t built = QMSVCreateScenario(m_settings.effectType, &length, m_settings.wantedLength, &used,
+                                                 m_settings.option, &m_analysis, m_settings.musicPath, {});
+        QApplication::restoreOverrideCursor();
+        state.scenarioOutOfDate = false;
+        state.scenarioMade = built == 0;
+        m_view.effectChanged();
+        if (built != 0) {
+            Warn(&m_view, Text(11872));
+            return;
+        }
+    }
+    if (state.scenarioMade && state.settingsMade) {
+        EffectPreviewDialog player(m_view.window());
+        player.exec();
+    }
+}
+
+void EffectShow::editRegion()
+{
+    const int index = m_view.slides().selected();
+    if (index < 0 || index >= m_view.slides().count())
+        return;
+    if (!analysisMatches())
+        rebuildAnalysis();
+    RegionDialog dialog(index, m_analysis, m_view.slides(), m_view.window());
+    dialog.exec();
+    // Regions saved while stepping stay even after cancel: the scenario is out of date whenever one was.
+    if (dialog.changed())
+        m_view.effectState().scenarioOutOfDate = true;
+    m_view.effectChanged();
+}
+
+void EffectShow::save()
+{
+    const auto& state = m_view.effectState();
+    if (!state.scenarioMade || !state.settingsMade || state.scenarioOutOfDate)
+        return;
+    VideoKindDialog kind(m_view.window());
+    if (kind.exec() != QDialog::Accepted)
+        return;
+    ExportVideo(m_view.window(), kind.kind() == kVideoAvi ? kExportAvi : kExportMpeg);
+}
+
+} // namespace slidora

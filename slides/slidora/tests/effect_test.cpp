@@ -1,0 +1,279 @@
+// The effect slide show in the program: its settings build a scenario, the player plays it, the region dialog keeps
+// the regions, and the dialogs fit their texts in every language.
+
+#include "controls/hover_bitmap_button.h"
+#include "controls/image_slider.h"
+#include "dialogs/list_choice_dialog.h"
+#include "effect/effect_settings_dialog.h"
+#include "effect/effect_show.h"
+#include "effect/preview_dialog.h"
+#include "effect/region_dialog.h"
+#include "effect/video_export.h"
+#include "files/resource_files.h"
+#include "window/main_frame.h"
+
+#include <cmlib/profile.h>
+#include <platform/language.h>
+#include <support/pictures.h>
+#include <support/wait.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace slidora;
+
+class EffectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ResourceFiles::Load());
+        m_session = std::make_unique<Session>(CommandLine({}));
+        m_session->endProcess = [](int) {};
+        m_frame = std::make_unique<CMainFrame>(*m_session);
+        view().setKind(kKindEffect);
+    }
+
+    CSlidoraView& view() { return m_frame->view(); }
+    EffectShow& effect() { return view().effectShow(); }
+
+    /// Slides of pictures with their own colours, straight into the list.
+    void AddSlides(int count, QSize size = QSize(320, 240))
+    {
+        for (int i = 0; i < count; ++i) {
+            auto slide = std::make_unique<CSlideItem>();
+            slide->path =
+                support::SavePicture(QStringLiteral("effect/%1.png").arg(i), support::PhotoLikePicture(size, i));
+            view().slides().append(std::move(slide));
+        }
+    }
+
+    /// Opens the settings with the defaults and presses OK; the message boxes on the way get `answers`.
+    void MakeScenario(const std::function<void(QWidget&)>& adjust = {})
+    {
+        support::DialogScript script;
+        script.then([&](QWidget& dialog) {
+            if (adjust)
+                adjust(dialog);
+            static_cast<EffectSettingsDialog&>(dialog).findChild<QPushButton*>("1")->click();
+        });
+        effect().editSettings();
+        EXPECT_TRUE(script.isDone());
+    }
+
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(EffectTest, TheDefaultSettingsBuildAScenarioThatThePlayerPlays)
+{
+    AddSlides(5);
+    MakeScenario();
+    ASSERT_TRUE(view().effectState().settingsMade);
+    ASSERT_TRUE(view().effectState().scenarioMade);
+    EXPECT_EQ(effect().analysis().size(), 5u);
+    EXPECT_TRUE(view().button(kEffectPreviewButton)->isEnabled());
+    EXPECT_TRUE(view().button(kEffectWriteButton)->isEnabled());
+    // The automatic music of the effect type came from the program folder.
+    EXPECT_TRUE(effect().settings().musicPath.endsWith("Music/effect00.wav"))
+        << effect().settings().musicPath.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(effect().settings().musicPath));
+
+    EffectPreviewDialog player(m_frame.get());
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    QTest::keyClick(&player, Qt::Key_Return);
+    EXPECT_TRUE(player.isVisible());
+    player.play();
+    QTest::qWait(1500);
+    const QImage first = support::KeepScreenshot(player, "slidora-player-playing-1");
+    QTest::qWait(1000);
+    const QImage second = support::KeepScreenshot(player, "slidora-player-playing-2");
+    EXPECT_NE(first, second);
+    EXPECT_GT(player.slider()->position(), 0);
+
+    // Pause holds the frame.
+    player.pause();
+    QTest::qWait(300);
+    const QImage held = player.grab().toImage();
+    QTest::qWait(700);
+    EXPECT_EQ(held, player.grab().toImage());
+    EXPECT_TRUE(player.button(1057)->isEnabled());
+    EXPECT_FALSE(player.button(1058)->isEnabled());
+
+    // The slider seeks without resuming.
+    const int length = QMSVGetLength(nullptr);
+    emit player.slider()->scrolled(ImageSlider::kThumbPosition, length - 20);
+    EXPECT_EQ(QMSVGetPosition(nullptr), length - 20);
+    QTest::qWait(300);
+    EXPECT_EQ(QMSVGetPosition(nullptr), length - 20);
+
+    // Played to the end, the buttons are as at the start.
+    player.play();
+    ASSERT_TRUE(support::WaitFor([&] { return !player.isPlaying(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(player.button(1057)->isEnabled());
+    EXPECT_FALSE(player.button(1058)->isEnabled());
+    EXPECT_FALSE(player.button(1059)->isEnabled());
+    EXPECT_EQ(player.slider()->position(), 0);
+}
+
+TEST_F(EffectTest, TheSettingsRefuseBadLengthsAndSayWhatIsLeftOut)
+{
+    AddSlides(6);
+    {
+        // A length of 4 is refused and becomes 5.
+        support::DialogScript script;
+        // Each step clicks from the event loop, so that the script sees the message box that the click opens.
+        QPointer<QWidget> settings;
+        auto clickOk = [&] {
+            QTimer::singleShot(0, settings, [&] { settings->findChild<QPushButton*>("1")->click(); });
+        };
+        script
+            .then([&](QWidget& dialog) {
+                settings = &dialog;
+                dialog.findChild<QRadioButton*>("1039")->click();
+                dialog.findChild<QLineEdit*>("1040")->setText("4");
+                clickOk();
+            })
+            .then([&](QWidget& box) {
+                static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+                EXPECT_EQ(static_cast<QMessageBox&>(box).text(), Text(11877).arg(5).arg(999));
+                EXPECT_EQ(settings->findChild<QLineEdit*>("1040")->text(), "5");
+                // Too many pictures for 5 seconds: the last ones would be left out.
+                clickOk();
+            })
+            .then([&](QWidget& box) {
+                EXPECT_EQ(static_cast<QMessageBox&>(box).text(), Text(11875));
+                static_cast<QMessageBox&>(box).button(QMessageBox::Cancel)->click();
+                script.ignore([&](QWidget& dialog) { return &dialog == settings; });
+                // Cancel keeps the dialog open.
+                QTimer::singleShot(50, settings, [&] {
+                    EXPECT_TRUE(settings->isVisible());
+                    static_cast<QDialog*>(settings.data())->reject();
+                });
+            });
+        effect().editSettings();
+        EXPECT_TRUE(script.isDone());
+    }
+    // The build that was given up leaves no scenario.
+    EXPECT_FALSE(view().effectState().scenarioMade);
+}
+
+TEST_F(EffectTest, MoreSlidesThanTheCoreTakesAreNamedAndOnlyTheFirstAreAnalysed)
+{
+    CMWriteProfileInt("Slidora", "EffectSlideFileMax", 3);
+    AddSlides(4);
+    support::DialogScript script;
+    script.answer().then([](QWidget& dialog) { dialog.findChild<QPushButton*>("1")->click(); });
+    effect().editSettings();
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0], Text(11893).arg(4).arg(3));
+    EXPECT_EQ(effect().analysis().size(), 3u);
+    // The analysis matches the slides that went to the core, so a preview does not analyse again.
+    EXPECT_TRUE(effect().analysisMatches());
+}
+
+TEST_F(EffectTest, TheRegionDialogSavesEveryChangeAndDetectsFaces)
+{
+    AddSlides(3, QSize(640, 480));
+    MakeScenario();
+    view().slides().select(0);
+    {
+        // Switched off with the keyboard and confirmed: stored as (-1, -1, -1, -1), bit 0 cleared.
+        RegionDialog dialog(0, effect().analysis(), view().slides(), m_frame.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(dialog.isLoaded());
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("1060")->isEnabled());
+        EXPECT_TRUE(dialog.findChild<QPushButton*>("1061")->isEnabled());
+        auto* on = dialog.findChild<QCheckBox*>("1046");
+        on->click(); // on, around the middle
+        EXPECT_TRUE(on->isChecked());
+        support::KeepScreenshot(dialog, "slidora-region-en");
+        dialog.findChild<QPushButton*>("1061")->click(); // saved while stepping
+        EXPECT_EQ(dialog.currentIndex(), 1);
+        dialog.findChild<QPushButton*>("1060")->click();
+        EXPECT_TRUE(on->isChecked());
+        on->click();
+        dialog.findChild<QPushButton*>("1")->click();
+        EXPECT_TRUE(dialog.changed());
+    }
+    const ANALYSIS_ENTRY* first = effect().analysis().front();
+    EXPECT_EQ(first->region, (Rect{-1, -1, -1, -1}));
+    EXPECT_EQ(first->regionFlags & kRegionSet, 0);
+    EXPECT_EQ(view().slides().at(0).regionRect, (Rect{-1, -1, -1, -1}));
+
+    // A blank picture has no face: 11894, and the region stays off.
+    auto blank = std::make_unique<CSlideItem>();
+    blank->path = support::SavePicture("effect/blank.png", support::FlatPicture(QSize(400, 300), Qt::white));
+    view().slides().append(std::move(blank));
+    effect().rebuildAnalysis();
+    {
+        RegionDialog dialog(3, effect().analysis(), view().slides(), m_frame.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        support::DialogScript script;
+        script.answer();
+        dialog.findChild<QPushButton*>("1059")->click();
+        ASSERT_EQ(script.messages().size(), 1);
+        EXPECT_EQ(script.messages()[0], Text(11894));
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>("1046")->isChecked());
+    }
+}
+
+TEST_F(EffectTest, TheExportEstimateAndItsDialogs)
+{
+    EXPECT_EQ(VideoMegabytesNeeded(0, kExportAvi), 1);
+    EXPECT_EQ(VideoMegabytesNeeded(0, kExportMpeg), 1);
+    EXPECT_EQ(VideoMegabytesNeeded(600, kExportAvi), (600 * 126608 + 65548) / 1048576 + 1);
+    EXPECT_EQ(VideoMegabytesNeeded(600, kExportMpeg), 1 + 3558 / 1024);
+    VideoKindDialog kind(nullptr);
+    EXPECT_TRUE(kind.findChild<QRadioButton*>("4408")->isChecked());
+    kind.findChild<QRadioButton*>("4407")->setChecked(true);
+    kind.findChild<QPushButton*>("1")->click();
+    EXPECT_EQ(kind.kind(), kVideoAvi);
+}
+
+TEST_F(EffectTest, TheEffectDialogsFitTheirTextsInEveryLanguage)
+{
+    AddSlides(2, QSize(640, 480));
+    MakeScenario();
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        platform::SetLanguage(language);
+        std::vector<std::pair<std::unique_ptr<QDialog>, QString>> dialogs;
+        dialogs.emplace_back(std::make_unique<EffectSettingsDialog>(effect(), nullptr), "effect-settings");
+        dialogs.emplace_back(std::make_unique<RegionDialog>(0, effect().analysis(), view().slides(), nullptr),
+                             "region");
+        dialogs.emplace_back(std::make_unique<EffectPreviewDialog>(nullptr), "player");
+        dialogs.emplace_back(std::make_unique<VideoKindDialog>(nullptr), "video-kind");
+        for (auto& [dialog, name] : dialogs) {
+            SCOPED_TRACE((name + "-" + code).toStdString());
+            ASSERT_TRUE(static_cast<ResourceDialog*>(dialog.get())->isLaidOut());
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            QTest::qWait(100);
+            EXPECT_TRUE(support::ClippedTexts(*dialog).isEmpty())
+                << support::ClippedTexts(*dialog).join(", ").toStdString();
+            support::KeepScreenshot(*dialog, QStringLiteral("slidora-%1-%2").arg(name, code));
+        }
+    }
+    platform::SetLanguage(platform::Language::English);
+}
+
+} // namespace
