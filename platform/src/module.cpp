@@ -15,6 +15,12 @@ Module::Module(const QString& file)
 {
     // A bare name would send the loader down its search path; only the program folder is meant.
     const QString path = QFileInfo(file).isAbsolute() ? file : ProgramFolder() + u'/' + file;
+    // The loader hands back a library that it still holds under the same path even after the file has gone, so a
+    // library that was removed would still seem to be there.
+    if (!QFileInfo::exists(path)) {
+        m_errorText = path + QStringLiteral(": no such file");
+        return;
+    }
     m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!m_handle)
         m_errorText = QString::fromLocal8Bit(dlerror());

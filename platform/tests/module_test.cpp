@@ -4,6 +4,7 @@
 #include <platform/module.h>
 #include <support/home.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ TEST(Module, OnlyTheProgramFolderIsSearched)
     const Module missing(support::TestPath("missing.kxf"));
     EXPECT_FALSE(missing);
     EXPECT_TRUE(missing.errorText().contains("missing.kxf"));
+}
+
+TEST(Module, ALibraryRemovedAfterItWasLoadedIsMissing)
+{
+    const QString copy = support::TestPath("libcopy_module.so");
+    ASSERT_TRUE(QFile::copy(support::TestOnlyFile("libsample_module.so"), copy));
+    EXPECT_TRUE(Module(copy));
+    ASSERT_TRUE(QFile::remove(copy));
+    // The loader still holds the library under that path; the suite must not take it for the file.
+    const Module gone(copy);
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(gone.errorText().contains("libcopy_module.so"));
 }
 
 TEST(Module, PlugInsAreFoundByExtensionInAnyCase)
