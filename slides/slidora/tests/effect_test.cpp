@@ -143,6 +143,8 @@ TEST_F(EffectTest, TheSettingsRefuseBadLengthsAndSayWhatIsLeftOut)
         script
             .then([&](QWidget& dialog) {
                 settings = &dialog;
+                // The settings dialog, active again between the messages, is no step of its own.
+                script.ignore([&](QWidget& shown) { return &shown == settings; });
                 dialog.findChild<QRadioButton*>("1039")->click();
                 dialog.findChild<QLineEdit*>("1040")->setText("4");
                 clickOk();
@@ -154,9 +156,11 @@ TEST_F(EffectTest, TheSettingsRefuseBadLengthsAndSayWhatIsLeftOut)
                 // Too many pictures for 5 seconds: the last ones would be left out.
                 clickOk();
             })
-            .then([&](QWidget& box) {
-                EXPECT_EQ(static_cast<QMessageBox&>(box).text(), Text(11875));
-                static_cast<QMessageBox&>(box).button(QMessageBox::Cancel)->click();
+            .then([&](QWidget& shown) {
+                auto* const box = qobject_cast<QMessageBox*>(&shown);
+                ASSERT_TRUE(box) << shown.metaObject()->className() << " " << shown.windowTitle().toStdString();
+                EXPECT_EQ(box->text(), Text(11875));
+                box->button(QMessageBox::Cancel)->click();
                 script.ignore([&](QWidget& dialog) { return &dialog == settings; });
                 // Cancel keeps the dialog open.
                 QTimer::singleShot(50, settings, [&] {
