@@ -11,6 +11,7 @@
 #include <platform/desktop_windows.h>
 #include <platform/folders.h>
 #include <platform/module.h>
+#include <toolentries/printmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -343,7 +344,7 @@ void ProcessManager::Shutdown()
 
     if (QFile::exists(platform::ProgramFolder() + QStringLiteral("/libPrintmark.so"))) {
         const platform::Module printmark = platform::Module::Library(QStringLiteral("Printmark"));
-        if (auto* update = printmark.entry<HRESULT()>("UpdateDPOF"))
+        if (auto* update = PICTAVO_BIND(printmark, UpdateDPOF))
             update();
     }
 

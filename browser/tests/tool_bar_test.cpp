@@ -626,6 +626,76 @@ void PlaceTool(const QString& testLibrary, const QString& tool)
     ASSERT_TRUE(QFile::copy(support::TestOnlyFile(testLibrary), target));
 }
 
+TEST(ToolBar, BatchRenameRunsTheRenameDialogOnTheChosenFiles)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString folder = support::MakeFolder(QStringLiteral("trip"));
+    for (const char* name : {"b.jpg", "a.jpg"})
+        bar.view.files.append({support::WriteFile(folder + u'/' + QLatin1String(name), name), CGFILEINFO::kSelected});
+    bar.view.files.append({support::WriteFile(folder + QStringLiteral("/other.jpg"), "other"), 0});
+
+    {
+        support::DialogScript script;
+        script.then([](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Batch Rename");
+            QAbstractButton* ok = support::FindButton(dialog, "OK");
+            ASSERT_TRUE(support::WaitFor([&] { return ok->isEnabled(); }));
+            ok->click();
+        });
+        bar.pane->RunCommand(ToolBarPane::kBatchRename);
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(support::ListFolder(folder), (QStringList{"IMGA0001.jpg", "IMGA0002.jpg", "other.jpg"}));
+    EXPECT_EQ(support::ReadFile(folder + QStringLiteral("/IMGA0001.jpg")), "b.jpg");
+    EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+    EXPECT_EQ(bar.take(OVM_BROWSER_RELOAD).size(), 1u);
+
+    // Cancel leaves the view as it is.
+    bar.messages.clear();
+    support::DialogScript script;
+    script.press(QStringLiteral("Cancel"));
+    bar.pane->RunCommand(ToolBarPane::kBatchRename);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_TRUE(bar.take(OVM_REFRESH).empty());
+    EXPECT_TRUE(bar.take(OVM_BROWSER_RELOAD).empty());
+}
+
+TEST(ToolBar, DpofSettingWritesTheCardsOrderAndTheEndDropsDeletedPictures)
+{
+    UseProgramFolder({});
+    Bar bar;
+    const QString card = support::MakeCard(QStringLiteral("MY CARD"));
+    const QString folder = support::MakeFolder(card + QStringLiteral("/DCIM/100SHOTS"));
+    for (const char* name : {"SHOT0001.JPG", "SHOT0002.JPG"})
+        bar.view.files.append(
+            {support::SavePicture(folder + u'/' + QLatin1String(name), support::FlatPicture({64, 48}, Qt::darkGreen)),
+             CGFILEINFO::kSelected});
+    CMWriteProfileInt(QStringLiteral("OvFolder\\FolderInfo"), QStringLiteral("MemoryCard"), 1);
+    {
+        support::DialogScript script;
+        script.then([](QWidget& target) { support::FindButton(target, "OK")->click(); });
+        script.then([](QWidget& order) {
+            support::FindButton(order, "Apply All")->click(); // no copies: nothing changes
+            auto* print = order.findChild<QAbstractButton*>(QStringLiteral("print"));
+            ASSERT_TRUE(print);
+            print->click();
+            support::FindButton(order, "Apply All")->click();
+            support::FindButton(order, "OK")->click();
+        });
+        bar.pane->RunCommand(ToolBarPane::kDpof);
+        EXPECT_TRUE(script.isDone());
+    }
+    const QString order = card + QStringLiteral("/MISC/AUTPRINT.MRK");
+    EXPECT_EQ(support::ReadFile(order).count("PRT QTY = 001"), 2) << support::ReadFile(order).toStdString();
+
+    // When the browser ends, the job of a deleted picture goes.
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/SHOT0002.JPG")));
+    bar.processes.Shutdown();
+    EXPECT_TRUE(support::ReadFile(order).contains("SHOT0001.JPG"));
+    EXPECT_FALSE(support::ReadFile(order).contains("SHOT0002.JPG"));
+}
+
 TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
 {
     UseProgramFolder({});

@@ -174,6 +174,13 @@ int main(int argc, char** argv)
     Put("exif", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
     Put("exif", QStringLiteral("exif.tif"), WithExif(tiff, thumbnail));
     Put("exif", QStringLiteral("plain.jpg"), baseline);
+    Put("dpof", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
+    Put("dpof", QStringLiteral("AUTPRINT.MRK"),
+        "[HDR]\r\nGEN REV = 01.10\r\nGEN CRT = \"Camera\" -01.00\r\nUSR NAM = \"\x93\x8C\"\r\n\r\n"
+        "[JOB]\r\nPRT PID = 001\r\nPRT TYP = STD\r\nPRT QTY = 002\r\nIMG FMT = EXIF2 -J\r\n"
+        "<IMG SRC = \"../DCIM/100SHOTS/SHOT0001.JPG\">\r\nCFG DSC = \"DATE\"\r\nVUQ RGN = BGN\r\n"
+        "VUQ VNM = \"VENDOR\"\r\nVUQ RGN = END\r\n\r\n[JOB]\r\nPRT PID = 002\r\nPRT TYP = IDX\r\n"
+        "IMG FMT = EXIF2 -J\r\n<IMG SRC = \"../DCIM/100SHOTS/SHOT0001.JPG\">\r\nIMG SRC = \"../X/Y.JPG\"\r\n");
 
     Put("png", QStringLiteral("rgb.png"), Png(QSize(24, 16), QImage::Format_RGB888));
     Put("png", QStringLiteral("alpha.png"), Png(QSize(24, 16), QImage::Format_ARGB32));

@@ -144,6 +144,8 @@ private:
                                                 FileCounts* counts);
     void RunPerFileTool(const ToolRun& run);
     void RunDateStamping();
+    void RunBatchRename();
+    void RunDpofSetting();
     void RunImageCompensation();
     /// After a run: shows the folder of the results when it is another one, else reloads the view.
     void ShowResultFolder(const QString& source, const QString& output, bool stopped);

@@ -26,6 +26,8 @@
 #include <toolentries/labelora.h>
 #include <toolentries/morphane.h>
 #include <toolentries/pivotrix.h>
+#include <toolentries/printmark.h>
+#include <toolentries/rename.h>
 #include <toolentries/scalora.h>
 #include <toolentries/tonevane.h>
 #include <toolentries/tool_results.h>
@@ -159,7 +161,6 @@ void ToolBarPane::ShowFolderInBrowser(const QString& folder)
 
 void ToolBarPane::RunLibraryTool(uint32_t id)
 {
-    const QString appName = CMTLGetAppName();
     switch (id) {
     case kRotate:
     case kRotateItem:
@@ -175,6 +176,9 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
     case kInsertDate:
         RunDateStamping();
         return;
+    case kBatchRename:
+        RunBatchRename();
+        return;
     case kImgCom:
     case kImgComItem:
         RunImageCompensation();
@@ -185,43 +189,11 @@ void ToolBarPane::RunLibraryTool(uint32_t id)
                         kStillPictureKinds | kDvfKind | kTitleKind, QStringLiteral("Tool1\\Morphane"), true,
                         SupportKind::PicturesAndDvStills, false});
         return;
+    case kDpof:
+        RunDpofSetting();
+        return;
     default:
         break;
-    }
-
-    // The tools whose libraries the suite does not hold yet: their checks, then the loader's answer.
-    struct Pending
-    {
-        uint32_t id;
-        QString caption;
-        uint32_t kinds;
-        QStringList libraries;
-    };
-    const Pending pending[] = {
-        {kBatchRename, tr("Batch renaming"), 0, {QStringLiteral("rename")}},
-        {kDpof, tr("DPOF Setting"), kJpegKind, {QStringLiteral("Printmark")}},
-    };
-    for (const Pending& tool : pending) {
-        if (tool.id != id)
-            continue;
-        if (id == kDpof &&
-            CMGetProfileInt(QStringLiteral("OvFolder\\FolderInfo"), QStringLiteral("MemoryCard"), 0) == 0) {
-            Warn(tr("Cannot open the DPOF setting.\nSelect the memory card from the folder view and activate the DPOF "
-                    "setting again.\n"),
-                 tool.caption);
-            return;
-        }
-        if (!HasKinds(tool.kinds, tool.caption))
-            return;
-        for (const QString& name : tool.libraries) {
-            const platform::Module library = platform::Module::Library(name);
-            if (!library) {
-                Warn(MissingPartText(tool.caption, name, library.errorText()), appName);
-                return;
-            }
-        }
-        Warn(tr("%1 cannot be used with this version of the browser.").arg(tool.libraries.join(u'/')), appName);
-        return;
     }
 }
 
@@ -531,6 +503,60 @@ void ToolBarPane::RunDateStamping()
     }
     platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
     ShowResultFolder(source.isEmpty() ? kept.front() : source, output, stopped);
+}
+
+void ToolBarPane::RunBatchRename()
+{
+    const QString caption = tr("Batch renaming");
+    if (!HasKinds(0, caption))
+        return;
+    const platform::Module library = platform::Module::Library(QStringLiteral("rename"));
+    if (!library) {
+        Warn(MissingPartText(caption, QStringLiteral("rename"), library.errorText()), CMTLGetAppName());
+        return;
+    }
+    auto* rename = PICTAVO_BIND(library, Rename);
+    if (!rename) {
+        Warn(tr("%1 lacks the entry %2.").arg(QStringLiteral("rename"), QStringLiteral("Rename")), CMTLGetAppName());
+        return;
+    }
+    const std::optional<uint32_t> scope = ChooseFileScope();
+    if (!scope)
+        return;
+    QList<CGFILEINFO> files;
+    if (ICGBrowser* view = browser())
+        view->GetFileData(&files, *scope);
+    if (rename(&files) != kRenameRan)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::SendMessage(m_mainWindow, {OVM_REFRESH, int64_t(port()), 0});
+    platform::SendMessage(m_mainWindow, {OVM_BROWSER_RELOAD, int64_t(port()), 0});
+    QApplication::restoreOverrideCursor();
+}
+
+void ToolBarPane::RunDpofSetting()
+{
+    const QString caption = tr("DPOF Setting");
+    if (CMGetProfileInt(QStringLiteral("OvFolder\\FolderInfo"), QStringLiteral("MemoryCard"), 0) == 0) {
+        Warn(tr("Cannot open the DPOF setting.\nSelect the memory card from the folder view and activate the DPOF "
+                "setting again.\n"),
+             caption);
+        return;
+    }
+    if (!HasKinds(kJpegKind, caption))
+        return;
+    const platform::Module library = platform::Module::Library(QStringLiteral("Printmark"));
+    if (!library) {
+        Warn(MissingPartText(caption, QStringLiteral("Printmark"), library.errorText()), CMTLGetAppName());
+        return;
+    }
+    auto* setting = PICTAVO_BIND(library, PrintmarkDlg);
+    if (!setting) {
+        Warn(tr("%1 lacks the entry %2.").arg(QStringLiteral("Printmark"), QStringLiteral("PrintmarkDlg")),
+             CMTLGetAppName());
+        return;
+    }
+    setting(browser());
 }
 
 void ToolBarPane::RunImageCompensation()

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -483,7 +484,10 @@ QFont CBitmapButtonEX3::captionFont() const
 QSize CBitmapButtonEX3::sizeHint() const
 {
     const QFontMetrics metrics(captionFont());
-    const int captionWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text()) + 2 * kCaptionMargin;
+    // A caption's "&" marks the letter that Alt presses the button with, and takes no room.
+    const int captionWidth =
+        text().isEmpty() ? 0
+                         : metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text()).width() + 2 * kCaptionMargin;
     const QSize picture = pictureSize();
     if (picture.isValid()) {
         return {std::max(picture.width(), captionWidth), picture.height()};
@@ -544,8 +548,16 @@ void CBitmapButtonEX3::DrawItem(QPainter& painter)
     painter.setFont(captionFont());
     painter.setPen(color);
     const QRect area = rect().adjusted(kCaptionMargin / 2, 0, -kCaptionMargin / 2, 0);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    if (painter.fontMetrics().size(flags, text()).width() <= area.width()) {
+        painter.drawText(area, flags, text());
+    } else {
+        QString plain = text();
+        plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        plain.replace(QLatin1String("&&"), QLatin1String("&"));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine,
+                         painter.fontMetrics().elidedText(plain, Qt::ElideRight, area.width()));
+    }
     painter.restore();
 }
 

@@ -42,12 +42,6 @@ FileListBlock ParseFileListBlock(const QString& text)
     return block;
 }
 
-bool IsSupportedImage(const QString& path)
-{
-    static const QStringList kinds{"bmp", "jpg", "jpeg", "jpe", "png", "tif", "tiff"};
-    return kinds.contains(FileExtensionOf(path));
-}
-
 QStringList FilterSupportedImages(const QStringList& paths)
 {
     QStringList images;

@@ -19,7 +19,6 @@ FileListBlock ParseFileListBlock(const QString& text);
 
 /// The picture files of `paths` that the program places, in their order.
 QStringList FilterSupportedImages(const QStringList& paths);
-bool IsSupportedImage(const QString& path);
 
 /// The arguments of a second start, in a form that keeps every character of each (line feeds and "|" included),
 /// and back.

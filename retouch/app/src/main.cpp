@@ -57,8 +57,7 @@ int main(int argc, char** argv)
     if (!frame.ProcessCommandLine(arguments, true))
         return 1;
     if (const std::optional<platform::Placement> placement = platform::StartPlacement()) {
-        frame.showNormal();
-        frame.setGeometry(placement->frame.toQRect());
+        frame.ApplyStartPlacement(placement->frame.toQRect());
     }
     return QApplication::exec();
 }

@@ -1,6 +1,12 @@
 #include "main_frame.h"
 
 #include "file_list.h"
+#include "layout_list_pane.h"
+#include "photo_list_pane.h"
+#include <retouchui/editing_panels.h>
+#include <retouchui/file_dialog.h>
+#include <retouchui/icon_list.h>
+#include <retouchui/layout_settings_dialog.h>
 
 #include <retouchdoc/settings.h>
 
@@ -17,14 +23,20 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
-#include <QTabWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace retouch {
 
 namespace {
 
 const QString kRecentKey = QStringLiteral("Recent File List");
+/// How long a restored window follows up the window manager's moves to its place.
+constexpr int kPlacementMilliseconds = 1000;
 
 /// The number that leads `text`, read as up to `digits` digits of `base`; nothing when there is none.
 std::optional<uint32_t> LeadingNumber(QStringView text, int digits, int base)
@@ -45,6 +57,7 @@ std::optional<uint32_t> LeadingNumber(QStringView text, int digits, int base)
 
 CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { return OnMessage(message); })
 {
+    setObjectName(QStringLiteral("RetouchMainFrame"));
     m_port.setProperty(QString::fromLatin1(kPortProperty), 1);
     platform::SetMainWindowPort(m_port.handle());
     QApplication::setWindowIcon(platform::ArtIcon(QStringLiteral(":/Retouchio/retouchio.svg")));
@@ -52,25 +65,51 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     m_view = new CPhotoView(&m_document, this);
     setCentralWidget(m_view);
 
-    // The editing panels; their panes are filled by the layout, photo, text, drawing and effect parts.
-    m_panels = new QTabWidget;
-    for (const QString& name :
-         {tr("Layout"), tr("Photo"), tr("Text"), tr("Text Attributes"), tr("Drawing"), tr("Effect")})
-        m_panels->addTab(new QWidget, name);
-    m_panels->setMinimumHeight(120);
-    auto* dock = new QDockWidget(tr("Editing Panels"), this);
-    dock->setObjectName(QStringLiteral("EditingPanels"));
-    dock->setWidget(m_panels);
-    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setTitleBarWidget(new QWidget);
-    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // The editing panels first, then the general tool bar, as the frame lays its bars out.
+    const auto dock = [this](QWidget* bar, const QString& title, Qt::DockWidgetArea area) {
+        auto* holder = new QDockWidget(title, this);
+        holder->setObjectName(bar->objectName() + QStringLiteral("Dock"));
+        holder->setWidget(bar);
+        holder->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        holder->setTitleBarWidget(new QWidget);
+        addDockWidget(area, holder);
+        return holder;
+    };
+    m_editingBar = new CDlgBarEditing;
+    m_editingDock = dock(m_editingBar, tr("Editing Pane"), Qt::BottomDockWidgetArea);
+    m_generalBar = new CDlgBarGeneral;
+    m_generalDock = dock(m_generalBar, tr("General Pane"), Qt::LeftDockWidgetArea);
+    connect(m_generalBar, &CDlgBarGeneral::command, this, &CMainFrame::OnToolCommand);
+
+    // The Layout and Photo tabs.
+    m_layoutPane = new CLayoutListPane(m_document, LayoutFolder());
+    m_photoPane = new CPhotoListPane(m_photoList);
+    for (auto [page, pane] :
+         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Layout), m_layoutPane},
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Photo), m_photoPane}}) {
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(pane);
+        page->installEventFilter(this);
+    }
+    connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
+        UpdateTitle();
+        UpdateCommands();
+    });
+    // Icons dragged from the panes are dropped on the page.
+    m_view->viewport()->setAcceptDrops(true);
+    m_view->viewport()->installEventFilter(this);
 
     m_zoomLabel = new QLabel;
     statusBar()->addPermanentWidget(m_zoomLabel);
     BuildMenus();
     connect(m_view, &CPhotoView::zoomChanged, this, &CMainFrame::UpdateCommands);
-    connect(m_view, &CPhotoView::modeChanged, this, &CMainFrame::UpdateCommands);
-    m_layouts = ReadLayouts(LayoutFolder());
+    connect(m_view, &CPhotoView::modeChanged, this, [this](bool editMode) {
+        m_editingBar->SetMode(editMode ? 1 : 0);
+        UpdateCommands();
+    });
+    connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
+    connect(m_view, &CPhotoView::photoPlaced, this, &CMainFrame::UpdateCommands);
     resize(1000, 750);
     UpdateCommands();
 }
@@ -89,26 +128,47 @@ QMenu* CMainFrame::AddMenu(const QString& title)
 void CMainFrame::BuildMenus()
 {
     QMenu* file = AddMenu(tr("&File"));
+    QAction* newPage = file->addAction(tr("&New..."), this, &CMainFrame::OnFileNew);
+    newPage->setShortcut(QKeySequence::New);
     QAction* open = file->addAction(tr("&Open..."), this, &CMainFrame::OnFileOpen);
     open->setShortcut(QKeySequence::Open);
+    m_save = file->addAction(tr("&Save"), this, &CMainFrame::OnFileSave);
+    m_save->setShortcut(QKeySequence::Save);
+    file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
+    file->addSeparator();
+    m_layoutCommand = file->addAction(tr("&Layout..."), this, [this] {
+        m_document.OnChangeLayout();
+        m_view->UpdateAllViews();
+        UpdateTitle();
+        UpdateCommands();
+    });
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
     file->addSeparator();
     m_recentMenu = file->addMenu(tr("Recent &Files"));
     file->addSeparator();
     QAction* exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    QMenu* edit = AddMenu(tr("&Edit"));
+    m_undo = edit->addAction(tr("&Undo"), this, &CMainFrame::ExecuteUndoCommand);
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = edit->addAction(tr("&Redo"), this, &CMainFrame::ExecuteUndoCommand);
+    m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+
     QMenu* view = AddMenu(tr("&View"));
-    m_panelsVisible = view->addAction(tr("Editing &Panels"));
-    m_panelsVisible->setCheckable(true);
-    m_panelsVisible->setChecked(true);
-    connect(m_panelsVisible, &QAction::toggled, this, [this](bool on) {
-        for (QDockWidget* dock : findChildren<QDockWidget*>())
-            dock->setVisible(on);
-    });
+    m_generalVisible = view->addAction(tr("&General Pane"));
+    m_panelsVisible = view->addAction(tr("Editing &Pane"));
+    for (auto [action, holder] :
+         {std::pair{m_generalVisible, m_generalDock}, std::pair{m_panelsVisible, m_editingDock}}) {
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::toggled, holder, &QWidget::setVisible);
+    }
     view->addSeparator();
     auto* modes = new QActionGroup(this);
-    m_layoutMode = view->addAction(tr("&Layout Mode"), this, [this] { m_view->SwitchToLayoutMode(); });
-    m_editMode = view->addAction(tr("&Edit Mode"), this, [this] { m_view->SwitchToEditMode(); });
+    m_layoutMode = view->addAction(tr("&Layout Mode"), this, [this] { OnToolCommand(ToolCommand::LayoutMode); });
+    m_editMode = view->addAction(tr("&Edit Mode"), this, [this] { OnToolCommand(ToolCommand::EditMode); });
     for (QAction* mode : {m_layoutMode, m_editMode}) {
         mode->setCheckable(true);
         modes->addAction(mode);
@@ -147,6 +207,45 @@ void CMainFrame::BuildMenus()
     UpdateRecentFiles();
 }
 
+void CMainFrame::OnToolCommand(ToolCommand command)
+{
+    switch (command) {
+    case ToolCommand::LayoutMode:
+        // A mode switch drops the undo step.
+        m_view->SwitchToLayoutMode();
+        break;
+    case ToolCommand::EditMode:
+        m_view->SwitchToEditMode();
+        break;
+    case ToolCommand::ActualSize:
+        m_view->SetZoomCommand(100);
+        m_view->setFocus();
+        break;
+    case ToolCommand::Zoom:
+        m_view->SetZoomMode(!m_view->IsZoomMode());
+        m_view->setFocus();
+        break;
+    case ToolCommand::Undo:
+    case ToolCommand::Redo:
+        ExecuteUndoCommand();
+        break;
+    case ToolCommand::RotateLeft:
+        m_view->RotatePhoto(-90);
+        break;
+    case ToolCommand::RotateRight:
+        m_view->RotatePhoto(90);
+        break;
+    }
+    // A press marks its button at once; the state that the view reports settles it after the click.
+    QMetaObject::invokeMethod(this, &CMainFrame::UpdateCommands, Qt::QueuedConnection);
+}
+
+void CMainFrame::ExecuteUndoCommand()
+{
+    // The page keeps no undoable step yet: only the in-place text editor could have one of its own.
+    m_view->setFocus();
+}
+
 void CMainFrame::UpdateCommands()
 {
     const int zoom = m_view->Zoom();
@@ -154,9 +253,30 @@ void CMainFrame::UpdateCommands()
         action->setChecked(action->data().toInt() == zoom);
     m_fitWindow->setEnabled(m_view->CanFitWindow());
     m_fitWindow->setChecked(m_view->CanFitWindow() && zoom == m_view->FitZoom());
-    m_editMode->setChecked(m_view->CurrentFrame() >= 0);
-    m_layoutMode->setChecked(m_view->CurrentFrame() < 0);
+    const bool editMode = m_view->CurrentFrame() >= 0;
+    m_editMode->setChecked(editMode);
+    m_layoutMode->setChecked(!editMode);
+    m_save->setEnabled(m_document.m_bSavable);
+    m_layoutCommand->setEnabled(m_document.CanChangeLayout());
+    m_undo->setEnabled(m_textEditUndoState == 1);
+    m_redo->setEnabled(m_textEditUndoState == 0);
+    m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
+    m_panelsVisible->setChecked(m_editingDock->isVisibleTo(this));
     m_zoomLabel->setText(tr("%1%").arg(zoom));
+    CDlgBarGeneral::State state;
+    state.editMode = editMode;
+    state.zoom = zoom;
+    state.zoomTool = m_view->IsZoomMode();
+    state.canUndo = m_undo->isEnabled();
+    state.canRedo = m_redo->isEnabled();
+    state.canRotate = m_view->CanRotate();
+    m_generalBar->Update(state);
+}
+
+void CMainFrame::UpdateBars()
+{
+    m_generalBar->repaint();
+    m_editingBar->repaint();
 }
 
 void CMainFrame::UpdateTitle()
@@ -174,8 +294,22 @@ void CMainFrame::NewStartupDocument()
     m_hasDocument = true;
     m_document.SetTitle(m_document.DefaultTitle());
     UpdateTitle();
+    // The window starts maximised; only what the user does afterwards counts for the restore rules.
+    m_quietStateChanges = true;
+    // The window has about its maximised size before it is shown, so that a page placed at start-up fits it.
+    if (const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen())
+        resize(on->availableGeometry().size() - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     showMaximized();
+    m_quietStateChanges = false;
     m_view->FitWindow();
+}
+
+void CMainFrame::ApplyStartPlacement(const QRect& frame)
+{
+    m_quietStateChanges = true;
+    showNormal();
+    setGeometry(frame);
+    m_quietStateChanges = false;
 }
 
 bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
@@ -188,6 +322,7 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
             if (lower.size() <= 2)
                 continue;
             m_startedByBrowser = true;
+            m_photoList.SetStartedByBrowser(true);
             if (const std::optional<uint32_t> port = LeadingNumber(QStringView(lower).mid(2), 8, 16)) {
                 m_browser = *port;
                 if (m_browser != 0)
@@ -211,13 +346,13 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
                 m_document.OnNewDocument();
                 SuppressLayoutDialog = false;
             }
-            if (!m_view->PlacePhotos(GetBackgroundPhotos(), startup, m_layouts) && startup)
+            if (!m_view->PlacePhotos(GetBackgroundPhotos(), startup, m_layoutPane->Layouts()) && startup)
                 QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         } else if (lower.startsWith(QLatin1String("-qrt"))) {
-            if (!OpenDocumentFile(GetQrtFileName()))
+            if (!OpenProject(GetQrtFileName()))
                 return false;
         } else if (HasExtension(line, QStringLiteral("qrt"))) {
-            if (!OpenDocumentFile(line))
+            if (!OpenProject(line))
                 return false;
         } else if (IsSupportedImage(line)) {
             if (m_view->PlacePhotoInFrame(0, line)) {
@@ -227,6 +362,9 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
             }
         }
     }
+    // The Photo tab lists the photo folder, unless the browser sends the list.
+    if (startup && !m_startedByBrowser)
+        m_photoList.AddPhotoFolders({GetPhotoDir()});
     UpdateTitle();
     UpdateCommands();
     return true;
@@ -234,48 +372,77 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
 
 bool CMainFrame::OpenDocumentFile(const QString& path)
 {
+    const bool opened = HasExtension(path, QStringLiteral("qrt")) ? OpenProject(path) : OpenPicture(path);
+    UpdateTitle();
+    UpdateCommands();
+    return opened;
+}
+
+bool CMainFrame::OpenProject(const QString& path)
+{
+    const bool wasModified = m_document.IsModified();
+    m_document.SetModifiedFlag(false);
     if (!m_document.OnOpenDocument(path)) {
+        // The page stays as it was, with its name and its changes.
+        m_document.SetModifiedFlag(wasModified);
         ShowMessage(tr("%1\nThis file is no retouch project, or it is damaged.").arg(path));
+        UpdateTitle();
         return false;
     }
-    m_document.SetTitle(QFileInfo(path).fileName());
-    AddRecentFile(path);
-    UpdateTitle();
+    TakeFileName(path);
     m_view->FitWindow();
     m_view->UpdateAllViews();
     return true;
 }
 
-void CMainFrame::OnFileOpen()
+bool CMainFrame::OpenPicture(const QString& path)
 {
-    const QString filter = tr("Retouch Files (*.qrt)") + QStringLiteral(";;") +
-                           tr("Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)") + QStringLiteral(";;") +
-                           tr("All Files (*)");
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), GetLastDir(FileDialog::Open), filter);
-    if (path.isEmpty())
-        return;
-    SetLastDir(FileDialog::Open, QFileInfo(path).absolutePath());
-    OpenPicturesOrProject({path});
+    const QString title = m_document.GetTitle();
+    const QString formerPath = m_document.GetPathName();
+    if (!m_document.OnNewDocument())
+        return false;
+    m_document.SetTitle(m_document.DefaultTitle());
+    if (!m_view->PlacePhotoInFrame(std::clamp(m_view->HighlightedFrame(), 0, m_document.FrameCount() - 1), path)) {
+        m_document.SetTitle(title);
+        return false;
+    }
+    m_document.SetModifiedFlag(false);
+    if (HasExtension(formerPath, QStringLiteral("qrt"))) {
+        // The picture went into the open project.
+        m_document.SetPathName(formerPath);
+        m_document.SetTitle(title);
+        m_document.SetModifiedFlag(true);
+    } else if (!formerPath.isEmpty()) {
+        m_document.SetPathName(path);
+        m_document.SetTitle(QFileInfo(path).completeBaseName());
+        AddRecentFile(path);
+        m_document.m_bSavable = true;
+    } else {
+        m_document.SetTitle(m_document.DefaultTitle());
+        m_document.m_bSavable = true;
+    }
+    return true;
 }
 
-void CMainFrame::OpenPicturesOrProject(const QStringList& paths)
+void CMainFrame::OnFileOpen()
 {
-    if (paths.isEmpty())
+    CDlgFile dialog(true, this);
+    dialog.Start(GetLastDir(FileDialog::Open), CDlgFile::Project, QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return;
-    if (HasExtension(paths.front(), QStringLiteral("qrt"))) {
-        OpenDocumentFile(paths.front());
-        return;
-    }
-    if (m_view->PlacePhotos(FilterSupportedImages(paths), true, m_layouts)) {
-        m_document.m_bSavable = true;
-        if (paths.size() == 1) {
-            m_document.SetPathName(paths.front());
-            m_document.SetTitle(QFileInfo(paths.front()).completeBaseName());
-            AddRecentFile(paths.front());
-        }
-    }
+    const QString path = dialog.ChosenPath();
+    SetLastDir(FileDialog::Open, QFileInfo(path).absolutePath() + u'/');
+    if (SaveModified())
+        OpenDocumentFile(path);
+}
+
+void CMainFrame::TakeFileName(const QString& path)
+{
+    m_document.SetPathName(path);
+    m_document.SetTitle(QFileInfo(path).fileName());
+    m_savedPath = path;
+    AddRecentFile(path);
     UpdateTitle();
-    UpdateCommands();
 }
 
 void CMainFrame::AddRecentFile(const QString& path)
@@ -300,7 +467,10 @@ void CMainFrame::UpdateRecentFiles()
         if (file.isEmpty())
             continue;
         QAction* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i).arg(file));
-        connect(action, &QAction::triggered, this, [this, file] { OpenPicturesOrProject({file}); });
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (SaveModified())
+                OpenDocumentFile(file);
+        });
     }
     m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
 }
@@ -330,10 +500,18 @@ void CMainFrame::OnRetouchActivate(const QStringList& arguments)
         QApplication::beep();
         return;
     }
-    m_exportRequestBit = 0;
-    ProcessCommandLine(arguments, false);
+    // Photos or a project that come in would replace unsaved work: the user is asked first.
+    const bool replacesPage = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        const QString lower = argument.toLower();
+        return lower.startsWith(QLatin1String("-b")) || lower.startsWith(QLatin1String("-qrt")) ||
+               HasExtension(argument, QStringLiteral("qrt")) || IsSupportedImage(argument);
+    });
+    if (!replacesPage || SaveModified()) {
+        m_exportRequestBit = 0;
+        ProcessCommandLine(arguments, false);
+    }
     if (isMinimized())
-        showNormal();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }
@@ -342,23 +520,142 @@ void CMainFrame::OnCopyData(const platform::Message& message)
 {
     ++m_fileLists;
     const FileListBlock block = ParseFileListBlock(message.text());
-    if (block.mode == 1 || block.paths.isEmpty())
-        return; // folders and the second answer belong to the photo list pane
-    if (m_exportRequestBit != 0 && m_fileLists % 2 == 0)
+    if (block.mode == 1) {
+        m_photoList.AddPhotoFolders(block.paths);
         return;
+    }
+    if (block.paths.isEmpty())
+        return;
+    // With a request for the selection, its answer comes first and the list of the whole folder second.
+    if (m_exportRequestBit != 0 && m_fileLists % 2 == 0) {
+        m_photoList.SetPhotoFiles(block.paths);
+        return;
+    }
     const bool startup = m_awaitingStartupList;
     m_awaitingStartupList = false;
+    if (!startup && !SaveModified())
+        return;
     const bool keep = !SuppressLayoutDialog;
     bool placed = false;
     if (HasExtension(block.paths.front(), QStringLiteral("qrt")))
-        placed = OpenDocumentFile(block.paths.front());
+        placed = OpenProject(block.paths.front());
     else
-        placed = m_view->PlacePhotos(FilterSupportedImages(block.paths), keep, m_layouts);
+        placed = m_view->PlacePhotos(FilterSupportedImages(block.paths), keep, m_layoutPane->Layouts());
     // Only the answer to the start-up request ends the program when nothing could be shown.
     if (!placed && startup)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     UpdateTitle();
     UpdateCommands();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport()) {
+        const auto iconDrag = [](const QMimeData* data) {
+            return data && data->hasFormat(QString::fromLatin1(CWndIconLst::kDragFormat));
+        };
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (iconDrag(drag->mimeData()) && qobject_cast<CWndIconLst*>(drag->source())) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (iconDrag(drop->mimeData()))
+                DropIcon(drop->mimeData()->data(QString::fromLatin1(CWndIconLst::kDragFormat)),
+                         qobject_cast<CWndIconLst*>(drop->source()), drop->position().toPoint());
+            drop->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Resize) {
+        // The lists keep equal margins in their panes and show as many columns as fit.
+        for (CWndIconLst* list : {&m_layoutPane->List(), &m_photoPane->List()}) {
+            if (list->parentWidget() && list->parentWidget()->parentWidget() == watched)
+                list->SetWidth(static_cast<QWidget*>(watched)->width() - 2 * list->x());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint client)
+{
+    const QList<QByteArray> fields = data.split(' ');
+    if (!list || fields.size() != 2)
+        return;
+    const int kind = fields[0].toInt();
+    const int index = fields[1].toInt();
+    if (kind == CWndIconLst::DragPhoto && !list->FileAt(index).isEmpty()) {
+        m_view->DropPhoto(client, list->FileAt(index));
+        UpdateTitle();
+        UpdateCommands();
+    }
+    m_view->setFocus();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        OnWindowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState(), windowState());
+}
+
+void CMainFrame::OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    using Command = RestoreRules::Command;
+    if (m_quietStateChanges)
+        return;
+    if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized)) {
+        m_restoreRules.Take(Command::Minimize);
+        return;
+    }
+    const bool restored = ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized)) ||
+                          ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)));
+    if (!restored) {
+        if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized))
+            m_restoreRules.Take(Command::Maximize);
+        return;
+    }
+    m_photoList.RefreshPhotoList();
+    if (!m_restoreRules.Take(Command::Restore))
+        return;
+    // The window manager restores the window to the size that it had, maybe after this: the frame then follows up
+    // until it stands at two thirds of the screen, centred.
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on)
+        return;
+    m_placement = RestoreRules::TwoThirdsOf(on->geometry());
+    m_placementTries = 0;
+    QTimer::singleShot(kPlacementMilliseconds, this, [this] { m_placement = QRect(); });
+    QMetaObject::invokeMethod(this, &CMainFrame::FollowPlacement, Qt::QueuedConnection);
+}
+
+void CMainFrame::FollowPlacement()
+{
+    constexpr int kMostTries = 4;
+    if (m_placement.isNull() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    if (frameGeometry() == m_placement || ++m_placementTries > kMostTries)
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom());
+    setGeometry(m_placement - decoration);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FollowPlacement();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FollowPlacement();
 }
 
 void CMainFrame::PostToBrowser(uint32_t id, int64_t lParam)
@@ -391,12 +688,33 @@ void CMainFrame::ShowMessage(const QString& text)
     box.exec();
 }
 
-bool CMainFrame::ChooseLayout(LAYOUTDEF&, const QString&)
+bool CMainFrame::ChooseLayout(LAYOUTDEF& layout, const QString& folder)
 {
-    return false;
+    CDlgLayoutSettings dialog(layout, folder.isEmpty() ? LayoutFolder() : folder, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    layout = dialog.Layout();
+    return true;
 }
 
-void CMainFrame::SaveAs() {}
+void CMainFrame::OnFileNew()
+{
+    if (!SaveModified())
+        return;
+    NewDocumentWithoutPath = true;
+    if (!m_document.OnNewDocument()) {
+        NewDocumentWithoutPath = false;
+        return;
+    }
+    m_savedPath.clear();
+    m_document.m_bProjectFormat = false;
+    m_document.m_bSavable = true;
+    m_document.SetTitle(m_document.DefaultTitle());
+    m_view->FitWindow();
+    m_view->UpdateAllViews();
+    UpdateTitle();
+    UpdateCommands();
+}
 
 void CMainFrame::RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) {}
 
@@ -425,7 +743,10 @@ void CMainFrame::ShowBusy(bool busy)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    if (SaveModified())
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace retouch

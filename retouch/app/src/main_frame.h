@@ -4,6 +4,10 @@
 // the message port through which the browser and a second start reach the program. It answers the document's
 // questions as its main window. For the user-interface thread.
 
+#include "photo_list.h"
+#include "window_restore.h"
+#include <retouchui/general_tool_bar.h>
+
 #include <retouchdoc/layout_definition.h>
 #include <retouchdoc/photo_document.h>
 #include <retouchview/photo_view.h>
@@ -18,9 +22,14 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QTabWidget;
+class QDockWidget;
 
 namespace retouch {
+
+class CDlgBarEditing;
+class CLayoutListPane;
+class CPhotoListPane;
+class CWndIconLst;
 
 class CMainFrame : public QMainWindow, public DocumentHost
 {
@@ -37,21 +46,46 @@ public:
 
     CPhotoDoc& Document() { return m_document; }
     CPhotoView& View() { return *m_view; }
+    CDlgBarGeneral& GeneralBar() { return *m_generalBar; }
+    CDlgBarEditing& EditingBar() { return *m_editingBar; }
+    PhotoList& Photos() { return m_photoList; }
+    CLayoutListPane& LayoutPane() { return *m_layoutPane; }
+    CPhotoListPane& PhotoPane() { return *m_photoPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
 
     /// Makes the first, empty page and shows the window.
     void NewStartupDocument();
+    /// Puts the window where the program that started it asked.
+    void ApplyStartPlacement(const QRect& frame);
     /// Runs the lines of a command line; at start-up a failure ends the program.
     bool ProcessCommandLine(const QStringList& lines, bool startup);
-    /// Opens a project; a failure is told and leaves the open page as it was.
+    /// Opens a project, or places a picture into the highlighted frame of the page; a failure is told and leaves
+    /// the open page as it was.
     bool OpenDocumentFile(const QString& path);
+    /// Repaints both bars at once; the view's first paint asks for it.
+    void UpdateBars();
+
+    /// A new page, laid out in the Layout Settings dialog, after the save question.
+    void OnFileNew();
+
+    // Saving. Each gives false when nothing was saved.
+    /// Save: in place for the project that the page came from, a file it was saved to, or the photo that is the
+    /// whole page; otherwise Save As.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    /// Writes the page to `path`, or to the file that the user chooses when it is empty.
+    bool DoSave(const QString& path);
+    /// The name that Save As proposes.
+    QString ProposedSaveName() const;
+    /// Asks whether to save a modified page; false when the user cancelled or the save failed.
+    bool SaveModified();
 
     // What the document asks of its main window.
     bool AskOkCancel(const QString& text) override;
     Choice AskYesNoCancel(const QString& text) override;
     void ShowMessage(const QString& text) override;
     bool ChooseLayout(LAYOUTDEF& layout, const QString& folder) override;
-    void SaveAs() override;
+    bool SaveAs() override;
     void RecordStackingOrder(int frame, const CObjComm* object, const std::vector<const CObjComm*>& order) override;
     void SwitchToEditMode() override;
     void SwitchToLayoutMode() override;
@@ -62,16 +96,35 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
     QMenu* AddMenu(const QString& title);
     void OnFileOpen();
-    void OpenPicturesOrProject(const QStringList& paths);
+    bool SavesInPlace() const;
+    bool HasExifSource() const;
+    bool OnSaveDocument(const QString& path);
+    bool ExportImage(const QString& extension, const QString& path);
+    void TellBrowserSaved(const QString& path);
+    bool AskYesNo(const QString& text);
+    bool OpenProject(const QString& path);
+    bool OpenPicture(const QString& path);
+    void OnToolCommand(ToolCommand command);
+    void ExecuteUndoCommand();
+    void OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
+    void FollowPlacement();
+    /// An icon of a pane's list, dropped on the page at a client point of the view.
+    void DropIcon(const QByteArray& data, CWndIconLst* list, QPoint client);
     int64_t OnMessage(const platform::Message& message);
     void OnCopyData(const platform::Message& message);
     void OnRetouchActivate(const QStringList& arguments);
     void PostToBrowser(uint32_t id, int64_t lParam);
+    /// The page is now the project or picture file `path`: its name, its title and the recent files say so.
+    void TakeFileName(const QString& path);
     void AddRecentFile(const QString& path);
     void UpdateRecentFiles();
     void UpdateTitle();
@@ -79,10 +132,27 @@ private:
 
     CPhotoDoc m_document;
     CPhotoView* m_view = nullptr;
-    QTabWidget* m_panels = nullptr;
+    CDlgBarEditing* m_editingBar = nullptr;
+    CDlgBarGeneral* m_generalBar = nullptr;
+    QDockWidget* m_editingDock = nullptr;
+    QDockWidget* m_generalDock = nullptr;
     QLabel* m_zoomLabel = nullptr;
+    PhotoList m_photoList;
+    /// The project that the page came from, or the file it was last saved to.
+    QString m_savedPath;
+    QAction* m_save = nullptr;
+    QAction* m_layoutCommand = nullptr;
+    RestoreRules m_restoreRules;
+    /// Where a restored window goes, while the window manager may still move it.
+    QRect m_placement;
+    /// Set while the program itself changes the window's state.
+    bool m_quietStateChanges = false;
+    int m_placementTries = 0;
+    /// Written by the in-place text editor: -1 no step of its own, 1 it can undo, 0 it can redo.
+    int m_textEditUndoState = -1;
     platform::MessagePort m_port;
-    std::vector<LAYOUTDEF> m_layouts;
+    CLayoutListPane* m_layoutPane = nullptr;
+    CPhotoListPane* m_photoPane = nullptr;
     bool m_hasDocument = false;
 
     // What the command line and the browser's answers set.
@@ -100,6 +170,9 @@ private:
     QAction* m_frameLines = nullptr;
     QAction* m_editMode = nullptr;
     QAction* m_layoutMode = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    QAction* m_generalVisible = nullptr;
     QAction* m_panelsVisible = nullptr;
 };
 

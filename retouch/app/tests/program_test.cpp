@@ -1,3 +1,4 @@
+#include "browser_stand_in.h"
 #include "file_list.h"
 #include "main_frame.h"
 
@@ -17,22 +18,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 using namespace retouch;
 
 namespace {
-
-/// A stand-in for the browser's main window: it keeps what reaches its port.
-struct Browser
-{
-    std::vector<platform::Message> received;
-    platform::MessagePort port{[this](const platform::Message& message) -> int64_t {
-        received.push_back(message);
-        return 1;
-    }};
-};
 
 QString Block(int mode, const QStringList& paths)
 {
@@ -118,7 +110,7 @@ TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
     ASSERT_TRUE(WriteRegString(QStringLiteral("DataDir"), QStringLiteral("LayDir"), layouts));
     CMainFrame frame;
     Browser browser;
-    const QString window = QStringLiteral("-w%1").arg(browser.port.handle(), 8, 16, QLatin1Char('0'));
+    const QString window = browser.Switch();
     ASSERT_TRUE(frame.ProcessCommandLine({window, QStringLiteral("-l31")}, true));
     ASSERT_TRUE(support::WaitFor([&] { return browser.received.size() >= 3; }));
     EXPECT_EQ(browser.received[0].id, OVM_REGISTER_WINDOW);
@@ -147,9 +139,15 @@ TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
     EXPECT_FALSE(frame.Document().IsModified());
 
     // The second answer is for the photo list: the page stays.
+    EXPECT_TRUE(frame.Photos().Files().isEmpty());
     platform::SendMessage(
         frame.Port(), platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST, Block(0, photos.mid(0, 1))));
     EXPECT_GE(frame.Document().FrameCount(), 4);
+    EXPECT_EQ(frame.Photos().Files(), photos.mid(0, 1));
+    // Folders are listed whole.
+    platform::SendMessage(frame.Port(), platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST,
+                                                            Block(1, {support::TestPath(QString())})));
+    EXPECT_EQ(frame.Photos().Folders(), QStringList{support::TestPath(QString())});
     support::KeepScreenshot(frame, QStringLiteral("retouch-program-browser"));
 }
 
@@ -182,12 +180,44 @@ TEST(RetouchProgram, ProjectsOpenAndDamagedFilesLeaveThePage)
     EXPECT_EQ(script.messages()[1], QStringLiteral("Unsupported image file format or error in reading image file."));
     EXPECT_EQ(frame.Document().StoreContents(), before);
 
-    // At 25 % and 600 % the page repaints whole.
+    // At 25 % and 600 % the page repaints whole, also in a window wider and higher than the screen.
+    frame.ApplyStartPlacement(QRect(QPoint(), frame.screen()->size() * 2));
     for (const int zoom : {25, 600}) {
         frame.View().SetZoomCommand(zoom);
         const QImage shown = frame.View().viewport()->grab().toImage();
-        EXPECT_FALSE(shown.isNull());
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_GT(shown.width(), frame.screen()->size().width());
     }
+}
+
+TEST(RetouchProgram, APictureOpenedGoesIntoTheHighlightedFrame)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString project = SaveProject(QStringLiteral("page.qrt"));
+    ASSERT_TRUE(frame.ProcessCommandLine({project}, true));
+    frame.View().SetHighlightedFrame(1);
+    const QString photo = support::SavePicture(QStringLiteral("added.png"), support::PhotoLikePicture({90, 70}));
+    ASSERT_TRUE(frame.OpenDocumentFile(photo));
+    // Into the open project, which keeps its name.
+    EXPECT_EQ(frame.Document().FrameCount(), 2);
+    EXPECT_EQ(frame.Document().Frame(1).strPhotoPath, photo);
+    EXPECT_EQ(frame.Document().ObjectCount(), 1);
+    EXPECT_TRUE(frame.Document().IsModified());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("page.qrt - Retouch"));
+
+    // Started alone, the Photo tab lists the photo folder.
+    const QString folder = support::MakeFolder(QStringLiteral("photo-folder"));
+    support::SavePicture(folder + QStringLiteral("/one.jpg"), support::PhotoLikePicture({40, 30}));
+    ASSERT_TRUE(WriteRegString(QStringLiteral("DataDir"), QStringLiteral("PhotoDir"), folder));
+    CMainFrame alone;
+    ASSERT_TRUE(alone.ProcessCommandLine({}, true));
+    EXPECT_EQ(alone.Photos().Files(), QStringList{folder + QStringLiteral("/one.jpg")});
+    // A picture opened on the untitled page goes into its one frame.
+    ASSERT_TRUE(alone.OpenDocumentFile(photo));
+    EXPECT_EQ(alone.Document().m_sizePage, QSize(90, 70));
+    EXPECT_FALSE(alone.Document().IsModified());
+    EXPECT_EQ(alone.windowTitle(), QStringLiteral("added - Retouch"));
 }
 
 TEST(RetouchProgram, ASecondStartHandsItsPhotoToTheFirst)

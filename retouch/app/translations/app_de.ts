@@ -4,34 +4,6 @@
 <context>
     <name>retouch::CMainFrame</name>
     <message>
-        <source>Layout</source>
-        <translation>Anordnung</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Text Attributes</source>
-        <translation>Textattribute</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Zeichnen</translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation>Effekt</translation>
-    </message>
-    <message>
-        <source>Editing Panels</source>
-        <translation>Bearbeitungsfelder</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -50,10 +22,6 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>Editing &amp;Panels</source>
-        <translation>&amp;Bearbeitungsfelder</translation>
     </message>
     <message>
         <source>&amp;Layout Mode</source>
@@ -114,28 +82,74 @@ This file is no retouch project, or it is damaged.</source>
 Diese Datei ist kein Retusche-Projekt, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <source>Retouch Files (*.qrt)</source>
-        <translation>Retusche-Dateien (*.qrt)</translation>
-    </message>
-    <message>
-        <source>Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</source>
-        <translation>Bilder (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
         <source>Retouch</source>
         <translation>Retusche</translation>
     </message>
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Editing Pane</source>
+        <translation>Bearbeitungsbereich</translation>
+    </message>
+    <message>
+        <source>General Pane</source>
+        <translation>Allgemeiner Bereich</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;General Pane</source>
+        <translation>&amp;Allgemeiner Bereich</translation>
+    </message>
+    <message>
+        <source>Editing &amp;Pane</source>
+        <translation>&amp;Bearbeitungsbereich</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>Nicht genügend Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>Beim Speichern in einem anderen Format als .qrt gehen die Bearbeitungsinformationen verloren.
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Failed to export data into image file format.</source>
+        <translation>Der Export als Bilddatei ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout...</source>
+        <translation>&amp;Layout...</translation>
     </message>
 </context>
 </TS>

@@ -4,34 +4,6 @@
 <context>
     <name>retouch::CMainFrame</name>
     <message>
-        <source>Layout</source>
-        <translation>Mise en page</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <source>Text Attributes</source>
-        <translation>Attributs du texte</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>Dessin</translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation>Effet</translation>
-    </message>
-    <message>
-        <source>Editing Panels</source>
-        <translation>Panneaux d&apos;édition</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -50,10 +22,6 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>Editing &amp;Panels</source>
-        <translation>&amp;Panneaux d&apos;édition</translation>
     </message>
     <message>
         <source>&amp;Layout Mode</source>
@@ -114,28 +82,74 @@ This file is no retouch project, or it is damaged.</source>
 Ce fichier n&apos;est pas un projet de retouche, ou il est endommagé.</translation>
     </message>
     <message>
-        <source>Retouch Files (*.qrt)</source>
-        <translation>Fichiers de retouche (*.qrt)</translation>
-    </message>
-    <message>
-        <source>Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</source>
-        <translation>Images (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
         <source>Retouch</source>
         <translation>Retouche</translation>
     </message>
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Editing Pane</source>
+        <translation>Volet d&apos;édition</translation>
+    </message>
+    <message>
+        <source>General Pane</source>
+        <translation>Volet général</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;General Pane</source>
+        <translation>Volet &amp;général</translation>
+    </message>
+    <message>
+        <source>Editing &amp;Pane</source>
+        <translation>Volet d&apos;é&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>Les informations d&apos;édition seront perdues dans un format autre que .qrt.
+Continuer l&apos;enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Failed to export data into image file format.</source>
+        <translation>L&apos;exportation au format image a échoué.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout...</source>
+        <translation>&amp;Mise en page...</translation>
     </message>
 </context>
 </TS>

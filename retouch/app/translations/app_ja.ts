@@ -4,34 +4,6 @@
 <context>
     <name>retouch::CMainFrame</name>
     <message>
-        <source>Layout</source>
-        <translation>レイアウト</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>写真</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Text Attributes</source>
-        <translation>テキスト属性</translation>
-    </message>
-    <message>
-        <source>Drawing</source>
-        <translation>描画</translation>
-    </message>
-    <message>
-        <source>Effect</source>
-        <translation>効果</translation>
-    </message>
-    <message>
-        <source>Editing Panels</source>
-        <translation>編集パネル</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -50,10 +22,6 @@
     <message>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Editing &amp;Panels</source>
-        <translation>編集パネル(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Layout Mode</source>
@@ -114,28 +82,74 @@ This file is no retouch project, or it is damaged.</source>
 このファイルはレタッチのプロジェクトではないか、壊れています。</translation>
     </message>
     <message>
-        <source>Retouch Files (*.qrt)</source>
-        <translation>レタッチ ファイル (*.qrt)</translation>
-    </message>
-    <message>
-        <source>Pictures (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</source>
-        <translation>画像 (*.bmp *.jpg *.jpeg *.jpe *.png *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
         <source>Retouch</source>
         <translation>レタッチ</translation>
     </message>
     <message>
         <source>Untitled</source>
         <translation>無題</translation>
+    </message>
+    <message>
+        <source>Editing Pane</source>
+        <translation>編集パネル</translation>
+    </message>
+    <message>
+        <source>General Pane</source>
+        <translation>一般パネル</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;General Pane</source>
+        <translation>一般パネル(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Editing &amp;Pane</source>
+        <translation>編集パネル(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>ディスクの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>Edit information will lose when save in format other than .qrt.
+Continue save?</source>
+        <translation>.qrt 以外の形式で保存すると編集情報が失われます。
+保存を続けますか?</translation>
+    </message>
+    <message>
+        <source>Failed to export data into image file format.</source>
+        <translation>画像ファイル形式へのエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新規作成(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout...</source>
+        <translation>レイアウト(&amp;L)...</translation>
     </message>
 </context>
 </TS>

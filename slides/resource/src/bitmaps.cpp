@@ -45,6 +45,10 @@ constexpr Picture kPictures[] = {
     {525, "button", P},
     {526, "button", H},
     {527, "button", D}, ///< play
+    {528, "button", N},
+    {529, "button", P},
+    {530, "button", H},
+    {531, "button", D}, ///< write
     {532, "button", N},
     {533, "button", P},
     {534, "button", H},
@@ -64,6 +68,24 @@ constexpr Picture kPictures[] = {
     {574, "caption"}, ///< behind the caption panel
     {576, "cell"},    ///< behind each cell of the strip
     {583, "logo"},
+    {617, "kind-button", N},
+    {618, "kind-button-current"}, ///< the kind being shown: its button cannot be pressed
+    {619, "kind-button", H},      ///< the plain slide show
+    {621, "kind-button", N},
+    {622, "kind-button-current"},
+    {623, "kind-button", H}, ///< the effect slide show
+    {630, "effect-button", N},
+    {631, "effect-button", P},
+    {632, "effect-button", H},
+    {633, "effect-button", D}, ///< effect settings
+    {640, "effect-button", N},
+    {641, "effect-button", P},
+    {642, "effect-button", H},
+    {643, "effect-button", D}, ///< effect preview
+    {650, "effect-button", N},
+    {651, "effect-button", P},
+    {652, "effect-button", H},
+    {653, "effect-button", D}, ///< the effect slide show's write
 };
 
 } // namespace
@@ -72,8 +94,8 @@ bool ResourceLoadBitmap(uint32_t id, qreal scale, QImage* image)
 {
     for (const Picture& picture : kPictures)
         if (picture.id == id) {
-            QImage drawn =
-                platform::RenderArt(QStringLiteral(":/Resource/%1.svg").arg(QLatin1String(picture.drawing)), {}, scale);
+            QImage drawn = platform::RenderArt(QStringLiteral(":/Resource/%1.svg").arg(QLatin1String(picture.drawing)),
+                                               {}, scale, picture.state);
             const bool ok = !drawn.isNull();
             if (image)
                 *image = std::move(drawn);

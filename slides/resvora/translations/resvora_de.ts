@@ -323,5 +323,9 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>&amp;Effect Slide Show</source>
+        <translation>&amp;Effekt-Diaschau</translation>
+    </message>
 </context>
 </TS>

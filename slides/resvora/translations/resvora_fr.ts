@@ -323,5 +323,9 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>&amp;Effect Slide Show</source>
+        <translation>Diaporama à &amp;effets</translation>
+    </message>
 </context>
 </TS>

@@ -323,5 +323,9 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>&amp;Effect Slide Show</source>
+        <translation>効果付きスライドショー(&amp;E)</translation>
+    </message>
 </context>
 </TS>

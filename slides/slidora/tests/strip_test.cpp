@@ -2,6 +2,7 @@
 
 #include "controls/bitmap_scroll_bar.h"
 #include "controls/hover_bitmap_button.h"
+#include "dialogs/list_choice_dialog.h"
 #include "files/resource_files.h"
 #include "slides/strip_geometry.h"
 #include "window/main_frame.h"
@@ -13,11 +14,15 @@
 #include <support/wait.h>
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ResourceFiles::Load());
-        m_session = std::make_unique<Session>(CommandLine({}));
+        m_session = std::make_unique<Session>(CommandLine({"/ptv"}));
         m_session->endProcess = [](int) {};
         m_frame = std::make_unique<CMainFrame>(*m_session);
         m_frame->show();
@@ -195,6 +200,88 @@ TEST_F(StripTest, TheWindowKeepsItsHeightAndEveryLabelFitsInEveryLanguage)
         support::KeepScreenshot(*m_frame, QStringLiteral("slidora-window-%1").arg(code));
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST_F(StripTest, EveryButtonShowsFourStatesAndTheKindSwitchShowsItsButtons)
+{
+    AddSlides(3);
+    // The view's buttons, pressed, under the mouse, normal and disabled, each look different.
+    for (const int id : {kPlayButton, kWriteButton, kSettingsButton, kEffectSettingsButton, kEffectPreviewButton,
+                         kEffectWriteButton, kPlainKindButton, kEffectKindButton}) {
+        HoverBitmapButton* button = view().button(id);
+        ASSERT_TRUE(button) << id;
+        button->setEnabled(true);
+        std::vector<QImage> looks;
+        looks.push_back(button->grab().toImage());
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(button, &enter);
+        looks.push_back(button->grab().toImage());
+        button->setDown(true);
+        looks.push_back(button->grab().toImage());
+        button->setDown(false);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        button->setEnabled(false);
+        looks.push_back(button->grab().toImage());
+        for (size_t a = 0; a < looks.size(); ++a)
+            for (size_t b = a + 1; b < looks.size(); ++b)
+                EXPECT_NE(looks[a], looks[b]) << id << ": states " << a << " and " << b << " look alike";
+    }
+    view().setKind(kKindPlain);
+
+    // The effect kind's button shows its own buttons and no times; the plain kind's brings the others back.
+    QTest::mouseClick(view().button(kEffectKindButton), Qt::LeftButton);
+    EXPECT_EQ(view().kind(), kKindEffect);
+    for (const int id : {kPlayButton, kWriteButton, kSettingsButton})
+        EXPECT_FALSE(view().button(id)->isVisible()) << id;
+    for (const int id : {kEffectSettingsButton, kEffectPreviewButton, kEffectWriteButton})
+        EXPECT_TRUE(view().button(id)->isVisible()) << id;
+    EXPECT_TRUE(view().button(kEffectSettingsButton)->isEnabled());
+    EXPECT_FALSE(view().button(kEffectPreviewButton)->isEnabled()) << "nothing has been made to preview";
+    EXPECT_FALSE(view().button(kEffectKindButton)->isEnabled());
+    EXPECT_TRUE(view().button(kPlainKindButton)->isEnabled());
+    EXPECT_EQ(view().button(kEffectWriteButton)->x(), view().width() - 182);
+    {
+        const support::DialogScript none; // fails on any dialog: a badge opens none in the effect kind
+        QTest::mouseClick(&view(), Qt::LeftButton, {}, strip::TimeBadgeHit(1).toQRect().center());
+        QTest::qWait(200);
+    }
+    support::KeepScreenshot(*m_frame, "slidora-window-effect");
+
+    m_frame->command(13011);
+    EXPECT_EQ(view().kind(), kKindPlain);
+    EXPECT_TRUE(view().button(kWriteButton)->isVisible());
+    EXPECT_EQ(view().button(kPlayButton)->x(), view().width() - 200);
+    EXPECT_FALSE(view().button(kEffectSettingsButton)->isVisible());
+    QMenu menu;
+    ResourceFiles::BuildMenu(154, 2, &menu);
+    m_frame->prepareMenu(menu);
+    EXPECT_TRUE(menu.findChild<QAction*>("13011")->isChecked());
+    EXPECT_FALSE(menu.findChild<QAction*>("13012")->isChecked());
+}
+
+TEST_F(StripTest, PicturesDroppedOnACellGoThereAndElsewhereToTheEnd)
+{
+    AddSlides(3);
+    QStringList dropped;
+    for (int i = 3; i < 5; ++i)
+        dropped.append(support::SavePicture(QStringLiteral("strip/s%1.jpg").arg(i, 2, 10, QChar('0')),
+                                            support::PhotoLikePicture(QSize(160, 120), i)));
+    const auto drop = [&](QPoint point, const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&view(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent event(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&view(), &event);
+        const int before = view().slides().count();
+        EXPECT_TRUE(support::WaitFor([&] { return view().slides().count() == before + 1 && !view().isImporting(); }));
+    };
+    drop(CellCentre(1), dropped[0]);
+    EXPECT_EQ(Order(), "ADBC");
+    drop(QPoint(40, 100), dropped[1]);
+    EXPECT_EQ(Order(), "ADBCE");
 }
 
 } // namespace

@@ -19,5 +19,29 @@
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>Write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>効果</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>試写</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>効果付き</translation>
+    </message>
 </context>
 </TS>

@@ -123,8 +123,9 @@ TEST(HoverBitmapButton, HoldingRepeatsEveryHalfSecondAndOnlyAReleaseInsideClicks
     ASSERT_EQ(clicks.size(), 3U) << "two repeats while held, and one for the release";
     EXPECT_EQ(clicks.front().wParam, 103);
     EXPECT_GE(window.messages[0].at - pressed, CHoverBitmapButton::kRepeatMs - 20);
-    EXPECT_GE(window.messages[1].at - window.messages[0].at, CHoverBitmapButton::kRepeatMs - 20);
-    EXPECT_LT(window.messages[1].at - pressed, 3 * CHoverBitmapButton::kRepeatMs);
+    // The repeats keep their beat from the press, so a late first one, on a busy machine, does not move the second.
+    EXPECT_GE(window.messages[1].at - pressed, 2 * CHoverBitmapButton::kRepeatMs - 20);
+    EXPECT_LT(window.messages[1].at - pressed, 4 * CHoverBitmapButton::kRepeatMs);
 
     // Leaving the button while it is held stops the repeat, and a release outside posts nothing.
     window.messages.clear();

@@ -1,6 +1,7 @@
 #include "date_stamp.h"
 
 #include <cmlib/dib.h>
+#include <cmlib/profile.h>
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/pictures.h>
@@ -11,6 +12,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLocale>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +134,27 @@ TEST(Datemarkel, AFullDiskLeavesTheOriginal)
     EXPECT_NE(QCryptographicHash::hash(support::ReadFile(source), QCryptographicHash::Sha1), before);
     EXPECT_EQ(QFile::permissions(source), narrow);
     EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"photo.jpg"});
+}
+
+TEST(Datemarkel, ADiskThatFillsDuringTheSaveLeavesTheOriginal)
+{
+    const QString disk = support::MakeFolder("disk");
+    const QByteArray photo = support::ReadFile(support::SavePicture(
+        "photo.jpg", support::PhotoLikePicture({1600, 1200}), {"DateTimeOriginal=2004:07:15 10:00:00"}));
+    // Room for the original and a few pages more: the stamped copy runs out of space on its way.
+    const QString size = QStringLiteral("size=%1").arg((photo.size() / 4096 + 3) * 4096);
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, size.toLatin1().constData()), 0)
+        << "a small tmpfs could not be mounted: " << strerror(errno);
+    const QString source = support::WriteFile(disk + "/photo.jpg", photo);
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QFile::Permissions mode = QFile::permissions(source);
+    CMWriteProfileInt("Common", "FreeLimit", 0);
+    EXPECT_TRUE(FAILED(PICTAVO_BIND(Tool(), DatemarkelTimeImage)(source, source)));
+    EXPECT_EQ(QCryptographicHash::hash(support::ReadFile(source), QCryptographicHash::Sha1),
+              QCryptographicHash::hash(photo, QCryptographicHash::Sha1));
+    EXPECT_EQ(QFile::permissions(source), mode);
+    EXPECT_EQ(support::ListFolder(disk), QStringList{"photo.jpg"});
+    umount(QFile::encodeName(disk).constData());
 }
 
 } // namespace

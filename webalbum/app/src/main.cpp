@@ -7,6 +7,7 @@
 #include <cmlib/messages.h>
 #include <platform/application.h>
 #include <platform/named_lock.h>
+#include <platform/process.h>
 
 #include <QMessageBox>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::Application application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pagorna"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PICTAVO_PAGORNA_VERSION));
     const std::optional<pagorna::StartArguments> start =
         pagorna::ParseStartArguments(QCoreApplication::arguments().mid(1));
     if (!start) {
@@ -37,7 +39,7 @@ int main(int argc, char** argv)
     pagorna::CPagornaDlg dialog(start->browser);
     if (!dialog.Start())
         return 0;
-    dialog.showMaximized();
+    dialog.ShowOverBrowser(platform::StartPlacement());
     dialog.exec();
     return 0;
 }

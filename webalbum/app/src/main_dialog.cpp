@@ -14,6 +14,7 @@
 #include <cmlib/profile.h>
 #include <cmlib/system_info.h>
 #include <cmlib/window_messages.h>
+#include <cmlibex/support.h>
 #include <exportcommon/bitmap_check_box.h>
 #include <exportcommon/page_look.h>
 #include <platform/art.h>
@@ -123,7 +124,9 @@ CPagornaDlg::CPagornaDlg(platform::PortHandle browser)
 {
     setWindowTitle(MessageCaption());
     setWindowIcon(platform::ArtIcon(QStringLiteral(":/Pagorna/pagorna.svg")));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    // The program's main window, which window managers maximise as they do other main windows.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
@@ -140,6 +143,8 @@ CPagornaDlg::CPagornaDlg(platform::PortHandle browser)
 
 CPagornaDlg::~CPagornaDlg()
 {
+    hide();
+    endReport();
     finishWorkers();
     delete m_preview; // its page goes before the profile that it uses
     CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 0);
@@ -236,11 +241,14 @@ void CPagornaDlg::buildControls()
     file->addAction(tr("&Close"), this, &CPagornaDlg::reject);
     QMenu* tool = menus->addMenu(tr("&Tool"));
     m_previewAction = tool->addMenu(tr("&Output"))->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
-    menus->addMenu(tr("&Help"))->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
+    QMenu* help = menus->addMenu(tr("&Help"));
+    help->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
+    help->addSeparator();
+    help->addAction(tr("&About Pagorna..."), this, &CPagornaDlg::showAbout);
     connect(file, &QMenu::aboutToShow, this, [this] {
         // A list template takes at most 1000 pictures.
-        m_readImageAction->setEnabled(
-            m_commandsEnabled && !(m_album.pictureCount() >= 1000 && m_album.settings.nTemplateKind == kListTemplate));
+        m_readImageAction->setEnabled(m_commandsEnabled && !(m_album.pictureCount() >= kListTemplateLimit &&
+                                                             m_album.settings.nTemplateKind == kListTemplate));
     });
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -253,10 +261,10 @@ void CPagornaDlg::buildControls()
 
     connect(m_templateBox, &QComboBox::activated, this, [this](int index) {
         TemplateRecord chosen = m_templates->GetAt(index);
-        if (int(chosen.header[kWordKind]) == kListTemplate && m_album.pictureCount() > 1000) {
+        if (int(chosen.header[kWordKind]) == kListTemplate && m_album.pictureCount() > kListTemplateLimit) {
             warn(tr("The number of images read exceeds %1, and the selected template cannot be used. \nSelect "
                     "another template supporting %1 images or more.")
-                     .arg(1000));
+                     .arg(kListTemplateLimit));
             m_templateBox->setCurrentIndex(m_templates->FindByName(m_album.settings.strTemplateName));
             return;
         }
@@ -434,9 +442,19 @@ void CPagornaDlg::applyBackground()
 
 void CPagornaDlg::takeTitle()
 {
+    m_workOutputReady = false;
     if (m_title->text() == m_album.settings.strTitle)
         return;
     m_album.settings.strTitle = m_title->text();
+    // In a frameset only the title page shows the title: it alone is written again, unless a whole preview is being
+    // written, which takes the new title too once it starts anew.
+    const bool previewRunning = m_previewRun && !m_previewRun->state.finished;
+    if (m_album.settings.nTemplateKind == kGroupTemplate && !previewRunning && !m_closing &&
+        !m_album.settings.strTemplateName.isEmpty()) {
+        CPreviewPageGenerator(m_album).WritePreviewTitle(m_previewFolder);
+        showPreview();
+        return;
+    }
     refreshPreview();
 }
 
@@ -556,6 +574,12 @@ int64_t CPagornaDlg::handleMessage(const platform::Message& message)
             this, [this, text] { ReceiveList(text); }, Qt::QueuedConnection);
         return 1;
     }
+    if (message.id == HPM_READ_REPORT) {
+        QMetaObject::invokeMethod(
+            this, [this, kind = uint32_t(message.wParam), value = message.lParam] { ReadReport(kind, value); },
+            Qt::QueuedConnection);
+        return 1;
+    }
     if (message.id == platform::WM_CLOSE) {
         QMetaObject::invokeMethod(
             this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
@@ -574,10 +598,8 @@ void CPagornaDlg::ReceiveList(const QString& text)
     const ReceivedList list = ParseFileList(text);
     notice.reset();
     if (list.paths.isEmpty()) {
-        warn(list.movieMet ? tr("DVF files or TTL files cannot be used.\nIf you want to use them, convert them to "
-                                "another format by format conversion and save them. \nThen, use the files saved.")
-                           : tr("No 'Home Page Creation ' -supported files are selected. Select a supported file, "
-                                "\nthen re-run the program."));
+        // Told once the window has gone.
+        m_exitReason |= list.movieMet ? kOnlyMovies : kNoUsableFile;
         done(QDialog::Rejected);
         return;
     }
@@ -601,70 +623,104 @@ void CPagornaDlg::ReceiveList(const QString& text)
     m_title->setText(TitleProposal(list.paths.front()));
     m_album.settings.strTitle = m_title->text();
     CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 1);
-    startIntake(RecordsFor(list.paths, 1));
+    startIntake(RecordsFor(list.paths, 1), 0);
 }
 
 void CPagornaDlg::ReadImages()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
         this, tr("Read Image"), {}, tr("Pictures (*.bmp *.jpg *.jpeg *.jpe *.tif *.tiff *.png)"));
-    if (paths.isEmpty())
-        return;
+    if (!paths.isEmpty())
+        ReadImageFiles(paths);
+}
+
+void CPagornaDlg::ReadImageFiles(const QStringList& paths)
+{
+    m_backHint->hide();
     std::vector<PictureRecord> records = m_album.pictures;
-    for (PictureRecord& record : RecordsFor(paths, m_album.MaxSeq() + 1)) {
+    const int first = int(records.size());
+    int next = m_album.MaxSeq() + 1;
+    int unsupported = 0;
+    for (const QString& path : paths) {
+        if (m_album.settings.nTemplateKind != kGroupTemplate && int(records.size()) >= kListTemplateLimit) {
+            const auto answer =
+                ShowMessage(this,
+                            tr("The currently selected template only allows up to %1 images to be read. Do you wish "
+                               "to read up to %1 images?\nIf you select 'No', then the image reading process will be "
+                               "aborted. \nIf you wish to read %1 images or more, select another template supporting "
+                               "at least %1 images.")
+                                .arg(kListTemplateLimit),
+                            MessageCaption(), {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No});
+            if (answer != QMessageBox::Yes)
+                return; // nothing of this choice is taken
+            break;
+        }
         if (int(records.size()) >= kMaxPictures) {
             warn(tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures));
             break;
         }
-        records.push_back(std::move(record));
+        if (!IsSupportExport(path)) {
+            ++unsupported;
+            continue;
+        }
+        records.push_back(RecordsFor({path}, next++).front());
     }
-    startIntake(std::move(records));
+    if (unsupported > 0)
+        warn(tr("Files not supported by the 'Home Page Creation' function are selected. Unsupported files will not "
+                "be processed."));
+    if (int(records.size()) == first)
+        return;
+    startIntake(std::move(records), first);
 }
 
-void CPagornaDlg::startIntake(std::vector<PictureRecord> records)
+void CPagornaDlg::startIntake(std::vector<PictureRecord> records, int first)
 {
     m_intake.reset();
     enableCommands(false);
     m_progress->show();
-    m_cancel->show();
+    // Only the reading of the browser's list can be cancelled; the pictures of File/Read Image are read whole.
+    const bool fromList = first == 0;
+    m_cancel->setVisible(fromList);
     m_cancel->setEnabled(true);
     m_intakeGate = 0;
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
-    worker->thread =
-        std::jthread([this, &state, records = std::move(records), files = previewFiles()](std::stop_token stop) {
-            const auto cancelled = [this, &stop] {
-                while (m_intakeGate == 1 && !stop.stop_requested())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                return m_intakeGate == 2;
-            };
-            const auto progress = [this](int done, int total) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, done, total] {
-                        m_progress->setRange(0, total);
-                        m_progress->setValue(done);
-                        m_progressText->setText(tr("Reading image...( %1 / %2 )").arg(done).arg(total));
-                    },
-                    Qt::QueuedConnection);
-            };
-            IntakeResult result = ReadPictures(records, files, stop, cancelled, progress);
-            if (!stop.stop_requested())
-                QMetaObject::invokeMethod(
-                    this, [this, result = std::move(result)]() mutable { intakeFinished(std::move(result)); },
-                    Qt::QueuedConnection);
-            state.finished = true;
-        });
+    worker->thread = std::jthread([this, &state, records = std::move(records), files = previewFiles(), first,
+                                   fromList](std::stop_token stop) {
+        const auto cancelled = [this, &stop] {
+            while (m_intakeGate == 1 && !stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return m_intakeGate == 2;
+        };
+        const auto progress = [this](int done, int total) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, total] {
+                    m_progress->setRange(0, total);
+                    m_progress->setValue(done);
+                    m_progressText->setText(tr("Reading image...( %1 / %2 )").arg(done).arg(total));
+                },
+                Qt::QueuedConnection);
+        };
+        IntakeResult result = ReadPictures(records, files, stop, cancelled, progress, first);
+        if (!stop.stop_requested())
+            QMetaObject::invokeMethod(
+                this,
+                [this, result = std::move(result), fromList]() mutable { intakeFinished(std::move(result), fromList); },
+                Qt::QueuedConnection);
+        state.finished = true;
+    });
     m_intake = std::move(worker);
 }
 
-void CPagornaDlg::intakeFinished(IntakeResult result)
+void CPagornaDlg::intakeFinished(IntakeResult result, bool fromList)
 {
     m_progress->hide();
     m_cancel->hide();
     m_progressText->clear();
     if (result.diskFull) {
         warn(tr("The free disk space is insufficient. \n'Home Page Creation' is aborted."));
+        m_exitReason |= kDiskFull;
         done(QDialog::Rejected);
         return;
     }
@@ -677,7 +733,7 @@ void CPagornaDlg::intakeFinished(IntakeResult result)
                          CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
                                          QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
     }
-    if (m_album.pictureCount() == 0) {
+    if (m_album.pictureCount() == 0 && fromList) {
         warn(tr("Could not read the image file. The file attempted to be read \n may not be used for 'Home Page "
                 "Creation' or may be damaged."));
         done(QDialog::Rejected);
@@ -686,7 +742,7 @@ void CPagornaDlg::intakeFinished(IntakeResult result)
     if (result.failures > 0)
         warn(tr("Could not read some images. The images that could not be read \n may be those which could not be "
                 "used \nfor 'Home Page Creation' or damaged."));
-    if (m_album.pictureCount() > 1000 && m_album.settings.nTemplateKind == kListTemplate)
+    if (m_album.pictureCount() > kListTemplateLimit && m_album.settings.nTemplateKind == kListTemplate)
         for (int i = 0; i < m_templates->count(); ++i)
             if (int(m_templates->GetAt(i).header[kWordKind]) == kGroupTemplate) {
                 m_templateBox->setCurrentIndex(i);
@@ -829,6 +885,106 @@ void CPagornaDlg::finishWorkers()
     m_previewRun.reset();
     m_intake.reset();
     m_progressWindow.reset();
+}
+
+void CPagornaDlg::ReadReport(uint32_t kind, int64_t value)
+{
+    if (!m_painted) {
+        m_exitReason |= kind;
+        return;
+    }
+    switch (kind) {
+    case kNothingSupported:
+        warn(tr("No 'Home Page Creation' -supported files are selected. \n'Home Page Creation' is aborted."));
+        done(QDialog::Rejected);
+        break;
+    case kUnsupportedFile:
+        warn(tr("The file you attempted to read is not supported by the 'Home Page Creation' function. \n'Home Page "
+                "Creation' is aborted."));
+        done(QDialog::Rejected);
+        break;
+    case kLargeVolume:
+        warn(tr("If the image read is outputted with the original size, the volume would be approx. %1 MB. \nIf it "
+                "is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce its "
+                "size.")
+                 .arg(value));
+        break;
+    default:
+        break;
+    }
+}
+
+void CPagornaDlg::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Of what waited for the window, the lowest report is told and the rest forgotten.
+    for (uint32_t bit = 1; bit <= 0x80; bit <<= 1)
+        if (m_exitReason & bit) {
+            m_exitReason = bit;
+            QMetaObject::invokeMethod(
+                this, [this, bit] { ReadReport(bit, 0); }, Qt::QueuedConnection);
+            break;
+        }
+}
+
+void CPagornaDlg::endReport()
+{
+    const QString caption = tr("Output");
+    if (m_exitReason & kNoUsableFile)
+        ShowMessage(nullptr,
+                    tr("No 'Home Page Creation ' -supported files are selected. Select a supported file, \nthen re-run "
+                       "the program. The 'Home Page Creation' function supports files with the following extensions."
+                       "\n        ( %1 )")
+                        .arg(CMTLxGetSupportString(SupportKind::Exportable)),
+                    caption, {QMessageBox::Warning, QMessageBox::Ok});
+    if (m_exitReason & kOnlyMovies)
+        ShowMessage(nullptr,
+                    tr("DVF files or TTL files cannot be used.\nIf you want to use them, convert them to another "
+                       "format by format conversion and save them. \nThen, use the files saved."),
+                    caption, {QMessageBox::Warning, QMessageBox::Ok});
+}
+
+void CPagornaDlg::ShowOverBrowser(const std::optional<platform::Placement>& placement)
+{
+    // Modal before it is shown: a window that becomes modal while it shows is mapped anew.
+    setModal(true);
+    if (!m_browser || !placement) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize room = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
+        resize(QSize(1100, 760).boundedTo(room));
+        show();
+        return;
+    }
+    // The browser's frame, which this window's frame takes once the window manager has framed it; a window manager
+    // may also refuse to maximise a dialog.
+    const QRect frame = placement->frame.toQRect();
+    setGeometry(frame);
+    if (placement->state == platform::ShowState::Maximized)
+        showMaximized();
+    else
+        show();
+    QTimer::singleShot(300, this, [this, frame] {
+        if (isMaximized())
+            return;
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        setGeometry(frame.adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
+                                   inner.right() - outer.right(), inner.bottom() - outer.bottom()));
+    });
+}
+
+void CPagornaDlg::showAbout()
+{
+    QMessageBox about(this);
+    about.setWindowTitle(tr("About Pagorna"));
+    about.setIconPixmap(windowIcon().pixmap(64, 64));
+    about.setTextFormat(Qt::PlainText);
+    about.setText(tr("Pagorna, version %1").arg(QStringLiteral(PICTAVO_PAGORNA_VERSION)));
+    about.setStandardButtons(QMessageBox::Ok);
+    about.exec();
 }
 
 void CPagornaDlg::showHelp()

@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pagorna {
 
 namespace {
@@ -143,13 +145,17 @@ PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files)
 }
 
 IntakeResult ReadPictures(std::vector<PictureRecord> pictures, const PreviewFiles& files, const std::stop_token& stop,
-                          const std::function<bool()>& cancelled, const std::function<void(int, int)>& progress)
+                          const std::function<bool()>& cancelled, const std::function<void(int, int)>& progress,
+                          int first)
 {
     const tablink::DatabaseUse database;
     const QString noPrefName = CMGetProfileString(QStringLiteral("Placepile"), QStringLiteral("NoPrefName"));
     IntakeResult result;
     const int count = int(pictures.size());
-    for (int i = 0; i < count; ++i) {
+    first = std::clamp(first, 0, count);
+    result.pictures.assign(std::make_move_iterator(pictures.begin()),
+                           std::make_move_iterator(pictures.begin() + first));
+    for (int i = first; i < count; ++i) {
         if (stop.stop_requested() || (cancelled && cancelled())) {
             result.stopped = true;
             break;
@@ -168,7 +174,7 @@ IntakeResult ReadPictures(std::vector<PictureRecord> pictures, const PreviewFile
             result.pictures.push_back(std::move(record));
         }
         if (progress)
-            progress(i + 1 - result.failures, count - result.failures);
+            progress(i + 1 - first - result.failures, count - first - result.failures);
     }
     return result;
 }

@@ -14,11 +14,15 @@
 #include <tablink/tablink.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,12 +124,31 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
         support::KeepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "pagorna-main-window");
         EXPECT_TRUE(Page(dialog.previewFolder() + "picture/main2-0.html").contains("thumb0001.jpg"));
 
-        // A new title reaches the preview.
+        // Another template rewrites the preview.
+        auto* templates = dialog.findChild<QComboBox*>();
+        ASSERT_NE(templates, nullptr);
+        const QString firstTitlePage = Page(dialog.previewFolder() + "picture/title.html");
+        const int shownBefore = int(shown.size());
+        const int second = templates->findText("Paper notebook");
+        ASSERT_GE(second, 0);
+        templates->setCurrentIndex(second);
+        emit templates->activated(second);
+        ASSERT_TRUE(support::WaitFor([&] { return dialog.album().settings.strTemplateName == "pvgroup02"; }));
+        ASSERT_TRUE(support::WaitFor([&] {
+            return shown.size() > shownBefore && Page(dialog.previewFolder() + "picture/title.html") != firstTitlePage;
+        }));
+        QTest::qWait(1000);
+
+        // A new title rewrites the title page alone, and the preview shows it.
+        const QDateTime mainWritten = QFileInfo(dialog.previewFolder() + "picture/main0-1.html").lastModified();
+        const int shownBeforeTitle = int(shown.size());
         auto* title = dialog.findChildren<QLineEdit*>()[1];
         title->setText("Island days");
         emit title->textEdited(title->text());
         ASSERT_TRUE(support::WaitFor(
             [&] { return Page(dialog.previewFolder() + "picture/title.html").contains("Island days"); }));
+        EXPECT_TRUE(support::WaitFor([&] { return shown.size() > shownBeforeTitle; }));
+        EXPECT_EQ(QFileInfo(dialog.previewFolder() + "picture/main0-1.html").lastModified(), mainWritten);
 
         // Preview in the web browser, then File Output into a folder with a file of its own.
         QSignalSpy ended(&dialog, &CPagornaDlg::outputEnded);
@@ -151,8 +174,13 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
         ASSERT_FALSE(script.messages().isEmpty());
         EXPECT_TRUE(script.messages().back().startsWith("The folder holds pictures of the album"));
     }
-    EXPECT_EQ(CMGetProfileString("Pagorna\\Setting", "Template"), "pvgroup01");
+    EXPECT_EQ(CMGetProfileString("Pagorna\\Setting", "Template"), "pvgroup02");
     EXPECT_TRUE(support::WaitFor([&] { return browser.received(OVM_EXPORT_CANCELED); }));
+    // The next start takes the template again.
+    CMWriteProfileInt("Pagorna", "Start", 2);
+    CPagornaDlg next(0);
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(next.album().settings.strTemplateName, "pvgroup02");
 }
 
 TEST(MainDialog, LooksRightInEveryLanguage)
@@ -178,9 +206,193 @@ TEST(MainDialog, LooksRightInEveryLanguage)
         const QString shot = QStringLiteral("pagorna-window-%1").arg(QLatin1String(code));
         support::KeepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), shot);
         EXPECT_EQ(support::ClippedTexts(dialog), QStringList()) << shot.toStdString();
+
+        // The About box, from the last command of the last menu.
+        QList<QMenu*> menus = dialog.findChildren<QMenu*>();
+        ASSERT_FALSE(menus.isEmpty());
+        QAction* about = menus.back()->actions().back();
+        support::DialogScript script;
+        QString aboutText;
+        script.then([&](QWidget& box) {
+            QTest::qWait(200);
+            support::KeepScreenshot(box, QStringLiteral("pagorna-about-%1").arg(QLatin1String(code)));
+            EXPECT_EQ(support::ClippedTexts(box), QStringList());
+            aboutText = static_cast<QMessageBox&>(box).text();
+            static_cast<QDialog&>(box).accept();
+        });
+        about->trigger();
+        EXPECT_TRUE(aboutText.contains("Pagorna")) << aboutText.toStdString();
+        EXPECT_TRUE(aboutText.contains("2.")) << aboutText.toStdString();
     }
     platform::SetLanguage(platform::Language::English);
     QLocale::setDefault(QLocale(QLocale::English));
+}
+
+/// The message boxes that the window shows without waiting for an answer.
+QStringList ModelessMessages()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible() && !box->isModal())
+            texts << box->text();
+    return texts;
+}
+
+TEST(MainDialog, ReportsWaitForTheFirstPaintAndAListWithoutPicturesIsToldLast)
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    CMWriteProfileInt("Pagorna", "EndMessage", 0);
+    struct Case
+    {
+        std::vector<uint32_t> before; ///< reported before the first paint
+        QString shown;                ///< the start of the one message then shown, if any
+        uint32_t left;                ///< what is left of the reasons
+        QString atEnd;                ///< the start of the message when the window goes, if any
+    };
+    const Case cases[] = {
+        {{CPagornaDlg::kLargeVolume, CPagornaDlg::kNothingSupported},
+         "No 'Home Page Creation' -supported files are selected. \n'Home Page Creation' is aborted.",
+         CPagornaDlg::kNothingSupported,
+         {}},
+        {{CPagornaDlg::kOnlyMovies, CPagornaDlg::kNoUsableFile},
+         {},
+         CPagornaDlg::kNoUsableFile,
+         "No 'Home Page Creation ' -supported files are selected. Select a supported file, \nthen re-run the program. "
+         "The 'Home Page Creation' function supports files with the following extensions.\n        ( JPG"},
+    };
+    for (const Case& c : cases) {
+        CMWriteProfileInt("Pagorna", "Start", 2);
+        support::DialogScript script;
+        {
+            auto dialog = std::make_unique<CPagornaDlg>(0);
+            ASSERT_TRUE(dialog->Start());
+            for (const uint32_t kind : c.before)
+                platform::SendMessage(dialog->port(), {HPM_READ_REPORT, kind, 0});
+            ASSERT_TRUE(support::WaitFor([&] { return dialog->exitReason() == (c.before[0] | c.before[1]); }))
+                << "nothing is told before the first paint";
+            if (!c.shown.isEmpty())
+                script.answer();
+            dialog->resize(900, 700);
+            dialog->show();
+            ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+            QTest::qWait(300);
+            EXPECT_EQ(dialog->exitReason(), c.left);
+            EXPECT_EQ(dialog->isVisible(), c.shown.isEmpty()) << "a report of no usable file ends the program";
+            EXPECT_EQ(script.messages().size(), c.shown.isEmpty() ? 0 : 1);
+            if (!c.shown.isEmpty() && !script.messages().isEmpty()) {
+                EXPECT_EQ(script.messages().front(), c.shown);
+            }
+            if (!c.atEnd.isEmpty()) {
+                // Once painted, a report is told at once, with its value.
+                script.answer();
+                platform::SendMessage(dialog->port(), {HPM_READ_REPORT, CPagornaDlg::kLargeVolume, 731});
+                ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+                EXPECT_TRUE(script.messages().back().contains("approx. 731 MB"))
+                    << script.messages().back().toStdString();
+                EXPECT_TRUE(dialog->isVisible());
+                script.answer();
+            }
+            const int before = int(script.messages().size());
+            dialog.reset();
+            EXPECT_EQ(int(script.messages().size()), before + (c.atEnd.isEmpty() ? 0 : 1));
+            if (!c.atEnd.isEmpty()) {
+                EXPECT_TRUE(script.messages().back().startsWith(c.atEnd)) << script.messages().back().toStdString();
+            }
+        }
+    }
+}
+
+TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QString p1 = support::SavePicture("photos/p1.jpg", support::PhotoLikePicture({32, 24}, 1));
+    const QString p2 = support::SavePicture("photos/p2.jpg", support::PhotoLikePicture({32, 24}, 2));
+    const QString p3 = support::SavePicture("photos/p3.jpg", support::PhotoLikePicture({32, 24}, 3));
+    const QString damaged = support::WriteFile("photos/damaged.jpg", "not a picture");
+    const QString notes = support::WriteFile("photos/notes.txt", "text");
+    CMWriteProfileString("Pagorna\\Setting", "Template", "pvlist001");
+    CMWriteProfileInt("Pagorna", "EndMessage", 0);
+    CMWriteProfileInt("Pagorna", "Start", 2);
+    CPagornaDlg dialog(0);
+    ASSERT_TRUE(dialog.Start());
+    ASSERT_EQ(dialog.album().settings.nTemplateKind, kListTemplate);
+    dialog.resize(900, 700);
+    dialog.show();
+    QSignalSpy intake(&dialog, &CPagornaDlg::intakeEnded);
+    support::DialogScript script;
+
+    // A damaged picture is told of, and the rest are read.
+    QStringList first(998, p1);
+    first.insert(500, damaged);
+    script.answer();
+    dialog.ReadImageFiles(first);
+    ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 1; }));
+    EXPECT_EQ(dialog.album().pictureCount(), 998);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages().back().startsWith("Could not read some images."));
+    dialog.ReadImageFiles({p2});
+    ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 2; }));
+    ASSERT_EQ(dialog.album().pictureCount(), 999);
+    const int lastSeq = dialog.album().pictures.back().nSeq;
+    EXPECT_EQ(lastSeq, 1000) << "numbers go on after the highest one, the damaged picture's included";
+
+    // At the thousandth picture the list template asks; No takes nothing of the choice, not even the picture before.
+    script.answer(QMessageBox::No);
+    dialog.ReadImageFiles({notes, p3, p2});
+    ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(intake.size(), 2);
+    EXPECT_EQ(dialog.album().pictureCount(), 999);
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_EQ(script.messages().back(),
+              "The currently selected template only allows up to 1000 images to be read. Do you wish to read up to "
+              "1000 images?\nIf you select 'No', then the image reading process will be aborted. \nIf you wish to "
+              "read 1000 images or more, select another template supporting at least 1000 images.");
+
+    // Yes reads up to the limit and then tells of the file that is no picture.
+    script.answer(QMessageBox::Yes).answer();
+    dialog.ReadImageFiles({notes, p3, p2});
+    ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 3; }));
+    EXPECT_EQ(dialog.album().pictureCount(), 1000);
+    EXPECT_EQ(dialog.album().pictures.back().strPath, p3);
+    EXPECT_EQ(dialog.album().pictures.back().nSeq, lastSeq + 1);
+    EXPECT_TRUE(QFileInfo::exists(dialog.previewFolder() + QStringLiteral("picture/thumb%1.jpg").arg(lastSeq + 1)));
+    ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+    EXPECT_TRUE(script.messages().back().startsWith("Files not supported by the 'Home Page Creation' function"));
+}
+
+TEST(MainDialog, ClosingDuringTheIntakeOfTenThousandPicturesLeavesNoWorkFolder)
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QString picture = support::SavePicture("photos/p1.jpg", support::PhotoLikePicture({320, 240}, 1));
+    CMWriteProfileString("Pagorna\\Setting", "Template", "pvgroup01");
+    CMWriteProfileInt("Pagorna", "EndMessage", 0);
+    CMWriteProfileInt("Pagorna", "Start", 2);
+    QString folder;
+    {
+        CPagornaDlg dialog(0);
+        ASSERT_TRUE(dialog.Start());
+        folder = dialog.previewFolder();
+        dialog.resize(900, 700);
+        dialog.show();
+        ASSERT_TRUE(QFileInfo::exists(folder));
+        dialog.ReceiveList(ListText(QStringList(kMaxPictures + 1, picture)));
+        // The pictures beyond the limit are told of without holding up the reading.
+        ASSERT_TRUE(support::WaitFor([&] { return !ModelessMessages().isEmpty(); }));
+        EXPECT_EQ(ModelessMessages(),
+                  QStringList{"An album holds at most 10000 pictures: only the first 10000 are read."});
+        ASSERT_TRUE(support::WaitFor([&] { return QFileInfo::exists(folder + "picture/thumb0020.jpg"); }));
+        support::DialogScript script;
+        script.answer(QMessageBox::Yes);
+        static_cast<QDialog&>(dialog).reject(); // as the title bar's close button does
+        EXPECT_EQ(script.messages(), QStringList{"Do you wish to exit homepage creation?"});
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder + "..").absoluteFilePath()));
 }
 
 // Chromium inside Qt WebEngine, which the program links, frees some objects with a size other than their own and

@@ -117,12 +117,6 @@ Wandeln Sie sie mit der Formatumwandlung in ein anderes Format um und speichern 
 Verwenden Sie dann die gespeicherten Dateien.</translation>
     </message>
     <message>
-        <source>No &apos;Home Page Creation &apos; -supported files are selected. Select a supported file, 
-then re-run the program.</source>
-        <translation>Es sind keine Dateien gewählt, die die Homepage-Erstellung unterstützt. Wählen Sie eine unterstützte Datei 
-und starten Sie das Programm erneut.</translation>
-    </message>
-    <message>
         <source>If the image read is outputted with the original size, the volume would be approx. %1 MB. 
 If it is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce its size.</source>
         <translation>Werden die Bilder in Originalgröße ausgegeben, umfassen sie etwa %1 MB. 
@@ -257,6 +251,46 @@ Schaffen Sie Platz auf dem Laufwerk des temporären Ordners und versuchen Sie es
     <message>
         <source>No PDF viewer has been installed. Help cannot be displayed.</source>
         <translation>Es ist kein PDF-Betrachter installiert. Die Hilfe kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;About Pagorna...</source>
+        <translation>&amp;Über Pagorna...</translation>
+    </message>
+    <message>
+        <source>The currently selected template only allows up to %1 images to be read. Do you wish to read up to %1 images?
+If you select &apos;No&apos;, then the image reading process will be aborted. 
+If you wish to read %1 images or more, select another template supporting at least %1 images.</source>
+        <translation>Die gewählte Vorlage erlaubt höchstens %1 Bilder. Möchten Sie bis zu %1 Bilder einlesen?
+Mit „Nein“ wird das Einlesen der Bilder abgebrochen. 
+Um %1 oder mehr Bilder einzulesen, wählen Sie eine andere Vorlage, die mindestens %1 Bilder erlaubt.</translation>
+    </message>
+    <message>
+        <source>No &apos;Home Page Creation&apos; -supported files are selected. 
+&apos;Home Page Creation&apos; is aborted.</source>
+        <translation>Es sind keine Dateien gewählt, die die Homepage-Erstellung unterstützt. 
+Die Homepage-Erstellung wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The file you attempted to read is not supported by the &apos;Home Page Creation&apos; function. 
+&apos;Home Page Creation&apos; is aborted.</source>
+        <translation>Die Datei, die Sie einlesen wollten, unterstützt die Homepage-Erstellung nicht. 
+Die Homepage-Erstellung wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>No &apos;Home Page Creation &apos; -supported files are selected. Select a supported file, 
+then re-run the program. The &apos;Home Page Creation&apos; function supports files with the following extensions.
+        ( %1 )</source>
+        <translation>Es sind keine Dateien gewählt, die die Homepage-Erstellung unterstützt. Wählen Sie eine unterstützte Datei 
+und starten Sie das Programm erneut. Die Homepage-Erstellung unterstützt Dateien mit diesen Endungen:
+        ( %1 )</translation>
+    </message>
+    <message>
+        <source>About Pagorna</source>
+        <translation>Über Pagorna</translation>
+    </message>
+    <message>
+        <source>Pagorna, version %1</source>
+        <translation>Pagorna, Version %1</translation>
     </message>
 </context>
 </TS>

@@ -117,12 +117,6 @@ Pour les utiliser, convertissez-les dans un autre format et enregistrez-les.
 Utilisez ensuite les fichiers enregistrés.</translation>
     </message>
     <message>
-        <source>No &apos;Home Page Creation &apos; -supported files are selected. Select a supported file, 
-then re-run the program.</source>
-        <translation>Aucun fichier pris en charge par la création de page d&apos;accueil n&apos;est sélectionné. Sélectionnez un fichier pris en charge, 
-puis relancez le programme.</translation>
-    </message>
-    <message>
         <source>If the image read is outputted with the original size, the volume would be approx. %1 MB. 
 If it is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce its size.</source>
         <translation>Sorties à leur taille d&apos;origine, les images occuperaient environ %1 Mo. 
@@ -257,6 +251,46 @@ Libérez de l&apos;espace sur le lecteur du dossier temporaire, puis réessayez.
     <message>
         <source>No PDF viewer has been installed. Help cannot be displayed.</source>
         <translation>Aucune visionneuse PDF n&apos;est installée. L&apos;aide ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>&amp;About Pagorna...</source>
+        <translation>À &amp;propos de Pagorna...</translation>
+    </message>
+    <message>
+        <source>The currently selected template only allows up to %1 images to be read. Do you wish to read up to %1 images?
+If you select &apos;No&apos;, then the image reading process will be aborted. 
+If you wish to read %1 images or more, select another template supporting at least %1 images.</source>
+        <translation>Le modèle sélectionné n&apos;accepte que %1 images au plus. Voulez-vous lire jusqu&apos;à %1 images ?
+Si vous choisissez « Non », la lecture des images sera annulée. 
+Pour lire %1 images ou plus, choisissez un autre modèle qui en accepte au moins %1.</translation>
+    </message>
+    <message>
+        <source>No &apos;Home Page Creation&apos; -supported files are selected. 
+&apos;Home Page Creation&apos; is aborted.</source>
+        <translation>Aucun fichier pris en charge par la création de page d&apos;accueil n&apos;est sélectionné. 
+La création de page d&apos;accueil est annulée.</translation>
+    </message>
+    <message>
+        <source>The file you attempted to read is not supported by the &apos;Home Page Creation&apos; function. 
+&apos;Home Page Creation&apos; is aborted.</source>
+        <translation>Le fichier que vous avez voulu lire n&apos;est pas pris en charge par la création de page d&apos;accueil. 
+La création de page d&apos;accueil est annulée.</translation>
+    </message>
+    <message>
+        <source>No &apos;Home Page Creation &apos; -supported files are selected. Select a supported file, 
+then re-run the program. The &apos;Home Page Creation&apos; function supports files with the following extensions.
+        ( %1 )</source>
+        <translation>Aucun fichier pris en charge par la création de page d&apos;accueil n&apos;est sélectionné. Sélectionnez un fichier pris en charge, 
+puis relancez le programme. La création de page d&apos;accueil prend en charge les fichiers portant ces extensions :
+        ( %1 )</translation>
+    </message>
+    <message>
+        <source>About Pagorna</source>
+        <translation>À propos de Pagorna</translation>
+    </message>
+    <message>
+        <source>Pagorna, version %1</source>
+        <translation>Pagorna, version %1</translation>
     </message>
 </context>
 </TS>

@@ -117,12 +117,6 @@ Then, use the files saved.</source>
 その後、保存したファイルを使用してください。</translation>
     </message>
     <message>
-        <source>No &apos;Home Page Creation &apos; -supported files are selected. Select a supported file, 
-then re-run the program.</source>
-        <translation>「ホームページ作成」に対応したファイルが選択されていません。対応ファイルを選択して、
-もう一度実行してください。</translation>
-    </message>
-    <message>
         <source>If the image read is outputted with the original size, the volume would be approx. %1 MB. 
 If it is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce its size.</source>
         <translation>読み込んだ画像を元のサイズで出力すると、約%1 MBになります。
@@ -257,6 +251,46 @@ Increase the capacity of the drive that holds the temporary folder, then try aga
     <message>
         <source>No PDF viewer has been installed. Help cannot be displayed.</source>
         <translation>PDFビューアーがインストールされていないため、ヘルプを表示できません。</translation>
+    </message>
+    <message>
+        <source>&amp;About Pagorna...</source>
+        <translation>Pagornaについて(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>The currently selected template only allows up to %1 images to be read. Do you wish to read up to %1 images?
+If you select &apos;No&apos;, then the image reading process will be aborted. 
+If you wish to read %1 images or more, select another template supporting at least %1 images.</source>
+        <translation>選択中のテンプレートで読み込める画像は%1枚までです。%1枚まで読み込みますか?
+[いいえ]を選択すると、画像の読み込みを中止します。
+%1枚以上の画像を読み込む場合は、%1枚以上に対応した別のテンプレートを選択してください。</translation>
+    </message>
+    <message>
+        <source>No &apos;Home Page Creation&apos; -supported files are selected. 
+&apos;Home Page Creation&apos; is aborted.</source>
+        <translation>「ホームページ作成」に対応したファイルが選択されていません。
+「ホームページ作成」を中止します。</translation>
+    </message>
+    <message>
+        <source>The file you attempted to read is not supported by the &apos;Home Page Creation&apos; function. 
+&apos;Home Page Creation&apos; is aborted.</source>
+        <translation>読み込もうとしたファイルは「ホームページ作成」に対応していません。
+「ホームページ作成」を中止します。</translation>
+    </message>
+    <message>
+        <source>No &apos;Home Page Creation &apos; -supported files are selected. Select a supported file, 
+then re-run the program. The &apos;Home Page Creation&apos; function supports files with the following extensions.
+        ( %1 )</source>
+        <translation>「ホームページ作成」に対応したファイルが選択されていません。対応したファイルを選択してから、
+もう一度実行してください。「ホームページ作成」は次の拡張子のファイルに対応しています。
+        ( %1 )</translation>
+    </message>
+    <message>
+        <source>About Pagorna</source>
+        <translation>Pagornaについて</translation>
+    </message>
+    <message>
+        <source>Pagorna, version %1</source>
+        <translation>Pagorna バージョン %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <exportcommon/page_look.h>
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -17,6 +18,8 @@ namespace {
 constexpr int kSpacing = 24;
 /// The zoom steps, as multiples of the size at which the pages shown fill the window.
 constexpr double kZoomSteps[] = {1.0, 2.0, 4.0};
+/// The number of pages shown, kept from one preview to the next while the program runs.
+int g_pagesShown = 1;
 
 } // namespace
 
@@ -91,6 +94,21 @@ void CExpPreviewView::SetPagesShown(int pages)
     relayout();
 }
 
+void CExpPreviewView::NextPage()
+{
+    // One page on: past the last the preview stays where it is.
+    m_owner.layout().ClearPreviewCache();
+    GoTo(m_page + 1);
+    emit changed();
+}
+
+void CExpPreviewView::PreviousPage()
+{
+    m_owner.layout().ClearPreviewCache();
+    GoTo(m_page - 1);
+    emit changed();
+}
+
 void CExpPreviewView::Zoom(int step, std::optional<QPoint> point)
 {
     const int zoom = std::clamp(m_zoom + step, 0, 2);
@@ -140,6 +158,13 @@ void CExpPreviewView::paintEvent(QPaintEvent*)
     }
 }
 
+QString CExpPreviewView::pageText() const
+{
+    const int last = std::min(m_page + m_pages - 1, pageCount());
+    return last > m_page ? CExpPrintPreviewDialog::tr("Pages %1-%2").arg(m_page).arg(last)
+                         : CExpPrintPreviewDialog::tr("Page %1").arg(m_page);
+}
+
 void CExpPreviewView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
@@ -147,6 +172,7 @@ void CExpPreviewView::mousePressEvent(QMouseEvent* event)
         if (sheet.contains(point)) {
             // A click steps the zoom: in, further in, and back to the whole sheets.
             Zoom(m_zoom == 2 ? -2 : 1, point);
+            emit clickZoomed();
             return;
         }
 }
@@ -171,14 +197,23 @@ CExpPrintPreviewDialog::CExpPrintPreviewDialog(CExpPrintDialog& owner, const QSt
     bar->setPalette(colours);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
-    const char* captions[] = {QT_TR_NOOP("Next Page"), QT_TR_NOOP("Prev Page"), QT_TR_NOOP("Two Page"),
-                              QT_TR_NOOP("Zoom In"),   QT_TR_NOOP("Zoom Out"),  QT_TR_NOOP("Close")};
+    const char* captions[] = {QT_TR_NOOP("&Next Page"), QT_TR_NOOP("Pre&v Page"), QT_TR_NOOP("&Two Page"),
+                              QT_TR_NOOP("Zoom &In"),   QT_TR_NOOP("Zoom &Out"),  QT_TR_NOOP("&Close")};
     for (int which = 0; which < kButtonCount; ++which) {
         m_buttons[which] = exportlook::CreatePushButton(bar, tr(captions[which]));
-        m_buttons[which]->setMinimumWidth(std::max(93, m_buttons[which]->sizeHint().width()));
         row->addWidget(m_buttons[which]);
     }
+    // Both texts of the one/two-page button fit it.
+    m_buttons[kPagesShown]->setText(tr("On&e Page"));
+    const int pagesWidth = m_buttons[kPagesShown]->sizeHint().width();
+    m_buttons[kPagesShown]->setText(tr("&Two Page"));
+    m_buttons[kPagesShown]->setMinimumWidth(std::max(pagesWidth, m_buttons[kPagesShown]->sizeHint().width()));
+    for (CBitmapButtonEX3* button : m_buttons)
+        button->setMinimumWidth(std::max({93, button->minimumWidth(), button->sizeHint().width()}));
+    m_pageNumber = new QLabel(bar);
+    m_pageNumber->setFont(exportlook::PageFont(*this));
     row->addStretch();
+    row->addWidget(m_pageNumber);
     column->addWidget(bar);
     auto* area = new QScrollArea(this);
     area->setAlignment(Qt::AlignCenter);
@@ -187,15 +222,28 @@ CExpPrintPreviewDialog::CExpPrintPreviewDialog(CExpPrintDialog& owner, const QSt
     area->setWidget(m_view);
     column->addWidget(area, 1);
 
-    connect(m_buttons[kNextPage], &QAbstractButton::clicked, this, [this] { m_view->GoTo(m_view->currentPage() + 1); });
-    connect(m_buttons[kPreviousPage], &QAbstractButton::clicked, this,
-            [this] { m_view->GoTo(m_view->currentPage() - 1); });
-    connect(m_buttons[kPagesShown], &QAbstractButton::clicked, this,
-            [this] { m_view->SetPagesShown(3 - m_view->pagesShown()); });
-    connect(m_buttons[kZoomIn], &QAbstractButton::clicked, this, [this] { m_view->Zoom(1); });
-    connect(m_buttons[kZoomOut], &QAbstractButton::clicked, this, [this] { m_view->Zoom(-1); });
+    // Each button takes the focus when pressed; the rules of `updateButtons` may move it on.
+    const auto press = [this](int which, auto action) {
+        connect(m_buttons[which], &QAbstractButton::clicked, this, [this, which, action] {
+            m_buttons[which]->setFocus();
+            action();
+            updateButtons();
+        });
+    };
+    press(kNextPage, [this] { m_view->NextPage(); });
+    press(kPreviousPage, [this] { m_view->PreviousPage(); });
+    press(kPagesShown, [this] {
+        g_pagesShown = 3 - m_view->pagesShown();
+        m_view->SetPagesShown(g_pagesShown);
+    });
+    press(kZoomIn, [this] { m_view->Zoom(1); });
+    press(kZoomOut, [this] { m_view->Zoom(-1); });
     connect(m_buttons[kClose], &QAbstractButton::clicked, this, &QDialog::accept);
     connect(m_view, &CExpPreviewView::changed, this, &CExpPrintPreviewDialog::updateButtons);
+    connect(m_view, &CExpPreviewView::clickZoomed, this, [this] {
+        if (m_view->zoom() > 0)
+            m_buttons[kClose]->setFocus();
+    });
 
     // The browser's frame, which the preview covers.
     const QWidget* browser = frame ? frame->window()->parentWidget() : nullptr;
@@ -207,19 +255,37 @@ CExpPrintPreviewDialog::CExpPrintPreviewDialog(CExpPrintDialog& owner, const QSt
         setGeometry(screen->availableGeometry().adjusted(40, 40, -40, -40));
     }
     QMetaObject::invokeMethod(
-        this, [this] { m_view->SetPagesShown(1); }, Qt::QueuedConnection);
+        this, [this] { m_view->SetPagesShown(g_pagesShown); }, Qt::QueuedConnection);
     updateButtons();
+}
+
+CExpPrintPreviewDialog::~CExpPrintPreviewDialog()
+{
+    // The pictures of the pages last shown go with the preview.
+    m_owner.layout().ClearPreviewCache();
 }
 
 void CExpPrintPreviewDialog::updateButtons()
 {
-    const int last = m_view->currentPage() + m_view->pagesShown() - 1;
-    m_buttons[kNextPage]->setEnabled(last < m_view->pageCount());
-    m_buttons[kPreviousPage]->setEnabled(m_view->currentPage() > 1);
-    m_buttons[kZoomIn]->setEnabled(m_view->zoom() < 2);
-    m_buttons[kZoomOut]->setEnabled(m_view->zoom() > 0);
+    const int shown = m_view->pagesShown();
+    const int current = m_view->currentPage();
+    // The last page rounded up to whole groups of the pages shown.
+    int most = m_view->pageCount();
+    if (most % shown != 0)
+        ++most;
+    const int last = current + shown - 1;
+    const auto enable = [this](int which, bool on, int otherwise) {
+        m_buttons[which]->setEnabled(on);
+        if (!on && m_buttons[which]->hasFocus())
+            m_buttons[otherwise]->setFocus();
+    };
+    enable(kNextPage, shown == 1 ? current < most : last <= most, kPreviousPage);
+    enable(kPreviousPage, current > 1, kNextPage);
+    enable(kZoomIn, m_view->zoom() < 2, kZoomOut);
+    enable(kZoomOut, m_view->zoom() > 0, kZoomIn);
     m_buttons[kPagesShown]->setEnabled(m_view->zoom() == 0);
-    m_buttons[kPagesShown]->setText(m_view->pagesShown() == 1 ? tr("Two Page") : tr("One Page"));
+    m_buttons[kPagesShown]->setText(shown != 1 ? tr("On&e Page") : tr("&Two Page"));
+    m_pageNumber->setText(m_view->pageText());
 }
 
 void CExpPrintPreviewDialog::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,7 @@
 
 class CExpPrintDialog;
 class CBitmapButtonEX3;
+class QLabel;
 class QScrollArea;
 
 class CExpPreviewView : public QWidget
@@ -25,7 +26,11 @@ public:
     int pageCount() const;
 
     void GoTo(int page);
+    void NextPage();
+    void PreviousPage();
     void SetPagesShown(int pages);
+    /// "Page n", or "Pages n-m" while two are shown.
+    QString pageText() const;
     /// Zooms in or out one step, around `point` of the view when it is given.
     void Zoom(int step, std::optional<QPoint> point = {});
     /// The sheet rectangles of the pages shown, in the view's coordinates.
@@ -33,6 +38,8 @@ public:
 
 signals:
     void changed();
+    /// A click on a sheet stepped the zoom.
+    void clickZoomed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +63,7 @@ class CExpPrintPreviewDialog : public QDialog
 
 public:
     CExpPrintPreviewDialog(CExpPrintDialog& owner, const QString& title, QWidget* frame);
+    ~CExpPrintPreviewDialog() override;
 
     CExpPreviewView* view() const { return m_view; }
     CBitmapButtonEX3* button(int which) const { return m_buttons[which]; }
@@ -71,4 +79,5 @@ private:
     CExpPrintDialog& m_owner;
     CExpPreviewView* m_view = nullptr;
     CBitmapButtonEX3* m_buttons[kButtonCount] = {};
+    QLabel* m_pageNumber = nullptr;
 };

@@ -2,8 +2,11 @@
 #include "print_preview.h"
 #include "printing_job.h"
 
+#include "print_fixture.h"
+
 #include <cmlib/profile.h>
 #include <platform/language.h>
+#include <tablink/tablink.h>
 #include <uictrl/design_tab_ctrl.h>
 
 #include <support/home.h>
@@ -14,7 +17,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTransform>
 
@@ -197,6 +203,68 @@ TEST(PrintDialog, PrintStillWorksAfterThePreview)
     QFile::remove(pdfs[0]);
 }
 
+TEST(PrintDialog, ThePreviewStepsThroughItsPagesAndZooms)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    auto dialog = Dialog(queue.get(), Pictures(5));
+    CExpPrintPreviewDialog preview(*dialog, QStringLiteral("Print Preview"), dialog.get());
+    preview.resize(900, 700);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    CExpPreviewView& view = *preview.view();
+    const auto button = [&](int which) { return preview.button(which); };
+    const auto page = [&] { return preview.findChild<QLabel*>()->text(); };
+    ASSERT_TRUE(support::WaitFor([&] { return !view.pageRects().isEmpty(); }));
+    EXPECT_EQ(page(), QStringLiteral("Page 1"));
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kPreviousPage)->isEnabled());
+
+    // Alt with the underlined letter presses a button, as a click a moment later.
+    const auto alt = [&](Qt::Key key, auto pressed) {
+        QTest::keyClick(&preview, key, Qt::AltModifier);
+        return support::WaitFor(pressed);
+    };
+    EXPECT_TRUE(alt(Qt::Key_N, [&] { return view.currentPage() == 2; }));
+    EXPECT_TRUE(alt(Qt::Key_N, [&] { return view.currentPage() == 3; }));
+    EXPECT_EQ(page(), QStringLiteral("Page 3"));
+    EXPECT_TRUE(alt(Qt::Key_V, [&] { return view.currentPage() == 2; }));
+
+    // Two pages: at the last page Next stays enabled and keeps it.
+    EXPECT_TRUE(alt(Qt::Key_T, [&] { return view.pagesShown() == 2; }));
+    EXPECT_EQ(button(CExpPrintPreviewDialog::kPagesShown)->text(), QStringLiteral("On&e Page"));
+    EXPECT_EQ(page(), QStringLiteral("Pages 2-3"));
+    view.GoTo(5);
+    preview.button(CExpPrintPreviewDialog::kPreviousPage)->click();
+    button(CExpPrintPreviewDialog::kNextPage)->click();
+    EXPECT_EQ(view.currentPage(), 5);
+    EXPECT_EQ(view.pageRects().size(), 1);
+    EXPECT_EQ(page(), QStringLiteral("Page 5"));
+    EXPECT_TRUE(button(CExpPrintPreviewDialog::kNextPage)->isEnabled());
+    button(CExpPrintPreviewDialog::kNextPage)->click();
+    EXPECT_EQ(view.currentPage(), 5);
+
+    // The wheel does not scroll; a click zooms in twice around its point, then back out.
+    button(CExpPrintPreviewDialog::kZoomIn)->click();
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kPagesShown)->isEnabled());
+    auto* area = preview.findChild<QScrollArea*>();
+    const int scrolled = area->verticalScrollBar()->value();
+    QWheelEvent wheel(QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&view, &wheel);
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.pageRects()[0].center());
+    EXPECT_EQ(view.zoom(), 2);
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kZoomIn)->isEnabled());
+    EXPECT_TRUE(button(CExpPrintPreviewDialog::kClose)->hasFocus());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.pageRects()[0].center());
+    EXPECT_EQ(view.zoom(), 0);
+    EXPECT_TRUE(button(CExpPrintPreviewDialog::kPagesShown)->isEnabled());
+    EXPECT_FALSE(button(CExpPrintPreviewDialog::kZoomOut)->isEnabled());
+    support::KeepScreenshot(preview, QStringLiteral("print-preview-last-page"));
+    // The next preview shows as many pages.
+    EXPECT_TRUE(alt(Qt::Key_E, [&] { return view.pagesShown() == 1; }));
+}
+
 TEST(PrintDialog, CancelEndsTheJobAfterTheSheetInHand)
 {
     auto queue = QueuePrinter();
@@ -346,4 +414,152 @@ TEST(PrintDialog, TheArrowsAndDraggingMoveATrimmedPicture)
     EXPECT_EQ(dialog->layout().image(0)->trimOffsetY, 0);
     page.trimButton(CExpImagePrintPage::kCentring)->click();
     EXPECT_EQ(dialog->layout().image(0)->trimOffsetX, 0);
+}
+
+TEST(PrintDialog, WhatTheMouseSetsPrintsWhereThePreviewBoxShowsIt)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    const QString dated = fixture::CameraJpeg(QStringLiteral("dated.jpg"), support::QuarterPicture({800, 600}),
+                                              {"DateTimeOriginal=2024:05:06 07:08:09"});
+    ASSERT_EQ(OvDBWEnrollFile(dated, nullptr), S_OK);
+    ASSERT_EQ(OvDBWUpdateComment(dated, QStringLiteral("Low tide")), S_OK);
+    QList<CGFILEINFO> files = Pictures(2, {400, 300});
+    files.prepend({dated, 1});
+    auto dialog = Dialog(queue.get(), files);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    CExpImagePrintPage& page = *dialog->imagePage();
+    ASSERT_EQ(dialog->tabs()->currentWidget(), &page);
+    page.SetExpanded(true);
+    QTest::qWait(200);
+    using support::desktop::Xdotool;
+    const auto screen = [](QWidget* widget, QPoint point) { return widget->mapToGlobal(point); };
+    const auto click = [&](QWidget* widget) { support::desktop::Click(screen(widget, widget->rect().center())); };
+    // The background in its colour and the frame, then the date at the bottom right and the comment at the top right.
+    click(page.backgroundCheck());
+    ASSERT_TRUE(support::WaitFor([&] { return page.backgroundCheck()->GetCheck() == 1; }));
+    click(page.frameCheck());
+    ASSERT_TRUE(support::WaitFor([&] { return page.frameCheck()->GetCheck() == 1; }));
+    for (const auto& [list, entry] : {std::pair{page.datePositions(), 1}, std::pair{page.commentPositions(), 3}}) {
+        click(list);
+        QTest::qWait(300);
+        for (int step = 0; step < entry; ++step)
+            support::desktop::PressKeys(QStringLiteral("Down"));
+        support::desktop::PressKeys(QStringLiteral("Return"));
+        ASSERT_TRUE(support::WaitFor([&, list = list, entry = entry] { return list->currentIndex() == entry; }));
+    }
+    ASSERT_TRUE(support::WaitFor([&] { return dialog->layout().GetDatePosition(0) == kBottomRight; }));
+
+    // The trimmed picture, dragged to the right with the button held, past its left edge.
+    ASSERT_TRUE(support::WaitFor([&] { return page.trimButton(CExpImagePrintPage::kTrimLeft)->isEnabled(); }));
+    const QPoint from = screen(&page, page.printableRect().toQRect().center() - QPoint(60, 0));
+    Xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 13; ++step)
+        Xdotool({QStringLiteral("mousemove"), QString::number(from.x() + 10 * step), QString::number(from.y())});
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(support::WaitFor([&] { return dialog->layout().image(0)->trimOffsetX == 130; }))
+        << dialog->layout().image(0)->trimOffsetX;
+    EXPECT_EQ(dialog->layout().image(0)->trimOffsetY, 0);
+    QTest::qWait(200);
+    const QImage box = support::KeepScreenshot(page, QStringLiteral("print-dialog-dragged"));
+
+    dialog->Print();
+    const QStringList pdfs = Documents(*dialog);
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(support::PdfPageCount(pdfs[0]), 3);
+    constexpr int kDpi = 72;
+    const double perMm = kDpi / 25.4;
+    const double shownPerMm = page.printableRect().width() / 200.0;
+    const QImage paper = support::KeepScreenshot(support::PdfPage(pdfs[0], 1, kDpi), QStringLiteral("print-dragged"));
+    // The edges of what has `colour` inside `region`, on paper and in the preview box, which draws the frame just
+    // outside the printable area.
+    const QImage shown = box.copy(page.printableRect().toQRect().adjusted(-2, -2, 2, 2));
+    const auto compare = [&](const QColor& colour, const QRectF& region, int tolerance, double within,
+                             Qt::Edges edges) {
+        const std::string name = colour.name().toStdString();
+        const QRectF printed = fixture::Find(paper, colour, region, perMm, 5, tolerance);
+        const QRectF previewed = fixture::Find(shown, colour, region, shownPerMm, 2 / shownPerMm, tolerance);
+        ASSERT_FALSE(printed.isEmpty()) << name;
+        ASSERT_FALSE(previewed.isEmpty()) << name;
+        if (edges & Qt::LeftEdge) {
+            EXPECT_NEAR(printed.left(), previewed.left(), within) << name;
+        }
+        if (edges & Qt::RightEdge) {
+            EXPECT_NEAR(printed.right(), previewed.right(), within) << name;
+        }
+        if (edges & Qt::TopEdge) {
+            EXPECT_NEAR(printed.top(), previewed.top(), within) << name;
+        }
+        if (edges & Qt::BottomEdge) {
+            EXPECT_NEAR(printed.bottom(), previewed.bottom(), within) << name;
+        }
+    };
+    // The background where the picture moved away, the red quarter and the frame all round.
+    constexpr Qt::Edges kAll = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
+    const QColor background(209, 233, 241), frame(251, 193, 86), text(255, 63, 0);
+    compare(background, {0, 0, 200, 287}, 10, 2.5, kAll);
+    compare(Qt::red, {0, 0, 200, 130}, 40, 2.5, kAll);
+    compare(frame, {-3, -3, 206, 293}, 20, 1.5, kAll);
+    // The date ends at the bottom right and the comment at the top right where the preview ends them; the preview's
+    // letters are a little larger.
+    compare(text, {110, 220, 85, 62}, 30, 3, Qt::RightEdge | Qt::BottomEdge);
+    compare(text, {110, 5, 85, 60}, 30, 4, Qt::RightEdge | Qt::TopEdge);
+    QFile::remove(pdfs[0]);
+}
+
+TEST(PrintDialog, TheJobWindowAndItsMessageLookRightInEveryLanguage)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    const QList<CGFILEINFO> files = Pictures(40, {1600, 1200});
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"},
+                                                                    {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        platform::SetLanguage(language);
+        const QString name = QLatin1String(code);
+        {
+            // The job's window while it prints, and once Cancel was pressed.
+            auto dialog = Dialog(queue.get(), files);
+            support::DialogScript user;
+            user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) == nullptr; });
+            user.then([&](QWidget& window) {
+                auto& job = static_cast<CExpPrintingDialog&>(window);
+                auto* cancel = job.findChild<QAbstractButton*>();
+                ASSERT_TRUE(support::WaitFor([&] { return cancel->isEnabled(); }));
+                ASSERT_TRUE(support::WaitFor(
+                    [&] { return job.findChildren<QLabel*>().last()->text().contains(QStringLiteral(" / 40")); }));
+                EXPECT_EQ(support::ClippedTexts(job), QStringList());
+                support::KeepScreenshot(job, QStringLiteral("print-job-%1").arg(name));
+                cancel->click();
+            });
+            dialog->Print();
+            for (const QString& pdf : Documents(*dialog))
+                QFile::remove(pdf);
+        }
+        // "Printing failed."
+        queue->setOutputFileName(support::TestPath() + QStringLiteral("/missing/out.pdf"));
+        auto dialog = Dialog(queue.get(), files.mid(0, 1));
+        support::DialogScript user;
+        user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
+        user.then([&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            // Laid out once it shows.
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+            QTest::qWait(50);
+            EXPECT_FALSE(box.text().isEmpty());
+            EXPECT_EQ(support::ClippedTexts(box), QStringList());
+            support::KeepScreenshot(box, QStringLiteral("print-failed-%1").arg(name));
+            box.accept();
+        });
+        dialog->Print();
+        EXPECT_TRUE(dialog->printFailed());
+        queue->setOutputFileName({});
+    }
+    platform::SetLanguage(platform::Language::English);
 }

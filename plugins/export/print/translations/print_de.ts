@@ -211,32 +211,40 @@ Die Funktion „Drucken“ unterstützt Dateien mit den folgenden Endungen.
 <context>
     <name>CExpPrintPreviewDialog</name>
     <message>
-        <source>Next Page</source>
-        <translation>Nächste Seite</translation>
+        <source>Pages %1-%2</source>
+        <translation>Seiten %1-%2</translation>
     </message>
     <message>
-        <source>Prev Page</source>
-        <translation>Vorherige Seite</translation>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
     <message>
-        <source>Two Page</source>
-        <translation>Zwei Seiten</translation>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
+        <source>Pre&amp;v Page</source>
+        <translation>&amp;Vorherige Seite</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Zwei Seiten</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
-        <source>One Page</source>
-        <translation>Eine Seite</translation>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>On&amp;e Page</source>
+        <translation>&amp;Eine Seite</translation>
     </message>
 </context>
 <context>

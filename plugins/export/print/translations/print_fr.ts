@@ -211,32 +211,40 @@ La fonction « Imprimer » prend en charge les fichiers portant les extensions s
 <context>
     <name>CExpPrintPreviewDialog</name>
     <message>
-        <source>Next Page</source>
-        <translation>Page suivante</translation>
+        <source>Pages %1-%2</source>
+        <translation>Pages %1-%2</translation>
     </message>
     <message>
-        <source>Prev Page</source>
-        <translation>Page précédente</translation>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
     <message>
-        <source>Two Page</source>
-        <translation>Deux pages</translation>
+        <source>&amp;Next Page</source>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Zoom avant</translation>
+        <source>Pre&amp;v Page</source>
+        <translation>Page &amp;précédente</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Zoom arrière</translation>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Deux pages</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
-        <source>One Page</source>
-        <translation>Une page</translation>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>On&amp;e Page</source>
+        <translation>&amp;Une page</translation>
     </message>
 </context>
 <context>

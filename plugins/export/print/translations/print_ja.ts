@@ -211,32 +211,40 @@ The &apos;Print&apos; function supports files with the following extensions.
 <context>
     <name>CExpPrintPreviewDialog</name>
     <message>
-        <source>Next Page</source>
-        <translation>次ページ</translation>
+        <source>Pages %1-%2</source>
+        <translation>%1-%2 ページ</translation>
     </message>
     <message>
-        <source>Prev Page</source>
-        <translation>前ページ</translation>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
     </message>
     <message>
-        <source>Two Page</source>
-        <translation>2ページ</translation>
+        <source>&amp;Next Page</source>
+        <translation>次ページ(&amp;N)</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>拡大</translation>
+        <source>Pre&amp;v Page</source>
+        <translation>前ページ(&amp;V)</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>縮小</translation>
+        <source>&amp;Two Page</source>
+        <translation>2 ページ(&amp;T)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
     </message>
     <message>
-        <source>One Page</source>
-        <translation>1ページ</translation>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>On&amp;e Page</source>
+        <translation>1 ページ(&amp;E)</translation>
     </message>
 </context>
 <context>

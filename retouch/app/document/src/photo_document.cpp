@@ -471,23 +471,33 @@ void CPhotoDoc::OnChangeLayout()
     if (!CanChangeLayout() || !m_host)
         return;
     LAYOUTDEF layout = CurrentLayout();
-    if (!m_host->ChooseLayout(layout, retouch::GetLayoutDir()) || !IsLayoutChanged(layout))
-        return;
-    if (IsModified()) {
+    if (m_host->ChooseLayout(layout, retouch::GetLayoutDir()))
+        ChangeLayout(layout);
+}
+
+bool CPhotoDoc::ChangeLayout(const LAYOUTDEF& layout)
+{
+    if (!IsLayoutChanged(layout))
+        return false;
+    if (IsModified() && m_host) {
         const DocumentHost::Choice choice = m_host->AskYesNoCancel(
             tr("Edit information can not be entirely recovered after layout change. \nFor later editing of the "
                "current content, saving it in *.qrt format \nis recommended. Save it now ?"));
         if (choice == DocumentHost::Choice::Cancel)
-            return;
+            return false;
         if (choice == DocumentHost::Choice::Yes) {
             m_bProjectFormat = true;
-            m_host->SaveAs();
+            const bool saved = m_host->SaveAs();
             m_bProjectFormat = false;
+            // Without the copy that the user asked for, the page stays as it is.
+            if (!saved)
+                return false;
         }
     }
     if (!ApplyLayout(*this, layout))
-        return;
+        return false;
     SetModifiedFlag();
     if (m_strPathName.isEmpty())
         m_strTitle = DefaultTitle();
+    return true;
 }

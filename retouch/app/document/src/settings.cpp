@@ -442,4 +442,10 @@ bool HasExtension(const QString& path, const QString& extension)
     return name.mid(dot + 1).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
+bool IsSupportedImage(const QString& path)
+{
+    static const QStringList kinds{"bmp", "jpg", "jpeg", "jpe", "png", "tif", "tiff"};
+    return kinds.contains(FileExtensionOf(path));
+}
+
 } // namespace retouch

@@ -71,7 +71,7 @@ public:
     }
     void ShowMessage(const QString& text) override { shown.push_back(text); }
     bool ChooseLayout(LAYOUTDEF&, const QString&) override { return false; }
-    void SaveAs() override {}
+    bool SaveAs() override { return false; }
     void RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) override { ++stackingSteps; }
     void SwitchToEditMode() override {}
     void SwitchToLayoutMode() override {}

@@ -381,6 +381,11 @@ void CPhotoView::AutoScrollToRect(const Rect& page)
 
 void CPhotoView::paintEvent(QPaintEvent* event)
 {
+    static bool firstPaint = true;
+    if (firstPaint) {
+        firstPaint = false;
+        emit firstPainted();
+    }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter painter(viewport());
     // The buffer has the view's own size, so no window is larger than it.

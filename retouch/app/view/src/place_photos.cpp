@@ -9,7 +9,9 @@
 #include <basisel/common_functions.h>
 #include <codecel/codec_still_image.h>
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -66,6 +68,56 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
     InvalidateFrame(frame);
     viewport()->repaint();
     return true;
+}
+
+bool CPhotoView::CanRotate() const
+{
+    return m_currentFrame >= 0 && m_currentFrame < m_document->FrameCount() &&
+           m_document->Frame(m_currentFrame).pPhoto && !m_document->Frame(m_currentFrame).pPhoto->IsEmpty();
+}
+
+bool CPhotoView::RotatePhoto(int degrees)
+{
+    if (!CanRotate())
+        return false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CDib24& photo = *m_document->Frame(m_currentFrame).pPhoto;
+    bool ok = photo.Rotate(degrees);
+    if (ok && m_document->FrameCount() == 1) {
+        // The page and its frame take the turned photo's size.
+        ok = m_document->Relayout({0, 0}, {m_document->GetFrameRect(0)}, {m_document->GetFrameShape(0)}, 1);
+        if (!ok)
+            photo.Rotate(-degrees);
+    }
+    if (ok) {
+        UpdateAllViews();
+        emit photoPlaced(m_currentFrame);
+        m_document->SetModifiedFlag();
+    } else {
+        Tell(m_document, tr("General error."));
+    }
+    setFocus();
+    QGuiApplication::restoreOverrideCursor();
+    return ok;
+}
+
+bool CPhotoView::DropPhoto(QPoint client, const QString& path)
+{
+    const QPoint page = Mapping().ClientToPage(client);
+    int target = -1;
+    if (m_currentFrame < 0) {
+        for (int i = 0; i < m_document->FrameCount() && target < 0; ++i) {
+            if (m_document->GetFrameRect(i).contains(page))
+                target = i;
+        }
+    } else if (m_currentFrame < m_document->FrameCount() && m_document->GetFrameRect(m_currentFrame).contains(page)) {
+        target = m_currentFrame;
+    }
+    if (target < 0) {
+        QApplication::beep();
+        return false;
+    }
+    return PlacePhotoInFrame(target, path);
 }
 
 bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts)

@@ -19,7 +19,7 @@ public:
     Choice AskYesNoCancel(const QString&) override { return Choice::No; }
     void ShowMessage(const QString& text) override { shown << text; }
     bool ChooseLayout(LAYOUTDEF&, const QString&) override { return false; }
-    void SaveAs() override {}
+    bool SaveAs() override { return false; }
     void RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) override {}
     void SwitchToEditMode() override {}
     void SwitchToLayoutMode() override {}
@@ -129,4 +129,41 @@ TEST(PlacingPhotos, FilesThatCannotBePlacedLeaveThePageAlone)
                                                              "image file.")}));
     EXPECT_EQ(window.document.Frame(0).strPhotoPath, good);
     EXPECT_EQ(window.document.m_sizePage, QSize(80, 60));
+}
+
+TEST(PlacingPhotos, ADroppedPhotoGoesIntoTheFrameUnderThePoint)
+{
+    Window window;
+    const QString first = support::SavePicture(QStringLiteral("a.png"), support::PhotoLikePicture({80, 60}, 1));
+    const QString second = support::SavePicture(QStringLiteral("b.png"), support::PhotoLikePicture({80, 60}, 2));
+    ASSERT_TRUE(window.view.PlacePhotos({first, first}, true, {Grid(2, 1)}));
+    const PageMapping mapping = window.view.Mapping();
+    ASSERT_TRUE(window.view.DropPhoto(mapping.PageToClient({300, 100}), second));
+    EXPECT_EQ(window.document.Frame(0).strPhotoPath, first);
+    EXPECT_EQ(window.document.Frame(1).strPhotoPath, second);
+    // Between the frames nothing changes.
+    EXPECT_FALSE(window.view.DropPhoto(mapping.PageToClient({200, 100}), first));
+    EXPECT_EQ(window.document.Frame(1).strPhotoPath, second);
+    // In edit mode only the current frame takes it.
+    window.view.SwitchToEditMode();
+    EXPECT_FALSE(window.view.DropPhoto(window.view.Mapping().PageToClient({300, 100}), first));
+    EXPECT_EQ(window.document.Frame(1).strPhotoPath, second);
+}
+
+TEST(PlacingPhotos, TurningThePhotoOfAOneFramePageTurnsThePage)
+{
+    Window window;
+    const QString photo = support::SavePicture(QStringLiteral("wide.png"), support::QuarterPicture({60, 40}));
+    EXPECT_FALSE(window.view.CanRotate());
+    ASSERT_TRUE(window.view.PlacePhotos({photo}, true, {}));
+    ASSERT_TRUE(window.view.CanRotate());
+    ASSERT_TRUE(window.view.RotatePhoto(90));
+    EXPECT_EQ(window.document.m_sizePage, QSize(40, 60));
+    EXPECT_EQ(window.document.GetFrameRect(0), (Rect{0, 0, 40, 60}));
+    EXPECT_TRUE(window.document.IsModified());
+    // Red, at the top left, is now at the top right; a turn back brings it home.
+    EXPECT_GT(RedOf(window.document.Frame(0).pPhoto->GetPixel(35, 5)), 200);
+    ASSERT_TRUE(window.view.RotatePhoto(-90));
+    EXPECT_EQ(window.document.m_sizePage, QSize(60, 40));
+    EXPECT_GT(RedOf(window.document.Frame(0).pPhoto->GetPixel(5, 5)), 200);
 }

@@ -48,6 +48,7 @@ int RunSlidora(int argc, char** argv)
     CMainFrame frame(session);
     frame.view().startConversation();
     if (const std::optional<platform::Placement> placement = platform::StartPlacement()) {
+        // The browser lays the window out as a strip below its own.
         frame.setGeometry(placement->frame.toQRect());
         frame.raise();
     }

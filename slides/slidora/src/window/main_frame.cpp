@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include "dialogs/list_choice_dialog.h"
 #include "dialogs/show_settings_dialog.h"
 #include "dialogs/small_dialogs.h"
 #include "files/resource_files.h"
@@ -53,6 +54,7 @@ CMainFrame::CMainFrame(Session& session) : m_session(session)
     layout->addWidget(new CaptionPanel(this));
     layout->addWidget(m_menuPanel);
     layout->addWidget(m_view, 1);
+    connect(m_view, &CSlidoraView::commandRequested, this, &CMainFrame::command);
     connect(m_view, &CSlidoraView::playingChanged, this,
             [this](bool playing) { m_menuPanel->setPanelEnabled(!playing); });
     setDocumentTitle(Text(11999));
@@ -131,7 +133,11 @@ void CMainFrame::command(int id)
         m_view->undo();
         break;
     case 13011:
-        break; // the plain slide show is the only kind here
+        m_view->setKind(kKindPlain);
+        break;
+    case 13012:
+        m_view->setKind(kKindEffect);
+        break;
     case 57664:
         AboutDialog(this).exec();
         break;
@@ -161,10 +167,11 @@ void CMainFrame::prepareMenu(QMenu& menu) const
     }
     if (QAction* settings = item(13002))
         settings->setEnabled(m_view->kind() == 0);
-    if (QAction* plain = item(13011)) {
-        plain->setCheckable(true);
-        plain->setChecked(m_view->kind() == 0);
-    }
+    for (const int id : {13011, 13012})
+        if (QAction* kind = item(id)) {
+            kind->setCheckable(true);
+            kind->setChecked(m_view->kind() == (id == 13011 ? kKindPlain : kKindEffect));
+        }
 }
 
 void CMainFrame::openPicture()

@@ -4,6 +4,7 @@
 
 #include "controls/bitmap_scroll_bar.h"
 #include "controls/hover_bitmap_button.h"
+#include "dialogs/list_choice_dialog.h"
 #include "files/resource_files.h"
 #include "slides/strip_geometry.h"
 
@@ -28,8 +29,29 @@ class StripTexts
     Q_DECLARE_TR_FUNCTIONS(Slidora)
 
 public:
-    static QString Play() { return tr("Play"); }
-    static QString Settings() { return tr("Settings"); }
+    static QString Label(int id)
+    {
+        switch (id) {
+        case kPlayButton:
+            return tr("Play");
+        case kWriteButton:
+            return tr("Write");
+        case kSettingsButton:
+            return tr("Settings");
+        case kEffectSettingsButton:
+            return tr("Effects");
+        case kEffectPreviewButton:
+            return tr("Preview");
+        case kEffectWriteButton:
+            return tr("Export");
+        case kPlainKindButton:
+            return tr("Plain");
+        case kEffectKindButton:
+            return tr("Effect");
+        default:
+            return {};
+        }
+    }
 };
 
 QRect ToQ(const Rect& rect)
@@ -37,18 +59,41 @@ QRect ToQ(const Rect& rect)
     return rect.toQRect();
 }
 
+struct ButtonLook
+{
+    int id;
+    std::array<uint32_t, 4> bitmaps; ///< normal, pressed, focus, disabled
+};
+
+/// The view's buttons in the order of their rectangles in layout table 184.
+constexpr std::array<ButtonLook, CSlidoraView::kButtonCount> kButtonLooks{{
+    {kPlayButton, {524, 525, 526, 527}},
+    {kWriteButton, {528, 529, 530, 531}},
+    {kSettingsButton, {532, 533, 534, 535}},
+    {kEffectSettingsButton, {630, 631, 632, 633}},
+    {kEffectPreviewButton, {640, 641, 642, 643}},
+    {kEffectWriteButton, {650, 651, 652, 653}},
+    {kPlainKindButton, {617, 617, 619, 618}},
+    {kEffectKindButton, {621, 621, 623, 622}},
+}};
+
+constexpr QColor kKindLabel(0x2C, 0x57, 0x67);
+
 } // namespace
 
 void CSlidoraView::makeStrip()
 {
-    m_playButton = new HoverBitmapButton(16000, StripTexts::Play(), this);
-    m_playButton->loadBitmaps(524, 525, 526, 527);
-    connect(m_playButton, &QAbstractButton::clicked, this, &CSlidoraView::play);
-    m_settingsButton = new HoverBitmapButton(16002, StripTexts::Settings(), this);
-    m_settingsButton->loadBitmaps(532, 533, 534, 535);
-    connect(m_settingsButton, &QAbstractButton::clicked, this, &CSlidoraView::editSettings);
-    m_playButton->setGeometry(ToQ(ResourceFiles::LayoutRect(184, 0)));
-    m_settingsButton->setGeometry(ToQ(ResourceFiles::LayoutRect(184, 2)));
+    for (size_t i = 0; i < kButtonLooks.size(); ++i) {
+        const ButtonLook& look = kButtonLooks[i];
+        auto* button = new HoverBitmapButton(look.id, StripTexts::Label(look.id), this);
+        button->loadBitmaps(look.bitmaps[0], look.bitmaps[1], look.bitmaps[2], look.bitmaps[3]);
+        // The kind shown has a dark button of its own, which cannot be pressed.
+        if (look.id == kPlainKindButton || look.id == kEffectKindButton)
+            button->setTextColours(kKindLabel, Qt::white);
+        button->setGeometry(ToQ(ResourceFiles::LayoutRect(184, int(i))));
+        connect(button, &QAbstractButton::clicked, this, [this, id = look.id] { buttonCommand(id); });
+        m_buttons[i] = button;
+    }
 
     m_scrollBar = new BitmapScrollBar(15056, this);
     m_scrollBar->loadBitmaps(551, {540, 541, 542}, {544, 545, 546}, {548, 550, 549});
@@ -61,13 +106,68 @@ void CSlidoraView::makeStrip()
     updateButtons();
 }
 
+HoverBitmapButton* CSlidoraView::button(int id) const
+{
+    for (HoverBitmapButton* button : m_buttons)
+        if (button->id() == id)
+            return button;
+    return nullptr;
+}
+
+void CSlidoraView::buttonCommand(int id)
+{
+    switch (id) {
+    case kPlayButton:
+        play();
+        break;
+    case kWriteButton:
+    case kEffectWriteButton:
+        emit commandRequested(13000);
+        break;
+    case kSettingsButton:
+        editSettings();
+        break;
+    case kPlainKindButton:
+        setKind(kKindPlain);
+        break;
+    case kEffectKindButton:
+        setKind(kKindEffect);
+        break;
+    default:
+        emit commandRequested(id);
+        break;
+    }
+}
+
+void CSlidoraView::setKind(int kind)
+{
+    if (m_show)
+        return;
+    m_kind = kind;
+    if (kind == kKindEffect)
+        m_effect.scenarioMade = false;
+    updateButtons();
+    layOut();
+    update();
+}
+
 void CSlidoraView::layOut()
 {
     const int width = this->width();
-    for (const auto& [button, x] : {std::pair{m_playButton, width - 200}, {m_settingsButton, width - 74}}) {
-        const Rect place = ResourceFiles::LayoutRect(184, button == m_playButton ? 0 : 2);
-        button->setGeometry(x, place.top, place.width(), place.height());
-    }
+    // Started without "/ptv" the show cannot be written: play takes the place of the write button.
+    const bool writes = m_session.commandLine.has(u"/ptv");
+    const std::pair<int, int> places[] = {{kPlayButton, writes ? width - 200 : width - 137},
+                                          {kWriteButton, width - 137},
+                                          {kSettingsButton, width - 74},
+                                          {kEffectSettingsButton, width - 524},
+                                          {kEffectPreviewButton, width - 353},
+                                          {kEffectWriteButton, width - 182}};
+    for (size_t i = 0; i < kButtonLooks.size(); ++i)
+        for (const auto& [id, x] : places)
+            if (kButtonLooks[i].id == id) {
+                const Rect place = ResourceFiles::LayoutRect(184, int(i));
+                m_buttons[i]->setGeometry(x, place.top, place.width(), place.height());
+            }
     m_cells = strip::CellCount(width);
     const Rect bar = ResourceFiles::LayoutRect(184, 8);
     m_scrollBar->setGeometry(bar.left, bar.top, strip::kCellPitch * m_cells - 10, bar.height());
@@ -76,11 +176,31 @@ void CSlidoraView::layOut()
 
 void CSlidoraView::updateButtons()
 {
-    const bool plain = m_kind == 0;
-    m_playButton->setVisible(plain);
-    m_settingsButton->setVisible(plain);
-    m_playButton->setEnabled(plain && m_slides.count() > 0 && !m_show);
-    m_settingsButton->setEnabled(plain && !m_show);
+    const bool plain = m_kind == kKindPlain;
+    const bool slides = m_slides.count() > 0;
+    const bool idle = !m_show;
+    const bool writes = m_session.commandLine.has(u"/ptv");
+    struct Rule
+    {
+        int id;
+        bool shown;
+        bool enabled;
+    };
+    const Rule rules[] = {
+        {kPlayButton, plain, plain && slides},
+        {kWriteButton, plain && writes, plain && slides},
+        {kSettingsButton, plain, plain},
+        {kEffectSettingsButton, !plain, !plain && slides},
+        {kEffectPreviewButton, !plain, slides && m_effect.settingsMade && m_effect.scenarioMade},
+        {kEffectWriteButton, !plain, m_effect.scenarioMade && m_effect.settingsMade && !m_effect.scenarioOutOfDate},
+        {kPlainKindButton, true, !plain},
+        {kEffectKindButton, true, plain},
+    };
+    for (const Rule& rule : rules)
+        if (HoverBitmapButton* control = button(rule.id)) {
+            control->setVisible(rule.shown);
+            control->setEnabled(rule.enabled && idle);
+        }
 }
 
 void CSlidoraView::updateScrollRange()

@@ -9,6 +9,7 @@
 #include "show/slide_show.h"
 #include "show/slide_window.h"
 #include "slides/slide_maker.h"
+#include "slides/strip_geometry.h"
 
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
@@ -468,9 +469,12 @@ void CSlidoraView::dropEvent(QDropEvent* event)
     const QStringList paths = DroppedFiles(event->mimeData());
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    // Any visible cell takes the drop, also one past the last slide; elsewhere the slides go to the end.
+    const int first = m_slides.firstVisible();
+    const std::optional<int> cell = strip::CellAt(event->position().toPoint(), m_cells, first + m_cells, first);
     // The file manager waits for the drop to return, so the import runs afterwards.
     QMetaObject::invokeMethod(
-        this, [this, paths] { importDropped(paths, std::nullopt); }, Qt::QueuedConnection);
+        this, [this, paths, cell] { importDropped(paths, cell); }, Qt::QueuedConnection);
 }
 
 } // namespace slidora

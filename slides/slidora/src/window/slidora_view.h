@@ -13,10 +13,23 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
 namespace slidora {
+
+/// The view's buttons, by command id.
+enum ViewButton : int {
+    kPlayButton = 16000,
+    kWriteButton = 16001,
+    kSettingsButton = 16002,
+    kEffectSettingsButton = 16007,
+    kEffectPreviewButton = 16008,
+    kEffectWriteButton = 16009,
+    kPlainKindButton = 16010,
+    kEffectKindButton = 16011,
+};
 
 class BitmapScrollBar;
 class HoverBitmapButton;
@@ -38,6 +51,19 @@ public:
     /// The sound that a show plays.
     const QString& playbackSound() const { return m_playbackSound; }
     int kind() const { return m_kind; }
+    /// Switches between the plain and the effect slide show; not while a show plays.
+    void setKind(int kind);
+    /// What the effect slide show has made so far; its buttons follow it.
+    struct EffectState
+    {
+        bool settingsMade = false;
+        bool scenarioMade = false;
+        bool scenarioOutOfDate = false;
+    };
+    const EffectState& effectState() const { return m_effect; }
+    static constexpr int kButtonCount = 8;
+    /// The button with that id, or null.
+    HoverBitmapButton* button(int id) const;
     bool isImporting() const { return m_importing; }
     /// Stops a running import after the file at hand.
     void cancelImport() { m_cancelImport = true; }
@@ -84,6 +110,8 @@ signals:
     void importEnded();
     /// A show has started or ended.
     void playingChanged(bool playing);
+    /// A button asks the frame for a command that it carries out.
+    void commandRequested(int command);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -108,6 +136,7 @@ private:
     void makeStrip();
     void layOut();
     void updateButtons();
+    void buttonCommand(int id);
     void updateScrollRange();
     void onScroll(int action, int position);
     void onEdgeScroll();
@@ -128,8 +157,8 @@ private:
     QTimer m_importTimer;
     std::unique_ptr<SlideShow> m_show;
 
-    HoverBitmapButton* m_playButton = nullptr;
-    HoverBitmapButton* m_settingsButton = nullptr;
+    std::array<HoverBitmapButton*, kButtonCount> m_buttons{};
+    EffectState m_effect;
     BitmapScrollBar* m_scrollBar = nullptr;
     int m_cells = 5;
     int m_hover = -1;

@@ -8,6 +8,7 @@
 #include <webalbum/picture_intake.h>
 
 #include <platform/message_port.h>
+#include <platform/process.h>
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 class CBitmapCheckBox;
@@ -34,6 +36,9 @@ namespace pagorna {
 class CHtmlOutputDlg;
 class CTemplateList;
 
+/// A report of the picture reading to the window's own port: the kind (an `ExitReason` bit) and a value.
+inline constexpr uint32_t HPM_READ_REPORT = 0x437;
+
 class CPagornaDlg : public QDialog
 {
     Q_OBJECT
@@ -42,9 +47,22 @@ public:
     explicit CPagornaDlg(platform::PortHandle browser);
     ~CPagornaDlg() override;
 
+    /// Why the program ends or what it has to tell once it can: bits of the reading's reports, kept until the window
+    /// is first painted, and those of a list that brought nothing usable, told when the window goes.
+    enum ExitReason : uint32_t {
+        kNothingSupported = 0x1, ///< report: no usable file, the program ends
+        kUnsupportedFile = 0x2,  ///< report: a file that cannot be used, the program ends
+        kLargeVolume = 0x4,      ///< report: the pictures are too large for a CD-R as they are
+        kNoUsableFile = 0x8,     ///< the list held no usable file
+        kDiskFull = 0x20,        ///< the preview folder's disk is full: the program ends without a further word
+        kOnlyMovies = 0x100,     ///< the list held movie files only
+    };
+
     /// Asks for the read scope, prepares the album and asks the browser for its pictures. False when the user
     /// cancelled: then the program ends and keeps its settings as they were.
     bool Start();
+    /// Shows the window where the browser's window is, or at its own size when no browser started it.
+    void ShowOverBrowser(const std::optional<platform::Placement>& placement);
 
     const Album& album() const { return m_album; }
     QString previewFolder() const { return m_previewFolder; }
@@ -57,7 +75,12 @@ public:
     void ReceiveList(const QString& text);
     void FileOutput();
     void PreviewInBrowser();
+    /// File/Read Image: asks for picture files and adds them to the album.
     void ReadImages();
+    void ReadImageFiles(const QStringList& paths);
+    /// A report of the picture reading; before the first paint it only waits, see `ExitReason`.
+    void ReadReport(uint32_t kind, int64_t value);
+    uint32_t exitReason() const { return m_exitReason; }
 
 signals:
     void intakeEnded();
@@ -69,12 +92,15 @@ protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Worker;
 
     void buildControls();
     void showHelp();
+    void showAbout();
+    void endReport();
     void fillTemplates();
     void selectTemplate(int index);
     void applyBackground();
@@ -86,8 +112,8 @@ private:
     void enableCommands(bool enable);
     void refreshPreview();
     void showPreview();
-    void startIntake(std::vector<PictureRecord> records);
-    void intakeFinished(IntakeResult result);
+    void startIntake(std::vector<PictureRecord> records, int first);
+    void intakeFinished(IntakeResult result, bool fromList);
     void cancelIntake();
     bool startOutput(OutputMode mode, bool writePictures);
     void outputFinished(OutputMode mode, RunResult result);
@@ -105,6 +131,8 @@ private:
     bool m_initOk = false;
     bool m_workOutputReady = false;
     bool m_closing = true;
+    bool m_painted = false;
+    uint32_t m_exitReason = 0;
     uint32_t m_templateColour = 0xFFFFFF;
     std::unique_ptr<CTemplateList> m_templates;
     std::function<void(const QUrl&)> m_openSite;

@@ -59,10 +59,11 @@ struct IntakeResult
     bool stopped = false;                ///< asked to stop: the rest was not read
 };
 
-/// Reads `pictures` in order. `cancelled` is asked before each picture; once it says yes, the pictures not yet read
-/// are left out and those read are kept. `progress` hears (pictures done, pictures to read).
+/// Reads `pictures` in order from `first` on; those before it were read already and are kept as they are.
+/// `cancelled` is asked before each picture; once it says yes, the pictures not yet read are left out and those read
+/// are kept. `progress` hears (pictures done, pictures to read).
 IntakeResult ReadPictures(std::vector<PictureRecord> pictures, const PreviewFiles& files, const std::stop_token& stop,
                           const std::function<bool()>& cancelled = {},
-                          const std::function<void(int, int)>& progress = {});
+                          const std::function<void(int, int)>& progress = {}, int first = 0);
 
 } // namespace pagorna

@@ -16,6 +16,8 @@ namespace pagorna {
 
 /// The most pictures that an album takes.
 inline constexpr int kMaxPictures = 10000;
+/// The most pictures that a list template shows on its one index page.
+inline constexpr int kListTemplateLimit = 1000;
 /// The page kinds that an album has room for; the first five are used.
 inline constexpr int kGroupSlots = 10;
 /// Pictures on one main page of the List kind.

@@ -99,4 +99,21 @@ inline PRINTERCAPS Caps(int widthMm, int heightMm)
     return caps;
 }
 
+/// The box, in millimetres of the printable area, of the pixels near `colour` inside `region` (also millimetres).
+/// `perMm` pixels make a millimetre and the printable area starts at `originMm`.
+inline QRectF Find(const QImage& image, const QColor& colour, const QRectF& region, double perMm, double originMm,
+                   int tolerance = 40)
+{
+    QRectF found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF mm(x / perMm - originMm, y / perMm - originMm);
+            if (!region.contains(mm) || !support::IsNear(image.pixelColor(x, y), colour, tolerance))
+                continue;
+            found = found.united(QRectF(mm, QSizeF(1 / perMm, 1 / perMm)));
+        }
+    }
+    return found;
+}
+
 } // namespace fixture

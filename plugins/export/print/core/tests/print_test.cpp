@@ -35,23 +35,6 @@ QString Print(CExpPrinter& printer, int pages, const std::function<void(QPainter
     return support::WaitForPdf(title);
 }
 
-/// The box, in millimetres of the printable area, of the pixels near `colour` inside `region` (also millimetres).
-/// `perMm` pixels make a millimetre and the printable area starts at `originMm`.
-QRectF Find(const QImage& image, const QColor& colour, const QRectF& region, double perMm, double originMm,
-            int tolerance = 40)
-{
-    QRectF found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QPointF mm(x / perMm - originMm, y / perMm - originMm);
-            if (!region.contains(mm) || !support::IsNear(image.pixelColor(x, y), colour, tolerance))
-                continue;
-            found = found.united(QRectF(mm, QSizeF(1 / perMm, 1 / perMm)));
-        }
-    }
-    return found;
-}
-
 QColor At(const QImage& page, double xMm, double yMm, double perMm)
 {
     return page.pixelColor(int((xMm + kMarginMm) * perMm), int((yMm + kMarginMm) * perMm));
@@ -121,33 +104,33 @@ TEST(Printing, OnePicturePagesComeOutAsThePreviewShowsThem)
     const QRectF whole(0, 0, 200, 287);
 
     // The backdrop shows where the trimmed picture moved away, as wide on paper as in the preview.
-    const QRectF band = Find(paper, kBackdrop, {0, 100, 200, 80}, perMm, kMarginMm);
-    const QRectF shownBand = Find(shown, kBackdrop, {0, 100, 200, 80}, shownPerMm, 0);
+    const QRectF band = fixture::Find(paper, kBackdrop, {0, 100, 200, 80}, perMm, kMarginMm);
+    const QRectF shownBand = fixture::Find(shown, kBackdrop, {0, 100, 200, 80}, shownPerMm, 0);
     ASSERT_FALSE(band.isEmpty());
     EXPECT_NEAR(band.right(), shownBand.right(), 2.5);
     EXPECT_LT(band.left(), 3);
     // The middle of the picture, where red meets green, moved by the same length.
-    const QRectF red = Find(paper, Qt::red, {0, 30, 200, 20}, perMm, kMarginMm);
-    const QRectF shownRed = Find(shown, Qt::red, {0, 30, 200, 20}, shownPerMm, 0);
+    const QRectF red = fixture::Find(paper, Qt::red, {0, 30, 200, 20}, perMm, kMarginMm);
+    const QRectF shownRed = fixture::Find(shown, Qt::red, {0, 30, 200, 20}, shownPerMm, 0);
     EXPECT_NEAR(red.right(), shownRed.right(), 2.5);
     EXPECT_GT(red.right(), 150);
 
     // The date at the bottom right, the comment at the top left: white letters on the picture.
-    const QRectF date = Find(paper, Qt::white, {100, 200, 95, 82}, perMm, kMarginMm, 30);
-    const QRectF shownDate = Find(shown, Qt::white, {100, 200, 95, 82}, shownPerMm, 0, 30);
+    const QRectF date = fixture::Find(paper, Qt::white, {100, 200, 95, 82}, perMm, kMarginMm, 30);
+    const QRectF shownDate = fixture::Find(shown, Qt::white, {100, 200, 95, 82}, shownPerMm, 0, 30);
     ASSERT_FALSE(date.isEmpty());
     // It ends where the preview ends it; the preview's letters are a little larger.
     EXPECT_NEAR(date.right(), shownDate.right(), 3);
     EXPECT_NEAR(date.bottom(), shownDate.bottom(), 3);
-    const QRectF comment = Find(paper, Qt::white, {25, 5, 80, 60}, perMm, kMarginMm, 30);
-    const QRectF shownComment = Find(shown, Qt::white, {25, 5, 80, 60}, shownPerMm, 0, 30);
+    const QRectF comment = fixture::Find(paper, Qt::white, {25, 5, 80, 60}, perMm, kMarginMm, 30);
+    const QRectF shownComment = fixture::Find(shown, Qt::white, {25, 5, 80, 60}, shownPerMm, 0, 30);
     ASSERT_FALSE(comment.isEmpty());
     EXPECT_NEAR(comment.left(), shownComment.left(), 4);
     EXPECT_NEAR(comment.top(), shownComment.top(), 4);
 
     // The frame runs along the printable area's edges.
-    const QRectF frame =
-        Find(paper, kFrameColour, whole.adjusted(-kMarginMm, -kMarginMm, kMarginMm, kMarginMm), perMm, kMarginMm);
+    const QRectF frame = fixture::Find(paper, kFrameColour,
+                                       whole.adjusted(-kMarginMm, -kMarginMm, kMarginMm, kMarginMm), perMm, kMarginMm);
     EXPECT_NEAR(frame.left(), 0, 1);
     EXPECT_NEAR(frame.right(), 200, 1);
     EXPECT_NEAR(frame.bottom(), 287, 1);
@@ -200,7 +183,7 @@ TEST(Printing, TheDateHasOneSizeOnPaperAtEveryResolution)
         ASSERT_FALSE(pdf.isEmpty());
         constexpr int kDpi = 150;
         dates[index++] =
-            Find(support::PdfPage(pdf, 1, kDpi), Qt::white, {0, 150, 200, 137}, kDpi / 25.4, kMarginMm, 60);
+            fixture::Find(support::PdfPage(pdf, 1, kDpi), Qt::white, {0, 150, 200, 137}, kDpi / 25.4, kMarginMm, 60);
         QFile::remove(pdf);
     }
     ASSERT_FALSE(dates[0].isEmpty());
@@ -299,17 +282,17 @@ TEST(Printing, SimpleSheetsKeepThePrintSizeAndTheShape)
     const QImage first =
         support::KeepScreenshot(support::PdfPage(pdf, 1, kDpi), QStringLiteral("printed-simple-sheet"));
     // Eight pictures of 93 x 70 mm, in two columns.
-    const QRectF topLeft = Find(first, Qt::blue, {0, 0, 100, 71.75}, perMm, kMarginMm);
+    const QRectF topLeft = fixture::Find(first, Qt::blue, {0, 0, 100, 71.75}, perMm, kMarginMm);
     EXPECT_NEAR(topLeft.width(), 93, 1.5);
     EXPECT_NEAR(topLeft.height(), 70, 1.5);
-    const QRectF all = Find(first, Qt::blue, {0, 0, 200, 287}, perMm, kMarginMm);
+    const QRectF all = fixture::Find(first, Qt::blue, {0, 0, 200, 287}, perMm, kMarginMm);
     EXPECT_GT(all.right(), 190);
     EXPECT_GT(all.bottom(), 3 * 71.75);
 
     const QImage second =
         support::KeepScreenshot(support::PdfPage(pdf, 2, kDpi), QStringLiteral("printed-simple-last"));
-    EXPECT_TRUE(Find(second, Qt::blue, {0, 0, 200, 287}, perMm, kMarginMm).isEmpty());
-    const QRectF ring = Find(second, Qt::red, {0, 0, 200, 287}, perMm, kMarginMm);
+    EXPECT_TRUE(fixture::Find(second, Qt::blue, {0, 0, 200, 287}, perMm, kMarginMm).isEmpty());
+    const QRectF ring = fixture::Find(second, Qt::red, {0, 0, 200, 287}, perMm, kMarginMm);
     ASSERT_FALSE(ring.isEmpty());
     EXPECT_NEAR(ring.width(), ring.height(), 1.5);
     EXPECT_GT(ring.left(), 100);

@@ -96,8 +96,8 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     /// The layout settings dialog on `layout`, starting in `folder`; false when cancelled.
     virtual bool ChooseLayout(LAYOUTDEF& layout, const QString& folder) = 0;
-    /// Save As in the project format; its outcome does not matter to the caller.
-    virtual void SaveAs() = 0;
+    /// Save As in the project format; false when it was cancelled or failed.
+    virtual bool SaveAs() = 0;
     /// The stacking order of `frame` is about to change for `object`: a new undo step replaces the kept one.
     virtual void RecordStackingOrder(int frame, const CObjComm* object, const std::vector<const CObjComm*>& order) = 0;
     /// Edit Mode or Layout Mode of the main window.
@@ -207,6 +207,9 @@ public:
     void DeleteContents();
     bool CanChangeLayout() const;
     void OnChangeLayout();
+    /// Takes a layout that the user chose: nothing for the page's own; a modified page asks first whether to save
+    /// it as a project, and a save that fails or is cancelled keeps the page. True when the layout changed.
+    bool ChangeLayout(const LAYOUTDEF& layout);
 
     /// Reads a project. A failure, for a file that is missing, short, foreign or damaged, leaves the document as
     /// it was.

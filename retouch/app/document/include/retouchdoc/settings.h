@@ -91,5 +91,7 @@ int64_t PixelLimitFor(uint64_t physicalBytes);
 QString FileExtensionOf(const QString& path);
 /// Whether the file name's extension equals `extension` in any case; false for an empty path or no extension.
 bool HasExtension(const QString& path, const QString& extension);
+/// Whether the extension is one of the picture kinds that the program places: bmp, jpg, jpeg, jpe, png, tif, tiff.
+bool IsSupportedImage(const QString& path);
 
 } // namespace retouch

@@ -76,6 +76,13 @@ public:
     /// Loads a picture file into the frame, upright; each failure is told to the user and changes nothing. A page
     /// of one frame takes the photo's size.
     bool PlacePhotoInFrame(int frame, const QString& path);
+    /// Turns the current frame's photo by a quarter turn (−90 left, 90 right); a page of one frame turns with it.
+    /// A failure is told and changes nothing. Only in edit mode, with a photo.
+    bool RotatePhoto(int degrees);
+    bool CanRotate() const;
+    /// A picture dropped on the page goes into the frame under the client point (in edit mode only the current
+    /// frame takes it); a drop beside every frame beeps.
+    bool DropPhoto(QPoint client, const QString& path);
     /// Lays the pictures out: one fills a one-frame page in edit mode, several get the first of `layouts` with room
     /// for them (or the largest, with a message for those left out). The page is then unmodified when
     /// `keepUnmodified` is set. Placing cannot be undone: on success the main window drops its undo step.
@@ -90,6 +97,8 @@ signals:
     void modeChanged(bool editMode);
     /// A photo went into the frame; the effect panel shows it.
     void photoPlaced(int frame);
+    /// The first paint of the program's run: the bars around the view are painted at once with it.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,211 @@
+// Saving the page as a project and exporting it as a picture, with the questions before a page is replaced.
+
+#include "file_list.h"
+#include "main_frame.h"
+#include <retouchui/file_dialog.h>
+#include <retouchui/save_flags.h>
+
+#include <retouchdoc/settings.h>
+
+#include <codecel/codec_still_image.h>
+
+#include <cmlib/messages.h>
+#include <cmlib/window_messages.h>
+
+#include <platform/files.h>
+#include <platform/volumes.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace retouch {
+
+namespace {
+
+/// The free space that a save needs on a fixed volume.
+constexpr int64_t kSpaceNeeded = 104857600;
+/// The quality of the picture formats other than JPEG, where they have one.
+constexpr int kPictureQuality = 70;
+
+bool IsJpegExtension(const QString& extension)
+{
+    return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") || extension == QLatin1String("jpe");
+}
+
+} // namespace
+
+bool CMainFrame::HasExifSource() const
+{
+    return m_document.FrameCount() == 1 && !m_document.Frame(0).strPhotoPath.isEmpty() &&
+           CCodecStImg::IsExif(m_document.Frame(0).strPhotoPath);
+}
+
+bool CMainFrame::SavesInPlace() const
+{
+    const QString& path = m_document.GetPathName();
+    if (path.isEmpty() || !m_document.m_bSavable)
+        return false;
+    // The project it came from or a file that it was saved to, or the photo that is the whole page: never a
+    // photo of a collage.
+    return path == m_savedPath || (m_document.FrameCount() == 1 && m_document.Frame(0).strPhotoPath == path);
+}
+
+bool CMainFrame::OnFileSave()
+{
+    if (!SavesInPlace())
+        return OnFileSaveAs();
+    // Without the dialog the camera data is kept where the page has it.
+    TheSaveFlags().exifSourceAvailable = HasExifSource();
+    TheSaveFlags().keepExifInfo = true;
+    return DoSave(m_document.GetPathName());
+}
+
+bool CMainFrame::OnFileSaveAs()
+{
+    return DoSave({});
+}
+
+bool CMainFrame::SaveAs()
+{
+    return OnFileSaveAs();
+}
+
+QString CMainFrame::ProposedSaveName() const
+{
+    const QString folder = GetLastDir(FileDialog::Save);
+    const QString extension = m_document.m_bProjectFormat ? QStringLiteral("qrt") : QStringLiteral("jpg");
+    const QString path = m_document.GetPathName();
+    if (path.isEmpty()) {
+        QString title = m_document.GetTitle().isEmpty() ? m_document.DefaultTitle() : m_document.GetTitle();
+        for (const QChar stop : {u' ', u'#', u'%', u';', u'/', u'\\'}) {
+            if (const qsizetype at = title.indexOf(stop); at >= 0)
+                title.truncate(at);
+        }
+        return CDlgFile::UniqueName(folder, title + u'.' + extension, extension);
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1String(".jpg")))
+        return name;
+    return CDlgFile::UniqueName(folder, name, extension);
+}
+
+bool CMainFrame::DoSave(const QString& given)
+{
+    QString path = given;
+    if (path.isEmpty()) {
+        CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_bSavable);
+        TheSaveFlags().exifSourceAvailable = HasExifSource();
+        dialog.Start(GetLastDir(FileDialog::Save), m_document.m_bProjectFormat ? CDlgFile::Project : CDlgFile::Jpeg,
+                     ProposedSaveName());
+        if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
+            return false;
+        path = dialog.ChosenPath();
+        SetLastDir(FileDialog::Save, QFileInfo(path).absolutePath() + u'/');
+    }
+    ShowBusy(true);
+    const bool saved = OnSaveDocument(path);
+    ShowBusy(false);
+    // A failed save leaves no file behind and the one that was there as it was: nothing to delete.
+    if (!saved)
+        return false;
+    TakeFileName(path);
+    UpdateCommands();
+    return true;
+}
+
+bool CMainFrame::OnSaveDocument(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (platform::VolumeOf(folder).kind == platform::VolumeKind::Fixed) {
+        if (const std::optional<platform::VolumeSpace> space = platform::SpaceOf(folder);
+            space && space->available < kSpaceNeeded) {
+            ShowMessage(tr("Not enough disk space."));
+            return false;
+        }
+    }
+    const QString extension = FileExtensionOf(path);
+    if (extension == QLatin1String("qrt")) {
+        HRESULT hr = platform::IsReadOnly(path) ? E_ACCESSDENIED : S_OK;
+        if (SUCCEEDED(hr))
+            hr = m_document.WriteProject(path);
+        if (FAILED(hr)) {
+            ShowMessage(SystemErrorText(hr));
+            return false;
+        }
+        m_document.SetModifiedFlag(false);
+        TellBrowserSaved(path);
+        return true;
+    }
+    if (!TheSaveFlags().exportConfirmed && !AskYesNo(tr("Edit information will lose when save in format other than "
+                                                        ".qrt.\nContinue save?"))) {
+        QMetaObject::invokeMethod(this, &CMainFrame::OnFileSaveAs, Qt::QueuedConnection);
+        return false;
+    }
+    TheSaveFlags().exportConfirmed = false;
+    CCodecStImg::SetLastErrorCode(0);
+    const bool exported = ExportImage(extension, path);
+    if (exported) {
+        const QString savedIn = QFileInfo(path).absolutePath() + u'/';
+        for (QString listed : m_photoList.Folders()) {
+            if (!listed.endsWith(u'/'))
+                listed += u'/';
+            if (listed == savedIn)
+                m_photoList.RefreshPhotoList();
+        }
+        TellBrowserSaved(path);
+        m_document.SetModifiedFlag(false);
+    } else if (const uint32_t code = CCodecStImg::GetLastErrorCode(); code != 0) {
+        ShowMessage(SystemErrorText(ResultFromError(int32_t(code))));
+    } else {
+        ShowMessage(tr("Failed to export data into image file format."));
+    }
+    return exported;
+}
+
+bool CMainFrame::ExportImage(const QString& extension, const QString& path)
+{
+    CDib24 page;
+    if (!m_document.RenderPage(&page))
+        return false;
+    if (!IsJpegExtension(extension))
+        return CCodecStImg().SaveImage(path, &page, kPictureQuality);
+    QString source;
+    if (m_document.FrameCount() == 1 && IsJpegExtension(FileExtensionOf(m_document.Frame(0).strPhotoPath)))
+        source = m_document.Frame(0).strPhotoPath;
+    return CCodecStImg::SaveImage(TheSaveFlags().exifSourceAvailable, TheSaveFlags().keepExifInfo, source, path, page);
+}
+
+void CMainFrame::TellBrowserSaved(const QString& path)
+{
+    if (m_browser == 0)
+        return;
+    SetFileSaved(path);
+    platform::PostMessage(m_browser, {OVM_FILE_SAVED, 0, 0});
+}
+
+bool CMainFrame::AskYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, tr("Retouch"), text, QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool CMainFrame::SaveModified()
+{
+    if (!m_document.IsModified())
+        return true;
+    QString name = m_document.GetTitle().isEmpty() ? m_document.DefaultTitle() : m_document.GetTitle();
+    switch (AskYesNoCancel(tr("Save changes to %1?").arg(name))) {
+    case Choice::Yes:
+        return OnFileSave();
+    case Choice::No:
+        return true;
+    case Choice::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace retouch

@@ -1,0 +1,190 @@
+#include "browser_stand_in.h"
+#include "layout_list_pane.h"
+#include "main_frame.h"
+#include <retouchui/file_dialog.h>
+#include <retouchui/save_flags.h>
+
+#include <retouchdoc/settings.h>
+
+#include <cmlib/window_messages.h>
+
+#include <platform/compound_file.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+#include <support/wait.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+
+using namespace retouch;
+
+namespace {
+
+const QStringList kCameraTags{QStringLiteral("Make=Kestrel Optics"), QStringLiteral("Model=K-20"),
+                              QStringLiteral("DateTimeOriginal=2026:07:14 09:30:05"), QStringLiteral("Orientation#=6")};
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(Saving, ProjectsAndPicturesAreWrittenAndTheBrowserIsTold)
+{
+    LoadSettings();
+    Browser browser;
+    CMainFrame frame;
+    const QString photo =
+        support::SavePicture(QStringLiteral("camera.jpg"), support::PhotoLikePicture({320, 240}), kCameraTags);
+    ASSERT_TRUE(frame.ProcessCommandLine({browser.Switch(), photo}, true));
+
+    const QString project = support::TestPath(QStringLiteral("page.qrt"));
+    ASSERT_TRUE(frame.DoSave(project));
+    QByteArray contents;
+    EXPECT_EQ(platform::ReadCompoundStream(project, QStringLiteral("Contents"), contents), S_OK);
+    EXPECT_FALSE(frame.Document().IsModified());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("page.qrt - Retouch"));
+    ASSERT_TRUE(support::WaitFor([&] { return browser.Saved() == 1; }));
+    EXPECT_EQ(ReadRegString(QStringLiteral("IPC"), QStringLiteral("FileSaved")).isEmpty(), false);
+
+    // A JPEG export with the camera data kept, and one without: then only the date is left.
+    struct Case
+    {
+        const char* name;
+        bool keep;
+        const char* make;
+    };
+    for (const Case& c : {Case{"kept.jpg", true, "Kestrel Optics"}, Case{"plain.jpg", false, ""}}) {
+        const QString out = support::TestPath(QString::fromLatin1(c.name));
+        TheSaveFlags() = {true, c.keep, true};
+        ASSERT_TRUE(frame.DoSave(out)) << c.name;
+        EXPECT_EQ(support::ExifTag(out, QStringLiteral("Make")), QString::fromLatin1(c.make)) << c.name;
+        EXPECT_EQ(support::ExifTag(out, QStringLiteral("DateTimeOriginal")), QStringLiteral("2026:07:14 09:30:05"));
+        if (c.keep) {
+            EXPECT_EQ(support::ExifTag(out, QStringLiteral("Model")), QStringLiteral("K-20"));
+            EXPECT_EQ(support::ExifTag(out, QStringLiteral("Orientation#")), QStringLiteral("1"));
+        }
+    }
+    EXPECT_TRUE(support::WaitFor([&] { return browser.Saved() == 3; }));
+    EXPECT_EQ(ReadRegString(QStringLiteral("IPC"), QStringLiteral("FileSaved")),
+              support::TestPath(QStringLiteral("plain.jpg")));
+}
+
+TEST(Saving, SaveOnACollageNeverWritesOverItsPhotos)
+{
+    LoadSettings();
+    ASSERT_TRUE(WriteRegString(QStringLiteral("IPC"), QStringLiteral("FileSaved"), QString()));
+    CMainFrame frame;
+    ASSERT_TRUE(frame.ProcessCommandLine({}, true));
+    QStringList photos;
+    for (int i = 0; i < 2; ++i)
+        photos << support::SavePicture(QStringLiteral("c%1.jpg").arg(i), support::PhotoLikePicture({160, 120}, i));
+    const QByteArray before = support::ReadFile(photos[1]);
+    ASSERT_TRUE(frame.View().PlacePhotos(photos, false, frame.LayoutPane().Layouts()));
+    ASSERT_TRUE(frame.OpenDocumentFile(photos[1]));
+    // Save asks for a name instead; cancelled, nothing is written.
+    support::DialogScript script;
+    script.then([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }, QStringLiteral("Save As"));
+    EXPECT_FALSE(frame.OnFileSave());
+    EXPECT_TRUE(script.isDone());
+    EXPECT_EQ(support::ReadFile(photos[1]), before);
+    // Started alone, nothing is told to a browser.
+    EXPECT_TRUE(ReadRegString(QStringLiteral("IPC"), QStringLiteral("FileSaved")).isEmpty());
+}
+
+TEST(Saving, AFailedSaveLeavesTheFileThatWasThere)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString photo = support::SavePicture(QStringLiteral("p.png"), support::PhotoLikePicture({640, 480}));
+    ASSERT_TRUE(frame.ProcessCommandLine({photo}, true));
+
+    // A small volume: the space check refuses.
+    const QString disk = support::MakeFolder(QStringLiteral("disk"));
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=2m"), 0)
+        << "a small tmpfs could not be mounted: " << strerror(errno);
+    const QString onDisk = support::WriteFile(disk + QStringLiteral("/old.qrt"), "the old project");
+    {
+        support::DialogScript script;
+        script.answer();
+        EXPECT_FALSE(frame.DoSave(onDisk));
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Not enough disk space.")});
+    }
+    EXPECT_EQ(support::ReadFile(onDisk), QByteArray("the old project"));
+    EXPECT_EQ(FilesIn(disk), QStringList{QStringLiteral("old.qrt")});
+    umount(QFile::encodeName(disk).constData());
+
+    // A write that runs out of room fails as a whole.
+    const QString folder = support::MakeFolder(QStringLiteral("full"));
+    const QString target = support::WriteFile(QStringLiteral("full/old.png"), "the old picture");
+    {
+        support::FullDisk full(4096);
+        support::DialogScript script;
+        script.answer();
+        TheSaveFlags().exportConfirmed = true;
+        EXPECT_FALSE(frame.DoSave(target));
+        EXPECT_EQ(script.messages().size(), 1);
+    }
+    EXPECT_EQ(support::ReadFile(target), QByteArray("the old picture"));
+    EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("old.png")});
+}
+
+TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
+{
+    const QString folder = support::MakeFolder(QStringLiteral("out"));
+    support::WriteFile(QStringLiteral("out/photo.jpg"), "x");
+    support::WriteFile(QStringLiteral("out/photo(1).jpg"), "x");
+    EXPECT_EQ(CDlgFile::UniqueName(folder, QStringLiteral("photo(7).jpg"), QStringLiteral("jpg")),
+              QStringLiteral("photo(2).jpg"));
+    EXPECT_EQ(CDlgFile::UniqueName(folder, QStringLiteral("other.png"), QStringLiteral("jpg")),
+              QStringLiteral("other.jpg"));
+
+    const QString locked = support::WriteFile(QStringLiteral("out/locked.png"), "x");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup);
+    struct Case
+    {
+        QString name;
+        CDlgFile::Type type;
+        QString message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("locked.png"), CDlgFile::Png,
+         QStringLiteral("File attribute is read-only.\nCan not overwrite locked.png.")},
+        {QStringLiteral(".hidden"), CDlgFile::Png, QStringLiteral("Incorrect filename.")},
+        {QStringLiteral("a,b.png"), CDlgFile::Png,
+         QStringLiteral("A file name cannot contain any of the following characters:\n\\ / : , ; * ? \" < > |")},
+        {QString(300, u'n') + QStringLiteral(".png"), CDlgFile::Png,
+         QStringLiteral("The length of file name is over the limit of 255 bytes.")},
+    };
+    for (const Case& c : cases) {
+        CDlgFile dialog(false, nullptr);
+        dialog.Start(folder, c.type, QString());
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(c.name);
+        support::DialogScript script;
+        script.answer();
+        dialog.accept();
+        EXPECT_EQ(script.messages(), QStringList{c.message}) << c.name.left(20).toStdString();
+        EXPECT_EQ(dialog.result(), 0);
+    }
+    // The type's extension is added, and the picture question is asked once.
+    CDlgFile dialog(false, nullptr);
+    dialog.Start(folder, CDlgFile::Jpeg, QStringLiteral("page"));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("page.jpg"));
+    support::DialogScript script;
+    script.answer(QMessageBox::Yes);
+    TheSaveFlags().exportConfirmed = false;
+    dialog.accept();
+    EXPECT_EQ(dialog.ChosenPath(), folder + QStringLiteral("/page.jpg"));
+    EXPECT_TRUE(TheSaveFlags().exportConfirmed);
+    EXPECT_FALSE(dialog.ExifBox()->isEnabled());
+}
