@@ -5,8 +5,6 @@
 #include <platform/language.h>
 #include <platform/settings.h>
 
-#include <QDialog>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -33,28 +31,6 @@ void UseProportionalJapaneseFace(QApplication& application)
     application.setFont(font);
 }
 
-/// A dialog that runs modally and that its program did not make resizable (it has no size grip) keeps the size that
-/// it was shown with, as dialogs of the suite do: the window manager then draws no resize handle under its bottom
-/// edge. The file chooser stays resizable.
-class FixedSizeDialogs : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || !dialog->isWindow() || !dialog->isModal() || dialog->isSizeGripEnabled() ||
-            qobject_cast<QFileDialog*>(dialog) || dialog->minimumSize() == dialog->maximumSize())
-            return false;
-        dialog->setFixedSize(dialog->size());
-        return false;
-    }
-};
-
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), argv)
@@ -66,7 +42,6 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), 
     SetLanguage(CurrentLanguage());
     if (CurrentLanguage() == Language::Japanese)
         UseProportionalJapaneseFace(*this);
-    installEventFilter(new FixedSizeDialogs(this));
 }
 
 void Application::reportDamagedSettings()
