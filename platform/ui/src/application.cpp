@@ -5,9 +5,6 @@
 #include <platform/language.h>
 #include <platform/settings.h>
 
-#include <QDialog>
-#include <QFileDialog>
-#include <QLayout>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -34,31 +31,6 @@ void UseProportionalJapaneseFace(QApplication& application)
     application.setFont(font);
 }
 
-/// A dialog that runs modally at the size of its contents, and that its program did not make resizable (it has no
-/// size grip), keeps the size of its contents, growing and shrinking with them, as dialogs of the suite do: the
-/// window manager then draws no resize handle under its bottom edge. The file chooser stays resizable, and so does a
-/// dialog that its program sized itself.
-class FixedSizeDialogs : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || !dialog->isWindow() || !dialog->isModal() || dialog->isSizeGripEnabled() ||
-            qobject_cast<QFileDialog*>(dialog) || !dialog->layout() ||
-            dialog->layout()->sizeConstraint() != QLayout::SetDefaultConstraint || dialog->size() != dialog->sizeHint())
-            return false;
-        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        dialog->layout()->activate(); // before the window is mapped, so that the window manager sees it at once
-        return false;
-    }
-};
-
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), argv)
@@ -70,7 +42,6 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), 
     SetLanguage(CurrentLanguage());
     if (CurrentLanguage() == Language::Japanese)
         UseProportionalJapaneseFace(*this);
-    installEventFilter(new FixedSizeDialogs(this));
 }
 
 void Application::reportDamagedSettings()

@@ -10,13 +10,10 @@
 #include <support/wait.h>
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -32,33 +29,6 @@ TEST(Application, EveryProgramHasTheOneStyleAndTheLightPalette)
     EXPECT_LT(palette.color(QPalette::WindowText).lightness(), 60);
     EXPECT_GT(palette.color(QPalette::Disabled, QPalette::WindowText).lightness(),
               palette.color(QPalette::Active, QPalette::WindowText).lightness());
-}
-
-TEST(Application, ADialogKeepsItsSizeAndGetsNoResizeHandleUnlessItHasASizeGrip)
-{
-    for (const bool grip : {false, true}) {
-        QDialog dialog;
-        dialog.setWindowTitle("Sized");
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel("Some text"));
-        dialog.setSizeGripEnabled(grip);
-        support::DialogScript script;
-        script.then([&](QWidget& window) {
-            EXPECT_EQ(window.minimumSize() == window.maximumSize(), !grip) << grip;
-            // What the window manager is told: a window of one size is not given a resize handle.
-            const QString hints =
-                support::RunTool("xprop", {"-id", QString::number(window.winId()), "WM_NORMAL_HINTS"}).text();
-            EXPECT_EQ(hints.contains("program specified maximum size"), !grip) << hints.toStdString();
-            window.close();
-        });
-        dialog.exec();
-        EXPECT_TRUE(script.isDone());
-    }
-    // A dialog that is only shown stays as its program made it.
-    QDialog modeless;
-    modeless.setLayout(new QVBoxLayout);
-    modeless.show();
-    EXPECT_NE(modeless.minimumSize(), modeless.maximumSize());
 }
 
 TEST(Application, TextsAreShownInTheChosenLanguage)
