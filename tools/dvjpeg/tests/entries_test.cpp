@@ -214,7 +214,8 @@ TEST_F(Entries, AReadOnlyCardGetsNoFile)
     // A volume of its own, mounted read-only, in a mount namespace of this process.
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", QFile::encodeName(card).constData(), "tmpfs", MS_RDONLY, "size=1m") != 0)
-        GTEST_SKIP() << "no mount namespace here";
+        FAIL() << "a read-only volume could not be mounted in a mount namespace of this process: the test needs root "
+                  "or user namespaces";
     CMWriteProfileInt(kSection, "All Aplly", 1);
     CMWriteProfileInt(kSection, "Mode", kModeAlign);
     EXPECT_EQ(ConvertToDVCJpeg(source, card + "/IMGA0001.JPG", 0), kDvFailed);

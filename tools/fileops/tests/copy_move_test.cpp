@@ -312,7 +312,7 @@ TEST(CopyMove, ASparseFileStaysSparseInACopyAndInAMoveToAnotherVolume)
         ::close(file);
     }
     if (Allocated(sparse) > (1 << 20))
-        GTEST_SKIP() << "this volume keeps no holes";
+        FAIL() << "the test folder's volume keeps no holes, so a sparse copy cannot be told from a full one";
     const auto expectSame = [&](const QByteArray& copy) {
         struct stat facts
         {
