@@ -99,6 +99,7 @@ public:
                                            .toUtf8());
             auto server =
                 std::make_unique<support::RunningProgram>("/usr/sbin/lighttpd", QStringList{"-D", "-f", config});
+            m_log = folder + "/error.log";
             if (support::WaitFor([&] { return Listening(port) || server->hasEnded(0); }, std::chrono::seconds(10)) &&
                 Listening(port))
                 m_server = std::move(server);
@@ -135,6 +136,14 @@ public:
         return {result.output.left(end).toInt(), QString::fromUtf8(result.output.mid(end + 1))};
     }
 
+    /// What the scripts wrote to their error output, which the server keeps in its log.
+    QStringList scriptErrors() const
+    {
+        QStringList lines = QString::fromUtf8(support::ReadFile(m_log)).split('\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return line.contains("(server.c."); });
+        return lines;
+    }
+
     int port = 0;
 
 private:
@@ -164,6 +173,7 @@ private:
     }
 
     std::unique_ptr<support::RunningProgram> m_server;
+    QString m_log;
 };
 
 } // namespace
@@ -309,6 +319,7 @@ TEST(CgiScripts, TheTopPageCounterRisesInABrowser)
     EXPECT_EQ(server.request("picture/cgi-bin/access.cgi?digit=5=1").first, 400);
     EXPECT_EQ(server.request("picture/cgi-bin/access.cgi?digit=0=1;x").first, 400);
     EXPECT_EQ(Numbers(scripts + "access.dat"), QList<int>{2});
+    EXPECT_EQ(server.scriptErrors(), QStringList());
 }
 
 TEST(CgiScripts, CountsEveryParallelViewAndRefusesOtherIds)
@@ -336,6 +347,7 @@ TEST(CgiScripts, CountsEveryParallelViewAndRefusesOtherIds)
     EXPECT_EQ(QDir(scripts).entryList(QDir::Files).size(), 19);
     EXPECT_EQ(server.request("picture/cgi-bin/counter.cgi?id=9999").first, 200);
     EXPECT_EQ(Numbers(scripts + "count.dat").size(), 10000);
+    EXPECT_EQ(server.scriptErrors(), QStringList());
 }
 
 TEST(CgiScripts, CommentsComeBackAsTextNewestFirst)
@@ -379,4 +391,5 @@ TEST(CgiScripts, CommentsComeBackAsTextNewestFirst)
     EXPECT_TRUE(
         server.request("picture/cgi-bin/output.cgi?id=1&name=n&comment=c").second.contains("Registration Error"));
     EXPECT_EQ(support::ReadFile(scripts + "comment.dat"), before);
+    EXPECT_EQ(server.scriptErrors(), QStringList());
 }
