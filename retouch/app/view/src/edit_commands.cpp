@@ -1,0 +1,132 @@
+// The editing commands of the view: the clipboard, deleting, selecting all and the stacking order.
+
+#include "retouchview/photo_view.h"
+
+#include <retouchdoc/object_clipboard.h>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<const CObjComm*> Constant(const std::vector<CObjComm*>& objects)
+{
+    return {objects.begin(), objects.end()};
+}
+
+} // namespace
+
+void CPhotoView::SelectList(const std::vector<CObjComm*>& objects)
+{
+    for (CObjComm* object : objects)
+        Select(object);
+}
+
+bool CPhotoView::HasEditableSelection() const
+{
+    return m_currentFrame >= 0 && m_currentFrame < m_document->FrameCount() && !m_selection.empty();
+}
+
+bool CPhotoView::CanPaste() const
+{
+    return m_currentFrame >= 0 && m_currentFrame < m_document->FrameCount() && ClipboardHoldsObjects();
+}
+
+bool CPhotoView::CanSelectAll() const
+{
+    return m_currentFrame >= 0 && m_currentFrame < m_document->FrameCount() &&
+           !m_document->Frame(m_currentFrame).listObjects.empty();
+}
+
+bool CPhotoView::CanArrange() const
+{
+    return HasEditableSelection() && m_selection.size() == 1 &&
+           m_document->Frame(m_currentFrame).listObjects.size() >= 2;
+}
+
+void CPhotoView::OnEditCopy()
+{
+    if (HasEditableSelection() && !CopyObjects(Constant(m_selection)) && m_document->Host())
+        m_document->Host()->ShowMessage(tr("General error."));
+}
+
+void CPhotoView::OnEditCut()
+{
+    if (!HasEditableSelection())
+        return;
+    if (!CopyObjects(Constant(m_selection))) {
+        if (m_document->Host())
+            m_document->Host()->ShowMessage(tr("General error."));
+        return;
+    }
+    OnEditDelete();
+}
+
+void CPhotoView::OnEditDelete()
+{
+    if (!HasEditableSelection())
+        return;
+    auto step = std::make_unique<CUndoDeleteCmd>(m_document, this, m_currentFrame, Constant(m_selection));
+    // The step holds the removed objects; without a keeper they go with it.
+    if (step->RemoveFromFrame() && m_undoKeeper)
+        m_undoKeeper->KeepUndoStep(std::move(step));
+}
+
+void CPhotoView::OnEditPaste()
+{
+    if (m_currentFrame < 0 || m_currentFrame >= m_document->FrameCount())
+        return;
+    ObjectList pasted;
+    Rect group;
+    QString message;
+    if (!PasteObjects(*m_document, &pasted, &group, &message)) {
+        if (m_document->Host())
+            m_document->Host()->ShowMessage(message);
+        return;
+    }
+    // The group comes to the middle of the window.
+    const Rect visible = Mapping().ClientToPageRect(Rect::FromQRect(viewport()->rect()));
+    const int dx = (visible.left + visible.right) / 2 - (group.left + group.right) / 2;
+    const int dy = (visible.top + visible.bottom) / 2 - (group.top + group.bottom) / 2;
+    std::vector<CObjComm*> objects;
+    for (const auto& object : pasted) {
+        object->Move(dx, dy, true);
+        objects.push_back(object.get());
+    }
+    m_document->AddObjects(m_currentFrame, std::move(pasted));
+    DeselectAll();
+    SelectList(objects);
+    if (m_undoKeeper)
+        m_undoKeeper->KeepUndoStep(std::make_unique<CUndoAddCmd>(m_document, this, m_currentFrame, Constant(objects)));
+}
+
+void CPhotoView::OnEditSelectAll()
+{
+    if (!CanSelectAll())
+        return;
+    DeselectAll();
+    for (const auto& object : m_document->Frame(m_currentFrame).listObjects)
+        Select(object.get());
+}
+
+void CPhotoView::Arrange(Stacking where)
+{
+    if (!CanArrange())
+        return;
+    CObjComm* object = m_selection.front();
+    // The document records the step that undoes the change.
+    switch (where) {
+    case Stacking::ToFront:
+        m_document->MoveToEnd(m_currentFrame, object, -1);
+        break;
+    case Stacking::ToBack:
+        m_document->MoveToEnd(m_currentFrame, object, 1);
+        break;
+    case Stacking::Forward:
+        m_document->MoveOneStep(m_currentFrame, object, 1);
+        break;
+    case Stacking::Backward:
+        m_document->MoveOneStep(m_currentFrame, object, -1);
+        break;
+    }
+    InvalidateObject(object);
+}
