@@ -8,8 +8,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include <algorithm>
-
 namespace {
 
 QString FormatName()
@@ -26,14 +24,9 @@ QClipboard* Clipboard()
 
 Rect ObjectsBounds(const std::vector<const CObjComm*>& objects)
 {
-    if (objects.empty())
-        return {};
-    Rect bounds = objects.front()->m_rcObj.normalized();
-    for (const CObjComm* object : objects) {
-        const Rect r = object->m_rcObj.normalized();
-        bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
-                  std::max(bounds.bottom, r.bottom)};
-    }
+    Rect bounds;
+    for (const CObjComm* object : objects)
+        bounds = bounds.united(NormalisedBounds(*object));
     return bounds;
 }
 

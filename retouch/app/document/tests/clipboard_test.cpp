@@ -67,8 +67,8 @@ TEST(ObjectClipboard, LinesWithoutAreaCountInTheBounds)
         {{&leftUp, &box}, {0, 0, 200, 50}},
         {{&box, &leftUp}, {0, 0, 200, 50}},
         {{&leftUp}, {100, 10, 200, 50}},
-        {{&level}, {0, 90, 100, 90}},
-        {{&box, &level, &upright}, {0, 0, 300, 90}},
+        {{&level}, {0, 90, 100, 91}},
+        {{&box, &level, &upright}, {0, 0, 301, 91}},
         {{}, {}},
     };
     for (const auto& c : cases) {

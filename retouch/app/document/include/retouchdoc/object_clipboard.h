@@ -14,8 +14,8 @@
 /// The name under which the clipboard carries the objects; no other format goes with it.
 inline constexpr char kRetouchClipboardFormat[] = "KVB - DSC Application - Photo Editor";
 
-/// The rectangle round the objects' own rectangles, each normalised. Lines without area, as level, upright,
-/// leftward and upward lines are, count with their ends. All zero for no objects.
+/// The rectangle round the objects' normalised bounds, in which lines straight across or down count too. All zero
+/// for no objects.
 Rect ObjectsBounds(const std::vector<const CObjComm*>& objects);
 
 /// The clipboard's bytes for `objects`: their count, their bounds, then the list with a fresh class count.
