@@ -296,6 +296,7 @@ void CMainFrame::UpdateCommands()
     m_selectAll->setEnabled(m_view->CanSelectAll());
     for (QAction* action : m_stacking)
         action->setEnabled(m_view->CanArrange());
+    m_drawingProperty->setEnabled(editMode);
     m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
     m_panelsVisible->setChecked(m_editingDock->isVisibleTo(this));
     m_zoomLabel->setText(tr("%1%").arg(zoom));

@@ -132,6 +132,8 @@ private:
     void DropFiles(const QList<QUrl>& files, QPoint client);
     void BuildEditCommands(QMenu* edit);
     void BuildObjectMenu();
+    /// The drawing property dialog on the selected shapes, or on the attributes for new objects.
+    void OnDrawingProperty();
     int64_t OnMessage(const platform::Message& message);
     void OnCopyData(const platform::Message& message);
     void OnRetouchActivate(const QStringList& arguments);
@@ -192,6 +194,7 @@ private:
     QAction* m_delete = nullptr;
     QAction* m_selectAll = nullptr;
     std::vector<QAction*> m_stacking;
+    QAction* m_drawingProperty = nullptr;
     /// Whether the clipboard offers drawn objects, as it last said.
     bool m_clipboardObjects = false;
     QAction* m_generalVisible = nullptr;

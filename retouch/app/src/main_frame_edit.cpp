@@ -2,6 +2,8 @@
 
 #include "main_frame.h"
 
+#include <retouchui/drawing_property_dialog.h>
+
 #include <retouchdoc/object_clipboard.h>
 #include <retouchdoc/settings.h>
 
@@ -10,6 +12,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace retouch {
 
@@ -48,6 +52,8 @@ void CMainFrame::BuildEditCommands(QMenu* edit)
 void CMainFrame::BuildObjectMenu()
 {
     QMenu* object = AddMenu(tr("&Object"));
+    m_drawingProperty = object->addAction(tr("&Drawing Property..."), this, &CMainFrame::OnDrawingProperty);
+    object->addSeparator();
     using Stacking = CPhotoView::Stacking;
     for (const auto& [text, where] :
          {std::pair{tr("Send to &Front"), Stacking::ToFront}, std::pair{tr("Send to &Back"), Stacking::ToBack},
@@ -58,6 +64,28 @@ void CMainFrame::BuildObjectMenu()
         }));
     }
     connect(object, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+}
+
+void CMainFrame::OnDrawingProperty()
+{
+    if (m_view->CurrentFrame() < 0)
+        return;
+    SHPATR attributes;
+    int kind = CDlgDrawProp::KindLine;
+    m_view->GetDrawAttr(&attributes, &kind);
+    // A line has no inside to fill; the attributes for new objects serve every kind.
+    const auto& selection = m_view->Selection();
+    const bool shapeSelected = std::any_of(selection.begin(), selection.end(), [](const CObjComm* object) {
+        return object->Class() == ObjectClass::Line || object->Class() == ObjectClass::Rect ||
+               object->Class() == ObjectClass::Circle;
+    });
+    CDlgDrawProp dialog(&attributes, true, true, !(shapeSelected && kind == CDlgDrawProp::KindLine), kind, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.GetAttr(attributes);
+    m_view->SetDrawAttr(attributes, -1, 0);
+    UpdateTitle();
+    UpdateCommands();
 }
 
 void CMainFrame::DropFiles(const QList<QUrl>& files, QPoint client)

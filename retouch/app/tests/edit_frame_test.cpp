@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include <retouchui/drawing_property_dialog.h>
 #include <retouchui/hover_bitmap_button.h>
 
 #include <retouchdoc/object_clipboard.h>
@@ -16,9 +17,11 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -201,6 +204,29 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
         EXPECT_EQ(Page(frame.Document()), arranged);
         Keys(QStringLiteral("ctrl+z"));
     }
+
+    // A restyle in the drawing property dialog.
+    frame.View().DeselectAll();
+    frame.View().Select(const_cast<CObjComm*>(made[0]));
+    support::DialogScript script;
+    script.then(
+        [](QWidget& dialog) {
+            auto& properties = dynamic_cast<CDlgDrawProp&>(dialog);
+            properties.FillOpacityEdit()->setText(QStringLiteral("90"));
+            QTest::mouseClick(static_cast<QAbstractButton*>(properties.OkButton()), Qt::LeftButton);
+        },
+        QStringLiteral("the drawing property dialog"));
+    Keys(QStringLiteral("alt+o"));
+    Keys(QStringLiteral("d"));
+    ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+    EXPECT_EQ(static_cast<const CObjRect*>(made[0])->m_shpAtr.nFilOpc, 90);
+    const QByteArray restyled = Page(frame.Document());
+    EXPECT_NE(restyled, before);
+    Keys(QStringLiteral("ctrl+z"));
+    EXPECT_EQ(Page(frame.Document()), before);
+    Keys(QStringLiteral("ctrl+y"));
+    EXPECT_EQ(Page(frame.Document()), restyled);
+    Keys(QStringLiteral("ctrl+z"));
 
     // Copy: another program reads the objects' bytes from the clipboard.
     frame.View().DeselectAll();

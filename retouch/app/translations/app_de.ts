@@ -195,5 +195,9 @@ Trotzdem speichern?</translation>
         <source>The specified file %1 cannot be identified as a supported type.</source>
         <translation>Die angegebene Datei %1 kann keinem unterstützten Dateityp zugeordnet werden.</translation>
     </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>&amp;Zeichnungseigenschaften...</translation>
+    </message>
 </context>
 </TS>

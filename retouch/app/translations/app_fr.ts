@@ -195,5 +195,9 @@ Continuer l&apos;enregistrement ?</translation>
         <source>The specified file %1 cannot be identified as a supported type.</source>
         <translation>Le fichier indiqué %1 ne peut pas être identifié comme un type pris en charge.</translation>
     </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>Propriétés du &amp;dessin...</translation>
+    </message>
 </context>
 </TS>

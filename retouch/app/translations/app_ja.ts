@@ -195,5 +195,9 @@ Continue save?</source>
         <source>The specified file %1 cannot be identified as a supported type.</source>
         <translation>指定されたファイル %1 は、サポートされている種類のファイルとして認識できません。</translation>
     </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>描画のプロパティ(&amp;D)...</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "retouchview/photo_view.h"
 
 #include <retouchdoc/object_clipboard.h>
+#include <retouchdoc/settings.h>
 
 #include <algorithm>
 
@@ -11,6 +12,21 @@ namespace {
 std::vector<const CObjComm*> Constant(const std::vector<CObjComm*>& objects)
 {
     return {objects.begin(), objects.end()};
+}
+
+/// The kind that the drawing attributes speak of; −1 for an object without them.
+int DrawingKind(const CObjComm* object)
+{
+    switch (object->Class()) {
+    case ObjectClass::Line:
+        return 0;
+    case ObjectClass::Rect:
+        return 1;
+    case ObjectClass::Circle:
+        return 2;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -129,4 +145,44 @@ void CPhotoView::Arrange(Stacking where)
         break;
     }
     InvalidateObject(object);
+}
+
+void CPhotoView::GetDrawAttr(SHPATR* attributes, int* kind) const
+{
+    *attributes = retouch::Attributes().currentDrawAttr;
+    if (kind)
+        *kind = 0;
+    for (const CObjComm* object : m_selection) {
+        if (const int shapeKind = DrawingKind(object); shapeKind >= 0) {
+            static_cast<const CObjShape*>(object)->GetShpAtr(attributes);
+            if (kind)
+                *kind = shapeKind;
+            return;
+        }
+    }
+}
+
+void CPhotoView::SetDrawAttr(const SHPATR& attributes, int offset, int count)
+{
+    if (m_selection.empty()) {
+        // A shape that holds nothing but the attributes for new objects takes the change as the shapes do.
+        CObjShape current;
+        current.m_shpAtr = retouch::Attributes().currentDrawAttr;
+        current.SetShpAtrPart(&attributes, offset, count);
+        retouch::Attributes().currentDrawAttr = current.m_shpAtr;
+        return;
+    }
+    if (m_currentFrame < 0)
+        return;
+    // The step covers every selected object, texts too, though only the shapes change.
+    if (m_undoKeeper)
+        m_undoKeeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(m_document, this, m_currentFrame, m_selection));
+    for (CObjComm* object : m_selection) {
+        if (DrawingKind(object) < 0)
+            continue;
+        InvalidateObject(object);
+        static_cast<CObjShape*>(object)->SetShpAtrPart(&attributes, offset, count);
+        InvalidateObject(object);
+    }
+    m_document->SetModifiedFlag();
 }

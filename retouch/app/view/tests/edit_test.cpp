@@ -2,12 +2,16 @@
 #include <retouchview/undo_commands.h>
 
 #include <retouchdoc/object_clipboard.h>
+#include <retouchdoc/settings.h>
+#include <retouchdoc/text_object.h>
 
 #include <support/pictures.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+
+#include <cstddef>
 
 #include <gtest/gtest.h>
 
@@ -306,4 +310,57 @@ TEST(EditCommands, EachStackingCommandIsUndoneToTheSamePage)
         ASSERT_TRUE(editor.host.Run());
         EXPECT_EQ(editor.Page(), after);
     }
+}
+
+TEST(EditCommands, DrawingAttributesGoToTheSelectedShapesInAStepThatCoversAll)
+{
+    Editor editor;
+    CObjComm* box = editor.Add<CObjRect>({20, 20, 120, 120}, RGB(255, 0, 0));
+    auto words = std::make_unique<CObjText>(Rect{30, 130, 40, 140});
+    words->SetText(QStringLiteral("Sea"));
+    CObjText* text = words.get();
+    editor.document.AddObject(0, std::move(words));
+    const ATR_TXT_2D textBefore = text->m_atr;
+    const QByteArray before = editor.Page();
+
+    SHPATR shown;
+    int kind = -1;
+    editor.view.GetDrawAttr(&shown, &kind);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(shown, retouch::Attributes().currentDrawAttr);
+    editor.view.Select(text);
+    editor.view.Select(box);
+    editor.view.GetDrawAttr(&shown, &kind);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(shown, static_cast<CObjRect*>(box)->m_shpAtr);
+
+    SHPATR blue = shown;
+    blue.clrFill = RGB(0, 0, 255);
+    blue.nFilOpc = 90;
+    editor.view.SetDrawAttr(blue, -1, 0);
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, blue);
+    EXPECT_EQ(text->m_atr, textBefore);
+    const QByteArray restyled = editor.Page();
+    EXPECT_NE(restyled, before);
+    ASSERT_TRUE(editor.host.Run());
+    EXPECT_EQ(editor.Page(), before);
+    EXPECT_EQ(editor.view.Selection().size(), 2u);
+    ASSERT_TRUE(editor.host.Run());
+    EXPECT_EQ(editor.Page(), restyled);
+
+    // One field, as the drawing pane changes it: only that field moves, here and for new objects.
+    SHPATR wide;
+    wide.nLinWid = 12;
+    editor.view.SetDrawAttr(wide, int(offsetof(SHPATR, nLinWid)), int(sizeof wide.nLinWid));
+    SHPATR expected = blue;
+    expected.nLinWid = 12;
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, expected);
+    editor.view.DeselectAll();
+    const SHPATR fresh = retouch::Attributes().currentDrawAttr;
+    editor.view.SetDrawAttr(wide, int(offsetof(SHPATR, nLinWid)), int(sizeof wide.nLinWid));
+    SHPATR current = fresh;
+    current.nLinWid = 12;
+    EXPECT_EQ(retouch::Attributes().currentDrawAttr, current);
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, expected);
+    retouch::Attributes().currentDrawAttr = fresh;
 }

@@ -98,6 +98,12 @@ public:
     enum class Stacking { ToFront, ToBack, Forward, Backward };
     /// Moves the selected object in the stacking order; the step can be undone.
     void Arrange(Stacking where);
+    /// The drawing attributes to show: those of the first selected line, rectangle or ellipse with its kind (0 line,
+    /// 1 rectangle, 2 ellipse), else those for new objects with kind 0.
+    void GetDrawAttr(SHPATR* attributes, int* kind = nullptr) const;
+    /// The whole record (offset −1, count 0) or `count` bytes of it at `offset` go to the selected lines, rectangles
+    /// and ellipses, in a step that can be undone; without a selection, to the attributes for new objects.
+    void SetDrawAttr(const SHPATR& attributes, int offset, int count);
 
     /// The object that the in-place editor shows itself, left out of the paint.
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
