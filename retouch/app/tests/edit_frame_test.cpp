@@ -1,7 +1,10 @@
 #include "main_frame.h"
+#include "photo_list_pane.h"
 
 #include <retouchui/drawing_property_dialog.h>
+#include <retouchui/editing_panels.h>
 #include <retouchui/hover_bitmap_button.h>
+#include <retouchui/icon_list.h>
 
 #include <retouchdoc/object_clipboard.h>
 #include <retouchdoc/settings.h>
@@ -295,9 +298,10 @@ TEST(EditingProgram, FilesDroppedFromAFileManagerArePlacedOrOpened)
     const QString start = support::SavePicture(QStringLiteral("start.jpg"), support::PhotoLikePicture({160, 120}));
     ASSERT_TRUE(frame.ProcessCommandLine({start}, true));
     ASSERT_TRUE(support::WaitFor([&] { return frame.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     FileManager files;
     files.show();
-    ASSERT_TRUE(support::WaitFor([&] { return files.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
     const QPoint page = frame.View().viewport()->mapToGlobal(frame.View().viewport()->rect().center());
 
     // A photo goes into the frame under the pointer, and the page takes its name; the drop can be undone.
@@ -376,4 +380,54 @@ TEST(EditingProgram, StepsSurviveNoSnapshotFolderAndGoWithTheContents)
     frame.View().setFocus();
     Keys(QStringLiteral("ctrl+z"));
     EXPECT_EQ(frame.Document().ObjectCount(), 3);
+}
+
+TEST(EditingProgram, APhotoDraggedFromThePhotoTabCanBeUndone)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString start = support::SavePicture(QStringLiteral("first.jpg"), support::PhotoLikePicture({160, 120}));
+    const QString other = support::SavePicture(QStringLiteral("other.jpg"), support::PhotoLikePicture({100, 150}, 4));
+    ASSERT_TRUE(frame.ProcessCommandLine({start}, true));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.isVisible(); }));
+    frame.Photos().SetStartedByBrowser(true);
+    frame.Photos().SetPhotoFiles({other});
+    frame.EditingBar().SelectPage(CDlgBarEditing::Photo);
+    CWndIconLst& list = frame.PhotoPane().List();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(support::WaitFor([&] { return list.isVisible() && list.Count() == 1 && list.IsLoaded(0); }));
+    QTest::qWait(200);
+    const QByteArray before = Page(frame.Document());
+
+    const QPoint from = list.viewport()->mapToGlobal(list.IconRect(0).center());
+    const QPoint to = frame.View().viewport()->mapToGlobal(frame.View().viewport()->rect().center());
+    QProcess user;
+    user.start(QStringLiteral("xdotool"), {"mousemove",
+                                           "--sync",
+                                           QString::number(from.x()),
+                                           QString::number(from.y()),
+                                           "mousedown",
+                                           "1",
+                                           "sleep",
+                                           "0.3",
+                                           "mousemove",
+                                           QString::number(from.x() + 20),
+                                           QString::number(from.y() - 20),
+                                           "sleep",
+                                           "0.3",
+                                           "mousemove",
+                                           QString::number(to.x()),
+                                           QString::number(to.y()),
+                                           "sleep",
+                                           "0.5",
+                                           "mouseup",
+                                           "1"});
+    ASSERT_TRUE(support::WaitFor([&] { return user.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.Document().Frame(0).strPhotoPath == other; }));
+    EXPECT_EQ(frame.Document().m_sizePage, QSize(100, 150));
+    ASSERT_NE(frame.UndoCommand(), nullptr);
+    frame.View().setFocus();
+    Keys(QStringLiteral("ctrl+z"));
+    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, start);
+    EXPECT_EQ(Page(frame.Document()), before);
 }

@@ -2,6 +2,7 @@
 
 #include "retouchview/photo_view.h"
 
+#include <retouchdoc/object_archive.h>
 #include <retouchdoc/object_clipboard.h>
 #include <retouchdoc/settings.h>
 
@@ -107,6 +108,12 @@ void CPhotoView::OnEditPaste()
     for (const auto& object : pasted) {
         object->Move(dx, dy, true);
         objects.push_back(object.get());
+        // A group too wide to be centred would leave a page that no project could hold.
+        if (!ObjectArchive::AcceptLoaded(*object)) {
+            if (m_document->Host())
+                m_document->Host()->ShowMessage(tr("General error."));
+            return;
+        }
     }
     m_document->AddObjects(m_currentFrame, std::move(pasted));
     DeselectAll();

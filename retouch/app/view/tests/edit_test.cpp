@@ -258,10 +258,14 @@ TEST(EditCommands, APasteNeedsRoomForTheObjectsReallyThereAndSoundData)
     foreign.replace(foreign.indexOf("CObjRect"), 8, "CWndMain");
     PutOnClipboard(foreign);
     editor.view.OnEditPaste();
+    // Sound on its own, but too wide to be centred on the page and still be stored.
+    const CObjRect huge(Rect{-(1 << 20) + 2, 0, (1 << 20) - 2, 30});
+    PutOnClipboard(StoreClipboardObjects({&huge}));
+    editor.view.OnEditPaste();
     QGuiApplication::clipboard()->setText(QStringLiteral("only text"));
     EXPECT_FALSE(editor.view.CanPaste());
     editor.view.OnEditPaste();
-    EXPECT_EQ(editor.host.told, (QStringList{tooMany, tooMany, general, general, general}));
+    EXPECT_EQ(editor.host.told, (QStringList{tooMany, tooMany, general, general, general, general}));
     EXPECT_EQ(editor.document.ObjectCount(), 98);
     EXPECT_EQ(editor.Page(), before);
     EXPECT_FALSE(editor.host.step);
@@ -269,7 +273,7 @@ TEST(EditCommands, APasteNeedsRoomForTheObjectsReallyThereAndSoundData)
     clipboardWith(2, 5);
     editor.view.OnEditPaste();
     EXPECT_EQ(editor.document.ObjectCount(), 100);
-    EXPECT_EQ(editor.host.told.size(), 5);
+    EXPECT_EQ(editor.host.told.size(), 6);
 }
 
 TEST(EditCommands, EachStackingCommandIsUndoneToTheSamePage)
