@@ -274,7 +274,10 @@ void CPhotoView::DeselectAll()
 {
     for (const CObjComm* object : m_selection)
         InvalidateObject(object);
+    const bool changed = !m_selection.empty();
     m_selection.clear();
+    if (changed)
+        emit selectionChanged();
 }
 
 void CPhotoView::Select(CObjComm* object)
@@ -282,6 +285,7 @@ void CPhotoView::Select(CObjComm* object)
     if (object && std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end()) {
         m_selection.push_back(object);
         InvalidateObject(object);
+        emit selectionChanged();
     }
 }
 
