@@ -98,12 +98,18 @@ TEST_F(EffectTest, TheDefaultSettingsBuildAScenarioThatThePlayerPlays)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
     QTest::keyClick(&player, Qt::Key_Return);
     EXPECT_TRUE(player.isVisible());
+    // A second apart, across the change from the first picture to the second, the pictures differ.
     player.play();
-    QTest::qWait(1500);
+    QTest::qWait(3500);
     const QImage first = support::KeepScreenshot(player, "slidora-player-playing-1");
     QTest::qWait(1000);
     const QImage second = support::KeepScreenshot(player, "slidora-player-playing-2");
-    EXPECT_NE(first, second);
+    const QRect area = player.findChild<QWidget*>("preview-area")->geometry();
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            changed += support::IsNear(first.pixelColor(x, y), second.pixelColor(x, y), 12) ? 0 : 1;
+    EXPECT_GT(changed, area.width() * area.height() / 4) << "the pictures did not change";
     EXPECT_GT(player.slider()->position(), 0);
 
     // Pause holds the frame.
