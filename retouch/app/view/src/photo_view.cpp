@@ -279,7 +279,10 @@ void CPhotoView::DeselectAll()
     ResetDrawAttrForSelection();
     for (const CObjComm* object : m_selection)
         InvalidateObject(object);
+    const bool changed = !m_selection.empty();
     m_selection.clear();
+    if (changed)
+        emit selectionChanged();
 }
 
 void CPhotoView::Select(CObjComm* object)
@@ -287,6 +290,7 @@ void CPhotoView::Select(CObjComm* object)
     if (object && std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end()) {
         m_selection.push_back(object);
         InvalidateObject(object);
+        emit selectionChanged();
     }
 }
 

@@ -76,6 +76,38 @@ public:
     /// The selected objects of the current frame, in selection order; the input of later issues fills it.
     const std::vector<CObjComm*>& Selection() const { return m_selection; }
     void Select(CObjComm* object);
+    /// Selects each object in turn.
+    void SelectList(const std::vector<CObjComm*>& objects);
+
+    // The editing commands, on the selection of the current frame. Each does nothing where it is not enabled.
+    /// Copy, Cut and Delete: edit mode with a selection.
+    bool HasEditableSelection() const;
+    /// Paste: edit mode, with objects on the clipboard.
+    bool CanPaste() const;
+    /// Select All: edit mode, with an object in the frame.
+    bool CanSelectAll() const;
+    /// The stacking commands: edit mode, one object selected among two or more.
+    bool CanArrange() const;
+    /// Puts the selection on the clipboard; a failure is told.
+    void OnEditCopy();
+    /// Copy, then Delete. A failing copy is told and removes nothing.
+    void OnEditCut();
+    /// Takes the selection out of the frame; the step can be undone.
+    void OnEditDelete();
+    /// The clipboard's objects go into the current frame, centred in the window, and become the selection. The
+    /// step can be undone.
+    void OnEditPaste();
+    void OnEditSelectAll();
+    enum class Stacking { ToFront, ToBack, Forward, Backward };
+    /// Moves the selected object in the stacking order; the step can be undone.
+    void Arrange(Stacking where);
+    /// The drawing attributes to show: those of the first selected line, rectangle or ellipse with its kind (0 line,
+    /// 1 rectangle, 2 ellipse), else those for new objects with kind 0.
+    void GetDrawAttr(SHPATR* attributes, int* kind = nullptr) const;
+    /// The whole record (offset −1, count 0) or `count` bytes of it at `offset` go to the selected lines, rectangles
+    /// and ellipses, in a step that can be undone; without a selection, to the attributes for new objects.
+    void SetDrawAttr(const SHPATR& attributes, int offset, int count);
+
     /// The object that the in-place editor shows itself, left out of the paint.
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
 
@@ -130,6 +162,8 @@ signals:
     void modeChanged(bool editMode);
     /// A photo went into the frame; the effect panel shows it.
     void photoPlaced(int frame);
+    /// Objects were selected or deselected.
+    void selectionChanged();
     /// The first paint of the program's run: the bars around the view are painted at once with it.
     void firstPainted();
     /// The mouse or the keys changed objects of the page.
