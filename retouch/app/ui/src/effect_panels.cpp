@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace retouch {
 
 namespace {
@@ -130,6 +132,14 @@ CDlgEftBrightContr::CDlgEftBrightContr(const Context& context, QWidget* parent) 
     m_cmbChannel = new CFlatComboBox(this);
     m_cmbChannel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_cmbChannel->addItems({tr("All colors"), tr("Red"), tr("Green"), tr("Blue")});
+    // The list draws its text in a font that fills its height, beside a square drop button.
+    const int height = m_cmbChannel->sizeHint().height();
+    QFont drawn = m_cmbChannel->font();
+    drawn.setPixelSize(std::max(height - 8, 6));
+    int widest = 0;
+    for (int i = 0; i < m_cmbChannel->count(); ++i)
+        widest = std::max(widest, QFontMetrics(drawn).horizontalAdvance(m_cmbChannel->itemText(i)));
+    m_cmbChannel->setMinimumWidth(widest + height + 12);
     connect(m_cmbChannel, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
     auto* side = new QVBoxLayout;
     side->addWidget(m_cmbChannel);
