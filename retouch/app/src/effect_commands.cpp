@@ -31,7 +31,7 @@ CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pane);
     m_pane->SetTarget(this);
-    m_redEye = new CToolRedEye(&view);
+    m_redEye = new CRedEyeRegion(&view);
     connect(&view, &CPhotoView::photoPlaced, m_pane, [this] { m_pane->NotifyPhotoChanged(true); });
     connect(&m_idle, &QTimer::timeout, this, [this] {
         if (m_pane->isVisible() && m_pane->CurrentPanel())

@@ -12,7 +12,7 @@
 #include <memory>
 
 class CPhotoView;
-class CToolRedEye;
+class CRedEyeRegion;
 class QMenu;
 
 namespace retouch {
@@ -48,7 +48,7 @@ public:
     /// Whether the commands can run: edit mode with a photo.
     bool CanRun() const;
     CDlgPaneEffect& Pane() const { return *m_pane; }
-    CToolRedEye& RedEyeTool() const { return *m_redEye; }
+    CRedEyeRegion& RedEyeTool() const { return *m_redEye; }
     int CurrentTool() const { return m_tool; }
 
     // What the panels ask of the view.
@@ -80,7 +80,7 @@ private:
     CDlgBarEditing& m_bar;
     QWidget* m_window;
     CDlgPaneEffect* m_pane = nullptr;
-    CToolRedEye* m_redEye = nullptr;
+    CRedEyeRegion* m_redEye = nullptr;
     QList<QAction*> m_actions;
     int m_tool = ToolSelect;
     /// Refreshes the shown panel's controls while the program is idle.

@@ -6,10 +6,10 @@
 #include <QPainter>
 
 /// Paints the region over the page and takes no input.
-class CToolRedEye::Layer : public QWidget
+class CRedEyeRegion::Layer : public QWidget
 {
 public:
-    Layer(CToolRedEye* tool, QWidget* parent) : QWidget(parent), m_tool(tool)
+    Layer(CRedEyeRegion* tool, QWidget* parent) : QWidget(parent), m_tool(tool)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -40,19 +40,19 @@ protected:
     }
 
 private:
-    CToolRedEye* m_tool;
+    CRedEyeRegion* m_tool;
 };
 
-CToolRedEye::CToolRedEye(CPhotoView* view) : QObject(view), m_view(view)
+CRedEyeRegion::CRedEyeRegion(CPhotoView* view) : QObject(view), m_view(view)
 {
     m_layer = new Layer(this, view->viewport());
     m_layer->hide();
     view->viewport()->installEventFilter(this);
 }
 
-CToolRedEye::~CToolRedEye() = default;
+CRedEyeRegion::~CRedEyeRegion() = default;
 
-void CToolRedEye::SetTarget(std::function<void(const Rect&)> report, const Rect* region)
+void CRedEyeRegion::SetTarget(std::function<void(const Rect&)> report, const Rect* region)
 {
     m_report = std::move(report);
     m_region = m_report && region ? *region : Rect{};
@@ -65,7 +65,7 @@ void CToolRedEye::SetTarget(std::function<void(const Rect&)> report, const Rect*
     m_layer->update();
 }
 
-QPoint CToolRedEye::GetRectCorner(const Rect& rect, int corner)
+QPoint CRedEyeRegion::GetRectCorner(const Rect& rect, int corner)
 {
     const Rect r = rect.normalized();
     switch (corner) {
@@ -80,7 +80,7 @@ QPoint CToolRedEye::GetRectCorner(const Rect& rect, int corner)
     }
 }
 
-Rect CToolRedEye::SetRectCorner(const Rect& rect, int corner, QPoint point)
+Rect CRedEyeRegion::SetRectCorner(const Rect& rect, int corner, QPoint point)
 {
     Rect r = rect.normalized();
     switch (corner) {
@@ -106,7 +106,7 @@ Rect CToolRedEye::SetRectCorner(const Rect& rect, int corner, QPoint point)
     return r;
 }
 
-Rect CToolRedEye::HandleRect(int corner) const
+Rect CRedEyeRegion::HandleRect(int corner) const
 {
     if (m_region == Rect{})
         return {};
@@ -115,7 +115,7 @@ Rect CToolRedEye::HandleRect(int corner) const
     return {p.x() - kHandleHalf, p.y() - kHandleHalf, p.x() + kHandleHalf + 1, p.y() + kHandleHalf + 1};
 }
 
-int CToolRedEye::HitTest(QPoint client) const
+int CRedEyeRegion::HitTest(QPoint client) const
 {
     if (!IsAttached() || m_region == Rect{})
         return -1;
@@ -143,7 +143,7 @@ Qt::CursorShape CornerCursor(int handle)
 
 } // namespace
 
-bool CToolRedEye::eventFilter(QObject* watched, QEvent* event)
+bool CRedEyeRegion::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_view->viewport() || !IsAttached() || m_view->CurrentFrame() < 0)
         return false;
@@ -168,7 +168,7 @@ bool CToolRedEye::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool CToolRedEye::OnPress(QPoint client)
+bool CRedEyeRegion::OnPress(QPoint client)
 {
     m_state = Idle;
     m_handle = HitTest(client);
@@ -183,7 +183,7 @@ bool CToolRedEye::OnPress(QPoint client)
     return true;
 }
 
-bool CToolRedEye::OnMove(QPoint client, bool held)
+bool CRedEyeRegion::OnMove(QPoint client, bool held)
 {
     if (!held || m_state == Idle) {
         const int handle = HitTest(client);
@@ -204,7 +204,7 @@ bool CToolRedEye::OnMove(QPoint client, bool held)
     return true;
 }
 
-bool CToolRedEye::OnRelease(QPoint client)
+bool CRedEyeRegion::OnRelease(QPoint client)
 {
     if (m_state == Idle)
         return false;
@@ -229,7 +229,7 @@ bool CToolRedEye::OnRelease(QPoint client)
     return true;
 }
 
-void CToolRedEye::Repaint(const Rect& page)
+void CRedEyeRegion::Repaint(const Rect& page)
 {
     const Rect client = m_view->Mapping().PageToClientRect(page.normalized());
     m_layer->update(client.inflated(kHandleHalf + 2, kHandleHalf + 2).toQRect());

@@ -15,7 +15,7 @@
 
 class CPhotoView;
 
-class CToolRedEye : public QObject
+class CRedEyeRegion : public QObject
 {
     Q_OBJECT
 
@@ -25,8 +25,8 @@ public:
     /// The half size of a corner handle, in window pixels.
     static constexpr int kHandleHalf = 3;
 
-    explicit CToolRedEye(CPhotoView* view);
-    ~CToolRedEye() override;
+    explicit CRedEyeRegion(CPhotoView* view);
+    ~CRedEyeRegion() override;
 
     /// A region (page coordinates) and whom to tell of its changes; a null report detaches the tool and clears the
     /// region.
