@@ -82,6 +82,32 @@ private:
     const CObjComm* m_object = nullptr;
 };
 
+/// The geometry and attributes of some objects of the current frame, as they were before a change. The records
+/// wait in a snapshot file that only the user may read, removed with the step; when no file can be written they are
+/// kept in memory. Executing it puts every object back exactly and selects them.
+class CUndoModifyCmd : public CUndoCmd
+{
+public:
+    /// Records nothing unless `frame` is the view's current frame and every object is one of its objects.
+    CUndoModifyCmd(CPhotoDoc* document, CPhotoView* view, int frame, std::vector<CObjComm*> objects);
+    CUndoModifyCmd(CPhotoDoc* document, CPhotoView* view, int frame, CObjComm* object);
+    ~CUndoModifyCmd() override;
+
+    std::unique_ptr<CUndoCmd> Execute() override;
+    bool IsRecorded() const { return !m_objects.empty() && (!m_file.isEmpty() || !m_memory.isEmpty()); }
+    /// The snapshot file; empty while the snapshot is in memory.
+    const QString& SnapshotFile() const { return m_file; }
+    const std::vector<CObjComm*>& Objects() const { return m_objects; }
+
+private:
+    bool IsValid() const;
+    void Reset();
+
+    std::vector<CObjComm*> m_objects;
+    QString m_file;
+    QByteArray m_memory;
+};
+
 /// Where the main window keeps the one step: a new step replaces the kept one.
 class UndoKeeper
 {
