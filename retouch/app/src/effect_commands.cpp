@@ -6,7 +6,6 @@
 #include <retouchui/effect_pane.h>
 
 #include <retouchview/photo_view.h>
-#include <retouchview/redeye_region.h>
 
 #include <uictrl/design_tab_ctrl.h>
 
@@ -31,7 +30,7 @@ CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pane);
     m_pane->SetTarget(this);
-    m_redEye = new CRedEyeRegion(&view);
+    view.SetRedEyeQuery([this] { return IsRedEyeShown(); });
     connect(&view, &CPhotoView::photoPlaced, m_pane, [this] { m_pane->NotifyPhotoChanged(true); });
     connect(&m_idle, &QTimer::timeout, this, [this] {
         if (m_pane->isVisible() && m_pane->CurrentPanel())
@@ -42,7 +41,20 @@ CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget*
 
 CEffectCommands::~CEffectCommands()
 {
+    m_view.SetRedEyeQuery(nullptr);
+    DetachRedEyeTool();
     m_pane->SetTarget(nullptr);
+}
+
+bool CEffectCommands::IsRedEyeShown() const
+{
+    return m_bar.Mode() == 1 && m_bar.Tabs()->currentIndex() == CDlgBarEditing::kEffectTab &&
+           m_pane->CurrentEffect() == CDlgPaneEffect::EffectRedEye;
+}
+
+void CEffectCommands::SetCurrentTool(int tool)
+{
+    retouch::ActiveTool = tool;
 }
 
 void CEffectCommands::BuildMenu(QMenu* menu)
@@ -199,13 +211,27 @@ QPoint CEffectCommands::PageCentre() const
 
 bool CEffectCommands::AttachRedEyeTool(const Rect& region, std::function<void(const Rect&)> report)
 {
-    m_redEye->SetTarget(std::move(report), &region);
+    CTool* tool = CTool::FindTool(CTool::ToolRedEye);
+    if (!tool)
+        return false;
+    m_regionReport = std::move(report);
+    tool->SetTarget(this, &region);
     return true;
 }
 
 void CEffectCommands::DetachRedEyeTool()
 {
-    m_redEye->SetTarget(nullptr, nullptr);
+    m_regionReport = nullptr;
+    if (CTool* tool = CTool::FindTool(CTool::ToolRedEye)) {
+        const Rect none;
+        tool->SetTarget(nullptr, &none);
+    }
+}
+
+void CEffectCommands::OnToolNotify(const TOOLNOTIFY& notify)
+{
+    if (notify.nKind == TOOLNOTIFY::kRegion && notify.pRect && m_regionReport)
+        m_regionReport(*notify.pRect);
 }
 
 void CEffectCommands::InvalidatePageRect(const Rect& page, int grow)

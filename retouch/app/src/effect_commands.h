@@ -6,6 +6,8 @@
 
 #include <retouchui/effect_target.h>
 
+#include <retouchview/tools.h>
+
 #include <QObject>
 #include <QTimer>
 
@@ -20,7 +22,7 @@ namespace retouch {
 class CDlgBarEditing;
 class CDlgPaneEffect;
 
-class CEffectCommands : public QObject, public EffectTarget
+class CEffectCommands : public QObject, public EffectTarget, public ToolTarget
 {
     Q_OBJECT
 
@@ -48,8 +50,8 @@ public:
     /// Whether the commands can run: edit mode with a photo.
     bool CanRun() const;
     CDlgPaneEffect& Pane() const { return *m_pane; }
-    CRedEyeRegion& RedEyeTool() const { return *m_redEye; }
-    int CurrentTool() const { return m_tool; }
+    /// Whether the Effect page shows the red-eye panel, so that the view's region tool takes the mouse first.
+    bool IsRedEyeShown() const;
 
     // What the panels ask of the view.
     CDib24* CurrentPhoto() const override;
@@ -62,11 +64,13 @@ public:
     bool ApplyGreyScale() override;
     bool ApplyAutoEnhance() override;
     bool ApplyRedeyeRem(const Rect& rect) override;
-    void SetCurrentTool(int tool) override { m_tool = tool; }
+    void SetCurrentTool(int tool) override;
     QPoint PageCentre() const override;
     bool AttachRedEyeTool(const Rect& region, std::function<void(const Rect&)> report) override;
     void DetachRedEyeTool() override;
     void InvalidatePageRect(const Rect& page, int grow) override;
+    /// What the region tool reports.
+    void OnToolNotify(const TOOLNOTIFY& notify) override;
 
 signals:
     /// A command changed the photo; the window updates its commands.
@@ -80,9 +84,8 @@ private:
     CDlgBarEditing& m_bar;
     QWidget* m_window;
     CDlgPaneEffect* m_pane = nullptr;
-    CRedEyeRegion* m_redEye = nullptr;
     QList<QAction*> m_actions;
-    int m_tool = ToolSelect;
+    std::function<void(const Rect&)> m_regionReport;
     /// Refreshes the shown panel's controls while the program is idle.
     QTimer m_idle;
 };

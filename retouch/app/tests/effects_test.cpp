@@ -11,7 +11,7 @@
 #include <retouchui/icon_list.h>
 #include <retouchui/save_flags.h>
 
-#include <retouchview/redeye_region.h>
+#include <retouchview/tools.h>
 
 #include <retouchdoc/drawn_objects.h>
 #include <retouchdoc/settings.h>
@@ -293,7 +293,8 @@ TEST(Effects, RedEyeRemovalInTheSecondFrameChangesOnlyTheCircledPixels)
     ChooseEffect(frame, Command::RedEye);
     CDlgPaneEffect& pane = frame.Effects().Pane();
     ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::EffectRedEye);
-    EXPECT_EQ(frame.Effects().CurrentTool(), ToolRedEye);
+    EXPECT_EQ(retouch::ActiveTool, ToolRedEye);
+    EXPECT_TRUE(frame.Effects().IsRedEyeShown());
     auto* panel = static_cast<CDlgEftRedeye*>(pane.CurrentPanel());
     const Rect region = panel->Region();
     EXPECT_EQ(region.size(), QSize(40, 40));
@@ -328,8 +329,9 @@ TEST(Effects, RedEyeRemovalInTheSecondFrameChangesOnlyTheCircledPixels)
     EXPECT_GT(changed, circled.width() * circled.height() / 2);
     // Switching away gives the view its select tool back.
     pane.SelectEffect(CDlgPaneEffect::EffectSepia);
-    EXPECT_EQ(frame.Effects().CurrentTool(), ToolSelect);
-    EXPECT_FALSE(frame.Effects().RedEyeTool().IsAttached());
+    EXPECT_EQ(retouch::ActiveTool, ToolSelect);
+    EXPECT_FALSE(frame.Effects().IsRedEyeShown());
+    EXPECT_EQ(static_cast<CToolRedEye*>(CTool::FindTool(CTool::ToolRedEye))->Region(), Rect{});
 }
 
 TEST(Effects, ACropOfNothingIsRefusedAndADraggedThenTypedSizeIsKept)
