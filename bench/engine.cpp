@@ -1,9 +1,11 @@
-// How fast the render engine turns pages: 13 full sheets in a pane of 1600 x 900, each turn played to its end as
-// fast as the renderer can draw, not paced by the screen. It needs an X server; it ends with the line "fps=...".
+// How fast the render engine turns pages: 13 full sheets in a pane of 1600 x 900 (or WIDTHxHEIGHT), each turn played
+// to its end as fast as the renderer can draw, not paced by the screen. It needs an X server; it ends with the line
+// "fps=...", followed by the times between frames as the engine's clock saw them at presentation: the 99th
+// percentile and the longest. The first frame of a turn counts from the start of the turn.
 // With --idle it instead shows the sheets standing still for SECONDS and prints the processor time the whole
 // process used meanwhile, which should stay near nothing.
 //
-//   bench_engine [TURNS]
+//   bench_engine [TURNS] [WIDTHxHEIGHT]
 //   bench_engine --idle [SECONDS]
 
 #include <cubelume/gfx_manager.h>
@@ -18,15 +20,17 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
 
-/// Follows the wall clock but never waits for the screen, and counts the frames shown.
+/// Follows the wall clock but never waits for the screen, and counts the frames shown and the time between them.
 class UnpacedClock : public gfxm::FrameClock
 {
 public:
@@ -34,9 +38,20 @@ public:
     {
         return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
     }
-    void waitUntil(Duration) override { ++frames; }
+    void waitUntil(Duration) override
+    {
+        ++frames;
+        const Duration shown = now();
+        if (last)
+            intervals.push_back(shown - *last);
+        last = shown;
+    }
+    /// Starts a new run of frames: the next one counts from now.
+    void mark() { last = now(); }
 
     long frames = 0;
+    std::optional<Duration> last;
+    std::vector<Duration> intervals;
 };
 
 class Pane : public QWidget
@@ -98,14 +113,22 @@ uint32_t PlaceOf(int index, int page)
 int main(int argc, char** argv)
 {
     platform::Application application(argc, argv);
-    constexpr QSize kPane(1600, 900);
     constexpr int kSheets = 13;
     const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
     const int idleSeconds = idle && argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const int turns = !idle && argc > 1 ? std::max(1, std::atoi(argv[1])) : 24;
+    QSize paneSize(1600, 900);
+    if (!idle && argc > 2) {
+        int width = 0, height = 0;
+        if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
+            std::fprintf(stderr, "usage: bench_engine [TURNS] [WIDTHxHEIGHT]\n");
+            return 2;
+        }
+        paneSize = QSize(width, height);
+    }
 
     Pane pane;
-    pane.resize(kPane);
+    pane.resize(paneSize);
     pane.show();
     QCoreApplication::processEvents();
 
@@ -115,7 +138,7 @@ int main(int argc, char** argv)
     pane.engine = &engine;
     engine.Sheet_SetSize(0.8f);
     engine.Frame_SetSize(110);
-    if (const HRESULT hr = engine.Create(&pane, kPane); FAILED(hr)) {
+    if (const HRESULT hr = engine.Create(&pane, paneSize); FAILED(hr)) {
         std::fprintf(stderr, "The engine cannot be made: %08x\n", unsigned(hr));
         return 1;
     }
@@ -140,7 +163,7 @@ int main(int argc, char** argv)
             engine.FrameAdd(sheets[s], &frame, &image, false);
         }
     }
-    const Rect area = Rect::FromSize({}, kPane);
+    const Rect area = Rect::FromSize({}, paneSize);
     int page = kSheets / 2;
     engine.SheetSetAnimType(MOTIONMAKER_ANIMTYPE_SKIP);
     for (int s = 0; s < kSheets; ++s)
@@ -170,6 +193,7 @@ int main(int argc, char** argv)
 
     // Back and forth across the middle pages, so that every turn has sheets on both sides.
     const long framesBefore = clock.frames;
+    clock.intervals.clear();
     const auto start = std::chrono::steady_clock::now();
     int step = 1;
     for (int turn = 0; turn < turns; ++turn) {
@@ -178,6 +202,7 @@ int main(int argc, char** argv)
         for (int s = 0; s < kSheets; ++s)
             engine.Sheet_Anim_SetPos(sheets[s], PlaceOf(s, page), PlaceOf(s, page + step));
         page += step;
+        clock.mark();
         engine.RenderBuffer(&area, &area, true);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -185,6 +210,13 @@ int main(int argc, char** argv)
     std::printf("grid=%ux%u sheets=%d turns=%d frames=%ld seconds=%.2f\n", columns, rows, kSheets, turns, frames,
                 seconds);
     std::printf("fps=%.1f\n", frames / seconds);
+    std::vector<UnpacedClock::Duration> intervals = clock.intervals;
+    if (!intervals.empty()) {
+        std::sort(intervals.begin(), intervals.end());
+        const size_t p99 = std::min(intervals.size() - 1, (intervals.size() * 99 + 99) / 100 - 1);
+        std::printf("frame_ms_p99=%.2f frame_ms_max=%.2f\n", intervals[p99].count() / 1000.0,
+                    intervals.back().count() / 1000.0);
+    }
     engine.OnDestroy();
     return 0;
 }

@@ -1,7 +1,8 @@
 // Fills a page from a folder and gets the thumbnail of every entry on all cores, through the media database of
-// PICTAVO_HOME. Run it twice: the first run decodes the files, the second finds the thumbnails in the database.
+// PICTAVO_HOME, on THREADS threads (one a core by default). Run it twice: the first run decodes the files, the second
+// finds the thumbnails in the database.
 //
-//   PICTAVO_HOME=/tmp/bench bench_thumbnails FOLDER
+//   PICTAVO_HOME=/tmp/bench bench_thumbnails FOLDER [THREADS]
 
 #include <pagemodel/cubevault.h>
 #include <pagemodel/thumbnail_page.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -36,8 +38,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 2 || qEnvironmentVariableIsEmpty("PICTAVO_HOME")) {
-        std::fprintf(stderr, "usage: PICTAVO_HOME=FOLDER bench_thumbnails DIR\n");
+    if (argc < 2 || argc > 3 || qEnvironmentVariableIsEmpty("PICTAVO_HOME")) {
+        std::fprintf(stderr, "usage: PICTAVO_HOME=FOLDER bench_thumbnails DIR [THREADS]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -55,7 +57,9 @@ int main(int argc, char** argv)
     std::atomic<size_t> next = 0;
     std::atomic<int> pictures = 0;
     std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+    const unsigned threads =
+        std::max(1u, argc > 2 ? unsigned(std::max(0, std::atoi(argv[2]))) : std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < threads; ++i) {
         workers.emplace_back([&] {
             for (size_t n = next++; n < entries.size(); n = next++) {
                 entries[n]->SetDecodeSize(QSize(160, 120));
@@ -69,7 +73,7 @@ int main(int argc, char** argv)
     workers.clear();
     CubevaultFinalize();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("files=%zu pictures=%d seconds=%.2f peak_mib=%.0f\n", entries.size(), pictures.load(), seconds,
-                PeakMebibytes());
+    std::printf("files=%zu pictures=%d threads=%u seconds=%.2f peak_mib=%.0f\n", entries.size(), pictures.load(),
+                threads, seconds, PeakMebibytes());
     return 0;
 }
