@@ -51,6 +51,18 @@ public:
     /// Points the run at its top folder; the preview always has a picture folder.
     void setFolders(const QString& folder);
 
+    // The files beside the pages
+    /// readme.txt, autorun.inf and the scripts as the run needs them; false when one was not written.
+    bool writeExtras();
+    bool writeReadme();
+    bool writeAutorun();
+    bool writeScripts(int kind);
+    bool copyScript(const QString& source, const QString& target, const QByteArray& firstLine);
+    /// A script's template with the album's texts and colours in place of its tokens.
+    QString scriptText(const QByteArray& source) const;
+    /// Writes a whole file, or tells the user why not. Without `replace` a file that exists is kept.
+    bool writeFile(const QString& path, const QByteArray& contents, bool replace = true);
+
     // The picture files
     /// Writes the picture and thumbnail files of one picture; the error when it failed.
     std::optional<RunError> writePictureFiles(int picture) const;

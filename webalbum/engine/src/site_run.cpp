@@ -209,6 +209,9 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
             observer->progressPosition(groupKind ? position++ : i + 2);
         }
     }
+    // A cancelled run still leaves a site that works, with its scripts.
+    if (result != RunResult::Failed && !writeExtras())
+        result = RunResult::Failed;
     return finish(result);
 }
 
