@@ -7,7 +7,8 @@
 
 #include <memory>
 
-/// A pyftpdlib server on the loopback, serving a folder of the test to one user.
+/// A pyftpdlib server on the loopback, serving a folder of the test to one user. It needs python3-pyftpdlib, and
+/// python3-openssl for TLS.
 class FtpServer
 {
 public:
@@ -24,7 +25,7 @@ public:
     {
         const QString script = support::TestPath("ftp_server.py");
         QFile::remove(script);
-        QFile::copy(":/test_Uplinkra/ftp_server.py", script);
+        QFile::copy(QStringLiteral(PICTAVO_FTP_SERVER_SCRIPT), script);
         root = support::MakeFolder(support::TestPath(QStringLiteral("server-%1").arg(++s_count)));
         QStringList arguments = {script, root, kUser, kPassword};
         if (options.tls)
