@@ -115,13 +115,8 @@ void CPagornaDlg::outputFinished(OutputMode mode, RunResult result, const Album&
             emit publishEnded(false);
         return;
     }
-    if (mode == OutputMode::Preview) {
-        m_workOutputReady = true;
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));
-    } else if (mode == OutputMode::File) {
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strTargetDir + QStringLiteral("/index.html")));
-    } else if (mode == OutputMode::Web) {
-        upload(site);
+    if (mode == OutputMode::Web) {
+        upload(site); // the commands stay locked while the uploader's windows are up
     } else if (mode == OutputMode::CdR) {
         if (discHasRoom()) {
             writeDisc(); // unlocks the commands when the disc is written
@@ -131,6 +126,12 @@ void CPagornaDlg::outputFinished(OutputMode mode, RunResult result, const Album&
         emit publishEnded(false);
     }
     enableCommands(true);
+    if (mode == OutputMode::Preview) {
+        m_workOutputReady = true;
+        m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));
+    } else if (mode == OutputMode::File) {
+        m_openSite(QUrl::fromLocalFile(m_album.settings.strTargetDir + QStringLiteral("/index.html")));
+    }
     emit outputEnded(result);
 }
 

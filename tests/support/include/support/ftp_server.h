@@ -19,6 +19,7 @@ public:
     {
         bool tls = false;
         qint64 quota = -1; ///< bytes stored after which STOR is refused as full
+        QString user = kUser;
     };
 
     explicit FtpServer(Options options)
@@ -27,7 +28,8 @@ public:
         QFile::remove(script);
         QFile::copy(QStringLiteral(PICTAVO_FTP_SERVER_SCRIPT), script);
         root = support::MakeFolder(support::TestPath(QStringLiteral("server-%1").arg(++s_count)));
-        QStringList arguments = {script, root, kUser, kPassword};
+        user = options.user;
+        QStringList arguments = {script, root, user, kPassword};
         if (options.tls)
             arguments += "--tls";
         if (options.quota >= 0)
@@ -37,6 +39,9 @@ public:
         if (first.startsWith("port "))
             port = first.mid(5).toInt();
     }
+
+    /// Ends the server, as if it went down.
+    void stop() { m_program.reset(); }
 
     QString address() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
 
@@ -48,6 +53,7 @@ public:
     }
 
     QString root;
+    QString user;
     int port = 0;
 
 private:
