@@ -45,27 +45,12 @@ using namespace pagorna::test;
 
 namespace {
 
-/// A program folder with the uploader and the disc writer, whose HPTemplate ships small script templates of the
-/// test's own. The libraries loaded from it stay for the process: each case that calls it runs in a process of its
-/// own.
+/// A program folder of its own, with the uploader, the disc writer and the server scripts. The libraries loaded from
+/// it stay for the process: each case that calls it runs in a process of its own.
 void ShipScripts()
 {
-    const QString templates = support::MakeProgramFolder({}) + "/HPTemplate/";
-    const std::pair<const char*, QByteArray> files[] = {
-        {"cgi.cgi", ""},
-        {"access.cgi.dat", "print \"0DTTL1\"; # home: 0DINDX\n"},
-        {"counter.cgi.dat", "print \"counted\";\n"},
-        {"comment.cgi.dat", "print \"0DMNTL 0DCSET\"; # home: 0DINDX\n"},
-        {"outputj.cgi.dat", "print \"0DSUCS\";\n"},
-        {"jcode.cgi.dat", "1;\n"},
-    };
-    for (const auto& [name, contents] : files) {
-        QFile::remove(templates + name);
-        support::WriteFile(templates + name, contents);
-    }
-    for (int digit = 0; digit < 10; ++digit)
-        support::WriteFile(templates + QString("0-%1.dat").arg(digit), QByteArray::number(digit));
-    support::UseProgramFolder(support::TestPath("program"));
+    support::UseProgramFolder(support::MakeProgramFolder({}));
+    EXPECT_TRUE(QFileInfo::exists(support::TestPath("program/HPTemplate/cgi.cgi")));
 }
 
 /// The homepage creator started by the browser on pictures in the folder `title`, their preview shown.
@@ -265,7 +250,7 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
     EXPECT_TRUE(sent.contains("www/trip/picture/IMGA0003.jpg"));
     EXPECT_EQ(FilesBelow(server.root), sent);
     EXPECT_TRUE(FilesHolding(server.root, "~0DPATH0D~").isEmpty());
-    EXPECT_TRUE(Page(server.root + "/cgi/www/trip/access.cgi").contains("http://example.org/www/trip/index.html"));
+    EXPECT_TRUE(Page(server.root + "/cgi/www/trip/comment.cgi").contains("http://example.org/www/trip/index.html"));
     EXPECT_EQ(QFileInfo(UploadRecordPath()).size(), 4 + 1380);
     std::vector<UploadRecord> records = ReadUploadRecords().records;
     ASSERT_EQ(records.size(), 1u);

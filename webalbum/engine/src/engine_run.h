@@ -52,22 +52,20 @@ public:
     void setFolders(const QString& folder);
 
     // The files beside the pages
-    /// readme.txt, autorun.inf and the scripts as the run needs them; false when one was not written.
+    /// readme.txt and autorun.inf as the run needs them; false when one was not written (the user has been told).
     bool writeExtras();
     bool writeReadme();
     bool writeAutorun();
-    bool writeScripts(int kind);
-    bool copyScript(const QString& source, const QString& target, const QByteArray& firstLine);
-    /// A script's template with the album's texts and colours in place of its tokens.
-    QString scriptText(const QByteArray& source) const;
-    /// Writes a whole file, or tells the user why not. Without `replace` a file that exists is kept.
-    bool writeFile(const QString& path, const QByteArray& contents, bool replace = true);
+    /// Writes a whole file, or tells the user why not.
+    bool writeFile(const QString& path, const QByteArray& contents);
 
     // The picture files
     /// Writes the picture and thumbnail files of one picture; the error when it failed.
     std::optional<RunError> writePictureFiles(int picture) const;
 
     void report(const RunError& error);
+    /// Tells of a file that could not be made or written: `hr`, or a full disk where the disk is full.
+    void reportWriteFailure(HRESULT hr, const QString& path);
 
     Album album;
     RunObserver* observer;

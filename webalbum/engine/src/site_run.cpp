@@ -1,6 +1,7 @@
 #include "engine_run.h"
 
 #include "calendar_writer.h"
+#include "cgi_writer.h"
 #include "map_writer.h"
 
 #include <cmlib/paths.h>
@@ -209,9 +210,16 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
             observer->progressPosition(groupKind ? position++ : i + 2);
         }
     }
-    // A cancelled run still leaves a site that works, with its scripts.
-    if (result != RunResult::Failed && !writeExtras())
-        result = RunResult::Failed;
+    // A cancelled run still leaves a site that works: its readme, its autorun and the scripts that its pages call.
+    if (!writeExtras())
+        return finish(RunResult::Failed);
+    QString perl = album.perlPath;
+    while (!perl.isEmpty() && perl.back().isSpace())
+        perl.chop(1);
+    const QByteArray firstLine = "#!" + perl.toUtf8() + "\n";
+    for (const int kind : {kCgiCounter, kCgiPictureCounter, kCgiComment})
+        if ((album.cgiBits & kind) && !CCgiWriter(*this).WriteScripts(pictureFolder, firstLine, kind))
+            return finish(RunResult::Failed);
     return finish(result);
 }
 

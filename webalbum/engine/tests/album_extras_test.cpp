@@ -39,8 +39,8 @@ QString Text(const QString& path)
     return QString::fromUtf8(support::ReadFile(path));
 }
 
-/// A program folder whose HPTemplate ships the scripts as small templates of the test's own.
-void ShipScripts(int digitStyle = 0)
+/// A program folder that ships the server scripts.
+void ShipScripts()
 {
     const QString templates = support::MakeProgramFolder({}) + "/HPTemplate/";
     const auto ship = [&](const QString& name, const QByteArray& contents) {
@@ -48,13 +48,6 @@ void ShipScripts(int digitStyle = 0)
         support::WriteFile(templates + name, contents);
     };
     ship("cgi.cgi", "");
-    ship("access.cgi.dat", "access 0DBKGD 0DFTCL 0DINDX 0DXXXX 0D");
-    ship("counter.cgi.dat", "counter\r\nline 0DCSET");
-    ship("comment.cgi.dat", "comment 0DMNTL 0DINDX");
-    ship("outputj.cgi.dat", "output 0DDATE");
-    ship("jcode.cgi.dat", "jcode 0DMNTL");
-    for (int digit = 0; digit < 10; ++digit)
-        ship(QString("%1-%2.dat").arg(digitStyle).arg(digit), QByteArray::number(digit));
     support::UseProgramFolder(support::TestPath("program"));
 }
 
@@ -191,52 +184,15 @@ TEST(AlbumExtras, ReadmeNamesTheAlbumUniquelyWhileThePagesKeepItsTitle)
     EXPECT_TRUE(blocked.errors[0].file.endsWith("readme.txt"));
 }
 
-TEST(AlbumExtras, ScriptsGetTheAlbumsTextsAndALinkHomeThatFitsTheLayout)
+TEST(AlbumExtras, ADiscGetsItsAutorunAndAnUploadNone)
 {
     const QString templatePath = ShippedTemplate("pvlist001");
-    ShipScripts(2);
-    Album album = MakeAlbum(templatePath, MakePictures("photos", 1), support::TestPath("site"));
-    album.cgiBits = kCgiCounter | kCgiPictureCounter | kCgiComment;
-    album.perlPath = "/usr/bin/perl  ";
-    album.settings.crBackground = 0x102030;
-    album.settings.nCounterStyle = 2;
-    support::WriteFile("site/picture/cgi-bin/7.bmp", "kept");
+    Album album = MakeAlbum(templatePath, MakePictures("photos", 1), support::TestPath("disc"));
+    album.settings.strWebWorkDir = support::TestPath("web");
     RecordingObserver observer;
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::CdR), RunResult::Complete) << Errors(observer);
-
-    const QString bin = support::TestPath("site/picture/cgi-bin") + "/";
-    EXPECT_EQ(Text(bin + "access.cgi"), "#!/usr/bin/perl\naccess bgcolor = \\\"#302010\\\" #ffffff ../../index.html "
-                                        "0DXXXX 0D");
-    EXPECT_EQ(Text(bin + "counter.cgi"), "#!/usr/bin/perl\ncounter\r\nline utf-8");
-    EXPECT_EQ(Text(bin + "comment.cgi"), "#!/usr/bin/perl\ncomment About Image ../../index.html");
-    EXPECT_EQ(Text(bin + "output.cgi"),
-              "#!/usr/bin/perl\noutput $yearYear$monMonth$dayDay $hourHours$minMinutes$secSeconds");
-    EXPECT_EQ(Text(bin + "jcode.cgi"), "jcode 0DMNTL");
-    EXPECT_EQ(Text(bin + "3.bmp"), "3");
-    EXPECT_EQ(Text(bin + "7.bmp"), "kept");
-    for (const char* data : {"access.dat", "ip.dat", "count.dat", "comment.dat"})
-        EXPECT_TRUE(QFileInfo(bin + data).isFile() && QFileInfo(bin + data).size() == 0) << data;
-    EXPECT_TRUE(QFileInfo(bin + "lock").isDir());
-    EXPECT_TRUE(QFileInfo(bin + "access.cgi").isExecutable());
-    EXPECT_EQ(Text(support::TestPath("site/autorun.inf")),
+    EXPECT_EQ(Text(support::TestPath("disc/autorun.inf")),
               "[autorun]\r\nopen=rundll32.exe url.dll,FileProtocolHandler index.html\r\n");
-
-    // The flat layout keeps the scripts one folder higher; an upload leaves the mark for the uploader.
-    album.settings.bFlatLayout = true;
-    album.settings.crBackground = 0x808080;
-    album.settings.strWebWorkDir = support::TestPath("web");
-    ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::Web), RunResult::Complete);
-    EXPECT_EQ(Text(support::TestPath("web/cgi-bin/access.cgi")),
-              "#!/usr/bin/perl\naccess bgcolor = \\\"#808080\\\" #000000 ~0DPATH0D~index.html 0DXXXX 0D");
-    album.settings.strTargetDir = support::TestPath("flat");
-    ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Complete);
-    EXPECT_TRUE(Text(support::TestPath("flat/cgi-bin/comment.cgi")).endsWith(" ../index.html"));
+    ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::Web), RunResult::Complete) << Errors(observer);
     EXPECT_FALSE(QFileInfo::exists(support::TestPath("web/autorun.inf")));
-
-    // A script template that is missing fails the run and says which.
-    QFile::remove(support::TestPath("program/HPTemplate/counter.cgi.dat"));
-    RecordingObserver missing;
-    EXPECT_EQ(CPageGenerator(album, &missing).Generate(OutputMode::File), RunResult::Failed);
-    ASSERT_EQ(missing.errors.size(), 1u);
-    EXPECT_TRUE(missing.errors[0].file.endsWith("counter.cgi.dat"));
 }

@@ -324,26 +324,6 @@ Choisissez un autre dossier.</translation>
         <translation>Préfecture d&apos;Okinawa</translation>
     </message>
     <message>
-        <source>Home Page name</source>
-        <translation>Nom de la page d&apos;accueil</translation>
-    </message>
-    <message>
-        <source>Number of images</source>
-        <translation>Nombre d&apos;images</translation>
-    </message>
-    <message>
-        <source>Access counter</source>
-        <translation>Compteur d&apos;accès</translation>
-    </message>
-    <message>
-        <source>Access counter for each image</source>
-        <translation>Compteur d&apos;accès pour chaque image</translation>
-    </message>
-    <message>
-        <source>Image comment</source>
-        <translation>Commentaire d&apos;image</translation>
-    </message>
-    <message>
         <source>About Image</source>
         <translation>À propos de l&apos;image</translation>
     </message>
@@ -386,6 +366,26 @@ Choisissez un autre dossier.</translation>
     <message>
         <source>Date:</source>
         <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Home Page name</source>
+        <translation>Nom de la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Number of images</source>
+        <translation>Nombre d&apos;images</translation>
+    </message>
+    <message>
+        <source>Access counter</source>
+        <translation>Compteur d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Access counter for each image</source>
+        <translation>Compteur d&apos;accès pour chaque image</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>Commentaire d&apos;image</translation>
     </message>
 </context>
 <context>

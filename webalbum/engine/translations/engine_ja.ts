@@ -324,26 +324,6 @@ Choose another folder.</source>
         <translation>沖縄県</translation>
     </message>
     <message>
-        <source>Home Page name</source>
-        <translation>ホームページ名</translation>
-    </message>
-    <message>
-        <source>Number of images</source>
-        <translation>画像数</translation>
-    </message>
-    <message>
-        <source>Access counter</source>
-        <translation>アクセスカウンタ</translation>
-    </message>
-    <message>
-        <source>Access counter for each image</source>
-        <translation>画像ごとのアクセスカウンタ</translation>
-    </message>
-    <message>
-        <source>Image comment</source>
-        <translation>画像コメント</translation>
-    </message>
-    <message>
         <source>About Image</source>
         <translation>画像について</translation>
     </message>
@@ -386,6 +366,26 @@ Choose another folder.</source>
     <message>
         <source>Date:</source>
         <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Home Page name</source>
+        <translation>ホームページ名</translation>
+    </message>
+    <message>
+        <source>Number of images</source>
+        <translation>画像数</translation>
+    </message>
+    <message>
+        <source>Access counter</source>
+        <translation>アクセスカウンタ</translation>
+    </message>
+    <message>
+        <source>Access counter for each image</source>
+        <translation>画像ごとのアクセスカウンタ</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>画像コメント</translation>
     </message>
 </context>
 <context>
