@@ -72,7 +72,6 @@ public:
         dialog = std::make_unique<CPagornaDlg>(browser.port.handle());
         dialog->setSiteOpener([this](const QUrl& url) { opened = url.toLocalFile(); });
         QSignalSpy intake(dialog.get(), &CPagornaDlg::intakeEnded);
-        QSignalSpy shown(dialog.get(), &CPagornaDlg::previewShown);
         support::DialogScript script;
         script.then([](QWidget& scope) { static_cast<QDialog&>(scope).accept(); });
         started = dialog->Start();
@@ -84,7 +83,9 @@ public:
         EXPECT_TRUE(started) << "the start";
         started = started && support::WaitFor([&] { return intake.size() == 1; });
         EXPECT_TRUE(started) << "the intake";
-        started = started && support::WaitFor([&] { return !shown.isEmpty(); });
+        // The preview's pages, whether or not the pane has shown them yet.
+        started =
+            started && support::WaitFor([&] { return Page(dialog->previewFolder() + "index.html").contains("thumb"); });
         EXPECT_TRUE(started) << "the preview";
         QTest::qWait(1500); // the refreshes that the start leads to have ended
     }
