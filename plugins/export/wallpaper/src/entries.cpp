@@ -7,7 +7,6 @@
 #include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
 #include <cmlibex/support.h>
-#include <platform/art.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,12 +43,6 @@ QString UnusableFiles()
                                               "\nThen, use the files saved."));
 }
 
-bool IsUnusable(const CGFILEINFO& file)
-{
-    const QString end = file.path.right(4);
-    return end.compare(u".dvf", Qt::CaseInsensitive) == 0 || end.compare(u".ttl", Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 HRESULT GetNumOfType(int32_t* count)
@@ -66,11 +59,7 @@ HRESULT GetInfo(int32_t type, EXPORTINFO* info)
         return S_OK;
     info->name = Text(QT_TRANSLATE_NOOP("Wallrova", "Wallpaper"));
     info->toolTip = Text(QT_TRANSLATE_NOOP("Wallrova", "Carry out wallpaper settings."));
-    const QImage normal = platform::RenderArt(QStringLiteral(":/Wallrova/wallpaper.svg"), QSize(77, 67));
-    const platform::ArtState states[] = {platform::ArtState::Normal, platform::ArtState::Pressed,
-                                         platform::ArtState::Hover, platform::ArtState::Disabled};
-    for (int picture = 0; picture < exportplugin::kButtonPictureCount; ++picture)
-        info->pictures[size_t(picture)] = QPixmap::fromImage(platform::DeriveArtState(normal, states[picture]));
+    info->pictures = exportplugin::ButtonPictures(QStringLiteral(":/Wallrova/wallpaper.svg"));
     info->priority = kPriority;
     info->flag = kOwnFlag;
     return S_OK;
@@ -144,7 +133,7 @@ HRESULT OpenWindow(int32_t type, platform::PortHandle notify, platform::PortHand
     }
     if (type != 0)
         return cancel();
-    const qsizetype removed = list.removeIf(IsUnusable);
+    const qsizetype removed = list.removeIf(IsUnusableForExport);
     if (mode != exportplugin::kDroppedFilesMode)
         mode = 1;
     CWallpaperDlg dialog;

@@ -34,17 +34,7 @@ CWallpaperDlg::CWallpaperDlg(QWidget* parent) : CExportImageDlg(parent)
 {
     setObjectName(QStringLiteral("9000"));
     setWindowTitle(tr("Wallpaper Setup"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, exportlook::kPageColour);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFixedSize(kWindowSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect work = screen->availableGeometry();
-        move(std::max(0, work.left() + (work.width() - kWindowSize.width()) / 2),
-             std::max(0, work.top() + (work.height() - kWindowSize.height()) / 2));
-    }
+    placeWindow(kWindowSize);
     const QFont font = dialogFont();
     m_question = new QLabel(tr("Are you sure you want to set the image for the wallpaper?"), this);
     m_question->setObjectName(QStringLiteral("9004"));
