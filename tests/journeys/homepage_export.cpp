@@ -1,7 +1,7 @@
 // The home page button of the browser's export pane: the selected pictures reach the homepage creator, which shows
 // them in its preview. The real browser, plug-in and program on their own X server, driven as a user drives them.
 
-#include "export_pane.h"
+#include "panes.h"
 
 #include <cmlib/profile.h>
 
@@ -77,9 +77,7 @@ TEST(HomepageExport, TheHomePageButtonShowsTheSelectedPicturesInThePreview)
 
     // The sample tree's only folder, "trip", lies at the top of the folder pane.
     const QImage first = support::desktop::GrabScreen();
-    int paneTop = client.top();
-    while (paneTop < client.bottom() && !support::IsNear(first.pixelColor(client.left() + 1, paneTop), Qt::cyan))
-        ++paneTop;
+    const int paneTop = journeys::PanesTop(first, client);
     support::desktop::Click({client.left() + 34, paneTop + 33});
     const QRect view(client.left() + client.width() / 6, client.top() + 90, client.width() * 2 / 3,
                      client.height() / 2);

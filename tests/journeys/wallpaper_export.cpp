@@ -2,7 +2,7 @@
 // picture as the background of the bare X display. The real browser and plug-in on their own X server, driven as a
 // user drives them.
 
-#include "export_pane.h"
+#include "panes.h"
 
 #include <cmlib/profile.h>
 #include <platform/folders.h>
@@ -45,9 +45,7 @@ TEST(WallpaperExport, TheLastButtonSetsTheSelectedPictureAsTheBackground)
 
     // The sample tree's only folder, "trip", lies at the top of the folder pane; its one picture is selected.
     const QImage first = support::desktop::GrabScreen();
-    int paneTop = client.top();
-    while (paneTop < client.bottom() && !support::IsNear(first.pixelColor(client.left() + 1, paneTop), Qt::cyan))
-        ++paneTop;
+    const int paneTop = journeys::PanesTop(first, client);
     support::desktop::Click({client.left() + 34, paneTop + 33});
     const QRect view(client.left() + client.width() / 6, client.top() + 90, client.width() * 2 / 3,
                      client.height() / 2);

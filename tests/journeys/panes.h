@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the browser's export pane lies on the screen.
+// Where the browser's panes lie on the screen.
 
 #include <support/pictures.h>
 
@@ -9,6 +9,15 @@
 #include <QRect>
 
 namespace journeys {
+
+/// The top of the panes: the first line of the folder pane's light border down the window's left edge.
+inline int PanesTop(const QImage& screen, const QRect& client)
+{
+    int top = client.top();
+    while (top < client.bottom() && !support::IsNear(screen.pixelColor(client.left() + 1, top), Qt::cyan))
+        ++top;
+    return top;
+}
 
 /// The left edge of the export pane: the column, from the window's right edge inwards, where the pane's light
 /// border runs down the whole height of its first button.
