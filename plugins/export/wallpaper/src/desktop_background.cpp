@@ -47,20 +47,24 @@ QString Quoted(QString text)
 bool SetGnomeBackground(const QString& path)
 {
     const QString uri = Quoted(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
-    // What each key held, so that a failure half way puts the first back.
-    QStringList before;
+    // What each key held, so that a failure half way puts the first back. Desktops older than the dark style lack
+    // its key.
+    QStringList keys, before;
     for (const QString& key : kPictureKeys) {
         const std::optional<QByteArray> value =
             Run(QStringLiteral("gsettings"), {QStringLiteral("get"), kBackgroundSchema, key});
-        if (!value)
+        if (!value && key == kPictureKeys.front())
             return false;
-        before.append(QString::fromUtf8(*value).trimmed());
+        if (value) {
+            keys.append(key);
+            before.append(QString::fromUtf8(*value).trimmed());
+        }
     }
-    for (qsizetype i = 0; i < kPictureKeys.size(); ++i) {
-        if (Run(QStringLiteral("gsettings"), {QStringLiteral("set"), kBackgroundSchema, kPictureKeys[i], uri}))
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (Run(QStringLiteral("gsettings"), {QStringLiteral("set"), kBackgroundSchema, keys[i], uri}))
             continue;
         for (qsizetype j = 0; j < i; ++j)
-            Run(QStringLiteral("gsettings"), {QStringLiteral("set"), kBackgroundSchema, kPictureKeys[j], before[j]});
+            Run(QStringLiteral("gsettings"), {QStringLiteral("set"), kBackgroundSchema, keys[j], before[j]});
         return false;
     }
     return true;

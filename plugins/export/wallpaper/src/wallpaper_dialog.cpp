@@ -77,7 +77,9 @@ void CWallpaperDlg::loadPicture()
     QApplication::restoreOverrideCursor();
     m_started = true;
     repaint(kPreview.toQRect());
+    // Enter sets the wallpaper once the picture is there.
     m_ok->setEnabled(true);
+    m_ok->setFocus();
 }
 
 void CWallpaperDlg::paintEvent(QPaintEvent*)

@@ -18,6 +18,7 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,13 +247,25 @@ TEST(Wallpaper, TheListIsCheckedAndThePaneGivenBackOnEveryWayOut)
     EXPECT_EQ(QImageReader(written).size(), QSize(320, 240));
     EXPECT_EQ(Setting(QStringLiteral("picture-uri")), UriSetting(written));
 
+    // Enter sets it once the picture has loaded.
+    QList<CGFILEINFO> again = Selected({photo});
+    user.then([&](QWidget& window) {
+        auto& dialog = static_cast<CWallpaperDlg&>(window);
+        ASSERT_TRUE(support::WaitFor([&] { return dialog.started(); }));
+        ASSERT_TRUE(support::WaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(OpenWindow(0, pane.handle(), 0, &again, 1), S_OK);
+    EXPECT_TRUE(gaveBack(5));
+    EXPECT_TRUE(Setting(QStringLiteral("picture-uri")).endsWith(QStringLiteral("Pictavowallpaper2.bmp'")));
+
     // Another type, and Cancel in the window.
     QList<CGFILEINFO> one = Selected({photo});
     EXPECT_EQ(OpenWindow(1, pane.handle(), 0, &one, 1), E_FAIL);
-    EXPECT_TRUE(gaveBack(5));
+    EXPECT_TRUE(gaveBack(6));
     user.then([](QWidget& window) { static_cast<CWallpaperDlg&>(window).cancelButton()->click(); });
     EXPECT_EQ(OpenWindow(0, pane.handle(), 0, &one, 1), E_FAIL);
-    EXPECT_TRUE(gaveBack(6));
+    EXPECT_TRUE(gaveBack(7));
     EXPECT_TRUE(user.isDone());
 }
 
