@@ -250,6 +250,12 @@ int main(int argc, char** argv)
         Put("dv_frame", pal ? QStringLiteral("pal.dvf") : QStringLiteral("ntsc.dvf"), bytes);
         if (pal)
             Put("pixtell", QStringLiteral("pal.dvf"), bytes);
+        // The converter's own choices: both fields of a 4:3 frame with five pixels cut at the left and right, and the
+        // first field stretched to square pixels.
+        for (const auto& [name, choices] : {std::pair{"cut", QByteArray("\x11\x01\x02\0\5\0\0\0\5\0\0\0", 12)},
+                                            std::pair{"square", QByteArray("\x21\x01\x08\0\0\0\0\0\0\0\0\0", 12)}})
+            Put("decorvex", QStringLiteral("%1-%2.dvf").arg(QLatin1String(name), pal ? u"pal" : u"ntsc"),
+                choices + bytes);
     }
 
     Put("thumbnail_row", QStringLiteral("fit.row"), ThumbnailRow(16, 12, 1600, 900));
