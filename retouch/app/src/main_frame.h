@@ -22,11 +22,13 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QUrl;
 class QDockWidget;
 
 namespace retouch {
 
 class CDlgBarEditing;
+class CEffectCommands;
 class CLayoutListPane;
 class CPhotoListPane;
 class CWndIconLst;
@@ -50,6 +52,7 @@ public:
     CDlgBarEditing& EditingBar() { return *m_editingBar; }
     PhotoList& Photos() { return m_photoList; }
     CLayoutListPane& LayoutPane() { return *m_layoutPane; }
+    CEffectCommands& Effects() { return *m_effects; }
     CPhotoListPane& PhotoPane() { return *m_photoPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
     /// The one step that Undo or Redo runs; null for none.
@@ -126,6 +129,13 @@ private:
     void FollowPlacement();
     /// An icon of a pane's list, dropped on the page at a client point of the view.
     void DropIcon(const QByteArray& data, CWndIconLst* list, QPoint client);
+    /// Files dropped from a file manager at a client point of the view: the first is placed as a photo, opened as a
+    /// project, or told to be of no kind that the program takes.
+    void DropFiles(const QList<QUrl>& files, QPoint client);
+    void BuildEditCommands(QMenu* edit);
+    void BuildObjectMenu();
+    /// The drawing property dialog on the selected shapes, or on the attributes for new objects.
+    void OnDrawingProperty();
     int64_t OnMessage(const platform::Message& message);
     void OnCopyData(const platform::Message& message);
     void OnRetouchActivate(const QStringList& arguments);
@@ -160,6 +170,7 @@ private:
     platform::MessagePort m_port;
     CLayoutListPane* m_layoutPane = nullptr;
     CPhotoListPane* m_photoPane = nullptr;
+    CEffectCommands* m_effects = nullptr;
     bool m_hasDocument = false;
 
     // What the command line and the browser's answers set.
@@ -180,6 +191,15 @@ private:
     QAction* m_undo = nullptr;
     std::unique_ptr<CUndoCmd> m_undoCommand;
     QAction* m_redo = nullptr;
+    QAction* m_cut = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
+    QAction* m_delete = nullptr;
+    QAction* m_selectAll = nullptr;
+    std::vector<QAction*> m_stacking;
+    QAction* m_drawingProperty = nullptr;
+    /// Whether the clipboard offers drawn objects, as it last said.
+    bool m_clipboardObjects = false;
     QAction* m_generalVisible = nullptr;
     QAction* m_panelsVisible = nullptr;
 };

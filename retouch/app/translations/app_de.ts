@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>retouch::CEffectCommands</name>
+    <message>
+        <source>&amp;Brightness &amp;&amp; Contrast...</source>
+        <translation>&amp;Helligkeit und Kontrast...</translation>
+    </message>
+    <message>
+        <source>&amp;Hue &amp;&amp; Saturation...</source>
+        <translation>&amp;Farbton und Sättigung...</translation>
+    </message>
+    <message>
+        <source>S&amp;harpness...</source>
+        <translation>&amp;Schärfe...</translation>
+    </message>
+    <message>
+        <source>&amp;Sepia</source>
+        <translation>S&amp;epia</translation>
+    </message>
+    <message>
+        <source>&amp;Negative</source>
+        <translation>&amp;Negativ</translation>
+    </message>
+    <message>
+        <source>&amp;Grey Scale</source>
+        <translation>&amp;Graustufen</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Enhancement</source>
+        <translation>&amp;Automatische Verbesserung</translation>
+    </message>
+    <message>
+        <source>&amp;Red Eye Remove...</source>
+        <translation>&amp;Rote Augen entfernen...</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Image...</source>
+        <translation>Bild &amp;zuschneiden...</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -150,6 +189,58 @@ Trotzdem speichern?</translation>
     <message>
         <source>&amp;Layout...</source>
         <translation>&amp;Layout...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Object</source>
+        <translation>&amp;Objekt</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Front</source>
+        <translation>In den &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>In den &amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Send F&amp;orward</source>
+        <translation>Eine Ebene nach v&amp;orne</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>Eine Ebene nach hin&amp;ten</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>Die angegebene Datei %1 kann keinem unterstützten Dateityp zugeordnet werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>&amp;Zeichnungseigenschaften...</translation>
+    </message>
+    <message>
+        <source>Effe&amp;ct</source>
+        <translation>Effe&amp;kte</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>retouch::CEffectCommands</name>
+    <message>
+        <source>&amp;Brightness &amp;&amp; Contrast...</source>
+        <translation>&amp;Luminosité et contraste...</translation>
+    </message>
+    <message>
+        <source>&amp;Hue &amp;&amp; Saturation...</source>
+        <translation>&amp;Teinte et saturation...</translation>
+    </message>
+    <message>
+        <source>S&amp;harpness...</source>
+        <translation>&amp;Netteté...</translation>
+    </message>
+    <message>
+        <source>&amp;Sepia</source>
+        <translation>&amp;Sépia</translation>
+    </message>
+    <message>
+        <source>&amp;Negative</source>
+        <translation>Né&amp;gatif</translation>
+    </message>
+    <message>
+        <source>&amp;Grey Scale</source>
+        <translation>Niveaux de &amp;gris</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Enhancement</source>
+        <translation>&amp;Amélioration automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Red Eye Remove...</source>
+        <translation>Suppression des yeux &amp;rouges...</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Image...</source>
+        <translation>R&amp;ogner l&apos;image...</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -150,6 +189,58 @@ Continuer l&apos;enregistrement ?</translation>
     <message>
         <source>&amp;Layout...</source>
         <translation>&amp;Mise en page...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Object</source>
+        <translation>&amp;Objet</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Front</source>
+        <translation>Mettre au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>Mettre à l&apos;&amp;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Send F&amp;orward</source>
+        <translation>A&amp;vancer</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>&amp;Reculer</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>Le fichier indiqué %1 ne peut pas être identifié comme un type pris en charge.</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>Propriétés du &amp;dessin...</translation>
+    </message>
+    <message>
+        <source>Effe&amp;ct</source>
+        <translation>Effe&amp;ts</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>retouch::CEffectCommands</name>
+    <message>
+        <source>&amp;Brightness &amp;&amp; Contrast...</source>
+        <translation>明るさとコントラスト(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Hue &amp;&amp; Saturation...</source>
+        <translation>色相と彩度(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>S&amp;harpness...</source>
+        <translation>シャープネス(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Sepia</source>
+        <translation>セピア(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Negative</source>
+        <translation>ネガ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Grey Scale</source>
+        <translation>グレースケール(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Enhancement</source>
+        <translation>自動補正(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Red Eye Remove...</source>
+        <translation>赤目除去(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Image...</source>
+        <translation>画像の切り抜き(&amp;C)...</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -150,6 +189,58 @@ Continue save?</source>
     <message>
         <source>&amp;Layout...</source>
         <translation>レイアウト(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Object</source>
+        <translation>オブジェクト(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Front</source>
+        <translation>最前面へ移動(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>最背面へ移動(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Send F&amp;orward</source>
+        <translation>前面へ移動(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>背面へ移動(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>指定されたファイル %1 は、サポートされている種類のファイルとして認識できません。</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>描画のプロパティ(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Effe&amp;ct</source>
+        <translation>効果(&amp;C)</translation>
     </message>
 </context>
 </TS>

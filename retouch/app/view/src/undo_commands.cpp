@@ -77,7 +77,11 @@ bool LoadPhoto(const QByteArray& bytes, CPhotoDoc* owner, QString* path, std::un
 /// A new file that only the user may read, holding `bytes`; empty when it cannot be written whole.
 QString WriteSnapshot(const QByteArray& bytes)
 {
-    QTemporaryFile file(platform::PrivateTempFolder() + QStringLiteral("/qrtXXXXXX"));
+    // Without the program's own folder the snapshot stays in memory, never in a folder that others share.
+    const QString folder = platform::PrivateTempFolder();
+    if (folder.isEmpty())
+        return {};
+    QTemporaryFile file(folder + QStringLiteral("/qrtXXXXXX"));
     file.setAutoRemove(false);
     if (!file.open())
         return {};
