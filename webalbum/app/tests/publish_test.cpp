@@ -370,6 +370,23 @@ TEST(Publish, TheViewerShowsWhatTheScriptsCollected)
     // The fetched files go with the window.
     for (const char* name : {"access.dat", "count.dat", "comment.dat", "readme.txt", "~phcounter.html"})
         EXPECT_FALSE(QFileInfo::exists(platform::PrivateTempFolder() + "/" + name)) << name;
+
+    // A count file that cannot be fetched shows no counts, not those of the last fetch, and the user is told.
+    ASSERT_TRUE(QFile::remove(data + "count.dat"));
+    const qsizetype told = script.messages().size();
+    script.then([](QWidget& choice) { static_cast<QDialog&>(choice).accept(); }, "the account choice");
+    script.answer();
+    script.then([](QWidget& viewer) {
+        auto& info = static_cast<CHomePageInfoDlg&>(viewer);
+        info.setPictureNumber(3);
+        EXPECT_EQ(info.viewsText(), "0");
+        EXPECT_EQ(info.accessText(), "123456");
+        info.reject();
+    });
+    window.dialog->ShowHomePageInfo();
+    EXPECT_TRUE(script.isDone());
+    ASSERT_EQ(script.messages().size(), told + 1);
+    EXPECT_TRUE(script.messages().back().startsWith("Some of the counts and comments could not be fetched"));
 }
 
 TEST(Publish, AFailedOrCancelledUploadAddsNoRecordAndAFullRecordIsSaid)
