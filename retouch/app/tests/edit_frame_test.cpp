@@ -258,10 +258,24 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
     EXPECT_EQ(Page(frame.Document()), unpasted);
     Keys(QStringLiteral("ctrl+z"));
     EXPECT_EQ(Page(frame.Document()), pasted);
+    // The exported picture of the page after a turn and its undo is the one before, pixel for pixel.
+    const auto exported = [&](const QString& name) {
+        const QString path = support::TestPath(name);
+        // A picture keeps no objects apart from the photo, as the program warns.
+        script.answer(QMessageBox::Yes);
+        EXPECT_TRUE(frame.DoSave(path));
+        EXPECT_TRUE(script.isDone());
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage unturned = exported(QStringLiteral("unturned.png"));
     ClickButton(frame, ToolCommand::RotateRight);
-    EXPECT_NE(Page(frame.Document()), pasted);
+    const QByteArray turned = Page(frame.Document());
+    EXPECT_NE(turned, pasted);
     Keys(QStringLiteral("ctrl+z"));
     EXPECT_EQ(Page(frame.Document()), pasted);
+    EXPECT_EQ(exported(QStringLiteral("undone.png")), unturned);
+    Keys(QStringLiteral("ctrl+y"));
+    EXPECT_EQ(Page(frame.Document()), turned);
     support::KeepScreenshot(frame, QStringLiteral("retouch-edit-paste"));
 }
 
@@ -362,6 +376,14 @@ TEST(EditingProgram, StepsSurviveNoSnapshotFolderAndGoWithTheContents)
     EXPECT_EQ(Page(frame.Document()), before);
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().rename(aside, folder));
+
+    // A Delete, then the project handed over by a second start of the program.
+    Keys(QStringLiteral("ctrl+a Delete"));
+    ASSERT_NE(frame.UndoCommand(), nullptr);
+    ASSERT_TRUE(frame.ProcessCommandLine({project}, false));
+    EXPECT_EQ(frame.UndoCommand(), nullptr);
+    EXPECT_EQ(frame.Document().ObjectCount(), 3);
+    EditFrame(frame, 0);
 
     // A Delete, then the project opened again from the recent files: the step that held the objects goes with the
     // page it knew.
