@@ -453,3 +453,36 @@ TEST(EditingProgram, APhotoDraggedFromThePhotoTabCanBeUndone)
     EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, start);
     EXPECT_EQ(Page(frame.Document()), before);
 }
+
+TEST(EditingProgram, ObjectsCopiedInAnotherRunningProgramArePastedHere)
+{
+    LoadSettings();
+    // A one-frame project opens in edit mode.
+    CPhotoDoc source;
+    source.Relayout({0, 0}, {Rect{}}, {DefaultFrameStyle()}, 1);
+    source.SetPhoto(0, support::SavePicture(QStringLiteral("one.png"), support::PhotoLikePicture({200, 150})));
+    source.AddObject(0, std::make_unique<CObjRect>(Rect{20, 20, 80, 60}));
+    source.AddObject(0, std::make_unique<CObjLine>(Rect{150, 100, 30, 30}));
+    const QString project = support::TestPath(QStringLiteral("other.qrt"));
+    ASSERT_EQ(source.WriteProject(project), S_OK);
+
+    support::RunningProgram other(platform::ProgramFolder() + QStringLiteral("/Retouchio"), {project});
+    const qulonglong window = desktop::WaitForWindow(QStringLiteral("^other.qrt - Retouch$"));
+    ASSERT_NE(window, 0u);
+    desktop::Xdotool({"windowactivate", "--sync", QString::number(window)});
+    Keys(QStringLiteral("ctrl+a ctrl+c"));
+    std::vector<const CObjComm*> copied;
+    for (const auto& object : source.Frame(0).listObjects)
+        copied.push_back(object.get());
+    const QString format = QString::fromLatin1(kRetouchClipboardFormat);
+    ASSERT_TRUE(support::WaitFor([&] { return desktop::ReadClipboard(format) == StoreClipboardObjects(copied); }));
+
+    CMainFrame frame;
+    Start(frame, SaveProject(QStringLiteral("here.qrt")));
+    EditFrame(frame, 1);
+    ASSERT_TRUE(support::WaitFor([&] { return frame.View().CanPaste(); }));
+    Keys(QStringLiteral("ctrl+v"));
+    ASSERT_EQ(frame.Document().Frame(1).listObjects.size(), 2u);
+    EXPECT_EQ(frame.Document().Frame(1).listObjects[0]->Class(), ObjectClass::Rect);
+    EXPECT_EQ(frame.Document().Frame(1).listObjects[1]->m_rcObj.size(), QSize(-120, -70));
+}
