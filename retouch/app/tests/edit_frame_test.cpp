@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -364,18 +365,29 @@ TEST(EditingProgram, StepsSurviveNoSnapshotFolderAndGoWithTheContents)
     EditFrame(frame, 0);
 
     // Where the snapshots go there is a plain file: the turn is kept in memory and still undone.
-    const QString folder = platform::PrivateTempFolder();
-    const QString aside = folder + QStringLiteral(".aside");
-    ASSERT_TRUE(QDir().rename(folder, aside));
-    support::WriteFile(folder, "in the way\n");
-    const QByteArray before = Page(frame.Document());
-    ClickButton(frame, ToolCommand::RotateLeft);
-    ASSERT_NE(frame.UndoCommand(), nullptr);
-    EXPECT_TRUE(static_cast<const CUndoPhotoCmd*>(frame.UndoCommand())->SnapshotFile().isEmpty());
-    Keys(QStringLiteral("ctrl+z"));
-    EXPECT_EQ(Page(frame.Document()), before);
-    ASSERT_TRUE(QFile::remove(folder));
-    ASSERT_TRUE(QDir().rename(aside, folder));
+    {
+        struct Blocked
+        {
+            QString folder = platform::PrivateTempFolder();
+            QString aside = folder + QStringLiteral(".aside");
+            bool moved = QDir().rename(folder, aside);
+            ~Blocked()
+            {
+                QFile::remove(folder);
+                if (moved)
+                    QDir().rename(aside, folder);
+            }
+        } blocked;
+        ASSERT_TRUE(blocked.moved);
+        support::WriteFile(blocked.folder, "in the way\n");
+        const QByteArray before = Page(frame.Document());
+        ClickButton(frame, ToolCommand::RotateLeft);
+        ASSERT_NE(frame.UndoCommand(), nullptr);
+        EXPECT_TRUE(static_cast<const CUndoPhotoCmd*>(frame.UndoCommand())->SnapshotFile().isEmpty());
+        Keys(QStringLiteral("ctrl+z"));
+        EXPECT_EQ(Page(frame.Document()), before);
+    }
+    ASSERT_TRUE(QFileInfo(platform::PrivateTempFolder()).isDir());
 
     // A Delete, then the project handed over by a second start of the program.
     Keys(QStringLiteral("ctrl+a Delete"));
