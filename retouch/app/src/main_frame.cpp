@@ -111,6 +111,11 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         UpdateCommands();
     });
     connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
+    connect(m_view, &CPhotoView::edited, this, [this] {
+        UpdateTitle();
+        UpdateCommands();
+    });
+    connect(m_view, &CPhotoView::openFrameRequested, this, [this] { OnToolCommand(ToolCommand::EditMode); });
     connect(m_view, &CPhotoView::photoPlaced, this, &CMainFrame::UpdateCommands);
     resize(1000, 750);
     UpdateCommands();
@@ -645,6 +650,8 @@ void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint clie
         UpdateTitle();
         UpdateCommands();
     }
+    if (kind == CWndIconLst::DragShape)
+        m_view->DropShape(client, index);
     m_view->setFocus();
 }
 

@@ -10,7 +10,10 @@
 #include <letterel/text_attributes.h>
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class CPhotoView : public QAbstractScrollArea, public DocumentView
@@ -137,6 +140,33 @@ public:
     /// The next zoom from `zoom` for one step; 0 when there is none in that direction.
     static int NextZoom(int zoom, int direction);
 
+    // Selecting and changing objects with the mouse and the keys.
+    /// Takes the object out of the selection.
+    void Deselect(CObjComm* object);
+    bool IsSelected(const CObjComm* object) const;
+    /// Selects the current frame's objects that lie wholly inside the page rectangle, which need not be normalised;
+    /// with `toggle`, those already selected are deselected instead.
+    void SelectInRect(const Rect& page, bool toggle);
+    /// The topmost selected object whose handle or body lies at the page point, with the handle (0 for the body);
+    /// null for none. The reach is at least two client pixels.
+    CObjComm* HitTestSelected(QPoint page, int* handle) const;
+    /// A new line (kind 0), rectangle (1) or ellipse (2) of 100 × 80 page pixels with the current drawing
+    /// attributes, centred on the client point in the current frame and selected. Only in edit mode.
+    bool DropShape(QPoint client, int kind);
+    UndoKeeper* Keeper() const { return m_undoKeeper; }
+    /// Whether the left button went down in the view and has not come up yet.
+    bool HasCapture() const { return m_capture; }
+    /// Whether the editing panels show the red-eye effect, whose region tool then comes before the select tool.
+    bool IsRedEyeShown() const { return m_redEyeShown && m_redEyeShown(); }
+    void SetRedEyeQuery(std::function<bool()> shown) { m_redEyeShown = std::move(shown); }
+    void SetViewCursor(const QCursor& cursor);
+    /// While a tool drags, the page stands still: it is drawn once and the tool's feedback is painted over it.
+    void FreezePage(bool frozen);
+    /// Repaints the client rectangle of a tool's feedback.
+    void UpdateOverlay(const Rect& client);
+    /// Repaints the outline of a frame.
+    void InvalidateFrameLine(int frame);
+
 signals:
     void zoomChanged(int zoom);
     /// The mode changed; the main window switches its panes and tools.
@@ -147,11 +177,20 @@ signals:
     void selectionChanged();
     /// The first paint of the program's run: the bars around the view are painted at once with it.
     void firstPainted();
+    /// The mouse or the keys changed objects of the page.
+    void edited();
+    /// A double click in layout mode asks to edit the highlighted frame.
+    void openFrameRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     /// The zoom as a multiple of 100 when it is 200 % or more, else 1: scroll positions keep to its multiples.
@@ -163,6 +202,13 @@ private:
     bool ScrollStep(QScrollBar* bar, bool forward, int amount, int zoomedLength, int clientLength);
     void DrawMarks(QPainter& painter, const PageMapping& view) const;
     void DrawFrameLine(QPainter& painter, int frame, const Rect& clip, const PageMapping& view) const;
+    /// What the tools show over the page: rubber bands, drag outlines, the red-eye region.
+    void PaintToolOverlay(QPainter& painter);
+    /// When a line, rectangle or ellipse is selected, the current drawing attributes return to the defaults, as
+    /// the drawing pane showed the selection's own.
+    void ResetDrawAttrForSelection();
+    /// Moves the selection by one arrow-key step, within the current rectangle.
+    void MoveSelectionByKey(QPoint step);
 
     CPhotoDoc* m_document;
     UndoKeeper* m_undoKeeper = nullptr;
@@ -177,4 +223,9 @@ private:
     bool m_frameLines = true;
     const CObjComm* m_skipped = nullptr;
     bool m_snapping = false;
+    bool m_capture = false;
+    std::function<bool()> m_redEyeShown;
+    bool m_frozen = false;
+    /// The mapping that the buffer holds the whole page for while frozen; unset when it must be drawn again.
+    std::optional<PageMapping> m_frozenMapping;
 };
