@@ -109,6 +109,22 @@ void Keys(const QString& keys)
     QCoreApplication::processEvents();
 }
 
+/// Presses at `from`, moves there in steps to `to`, and lets go, all on the screen.
+void Drag(QPoint from, QPoint to)
+{
+    const auto moveTo = [](QPoint at) {
+        desktop::Xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(30);
+    };
+    moveTo(from);
+    desktop::Xdotool({"mousedown", "1"});
+    QTest::qWait(30);
+    for (int i = 1; i <= 5; ++i)
+        moveTo(from + (to - from) * i / 5);
+    desktop::Xdotool({"mouseup", "1"});
+    QTest::qWait(30);
+}
+
 /// What a file manager does: a drag of `file` that starts when the pointer presses on it.
 class FileManager : public QWidget
 {
@@ -208,6 +224,34 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
         EXPECT_EQ(Page(frame.Document()), arranged);
         Keys(QStringLiteral("ctrl+z"));
     }
+
+    // A move and a resize with the mouse.
+    const auto screen = [&](QPoint page) {
+        return frame.View().viewport()->mapToGlobal(frame.View().Mapping().PageToClient(page));
+    };
+    frame.View().DeselectAll();
+    const Rect box = made[0]->m_rcObj;
+    Drag(screen({box.left + 1, 70}), screen({box.left + 1, 70}) + QPoint(60, 45));
+    ASSERT_NE(made[0]->m_rcObj, box);
+    EXPECT_EQ(made[0]->m_rcObj.size(), box.size());
+    const QByteArray moved = Page(frame.Document());
+    Keys(QStringLiteral("ctrl+z"));
+    EXPECT_EQ(made[0]->m_rcObj, box);
+    EXPECT_EQ(Page(frame.Document()), before);
+    Keys(QStringLiteral("ctrl+y"));
+    EXPECT_EQ(Page(frame.Document()), moved);
+    Keys(QStringLiteral("ctrl+z"));
+    ASSERT_EQ(frame.View().Selection(), (std::vector<CObjComm*>{const_cast<CObjComm*>(made[0])}));
+    const QPoint corner = screen({box.right, box.bottom}) + QPoint(-1, -1);
+    Drag(corner, corner + QPoint(50, 40));
+    EXPECT_GT(made[0]->m_rcObj.width(), box.width());
+    EXPECT_EQ(made[0]->m_rcObj.topLeft(), box.topLeft());
+    const QByteArray resized = Page(frame.Document());
+    Keys(QStringLiteral("ctrl+z"));
+    EXPECT_EQ(Page(frame.Document()), before);
+    Keys(QStringLiteral("ctrl+y"));
+    EXPECT_EQ(Page(frame.Document()), resized);
+    Keys(QStringLiteral("ctrl+z"));
 
     // A restyle in the drawing property dialog.
     frame.View().DeselectAll();
