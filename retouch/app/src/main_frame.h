@@ -28,6 +28,7 @@ class QDockWidget;
 namespace retouch {
 
 class CDlgBarEditing;
+class CEffectCommands;
 class CLayoutListPane;
 class CPhotoListPane;
 class CWndIconLst;
@@ -51,6 +52,7 @@ public:
     CDlgBarEditing& EditingBar() { return *m_editingBar; }
     PhotoList& Photos() { return m_photoList; }
     CLayoutListPane& LayoutPane() { return *m_layoutPane; }
+    CEffectCommands& Effects() { return *m_effects; }
     CPhotoListPane& PhotoPane() { return *m_photoPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
     /// The one step that Undo or Redo runs; null for none.
@@ -168,6 +170,7 @@ private:
     platform::MessagePort m_port;
     CLayoutListPane* m_layoutPane = nullptr;
     CPhotoListPane* m_photoPane = nullptr;
+    CEffectCommands* m_effects = nullptr;
     bool m_hasDocument = false;
 
     // What the command line and the browser's answers set.
