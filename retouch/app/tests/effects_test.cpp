@@ -98,7 +98,16 @@ void ChooseEffect(CMainFrame& frame, Command command)
 void ChooseWithDialog(CMainFrame& frame, Command command, std::function<void(QWidget&)> step)
 {
     support::DialogScript script;
-    script.then(std::move(step), QStringLiteral("the dialog of command %1").arg(int(command)));
+    // The dialog centres itself: the mouse finds its controls once the window manager has put it there.
+    script.then(
+        [step = std::move(step)](QWidget& dialog) {
+            ASSERT_TRUE(support::WaitFor([&] {
+                return dialog.isActiveWindow() &&
+                       desktop::WindowRect(dialog.winId()).topLeft() == dialog.geometry().topLeft();
+            }));
+            step(dialog);
+        },
+        QStringLiteral("the dialog of command %1").arg(int(command)));
     ChooseEffect(frame, command);
     ASSERT_TRUE(support::WaitFor([&] { return script.isDone() && !QApplication::activeModalWidget(); }));
 }
