@@ -93,6 +93,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         layout->addWidget(pane);
         page->installEventFilter(this);
     }
+    SetUpTextPanes();
     connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
         DropUndoStep();
         UpdateTitle();
@@ -141,6 +142,7 @@ void CMainFrame::BuildMenus()
     file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
     file->addSeparator();
     m_layoutCommand = file->addAction(tr("&Layout..."), this, [this] {
+        EndTextEditing();
         DropUndoStep();
         m_document.OnChangeLayout();
         m_view->UpdateAllViews();
@@ -155,11 +157,20 @@ void CMainFrame::BuildMenus()
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = AddMenu(tr("&Edit"));
-    m_undo = edit->addAction(tr("&Undo"), this, &CMainFrame::ExecuteUndoCommand);
+    m_undo = edit->addAction(tr("&Undo"), this, [this] {
+        if (!TextEditUndo(false))
+            ExecuteUndoCommand();
+    });
     m_undo->setShortcut(QKeySequence::Undo);
-    m_redo = edit->addAction(tr("&Redo"), this, &CMainFrame::ExecuteUndoCommand);
+    m_redo = edit->addAction(tr("&Redo"), this, [this] {
+        if (!TextEditUndo(true))
+            ExecuteUndoCommand();
+    });
     m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+
+    QMenu* object = AddMenu(tr("&Object"));
+    object->addAction(tr("&Text Property..."), this, &CMainFrame::OnTextProperty);
 
     QMenu* view = AddMenu(tr("&View"));
     m_generalVisible = view->addAction(tr("&General Pane"));
@@ -181,8 +192,11 @@ void CMainFrame::BuildMenus()
     view->addSeparator();
     m_zoomGroup = new QActionGroup(this);
     for (const int zoom : CPhotoView::kZooms) {
-        QAction* action = view->addAction(zoom == 100 ? tr("&Actual Size") : tr("Zoom %1%").arg(zoom), this,
-                                          [this, zoom] { m_view->SetZoomCommand(zoom); });
+        QAction* action =
+            view->addAction(zoom == 100 ? tr("&Actual Size") : tr("Zoom %1%").arg(zoom), this, [this, zoom] {
+                EndTextEditing();
+                m_view->SetZoomCommand(zoom);
+            });
         if (zoom == 100)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
         action->setCheckable(true);
@@ -190,7 +204,10 @@ void CMainFrame::BuildMenus()
         m_zoomGroup->addAction(action);
     }
     m_zoomGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    m_fitWindow = view->addAction(tr("&Fit Window"), this, [this] { m_view->FitWindow(); });
+    m_fitWindow = view->addAction(tr("&Fit Window"), this, [this] {
+        EndTextEditing();
+        m_view->FitWindow();
+    });
     m_fitWindow->setCheckable(true);
     view->addSeparator();
     m_frameLines = view->addAction(tr("F&rame Line"));
@@ -214,6 +231,9 @@ void CMainFrame::BuildMenus()
 
 void CMainFrame::OnToolCommand(ToolCommand command)
 {
+    if ((command == ToolCommand::Undo || command == ToolCommand::Redo) && TextEditUndo(command == ToolCommand::Redo))
+        return;
+    EndTextEditing();
     switch (command) {
     case ToolCommand::LayoutMode:
         // A mode switch drops the undo step.
@@ -284,8 +304,9 @@ void CMainFrame::UpdateCommands()
     m_layoutMode->setChecked(!editMode);
     m_save->setEnabled(m_document.m_bSavable);
     m_layoutCommand->setEnabled(m_document.CanChangeLayout());
-    m_undo->setEnabled(m_undoCommand ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
-    m_redo->setEnabled(m_undoCommand ? !m_undoCommand->IsUndo() : m_textEditUndoState == 0);
+    const bool typing = m_view->IsTextEditing();
+    m_undo->setEnabled(m_undoCommand && !typing ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
+    m_redo->setEnabled(m_undoCommand && !typing ? !m_undoCommand->IsUndo() : m_textEditUndoState == 0);
     m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
     m_panelsVisible->setChecked(m_editingDock->isVisibleTo(this));
     m_zoomLabel->setText(tr("%1%").arg(zoom));
@@ -340,6 +361,7 @@ void CMainFrame::ApplyStartPlacement(const QRect& frame)
 
 bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
 {
+    EndTextEditing();
     if (startup)
         NewStartupDocument();
     for (const QString& line : lines) {
@@ -398,6 +420,7 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
 
 bool CMainFrame::OpenDocumentFile(const QString& path)
 {
+    EndTextEditing();
     const bool opened = HasExtension(path, QStringLiteral("qrt")) ? OpenProject(path) : OpenPicture(path);
     UpdateTitle();
     UpdateCommands();
@@ -614,6 +637,10 @@ void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint clie
         return;
     const int kind = fields[0].toInt();
     const int index = fields[1].toInt();
+    if (kind == CWndIconLst::DragTextShape || kind == CWndIconLst::DragTextStyle) {
+        DropTextIcon(kind, index, client);
+        return;
+    }
     if (kind == CWndIconLst::DragPhoto && !list->FileAt(index).isEmpty()) {
         m_view->DropPhoto(client, list->FileAt(index));
         UpdateTitle();
@@ -726,6 +753,7 @@ bool CMainFrame::ChooseLayout(LAYOUTDEF& layout, const QString& folder)
 
 void CMainFrame::OnFileNew()
 {
+    EndTextEditing();
     DropUndoStep();
     if (!SaveModified())
         return;
@@ -774,6 +802,7 @@ void CMainFrame::ShowBusy(bool busy)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    EndTextEditing();
     if (SaveModified())
         event->accept();
     else

@@ -39,7 +39,8 @@ void CFlatButton::paintEvent(QPaintEvent*)
     painter.fillRect(r, flat::kFace);
     QRect text = r.adjusted(2, 2, -2, -2);
     painter.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(pressed ? text.translated(1, 1) : text, Qt::AlignCenter | Qt::TextSingleLine, this->text());
+    painter.drawText(pressed ? text.translated(1, 1) : text,
+                     Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, this->text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

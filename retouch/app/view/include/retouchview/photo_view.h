@@ -7,7 +7,12 @@
 #include <retouchdoc/photo_document.h>
 #include <retouchview/undo_commands.h>
 
+#include <letterel/text_attributes.h>
+
 #include <QAbstractScrollArea>
+
+class CEditText2D;
+class CObjText;
 
 #include <vector>
 
@@ -91,6 +96,28 @@ public:
     /// `keepUnmodified` is set. Placing cannot be undone: on success the main window drops its undo step.
     bool PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts);
 
+    // Texts.
+    /// The in-place text editor, made at the first call; its box shows only while a text is being edited.
+    CEditText2D& TextEditor();
+    bool IsTextEditing() const;
+    /// Ends the typing, if any, and commits it: the text object that was changed or made, else null.
+    CObjText* EndTextEdit();
+    /// The attributes being typed with, else those of the first selected text, else those for new texts.
+    void GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
+    /// Gives the attributes to the text being typed, else to every selected text that differs (one undoable
+    /// step), else to new texts.
+    void SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
+    /// Changes one group of fields of every selected text (one undoable step); only in edit mode.
+    void SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part);
+    bool HasSelectedText() const;
+    /// A new text at the client point, with the attributes for new texts and the shape of entry `shapeIndex` of
+    /// the shape list, opened for typing. False in layout mode or when the frame holds no more objects.
+    bool DropTextShape(QPoint client, int shapeIndex);
+    /// A new text with a ready-made style at the client point, opened for typing; null attributes beep.
+    bool DropTextStyle(QPoint client, const ATR_TXT_2D* attributes, const VECSHAPE* shape);
+    /// Reopens the text object under the client point for typing; false when there is none.
+    bool EditTextAt(QPoint client);
+
     /// The next zoom from `zoom` for one step; 0 when there is none in that direction.
     static int NextZoom(int zoom, int direction);
 
@@ -118,6 +145,8 @@ private:
     bool ScrollStep(QScrollBar* bar, bool forward, int amount, int zoomedLength, int clientLength);
     void DrawMarks(QPainter& painter, const PageMapping& view) const;
     void DrawFrameLine(QPainter& painter, int frame, const Rect& clip, const PageMapping& view) const;
+    /// Keeps the step that undoes a change of the selected objects' attributes.
+    void RecordSelectionChange();
 
     CPhotoDoc* m_document;
     UndoKeeper* m_undoKeeper = nullptr;
@@ -132,4 +161,5 @@ private:
     bool m_frameLines = true;
     const CObjComm* m_skipped = nullptr;
     bool m_snapping = false;
+    CEditText2D* m_textEditor = nullptr;
 };
