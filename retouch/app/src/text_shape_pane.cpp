@@ -88,7 +88,6 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     m_size->setObjectName(QStringLiteral("TextSize"));
     m_size->FillSizes();
     m_textColour = new CBtnClrPick(this);
-    m_textColour->setText(tr("C"));
     m_textColour->setToolTip(tr("Text Color"));
     m_textColour->setFixedSize(36, 22);
     m_horizontal =
@@ -96,7 +95,6 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     m_vertical = OrientationButton(QStringLiteral(":/Retouchui/text/text-vertical.svg"), tr("Vertical Text"), this);
     m_horizontal->setChecked(true);
     m_fillColour = new CBtnClrPick(this);
-    m_fillColour->setText(tr("C"));
     m_fillColour->setToolTip(tr("Shape Color"));
     m_fillColour->setFixedSize(36, 22);
     m_opacity = new CFlatSlider(this);
@@ -118,7 +116,7 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     layout->setHorizontalSpacing(8);
     layout->setVerticalSpacing(2);
     layout->addWidget(m_list, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(m_hint, 3, 0, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_hint, 3, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(new QLabel(tr("Font:"), this));
     fontRow->addWidget(m_font, 1);
@@ -139,9 +137,11 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     buttons->addWidget(m_details);
     buttons->addStretch(1);
     layout->addLayout(buttons, 2, 1);
-    layout->addWidget(m_preview, 0, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_preview, 0, 2, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(4, 1);
+    // The list and the hint below it always show whole.
+    setMinimumHeight(std::max(m_list->height(), kPreviewSize.height()) + m_hint->sizeHint().height() + 8);
 
     if (m_previewImage.Create(kPreviewSize, kPreviewGrey))
         m_preview->SetDib(&m_previewImage);

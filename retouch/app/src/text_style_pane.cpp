@@ -50,6 +50,7 @@ CDlgPaneTextStyle::CDlgPaneTextStyle(CPhotoView* view, const QString& folder, QW
     layout->addWidget(m_list, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_hint, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch(1);
+    setMinimumHeight(m_list->height() + m_hint->sizeHint().height() + 10);
 
     m_clickTimer.setSingleShot(true);
     connect(&m_clickTimer, &QTimer::timeout, this, &CDlgPaneTextStyle::OnClickTimer);

@@ -308,6 +308,8 @@ void CEditText2D::OnUserChange()
 {
     if (m_settingText || !m_open)
         return;
+    // A change by the user can be undone again, also after an undo.
+    m_nUndoState = 1;
     FitToText();
     TellUndoState();
 }
@@ -364,8 +366,6 @@ void CEditText2D::keyPressEvent(QKeyEvent* event)
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!lineBreak && !typed.isEmpty() && typed.front().isPrint() && CountedLength(typed) > Room())
         return;
-    // A change by the user can be undone again, also after an undo.
-    m_nUndoState = 1;
     if (lineBreak) {
         insertPlainText(QStringLiteral("\n"));
         return;
@@ -377,7 +377,6 @@ void CEditText2D::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString commit = event->commitString();
     if (!commit.isEmpty()) {
-        m_nUndoState = 1;
         const int room = std::max(Room(), 0);
         if (CountedLength(commit) > room) {
             QInputMethodEvent cut(event->preeditString(), event->attributes());
@@ -397,6 +396,5 @@ void CEditText2D::insertFromMimeData(const QMimeData* source)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     text.remove(u'\t');
-    m_nUndoState = 1;
     insertPlainText(LeftCounted(text, std::max(Room(), 0)));
 }
