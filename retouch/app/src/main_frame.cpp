@@ -3,6 +3,7 @@
 #include "file_list.h"
 #include "layout_list_pane.h"
 #include "photo_list_pane.h"
+#include "text_shape_pane.h"
 #include <retouchui/editing_panels.h>
 #include <retouchui/file_dialog.h>
 #include <retouchui/icon_list.h>
@@ -294,6 +295,9 @@ void CMainFrame::DropUndoStep()
 
 void CMainFrame::UpdateCommands()
 {
+    // The Text tab follows the text being typed, the selection and the attributes for new texts.
+    if (m_textPane && m_textPane->isVisible())
+        m_textPane->Refresh();
     const int zoom = m_view->Zoom();
     for (QAction* action : m_zoomGroup->actions())
         action->setChecked(action->data().toInt() == zoom);

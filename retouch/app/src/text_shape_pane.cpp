@@ -32,20 +32,6 @@ namespace {
 constexpr QSize kPreviewSize{180, 76};
 constexpr uint8_t kPreviewGrey = 192;
 
-/// The last previewed attributes, program-wide: a text render with edges, shadows and textures is slow.
-struct PreviewCache
-{
-    bool valid = false;
-    ATR_TXT_2D attributes;
-    VECSHAPE shape;
-};
-
-PreviewCache& Cache()
-{
-    static PreviewCache cache;
-    return cache;
-}
-
 QToolButton* OrientationButton(const QString& art, const QString& tip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -210,6 +196,12 @@ bool CDlgPaneText::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CDlgPaneText::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Refresh();
+}
+
 int CDlgPaneText::ClickDelay()
 {
     return QApplication::doubleClickInterval() + 10;
@@ -369,7 +361,8 @@ void CDlgPaneText::OnClickTimer()
 
 void CDlgPaneText::UpdatePreview(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
 {
-    PreviewCache& cache = Cache();
+    // A text render with edges, shadows and textures is slow: the same attributes are not rendered again.
+    PreviewCache& cache = m_previewCache;
     if (cache.valid && cache.attributes == attributes && cache.shape == shape)
         return;
     if (m_previewImage.IsEmpty())

@@ -69,6 +69,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OnShapePressed(int index);
@@ -88,6 +89,13 @@ private:
     CFlatButton* m_details = nullptr;
     QLabel* m_hint = nullptr;
     CDib24 m_previewImage;
+    /// What the preview image shows.
+    struct PreviewCache
+    {
+        bool valid = false;
+        ATR_TXT_2D attributes;
+        VECSHAPE shape;
+    } m_previewCache;
     QTimer m_clickTimer;
     int m_pendingIndex = -1;
 };

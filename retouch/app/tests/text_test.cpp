@@ -256,6 +256,9 @@ TEST(Lettering, TheTextPanesInEveryLanguage)
         for (const int tab : {1, 2}) {
             program.frame.EditingBar().SelectPage(tab);
             QApplication::processEvents();
+            program.frame.TextStylePane().List().WaitForDecodes();
+            program.frame.TextStylePane().List().repaint();
+            program.frame.TextStylePane().List().WaitForDecodes();
             EXPECT_EQ(support::ClippedTexts(*program.frame.EditingBar().CurrentPage(tab)), QStringList())
                 << code << tab;
             support::KeepScreenshot(program.frame.EditingBar(),
