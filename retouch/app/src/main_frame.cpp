@@ -585,6 +585,7 @@ void CMainFrame::OnCopyData(const platform::Message& message)
         m_photoList.SetPhotoFiles(block.paths);
         return;
     }
+    EndTextEditing();
     const bool startup = m_awaitingStartupList;
     m_awaitingStartupList = false;
     if (!startup && !SaveModified())
@@ -646,6 +647,7 @@ void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint clie
         return;
     }
     if (kind == CWndIconLst::DragPhoto && !list->FileAt(index).isEmpty()) {
+        EndTextEditing();
         m_view->DropPhoto(client, list->FileAt(index));
         UpdateTitle();
         UpdateCommands();

@@ -287,6 +287,15 @@ void CDlgPaneText::OnAttrChanged(Control control)
     ATR_TXT_2D attributes;
     VECSHAPE shape = DefaultTextShapeRecord();
     GetAttr(&attributes, &shape);
+    if (control != FontList) {
+        // Only the font list changes the face: one that is not installed stays, though the list cannot show it.
+        ATR_TXT_2D target;
+        VECSHAPE targetShape = DefaultTextShapeRecord();
+        m_view->GetTextAttr(&target, &targetShape);
+        attributes.SetFontName(target.FontName());
+        attributes.nCharSet = target.nCharSet;
+        attributes.nPitchAndFamily = target.nPitchAndFamily;
+    }
     if (m_view->IsTextEditing()) {
         CEditText2D& editor = m_view->TextEditor();
         // Only the size list changes the size of the text being typed.

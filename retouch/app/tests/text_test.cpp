@@ -1,8 +1,11 @@
 #include "main_frame.h"
 #include "text_shape_pane.h"
 #include "text_style_pane.h"
+#include <retouchui/colour_palette.h>
 #include <retouchui/editing_panels.h>
 #include <retouchui/icon_list.h>
+#include <retouchui/text_preview.h>
+#include <retouchui/text_property_sheet.h>
 
 #include <retouchview/text_editor.h>
 
@@ -18,8 +21,10 @@
 #include <support/wait.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QProcess>
+#include <QRadioButton>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -266,4 +271,102 @@ TEST(Lettering, TheTextPanesInEveryLanguage)
         }
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST(Lettering, TextPropertyKeepsWhatItCannotShowAndItsChoicesShowInPreviewAndExport)
+{
+    Program program;
+    auto made = std::make_unique<CObjText>(Rect{100, 100, 110, 110});
+    made->SetText(QStringLiteral("Wood"));
+    ATR_TXT_2D missing = Attributes().currentTextAttr;
+    missing.SetFontName(QStringLiteral("Nowhere Installed Sans"));
+    missing.nSizeX = missing.nSizeY = 60;
+    VECSHAPE band = DefaultTextShapeRecord();
+    band.nShape = ShapeRoundRectangle;
+    band.dwOptn = 8u << 16 | 2;
+    band.shpAtr.nBrShp = BrushRound;
+    band.shpAtr.nEdgSft = 3;
+    made->SetAttr(missing, band);
+    CObjText* text = made.get();
+    program.frame.Document().AddObject(0, std::move(made));
+    program.frame.View().Select(text);
+
+    // OK after a look at both pages changes nothing.
+    {
+        support::DialogScript script;
+        script.then([](QWidget& dialog) {
+            auto& sheet = static_cast<CDlgText2DProperty&>(dialog);
+            sheet.Tabs()->setCurrentIndex(1);
+            sheet.Tabs()->setCurrentIndex(0);
+            sheet.accept();
+        });
+        program.frame.OnTextProperty();
+        ASSERT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(text->m_atr.FontName(), QStringLiteral("Nowhere Installed Sans"));
+    EXPECT_EQ(text->m_vecShape, band);
+
+    // Each of these choices shows in the sheet's preview and on the exported page.
+    const auto render = [&] {
+        CDib24 page;
+        EXPECT_TRUE(program.frame.Document().RenderPage(&page));
+        return page;
+    };
+    const auto differing = [](const CDib24& a, const CDib24& b) {
+        int count = 0;
+        for (int y = 0; y < std::min(a.GetHeight(), b.GetHeight()); ++y)
+            for (int x = 0; x < std::min(a.GetWidth(), b.GetWidth()); ++x)
+                count += a.GetPixel(x, y) != b.GetPixel(x, y);
+        return count;
+    };
+    const std::pair<const char*, std::function<void(CDlgText2DText&)>> choices[] = {
+        {"gradient", [](CDlgText2DText& page) { page.FillButton(TextFillGradient)->click(); }},
+        {"texture", [](CDlgText2DText& page) { page.FillButton(TextFillTexture)->click(); }},
+        {"edge", [](CDlgText2DText& page) { page.EdgeBox()->click(); }},
+        {"shadow", [](CDlgText2DText& page) { page.ShadowBox()->click(); }},
+        {"vertical", [](CDlgText2DText& page) { page.VerticalButton()->click(); }},
+    };
+    for (const auto& [name, choose] : choices) {
+        const CDib24 before = render();
+        bool previewChanged = false;
+        support::DialogScript change;
+        change.then([&, choose = choose](QWidget& dialog) {
+            auto& sheet = static_cast<CDlgText2DProperty&>(dialog);
+            CDib24 shown;
+            shown.Clone(&sheet.TextPage().Preview()->Image());
+            choose(sheet.TextPage());
+            const CDib24& now = sheet.TextPage().Preview()->Image();
+            previewChanged = now.GetSize() != shown.GetSize() || differing(now, shown) > 50;
+            sheet.accept();
+        });
+        program.frame.OnTextProperty();
+        ASSERT_TRUE(change.isDone()) << name;
+        EXPECT_TRUE(previewChanged) << name;
+        EXPECT_GT(differing(before, render()), 200) << name;
+    }
+    EXPECT_EQ(text->m_atr.FontName(), QStringLiteral("Nowhere Installed Sans"));
+    EXPECT_TRUE(text->m_atr.IsVertText());
+    EXPECT_EQ(text->m_vecShape.dwOptn, 8u << 16 | 2);
+}
+
+TEST(Lettering, TextTabChangesWhileTypingKeepAFaceThatIsNotInstalled)
+{
+    Program program;
+    ATR_TXT_2D missing = Attributes().currentTextAttr;
+    missing.SetFontName(QStringLiteral("Nowhere Installed Sans"));
+    Attributes().currentTextAttr = missing;
+    program.TypeNewText(1, QStringLiteral("keep"));
+    CDlgPaneText& pane = program.frame.TextPane();
+    pane.TextColourButton()->m_clrColor = RGB(0, 128, 0);
+    pane.OnAttrChanged(CDlgPaneText::TextColour);
+    const ATR_TXT_2D& typed = program.frame.View().TextEditor().Attributes();
+    EXPECT_EQ(typed.FontName(), QStringLiteral("Nowhere Installed Sans"));
+    EXPECT_EQ(typed.clrFil_clrSld, RGB(0, 128, 0));
+    // The size list alone changes the size of the text being typed.
+    const int16_t size = typed.nSizeY;
+    pane.SizeCombo()->setCurrentIndex(pane.SizeCombo()->FindSize(92));
+    pane.OnAttrChanged(CDlgPaneText::FontList);
+    EXPECT_EQ(program.frame.View().TextEditor().Attributes().nSizeY, size);
+    pane.OnAttrChanged(CDlgPaneText::SizeList);
+    EXPECT_EQ(program.frame.View().TextEditor().Attributes().nSizeY, 92);
 }

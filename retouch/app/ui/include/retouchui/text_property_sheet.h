@@ -14,7 +14,6 @@
 #include <QWidget>
 
 class CBtnClrSwatch;
-class CWndIconLst;
 class CWndTxt2DPrvw;
 class DocumentView;
 class QCheckBox;
