@@ -148,6 +148,44 @@ QByteArray ThumbnailRow(int32_t width, int32_t height, int32_t pictureWidth, int
     return bytes;
 }
 
+/// A WAVE file of a short rising tone; `extra` goes in a chunk of its own before the sound.
+QByteArray Wave(int channels, int rate, int bits, const QByteArray& extra = {})
+{
+    const int frames = 200;
+    QByteArray sound;
+    for (int f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c) {
+            const int32_t value = int32_t((f * 997 + c * 331) % 2000 - 1000) << 20;
+            for (int b = 0; b < bits / 8; ++b)
+                sound.append(char(bits == 8 ? ((value >> 24) + 128) : value >> (32 - bits + 8 * b)));
+        }
+    const auto word = [](QByteArray& to, uint32_t value, int bytes) {
+        for (int b = 0; b < bytes; ++b)
+            to.append(char(value >> (8 * b)));
+    };
+    QByteArray body = "WAVEfmt ";
+    word(body, 16, 4);
+    word(body, 1, 2);
+    word(body, uint32_t(channels), 2);
+    word(body, uint32_t(rate), 4);
+    word(body, uint32_t(rate * channels * bits / 8), 4);
+    word(body, uint32_t(channels * bits / 8), 2);
+    word(body, uint32_t(bits), 2);
+    if (!extra.isEmpty()) {
+        body += "LIST";
+        word(body, uint32_t(extra.size()), 4);
+        body += extra;
+        if (extra.size() % 2)
+            body.append('\0');
+    }
+    body += "data";
+    word(body, uint32_t(sound.size()), 4);
+    body += sound;
+    QByteArray file = "RIFF";
+    word(file, uint32_t(body.size()), 4);
+    return file + body;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,6 +250,12 @@ int main(int argc, char** argv)
         Put("dv_frame", pal ? QStringLiteral("pal.dvf") : QStringLiteral("ntsc.dvf"), bytes);
         if (pal)
             Put("pixtell", QStringLiteral("pal.dvf"), bytes);
+        // The converter's own choices: both fields of a 4:3 frame with five pixels cut at the left and right, and the
+        // first field stretched to square pixels.
+        for (const auto& [name, choices] : {std::pair{"cut", QByteArray("\x11\x01\x02\0\5\0\0\0\5\0\0\0", 12)},
+                                            std::pair{"square", QByteArray("\x21\x01\x08\0\0\0\0\0\0\0\0\0", 12)}})
+            Put("decorvex", QStringLiteral("%1-%2.dvf").arg(QLatin1String(name), pal ? u"pal" : u"ntsc"),
+                choices + bytes);
     }
 
     Put("thumbnail_row", QStringLiteral("fit.row"), ThumbnailRow(16, 12, 1600, 900));
@@ -227,6 +271,11 @@ int main(int argc, char** argv)
         Put("retouch_project", QStringLiteral("compound.qrt"), file.readAll());
         file.remove();
     }
+
+    Put("wave", QStringLiteral("mono8.wav"), Wave(1, 11025, 8));
+    Put("wave", QStringLiteral("stereo16.wav"), Wave(2, 44100, 16, "INFOISFT\x03\0\0\0abc"));
+    Put("wave", QStringLiteral("mono24.wav"), Wave(1, 48000, 24));
+    Put("wave", QStringLiteral("six32.wav"), Wave(6, 22050, 32));
 
     // The sound files come from FFmpeg's own encoder, where the program is there.
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));

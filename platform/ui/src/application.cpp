@@ -1,5 +1,6 @@
 #include <platform/application.h>
 
+#include "dialog_frames.h"
 #include "palette.h"
 
 #include <platform/language.h>
@@ -42,6 +43,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), 
     SetLanguage(CurrentLanguage());
     if (CurrentLanguage() == Language::Japanese)
         UseProportionalJapaneseFace(*this);
+    installEventFilter(new DialogFrames(this));
 }
 
 void Application::reportDamagedSettings()

@@ -113,6 +113,11 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         UpdateCommands();
     });
     connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
+    connect(m_view, &CPhotoView::edited, this, [this] {
+        UpdateTitle();
+        UpdateCommands();
+    });
+    connect(m_view, &CPhotoView::openFrameRequested, this, [this] { OnToolCommand(ToolCommand::EditMode); });
     connect(m_view, &CPhotoView::photoPlaced, this, &CMainFrame::UpdateCommands);
     resize(1000, 750);
     UpdateCommands();
@@ -168,10 +173,8 @@ void CMainFrame::BuildMenus()
             ExecuteUndoCommand();
     });
     m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    BuildEditCommands(edit);
     connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
-
-    QMenu* object = AddMenu(tr("&Object"));
-    object->addAction(tr("&Text Property..."), this, &CMainFrame::OnTextProperty);
 
     QMenu* view = AddMenu(tr("&View"));
     m_generalVisible = view->addAction(tr("&General Pane"));
@@ -216,6 +219,8 @@ void CMainFrame::BuildMenus()
     m_frameLines->setChecked(true);
     connect(m_frameLines, &QAction::toggled, this, [this](bool on) { m_view->SetFrameLines(on); });
     connect(view, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+
+    BuildObjectMenu();
 
     QMenu* help = AddMenu(tr("&Help"));
     help->addAction(tr("&About Retouch..."), this, [this] {
@@ -311,6 +316,16 @@ void CMainFrame::UpdateCommands()
     const bool typing = m_view->IsTextEditing();
     m_undo->setEnabled(m_undoCommand && !typing ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
     m_redo->setEnabled(m_undoCommand && !typing ? !m_undoCommand->IsUndo() : m_textEditUndoState == 0);
+    const bool selection = m_view->HasEditableSelection();
+    for (QAction* action : {m_cut, m_copy, m_delete})
+        action->setEnabled(selection);
+    m_paste->setEnabled(editMode && m_clipboardObjects);
+    m_selectAll->setEnabled(m_view->CanSelectAll());
+    for (QAction* action : m_stacking)
+        action->setEnabled(m_view->CanArrange());
+    m_drawingProperty->setEnabled(editMode);
+    if (typing)
+        UpdateTextEditCommands();
     m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
     m_panelsVisible->setChecked(m_editingDock->isVisibleTo(this));
     m_zoomLabel->setText(tr("%1%").arg(zoom));
@@ -615,12 +630,27 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
                 drag->acceptProposedAction();
                 return true;
             }
+            // Files from a file manager are copied, never moved away from it.
+            if (drag->mimeData() && drag->mimeData()->hasUrls() && (drag->possibleActions() & Qt::CopyAction)) {
+                drag->setDropAction(Qt::CopyAction);
+                drag->accept();
+                return true;
+            }
         } else if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (iconDrag(drop->mimeData()))
+            if (iconDrag(drop->mimeData())) {
                 DropIcon(drop->mimeData()->data(QString::fromLatin1(CWndIconLst::kDragFormat)),
                          qobject_cast<CWndIconLst*>(drop->source()), drop->position().toPoint());
-            drop->acceptProposedAction();
+                drop->acceptProposedAction();
+            } else if (drop->mimeData() && drop->mimeData()->hasUrls()) {
+                drop->setDropAction(Qt::CopyAction);
+                drop->accept();
+                // The file manager's drag ends first; messages and the opening of a project come after it.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, files = drop->mimeData()->urls(), at = drop->position().toPoint()] { DropFiles(files, at); },
+                    Qt::QueuedConnection);
+            }
             return true;
         }
         return false;
@@ -652,6 +682,8 @@ void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint clie
         UpdateTitle();
         UpdateCommands();
     }
+    if (kind == CWndIconLst::DragShape)
+        m_view->DropShape(client, index);
     m_view->setFocus();
 }
 

@@ -22,6 +22,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QUrl;
 class QDockWidget;
 
 namespace retouch {
@@ -136,6 +137,13 @@ private:
     void FollowPlacement();
     /// An icon of a pane's list, dropped on the page at a client point of the view.
     void DropIcon(const QByteArray& data, CWndIconLst* list, QPoint client);
+    /// Files dropped from a file manager at a client point of the view: the first is placed as a photo, opened as a
+    /// project, or told to be of no kind that the program takes.
+    void DropFiles(const QList<QUrl>& files, QPoint client);
+    void BuildEditCommands(QMenu* edit);
+    void BuildObjectMenu();
+    /// The drawing property dialog on the selected shapes, or on the attributes for new objects.
+    void OnDrawingProperty();
     int64_t OnMessage(const platform::Message& message);
     void OnCopyData(const platform::Message& message);
     void OnRetouchActivate(const QStringList& arguments);
@@ -149,6 +157,10 @@ private:
     void SetUpTextPanes();
     /// Undo or Redo of the text being typed; false when no text is being typed.
     bool TextEditUndo(bool redo);
+    /// Cut, Copy, Paste, Delete or Select All of the text being typed; false when no text is being typed.
+    bool TextEditCommand(void (CPhotoView::*command)());
+    /// The Edit commands as the text being typed allows them.
+    void UpdateTextEditCommands();
     /// A text shape or style dropped on the page.
     void DropTextIcon(int kind, int index, QPoint client);
 
@@ -197,6 +209,15 @@ private:
     QAction* m_undo = nullptr;
     std::unique_ptr<CUndoCmd> m_undoCommand;
     QAction* m_redo = nullptr;
+    QAction* m_cut = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
+    QAction* m_delete = nullptr;
+    QAction* m_selectAll = nullptr;
+    std::vector<QAction*> m_stacking;
+    QAction* m_drawingProperty = nullptr;
+    /// Whether the clipboard offers drawn objects, as it last said.
+    bool m_clipboardObjects = false;
     QAction* m_generalVisible = nullptr;
     QAction* m_panelsVisible = nullptr;
 };

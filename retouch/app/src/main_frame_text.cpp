@@ -12,6 +12,7 @@
 #include <retouchview/text_editor.h>
 
 #include <retouchdoc/settings.h>
+#include <retouchdoc/text_object.h>
 #include <retouchdoc/text_styles.h>
 
 #include <uictrl/design_tab_ctrl.h>
@@ -44,6 +45,39 @@ void CMainFrame::SetUpTextPanes()
         UpdateCommands();
     };
     editor.onEditEnding = [this] { DropUndoStep(); };
+    editor.onTextAdded = [this](CObjText* text) {
+        KeepUndoStep(std::make_unique<CUndoAddCmd>(&m_document, m_view, m_view->CurrentFrame(),
+                                                   std::vector<const CObjComm*>{text}));
+    };
+}
+
+bool CMainFrame::TextEditCommand(void (CPhotoView::*command)())
+{
+    if (!m_view->IsTextEditing())
+        return false;
+    CEditText2D& editor = m_view->TextEditor();
+    if (command == &CPhotoView::OnEditCut)
+        editor.cut();
+    else if (command == &CPhotoView::OnEditCopy)
+        editor.copy();
+    else if (command == &CPhotoView::OnEditPaste)
+        editor.paste();
+    else if (command == &CPhotoView::OnEditDelete)
+        editor.DeleteCommand();
+    else if (command == &CPhotoView::OnEditSelectAll)
+        editor.selectAll();
+    editor.setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void CMainFrame::UpdateTextEditCommands()
+{
+    const CEditText2D& editor = m_view->TextEditor();
+    m_cut->setEnabled(editor.CanCut());
+    m_copy->setEnabled(editor.CanCut());
+    m_paste->setEnabled(editor.CanPaste());
+    m_delete->setEnabled(editor.CanDelete());
+    m_selectAll->setEnabled(editor.CanSelectAll());
 }
 
 void CMainFrame::EndTextEditing()

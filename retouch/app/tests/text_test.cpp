@@ -3,6 +3,7 @@
 #include "text_style_pane.h"
 #include <retouchui/colour_palette.h>
 #include <retouchui/editing_panels.h>
+#include <retouchui/hover_bitmap_button.h>
 #include <retouchui/icon_list.h>
 #include <retouchui/text_preview.h>
 #include <retouchui/text_property_sheet.h>
@@ -20,11 +21,13 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -146,15 +149,30 @@ TEST(Lettering, ACloudCalloutIsTypedInPlaceReopenedAndEmptied)
     Click(program.OnPage({40, 40}));
     ASSERT_TRUE(support::WaitFor([&] { return !program.frame.View().IsTextEditing(); }));
     ASSERT_EQ(program.frame.Document().ObjectCount(), 1);
+    ASSERT_NE(program.frame.UndoCommand(), nullptr);
     CObjText* cloud = program.Text();
     EXPECT_EQ(cloud->m_strText, QStringLiteral("Grüße\r\n写真"));
     EXPECT_EQ(cloud->m_vecShape.nShape, ShapeCloudCallout);
     EXPECT_TRUE(program.frame.Document().IsModified());
 
-    // The tail goes to the bottom right; the bubbles lead there, and none to the bottom left.
+    // The tail handle is dragged to the bottom right; the bubbles lead there, and none to the bottom left.
     const Rect box = cloud->m_rcObj.normalized();
     const QPoint tail(box.right + 120, box.bottom + 100);
-    cloud->m_ptTail = tail;
+    ASSERT_EQ(program.frame.View().Selection().size(), 1u);
+    const PageMapping view = program.frame.View().Mapping();
+    const QPoint handle = program.OnPage(cloud->GetHandlePos(9, view));
+    const QPoint target = program.OnPage(tail);
+    support::desktop::Xdotool({"mousemove", QString::number(handle.x()), QString::number(handle.y())});
+    support::desktop::Xdotool({"mousedown", "1"});
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint at = handle + (target - handle) * i / 4;
+        support::desktop::Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        QApplication::processEvents();
+    }
+    support::desktop::Xdotool({"mouseup", "1"});
+    ASSERT_TRUE(support::WaitFor([&] { return (cloud->m_ptTail - tail).manhattanLength() <= 4; }))
+        << cloud->m_ptTail.x() << "," << cloud->m_ptTail.y();
+    EXPECT_EQ(cloud->m_rcObj.normalized(), box);
     const QString exported = support::TestPath(QStringLiteral("export.png"));
     CDib24 page;
     ASSERT_TRUE(program.frame.Document().RenderPage(&page));
@@ -196,7 +214,11 @@ TEST(Lettering, StylesApplyToTheSelectionAndTheDefaultIsKept)
     ASSERT_EQ(program.frame.View().Selection().size(), 1u);
     CDlgPaneTextStyle& styles = program.frame.TextStylePane();
     ASSERT_GE(styles.StyleCount(), 20);
+    QWidget* undo = program.frame.GeneralBar().Button(ToolCommand::Undo);
     for (int i = 0; i < styles.StyleCount(); ++i) {
+        ATR_TXT_2D before;
+        VECSHAPE shapeBefore;
+        program.Text()->GetAttr(&before, &shapeBefore);
         styles.List().SetSel(i);
         styles.ApplyStyle();
         ATR_TXT_2D attributes;
@@ -205,6 +227,15 @@ TEST(Lettering, StylesApplyToTheSelectionAndTheDefaultIsKept)
         EXPECT_TRUE(attributes == styles.Style(i)) << i;
         EXPECT_EQ(shape.nShape, styles.StyleShape(i).nShape) << i;
         EXPECT_EQ(shape.dwOptn, styles.StyleShape(i).dwOptn) << i;
+        // One step undoes the style, and comes back.
+        ASSERT_TRUE(undo->isEnabled()) << i;
+        QTest::mouseClick(undo, Qt::LeftButton);
+        program.Text()->GetAttr(&attributes, &shape);
+        EXPECT_TRUE(attributes == before) << i;
+        EXPECT_EQ(shape, shapeBefore) << i;
+        QTest::mouseClick(static_cast<QWidget*>(program.frame.GeneralBar().Button(ToolCommand::Redo)), Qt::LeftButton);
+        program.Text()->GetAttr(&attributes, &shape);
+        EXPECT_TRUE(attributes == styles.Style(i)) << i;
     }
     EXPECT_EQ(program.Text()->m_strText, QStringLiteral("Style"));
 

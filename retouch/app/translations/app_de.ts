@@ -278,8 +278,52 @@ Trotzdem speichern?</translation>
         <translation>&amp;Layout...</translation>
     </message>
     <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
         <source>&amp;Object</source>
         <translation>&amp;Objekt</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Front</source>
+        <translation>In den &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>In den &amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Send F&amp;orward</source>
+        <translation>Eine Ebene nach v&amp;orne</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>Eine Ebene nach hin&amp;ten</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>Die angegebene Datei %1 kann keinem unterstützten Dateityp zugeordnet werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>&amp;Zeichnungseigenschaften...</translation>
     </message>
     <message>
         <source>&amp;Text Property...</source>

@@ -278,8 +278,52 @@ Continuer l&apos;enregistrement ?</translation>
         <translation>&amp;Mise en page...</translation>
     </message>
     <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
         <source>&amp;Object</source>
         <translation>&amp;Objet</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Front</source>
+        <translation>Mettre au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>Mettre à l&apos;&amp;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Send F&amp;orward</source>
+        <translation>A&amp;vancer</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>&amp;Reculer</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>Le fichier indiqué %1 ne peut pas être identifié comme un type pris en charge.</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>Propriétés du &amp;dessin...</translation>
     </message>
     <message>
         <source>&amp;Text Property...</source>

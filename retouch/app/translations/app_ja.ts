@@ -278,8 +278,52 @@ Continue save?</source>
         <translation>レイアウト(&amp;L)...</translation>
     </message>
     <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
         <source>&amp;Object</source>
         <translation>オブジェクト(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Front</source>
+        <translation>最前面へ移動(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>最背面へ移動(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Send F&amp;orward</source>
+        <translation>前面へ移動(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Send Back&amp;ward</source>
+        <translation>背面へ移動(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The specified file %1 cannot be identified as a supported type.</source>
+        <translation>指定されたファイル %1 は、サポートされている種類のファイルとして認識できません。</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Property...</source>
+        <translation>描画のプロパティ(&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Text Property...</source>

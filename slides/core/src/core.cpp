@@ -191,7 +191,7 @@ int32_t QMSVSetPreview(QWidget* window)
     if (!core.made || !window)
         return kNotReady;
     delete core.preview.data();
-    core.preview = new PreviewSurface(window, core.scenario);
+    core.preview = new PreviewSurface(window, core.scenario, core.music);
     return 0;
 }
 

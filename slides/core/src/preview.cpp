@@ -7,9 +7,10 @@
 
 namespace slidecorex {
 
-PreviewSurface::PreviewSurface(QWidget* window, const Scenario& scenario)
+PreviewSurface::PreviewSurface(QWidget* window, const Scenario& scenario, const std::vector<int16_t>& music)
     : QWidget(window), m_scenario(scenario),
-      m_pictures(QSize(int(kCanvasWidth), int(kCanvasHeight)), scenario.errorPicture), m_window(window)
+      m_pictures(QSize(int(kCanvasWidth), int(kCanvasHeight)), scenario.errorPicture), m_sound(music, scenario.length),
+      m_window(window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_timer.setInterval(1000 / kUnitsPerSecond);
@@ -41,6 +42,7 @@ void PreviewSurface::play()
     m_clock.start();
     m_playing = true;
     m_timer.start();
+    m_sound.start(m_base);
 }
 
 bool PreviewSurface::pause()
@@ -50,12 +52,14 @@ bool PreviewSurface::pause()
     m_base = position();
     m_playing = false;
     m_timer.stop();
+    m_sound.stop();
     update();
     return true;
 }
 
 void PreviewSurface::stop()
 {
+    m_sound.stop();
     m_playing = false;
     m_timer.stop();
     m_base = 0;
@@ -65,8 +69,10 @@ void PreviewSurface::stop()
 void PreviewSurface::seek(int position)
 {
     m_base = std::clamp(position, 0, m_scenario.length);
-    if (m_playing)
+    if (m_playing) {
         m_clock.start();
+        m_sound.start(m_base);
+    }
     update();
 }
 
@@ -78,6 +84,7 @@ void PreviewSurface::tick()
         m_base = m_scenario.length;
         m_playing = false;
         m_timer.stop();
+        m_sound.stop();
         if (m_window)
             QCoreApplication::postEvent(m_window, new SlideCoreNotifyEvent(kNotifyFinished));
     }

@@ -50,6 +50,7 @@ public:
         menu->setTitle(tr("&Show"));
         Add(menu, 13011, tr("&Plain Slide Show"));
         Add(menu, 13012, tr("&Effect Slide Show"));
+        Add(menu, 13013, tr("&Region of the Picture..."));
         menu->addSeparator();
         Add(menu, 13002, tr("&Settings..."));
     }

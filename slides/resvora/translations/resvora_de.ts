@@ -719,5 +719,9 @@
         <source>MPEG videos (*.mpg)</source>
         <translation>MPEG-Videos (*.mpg)</translation>
     </message>
+    <message>
+        <source>&amp;Region of the Picture...</source>
+        <translation>&amp;Bereich des Bildes...</translation>
+    </message>
 </context>
 </TS>

@@ -704,10 +704,6 @@
         <translation>La vidéo n&apos;a pas pu être écrite. Un fichier de ce nom est resté tel quel.</translation>
     </message>
     <message>
-        <source>Enter a number from %1 to %2.</source>
-        <translation>Entrez un nombre de %1 à %2.</translation>
-    </message>
-    <message>
         <source>An effect slide show takes at most %2 pictures: of %1 or more, only the first %2 are shown.</source>
         <translation>Un diaporama à effets prend au plus %2 images : sur %1 ou plus, seules les %2 premières sont montrées.</translation>
     </message>
@@ -722,6 +718,10 @@
     <message>
         <source>MPEG videos (*.mpg)</source>
         <translation>Vidéos MPEG (*.mpg)</translation>
+    </message>
+    <message>
+        <source>&amp;Region of the Picture...</source>
+        <translation>&amp;Zone de l&apos;image...</translation>
     </message>
 </context>
 </TS>

@@ -704,10 +704,6 @@
         <translation>ビデオを書き込めませんでした。同じ名前のファイルはそのまま残っています。</translation>
     </message>
     <message>
-        <source>Enter a number from %1 to %2.</source>
-        <translation>%1 から %2 までの数を入力してください。</translation>
-    </message>
-    <message>
         <source>An effect slide show takes at most %2 pictures: of %1 or more, only the first %2 are shown.</source>
         <translation>エフェクト スライドショーに使える写真は %2 枚までです。%1 枚以上のときは最初の %2 枚だけが使われます。</translation>
     </message>
@@ -722,6 +718,10 @@
     <message>
         <source>MPEG videos (*.mpg)</source>
         <translation>MPEG ビデオ (*.mpg)</translation>
+    </message>
+    <message>
+        <source>&amp;Region of the Picture...</source>
+        <translation>写真の注目範囲(&amp;R)...</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "effect/region_dialog.h"
 #include "effect/video_export.h"
 #include "files/resource_files.h"
+#include "slides/strip_geometry.h"
 #include "window/main_frame.h"
 
 #include <cmlib/profile.h>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -96,12 +98,18 @@ TEST_F(EffectTest, TheDefaultSettingsBuildAScenarioThatThePlayerPlays)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
     QTest::keyClick(&player, Qt::Key_Return);
     EXPECT_TRUE(player.isVisible());
+    // A second apart, across the change from the first picture to the second, the pictures differ.
     player.play();
-    QTest::qWait(1500);
+    QTest::qWait(3500);
     const QImage first = support::KeepScreenshot(player, "slidora-player-playing-1");
     QTest::qWait(1000);
     const QImage second = support::KeepScreenshot(player, "slidora-player-playing-2");
-    EXPECT_NE(first, second);
+    const QRect area = player.findChild<QWidget*>("preview-area")->geometry();
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            changed += support::IsNear(first.pixelColor(x, y), second.pixelColor(x, y), 12) ? 0 : 1;
+    EXPECT_GT(changed, area.width() * area.height() / 4) << "the pictures did not change";
     EXPECT_GT(player.slider()->position(), 0);
 
     // Pause holds the frame.
@@ -235,6 +243,70 @@ TEST_F(EffectTest, TheRegionDialogSavesEveryChangeAndDetectsFaces)
         EXPECT_EQ(script.messages()[0], Text(11894));
         EXPECT_FALSE(dialog.findChild<QCheckBox*>("1046")->isChecked());
     }
+}
+
+TEST_F(EffectTest, ASlidesMenuAndTheFramesCommandOpenItsRegion)
+{
+    AddSlides(3);
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    const QString text = ResourceFiles::MenuItemText(154, 13013);
+    ASSERT_FALSE(text.isEmpty());
+    QMenu frameMenu;
+    ResourceFiles::BuildMenu(154, 2, &frameMenu);
+    view().slides().select(0);
+    m_frame->prepareMenu(frameMenu);
+    EXPECT_TRUE(frameMenu.findChild<QAction*>("13013")->isEnabled());
+
+    int opened = -1;
+    {
+        support::DialogScript script;
+        script.then([&](QWidget& dialog) {
+            opened = static_cast<RegionDialog&>(dialog).currentIndex();
+            static_cast<QDialog&>(dialog).reject();
+        });
+        // The menu holds the one item; choosing it opens the region of the slide under the cursor.
+        QStringList items;
+        QTimer::singleShot(300, [&] {
+            if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : popup->actions())
+                    items.append(action->text());
+                support::KeepScreenshot(*popup, "slidora-region-menu");
+                popup->setActiveAction(popup->actions().front());
+                QTest::keyClick(popup, Qt::Key_Return);
+            }
+        });
+        QTest::mouseClick(&view(), Qt::RightButton, {}, strip::Cell(2).toQRect().center());
+        EXPECT_EQ(items, QStringList{text});
+        ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(view().slides().selected(), 2);
+    }
+
+    // The frame's command opens the selected slide's region.
+    {
+        support::DialogScript second;
+        second.then([&](QWidget& dialog) {
+            opened = static_cast<RegionDialog&>(dialog).currentIndex();
+            static_cast<QDialog&>(dialog).reject();
+        });
+        view().slides().select(1);
+        m_frame->command(13013);
+        EXPECT_TRUE(second.isDone());
+        EXPECT_EQ(opened, 1);
+    }
+
+    // In the plain kind, or beside the slides, a right click opens nothing.
+    QTimer::singleShot(300, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ADD_FAILURE() << "a menu opened";
+            popup->close();
+        }
+    });
+    QTest::mouseClick(&view(), Qt::RightButton, {}, strip::Cell(4).toQRect().center());
+    view().setKind(kKindPlain);
+    QTest::mouseClick(&view(), Qt::RightButton, {}, strip::Cell(0).toQRect().center());
+    QTest::qWait(400);
 }
 
 TEST_F(EffectTest, TheExportEstimateAndItsDialogs)

@@ -1,5 +1,7 @@
 #include <webalbum/main_dialog.h>
 
+#include "main_dialog_worker.h"
+
 #include <webalbum/album_profile.h>
 #include <webalbum/design_dialog.h>
 #include <webalbum/image_info_dialog.h>
@@ -53,14 +55,10 @@ namespace pagorna {
 
 namespace {
 
+enum ControlId : int { kColourOption = 1002, kImageOption = 1004 };
+
 const QString kMain = QStringLiteral("Pagorna");
 const QColor kBackground(0xD1, 0xE9, 0xF1);
-
-/// A worker thread and whether it has ended, so that the window can wait for it while it keeps serving its events.
-struct WorkerState
-{
-    std::atomic<bool> finished = false;
-};
 
 /// The characters that a title may not hold, since it becomes a folder's name.
 const QString kForbiddenInTitle = QStringLiteral("\\/:*?<>|\";");
@@ -102,23 +100,7 @@ CBitmapCheckBox* BackgroundOption(QWidget* parent, int id, const QString& captio
     return option;
 }
 
-enum ControlId : int { kColourOption = 1002, kImageOption = 1004 };
-
 } // namespace
-
-struct CPagornaDlg::Worker
-{
-    WorkerState state;
-    std::jthread thread;
-
-    /// Asks the worker to stop and waits for it, serving the events that it waits for meanwhile.
-    ~Worker()
-    {
-        thread.request_stop();
-        while (!state.finished)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-};
 
 CPagornaDlg::CPagornaDlg(platform::PortHandle browser)
     : m_browser(browser), m_port([this](const platform::Message& message) { return handleMessage(message); }),
@@ -596,165 +578,6 @@ int64_t CPagornaDlg::handleMessage(const platform::Message& message)
     return 0;
 }
 
-void CPagornaDlg::ReceiveList(const QString& text)
-{
-    std::unique_ptr<CReadingDlg> notice;
-    if (CReadingDlg::IsLongList(text.size())) {
-        notice = std::make_unique<CReadingDlg>(this);
-        notice->Create();
-    }
-    const ReceivedList list = ParseFileList(text);
-    notice.reset();
-    if (list.paths.isEmpty()) {
-        // Told once the window has gone.
-        m_exitReason |= list.movieMet ? kOnlyMovies : kNoUsableFile;
-        done(QDialog::Rejected);
-        return;
-    }
-    QString warning;
-    if (list.sizeEstimate > 650000000)
-        warning = tr("If the image read is outputted with the original size, the volume would be approx. %1 MB. \nIf "
-                     "it is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce "
-                     "its size.")
-                      .arg(list.sizeEstimate / 1000000);
-    if (list.movieMet)
-        warning = tr("DVF files or TTL files cannot be used.\nIf you want to use them, convert them to another format "
-                     "by format conversion and save them. \nThen, use the files saved.");
-    else if (list.rejected > 0)
-        warning = tr("Files not supported by the 'Home Page Creation' function are selected. Unsupported files will "
-                     "not be processed.");
-    if (list.overLimit)
-        warning = tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures);
-    if (!warning.isEmpty())
-        warn(warning, false);
-
-    m_title->setText(TitleProposal(list.paths.front()));
-    m_album.settings.strTitle = m_title->text();
-    CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 1);
-    startIntake(RecordsFor(list.paths, 1), 0);
-}
-
-void CPagornaDlg::ReadImages()
-{
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        this, tr("Read Image"), {}, tr("Pictures (*.bmp *.jpg *.jpeg *.jpe *.tif *.tiff *.png)"));
-    if (!paths.isEmpty())
-        ReadImageFiles(paths);
-}
-
-void CPagornaDlg::ReadImageFiles(const QStringList& paths)
-{
-    m_backHint->hide();
-    std::vector<PictureRecord> records = m_album.pictures;
-    const int first = int(records.size());
-    int next = m_album.MaxSeq() + 1;
-    int unsupported = 0;
-    for (const QString& path : paths) {
-        if (m_album.settings.nTemplateKind != kGroupTemplate && int(records.size()) >= kListTemplateLimit) {
-            const auto answer =
-                ShowMessage(this,
-                            tr("The currently selected template only allows up to %1 images to be read. Do you wish "
-                               "to read up to %1 images?\nIf you select 'No', then the image reading process will be "
-                               "aborted. \nIf you wish to read %1 images or more, select another template supporting "
-                               "at least %1 images.")
-                                .arg(kListTemplateLimit),
-                            MessageCaption(), {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No});
-            if (answer != QMessageBox::Yes)
-                return; // nothing of this choice is taken
-            break;
-        }
-        if (int(records.size()) >= kMaxPictures) {
-            warn(tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures));
-            break;
-        }
-        if (!IsSupportExport(path)) {
-            ++unsupported;
-            continue;
-        }
-        records.push_back(RecordsFor({path}, next++).front());
-    }
-    if (unsupported > 0)
-        warn(tr("Files not supported by the 'Home Page Creation' function are selected. Unsupported files will not "
-                "be processed."));
-    if (int(records.size()) == first)
-        return;
-    startIntake(std::move(records), first);
-}
-
-void CPagornaDlg::startIntake(std::vector<PictureRecord> records, int first)
-{
-    m_intake.reset();
-    enableCommands(false);
-    m_progress->show();
-    // Only the reading of the browser's list can be cancelled; the pictures of File/Read Image are read whole.
-    const bool fromList = first == 0;
-    m_cancel->setVisible(fromList);
-    m_cancel->setEnabled(true);
-    m_intakeGate = 0;
-    auto worker = std::make_unique<Worker>();
-    WorkerState& state = worker->state;
-    worker->thread = std::jthread([this, &state, records = std::move(records), files = previewFiles(), first,
-                                   fromList](std::stop_token stop) {
-        const auto cancelled = [this, &stop] {
-            while (m_intakeGate == 1 && !stop.stop_requested())
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return m_intakeGate == 2;
-        };
-        const auto progress = [this](int done, int total) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, done, total] {
-                    m_progress->setRange(0, total);
-                    m_progress->setValue(done);
-                    m_progressText->setText(tr("Reading image...( %1 / %2 )").arg(done).arg(total));
-                },
-                Qt::QueuedConnection);
-        };
-        IntakeResult result = ReadPictures(records, files, stop, cancelled, progress, first);
-        if (!stop.stop_requested())
-            QMetaObject::invokeMethod(
-                this,
-                [this, result = std::move(result), fromList]() mutable { intakeFinished(std::move(result), fromList); },
-                Qt::QueuedConnection);
-        state.finished = true;
-    });
-    m_intake = std::move(worker);
-}
-
-void CPagornaDlg::intakeFinished(IntakeResult result, bool fromList)
-{
-    m_progress->hide();
-    m_cancel->hide();
-    m_progressText->clear();
-    if (result.diskFull) {
-        warn(tr("The free disk space is insufficient. \n'Home Page Creation' is aborted."));
-        m_exitReason |= kDiskFull;
-        done(QDialog::Rejected);
-        return;
-    }
-    m_album.pictures = std::move(result.pictures);
-    rebuildPageKinds();
-    if (m_album.pictureCount() == 0 && fromList) {
-        warn(tr("Could not read the image file. The file attempted to be read \n may not be used for 'Home Page "
-                "Creation' or may be damaged."));
-        done(QDialog::Rejected);
-        return;
-    }
-    if (result.failures > 0)
-        warn(tr("Could not read some images. The images that could not be read \n may be those which could not be "
-                "used \nfor 'Home Page Creation' or damaged."));
-    if (m_album.pictureCount() > kListTemplateLimit && m_album.settings.nTemplateKind == kListTemplate)
-        for (int i = 0; i < m_templates->count(); ++i)
-            if (int(m_templates->GetAt(i).header[kWordKind]) == kGroupTemplate) {
-                m_templateBox->setCurrentIndex(i);
-                selectTemplate(i);
-                break;
-            }
-    enableCommands(true);
-    refreshPreview();
-    emit intakeEnded();
-}
-
 void CPagornaDlg::rebuildPageKinds()
 {
     BuildPageKinds(m_album);
@@ -813,117 +636,6 @@ void CPagornaDlg::DetailedSettings()
     }
 }
 
-void CPagornaDlg::cancelIntake()
-{
-    m_intakeGate = 1;
-    const auto answer = ShowMessage(this,
-                                    tr("Do you wish to abort reading the image? If reading images is aborted, \nonly "
-                                       "those read can be used for 'Homepage Creation'."),
-                                    MessageCaption(), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
-    if (answer == QMessageBox::Yes) {
-        m_cancel->setEnabled(false);
-        m_intakeGate = 2;
-    } else {
-        m_intakeGate = 0;
-    }
-}
-
-void CPagornaDlg::FileOutput()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(documents);
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save folder"), ProposedOutputFolder(documents, m_title->text()),
-                                     tr("Folder") + QStringLiteral(" (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
-        return;
-    switch (CheckOutputTarget(path, m_album)) {
-    case TargetCheck::TooLittleSpace:
-        warn(ErrorMessageText(E_DISK_FULL));
-        return;
-    case TargetCheck::PathTooLong:
-        warn(tr("The file name is too long. Unable to save the file. \nShorten the file name to be saved or save it in "
-                "a folder with a short name."));
-        return;
-    case TargetCheck::HoldsSources:
-        warn(tr("The folder holds pictures of the album, which the home page could write over. \nChoose another "
-                "folder."));
-        return;
-    case TargetCheck::NotEmpty:
-        if (ShowMessage(this,
-                        tr("The folder already holds other files. They are kept, and files of the home page "
-                           "with the same names are replaced. \nDo you wish to write the home page into it?"),
-                        MessageCaption(),
-                        {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
-            return;
-        break;
-    case TargetCheck::Usable:
-        break;
-    }
-    m_album.settings.strTargetDir = path;
-    bool writePictures = true;
-    // The site of a finished Preview moves into a new folder whole; a folder that exists is never replaced.
-    if (m_workOutputReady && !platform::IsNameTaken(path) &&
-        SUCCEEDED(platform::RenameWithoutReplacing(m_album.settings.strOutputWorkDir, path)))
-        writePictures = false;
-    m_workOutputReady = false;
-    startOutput(OutputMode::File, writePictures);
-}
-
-void CPagornaDlg::PreviewInBrowser()
-{
-    const QString index = m_album.settings.strOutputWorkDir + QStringLiteral("index.html");
-    if (m_workOutputReady) {
-        m_openSite(QUrl::fromLocalFile(index));
-        return;
-    }
-    uint64_t free = 0;
-    if (DiskSpaceKB(m_work.path(), nullptr, &free) && free < 100000) {
-        warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of the "
-                "drive that holds the temporary folder, then try again."));
-        return;
-    }
-    startOutput(OutputMode::Preview, true);
-}
-
-bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures)
-{
-    enableCommands(false);
-    m_output.reset();
-    m_progressWindow = std::make_unique<CHtmlOutputDlg>(this);
-    m_progressWindow->SetText(tr("Creating HTML file..."));
-    m_progressWindow->Create();
-    connect(m_progressWindow.get(), &CHtmlOutputDlg::percentChanged, this,
-            [this](int percent) { setWindowTitle(tr("%1%Outputting HTML").arg(percent)); });
-    auto worker = std::make_unique<Worker>();
-    WorkerState& state = worker->state;
-    RunObserver* observer = &m_progressWindow->observer();
-    worker->thread = std::jthread([this, &state, observer, mode, writePictures, album = m_album](std::stop_token) {
-        const RunResult result = CPageGenerator(album, observer).Generate(mode, writePictures);
-        QMetaObject::invokeMethod(
-            this, [this, mode, result] { outputFinished(mode, result); }, Qt::QueuedConnection);
-        state.finished = true;
-    });
-    m_output = std::move(worker);
-    return true;
-}
-
-void CPagornaDlg::outputFinished(OutputMode mode, RunResult result)
-{
-    setWindowTitle(MessageCaption());
-    m_progressWindow.reset();
-    enableCommands(true);
-    if (result != RunResult::Complete)
-        return;
-    if (mode == OutputMode::Preview) {
-        m_workOutputReady = true;
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));
-    } else if (mode == OutputMode::File) {
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strTargetDir + QStringLiteral("/index.html")));
-    }
-    emit outputEnded(result);
-}
-
 void CPagornaDlg::warn(const QString& text, bool modal)
 {
     if (modal) {
@@ -944,33 +656,6 @@ void CPagornaDlg::finishWorkers()
     m_previewRun.reset();
     m_intake.reset();
     m_progressWindow.reset();
-}
-
-void CPagornaDlg::ReadReport(uint32_t kind, int64_t value)
-{
-    if (!m_painted) {
-        m_exitReason |= kind;
-        return;
-    }
-    switch (kind) {
-    case kNothingSupported:
-        warn(tr("No 'Home Page Creation' -supported files are selected. \n'Home Page Creation' is aborted."));
-        done(QDialog::Rejected);
-        break;
-    case kUnsupportedFile:
-        warn(tr("The file you attempted to read is not supported by the 'Home Page Creation' function. \n'Home Page "
-                "Creation' is aborted."));
-        done(QDialog::Rejected);
-        break;
-    case kLargeVolume:
-        warn(tr("If the image read is outputted with the original size, the volume would be approx. %1 MB. \nIf it "
-                "is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce its "
-                "size.")
-                 .arg(value));
-        break;
-    default:
-        break;
-    }
 }
 
 void CPagornaDlg::paintEvent(QPaintEvent* event)

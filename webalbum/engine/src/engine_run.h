@@ -56,6 +56,8 @@ public:
     std::optional<RunError> writePictureFiles(int picture) const;
 
     void report(const RunError& error);
+    /// Tells of a file that could not be made or written: `hr`, or a full disk where the disk is full.
+    void reportWriteFailure(HRESULT hr, const QString& path);
 
     Album album;
     RunObserver* observer;

@@ -51,6 +51,15 @@ void CPageGenerator::Run::report(const RunError& error)
     observer->reportError(error);
 }
 
+void CPageGenerator::Run::reportWriteFailure(HRESULT hr, const QString& path)
+{
+    RunError error{hr, path, hr != E_FAIL};
+    if (hr != E_DISK_FULL)
+        if (const auto space = platform::SpaceOf(path); space && space->available == 0)
+            error = {E_DISK_FULL, path, true};
+    report(error);
+}
+
 QString CPageGenerator::Run::fragment(int format, const QString& value) const
 {
     const QString& frame = album.settings.astrFontFormat[size_t(format)];
@@ -234,11 +243,7 @@ bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, 
     const HRESULT hr = platform::WriteWholeFile(path, Render(pageText).toUtf8());
     if (SUCCEEDED(hr))
         return true;
-    RunError error{hr, path, true};
-    if (hr != E_DISK_FULL)
-        if (const auto space = platform::SpaceOf(path); space && space->available == 0)
-            error.code = E_DISK_FULL;
-    report(error);
+    reportWriteFailure(hr, path);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "engine_run.h"
 
 #include "calendar_writer.h"
+#include "cgi_writer.h"
 #include "map_writer.h"
 
 #include <cmlib/paths.h>
@@ -209,6 +210,15 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
             observer->progressPosition(groupKind ? position++ : i + 2);
         }
     }
+
+    // The scripts come also after a cancel, since the pages written so far call them.
+    QString perl = album.perlPath;
+    while (!perl.isEmpty() && perl.back().isSpace())
+        perl.chop(1);
+    const QByteArray firstLine = "#!" + perl.toUtf8() + "\n";
+    for (const int kind : {kCgiCounter, kCgiPictureCounter, kCgiComment})
+        if ((album.cgiBits & kind) && !CCgiWriter(*this).WriteScripts(pictureFolder, firstLine, kind))
+            return finish(RunResult::Failed);
     return finish(result);
 }
 

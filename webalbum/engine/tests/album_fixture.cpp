@@ -166,8 +166,12 @@ QByteArray RunChromium(QStringList arguments)
 
 QString ChromiumDom(const QString& page)
 {
-    return QString::fromUtf8(
-        RunChromium({"--dump-dom", "--virtual-time-budget=2000", QUrl::fromLocalFile(page).toString()}));
+    return ChromiumDom(QUrl::fromLocalFile(page));
+}
+
+QString ChromiumDom(const QUrl& page)
+{
+    return QString::fromUtf8(RunChromium({"--dump-dom", "--virtual-time-budget=2000", page.toString()}));
 }
 
 QImage ChromiumScreenshot(const QString& page, QSize window)

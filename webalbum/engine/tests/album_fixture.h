@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <vector>
 
@@ -56,6 +57,7 @@ QStringList LeftTokens(const QString& site);
 
 /// Runs headless Chromium on a page: its document after scripts ran, or a screenshot.
 QString ChromiumDom(const QString& page);
+QString ChromiumDom(const QUrl& page);
 QImage ChromiumScreenshot(const QString& page, QSize window = {1280, 900});
 
 } // namespace pagorna::test

@@ -323,6 +323,50 @@ Wählen Sie einen anderen Ordner.</translation>
         <source>Okinawa Prefecture</source>
         <translation>Präfektur Okinawa</translation>
     </message>
+    <message>
+        <source>About Image</source>
+        <translation>Über das Bild</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Register:</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>$yearYear$monMonth$dayDay $hourHours$minMinutes$secSeconds</source>
+        <translation>$day.$mon.$year $hour:$min:$sec Uhr</translation>
+    </message>
+    <message>
+        <source>Thank you for writing the comment.</source>
+        <translation>Vielen Dank für Ihren Kommentar.</translation>
+    </message>
+    <message>
+        <source>Registration Error</source>
+        <translation>Fehler beim Eintragen</translation>
+    </message>
+    <message>
+        <source>&lt;Number of accesses&gt;</source>
+        <translation>&lt;Anzahl der Zugriffe&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;List of past comments&gt;</source>
+        <translation>&lt;Bisherige Kommentare&gt;</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

@@ -323,6 +323,50 @@ Choisissez un autre dossier.</translation>
         <source>Okinawa Prefecture</source>
         <translation>Préfecture d&apos;Okinawa</translation>
     </message>
+    <message>
+        <source>About Image</source>
+        <translation>À propos de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Register:</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>$yearYear$monMonth$dayDay $hourHours$minMinutes$secSeconds</source>
+        <translation>$day/$mon/$year à $hour h $min min $sec s</translation>
+    </message>
+    <message>
+        <source>Thank you for writing the comment.</source>
+        <translation>Merci d&apos;avoir écrit un commentaire.</translation>
+    </message>
+    <message>
+        <source>Registration Error</source>
+        <translation>Erreur d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>&lt;Number of accesses&gt;</source>
+        <translation>&lt;Nombre d&apos;accès&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;List of past comments&gt;</source>
+        <translation>&lt;Liste des commentaires précédents&gt;</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

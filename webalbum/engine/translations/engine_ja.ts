@@ -323,6 +323,50 @@ Choose another folder.</source>
         <source>Okinawa Prefecture</source>
         <translation>沖縄県</translation>
     </message>
+    <message>
+        <source>About Image</source>
+        <translation>この画像について</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>お名前：</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>コメント：</translation>
+    </message>
+    <message>
+        <source>Register:</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>$yearYear$monMonth$dayDay $hourHours$minMinutes$secSeconds</source>
+        <translation>$year年$mon月$day日 $hour時$min分$sec秒</translation>
+    </message>
+    <message>
+        <source>Thank you for writing the comment.</source>
+        <translation>コメントを書いていただき、ありがとうございました。</translation>
+    </message>
+    <message>
+        <source>Registration Error</source>
+        <translation>登録エラー</translation>
+    </message>
+    <message>
+        <source>&lt;Number of accesses&gt;</source>
+        <translation>&lt;アクセス数&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;List of past comments&gt;</source>
+        <translation>&lt;これまでのコメント&gt;</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付：</translation>
+    </message>
 </context>
 <context>
     <name>pagorna::CTemplateList</name>

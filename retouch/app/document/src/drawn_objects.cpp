@@ -300,8 +300,10 @@ bool CObjCircle::HitTest(const Rect& rect) const
     const Rect hit = rect.normalized();
     if (!Intersect(e, hit))
         return false;
-    const double a = e.width() / 2.0 + 1.0;
-    const double b = e.height() / 2.0 + 1.0;
+    // The test rectangle's half size is the reach of the click, at least one page pixel.
+    const double reach = std::max(1, hit.width() / 2);
+    const double a = e.width() / 2.0 + reach;
+    const double b = e.height() / 2.0 + reach;
     const QPoint c = e.center();
     const QPoint p = hit.center();
     const double x = (p.x() - c.x()) / a;
@@ -422,7 +424,7 @@ bool CObjLine::HitTest(const Rect& rect) const
         return true;
     const double distance =
         CCF::PtToLineDist({m_rcObj.left, m_rcObj.top}, {m_rcObj.right, m_rcObj.bottom}, hit.center());
-    return distance <= m_shpAtr.nLinWid / 2 + 1;
+    return distance <= std::max(m_shpAtr.nLinWid / 2 + 1, hit.width() / 2);
 }
 
 void CObjLine::DrawMovedOutline(QPainter* painter, int dx, int dy, const PageMapping& view) const
@@ -431,6 +433,16 @@ void CObjLine::DrawMovedOutline(QPainter* painter, int dx, int dy, const PageMap
     const QPoint end1 = view.PageToClient(QPoint(m_rcObj.left + dx, m_rcObj.top + dy));
     const QPoint end2 = view.PageToClient(QPoint(m_rcObj.right + dx, m_rcObj.bottom + dy));
     painter->drawLine(end1, end2);
+}
+
+Rect NormalisedBounds(const CObjComm& object)
+{
+    Rect r = object.m_rcObj.normalized();
+    if (r.right == r.left)
+        ++r.right;
+    if (r.bottom == r.top)
+        ++r.bottom;
+    return r;
 }
 
 QString ObjectClassName(ObjectClass kind)

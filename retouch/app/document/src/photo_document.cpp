@@ -220,11 +220,11 @@ bool CPhotoDoc::MoveOneStep(int frame, const CObjComm* object, int direction)
     return true;
 }
 
-CObjComm* CPhotoDoc::HitTestObject(int frame, QPoint point) const
+CObjComm* CPhotoDoc::HitTestObject(int frame, QPoint point, int margin) const
 {
     if (frame < 0 || frame >= FrameCount())
         return nullptr;
-    const Rect test{point.x() - 1, point.y() - 1, point.x() + 1, point.y() + 1};
+    const Rect test{point.x() - margin, point.y() - margin, point.x() + margin, point.y() + margin};
     const ObjectList& list = m_aFrames[size_t(frame)].listObjects;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if ((*it)->HitTest(test))

@@ -95,6 +95,39 @@ TEST(DrawnObjects, HitTestsFollowTheDrawnShape)
     EXPECT_FALSE(box.HitTest({100, 10, 102, 12}));
 }
 
+TEST(DrawnObjects, AClickReachesTwoScreenPixelsAtAnyZoom)
+{
+    // At 12 % two screen pixels are 17 page pixels; at 600 % one page pixel is six screen pixels.
+    for (const auto& [zoom, margin] : {std::pair{12, 17}, std::pair{25, 8}, std::pair{100, 2}, std::pair{600, 1}})
+        EXPECT_EQ(PageMapping({}, zoom).HitMargin(), margin) << zoom;
+    const int margin = PageMapping({}, 12).HitMargin();
+    const auto near = [&](const CObjComm& object, QPoint p) {
+        return object.HitTest({p.x() - margin, p.y() - margin, p.x() + margin, p.y() + margin});
+    };
+    // 14 page pixels beside a thin diagonal line and an ellipse: beyond two pixels at 100 %, within them at 12 %.
+    CObjLine diagonal(Rect{300, 0, 0, 300});
+    EXPECT_TRUE(near(diagonal, {160, 160}));
+    EXPECT_FALSE(diagonal.HitTest({159, 159, 161, 161}));
+    CObjCircle ellipse(Rect{0, 0, 100, 50});
+    EXPECT_TRUE(near(ellipse, {114, 25}));
+    EXPECT_FALSE(ellipse.HitTest({113, 24, 115, 26}));
+}
+
+TEST(DrawnObjects, LinesInEveryDirectionHaveBoundsWithAnArea)
+{
+    struct Case
+    {
+        Rect line;
+        Rect bounds;
+    };
+    for (const Case& c : {Case{{150, 20, 30, 20}, {30, 20, 150, 21}}, Case{{40, 90, 40, 10}, {40, 10, 41, 90}},
+                          Case{{90, 80, 10, 5}, {10, 5, 90, 80}}, Case{{10, 5, 90, 80}, {10, 5, 90, 80}}}) {
+        CObjLine line(c.line);
+        EXPECT_EQ(NormalisedBounds(line), c.bounds);
+    }
+    EXPECT_EQ(NormalisedBounds(CObjRect(Rect{10, 10, 40, 30})), (Rect{10, 10, 40, 30}));
+}
+
 TEST(DrawnObjects, ThinLinesStayVisibleWhenZoomedOut)
 {
     CDib24 image;

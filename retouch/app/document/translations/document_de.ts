@@ -27,5 +27,9 @@ is recommended. Save it now ?</source>
 Um den jetzigen Inhalt später weiter zu bearbeiten, empfiehlt es sich,
 ihn im Format *.qrt zu speichern. Jetzt speichern?</translation>
     </message>
+    <message>
+        <source>General error.</source>
+        <translation>Allgemeiner Fehler.</translation>
+    </message>
 </context>
 </TS>

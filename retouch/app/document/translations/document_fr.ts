@@ -27,5 +27,9 @@ is recommended. Save it now ?</source>
 Pour retoucher plus tard le contenu actuel, il est conseillé de l&apos;enregistrer
 au format *.qrt. L&apos;enregistrer maintenant ?</translation>
     </message>
+    <message>
+        <source>General error.</source>
+        <translation>Erreur générale.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@ is recommended. Save it now ?</source>
 現在の内容を後で編集するには、*.qrt 形式で
 保存することをお勧めします。今すぐ保存しますか?</translation>
     </message>
+    <message>
+        <source>General error.</source>
+        <translation>エラーが発生しました。</translation>
+    </message>
 </context>
 </TS>

@@ -499,4 +499,57 @@ Trotzdem speichern?</translation>
         <translation>&amp;Größe:</translation>
     </message>
 </context>
+<context>
+    <name>retouch::CDlgPaneDrawing</name>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop the icons at the view window to add drawing objects.</source>
+        <translation>Ziehen Sie die Symbole in das Ansichtsfenster, um Zeichenobjekte hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>&amp;Details...</translation>
+    </message>
+    <message>
+        <source>&amp;Set as Default...</source>
+        <translation>Als &amp;Standard festlegen...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Line color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Line &amp;width</source>
+        <translation>Linien&amp;breite</translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Fill &amp;opacity</source>
+        <translation>&amp;Deckkraft der Füllung</translation>
+    </message>
+    <message>
+        <source>Line
+Rectangle
+Ellipse
+Freehand Line</source>
+        <translation>Linie
+Rechteck
+Ellipse
+Freihandlinie</translation>
+    </message>
+</context>
 </TS>

@@ -499,4 +499,57 @@ Continuer l&apos;enregistrement ?</translation>
         <translation>&amp;Taille :</translation>
     </message>
 </context>
+<context>
+    <name>retouch::CDlgPaneDrawing</name>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop the icons at the view window to add drawing objects.</source>
+        <translation>Faites glisser les icônes dans la fenêtre d&apos;affichage pour ajouter des objets de dessin.</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>&amp;Détails...</translation>
+    </message>
+    <message>
+        <source>&amp;Set as Default...</source>
+        <translation>Définir par dé&amp;faut...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Line color</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>Line &amp;width</source>
+        <translation>&amp;Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Fill &amp;opacity</source>
+        <translation>&amp;Opacité du remplissage</translation>
+    </message>
+    <message>
+        <source>Line
+Rectangle
+Ellipse
+Freehand Line</source>
+        <translation>Ligne
+Rectangle
+Ellipse
+Trait à main levée</translation>
+    </message>
+</context>
 </TS>

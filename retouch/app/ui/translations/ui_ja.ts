@@ -499,4 +499,57 @@ Continue save?</source>
         <translation>サイズ(&amp;Z):</translation>
     </message>
 </context>
+<context>
+    <name>retouch::CDlgPaneDrawing</name>
+    <message>
+        <source>Shape</source>
+        <translation>図形</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop the icons at the view window to add drawing objects.</source>
+        <translation>アイコンをビューウィンドウにドラッグ＆ドロップすると、図形を追加できます。</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>詳細(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Set as Default...</source>
+        <translation>既定値に設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Line color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Line &amp;width</source>
+        <translation>線の幅(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation>塗りつぶしの色</translation>
+    </message>
+    <message>
+        <source>Fill &amp;opacity</source>
+        <translation>塗りつぶしの不透明度(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Line
+Rectangle
+Ellipse
+Freehand Line</source>
+        <translation>直線
+四角形
+楕円
+フリーハンド</translation>
+    </message>
+</context>
 </TS>

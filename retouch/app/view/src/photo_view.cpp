@@ -1,5 +1,7 @@
 #include "retouchview/photo_view.h"
 
+#include "retouchview/tools.h"
+
 #include <retouchdoc/text_object.h>
 
 #include <QGuiApplication>
@@ -57,6 +59,8 @@ int ScrollDistance(int outside)
 CPhotoView::CPhotoView(CPhotoDoc* document, QWidget* parent) : QAbstractScrollArea(parent), m_document(document)
 {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The select tool shows over which handle the pointer hovers.
+    viewport()->setMouseTracking(true);
     m_document->SetView(this);
     UpdateScrollBars();
 }
@@ -272,9 +276,13 @@ void CPhotoView::SetFrameLines(bool on)
 
 void CPhotoView::DeselectAll()
 {
+    ResetDrawAttrForSelection();
     for (const CObjComm* object : m_selection)
         InvalidateObject(object);
+    const bool changed = !m_selection.empty();
     m_selection.clear();
+    if (changed)
+        emit selectionChanged();
 }
 
 void CPhotoView::Select(CObjComm* object)
@@ -282,6 +290,7 @@ void CPhotoView::Select(CObjComm* object)
     if (object && std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end()) {
         m_selection.push_back(object);
         InvalidateObject(object);
+        emit selectionChanged();
     }
 }
 
@@ -292,6 +301,7 @@ void CPhotoView::SwitchToEditMode()
     if (m_document->FrameCount() == 0)
         return;
     m_currentFrame = std::clamp(m_highlightedFrame, 0, m_document->FrameCount() - 1);
+    retouch::ActiveTool = ActiveSelect;
     FitZoomToSize(CurrentRect().size());
     emit modeChanged(true);
     UpdateAllViews();
@@ -303,6 +313,7 @@ void CPhotoView::SwitchToLayoutMode()
         return;
     DeselectAll();
     m_currentFrame = -1;
+    retouch::ActiveTool = ActiveFramePick;
     FitZoomToSize(CurrentRect().size());
     emit modeChanged(false);
     UpdateAllViews();
@@ -390,25 +401,34 @@ void CPhotoView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     // The buffer has the view's own size, so no window is larger than it.
     const QSize size = viewport()->size();
-    if (m_backBuffer.GetSize() != size) {
-        if (!m_backBuffer.Create(size, uint8_t(255))) {
-            QGuiApplication::restoreOverrideCursor();
-            return;
+    const PageMapping view = Mapping();
+    // While a tool drags, the page is drawn whole once and then only shown again under the feedback.
+    const bool reuse = m_frozen && m_frozenMapping && m_frozenMapping->Origin() == view.Origin() &&
+                       m_frozenMapping->Zoom() == view.Zoom() && m_backBuffer.GetSize() == size;
+    bool ok = true;
+    if (!reuse) {
+        if (m_backBuffer.GetSize() != size) {
+            if (!m_backBuffer.Create(size, uint8_t(255))) {
+                QGuiApplication::restoreOverrideCursor();
+                return;
+            }
+        } else {
+            std::memset(m_backBuffer.GetDibBits(), 255, size_t(m_backBuffer.GetBitsLen()));
         }
-    } else {
-        std::memset(m_backBuffer.GetDibBits(), 255, size_t(m_backBuffer.GetBitsLen()));
+        const Rect rendered =
+            m_frozen ? m_backBuffer.GetRect() : Rect::FromQRect(event->rect()).intersected(m_backBuffer.GetRect());
+        const Rect area = view.PageToClientRect(CurrentRect()).intersected(rendered);
+        ok = m_document->RenderBackground(&m_backBuffer, &area);
+        if (m_currentFrame < 0) {
+            for (int i = 0; ok && i < m_document->FrameCount(); ++i)
+                ok = m_document->RenderFrame(&m_backBuffer, i, &rendered, m_skipped);
+        } else if (m_currentFrame < m_document->FrameCount()) {
+            ok = m_document->RenderFrame(&m_backBuffer, m_currentFrame, &rendered, m_skipped);
+        }
+        if (m_frozen && ok)
+            m_frozenMapping = view;
     }
     const Rect clip = Rect::FromQRect(event->rect()).intersected(m_backBuffer.GetRect());
-    const PageMapping view = Mapping();
-    bool ok = true;
-    const Rect area = view.PageToClientRect(CurrentRect()).intersected(clip);
-    ok = m_document->RenderBackground(&m_backBuffer, &area);
-    if (m_currentFrame < 0) {
-        for (int i = 0; ok && i < m_document->FrameCount(); ++i)
-            ok = m_document->RenderFrame(&m_backBuffer, i, &clip, m_skipped);
-    } else if (m_currentFrame < m_document->FrameCount()) {
-        ok = m_document->RenderFrame(&m_backBuffer, m_currentFrame, &clip, m_skipped);
-    }
     if (ok) {
         m_backBuffer.Draw(&painter, clip, &clip);
         painter.setClipRect(clip.toQRect());
@@ -421,6 +441,7 @@ void CPhotoView::paintEvent(QPaintEvent* event)
                 DrawFrameLine(painter, m_currentFrame, clip, view);
             }
         }
+        PaintToolOverlay(painter);
     }
     QGuiApplication::restoreOverrideCursor();
 }

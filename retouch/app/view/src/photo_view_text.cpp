@@ -3,6 +3,7 @@
 
 #include "retouchview/photo_view.h"
 #include "retouchview/text_editor.h"
+#include "retouchview/tools.h"
 
 #include <retouchdoc/settings.h>
 #include <retouchdoc/text_object.h>
@@ -74,7 +75,13 @@ bool CPhotoView::IsTextEditing() const
 
 CObjText* CPhotoView::EndTextEdit()
 {
-    return IsTextEditing() ? m_textEditor->EndEdit() : nullptr;
+    if (!IsTextEditing())
+        return nullptr;
+    // The arrow keys move the selected objects again.
+    retouch::ActiveTool = ActiveSelect;
+    CObjText* text = m_textEditor->EndEdit();
+    emit edited();
+    return text;
 }
 
 bool CPhotoView::HasSelectedText() const
@@ -128,8 +135,10 @@ void CPhotoView::SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape
         InvalidateObject(text);
         changed = true;
     }
-    if (changed)
+    if (changed) {
         m_document->SetModifiedFlag(true);
+        emit edited();
+    }
 }
 
 void CPhotoView::SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part)
@@ -146,6 +155,7 @@ void CPhotoView::SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAP
         InvalidateObject(text);
     }
     m_document->SetModifiedFlag(true);
+    emit edited();
 }
 
 bool CPhotoView::DropTextShape(QPoint client, int shapeIndex)
@@ -160,6 +170,7 @@ bool CPhotoView::DropTextShape(QPoint client, int shapeIndex)
     VECSHAPE shape = retouch::Attributes().currentTextShape;
     IndexToShape(shapeIndex, &shape);
     DeselectAll();
+    retouch::ActiveTool = ActiveTextEditing;
     return TextEditor().BeginEdit(client.x(), client.y(), attributes, shape, nullptr, true);
 }
 
@@ -176,6 +187,7 @@ bool CPhotoView::DropTextStyle(QPoint client, const ATR_TXT_2D* attributes, cons
     if (!m_document->CanAddObjects(1, nullptr))
         return false;
     DeselectAll();
+    retouch::ActiveTool = ActiveTextEditing;
     return TextEditor().BeginEdit(client.x(), client.y(), *attributes, *shape, nullptr, false);
 }
 
@@ -188,6 +200,7 @@ bool CPhotoView::EditTextAt(QPoint client)
     if (!hit || hit->Class() != ObjectClass::Text)
         return false;
     auto* text = static_cast<CObjText*>(hit);
+    retouch::ActiveTool = ActiveTextEditing;
     DeselectAll();
     ATR_TXT_2D attributes;
     VECSHAPE shape;
@@ -197,7 +210,6 @@ bool CPhotoView::EditTextAt(QPoint client)
 
 void CPhotoView::RecordSelectionChange()
 {
-    // Until the selection's state can be recorded, a kept step would meet objects it does not know.
     if (m_undoKeeper)
-        m_undoKeeper->DropUndoStep();
+        m_undoKeeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(m_document, this, m_currentFrame, m_selection));
 }

@@ -77,7 +77,11 @@ bool LoadPhoto(const QByteArray& bytes, CPhotoDoc* owner, QString* path, std::un
 /// A new file that only the user may read, holding `bytes`; empty when it cannot be written whole.
 QString WriteSnapshot(const QByteArray& bytes)
 {
-    QTemporaryFile file(platform::PrivateTempFolder() + QStringLiteral("/qrtXXXXXX"));
+    // Without the program's own folder the snapshot stays in memory, never in a folder that others share.
+    const QString folder = platform::PrivateTempFolder();
+    if (folder.isEmpty())
+        return {};
+    QTemporaryFile file(folder + QStringLiteral("/qrtXXXXXX"));
     file.setAutoRemove(false);
     if (!file.open())
         return {};
@@ -210,6 +214,119 @@ std::unique_ptr<CUndoCmd> CUndoOrderCmd::Execute()
         m_view->InvalidateObject(object.get());
         if (object.get() == m_object)
             m_view->Select(object.get());
+    }
+    Reverse(*inverse, wasUndo);
+    return inverse;
+}
+
+namespace {
+
+bool FrameHolds(const CPhotoDoc* document, int frame, const CObjComm* wanted)
+{
+    const ObjectList& objects = document->Frame(frame).listObjects;
+    return std::any_of(objects.begin(), objects.end(), [&](const auto& object) { return object.get() == wanted; });
+}
+
+/// Each object's own record, one after another.
+QByteArray StoreObjects(const std::vector<CObjComm*>& objects)
+{
+    platform::Archive archive;
+    for (CObjComm* object : objects)
+        object->Serialize(archive);
+    return archive.bytes();
+}
+
+/// Loads the records into `objects`; false, with every object as it was, when the bytes do not hold exactly one
+/// sound record for each.
+bool LoadObjects(const QByteArray& bytes, const std::vector<CObjComm*>& objects)
+{
+    {
+        // A trial on copies first, so that a damaged snapshot changes nothing.
+        platform::Archive trial(bytes);
+        for (const CObjComm* object : objects) {
+            std::unique_ptr<CObjComm> copy = object->Clone();
+            copy->Serialize(trial);
+            if (!trial.ok() || !ObjectArchive::AcceptLoaded(*copy))
+                return false;
+        }
+        if (trial.remaining() != 0)
+            return false;
+    }
+    platform::Archive archive(bytes);
+    for (CObjComm* object : objects) {
+        object->Serialize(archive);
+        ObjectArchive::AcceptLoaded(*object);
+    }
+    return true;
+}
+
+} // namespace
+
+CUndoModifyCmd::CUndoModifyCmd(CPhotoDoc* document, CPhotoView* view, int frame, CObjComm* object)
+    : CUndoModifyCmd(document, view, frame, std::vector<CObjComm*>{object})
+{}
+
+CUndoModifyCmd::CUndoModifyCmd(CPhotoDoc* document, CPhotoView* view, int frame, std::vector<CObjComm*> objects)
+    : CUndoCmd(document, view)
+{
+    if (!view || frame != view->CurrentFrame() || frame < 0 || frame >= document->FrameCount() || objects.empty())
+        return;
+    for (const CObjComm* object : objects) {
+        if (!object || !FrameHolds(document, frame, object))
+            return;
+    }
+    m_frame = frame;
+    m_rcFrame = document->GetFrameRect(frame);
+    m_objects = std::move(objects);
+    const QByteArray snapshot = StoreObjects(m_objects);
+    m_file = WriteSnapshot(snapshot);
+    // Without a file the step still can be undone.
+    if (m_file.isEmpty())
+        m_memory = snapshot;
+}
+
+CUndoModifyCmd::~CUndoModifyCmd()
+{
+    Reset();
+}
+
+void CUndoModifyCmd::Reset()
+{
+    if (!m_file.isEmpty())
+        QFile::remove(m_file);
+    m_file.clear();
+    m_memory.clear();
+    m_objects.clear();
+    m_frame = -1;
+}
+
+bool CUndoModifyCmd::IsValid() const
+{
+    if (!IsRecorded() || m_frame < 0 || m_frame >= m_document->FrameCount() || m_frame != m_view->CurrentFrame() ||
+        m_document->GetFrameRect(m_frame) != m_rcFrame)
+        return false;
+    return std::all_of(m_objects.begin(), m_objects.end(),
+                       [&](const CObjComm* object) { return FrameHolds(m_document, m_frame, object); });
+}
+
+std::unique_ptr<CUndoCmd> CUndoModifyCmd::Execute()
+{
+    if (!IsValid())
+        return nullptr;
+    QByteArray snapshot = m_memory;
+    if (!m_file.isEmpty() && FAILED(platform::ReadWholeFile(m_file, snapshot)))
+        return nullptr;
+    const bool wasUndo = m_bUndo;
+    auto inverse = std::make_unique<CUndoModifyCmd>(m_document, m_view, m_frame, m_objects);
+    for (const CObjComm* object : m_objects)
+        m_view->InvalidateObject(object);
+    if (!LoadObjects(snapshot, m_objects))
+        return nullptr;
+    CUndoCmd::Execute();
+    m_view->DeselectAll();
+    for (CObjComm* object : m_objects) {
+        m_view->InvalidateObject(object);
+        m_view->Select(object);
     }
     Reverse(*inverse, wasUndo);
     return inverse;

@@ -250,3 +250,76 @@ TEST(Undo, TheStackingOrderComesBackAsItWas)
     EXPECT_FALSE(window.keeper.Execute());
     EXPECT_EQ(order(), (std::vector{made[1], made[0]}));
 }
+
+TEST(Undo, ChangedObjectsComeBackExactlyAndADamagedSnapshotChangesNothing)
+{
+    Window window;
+    ASSERT_TRUE(window.view.PlacePhotos({Photo(QStringLiteral("wide.png"), {200, 150})}, true, {}));
+    window.view.SwitchToEditMode();
+    auto line = std::make_unique<CObjLine>(Rect{150, 20, 30, 20}); // leftward and flat
+    auto box = std::make_unique<CObjCircle>(Rect{40, 40, 90, 80});
+    SHPATR red;
+    red.clrLine = RGB(255, 0, 0);
+    red.nFilOpc = 50;
+    box->SetShpAtr(&red);
+    std::vector<CObjComm*> objects{line.get(), box.get()};
+    window.document.AddObject(0, std::move(line));
+    window.document.AddObject(0, std::move(box));
+    const QByteArray before = window.Page();
+    const auto change = [&] {
+        objects[0]->Move(7, -3, false);
+        SHPATR blue = red;
+        blue.clrFill = RGB(0, 0, 255);
+        blue.nLinWid = 9;
+        static_cast<CObjShape*>(objects[1])->SetShpAtr(&blue);
+        objects[1]->SetRect({10, 10, 120, 140});
+    };
+    window.keeper.KeepUndoStep(std::make_unique<CUndoModifyCmd>(&window.document, &window.view, 0, objects));
+    const QString first = static_cast<CUndoModifyCmd*>(window.keeper.step.get())->SnapshotFile();
+    ASSERT_FALSE(first.isEmpty());
+    struct stat facts
+    {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(first).constData(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777, 0600u);
+    change();
+    const QByteArray changed = window.Page();
+    ASSERT_NE(changed, before);
+
+    ASSERT_TRUE(window.keeper.Execute());
+    EXPECT_EQ(window.Page(), before);
+    EXPECT_EQ(window.view.Selection(), objects);
+    EXPECT_FALSE(window.keeper.step->IsUndo());
+    EXPECT_FALSE(QFile::exists(first));
+    ASSERT_TRUE(window.keeper.Execute());
+    EXPECT_EQ(window.Page(), changed);
+    EXPECT_TRUE(window.keeper.step->IsUndo());
+
+    // Damaged: nothing changes, and the step is dropped.
+    const QString file = static_cast<CUndoModifyCmd*>(window.keeper.step.get())->SnapshotFile();
+    QFile snapshot(file);
+    ASSERT_TRUE(snapshot.open(QIODevice::ReadWrite));
+    QByteArray bytes = snapshot.readAll();
+    bytes.chop(1);
+    snapshot.resize(0);
+    snapshot.write(bytes);
+    snapshot.close();
+    window.document.SetModifiedFlag(false);
+    EXPECT_FALSE(window.keeper.Execute());
+    EXPECT_EQ(window.Page(), changed);
+    EXPECT_FALSE(window.document.IsModified());
+
+    // Without room for a file the snapshot stays in memory; a step for objects of no frame records nothing.
+    {
+        support::FullDisk full(8);
+        window.keeper.KeepUndoStep(std::make_unique<CUndoModifyCmd>(&window.document, &window.view, 0, objects));
+        EXPECT_TRUE(static_cast<CUndoModifyCmd*>(window.keeper.step.get())->SnapshotFile().isEmpty());
+        objects[0]->Move(-50, 0, false);
+        ASSERT_TRUE(window.keeper.Execute());
+    }
+    EXPECT_EQ(window.Page(), changed);
+    CObjRect stray(Rect{0, 0, 20, 20});
+    EXPECT_FALSE(CUndoModifyCmd(&window.document, &window.view, 0, &stray).IsRecorded());
+    window.view.SwitchToLayoutMode();
+    EXPECT_FALSE(CUndoModifyCmd(&window.document, &window.view, 0, objects).IsRecorded());
+}

@@ -6,8 +6,10 @@
 #include <cmlib/messages.h>
 #include <platform/module.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMap>
+#include <QMenu>
 #include <QtEndian>
 
 namespace slidora {
@@ -84,6 +86,17 @@ bool ResourceFiles::BuildDialog(uint32_t id, QDialog* dialog)
 bool ResourceFiles::BuildMenu(uint32_t id, int position, QMenu* menu)
 {
     return Files().buildMenu && Files().buildMenu(id, position, menu);
+}
+
+QString ResourceFiles::MenuItemText(uint32_t id, int command)
+{
+    for (int position = 0;; ++position) {
+        QMenu menu;
+        if (!BuildMenu(id, position, &menu))
+            return {};
+        if (const auto* item = menu.findChild<QAction*>(QString::number(command)))
+            return item->text();
+    }
 }
 
 QIcon ResourceFiles::Icon(uint32_t id)

@@ -32,6 +32,8 @@ public:
 
     /// Fills the sub-menu at `position` of the menu with that id; false when there is none.
     static bool BuildMenu(uint32_t id, int position, QMenu* menu);
+    /// The text of the item for `command` in any sub-menu of the menu with that id; empty when it has none.
+    static QString MenuItemText(uint32_t id, int command);
 
     /// The program's icon (154) and the cursor of a dragged slide (900); the system's when the file lacks them.
     static QIcon Icon(uint32_t id);

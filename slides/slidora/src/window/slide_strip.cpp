@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,6 +26,8 @@ constexpr QColor kSelection(197, 86, 90);
 constexpr QColor kText(0, 210, 0);
 constexpr QColor kHoverTime(255, 128, 0);
 constexpr int kEdgeScrollMs = 500;
+/// The menu command that opens the region of the selected slide.
+constexpr int kRegionCommand = 13013;
 
 class StripTexts
 {
@@ -387,6 +390,21 @@ void CSlidoraView::onEdgeScroll()
 
 void CSlidoraView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton && m_drag == kNoDrag && !m_show && m_kind == kKindEffect) {
+        // In the effect slide show a slide's menu opens its region.
+        const auto cell =
+            strip::CellAt(event->position().toPoint(), m_cells, m_slides.count(), m_slides.firstVisible());
+        if (!cell || m_slides.firstVisible() + *cell >= m_slides.count())
+            return;
+        QMenu menu(this);
+        QAction* region = menu.addAction(ResourceFiles::MenuItemText(154, kRegionCommand));
+        if (menu.exec(event->globalPosition().toPoint()) == region) {
+            m_slides.select(m_slides.firstVisible() + *cell);
+            update();
+            m_effectShow->editRegion();
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint point = event->position().toPoint();

@@ -184,6 +184,10 @@ private:
     Rect BandRect() const;
 };
 
+/// The object's rectangle, normalised. A line that runs straight across or straight down still covers one pixel
+/// of height or width, so that a rubber band can hold it and a paste can centre it.
+Rect NormalisedBounds(const CObjComm& object);
+
 /// The class name that files store for `kind`.
 QString ObjectClassName(ObjectClass kind);
 /// A new object of the class that a file names; null for a name that is no object class.

@@ -41,6 +41,10 @@ public:
         return Rect::FromSize(ClientToPage(r.topLeft()), ClientToPageSize(r.size()));
     }
 
+    /// How far round a point, in page pixels, a click still hits an object: at least two client pixels and at
+    /// least one page pixel, whatever the zoom.
+    constexpr int HitMargin() const { return std::max(1, (200 + m_zoom - 1) / m_zoom); }
+
     /// A line width at this zoom: never 0 for a positive width.
     constexpr int ScaleLineWidth(int width) const
     {

@@ -177,8 +177,8 @@ public:
     bool MoveToEnd(int frame, const CObjComm* object, int direction);
     /// One place toward the front (direction > 0) or the back; false without a neighbour there.
     bool MoveOneStep(int frame, const CObjComm* object, int direction);
-    /// The topmost object under `point`, or null.
-    CObjComm* HitTestObject(int frame, QPoint point) const;
+    /// The topmost object within `margin` page pixels of `point`, or null.
+    CObjComm* HitTestObject(int frame, QPoint point, int margin = 1) const;
     /// Whether `count` more objects fit on the page. If not, the message goes to `message` or, without it, to the
     /// user.
     bool CanAddObjects(int count, QString* message) const;

@@ -10,11 +10,14 @@
 #include <letterel/text_attributes.h>
 
 #include <QAbstractScrollArea>
+#include <QCursor>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 class CEditText2D;
 class CObjText;
-
-#include <vector>
 
 class CPhotoView : public QAbstractScrollArea, public DocumentView
 {
@@ -78,6 +81,38 @@ public:
     /// The selected objects of the current frame, in selection order; the input of later issues fills it.
     const std::vector<CObjComm*>& Selection() const { return m_selection; }
     void Select(CObjComm* object);
+    /// Selects each object in turn.
+    void SelectList(const std::vector<CObjComm*>& objects);
+
+    // The editing commands, on the selection of the current frame. Each does nothing where it is not enabled.
+    /// Copy, Cut and Delete: edit mode with a selection.
+    bool HasEditableSelection() const;
+    /// Paste: edit mode, with objects on the clipboard.
+    bool CanPaste() const;
+    /// Select All: edit mode, with an object in the frame.
+    bool CanSelectAll() const;
+    /// The stacking commands: edit mode, one object selected among two or more.
+    bool CanArrange() const;
+    /// Puts the selection on the clipboard; a failure is told.
+    void OnEditCopy();
+    /// Copy, then Delete. A failing copy is told and removes nothing.
+    void OnEditCut();
+    /// Takes the selection out of the frame; the step can be undone.
+    void OnEditDelete();
+    /// The clipboard's objects go into the current frame, centred in the window, and become the selection. The
+    /// step can be undone.
+    void OnEditPaste();
+    void OnEditSelectAll();
+    enum class Stacking { ToFront, ToBack, Forward, Backward };
+    /// Moves the selected object in the stacking order; the step can be undone.
+    void Arrange(Stacking where);
+    /// The drawing attributes to show: those of the first selected line, rectangle or ellipse with its kind (0 line,
+    /// 1 rectangle, 2 ellipse), else those for new objects with kind 0.
+    void GetDrawAttr(SHPATR* attributes, int* kind = nullptr) const;
+    /// The whole record (offset −1, count 0) or `count` bytes of it at `offset` go to the selected lines, rectangles
+    /// and ellipses, in a step that can be undone; without a selection, to the attributes for new objects.
+    void SetDrawAttr(const SHPATR& attributes, int offset, int count);
+
     /// The object that the in-place editor shows itself, left out of the paint.
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
 
@@ -121,19 +156,57 @@ public:
     /// The next zoom from `zoom` for one step; 0 when there is none in that direction.
     static int NextZoom(int zoom, int direction);
 
+    // Selecting and changing objects with the mouse and the keys.
+    /// Takes the object out of the selection.
+    void Deselect(CObjComm* object);
+    bool IsSelected(const CObjComm* object) const;
+    /// Selects the current frame's objects that lie wholly inside the page rectangle, which need not be normalised;
+    /// with `toggle`, those already selected are deselected instead.
+    void SelectInRect(const Rect& page, bool toggle);
+    /// The topmost selected object whose handle or body lies at the page point, with the handle (0 for the body);
+    /// null for none. The reach is at least two client pixels.
+    CObjComm* HitTestSelected(QPoint page, int* handle) const;
+    /// A new line (kind 0), rectangle (1) or ellipse (2) of 100 × 80 page pixels with the current drawing
+    /// attributes, centred on the client point in the current frame and selected. Only in edit mode.
+    bool DropShape(QPoint client, int kind);
+    UndoKeeper* Keeper() const { return m_undoKeeper; }
+    /// Whether the left button went down in the view and has not come up yet.
+    bool HasCapture() const { return m_capture; }
+    /// Whether the editing panels show the red-eye effect, whose region tool then comes before the select tool.
+    bool IsRedEyeShown() const { return m_redEyeShown && m_redEyeShown(); }
+    void SetRedEyeQuery(std::function<bool()> shown) { m_redEyeShown = std::move(shown); }
+    void SetViewCursor(const QCursor& cursor);
+    /// While a tool drags, the page stands still: it is drawn once and the tool's feedback is painted over it.
+    void FreezePage(bool frozen);
+    /// Repaints the client rectangle of a tool's feedback.
+    void UpdateOverlay(const Rect& client);
+    /// Repaints the outline of a frame.
+    void InvalidateFrameLine(int frame);
+
 signals:
     void zoomChanged(int zoom);
     /// The mode changed; the main window switches its panes and tools.
     void modeChanged(bool editMode);
     /// A photo went into the frame; the effect panel shows it.
     void photoPlaced(int frame);
+    /// Objects were selected or deselected.
+    void selectionChanged();
     /// The first paint of the program's run: the bars around the view are painted at once with it.
     void firstPainted();
+    /// The mouse or the keys changed objects of the page.
+    void edited();
+    /// A double click in layout mode asks to edit the highlighted frame.
+    void openFrameRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     /// The zoom as a multiple of 100 when it is 200 % or more, else 1: scroll positions keep to its multiples.
@@ -147,6 +220,13 @@ private:
     void DrawFrameLine(QPainter& painter, int frame, const Rect& clip, const PageMapping& view) const;
     /// Keeps the step that undoes a change of the selected objects' attributes.
     void RecordSelectionChange();
+    /// What the tools show over the page: rubber bands, drag outlines, the red-eye region.
+    void PaintToolOverlay(QPainter& painter);
+    /// When a line, rectangle or ellipse is selected, the current drawing attributes return to the defaults, as
+    /// the drawing pane showed the selection's own.
+    void ResetDrawAttrForSelection();
+    /// Moves the selection by one arrow-key step, within the current rectangle.
+    void MoveSelectionByKey(QPoint step);
 
     CPhotoDoc* m_document;
     UndoKeeper* m_undoKeeper = nullptr;
@@ -162,4 +242,9 @@ private:
     const CObjComm* m_skipped = nullptr;
     bool m_snapping = false;
     CEditText2D* m_textEditor = nullptr;
+    bool m_capture = false;
+    std::function<bool()> m_redEyeShown;
+    bool m_frozen = false;
+    /// The mapping that the buffer holds the whole page for while frozen; unset when it must be drawn again.
+    std::optional<PageMapping> m_frozenMapping;
 };

@@ -3,6 +3,8 @@
 // The retouch program's one undoable step. Executing a step restores what it recorded and gives back the step that
 // reverses it, so that one kept step serves Undo and Redo in turn. For the user-interface thread.
 
+#include <retouchdoc/photo_document.h>
+
 #include <platform/rect.h>
 
 #include <QByteArray>
@@ -80,6 +82,67 @@ private:
 
     std::vector<const CObjComm*> m_order;
     const CObjComm* m_object = nullptr;
+};
+
+/// The geometry and attributes of some objects of the current frame, as they were before a change. The records
+/// wait in a snapshot file that only the user may read, removed with the step; when no file can be written they are
+/// kept in memory. Executing it puts every object back exactly and selects them.
+class CUndoModifyCmd : public CUndoCmd
+{
+public:
+    /// Records nothing unless `frame` is the view's current frame and every object is one of its objects.
+    CUndoModifyCmd(CPhotoDoc* document, CPhotoView* view, int frame, std::vector<CObjComm*> objects);
+    CUndoModifyCmd(CPhotoDoc* document, CPhotoView* view, int frame, CObjComm* object);
+    ~CUndoModifyCmd() override;
+
+    std::unique_ptr<CUndoCmd> Execute() override;
+    bool IsRecorded() const { return !m_objects.empty() && (!m_file.isEmpty() || !m_memory.isEmpty()); }
+    /// The snapshot file; empty while the snapshot is in memory.
+    const QString& SnapshotFile() const { return m_file; }
+    const std::vector<CObjComm*>& Objects() const { return m_objects; }
+
+private:
+    bool IsValid() const;
+    void Reset();
+
+    std::vector<CObjComm*> m_objects;
+    QString m_file;
+    QByteArray m_memory;
+};
+
+/// Objects that went into the current frame; undone, they leave it for the step that brings them back.
+class CUndoAddCmd : public CUndoCmd
+{
+public:
+    /// Records nothing unless `frame` is the view's current frame.
+    CUndoAddCmd(CPhotoDoc* document, CPhotoView* view, int frame, std::vector<const CObjComm*> objects);
+
+    std::unique_ptr<CUndoCmd> Execute() override;
+
+private:
+    bool IsValid() const;
+
+    std::vector<const CObjComm*> m_objects;
+};
+
+/// Objects taken out of the current frame, which the step owns until it brings them back to their places in the
+/// stacking order, or deletes them when it goes.
+class CUndoDeleteCmd : public CUndoCmd
+{
+public:
+    /// Records `objects` and the frame's whole stacking order; nothing unless `frame` is the view's current frame.
+    CUndoDeleteCmd(CPhotoDoc* document, CPhotoView* view, int frame, std::vector<const CObjComm*> objects);
+
+    /// Takes the recorded objects out of the frame into the step; false when it recorded nothing.
+    bool RemoveFromFrame();
+    std::unique_ptr<CUndoCmd> Execute() override;
+
+private:
+    bool IsValid() const;
+
+    std::vector<const CObjComm*> m_order;   ///< the frame's objects before the removal, the back one first
+    std::vector<const CObjComm*> m_leaving; ///< the objects to take out
+    ObjectList m_removed;                   ///< in stacking order
 };
 
 /// Where the main window keeps the one step: a new step replaces the kept one.

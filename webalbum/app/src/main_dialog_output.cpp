@@ -1,0 +1,117 @@
+// The main window's output: File Output, Preview in the browser, and the page writer's worker.
+
+#include "main_dialog_worker.h"
+
+#include <webalbum/output_progress.h>
+#include <webalbum/output_target.h>
+#include <webalbum/utilities.h>
+
+#include <cmlib/messages.h>
+#include <cmlib/system_info.h>
+#include <platform/files.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace pagorna {
+
+void CPagornaDlg::FileOutput()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save folder"), ProposedOutputFolder(documents, m_title->text()),
+                                     tr("Folder") + QStringLiteral(" (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    switch (CheckOutputTarget(path, m_album)) {
+    case TargetCheck::TooLittleSpace:
+        warn(ErrorMessageText(E_DISK_FULL));
+        return;
+    case TargetCheck::PathTooLong:
+        warn(tr("The file name is too long. Unable to save the file. \nShorten the file name to be saved or save it in "
+                "a folder with a short name."));
+        return;
+    case TargetCheck::HoldsSources:
+        warn(tr("The folder holds pictures of the album, which the home page could write over. \nChoose another "
+                "folder."));
+        return;
+    case TargetCheck::NotEmpty:
+        if (ShowMessage(this,
+                        tr("The folder already holds other files. They are kept, and files of the home page "
+                           "with the same names are replaced. \nDo you wish to write the home page into it?"),
+                        MessageCaption(),
+                        {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
+            return;
+        break;
+    case TargetCheck::Usable:
+        break;
+    }
+    m_album.settings.strTargetDir = path;
+    bool writePictures = true;
+    // The site of a finished Preview moves into a new folder whole; a folder that exists is never replaced.
+    if (m_workOutputReady && !platform::IsNameTaken(path) &&
+        SUCCEEDED(platform::RenameWithoutReplacing(m_album.settings.strOutputWorkDir, path)))
+        writePictures = false;
+    m_workOutputReady = false;
+    startOutput(OutputMode::File, writePictures);
+}
+
+void CPagornaDlg::PreviewInBrowser()
+{
+    const QString index = m_album.settings.strOutputWorkDir + QStringLiteral("index.html");
+    if (m_workOutputReady) {
+        m_openSite(QUrl::fromLocalFile(index));
+        return;
+    }
+    uint64_t free = 0;
+    if (DiskSpaceKB(m_work.path(), nullptr, &free) && free < 100000) {
+        warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of the "
+                "drive that holds the temporary folder, then try again."));
+        return;
+    }
+    startOutput(OutputMode::Preview, true);
+}
+
+bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures)
+{
+    enableCommands(false);
+    m_output.reset();
+    m_progressWindow = std::make_unique<CHtmlOutputDlg>(this);
+    m_progressWindow->SetText(tr("Creating HTML file..."));
+    m_progressWindow->Create();
+    connect(m_progressWindow.get(), &CHtmlOutputDlg::percentChanged, this,
+            [this](int percent) { setWindowTitle(tr("%1%Outputting HTML").arg(percent)); });
+    auto worker = std::make_unique<Worker>();
+    WorkerState& state = worker->state;
+    RunObserver* observer = &m_progressWindow->observer();
+    worker->thread = std::jthread([this, &state, observer, mode, writePictures, album = m_album](std::stop_token) {
+        const RunResult result = CPageGenerator(album, observer).Generate(mode, writePictures);
+        QMetaObject::invokeMethod(
+            this, [this, mode, result] { outputFinished(mode, result); }, Qt::QueuedConnection);
+        state.finished = true;
+    });
+    m_output = std::move(worker);
+    return true;
+}
+
+void CPagornaDlg::outputFinished(OutputMode mode, RunResult result)
+{
+    setWindowTitle(MessageCaption());
+    m_progressWindow.reset();
+    enableCommands(true);
+    if (result != RunResult::Complete)
+        return;
+    if (mode == OutputMode::Preview) {
+        m_workOutputReady = true;
+        m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));
+    } else if (mode == OutputMode::File) {
+        m_openSite(QUrl::fromLocalFile(m_album.settings.strTargetDir + QStringLiteral("/index.html")));
+    }
+    emit outputEnded(result);
+}
+
+} // namespace pagorna
