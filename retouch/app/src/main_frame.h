@@ -30,6 +30,7 @@ namespace retouch {
 class CDlgBarEditing;
 class CDlgPaneText;
 class CDlgPaneTextStyle;
+class CEffectCommands;
 class CLayoutListPane;
 class CPhotoListPane;
 class CWndIconLst;
@@ -53,6 +54,7 @@ public:
     CDlgBarEditing& EditingBar() { return *m_editingBar; }
     PhotoList& Photos() { return m_photoList; }
     CLayoutListPane& LayoutPane() { return *m_layoutPane; }
+    CEffectCommands& Effects() { return *m_effects; }
     CPhotoListPane& PhotoPane() { return *m_photoPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
     /// The one step that Undo or Redo runs; null for none.
@@ -189,6 +191,7 @@ private:
     CPhotoListPane* m_photoPane = nullptr;
     CDlgPaneText* m_textPane = nullptr;
     CDlgPaneTextStyle* m_textStylePane = nullptr;
+    CEffectCommands* m_effects = nullptr;
     bool m_hasDocument = false;
 
     // What the command line and the browser's answers set.

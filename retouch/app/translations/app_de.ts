@@ -128,6 +128,45 @@ Doppelklicken Sie auf ein Symbol, um Text in der Mitte der Ansicht einzufügen.<
     </message>
 </context>
 <context>
+    <name>retouch::CEffectCommands</name>
+    <message>
+        <source>&amp;Brightness &amp;&amp; Contrast...</source>
+        <translation>&amp;Helligkeit und Kontrast...</translation>
+    </message>
+    <message>
+        <source>&amp;Hue &amp;&amp; Saturation...</source>
+        <translation>&amp;Farbton und Sättigung...</translation>
+    </message>
+    <message>
+        <source>S&amp;harpness...</source>
+        <translation>&amp;Schärfe...</translation>
+    </message>
+    <message>
+        <source>&amp;Sepia</source>
+        <translation>S&amp;epia</translation>
+    </message>
+    <message>
+        <source>&amp;Negative</source>
+        <translation>&amp;Negativ</translation>
+    </message>
+    <message>
+        <source>&amp;Grey Scale</source>
+        <translation>&amp;Graustufen</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Enhancement</source>
+        <translation>&amp;Automatische Verbesserung</translation>
+    </message>
+    <message>
+        <source>&amp;Red Eye Remove...</source>
+        <translation>&amp;Rote Augen entfernen...</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Image...</source>
+        <translation>Bild &amp;zuschneiden...</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -324,6 +363,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>&amp;Drawing Property...</source>
         <translation>&amp;Zeichnungseigenschaften...</translation>
+    </message>
+    <message>
+        <source>Effe&amp;ct</source>
+        <translation>Effe&amp;kte</translation>
     </message>
     <message>
         <source>&amp;Text Property...</source>

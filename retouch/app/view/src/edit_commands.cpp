@@ -5,6 +5,7 @@
 #include <retouchdoc/object_archive.h>
 #include <retouchdoc/object_clipboard.h>
 #include <retouchdoc/settings.h>
+#include <retouchdoc/text_object.h>
 
 #include <algorithm>
 
