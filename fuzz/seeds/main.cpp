@@ -272,6 +272,14 @@ int main(int argc, char** argv)
         file.remove();
     }
 
+    Put("retouch_text_style", QStringLiteral("band.txa"),
+        "[Header]\r\nVersion=TEXTATTR_DEF_V1.0\r\n[Item]\r\nLICON=band.png\r\n[Font]\r\nFaceName=DejaVu Sans\r\n"
+        "Width=36\r\nHeight=36\r\n[Text]\r\nFillMode=1\r\nGradColor=1, 0, (255, 0, 0), (0, 0, 255), 2\r\n"
+        "[Shadow]\r\nShadowOn=1\r\nSoftness=10\r\n[Edge]\r\nEdgeOn=1\r\nWidth=3\r\n[Style]\r\nType=3\r\n"
+        "LineThickness=6\r\nLinePattern=4\r\nColor=232, 145, 58\r\n[Orientation]\r\nVertText=1\r\n");
+    Put("retouch_text_style", QStringLiteral("texture.txa"),
+        "[header]\nversion=textattr_def_v1.0\n[Text]\nFillMode=2\nTexture=WOOD.JPG\n[Style]\nType=4\n");
+
     Put("wave", QStringLiteral("mono8.wav"), Wave(1, 11025, 8));
     Put("wave", QStringLiteral("stereo16.wav"), Wave(2, 44100, 16, "INFOISFT\x03\0\0\0abc"));
     Put("wave", QStringLiteral("mono24.wav"), Wave(1, 48000, 24));

@@ -4,6 +4,7 @@
 #include "file_list.h"
 #include "layout_list_pane.h"
 #include "photo_list_pane.h"
+#include "text_shape_pane.h"
 #include <retouchui/editing_panels.h>
 #include <retouchui/file_dialog.h>
 #include <retouchui/icon_list.h>
@@ -94,6 +95,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         layout->addWidget(pane);
         page->installEventFilter(this);
     }
+    SetUpTextPanes();
     connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
         DropUndoStep();
         UpdateTitle();
@@ -152,6 +154,7 @@ void CMainFrame::BuildMenus()
     file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
     file->addSeparator();
     m_layoutCommand = file->addAction(tr("&Layout..."), this, [this] {
+        EndTextEditing();
         DropUndoStep();
         m_document.OnChangeLayout();
         m_view->UpdateAllViews();
@@ -166,9 +169,15 @@ void CMainFrame::BuildMenus()
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = AddMenu(tr("&Edit"));
-    m_undo = edit->addAction(tr("&Undo"), this, &CMainFrame::ExecuteUndoCommand);
+    m_undo = edit->addAction(tr("&Undo"), this, [this] {
+        if (!TextEditUndo(false))
+            ExecuteUndoCommand();
+    });
     m_undo->setShortcut(QKeySequence::Undo);
-    m_redo = edit->addAction(tr("&Redo"), this, &CMainFrame::ExecuteUndoCommand);
+    m_redo = edit->addAction(tr("&Redo"), this, [this] {
+        if (!TextEditUndo(true))
+            ExecuteUndoCommand();
+    });
     m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     BuildEditCommands(edit);
     connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
@@ -193,8 +202,11 @@ void CMainFrame::BuildMenus()
     view->addSeparator();
     m_zoomGroup = new QActionGroup(this);
     for (const int zoom : CPhotoView::kZooms) {
-        QAction* action = view->addAction(zoom == 100 ? tr("&Actual Size") : tr("Zoom %1%").arg(zoom), this,
-                                          [this, zoom] { m_view->SetZoomCommand(zoom); });
+        QAction* action =
+            view->addAction(zoom == 100 ? tr("&Actual Size") : tr("Zoom %1%").arg(zoom), this, [this, zoom] {
+                EndTextEditing();
+                m_view->SetZoomCommand(zoom);
+            });
         if (zoom == 100)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
         action->setCheckable(true);
@@ -202,7 +214,10 @@ void CMainFrame::BuildMenus()
         m_zoomGroup->addAction(action);
     }
     m_zoomGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    m_fitWindow = view->addAction(tr("&Fit Window"), this, [this] { m_view->FitWindow(); });
+    m_fitWindow = view->addAction(tr("&Fit Window"), this, [this] {
+        EndTextEditing();
+        m_view->FitWindow();
+    });
     m_fitWindow->setCheckable(true);
     view->addSeparator();
     m_frameLines = view->addAction(tr("F&rame Line"));
@@ -229,6 +244,9 @@ void CMainFrame::BuildMenus()
 
 void CMainFrame::OnToolCommand(ToolCommand command)
 {
+    if ((command == ToolCommand::Undo || command == ToolCommand::Redo) && TextEditUndo(command == ToolCommand::Redo))
+        return;
+    EndTextEditing();
     switch (command) {
     case ToolCommand::LayoutMode:
         // A mode switch drops the undo step.
@@ -289,6 +307,9 @@ void CMainFrame::DropUndoStep()
 
 void CMainFrame::UpdateCommands()
 {
+    // The Text tab follows the text being typed, the selection and the attributes for new texts.
+    if (m_textPane && m_textPane->isVisible())
+        m_textPane->Refresh();
     const int zoom = m_view->Zoom();
     for (QAction* action : m_zoomGroup->actions())
         action->setChecked(action->data().toInt() == zoom);
@@ -299,8 +320,9 @@ void CMainFrame::UpdateCommands()
     m_layoutMode->setChecked(!editMode);
     m_save->setEnabled(m_document.m_bSavable);
     m_layoutCommand->setEnabled(m_document.CanChangeLayout());
-    m_undo->setEnabled(m_undoCommand ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
-    m_redo->setEnabled(m_undoCommand ? !m_undoCommand->IsUndo() : m_textEditUndoState == 0);
+    const bool typing = m_view->IsTextEditing();
+    m_undo->setEnabled(m_undoCommand && !typing ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
+    m_redo->setEnabled(m_undoCommand && !typing ? !m_undoCommand->IsUndo() : m_textEditUndoState == 0);
     const bool selection = m_view->HasEditableSelection();
     for (QAction* action : {m_cut, m_copy, m_delete})
         action->setEnabled(selection);
@@ -309,6 +331,8 @@ void CMainFrame::UpdateCommands()
     for (QAction* action : m_stacking)
         action->setEnabled(m_view->CanArrange());
     m_drawingProperty->setEnabled(editMode);
+    if (typing)
+        UpdateTextEditCommands();
     m_generalVisible->setChecked(m_generalDock->isVisibleTo(this));
     m_panelsVisible->setChecked(m_editingDock->isVisibleTo(this));
     m_zoomLabel->setText(tr("%1%").arg(zoom));
@@ -363,6 +387,7 @@ void CMainFrame::ApplyStartPlacement(const QRect& frame)
 
 bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
 {
+    EndTextEditing();
     if (startup)
         NewStartupDocument();
     for (const QString& line : lines) {
@@ -421,6 +446,7 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
 
 bool CMainFrame::OpenDocumentFile(const QString& path)
 {
+    EndTextEditing();
     const bool opened = HasExtension(path, QStringLiteral("qrt")) ? OpenProject(path) : OpenPicture(path);
     UpdateTitle();
     UpdateCommands();
@@ -581,6 +607,7 @@ void CMainFrame::OnCopyData(const platform::Message& message)
         m_photoList.SetPhotoFiles(block.paths);
         return;
     }
+    EndTextEditing();
     const bool startup = m_awaitingStartupList;
     m_awaitingStartupList = false;
     if (!startup && !SaveModified())
@@ -652,7 +679,12 @@ void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint clie
         return;
     const int kind = fields[0].toInt();
     const int index = fields[1].toInt();
+    if (kind == CWndIconLst::DragTextShape || kind == CWndIconLst::DragTextStyle) {
+        DropTextIcon(kind, index, client);
+        return;
+    }
     if (kind == CWndIconLst::DragPhoto && !list->FileAt(index).isEmpty()) {
+        EndTextEditing();
         m_view->DropPhoto(client, list->FileAt(index));
         UpdateTitle();
         UpdateCommands();
@@ -766,6 +798,7 @@ bool CMainFrame::ChooseLayout(LAYOUTDEF& layout, const QString& folder)
 
 void CMainFrame::OnFileNew()
 {
+    EndTextEditing();
     DropUndoStep();
     if (!SaveModified())
         return;
@@ -814,6 +847,7 @@ void CMainFrame::ShowBusy(bool busy)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    EndTextEditing();
     if (SaveModified())
         event->accept();
     else

@@ -28,6 +28,8 @@ class QDockWidget;
 namespace retouch {
 
 class CDlgBarEditing;
+class CDlgPaneText;
+class CDlgPaneTextStyle;
 class CEffectCommands;
 class CLayoutListPane;
 class CPhotoListPane;
@@ -69,6 +71,14 @@ public:
     bool OpenDocumentFile(const QString& path);
     /// Repaints both bars at once; the view's first paint asks for it.
     void UpdateBars();
+
+    // Texts (main_frame_text.cpp).
+    CDlgPaneText& TextPane() { return *m_textPane; }
+    CDlgPaneTextStyle& TextStylePane() { return *m_textStylePane; }
+    /// Text Property: the text property sheet for the target of the text panes.
+    void OnTextProperty();
+    /// Ends the typing in the page first, so that a command that saves, replaces or rescales it sees the text.
+    void EndTextEditing();
 
     /// A new page, laid out in the Layout Settings dialog, after the save question.
     void OnFileNew();
@@ -146,6 +156,15 @@ private:
     void UpdateRecentFiles();
     void UpdateTitle();
     void UpdateCommands();
+    void SetUpTextPanes();
+    /// Undo or Redo of the text being typed; false when no text is being typed.
+    bool TextEditUndo(bool redo);
+    /// Cut, Copy, Paste, Delete or Select All of the text being typed; false when no text is being typed.
+    bool TextEditCommand(void (CPhotoView::*command)());
+    /// The Edit commands as the text being typed allows them.
+    void UpdateTextEditCommands();
+    /// A text shape or style dropped on the page.
+    void DropTextIcon(int kind, int index, QPoint client);
 
     CPhotoDoc m_document;
     CPhotoView* m_view = nullptr;
@@ -170,6 +189,8 @@ private:
     platform::MessagePort m_port;
     CLayoutListPane* m_layoutPane = nullptr;
     CPhotoListPane* m_photoPane = nullptr;
+    CDlgPaneText* m_textPane = nullptr;
+    CDlgPaneTextStyle* m_textStylePane = nullptr;
     CEffectCommands* m_effects = nullptr;
     bool m_hasDocument = false;
 

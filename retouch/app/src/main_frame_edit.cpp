@@ -22,7 +22,8 @@ void CMainFrame::BuildEditCommands(QMenu* edit)
     edit->addSeparator();
     const auto command = [&](const QString& text, void (CPhotoView::*run)(), QList<QKeySequence> keys) {
         QAction* action = edit->addAction(text, this, [this, run] {
-            (m_view->*run)();
+            if (!TextEditCommand(run))
+                (m_view->*run)();
             UpdateTitle();
             UpdateCommands();
         });
@@ -52,6 +53,7 @@ void CMainFrame::BuildEditCommands(QMenu* edit)
 void CMainFrame::BuildObjectMenu()
 {
     QMenu* object = AddMenu(tr("&Object"));
+    object->addAction(tr("&Text Property..."), this, &CMainFrame::OnTextProperty);
     m_drawingProperty = object->addAction(tr("&Drawing Property..."), this, &CMainFrame::OnDrawingProperty);
     object->addSeparator();
     using Stacking = CPhotoView::Stacking;

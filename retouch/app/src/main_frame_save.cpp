@@ -54,6 +54,7 @@ bool CMainFrame::SavesInPlace() const
 
 bool CMainFrame::OnFileSave()
 {
+    EndTextEditing();
     if (!SavesInPlace())
         return OnFileSaveAs();
     // Without the dialog the camera data is kept where the page has it.
@@ -93,6 +94,7 @@ QString CMainFrame::ProposedSaveName() const
 
 bool CMainFrame::DoSave(const QString& given)
 {
+    EndTextEditing();
     QString path = given;
     if (path.isEmpty()) {
         CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_bSavable);

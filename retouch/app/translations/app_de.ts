@@ -2,6 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>retouch::CDlgPaneText</name>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Horizontal Text</source>
+        <translation>Waagerechter Text</translation>
+    </message>
+    <message>
+        <source>Vertical Text</source>
+        <translation>Senkrechter Text</translation>
+    </message>
+    <message>
+        <source>Shape Color</source>
+        <translation>Formfarbe</translation>
+    </message>
+    <message>
+        <source>Shape Opacity</source>
+        <translation>Deckkraft der Form</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Set as D&amp;efault</source>
+        <translation>Als Standard &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>&amp;Details...</translation>
+    </message>
+    <message>
+        <source>Drag &amp;&amp; drop the icons at the view window to add text at the drop location.
+Double click the icons to add text at the center of the view window.</source>
+        <translation>Ziehen Sie die Symbole in die Ansicht (Drag &amp;&amp; Drop), um dort Text einzufügen.
+Doppelklicken Sie auf ein Symbol, um Text in der Mitte der Ansicht einzufügen.</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Round Rectangle</source>
+        <translation>Abgerundetes Rechteck</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>Explosion</translation>
+    </message>
+    <message>
+        <source>Rectangular Callout</source>
+        <translation>Rechteckige Sprechblase</translation>
+    </message>
+    <message>
+        <source>Round Rectangular Callout</source>
+        <translation>Abgerundete Sprechblase</translation>
+    </message>
+    <message>
+        <source>Elliptical Callout</source>
+        <translation>Ovale Sprechblase</translation>
+    </message>
+    <message>
+        <source>Cloud Callout</source>
+        <translation>Gedankenblase</translation>
+    </message>
+    <message>
+        <source>3D Box</source>
+        <translation>3D-Kasten</translation>
+    </message>
+    <message>
+        <source>Rectangle (Under the Text)</source>
+        <translation>Rechteck (unter dem Text)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Under the Text)</source>
+        <translation>Abgerundetes Rechteck (unter dem Text)</translation>
+    </message>
+    <message>
+        <source>Rectangle (Lower Part of  the Text)</source>
+        <translation>Rechteck (untere Texthälfte)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Lower Part of the Text)</source>
+        <translation>Abgerundetes Rechteck (untere Texthälfte)</translation>
+    </message>
+    <message>
+        <source>Rectangle (Upper Part of the Text)</source>
+        <translation>Rechteck (obere Texthälfte)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Upper Part of  the Text)</source>
+        <translation>Abgerundetes Rechteck (obere Texthälfte)</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgPaneTextStyle</name>
+    <message>
+        <source>Drag &amp;&amp; drop the icons at the view window to add text at the drop location.
+Double click the icons to add text at the center of the view window.</source>
+        <translation>Ziehen Sie die Symbole in die Ansicht (Drag &amp;&amp; Drop), um dort Text einzufügen.
+Doppelklicken Sie auf ein Symbol, um Text in der Mitte der Ansicht einzufügen.</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CEffectCommands</name>
     <message>
         <source>&amp;Brightness &amp;&amp; Contrast...</source>
@@ -241,6 +367,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>Effe&amp;ct</source>
         <translation>Effe&amp;kte</translation>
+    </message>
+    <message>
+        <source>&amp;Text Property...</source>
+        <translation>&amp;Texteigenschaften...</translation>
     </message>
 </context>
 </TS>

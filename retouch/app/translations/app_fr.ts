@@ -2,6 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>retouch::CDlgPaneText</name>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Horizontal Text</source>
+        <translation>Texte horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical Text</source>
+        <translation>Texte vertical</translation>
+    </message>
+    <message>
+        <source>Shape Color</source>
+        <translation>Couleur de la forme</translation>
+    </message>
+    <message>
+        <source>Shape Opacity</source>
+        <translation>Opacité de la forme</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Set as D&amp;efault</source>
+        <translation>Définir par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>D&amp;étails...</translation>
+    </message>
+    <message>
+        <source>Drag &amp;&amp; drop the icons at the view window to add text at the drop location.
+Double click the icons to add text at the center of the view window.</source>
+        <translation>Glissez-déposez (drag &amp;&amp; drop) les icônes dans la vue pour y ajouter du texte.
+Double-cliquez sur une icône pour ajouter du texte au centre de la vue.</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>Forme :</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacité :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Round Rectangle</source>
+        <translation>Rectangle arrondi</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>Explosion</translation>
+    </message>
+    <message>
+        <source>Rectangular Callout</source>
+        <translation>Bulle rectangulaire</translation>
+    </message>
+    <message>
+        <source>Round Rectangular Callout</source>
+        <translation>Bulle rectangulaire arrondie</translation>
+    </message>
+    <message>
+        <source>Elliptical Callout</source>
+        <translation>Bulle ovale</translation>
+    </message>
+    <message>
+        <source>Cloud Callout</source>
+        <translation>Bulle de pensée</translation>
+    </message>
+    <message>
+        <source>3D Box</source>
+        <translation>Boîte 3D</translation>
+    </message>
+    <message>
+        <source>Rectangle (Under the Text)</source>
+        <translation>Rectangle (sous le texte)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Under the Text)</source>
+        <translation>Rectangle arrondi (sous le texte)</translation>
+    </message>
+    <message>
+        <source>Rectangle (Lower Part of  the Text)</source>
+        <translation>Rectangle (bas du texte)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Lower Part of the Text)</source>
+        <translation>Rectangle arrondi (bas du texte)</translation>
+    </message>
+    <message>
+        <source>Rectangle (Upper Part of the Text)</source>
+        <translation>Rectangle (haut du texte)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Upper Part of  the Text)</source>
+        <translation>Rectangle arrondi (haut du texte)</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgPaneTextStyle</name>
+    <message>
+        <source>Drag &amp;&amp; drop the icons at the view window to add text at the drop location.
+Double click the icons to add text at the center of the view window.</source>
+        <translation>Glissez-déposez (drag &amp;&amp; drop) les icônes dans la vue pour y ajouter du texte.
+Double-cliquez sur une icône pour ajouter du texte au centre de la vue.</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CEffectCommands</name>
     <message>
         <source>&amp;Brightness &amp;&amp; Contrast...</source>
@@ -241,6 +367,10 @@ Continuer l&apos;enregistrement ?</translation>
     <message>
         <source>Effe&amp;ct</source>
         <translation>Effe&amp;ts</translation>
+    </message>
+    <message>
+        <source>&amp;Text Property...</source>
+        <translation>Propriétés du &amp;texte...</translation>
     </message>
 </context>
 </TS>

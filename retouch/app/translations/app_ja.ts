@@ -2,6 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>retouch::CDlgPaneText</name>
+    <message>
+        <source>Text Color</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Horizontal Text</source>
+        <translation>横書き</translation>
+    </message>
+    <message>
+        <source>Vertical Text</source>
+        <translation>縦書き</translation>
+    </message>
+    <message>
+        <source>Shape Color</source>
+        <translation>図形の色</translation>
+    </message>
+    <message>
+        <source>Shape Opacity</source>
+        <translation>図形の不透明度</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Set as D&amp;efault</source>
+        <translation>既定値に設定(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>詳細(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Drag &amp;&amp; drop the icons at the view window to add text at the drop location.
+Double click the icons to add text at the center of the view window.</source>
+        <translation>アイコンをビューにドラッグ &amp;&amp; ドロップすると、その位置にテキストを追加します。
+アイコンをダブルクリックすると、ビューの中央にテキストを追加します。</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>フォント:</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>図形:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Round Rectangle</source>
+        <translation>角丸四角形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>爆発</translation>
+    </message>
+    <message>
+        <source>Rectangular Callout</source>
+        <translation>四角形の吹き出し</translation>
+    </message>
+    <message>
+        <source>Round Rectangular Callout</source>
+        <translation>角丸四角形の吹き出し</translation>
+    </message>
+    <message>
+        <source>Elliptical Callout</source>
+        <translation>楕円形の吹き出し</translation>
+    </message>
+    <message>
+        <source>Cloud Callout</source>
+        <translation>雲形の吹き出し</translation>
+    </message>
+    <message>
+        <source>3D Box</source>
+        <translation>立体の箱</translation>
+    </message>
+    <message>
+        <source>Rectangle (Under the Text)</source>
+        <translation>四角形 (文字の下)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Under the Text)</source>
+        <translation>角丸四角形 (文字の下)</translation>
+    </message>
+    <message>
+        <source>Rectangle (Lower Part of  the Text)</source>
+        <translation>四角形 (文字の下半分)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Lower Part of the Text)</source>
+        <translation>角丸四角形 (文字の下半分)</translation>
+    </message>
+    <message>
+        <source>Rectangle (Upper Part of the Text)</source>
+        <translation>四角形 (文字の上半分)</translation>
+    </message>
+    <message>
+        <source>Round Rectangle (Upper Part of  the Text)</source>
+        <translation>角丸四角形 (文字の上半分)</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgPaneTextStyle</name>
+    <message>
+        <source>Drag &amp;&amp; drop the icons at the view window to add text at the drop location.
+Double click the icons to add text at the center of the view window.</source>
+        <translation>アイコンをビューにドラッグ &amp;&amp; ドロップすると、その位置にテキストを追加します。
+アイコンをダブルクリックすると、ビューの中央にテキストを追加します。</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CEffectCommands</name>
     <message>
         <source>&amp;Brightness &amp;&amp; Contrast...</source>
@@ -241,6 +367,10 @@ Continue save?</source>
     <message>
         <source>Effe&amp;ct</source>
         <translation>効果(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Text Property...</source>
+        <translation>テキストのプロパティ(&amp;T)...</translation>
     </message>
 </context>
 </TS>

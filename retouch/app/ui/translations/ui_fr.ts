@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>soft</source>
-        <translation>doux</translation>
+        <translation>flou</translation>
     </message>
     <message>
         <source>Line color:</source>
@@ -154,6 +154,135 @@
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgText2DProperty</name>
+    <message>
+        <source>Text Property</source>
+        <translation>Propriétés du texte</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgText2DShape</name>
+    <message>
+        <source>Line</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>Opacité (%) :</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgText2DText</name>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
+    </message>
+    <message>
+        <source>So&amp;lid</source>
+        <translation>&amp;Uni</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Dégradé</translation>
+    </message>
+    <message>
+        <source>&amp;Texture</source>
+        <translation>&amp;Texture</translation>
+    </message>
+    <message>
+        <source>&amp;Shadow</source>
+        <translation>&amp;Ombre</translation>
+    </message>
+    <message>
+        <source>E&amp;dge</source>
+        <translation>&amp;Contour</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>&amp;Horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>Opacité (%) :</translation>
+    </message>
+    <message>
+        <source>Offset X:</source>
+        <translation>Décalage X :</translation>
+    </message>
+    <message>
+        <source>Offset Y:</source>
+        <translation>Décalage Y :</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>flou</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alignement :</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,135 @@
     </message>
 </context>
 <context>
+    <name>CDlgText2DProperty</name>
+    <message>
+        <source>Text Property</source>
+        <translation>テキストのプロパティ</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>図形</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgText2DShape</name>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>色:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>不透明度 (%):</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgText2DText</name>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>太字(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>斜体(&amp;I)</translation>
+    </message>
+    <message>
+        <source>So&amp;lid</source>
+        <translation>単色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>グラデーション(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Texture</source>
+        <translation>テクスチャ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Shadow</source>
+        <translation>影(&amp;S)</translation>
+    </message>
+    <message>
+        <source>E&amp;dge</source>
+        <translation>縁取り(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>横書き(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>縦書き(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>不透明度 (%):</translation>
+    </message>
+    <message>
+        <source>Offset X:</source>
+        <translation>横のずれ:</translation>
+    </message>
+    <message>
+        <source>Offset Y:</source>
+        <translation>縦のずれ:</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>くっきり</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>配置:</translation>
+    </message>
+</context>
+<context>
     <name>CWndClrPalette</name>
     <message>
         <source>Custom Colors...</source>

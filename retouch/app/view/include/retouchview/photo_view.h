@@ -16,6 +16,9 @@
 #include <optional>
 #include <vector>
 
+class CEditText2D;
+class CObjText;
+
 class CPhotoView : public QAbstractScrollArea, public DocumentView
 {
     Q_OBJECT
@@ -109,15 +112,6 @@ public:
     /// The whole record (offset −1, count 0) or `count` bytes of it at `offset` go to the selected lines, rectangles
     /// and ellipses, in a step that can be undone; without a selection, to the attributes for new objects.
     void SetDrawAttr(const SHPATR& attributes, int offset, int count);
-    /// The text attributes and background shape to show: those of the first selected text, else those for new
-    /// texts.
-    void GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
-    /// The selected texts take the attributes and the shape, in a step that can be undone; without a selected text
-    /// they become those for new texts.
-    void SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
-    /// One group of fields (`CObjText::AttrPart`) for every selected text, in a step that can be undone. Only in
-    /// edit mode.
-    void SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part);
 
     /// The object that the in-place editor shows itself, left out of the paint.
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
@@ -136,6 +130,28 @@ public:
     /// for them (or the largest, with a message for those left out). The page is then unmodified when
     /// `keepUnmodified` is set. Placing cannot be undone: on success the main window drops its undo step.
     bool PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts);
+
+    // Texts.
+    /// The in-place text editor, made at the first call; its box shows only while a text is being edited.
+    CEditText2D& TextEditor();
+    bool IsTextEditing() const;
+    /// Ends the typing, if any, and commits it: the text object that was changed or made, else null.
+    CObjText* EndTextEdit();
+    /// The attributes being typed with, else those of the first selected text, else those for new texts.
+    void GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
+    /// Gives the attributes to the text being typed, else to every selected text that differs (one undoable
+    /// step), else to new texts.
+    void SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
+    /// Changes one group of fields of every selected text (one undoable step); only in edit mode.
+    void SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part);
+    bool HasSelectedText() const;
+    /// A new text at the client point, with the attributes for new texts and the shape of entry `shapeIndex` of
+    /// the shape list, opened for typing. False in layout mode or when the frame holds no more objects.
+    bool DropTextShape(QPoint client, int shapeIndex);
+    /// A new text with a ready-made style at the client point, opened for typing; null attributes beep.
+    bool DropTextStyle(QPoint client, const ATR_TXT_2D* attributes, const VECSHAPE* shape);
+    /// Reopens the text object under the client point for typing; false when there is none.
+    bool EditTextAt(QPoint client);
 
     // Effects on the current frame's photo in edit mode (photo_effects.cpp). Each checks its values, records one
     // undo step, changes the photo in place, marks the page modified and repaints; false when nothing was applied.
@@ -223,6 +239,8 @@ private:
     bool ScrollStep(QScrollBar* bar, bool forward, int amount, int zoomedLength, int clientLength);
     void DrawMarks(QPainter& painter, const PageMapping& view) const;
     void DrawFrameLine(QPainter& painter, int frame, const Rect& clip, const PageMapping& view) const;
+    /// Keeps the step that undoes a change of the selected objects' attributes.
+    void RecordSelectionChange();
     /// What the tools show over the page: rubber bands, drag outlines, the red-eye region.
     void PaintToolOverlay(QPainter& painter);
     /// When a line, rectangle or ellipse is selected, the current drawing attributes return to the defaults, as
@@ -244,6 +262,7 @@ private:
     bool m_frameLines = true;
     const CObjComm* m_skipped = nullptr;
     bool m_snapping = false;
+    CEditText2D* m_textEditor = nullptr;
     bool m_capture = false;
     std::function<bool()> m_redEyeShown;
     bool m_frozen = false;

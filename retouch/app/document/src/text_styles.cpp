@@ -1,0 +1,259 @@
+#include "retouchdoc/text_styles.h"
+
+#include "ini_values.h"
+#include "retouchdoc/settings.h"
+
+#include <platform/folders.h>
+#include <platform/ini_file.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+using namespace retouch::ini;
+
+constexpr qsizetype kValueLength = 259;
+constexpr uint32_t kUnicodeCharSet = 1;
+constexpr uint32_t kFixedPitch = 1;
+constexpr uint32_t kVariablePitch = 2;
+/// The band thickness that the list's band entries start with.
+constexpr uint32_t kListBandThickness = 5;
+
+struct ListShape
+{
+    int16_t code;
+    uint32_t options;
+};
+
+constexpr std::array<ListShape, kTextShapeCount> kListShapes = {{
+    {ShapeNone, 0},
+    {ShapeRectangle, 0},
+    {ShapeRoundRectangle, 0},
+    {ShapeEllipse, 0},
+    {ShapeExplosion, 0},
+    {ShapeRectCallout, 0},
+    {ShapeRoundRectCallout, 0},
+    {ShapeEllipseCallout, 0},
+    {ShapeCloudCallout, 0},
+    {ShapeBox3D, 0},
+    {ShapeRectangle, kListBandThickness << 16 | 1},
+    {ShapeRoundRectangle, kListBandThickness << 16 | 1},
+    {ShapeRectangle, kListBandThickness << 16 | 2},
+    {ShapeRoundRectangle, kListBandThickness << 16 | 2},
+    {ShapeRectangle, kListBandThickness << 16 | 3},
+    {ShapeRoundRectangle, kListBandThickness << 16 | 3},
+}};
+
+QString Value(const platform::IniFile& ini, const QString& section, const QString& key)
+{
+    return ReadString(ini, section, key).left(kValueLength);
+}
+
+/// A number of the file, or `fallback` when the key is missing or its value is no number.
+int Number(const platform::IniFile& ini, const QString& section, const QString& key, int fallback)
+{
+    const std::optional<std::vector<int>> number = ScanNumbers(Value(ini, section, key), 1);
+    return number ? number->front() : fallback;
+}
+
+template <class Field>
+void Take(const platform::IniFile& ini, const QString& section, const QString& key, Field* field, int fallback)
+{
+    *field = static_cast<Field>(Number(ini, section, key, fallback));
+}
+
+COLORREF Colour(const platform::IniFile& ini, const QString& section, const QString& key, COLORREF fallback)
+{
+    return ReadColour(ini, section, key).value_or(fallback);
+}
+
+/// "space, interpolation, (r, g, b), (r, g, b), direction"; what cannot be read keeps its default.
+CLR_GRAD Gradient(const QString& text)
+{
+    std::array<int, 9> v = {0, 0, 0, 0, 255, 255, 255, 255, 0};
+    const QByteArray bytes = text.toLatin1();
+    std::sscanf(bytes.constData(), "%d, %d, (%d, %d, %d), (%d, %d, %d), %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                &v[6], &v[7], &v[8]);
+    CLR_GRAD gradient;
+    gradient.nClrSpc = static_cast<int16_t>(v[0]);
+    gradient.nInterp = static_cast<int16_t>(v[1]);
+    gradient.clr1 = RGB(v[2], v[3], v[4]);
+    gradient.clr2 = RGB(v[5], v[6], v[7]);
+    gradient.nShdDir = static_cast<int16_t>(v[8]);
+    return gradient;
+}
+
+/// The background shape of the "Style" section: code and options.
+ListShape StyleShape(const platform::IniFile& ini)
+{
+    const QString style = QStringLiteral("Style");
+    switch (Number(ini, style, QStringLiteral("Type"), 0)) {
+    case 1:
+        return {ShapeRectangle, 0};
+    case 2:
+        return {ShapeRoundRectangle, 0};
+    case 4:
+        return {ShapeBox3D, 0};
+    case 3: {
+        const auto thickness = static_cast<uint32_t>(Number(ini, style, QStringLiteral("LineThickness"), 1)) << 16;
+        switch (Number(ini, style, QStringLiteral("LinePattern"), 0)) {
+        case 0:
+            return {ShapeRectangle, thickness | 1};
+        case 1:
+            return {ShapeRoundRectangle, thickness | 1};
+        case 2:
+            return {ShapeRectangle, thickness | 2};
+        case 3:
+            return {ShapeRectangle, thickness | 3};
+        case 4:
+            return {ShapeRoundRectangle, thickness | 2};
+        case 5:
+            return {ShapeRoundRectangle, thickness | 3};
+        default:
+            return {ShapeNone, 0};
+        }
+    }
+    default:
+        return {ShapeNone, 0};
+    }
+}
+
+} // namespace
+
+bool ReadTextStyle(const QString& path, QString* icon, ATR_TXT_2D* attributes, VECSHAPE* shape)
+{
+    const platform::IniFile ini(path);
+    if (Value(ini, QStringLiteral("Header"), QStringLiteral("Version"))
+            .compare(QLatin1String("TEXTATTR_DEF_V1.0"), Qt::CaseInsensitive) != 0)
+        return false;
+
+    *icon = QFileInfo(path).absolutePath() + u'/' + Value(ini, QStringLiteral("Item"), QStringLiteral("LICON"));
+
+    const QString font = QStringLiteral("Font");
+    const QString face = Value(ini, font, QStringLiteral("FaceName")).left(31);
+    attributes->SetFontName(face);
+    const uint32_t faceData = retouch::FaceItemData(face);
+    attributes->nCharSet = static_cast<uint8_t>(faceData & 0xFF);
+    attributes->nPitchAndFamily = static_cast<uint8_t>(faceData >> 8);
+    Take(ini, font, QStringLiteral("Width"), &attributes->nSizeX, 24);
+    Take(ini, font, QStringLiteral("Height"), &attributes->nSizeY, 24);
+    Take(ini, font, QStringLiteral("Bold"), &attributes->bBold, 0);
+    Take(ini, font, QStringLiteral("Slant"), &attributes->bItalic, 0);
+
+    const QString text = QStringLiteral("Text");
+    Take(ini, text, QStringLiteral("FillMode"), &attributes->clrFil_nType, TextFillSolid);
+    attributes->clrFil_clrSld = Colour(ini, text, QStringLiteral("SolidColor"), 0);
+    attributes->clrFil_clrGrad = Gradient(Value(ini, text, QStringLiteral("GradColor")));
+    attributes->clrFil_strTex.clear();
+    const QString texture = Value(ini, text, QStringLiteral("Texture"));
+    if (attributes->clrFil_nType == TextFillTexture && !texture.isEmpty()) {
+        attributes->clrFil_strTex =
+            QDir::isAbsolutePath(texture) ? texture : retouch::JoinFolder(retouch::TextureFolder(), texture);
+    }
+    Take(ini, text, QStringLiteral("Opacity"), &attributes->nFilOpc, 100);
+
+    const QString shadow = QStringLiteral("Shadow");
+    Take(ini, shadow, QStringLiteral("ShadowOn"), &attributes->bShadow, 0);
+    attributes->clrSdw = Colour(ini, shadow, QStringLiteral("Color"), 0);
+    Take(ini, shadow, QStringLiteral("Opacity"), &attributes->nSdwOpc, 100);
+    Take(ini, shadow, QStringLiteral("HorzOffset"), &attributes->nSdwX, 5);
+    Take(ini, shadow, QStringLiteral("VertOffset"), &attributes->nSdwY, 5);
+    Take(ini, shadow, QStringLiteral("Softness"), &attributes->nSdwSft, 0);
+
+    const QString edge = QStringLiteral("Edge");
+    Take(ini, edge, QStringLiteral("EdgeOn"), &attributes->bEdge, 0);
+    attributes->clrEdg = Colour(ini, edge, QStringLiteral("Color"), 0);
+    Take(ini, edge, QStringLiteral("Opacity"), &attributes->nEdgOpc, 100);
+    Take(ini, edge, QStringLiteral("Width"), &attributes->nEdgWid, 1);
+    Take(ini, edge, QStringLiteral("Softness"), &attributes->nEdgSft, 0);
+
+    const ListShape background = StyleShape(ini);
+    shape->nShape = background.code;
+    shape->dwOptn = background.options;
+    const QString style = QStringLiteral("Style");
+    const COLORREF colour = Colour(ini, style, QStringLiteral("Color"), 0);
+    shape->shpAtr.clrLine = colour;
+    shape->shpAtr.clrFill = colour;
+    const auto opacity = static_cast<int16_t>(Number(ini, style, QStringLiteral("Opacity"), 100));
+    shape->shpAtr.nLinOpc = opacity;
+    shape->shpAtr.nFilOpc = opacity;
+    shape->shpAtr.nLinWid = 1;
+
+    Take(ini, QStringLiteral("Align"), QStringLiteral("Alignment"), &attributes->nAlign, TextAlignLeft);
+    attributes->nOrient =
+        Number(ini, QStringLiteral("Orientation"), QStringLiteral("VertText"), 0) != 0 ? TextVertical : TextHorizontal;
+    return true;
+}
+
+int ShapeToIndex(const VECSHAPE& shape)
+{
+    const uint32_t band = shape.dwOptn & 0xFFFF;
+    for (int i = 0; i < kTextShapeCount; ++i) {
+        if (kListShapes[size_t(i)].code == shape.nShape && (kListShapes[size_t(i)].options & 0xFFFF) == band)
+            return i;
+    }
+    // A rectangle with a band code that the list does not have shows as the whole shape.
+    if (shape.nShape == ShapeRectangle)
+        return 1;
+    if (shape.nShape == ShapeRoundRectangle)
+        return 2;
+    return -1;
+}
+
+void IndexToShape(int index, VECSHAPE* shape)
+{
+    if (index < 0 || index >= kTextShapeCount) {
+        shape->dwOptn = 0;
+        return;
+    }
+    shape->nShape = kListShapes[size_t(index)].code;
+    shape->dwOptn = kListShapes[size_t(index)].options;
+}
+
+void InitClrGrad(CLR_GRAD* gradient)
+{
+    *gradient = CLR_GRAD{};
+    gradient->clr1 = 0;
+    gradient->clr2 = 0xFFFFFF;
+}
+
+namespace retouch {
+
+QString TextStyleFolder()
+{
+    const QString folder = GetTextStyleDir();
+    return folder.isEmpty() ? platform::ProgramFolder() + QStringLiteral("/TextAttr") : folder;
+}
+
+QString TextureFolder()
+{
+    const QString folder = GetTextureDir();
+    return folder.isEmpty() ? platform::ProgramFolder() + QStringLiteral("/texture") : folder;
+}
+
+QString JoinFolder(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+bool IsTextureFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
+}
+
+uint32_t FaceItemData(const QString& family)
+{
+    if (family.isEmpty() || !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return 0;
+    const uint32_t pitch = QFontDatabase::isFixedPitch(family) ? kFixedPitch : kVariablePitch;
+    return pitch << 8 | kUnicodeCharSet;
+}
+
+} // namespace retouch
