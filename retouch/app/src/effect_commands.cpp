@@ -104,6 +104,9 @@ bool CEffectCommands::Done(bool applied)
 
 bool CEffectCommands::Run(Command command)
 {
+    if (!m_view.CurrentPhoto())
+        return false;
+    emit changing();
     CDib24* photo = m_view.CurrentPhoto();
     if (!photo)
         return false;
@@ -171,41 +174,49 @@ Rect CEffectCommands::CurrentPhotoRect() const
 
 bool CEffectCommands::ApplyBrightContr(int brightness, int contrast, int gamma, int channel)
 {
+    emit changing();
     return m_view.ApplyBrightContr(brightness, contrast, gamma, channel);
 }
 
 bool CEffectCommands::ApplyHueSat(int hue, int saturation)
 {
+    emit changing();
     return m_view.ApplyHueSat(hue, saturation);
 }
 
 bool CEffectCommands::ApplySharpness(int level)
 {
+    emit changing();
     return m_view.ApplySharpness(level);
 }
 
 bool CEffectCommands::ApplySepia()
 {
+    emit changing();
     return m_view.ApplySepia();
 }
 
 bool CEffectCommands::ApplyNegative()
 {
+    emit changing();
     return m_view.ApplyNegative();
 }
 
 bool CEffectCommands::ApplyGreyScale()
 {
+    emit changing();
     return m_view.ApplyGreyScale();
 }
 
 bool CEffectCommands::ApplyAutoEnhance()
 {
+    emit changing();
     return m_view.ApplyAutoEnhance();
 }
 
 bool CEffectCommands::ApplyRedeyeRem(const Rect& rect)
 {
+    emit changing();
     return m_view.ApplyRedeyeRem(rect);
 }
 

@@ -74,6 +74,8 @@ public:
     void OnToolNotify(const TOOLNOTIFY& notify) override;
 
 signals:
+    /// A command is about to change the photo; the window ends the typing of a text first.
+    void changing();
     /// A command changed the photo; the window updates its commands.
     void applied();
 

@@ -102,6 +102,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         UpdateCommands();
     });
     m_effects = new CEffectCommands(*m_view, *m_editingBar, this);
+    connect(m_effects, &CEffectCommands::changing, this, &CMainFrame::EndTextEditing);
     connect(m_effects, &CEffectCommands::applied, this, [this] {
         UpdateTitle();
         UpdateCommands();

@@ -1,3 +1,4 @@
+#include "effect_commands.h"
 #include "main_frame.h"
 #include "text_shape_pane.h"
 #include "text_style_pane.h"
@@ -280,6 +281,16 @@ TEST(Lettering, SavingOrAHandOverTakesTheTextBeingTyped)
     program.frame.ProcessCommandLine({project}, false);
     EXPECT_FALSE(editor.IsEditing());
     EXPECT_EQ(program.frame.Document().ObjectCount(), 1);
+}
+
+TEST(Lettering, AnEffectOnThePhotoEndsTheTypingAndKeepsTheText)
+{
+    Program program;
+    program.TypeNewText(1, QStringLiteral("Hallo"));
+    ASSERT_TRUE(program.frame.Effects().Run(CEffectCommands::Negative));
+    EXPECT_FALSE(program.frame.View().IsTextEditing());
+    ASSERT_EQ(program.frame.Document().ObjectCount(), 1);
+    EXPECT_EQ(program.Text()->m_strText, QStringLiteral("Hallo"));
 }
 
 TEST(Lettering, TheTextPanesInEveryLanguage)
