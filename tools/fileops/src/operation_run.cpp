@@ -239,6 +239,12 @@ int OperationRun::run(const QList<Placement>& placements)
             break;
         copyMoveItem(placement.source, placement.destination);
     }
+    // What reached a removable medium is on it before the copy is done, also when it stopped early: the medium may be
+    // pulled then. One flush of the volume costs far less than one for each file.
+    if (m_toRemovable) {
+        if (const TransferResult flushed = FlushVolumeOf(NativePath(m_destination)); flushed.outcome != Outcome::Done)
+            fail(flushed, NativePath(m_destination));
+    }
     return m_state;
 }
 
@@ -359,8 +365,9 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
     } else {
         CopyOptions options;
         options.replace = replace;
-        // Only a new copy on a fixed disk may skip waiting for the disk: the source is still there.
-        options.flush = replace || m_toRemovable;
+        // A new copy may skip waiting for the disk, as the source is still there; on a removable medium the whole
+        // volume is flushed once at the end.
+        options.flush = replace;
         result = CopyEntry(source, destination, options, stop);
     }
 

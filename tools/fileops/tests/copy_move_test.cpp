@@ -504,5 +504,44 @@ TEST(CopyMove, TheDatabaseFollowsExceptOnARemovableVolume)
     EXPECT_EQ(user.messages, QStringList());
 }
 
+TEST(CopyMove, ACopyOntoARemovableVolumeIsFlushedOnceWhenAllHasArrivedAndAFailedFlushIsTold)
+{
+    const QByteArray from = Native(support::MakeFolder("from/photos"));
+    for (int i = 0; i < 5; ++i)
+        WriteNative(from + "/IMG_" + QByteArray::number(i) + ".JPG", "picture " + QByteArray::number(i));
+    QList<QByteArray> flushed;
+    QStringList arrivedAtFlush;
+    int error = 0;
+    SetVolumeFlushForTesting([&](const NativePath& folder) {
+        flushed.append(folder.bytes());
+        arrivedAtFlush = QDir(QString::fromUtf8(folder.bytes()) + "/photos").entryList(QDir::Files);
+        return error;
+    });
+
+    ScriptedUser user;
+    const QString disk = support::MakeFolder("disk");
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, disk, user), kRunning);
+    EXPECT_EQ(flushed, QList<QByteArray>());
+
+    const QString card = support::MakeCard();
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, card, user), kRunning);
+    EXPECT_EQ(flushed, QList<QByteArray>({Native(card)}));
+    EXPECT_EQ(arrivedAtFlush, QStringList({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG", "IMG_4.JPG"}));
+    EXPECT_EQ(user.messages, QStringList());
+
+    // A medium that cannot take the data back ends the copy as failed, also where the user stopped it first.
+    error = EIO;
+    const QString second = support::MakeCard("second");
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, second, user), kStopped);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].contains(QString::fromUtf8(Native(second)))) << user.messages[0].toStdString();
+    user.messages.clear();
+    user.answers = {kAnswerCancel};
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, second, user), kStopped);
+    EXPECT_EQ(flushed.size(), 3);
+    EXPECT_EQ(user.messages.size(), 1);
+    SetVolumeFlushForTesting({});
+}
+
 } // namespace
 } // namespace fileops
