@@ -504,6 +504,58 @@ TEST(CopyMove, TheDatabaseFollowsExceptOnARemovableVolume)
     EXPECT_EQ(user.messages, QStringList());
 }
 
+TEST(CopyMove, CopiesOfEnrolledFilesGetTheirRecordsAndAKilledCopyLeavesNoRecordWithoutItsFile)
+{
+    // More files than several batches of the database hold.
+    const QString from = support::MakeFolder("from/photos");
+    QStringList names;
+    for (int i = 0; i < 300; ++i) {
+        names.append(QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QChar(u'0')));
+        const QString path = support::WriteFile("from/photos/" + names.last(), QByteArray::number(i).repeated(500));
+        ASSERT_EQ(OvDBWEnrollFile(path, nullptr), S_OK);
+        ASSERT_EQ(OvDBWUpdateComment(path, names.last()), S_OK);
+    }
+    const auto comment = [](const QString& path) {
+        QString text;
+        OvDBWReadComment(path, &text);
+        return text;
+    };
+
+    ScriptedUser user;
+    const QString whole = support::MakeFolder("whole");
+    ASSERT_EQ(RunOperation(Kind::Copy, {from}, whole, user), kRunning);
+    for (const QString& name : names)
+        EXPECT_EQ(comment(whole + "/photos/" + name), name);
+
+    QRandomGenerator random(50);
+    for (int round = 0; round < 4; ++round) {
+        const QString to = support::MakeFolder(QStringLiteral("killed%1").arg(round));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ScriptedUser quiet;
+            RunOperation(Kind::Copy, {from}, to, quiet);
+            ::_exit(0);
+        }
+        ::usleep(useconds_t(random.bounded(1000, 60000)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        // A record is there only for a whole file that arrived; the next copy records the rest.
+        for (const QString& name : names) {
+            const QString copy = to + "/photos/" + name;
+            if (!comment(copy).isEmpty()) {
+                EXPECT_EQ(comment(copy), name);
+                EXPECT_EQ(support::ReadFile(copy), support::ReadFile(from + '/' + name)) << name.toStdString();
+            }
+        }
+        ScriptedUser again;
+        again.answers = {kAnswerYesToAll, kAnswerYesToAll};
+        ASSERT_EQ(RunOperation(Kind::Copy, {from}, to, again), kRunning);
+        for (const QString& name : names)
+            EXPECT_EQ(comment(to + "/photos/" + name), name) << name.toStdString();
+    }
+    EXPECT_EQ(user.messages, QStringList());
+}
+
 TEST(CopyMove, ACopyOntoARemovableVolumeIsFlushedOnceWhenAllHasArrivedAndAFailedFlushIsTold)
 {
     const QByteArray from = Native(support::MakeFolder("from/photos"));
