@@ -1,5 +1,6 @@
 // Copies a tree of N small files (10,000 by default) with `cp -r`, with the file tool where the media database
-// does not follow (a card), and with the file tool where it does (each file enrolled first).
+// does not follow (a card, flushed before the copy is done), and with the file tool where it does (each file enrolled
+// first).
 //
 //   bench_fileshift_copy [N]
 
@@ -101,7 +102,8 @@ int main(int argc, char** argv)
 
     std::printf("%d files of 2 KB\n", files);
     std::printf("cp -r:                          %7.3f s\n", byCp);
-    std::printf("file tool, to a card:           %7.3f s  (%.2f x cp; each file flushed)\n", toCard, toCard / byCp);
+    std::printf("file tool, to a card:           %7.3f s  (%.2f x cp; flushed once at the end)\n", toCard,
+                toCard / byCp);
     std::printf("file tool, none enrolled:       %7.3f s  (%.2f x cp; the database calls alone %.3f s)\n", plain,
                 plain / byCp, unknownAlone);
     std::printf("file tool, database following:  %7.3f s  (%.2f x cp; the database calls alone %.3f s)\n", toDisk,

@@ -197,6 +197,14 @@ HRESULT RenameWithoutReplacing(const NativePath& from, const NativePath& to)
     return ResultFromErrno();
 }
 
+HRESULT FlushVolume(const NativePath& path)
+{
+    const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder || ::syncfs(folder.get()) != 0)
+        return ResultFromErrno();
+    return S_OK;
+}
+
 HRESULT MoveWithoutReplacing(const NativePath& from, const NativePath& to)
 {
     const HRESULT renamed = RenameWithoutReplacing(from, to);

@@ -283,6 +283,26 @@ HRESULT OvAVDBCopyFile(HAVDB db, const QString& source, const QString& destinati
     });
 }
 
+HRESULT OvAVDBCopyFileBatch(HAVDB db, const QStringList& sources, const QStringList& destinations,
+                            QList<HRESULT>* results)
+{
+    if (!db || sources.size() != destinations.size())
+        return E_INVALIDARG;
+    if (results)
+        results->clear();
+    return Guard("Failed To OvAVDBCopyFileBatch", [&]() -> HRESULT {
+        // Each copy runs in a savepoint of its own within this transaction, so that one that fails takes nothing else.
+        Transaction transaction(db->sql());
+        QList<HRESULT> each;
+        for (qsizetype i = 0; i < sources.size(); ++i)
+            each.append(OvAVDBCopyFile(db, sources[i], destinations[i]));
+        transaction.commit();
+        if (results)
+            *results = std::move(each);
+        return S_OK;
+    });
+}
+
 HRESULT OvAVDBReadFolderInfo(HAVDB db, const QString& folder, QString* text)
 {
     if (!db || folder.isEmpty() || !text)

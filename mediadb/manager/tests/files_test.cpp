@@ -155,6 +155,47 @@ TEST_F(Files, CopyOverAFileReleasesTheRowsItHad)
     EXPECT_EQ(OvAVDBCopyFile(db, QStringLiteral("/p/none.jpg"), b), OVDB_E_NOT_FOUND);
 }
 
+TEST_F(Files, ABatchOfCopiesLeavesWhatTheSameCopiesOneByOneLeave)
+{
+    const MetaDataList sea = Keywords(QStringLiteral("|Sea|")), dog = Keywords(QStringLiteral("|Dog|"));
+    ASSERT_EQ(OvAVDBRegisterFile(db, QStringLiteral("/p/a.jpg"), &sea, nullptr), S_OK);
+    ASSERT_EQ(OvAVDBRegisterFile(db, QStringLiteral("/p/b.jpg"), &dog, nullptr), S_OK);
+    ASSERT_EQ(OvAVDBWriteComment(db, QStringLiteral("/p/b.jpg"), QStringLiteral("dog")), S_OK);
+    // Into "/one/" one by one and into "/all/" as a batch: fresh names, a source that is not enrolled, a replacement,
+    // a copy of a copy made earlier in the batch, a copy onto itself and a path without a folder.
+    const QList<std::pair<QString, QString>> pairs = {
+        {"/p/a.jpg", "@c.jpg"}, {"/p/none.jpg", "@d.jpg"}, {"/p/b.jpg", "@e.jpg"}, {"@c.jpg", "@e.jpg"},
+        {"@e.jpg", "@f.jpg"},   {"@f.jpg", "@f.jpg"},      {"/p/b.jpg", "g.jpg"},  {"/p/b.jpg", "@h.jpg"}};
+    const auto in = [](const QString& path, const char* folder) {
+        return QString(path).replace(u'@', QLatin1String(folder));
+    };
+    QList<HRESULT> alone;
+    QStringList sources, destinations;
+    for (const auto& [source, destination] : pairs) {
+        alone.append(OvAVDBCopyFile(db, in(source, "/one/"), in(destination, "/one/")));
+        sources.append(in(source, "/all/"));
+        destinations.append(in(destination, "/all/"));
+    }
+    QList<HRESULT> batched;
+    ASSERT_EQ(OvAVDBCopyFileBatch(db, sources, destinations, &batched), S_OK);
+    EXPECT_EQ(batched, alone);
+    EXPECT_EQ(alone.count(S_OK), 6);
+
+    for (const char* name : {"c", "d", "e", "f", "h"}) {
+        const QString one = QStringLiteral("/one/%1.jpg").arg(QLatin1String(name));
+        const QString all = QStringLiteral("/all/%1.jpg").arg(QLatin1String(name));
+        EXPECT_EQ(keywordsOf(all), keywordsOf(one)) << name;
+        QString commentOne = QStringLiteral("<none>"), commentAll = QStringLiteral("<none>");
+        OvAVDBReadComment(db, one, &commentOne);
+        OvAVDBReadComment(db, all, &commentAll);
+        EXPECT_EQ(commentAll, commentOne) << name;
+    }
+    EXPECT_EQ(keywordsOf(QStringLiteral("/all/e.jpg")), QStringLiteral("|Sea|"));
+    EXPECT_EQ(count(R"(SELECT count(*) FROM "MainTable")"), 2 + 2 * 4);
+    EXPECT_EQ(rows(ovdb::kKeywordsInfo), 2);
+    EXPECT_EQ(OvAVDBCopyFileBatch(db, sources, {}, nullptr), E_INVALIDARG);
+}
+
 TEST_F(Files, EnrolsAFolderTreeWithoutFollowingLinks)
 {
     support::WriteFile(QStringLiteral("tree/2004.06/IMG_0001.JPG"), "x");

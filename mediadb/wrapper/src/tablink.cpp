@@ -149,6 +149,26 @@ HRESULT OvDBWCopyFile(const QString& source, const QString& destination)
     return WithDatabase([&](HAVDB db) { return OvAVDBCopyFile(db, source, destination); });
 }
 
+HRESULT OvDBWCopyFileBatch(const QStringList& sources, const QStringList& destinations)
+{
+    if (sources.size() != destinations.size())
+        return E_INVALIDARG;
+    return WithDatabase([&](HAVDB db) {
+        QList<HRESULT> results;
+        // Should the batch as a whole fail, each pair gets its own chance, as it would one by one.
+        if (FAILED(OvAVDBCopyFileBatch(db, sources, destinations, &results))) {
+            results.clear();
+            for (qsizetype i = 0; i < sources.size(); ++i)
+                results.append(OvAVDBCopyFile(db, sources[i], destinations[i]));
+        }
+        for (const HRESULT result : results) {
+            if (FAILED(result))
+                return result;
+        }
+        return S_OK;
+    });
+}
+
 HRESULT OvDBWReadComment(const QString& path, QString* comment)
 {
     if (!comment)

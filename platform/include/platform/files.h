@@ -61,6 +61,10 @@ PICTAVO_API HRESULT RenameWithoutReplacing(const NativePath& from, const NativeP
 /// flushed, and only then removed.
 PICTAVO_API HRESULT MoveWithoutReplacing(const NativePath& from, const NativePath& to);
 
+/// Waits until everything written to the volume that holds the folder `path` is on it, data and folder entries.
+/// A failure to write any of it back is reported.
+PICTAVO_API HRESULT FlushVolume(const NativePath& path);
+
 /// Removes a file, a link or a whole folder for good. No link is followed and no other volume entered.
 PICTAVO_API HRESULT RemoveTree(const NativePath& path);
 

@@ -114,6 +114,12 @@ bool CardPass::run()
             break;
         }
     }
+    // The copies are on the card before the pass ends, however it ends, so that the card may be pulled then.
+    if (const TransferResult flushed = FlushVolumeOf(platform::NativePath(m_folder));
+        flushed.outcome != Outcome::Done) {
+        m_conversation.tell(SystemMessage(flushed), CMTLGetAppName(), QMessageBox::Information);
+        finished = false;
+    }
     if (!m_dropped.isEmpty())
         m_conversation.tell(Texts::notCardReady(m_dropped), Texts::cardCaption(), QMessageBox::Warning);
     return finished;

@@ -29,6 +29,9 @@ using platform::Links;
 using platform::NativePath;
 
 constexpr uint32_t kLastCopyNumber = 4'294'967'293u;
+/// The most copies that wait for the database together, and for how long the first of them may wait.
+constexpr qsizetype kDatabaseBatchFiles = 64;
+constexpr qint64 kDatabaseBatchMs = 100;
 
 QString Display(const NativePath& path)
 {
@@ -239,6 +242,13 @@ int OperationRun::run(const QList<Placement>& placements)
             break;
         copyMoveItem(placement.source, placement.destination);
     }
+    writeCopiesToDatabase();
+    // What reached a removable medium is on it before the copy is done, also when it stopped early: the medium may be
+    // pulled then. One flush of the volume costs far less than one for each file.
+    if (m_toRemovable) {
+        if (const TransferResult flushed = FlushVolumeOf(NativePath(m_destination)); flushed.outcome != Outcome::Done)
+            fail(flushed, NativePath(m_destination));
+    }
     return m_state;
 }
 
@@ -269,6 +279,8 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
         }
         platform::RemoveAbandonedWorkFiles(destination);
         if (!m_folderReplaceAll) {
+            // What arrived is recorded before the user is kept waiting.
+            writeCopiesToDatabase();
             switch (m_conversation.askFolderReplace(Display(destination))) {
             case kAnswerCancel:
                 m_state = kStopped;
@@ -343,6 +355,8 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
             fail(TransferResult::fromErrno(EISDIR), destination);
             return;
         }
+        if (!m_fileReplaceAll)
+            writeCopiesToDatabase();
         if (!m_fileReplaceAll && !goesOn(m_conversation.askFileReplace(Display(source), Display(destination)),
                                          kAnswerYesToAll, m_fileReplaceAll))
             return;
@@ -359,8 +373,9 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
     } else {
         CopyOptions options;
         options.replace = replace;
-        // Only a new copy on a fixed disk may skip waiting for the disk: the source is still there.
-        options.flush = replace || m_toRemovable;
+        // A new copy may skip waiting for the disk, as the source is still there; on a removable medium the whole
+        // volume is flushed once at the end.
+        options.flush = replace;
         result = CopyEntry(source, destination, options, stop);
     }
 
@@ -390,10 +405,27 @@ void OperationRun::succeeded(const NativePath& source, const NativePath& destina
     m_done.add(Display(source), Display(destination));
     if (m_toRemovable)
         return;
-    if (m_kind == Kind::Move)
+    if (m_kind == Kind::Move) {
         OvDBWMoveFile(Display(source), Display(destination));
-    else
-        OvDBWCopyFile(Display(source), Display(destination));
+        return;
+    }
+    // Copies reach the database a batch at a time, which costs far less than one write each. A batch waits at most a
+    // fraction of a second, so that a copy that is killed leaves few files that arrived without their records.
+    if (m_copiedSources.isEmpty())
+        m_batchStarted.start();
+    m_copiedSources.append(Display(source));
+    m_copiedDestinations.append(Display(destination));
+    if (m_copiedSources.size() >= kDatabaseBatchFiles || m_batchStarted.elapsed() >= kDatabaseBatchMs)
+        writeCopiesToDatabase();
+}
+
+void OperationRun::writeCopiesToDatabase()
+{
+    if (m_copiedSources.isEmpty())
+        return;
+    OvDBWCopyFileBatch(m_copiedSources, m_copiedDestinations);
+    m_copiedSources.clear();
+    m_copiedDestinations.clear();
 }
 
 void OperationRun::fail(const TransferResult& result, const NativePath& path)

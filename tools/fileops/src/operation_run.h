@@ -6,7 +6,9 @@
 #include <platform/files.h>
 #include <platform/native_path.h>
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 
 #include <atomic>
 #include <optional>
@@ -54,6 +56,8 @@ private:
     /// `forAll` sets `all`.
     bool goesOn(int answer, int forAll, bool& all);
     void succeeded(const platform::NativePath& source, const platform::NativePath& destination);
+    /// Gives the database the copies that wait for it.
+    void writeCopiesToDatabase();
     void fail(const TransferResult& result, const platform::NativePath& path);
     void tellError(const QString& text);
     bool keepsRunning() const { return m_state == kRunning; }
@@ -70,6 +74,10 @@ private:
     bool m_moveAll = false;
     bool m_toRemovable = false;
     DonePairs m_done;
+    /// The copies that the database has yet to learn of, and since when the first of them waits.
+    QStringList m_copiedSources;
+    QStringList m_copiedDestinations;
+    QElapsedTimer m_batchStarted;
 };
 
 /// The number of entries below the paths that are no folders, links included; a missing path counts nothing.

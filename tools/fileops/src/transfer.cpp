@@ -29,6 +29,12 @@ std::function<void()>& PieceHook()
     return hook;
 }
 
+std::function<int(const NativePath&)>& VolumeFlush()
+{
+    static std::function<int(const NativePath&)> flush;
+    return flush;
+}
+
 /// Whether a failure to set permissions or times only says that the volume cannot keep them, as FAT cannot.
 bool VolumeCannotKeep(int error)
 {
@@ -306,6 +312,7 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     replacing.replace = false;
     replacing.followLink = false;
     replacing.keepMode = false;
+    replacing.flush = false;
     platform::ReplacingFile out(to, replacing);
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
@@ -319,6 +326,22 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     if (const HRESULT hr = out.commit(); FAILED(hr))
         return {Outcome::Failed, hr, hr == E_ALREADY_EXISTS ? EEXIST : 0};
     return {};
+}
+
+TransferResult FlushVolumeOf(const NativePath& folder)
+{
+    if (VolumeFlush()) {
+        const int error = VolumeFlush()(folder);
+        return error == 0 ? TransferResult() : TransferResult::fromErrno(error);
+    }
+    if (const HRESULT hr = platform::FlushVolume(folder); FAILED(hr))
+        return TransferResult::fromResult(hr);
+    return {};
+}
+
+void SetVolumeFlushForTesting(std::function<int(const NativePath&)> flush)
+{
+    VolumeFlush() = std::move(flush);
 }
 
 void SetPieceHookForTesting(std::function<void()> hook)

@@ -41,8 +41,15 @@ TransferResult MoveEntry(const platform::NativePath& from, const platform::Nativ
                          const StopRequest& stop);
 
 /// Copies a regular file to `to`, which must not exist and gets its name only once the copy is whole. A failed or
-/// stopped copy leaves nothing.
+/// stopped copy leaves nothing. The copy is not flushed by itself: `FlushVolumeOf` puts all of them on the disk.
 TransferResult CopyToNewFile(const platform::NativePath& from, const platform::NativePath& to, const StopRequest& stop);
+
+/// Waits until everything written onto the volume that holds `folder` is on it, the copies that were not flushed one
+/// by one among it.
+TransferResult FlushVolumeOf(const platform::NativePath& folder);
+
+/// For tests: takes the place of the flush of a whole volume, giving 0 or an errno value; empty for the real one.
+void SetVolumeFlushForTesting(std::function<int(const platform::NativePath&)> flush);
 
 /// For tests: called on the copying thread after each piece of a file.
 void SetPieceHookForTesting(std::function<void()> hook);

@@ -1,4 +1,5 @@
 #include "card_pass.h"
+#include "transfer.h"
 
 #include <cmlib/profile.h>
 #include <cmlibex/image_tools.h>
@@ -7,6 +8,7 @@
 #include <support/pictures.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -168,6 +170,28 @@ TEST(CardPass, TheConverterDecidesWhenItIsAskedTo)
     CardPass failed(Kind::Copy, CardMode::Pictures, folder, {picture("fail.jpg")}, failing);
     EXPECT_FALSE(failed.run());
     EXPECT_EQ(failing.messages, QStringList({"Access is denied."}));
+}
+
+TEST(CardPass, TheCardIsFlushedOnceAtTheEndAndAFailedFlushEndsThePassCancelled)
+{
+    const QString folder = CameraFolder();
+    const QString jpeg = support::SavePicture("from/a.jpg", support::PhotoLikePicture(QSize(320, 240), 1));
+    for (const int error : {0, EIO}) {
+        QStringList flushed;
+        bool arrived = false;
+        SetVolumeFlushForTesting([&](const platform::NativePath& path) {
+            flushed.append(path.toString());
+            arrived = QFileInfo::exists(folder + (error ? "/IMGA0009.JPG" : "/IMGA0008.JPG"));
+            return error;
+        });
+        ScriptedCard talk;
+        CardPass pass(Kind::Copy, CardMode::Pictures, folder, {jpeg}, talk);
+        EXPECT_EQ(pass.run(), error == 0);
+        SetVolumeFlushForTesting({});
+        EXPECT_EQ(flushed, QStringList({folder}));
+        EXPECT_TRUE(arrived);
+        EXPECT_EQ(talk.messages.size(), error == 0 ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -504,5 +504,96 @@ TEST(CopyMove, TheDatabaseFollowsExceptOnARemovableVolume)
     EXPECT_EQ(user.messages, QStringList());
 }
 
+TEST(CopyMove, CopiesOfEnrolledFilesGetTheirRecordsAndAKilledCopyLeavesNoRecordWithoutItsFile)
+{
+    // More files than several batches of the database hold.
+    const QString from = support::MakeFolder("from/photos");
+    QStringList names;
+    for (int i = 0; i < 300; ++i) {
+        names.append(QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QChar(u'0')));
+        const QString path = support::WriteFile("from/photos/" + names.last(), QByteArray::number(i).repeated(500));
+        ASSERT_EQ(OvDBWEnrollFile(path, nullptr), S_OK);
+        ASSERT_EQ(OvDBWUpdateComment(path, names.last()), S_OK);
+    }
+    const auto comment = [](const QString& path) {
+        QString text;
+        OvDBWReadComment(path, &text);
+        return text;
+    };
+
+    ScriptedUser user;
+    const QString whole = support::MakeFolder("whole");
+    ASSERT_EQ(RunOperation(Kind::Copy, {from}, whole, user), kRunning);
+    for (const QString& name : names)
+        EXPECT_EQ(comment(whole + "/photos/" + name), name);
+
+    QRandomGenerator random(50);
+    for (int round = 0; round < 4; ++round) {
+        const QString to = support::MakeFolder(QStringLiteral("killed%1").arg(round));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ScriptedUser quiet;
+            RunOperation(Kind::Copy, {from}, to, quiet);
+            ::_exit(0);
+        }
+        ::usleep(useconds_t(random.bounded(1000, 60000)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        // A record is there only for a whole file that arrived; the next copy records the rest.
+        for (const QString& name : names) {
+            const QString copy = to + "/photos/" + name;
+            if (!comment(copy).isEmpty()) {
+                EXPECT_EQ(comment(copy), name);
+                EXPECT_EQ(support::ReadFile(copy), support::ReadFile(from + '/' + name)) << name.toStdString();
+            }
+        }
+        ScriptedUser again;
+        again.answers = {kAnswerYesToAll, kAnswerYesToAll};
+        ASSERT_EQ(RunOperation(Kind::Copy, {from}, to, again), kRunning);
+        for (const QString& name : names)
+            EXPECT_EQ(comment(to + "/photos/" + name), name) << name.toStdString();
+    }
+    EXPECT_EQ(user.messages, QStringList());
+}
+
+TEST(CopyMove, ACopyOntoARemovableVolumeIsFlushedOnceWhenAllHasArrivedAndAFailedFlushIsTold)
+{
+    const QByteArray from = Native(support::MakeFolder("from/photos"));
+    for (int i = 0; i < 5; ++i)
+        WriteNative(from + "/IMG_" + QByteArray::number(i) + ".JPG", "picture " + QByteArray::number(i));
+    QList<QByteArray> flushed;
+    QStringList arrivedAtFlush;
+    int error = 0;
+    SetVolumeFlushForTesting([&](const NativePath& folder) {
+        flushed.append(folder.bytes());
+        arrivedAtFlush = QDir(QString::fromUtf8(folder.bytes()) + "/photos").entryList(QDir::Files);
+        return error;
+    });
+
+    ScriptedUser user;
+    const QString disk = support::MakeFolder("disk");
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, disk, user), kRunning);
+    EXPECT_EQ(flushed, QList<QByteArray>());
+
+    const QString card = support::MakeCard();
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, card, user), kRunning);
+    EXPECT_EQ(flushed, QList<QByteArray>({Native(card)}));
+    EXPECT_EQ(arrivedAtFlush, QStringList({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG", "IMG_4.JPG"}));
+    EXPECT_EQ(user.messages, QStringList());
+
+    // A medium that cannot take the data back ends the copy as failed, also where the user stopped it first.
+    error = EIO;
+    const QString second = support::MakeCard("second");
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, second, user), kStopped);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].contains(QString::fromUtf8(Native(second)))) << user.messages[0].toStdString();
+    user.messages.clear();
+    user.answers = {kAnswerCancel};
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, second, user), kStopped);
+    EXPECT_EQ(flushed.size(), 3);
+    EXPECT_EQ(user.messages.size(), 1);
+    SetVolumeFlushForTesting({});
+}
+
 } // namespace
 } // namespace fileops

@@ -43,6 +43,11 @@ PICTAVO_API HRESULT OvAVDBMoveFile(HAVDB db, const QString& oldPath, const QStri
 PICTAVO_API HRESULT OvAVDBMoveFileReplacing(HAVDB db, const QString& oldPath, const QString& newPath);
 /// Gives `destination` everything that is stored for `source`, in place of what it had.
 PICTAVO_API HRESULT OvAVDBCopyFile(HAVDB db, const QString& source, const QString& destination);
+/// `OvAVDBCopyFile` for each pair of `sources` and `destinations` in turn, all in one transaction. A pair that fails
+/// changes nothing and the others go on; `results`, where given, gets each pair's result. A failure of the transaction
+/// itself is given, and then nothing of the batch is kept.
+PICTAVO_API HRESULT OvAVDBCopyFileBatch(HAVDB db, const QStringList& sources, const QStringList& destinations,
+                                        QList<HRESULT>* results = nullptr);
 /// Reads the folder's information text.
 PICTAVO_API HRESULT OvAVDBReadFolderInfo(HAVDB db, const QString& folder, QString* text);
 /// Stores the folder's information text, which may be empty.

@@ -51,6 +51,9 @@ PICTAVO_API HRESULT OvDBWDeleteFolder(const QString& folder);
 PICTAVO_API HRESULT OvDBWMoveFile(const QString& oldPath, const QString& newPath);
 /// Gives `destination` everything that is stored for `source`, in place of what it had.
 PICTAVO_API HRESULT OvDBWCopyFile(const QString& source, const QString& destination);
+/// `OvDBWCopyFile` for each pair of `sources` and `destinations` in turn, at the cost of far fewer writes. Gives the
+/// first pair's failure, if any; the other pairs are copied all the same.
+PICTAVO_API HRESULT OvDBWCopyFileBatch(const QStringList& sources, const QStringList& destinations);
 
 // Comments, marks and update times
 
