@@ -6,6 +6,7 @@
 
 #include "photo_list.h"
 #include "window_restore.h"
+#include <retouchui/drawing_pane.h>
 #include <retouchui/general_tool_bar.h>
 
 #include <retouchdoc/layout_definition.h>
@@ -32,7 +33,7 @@ class CLayoutListPane;
 class CPhotoListPane;
 class CWndIconLst;
 
-class CMainFrame : public QMainWindow, public DocumentHost, public UndoKeeper
+class CMainFrame : public QMainWindow, public DocumentHost, public UndoKeeper, public DrawingPaneHost
 {
     Q_OBJECT
 
@@ -52,6 +53,7 @@ public:
     PhotoList& Photos() { return m_photoList; }
     CLayoutListPane& LayoutPane() { return *m_layoutPane; }
     CPhotoListPane& PhotoPane() { return *m_photoPane; }
+    CDlgPaneDrawing& DrawingPane() { return *m_drawingPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
     /// The one step that Undo or Redo runs; null for none.
     const CUndoCmd* UndoCommand() const { return m_undoCommand.get(); }
@@ -97,6 +99,13 @@ public:
     void ResetTool() override {}
     void ShowBusy(bool busy) override;
     void ContentsDeleted() override { DropUndoStep(); }
+
+    // What the drawing pane asks of the view.
+    bool HasView() const override { return m_view != nullptr; }
+    bool HasCurrentFrame() const override { return m_view->CurrentFrame() >= 0; }
+    void GetDrawAttr(SHPATR* attributes, int* kind) const override { m_view->GetDrawAttr(attributes, kind); }
+    void SetDrawAttr(const SHPATR& attributes, int offset, int count) override;
+    void ShowDrawingProperty() override { OnDrawingProperty(); }
 
     // The kept step.
     void KeepUndoStep(std::unique_ptr<CUndoCmd> step) override;
@@ -168,6 +177,7 @@ private:
     platform::MessagePort m_port;
     CLayoutListPane* m_layoutPane = nullptr;
     CPhotoListPane* m_photoPane = nullptr;
+    CDlgPaneDrawing* m_drawingPane = nullptr;
     bool m_hasDocument = false;
 
     // What the command line and the browser's answers set.
