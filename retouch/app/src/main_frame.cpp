@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include "effect_commands.h"
 #include "file_list.h"
 #include "layout_list_pane.h"
 #include "photo_list_pane.h"
@@ -97,6 +98,11 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     }
     connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
         DropUndoStep();
+        UpdateTitle();
+        UpdateCommands();
+    });
+    m_effects = new CEffectCommands(*m_view, *m_editingBar, this);
+    connect(m_effects, &CEffectCommands::applied, this, [this] {
         UpdateTitle();
         UpdateCommands();
     });
@@ -208,6 +214,7 @@ void CMainFrame::BuildMenus()
     connect(view, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
 
     BuildObjectMenu();
+    m_effects->BuildMenu(AddMenu(tr("Effe&ct")));
 
     QMenu* help = AddMenu(tr("&Help"));
     help->addAction(tr("&About Retouch..."), this, [this] {

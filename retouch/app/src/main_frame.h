@@ -29,6 +29,7 @@ class QDockWidget;
 namespace retouch {
 
 class CDlgBarEditing;
+class CEffectCommands;
 class CLayoutListPane;
 class CPhotoListPane;
 class CWndIconLst;
@@ -52,6 +53,7 @@ public:
     CDlgBarEditing& EditingBar() { return *m_editingBar; }
     PhotoList& Photos() { return m_photoList; }
     CLayoutListPane& LayoutPane() { return *m_layoutPane; }
+    CEffectCommands& Effects() { return *m_effects; }
     CPhotoListPane& PhotoPane() { return *m_photoPane; }
     CDlgPaneDrawing& DrawingPane() { return *m_drawingPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
@@ -178,6 +180,7 @@ private:
     CLayoutListPane* m_layoutPane = nullptr;
     CPhotoListPane* m_photoPane = nullptr;
     CDlgPaneDrawing* m_drawingPane = nullptr;
+    CEffectCommands* m_effects = nullptr;
     bool m_hasDocument = false;
 
     // What the command line and the browser's answers set.

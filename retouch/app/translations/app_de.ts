@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>retouch::CEffectCommands</name>
+    <message>
+        <source>&amp;Brightness &amp;&amp; Contrast...</source>
+        <translation>&amp;Helligkeit und Kontrast...</translation>
+    </message>
+    <message>
+        <source>&amp;Hue &amp;&amp; Saturation...</source>
+        <translation>&amp;Farbton und Sättigung...</translation>
+    </message>
+    <message>
+        <source>S&amp;harpness...</source>
+        <translation>&amp;Schärfe...</translation>
+    </message>
+    <message>
+        <source>&amp;Sepia</source>
+        <translation>S&amp;epia</translation>
+    </message>
+    <message>
+        <source>&amp;Negative</source>
+        <translation>&amp;Negativ</translation>
+    </message>
+    <message>
+        <source>&amp;Grey Scale</source>
+        <translation>&amp;Graustufen</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Enhancement</source>
+        <translation>&amp;Automatische Verbesserung</translation>
+    </message>
+    <message>
+        <source>&amp;Red Eye Remove...</source>
+        <translation>&amp;Rote Augen entfernen...</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Image...</source>
+        <translation>Bild &amp;zuschneiden...</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -198,6 +237,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>&amp;Drawing Property...</source>
         <translation>&amp;Zeichnungseigenschaften...</translation>
+    </message>
+    <message>
+        <source>Effe&amp;ct</source>
+        <translation>Effe&amp;kte</translation>
     </message>
 </context>
 </TS>

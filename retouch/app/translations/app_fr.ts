@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>retouch::CEffectCommands</name>
+    <message>
+        <source>&amp;Brightness &amp;&amp; Contrast...</source>
+        <translation>&amp;Luminosité et contraste...</translation>
+    </message>
+    <message>
+        <source>&amp;Hue &amp;&amp; Saturation...</source>
+        <translation>&amp;Teinte et saturation...</translation>
+    </message>
+    <message>
+        <source>S&amp;harpness...</source>
+        <translation>&amp;Netteté...</translation>
+    </message>
+    <message>
+        <source>&amp;Sepia</source>
+        <translation>&amp;Sépia</translation>
+    </message>
+    <message>
+        <source>&amp;Negative</source>
+        <translation>Né&amp;gatif</translation>
+    </message>
+    <message>
+        <source>&amp;Grey Scale</source>
+        <translation>Niveaux de &amp;gris</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Enhancement</source>
+        <translation>&amp;Amélioration automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Red Eye Remove...</source>
+        <translation>Suppression des yeux &amp;rouges...</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Image...</source>
+        <translation>R&amp;ogner l&apos;image...</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -198,6 +237,10 @@ Continuer l&apos;enregistrement ?</translation>
     <message>
         <source>&amp;Drawing Property...</source>
         <translation>Propriétés du &amp;dessin...</translation>
+    </message>
+    <message>
+        <source>Effe&amp;ct</source>
+        <translation>Effe&amp;ts</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>retouch::CEffectCommands</name>
+    <message>
+        <source>&amp;Brightness &amp;&amp; Contrast...</source>
+        <translation>明るさとコントラスト(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Hue &amp;&amp; Saturation...</source>
+        <translation>色相と彩度(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>S&amp;harpness...</source>
+        <translation>シャープネス(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Sepia</source>
+        <translation>セピア(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Negative</source>
+        <translation>ネガ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Grey Scale</source>
+        <translation>グレースケール(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Enhancement</source>
+        <translation>自動補正(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Red Eye Remove...</source>
+        <translation>赤目除去(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Crop Image...</source>
+        <translation>画像の切り抜き(&amp;C)...</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -198,6 +237,10 @@ Continue save?</source>
     <message>
         <source>&amp;Drawing Property...</source>
         <translation>描画のプロパティ(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Effe&amp;ct</source>
+        <translation>効果(&amp;C)</translation>
     </message>
 </context>
 </TS>

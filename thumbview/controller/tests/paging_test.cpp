@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,10 @@ TEST(FolderEntries, AMovieOpensWithTheDesktopsProgramOrSaysThatThereIsNone)
     EXPECT_TRUE(support::WaitFor([&] { return QFile::exists(marker); }, std::chrono::seconds(20)));
     QFile::remove(QDir::homePath() + QStringLiteral("/.config/mimeapps.list"));
     qputenv("XDG_DATA_DIRS", dataFolders);
+    // The process's type database may have taken its types from this test's folder, and it looks at its folders
+    // again only after some seconds: it must leave this one before the folder goes, or the next test finds no types.
+    QTest::qWait(5100);
+    EXPECT_EQ(QMimeDatabase().mimeTypeForName(QStringLiteral("image/jpeg")).comment(), QStringLiteral("JPEG image"));
 }
 
 TEST(Categories, AListInThreeCategoriesShowsThreeColouredGroups)

@@ -100,8 +100,9 @@ public:
             auto server =
                 std::make_unique<support::RunningProgram>("/usr/sbin/lighttpd", QStringList{"-D", "-f", config});
             m_log = folder + "/error.log";
+            // A server that could not take the port ends at once, while another program may answer on it.
             if (support::WaitFor([&] { return Listening(port) || server->hasEnded(0); }, std::chrono::seconds(10)) &&
-                Listening(port))
+                !server->hasEnded(300))
                 m_server = std::move(server);
         }
         EXPECT_TRUE(m_server) << "lighttpd did not start";
@@ -286,6 +287,7 @@ TEST(CgiScripts, CompileAndSpeakEveryLanguage)
         EXPECT_TRUE(form.contains("bgcolor = \"#403020\" text=\"#ffffff\"")) << code;
         EXPECT_TRUE(form.contains("charset=utf-8")) << code;
 
+        const int year = QDate::currentDate().year();
         const QString stored = RunScript(scripts + "output.cgi", {}, "id=0&name=Ann&comment=Fine");
         EXPECT_TRUE(stored.contains(html(CCgiWriter::tr("Thank you for writing the comment.")))) << code;
         const QStringList board = QString::fromUtf8(support::ReadFile(scripts + "comment.dat")).split('\n');
@@ -293,7 +295,7 @@ TEST(CgiScripts, CompileAndSpeakEveryLanguage)
         EXPECT_EQ(board[0], "0");
         EXPECT_EQ(board[1], "Ann");
         EXPECT_FALSE(board[2].contains('$')) << code << " " << qPrintable(board[2]);
-        EXPECT_TRUE(board[2].contains(QString::number(QDate::currentDate().year()))) << code;
+        EXPECT_TRUE(board[2].contains(QString::number(year)) || board[2].contains(QString::number(year + 1))) << code;
         EXPECT_EQ(board[3], "Fine");
         const QString refused = RunScript(scripts + "output.cgi", {}, "id=0&name=Ann&comment=");
         EXPECT_TRUE(refused.contains(html(CCgiWriter::tr("Registration Error")))) << code;

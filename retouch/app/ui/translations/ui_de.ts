@@ -185,6 +185,33 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgAdjustBase</name>
+    <message>
+        <source>Invalid Number!</source>
+        <translation>Ungültige Zahl!</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgBarEditing</name>
     <message>
         <source>Layout</source>
@@ -252,6 +279,163 @@
     <message>
         <source>%1%</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgBrightContr</name>
+    <message>
+        <source>Brightness &amp; Contrast</source>
+        <translation>Helligkeit und Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>&amp;Kontrast:</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>&amp;Gamma:</translation>
+    </message>
+    <message>
+        <source>The brightness value must be within the range of (-100..100).</source>
+        <translation>Der Helligkeitswert muss zwischen -100 und 100 liegen.</translation>
+    </message>
+    <message>
+        <source>The contrast value must be within the range of (-100..100).</source>
+        <translation>Der Kontrastwert muss zwischen -100 und 100 liegen.</translation>
+    </message>
+    <message>
+        <source>All colours</source>
+        <translation>Alle Farben</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>The gamma value must be within the range of (0.01..7.99).</source>
+        <translation>Der Gammawert muss zwischen 0.01 und 7.99 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgCropImage</name>
+    <message>
+        <source>Crop Image</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Invalid value. This value should be between %1 ~ %2.</source>
+        <translation>Ungültiger Wert. Der Wert muss zwischen %1 und %2 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftBase</name>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftBrightContr</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>All colors</source>
+        <translation>Alle Farben</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftHueSat</name>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftRedeye</name>
+    <message>
+        <source>Locate eye area with the circle in main window, then  click [Apply] to remove red eye.</source>
+        <translation>Markieren Sie das Auge im Hauptfenster mit dem Kreis und klicken Sie dann auf [Anwenden], um rote Augen zu entfernen.</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftSharpness</name>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
     </message>
 </context>
 <context>
@@ -344,6 +528,29 @@ Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>retouch::CDlgHueSat</name>
+    <message>
+        <source>Hue &amp; Saturation</source>
+        <translation>Farbton und Sättigung</translation>
+    </message>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>&amp;Farbton:</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation:</source>
+        <translation>&amp;Sättigung:</translation>
+    </message>
+    <message>
+        <source>The hue value must be within the range of (-180..180).</source>
+        <translation>Der Farbtonwert muss zwischen -180 und 180 liegen.</translation>
+    </message>
+    <message>
+        <source>The saturation value must be within the range of (-100..100).</source>
+        <translation>Der Sättigungswert muss zwischen -100 und 100 liegen.</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgLayoutSettings</name>
     <message>
         <source>Layout Settings</source>
@@ -421,6 +628,56 @@ Freehand Line</source>
 Rechteck
 Ellipse
 Freihandlinie</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgPaneEffect</name>
+    <message>
+        <source>Brightness &amp; Contrast</source>
+        <translation>Helligkeit und Kontrast</translation>
+    </message>
+    <message>
+        <source>Hue &amp; Saturation</source>
+        <translation>Farbton und Sättigung</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Grey Scale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Red Eye Remove</source>
+        <translation>Rote Augen entfernen</translation>
+    </message>
+    <message>
+        <source>Auto Enhancement</source>
+        <translation>Automatische Verbesserung</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgSharpness</name>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,33 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgAdjustBase</name>
+    <message>
+        <source>Invalid Number!</source>
+        <translation>Nombre non valide !</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgBarEditing</name>
     <message>
         <source>Layout</source>
@@ -252,6 +279,163 @@
     <message>
         <source>%1%</source>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgBrightContr</name>
+    <message>
+        <source>Brightness &amp; Contrast</source>
+        <translation>Luminosité et contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Luminosité :</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>&amp;Contraste :</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>&amp;Gamma :</translation>
+    </message>
+    <message>
+        <source>The brightness value must be within the range of (-100..100).</source>
+        <translation>La luminosité doit être comprise entre -100 et 100.</translation>
+    </message>
+    <message>
+        <source>The contrast value must be within the range of (-100..100).</source>
+        <translation>Le contraste doit être compris entre -100 et 100.</translation>
+    </message>
+    <message>
+        <source>All colours</source>
+        <translation>Toutes les couleurs</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>The gamma value must be within the range of (0.01..7.99).</source>
+        <translation>La valeur gamma doit être comprise entre 0.01 et 7.99.</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgCropImage</name>
+    <message>
+        <source>Crop Image</source>
+        <translation>Rogner l&apos;image</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Invalid value. This value should be between %1 ~ %2.</source>
+        <translation>Valeur non valide. La valeur doit être comprise entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftBase</name>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftBrightContr</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>All colors</source>
+        <translation>Toutes les couleurs</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftHueSat</name>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftRedeye</name>
+    <message>
+        <source>Locate eye area with the circle in main window, then  click [Apply] to remove red eye.</source>
+        <translation>Entourez l&apos;œil avec le cercle dans la fenêtre principale, puis cliquez sur [Appliquer] pour supprimer les yeux rouges.</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftSharpness</name>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Accentuer</translation>
     </message>
 </context>
 <context>
@@ -344,6 +528,29 @@ Continuer l&apos;enregistrement ?</translation>
     </message>
 </context>
 <context>
+    <name>retouch::CDlgHueSat</name>
+    <message>
+        <source>Hue &amp; Saturation</source>
+        <translation>Teinte et saturation</translation>
+    </message>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>&amp;Teinte :</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation:</source>
+        <translation>&amp;Saturation :</translation>
+    </message>
+    <message>
+        <source>The hue value must be within the range of (-180..180).</source>
+        <translation>La teinte doit être comprise entre -180 et 180.</translation>
+    </message>
+    <message>
+        <source>The saturation value must be within the range of (-100..100).</source>
+        <translation>La saturation doit être comprise entre -100 et 100.</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgLayoutSettings</name>
     <message>
         <source>Layout Settings</source>
@@ -421,6 +628,56 @@ Freehand Line</source>
 Rectangle
 Ellipse
 Trait à main levée</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgPaneEffect</name>
+    <message>
+        <source>Brightness &amp; Contrast</source>
+        <translation>Luminosité et contraste</translation>
+    </message>
+    <message>
+        <source>Hue &amp; Saturation</source>
+        <translation>Teinte et saturation</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Grey Scale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Red Eye Remove</source>
+        <translation>Suppression des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Auto Enhancement</source>
+        <translation>Amélioration automatique</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgSharpness</name>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Accentuer</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,33 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgAdjustBase</name>
+    <message>
+        <source>Invalid Number!</source>
+        <translation>無効な数値です。</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>変更後</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgBarEditing</name>
     <message>
         <source>Layout</source>
@@ -252,6 +279,163 @@
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgBrightContr</name>
+    <message>
+        <source>Brightness &amp; Contrast</source>
+        <translation>明るさとコントラスト</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>明るさ(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>コントラスト(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>ガンマ(&amp;G):</translation>
+    </message>
+    <message>
+        <source>The brightness value must be within the range of (-100..100).</source>
+        <translation>明るさの値は -100 から 100 の範囲で入力してください。</translation>
+    </message>
+    <message>
+        <source>The contrast value must be within the range of (-100..100).</source>
+        <translation>コントラストの値は -100 から 100 の範囲で入力してください。</translation>
+    </message>
+    <message>
+        <source>All colours</source>
+        <translation>すべての色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>The gamma value must be within the range of (0.01..7.99).</source>
+        <translation>ガンマの値は 0.01 から 7.99 の範囲で入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgCropImage</name>
+    <message>
+        <source>Crop Image</source>
+        <translation>画像の切り抜き</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>幅(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>高さ(&amp;H):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Invalid value. This value should be between %1 ~ %2.</source>
+        <translation>無効な値です。%1 から %2 の範囲で入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftBase</name>
+    <message>
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>変更後</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftBrightContr</name>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>All colors</source>
+        <translation>すべての色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftHueSat</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftRedeye</name>
+    <message>
+        <source>Locate eye area with the circle in main window, then  click [Apply] to remove red eye.</source>
+        <translation>メインウィンドウの円で目の部分を囲み、[適用] をクリックして赤目を除去します。</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgEftSharpness</name>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
     </message>
 </context>
 <context>
@@ -344,6 +528,29 @@ Continue save?</source>
     </message>
 </context>
 <context>
+    <name>retouch::CDlgHueSat</name>
+    <message>
+        <source>Hue &amp; Saturation</source>
+        <translation>色相と彩度</translation>
+    </message>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>色相(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation:</source>
+        <translation>彩度(&amp;S):</translation>
+    </message>
+    <message>
+        <source>The hue value must be within the range of (-180..180).</source>
+        <translation>色相の値は -180 から 180 の範囲で入力してください。</translation>
+    </message>
+    <message>
+        <source>The saturation value must be within the range of (-100..100).</source>
+        <translation>彩度の値は -100 から 100 の範囲で入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgLayoutSettings</name>
     <message>
         <source>Layout Settings</source>
@@ -421,6 +628,56 @@ Freehand Line</source>
 四角形
 楕円
 フリーハンド</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgPaneEffect</name>
+    <message>
+        <source>Brightness &amp; Contrast</source>
+        <translation>明るさとコントラスト</translation>
+    </message>
+    <message>
+        <source>Hue &amp; Saturation</source>
+        <translation>色相と彩度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>ネガ</translation>
+    </message>
+    <message>
+        <source>Grey Scale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Red Eye Remove</source>
+        <translation>赤目除去</translation>
+    </message>
+    <message>
+        <source>Auto Enhancement</source>
+        <translation>自動補正</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgSharpness</name>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>シャープ</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QWidget>
 
 #include <cstring>
@@ -25,10 +26,17 @@ QString MissingEntry(const char* name)
 
 void Tell(const QString& message)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::warning(QApplication::activeWindow(), QString(), message);
-    else
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!qobject_cast<QApplication*>(application)) {
         qWarning("%s", qPrintable(message));
+    } else if (QThread::currentThread() != application->thread()) {
+        // A message box belongs to the user-interface thread: an enhancement on a worker shows it there.
+        QMetaObject::invokeMethod(
+            application, [message] { QMessageBox::warning(QApplication::activeWindow(), QString(), message); },
+            Qt::QueuedConnection);
+    } else {
+        QMessageBox::warning(QApplication::activeWindow(), QString(), message);
+    }
 }
 
 } // namespace

@@ -126,6 +126,25 @@ public:
     /// `keepUnmodified` is set. Placing cannot be undone: on success the main window drops its undo step.
     bool PlacePhotos(const QStringList& paths, bool keepUnmodified, const std::vector<LAYOUTDEF>& layouts);
 
+    // Effects on the current frame's photo in edit mode (photo_effects.cpp). Each checks its values, records one
+    // undo step, changes the photo in place, marks the page modified and repaints; false when nothing was applied.
+    // An effect that fails after its step was recorded keeps that step.
+    bool ApplyBrightContr(int brightness, int contrast, int gamma, int channel);
+    bool ApplyHueSat(int hue, int saturation);
+    bool ApplySharpness(int level);
+    bool ApplySepia();
+    bool ApplyNegative();
+    bool ApplyGreyScale();
+    bool ApplyAutoEnhance();
+    /// Takes the red out of the eyes inside the ellipse in `rect`, photo pixels, and shows the effect panel the
+    /// result.
+    bool ApplyRedeyeRem(const Rect& rect);
+    /// Keeps the part `rect` of the photo; a rectangle that is empty or leaves the photo is refused. A page of one
+    /// frame takes the new size.
+    bool CropPhoto(const Rect& rect);
+    /// The photo of the current frame in edit mode; null in layout mode or without one.
+    CDib24* CurrentPhoto() const;
+
     /// The next zoom from `zoom` for one step; 0 when there is none in that direction.
     static int NextZoom(int zoom, int direction);
 
@@ -182,6 +201,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// Runs `effect` on the current photo after recording the undo step.
+    bool ApplyEffect(const std::function<bool(CDib24*)>& effect);
     /// The zoom as a multiple of 100 when it is 200 % or more, else 1: scroll positions keep to its multiples.
     int PixelStep() const;
     bool IsStepZoom() const;

@@ -1,0 +1,242 @@
+#include "effect_commands.h"
+
+#include <retouchui/adjustment_dialogs.h>
+#include <retouchui/crop_dialog.h>
+#include <retouchui/editing_panels.h>
+#include <retouchui/effect_pane.h>
+
+#include <retouchview/photo_view.h>
+
+#include <uictrl/design_tab_ctrl.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace retouch {
+
+namespace {
+
+constexpr int kIdleMilliseconds = 200;
+
+} // namespace
+
+CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget* window)
+    : QObject(window), m_view(view), m_bar(bar), m_window(window)
+{
+    QWidget* page = bar.PageWidget(CDlgBarEditing::Effect);
+    m_pane = new CDlgPaneEffect(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pane);
+    m_pane->SetTarget(this);
+    view.SetRedEyeQuery([this] { return IsRedEyeShown(); });
+    connect(&view, &CPhotoView::photoPlaced, m_pane, [this] { m_pane->NotifyPhotoChanged(true); });
+    connect(&m_idle, &QTimer::timeout, this, [this] {
+        if (m_pane->isVisible() && m_pane->CurrentPanel())
+            m_pane->CurrentPanel()->UpdateEnable();
+    });
+    m_idle.start(kIdleMilliseconds);
+}
+
+CEffectCommands::~CEffectCommands()
+{
+    m_view.SetRedEyeQuery(nullptr);
+    DetachRedEyeTool();
+    m_pane->SetTarget(nullptr);
+}
+
+bool CEffectCommands::IsRedEyeShown() const
+{
+    return m_bar.Mode() == 1 && m_bar.Tabs()->currentIndex() == CDlgBarEditing::kEffectTab &&
+           m_pane->CurrentEffect() == CDlgPaneEffect::EffectRedEye;
+}
+
+void CEffectCommands::SetCurrentTool(int tool)
+{
+    retouch::ActiveTool = tool;
+}
+
+void CEffectCommands::BuildMenu(QMenu* menu)
+{
+    const std::pair<Command, QString> commands[] = {
+        {BrightContr, tr("&Brightness && Contrast...")},
+        {HueSat, tr("&Hue && Saturation...")},
+        {Sharpness, tr("S&harpness...")},
+        {Sepia, tr("&Sepia")},
+        {Negative, tr("&Negative")},
+        {GreyScale, tr("&Grey Scale")},
+        {AutoEnhance, tr("&Auto Enhancement")},
+        {RedEye, tr("&Red Eye Remove...")},
+        {CropImage, tr("&Crop Image...")},
+    };
+    for (const auto& [command, text] : commands) {
+        if (command == RedEye || command == CropImage)
+            menu->addSeparator();
+        QAction* action = menu->addAction(text, this, [this, command = command] { Run(command); });
+        action->setData(int(command));
+        m_actions << action;
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        for (QAction* action : m_actions)
+            action->setEnabled(CanRun());
+    });
+}
+
+bool CEffectCommands::CanRun() const
+{
+    return m_view.CurrentPhoto() != nullptr;
+}
+
+bool CEffectCommands::Done(bool applied)
+{
+    if (applied) {
+        emit m_view.photoPlaced(m_view.CurrentFrame());
+        emit this->applied();
+    }
+    return applied;
+}
+
+bool CEffectCommands::Run(Command command)
+{
+    CDib24* photo = m_view.CurrentPhoto();
+    if (!photo)
+        return false;
+    switch (command) {
+    case BrightContr: {
+        CDlgBrightContr dialog(m_window);
+        dialog.SetTarget(photo, m_view.viewport());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        int channel = 0, brightness = 0, contrast = 0, gamma = 100;
+        dialog.GetParams(&channel, &brightness, &contrast, &gamma);
+        return Done(m_view.ApplyBrightContr(brightness, contrast, gamma, channel));
+    }
+    case HueSat: {
+        CDlgHueSat dialog(m_window);
+        dialog.SetTarget(photo, m_view.viewport());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        return Done(m_view.ApplyHueSat(dialog.GetHue(), dialog.GetSat()));
+    }
+    case Sharpness: {
+        CDlgSharpness dialog(photo, m_view.viewport());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        return Done(m_view.ApplySharpness(dialog.GetLevel()));
+    }
+    case Sepia:
+        return Done(m_view.ApplySepia());
+    case Negative:
+        return Done(m_view.ApplyNegative());
+    case GreyScale:
+        return Done(m_view.ApplyGreyScale());
+    case AutoEnhance:
+        return Done(m_view.ApplyAutoEnhance());
+    case RedEye:
+        if (m_bar.Mode() == 1) {
+            if (m_bar.Tabs()->currentIndex() != CDlgBarEditing::kEffectTab)
+                m_bar.SelectPage(CDlgBarEditing::kEffectTab);
+            m_pane->SelectRedEye();
+        }
+        return false;
+    case CropImage: {
+        CDlgCropImage dialog(m_window);
+        dialog.SetSource(photo);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        Rect rect;
+        dialog.GetCropRect(&rect);
+        return Done(m_view.CropPhoto(rect));
+    }
+    }
+    return false;
+}
+
+CDib24* CEffectCommands::CurrentPhoto() const
+{
+    return m_view.CurrentPhoto();
+}
+
+Rect CEffectCommands::CurrentPhotoRect() const
+{
+    const int frame = m_view.CurrentFrame();
+    return frame >= 0 ? m_view.Document()->GetPhotoRect(frame) : Rect{};
+}
+
+bool CEffectCommands::ApplyBrightContr(int brightness, int contrast, int gamma, int channel)
+{
+    return m_view.ApplyBrightContr(brightness, contrast, gamma, channel);
+}
+
+bool CEffectCommands::ApplyHueSat(int hue, int saturation)
+{
+    return m_view.ApplyHueSat(hue, saturation);
+}
+
+bool CEffectCommands::ApplySharpness(int level)
+{
+    return m_view.ApplySharpness(level);
+}
+
+bool CEffectCommands::ApplySepia()
+{
+    return m_view.ApplySepia();
+}
+
+bool CEffectCommands::ApplyNegative()
+{
+    return m_view.ApplyNegative();
+}
+
+bool CEffectCommands::ApplyGreyScale()
+{
+    return m_view.ApplyGreyScale();
+}
+
+bool CEffectCommands::ApplyAutoEnhance()
+{
+    return m_view.ApplyAutoEnhance();
+}
+
+bool CEffectCommands::ApplyRedeyeRem(const Rect& rect)
+{
+    return m_view.ApplyRedeyeRem(rect);
+}
+
+QPoint CEffectCommands::PageCentre() const
+{
+    return m_view.Mapping().ClientToPage(m_view.viewport()->rect().center() + QPoint(1, 1));
+}
+
+bool CEffectCommands::AttachRedEyeTool(const Rect& region, std::function<void(const Rect&)> report)
+{
+    CTool* tool = CTool::FindTool(CTool::ToolRedEye);
+    if (!tool)
+        return false;
+    m_regionReport = std::move(report);
+    tool->SetTarget(this, &region);
+    return true;
+}
+
+void CEffectCommands::DetachRedEyeTool()
+{
+    m_regionReport = nullptr;
+    if (CTool* tool = CTool::FindTool(CTool::ToolRedEye)) {
+        const Rect none;
+        tool->SetTarget(nullptr, &none);
+    }
+}
+
+void CEffectCommands::OnToolNotify(const TOOLNOTIFY& notify)
+{
+    if (notify.nKind == TOOLNOTIFY::kRegion && notify.pRect && m_regionReport)
+        m_regionReport(*notify.pRect);
+}
+
+void CEffectCommands::InvalidatePageRect(const Rect& page, int grow)
+{
+    m_view.viewport()->update(m_view.Mapping().PageToClientRect(page.normalized()).inflated(grow, grow).toQRect());
+}
+
+} // namespace retouch

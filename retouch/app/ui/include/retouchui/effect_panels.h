@@ -1,0 +1,191 @@
+#pragma once
+
+// The panels of the effect list: each sets the values of one effect, shows the effect on a small copy of the photo
+// before and after, and applies it to the photo with Apply. The red-eye panel instead works with the region that
+// the user places on the page. The two pictures belong to the effect list, which also owns the worker that
+// computes the "After" picture. For the user-interface thread.
+
+#include <platform/rect.h>
+
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+class CDib24;
+class CWndDibImg;
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+
+namespace retouch {
+
+class CFlatButton;
+class CFlatComboBox;
+class CFlatSlider;
+class CPreviewRunner;
+class EffectTarget;
+
+class CDlgEftBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// What one panel works with; none of it is owned.
+    struct Context
+    {
+        CDib24* before = nullptr;
+        CDib24* after = nullptr;
+        CPreviewRunner* runner = nullptr;
+        /// The view; read at every use, since the main window sets it after the panels exist.
+        EffectTarget* const* target = nullptr;
+    };
+
+    CDlgEftBase(const Context& context, QWidget* parent);
+
+    /// The size of the "Before" picture; 0 × 0 for a panel without pictures.
+    virtual QSize GetPreviewSize() const;
+    /// Recomputes "After" from "Before".
+    virtual void UpdatePreview() {}
+    /// Enables the values and Apply exactly when the panel can work.
+    virtual void UpdateEnable() {}
+    /// Builds a "Before" picture of the panel's own.
+    virtual void PrepareSource() {}
+
+    CWndDibImg* BeforeView() const { return m_wndBefore; }
+    CWndDibImg* AfterView() const { return m_wndAfter; }
+    CFlatButton* ApplyButton() const { return m_btnApply; }
+
+protected:
+    EffectTarget* Target() const { return m_context.target ? *m_context.target : nullptr; }
+    bool HasPictures() const;
+    /// The Before and After pictures side by side, first in `row`.
+    void AddPictures(QHBoxLayout* row);
+    void AddApply(QBoxLayout* layout);
+    /// Asks the worker for "After" with `effect`.
+    void RequestAfter(std::function<bool(CDib24*)> effect);
+    /// After a successful Apply: "Before" shows the changed photo.
+    void TakeAfterAsBefore();
+
+    Context m_context;
+    CWndDibImg* m_wndBefore = nullptr;
+    CWndDibImg* m_wndAfter = nullptr;
+    CFlatButton* m_btnApply = nullptr;
+};
+
+class CDlgEftBrightContr : public CDlgEftBase
+{
+    Q_OBJECT
+
+public:
+    CDlgEftBrightContr(const Context& context, QWidget* parent);
+
+    void UpdatePreview() override;
+    void UpdateEnable() override;
+
+    /// The gamma of a slider position 1..200 (100 is 1.00).
+    static int GammaOf(int position);
+    CFlatSlider* Slider(int index) const { return m_sliders[index]; }
+    CFlatComboBox* Channel() const { return m_cmbChannel; }
+    void SetNeutral();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void OnApply();
+
+    CFlatSlider* m_sliders[3] = {};
+    CFlatComboBox* m_cmbChannel = nullptr;
+};
+
+class CDlgEftHueSat : public CDlgEftBase
+{
+    Q_OBJECT
+
+public:
+    CDlgEftHueSat(const Context& context, QWidget* parent);
+
+    void UpdatePreview() override;
+    void UpdateEnable() override;
+    CFlatSlider* Slider(int index) const { return m_sliders[index]; }
+    void SetNeutral();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void OnApply();
+
+    CFlatSlider* m_sliders[2] = {};
+};
+
+class CDlgEftSharpness : public CDlgEftBase
+{
+    Q_OBJECT
+
+public:
+    CDlgEftSharpness(const Context& context, QWidget* parent);
+
+    void UpdatePreview() override;
+    void UpdateEnable() override;
+    /// "Before" becomes the middle of the photo at full scale.
+    void PrepareSource() override;
+    CFlatSlider* Slider() const { return m_slider; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void OnApply();
+
+    CFlatSlider* m_slider = nullptr;
+};
+
+class CDlgEftSimple : public CDlgEftBase
+{
+    Q_OBJECT
+
+public:
+    enum Mode { ModeNone = -1, ModeSepia = 0, ModeNegative = 1, ModeGreyScale = 2, ModeAutoEnhance = 3 };
+
+    CDlgEftSimple(const Context& context, QWidget* parent);
+
+    void SetMode(int mode) { m_nMode = mode; }
+    int GetMode() const { return m_nMode; }
+    void UpdatePreview() override;
+    void UpdateEnable() override;
+
+private:
+    void OnApply();
+
+    int m_nMode = ModeNone;
+};
+
+class CDlgEftRedeye : public CDlgEftBase
+{
+    Q_OBJECT
+
+public:
+    CDlgEftRedeye(const Context& context, QWidget* parent);
+
+    QSize GetPreviewSize() const override { return {}; }
+    void UpdateEnable() override;
+    /// A region of the page in the photo's pixels; unchanged without a photo or for an empty region.
+    void MapRectToPhoto(Rect* rect) const;
+    const Rect& Region() const { return m_rcRegion; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void OnApply();
+
+    Rect m_rcRegion;
+};
+
+} // namespace retouch
