@@ -1,6 +1,8 @@
 // The home page button of the browser's export pane: the selected pictures reach the homepage creator, which shows
 // them in its preview. The real browser, plug-in and program on their own X server, driven as a user drives them.
 
+#include "panes.h"
+
 #include <cmlib/profile.h>
 
 #include <support/home.h>
@@ -50,20 +52,6 @@ int ColoursShown(const QImage& screen, const QRect& area, int least)
     return int(std::count_if(counts.begin(), counts.end(), [least](int n) { return n >= least; }));
 }
 
-/// The left edge of the export pane: the column, from the window's right edge inwards, where the pane's light
-/// border runs down the whole height of its first button.
-int ExportPaneLeft(const QImage& screen, const QRect& client, int top)
-{
-    for (int x = client.right() - 2; x > client.left() + client.width() / 2; --x) {
-        bool line = true;
-        for (int y = top; y < top + 60 && line; ++y)
-            line = support::IsNear(screen.pixelColor(x, y), Qt::cyan, 40);
-        if (line)
-            return x;
-    }
-    return -1;
-}
-
 } // namespace
 
 TEST(HomepageExport, TheHomePageButtonShowsTheSelectedPicturesInThePreview)
@@ -89,9 +77,7 @@ TEST(HomepageExport, TheHomePageButtonShowsTheSelectedPicturesInThePreview)
 
     // The sample tree's only folder, "trip", lies at the top of the folder pane.
     const QImage first = support::desktop::GrabScreen();
-    int paneTop = client.top();
-    while (paneTop < client.bottom() && !support::IsNear(first.pixelColor(client.left() + 1, paneTop), Qt::cyan))
-        ++paneTop;
+    const int paneTop = journeys::PanesTop(first, client);
     support::desktop::Click({client.left() + 34, paneTop + 33});
     const QRect view(client.left() + client.width() / 6, client.top() + 90, client.width() * 2 / 3,
                      client.height() / 2);
@@ -103,7 +89,7 @@ TEST(HomepageExport, TheHomePageButtonShowsTheSelectedPicturesInThePreview)
 
     int paneLeft = -1;
     ASSERT_TRUE(support::WaitFor([&] {
-        paneLeft = ExportPaneLeft(support::desktop::GrabScreen(), client, paneTop + 8);
+        paneLeft = journeys::ExportPaneLeft(support::desktop::GrabScreen(), client, paneTop + 8);
         return paneLeft > 0;
     })) << "the export pane";
     support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("journey-homepage-selected"));

@@ -30,6 +30,8 @@ CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pane);
     m_pane->SetTarget(this);
+    m_viewAlive = &view;
+    m_paneAlive = m_pane;
     view.SetRedEyeQuery([this] { return IsRedEyeShown(); });
     connect(&view, &CPhotoView::photoPlaced, m_pane, [this] { m_pane->NotifyPhotoChanged(true); });
     connect(&m_idle, &QTimer::timeout, this, [this] {
@@ -41,9 +43,12 @@ CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget*
 
 CEffectCommands::~CEffectCommands()
 {
-    m_view.SetRedEyeQuery(nullptr);
+    // The region tool lives on: it must not report to this object any more.
     DetachRedEyeTool();
-    m_pane->SetTarget(nullptr);
+    if (m_viewAlive)
+        m_view.SetRedEyeQuery(nullptr);
+    if (m_paneAlive)
+        m_pane->SetTarget(nullptr);
 }
 
 bool CEffectCommands::IsRedEyeShown() const

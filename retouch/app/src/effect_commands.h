@@ -9,6 +9,7 @@
 #include <retouchview/tools.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -84,6 +85,9 @@ private:
     CDlgBarEditing& m_bar;
     QWidget* m_window;
     CDlgPaneEffect* m_pane = nullptr;
+    /// The window's other parts may go before this object does.
+    QPointer<CPhotoView> m_viewAlive;
+    QPointer<CDlgPaneEffect> m_paneAlive;
     QList<QAction*> m_actions;
     std::function<void(const Rect&)> m_regionReport;
     /// Refreshes the shown panel's controls while the program is idle.

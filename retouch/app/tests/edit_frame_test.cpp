@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -106,6 +107,22 @@ void Keys(const QString& keys)
 {
     desktop::PressKeys(keys);
     QCoreApplication::processEvents();
+}
+
+/// Presses at `from`, moves there in steps to `to`, and lets go, all on the screen.
+void Drag(QPoint from, QPoint to)
+{
+    const auto moveTo = [](QPoint at) {
+        desktop::Xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(30);
+    };
+    moveTo(from);
+    desktop::Xdotool({"mousedown", "1"});
+    QTest::qWait(30);
+    for (int i = 1; i <= 5; ++i)
+        moveTo(from + (to - from) * i / 5);
+    desktop::Xdotool({"mouseup", "1"});
+    QTest::qWait(30);
 }
 
 /// What a file manager does: a drag of `file` that starts when the pointer presses on it.
@@ -208,6 +225,34 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
         Keys(QStringLiteral("ctrl+z"));
     }
 
+    // A move and a resize with the mouse.
+    const auto screen = [&](QPoint page) {
+        return frame.View().viewport()->mapToGlobal(frame.View().Mapping().PageToClient(page));
+    };
+    frame.View().DeselectAll();
+    const Rect box = made[0]->m_rcObj;
+    Drag(screen({box.left + 1, 70}), screen({box.left + 1, 70}) + QPoint(60, 45));
+    ASSERT_NE(made[0]->m_rcObj, box);
+    EXPECT_EQ(made[0]->m_rcObj.size(), box.size());
+    const QByteArray moved = Page(frame.Document());
+    Keys(QStringLiteral("ctrl+z"));
+    EXPECT_EQ(made[0]->m_rcObj, box);
+    EXPECT_EQ(Page(frame.Document()), before);
+    Keys(QStringLiteral("ctrl+y"));
+    EXPECT_EQ(Page(frame.Document()), moved);
+    Keys(QStringLiteral("ctrl+z"));
+    ASSERT_EQ(frame.View().Selection(), (std::vector<CObjComm*>{const_cast<CObjComm*>(made[0])}));
+    const QPoint corner = screen({box.right, box.bottom}) + QPoint(-1, -1);
+    Drag(corner, corner + QPoint(50, 40));
+    EXPECT_GT(made[0]->m_rcObj.width(), box.width());
+    EXPECT_EQ(made[0]->m_rcObj.topLeft(), box.topLeft());
+    const QByteArray resized = Page(frame.Document());
+    Keys(QStringLiteral("ctrl+z"));
+    EXPECT_EQ(Page(frame.Document()), before);
+    Keys(QStringLiteral("ctrl+y"));
+    EXPECT_EQ(Page(frame.Document()), resized);
+    Keys(QStringLiteral("ctrl+z"));
+
     // A restyle in the drawing property dialog.
     frame.View().DeselectAll();
     frame.View().Select(const_cast<CObjComm*>(made[0]));
@@ -258,10 +303,24 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
     EXPECT_EQ(Page(frame.Document()), unpasted);
     Keys(QStringLiteral("ctrl+z"));
     EXPECT_EQ(Page(frame.Document()), pasted);
+    // The exported picture of the page after a turn and its undo is the one before, pixel for pixel.
+    const auto exported = [&](const QString& name) {
+        const QString path = support::TestPath(name);
+        // A picture keeps no objects apart from the photo, as the program warns.
+        script.answer(QMessageBox::Yes);
+        EXPECT_TRUE(frame.DoSave(path));
+        EXPECT_TRUE(script.isDone());
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage unturned = exported(QStringLiteral("unturned.png"));
     ClickButton(frame, ToolCommand::RotateRight);
-    EXPECT_NE(Page(frame.Document()), pasted);
+    const QByteArray turned = Page(frame.Document());
+    EXPECT_NE(turned, pasted);
     Keys(QStringLiteral("ctrl+z"));
     EXPECT_EQ(Page(frame.Document()), pasted);
+    EXPECT_EQ(exported(QStringLiteral("undone.png")), unturned);
+    Keys(QStringLiteral("ctrl+y"));
+    EXPECT_EQ(Page(frame.Document()), turned);
     support::KeepScreenshot(frame, QStringLiteral("retouch-edit-paste"));
 }
 
@@ -350,18 +409,37 @@ TEST(EditingProgram, StepsSurviveNoSnapshotFolderAndGoWithTheContents)
     EditFrame(frame, 0);
 
     // Where the snapshots go there is a plain file: the turn is kept in memory and still undone.
-    const QString folder = platform::PrivateTempFolder();
-    const QString aside = folder + QStringLiteral(".aside");
-    ASSERT_TRUE(QDir().rename(folder, aside));
-    support::WriteFile(folder, "in the way\n");
-    const QByteArray before = Page(frame.Document());
-    ClickButton(frame, ToolCommand::RotateLeft);
+    {
+        struct Blocked
+        {
+            QString folder = platform::PrivateTempFolder();
+            QString aside = folder + QStringLiteral(".aside");
+            bool moved = QDir().rename(folder, aside);
+            ~Blocked()
+            {
+                QFile::remove(folder);
+                if (moved)
+                    QDir().rename(aside, folder);
+            }
+        } blocked;
+        ASSERT_TRUE(blocked.moved);
+        support::WriteFile(blocked.folder, "in the way\n");
+        const QByteArray before = Page(frame.Document());
+        ClickButton(frame, ToolCommand::RotateLeft);
+        ASSERT_NE(frame.UndoCommand(), nullptr);
+        EXPECT_TRUE(static_cast<const CUndoPhotoCmd*>(frame.UndoCommand())->SnapshotFile().isEmpty());
+        Keys(QStringLiteral("ctrl+z"));
+        EXPECT_EQ(Page(frame.Document()), before);
+    }
+    ASSERT_TRUE(QFileInfo(platform::PrivateTempFolder()).isDir());
+
+    // A Delete, then the project handed over by a second start of the program.
+    Keys(QStringLiteral("ctrl+a Delete"));
     ASSERT_NE(frame.UndoCommand(), nullptr);
-    EXPECT_TRUE(static_cast<const CUndoPhotoCmd*>(frame.UndoCommand())->SnapshotFile().isEmpty());
-    Keys(QStringLiteral("ctrl+z"));
-    EXPECT_EQ(Page(frame.Document()), before);
-    ASSERT_TRUE(QFile::remove(folder));
-    ASSERT_TRUE(QDir().rename(aside, folder));
+    ASSERT_TRUE(frame.ProcessCommandLine({project}, false));
+    EXPECT_EQ(frame.UndoCommand(), nullptr);
+    EXPECT_EQ(frame.Document().ObjectCount(), 3);
+    EditFrame(frame, 0);
 
     // A Delete, then the project opened again from the recent files: the step that held the objects goes with the
     // page it knew.
@@ -430,4 +508,37 @@ TEST(EditingProgram, APhotoDraggedFromThePhotoTabCanBeUndone)
     Keys(QStringLiteral("ctrl+z"));
     EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, start);
     EXPECT_EQ(Page(frame.Document()), before);
+}
+
+TEST(EditingProgram, ObjectsCopiedInAnotherRunningProgramArePastedHere)
+{
+    LoadSettings();
+    // A one-frame project opens in edit mode.
+    CPhotoDoc source;
+    source.Relayout({0, 0}, {Rect{}}, {DefaultFrameStyle()}, 1);
+    source.SetPhoto(0, support::SavePicture(QStringLiteral("one.png"), support::PhotoLikePicture({200, 150})));
+    source.AddObject(0, std::make_unique<CObjRect>(Rect{20, 20, 80, 60}));
+    source.AddObject(0, std::make_unique<CObjLine>(Rect{150, 100, 30, 30}));
+    const QString project = support::TestPath(QStringLiteral("other.qrt"));
+    ASSERT_EQ(source.WriteProject(project), S_OK);
+
+    support::RunningProgram other(platform::ProgramFolder() + QStringLiteral("/Retouchio"), {project});
+    const qulonglong window = desktop::WaitForWindow(QStringLiteral("^other.qrt - Retouch$"));
+    ASSERT_NE(window, 0u);
+    desktop::Xdotool({"windowactivate", "--sync", QString::number(window)});
+    Keys(QStringLiteral("ctrl+a ctrl+c"));
+    std::vector<const CObjComm*> copied;
+    for (const auto& object : source.Frame(0).listObjects)
+        copied.push_back(object.get());
+    const QString format = QString::fromLatin1(kRetouchClipboardFormat);
+    ASSERT_TRUE(support::WaitFor([&] { return desktop::ReadClipboard(format) == StoreClipboardObjects(copied); }));
+
+    CMainFrame frame;
+    Start(frame, SaveProject(QStringLiteral("here.qrt")));
+    EditFrame(frame, 1);
+    ASSERT_TRUE(support::WaitFor([&] { return frame.View().CanPaste(); }));
+    Keys(QStringLiteral("ctrl+v"));
+    ASSERT_EQ(frame.Document().Frame(1).listObjects.size(), 2u);
+    EXPECT_EQ(frame.Document().Frame(1).listObjects[0]->Class(), ObjectClass::Rect);
+    EXPECT_EQ(frame.Document().Frame(1).listObjects[1]->m_rcObj.size(), QSize(-120, -70));
 }

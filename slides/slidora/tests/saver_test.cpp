@@ -18,7 +18,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <sys/mount.h>
 
@@ -34,6 +33,28 @@ bool Shows(const QColor& colour)
     const QImage screen = desktop::GrabScreen();
     return support::IsNear(screen.pixelColor(screen.width() / 2, screen.height() / 2), colour, 24);
 }
+
+/// Presses Cancel in each progress window the moment it is shown.
+class CancelOnShow : public QObject
+{
+public:
+    CancelOnShow() { qApp->installEventFilter(this); }
+    ~CancelOnShow() override { qApp->removeEventFilter(this); }
+
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* progress = qobject_cast<ProgressBarDialog*>(watched))
+                if (auto* button = progress->findChild<QPushButton*>("2504")) {
+                    button->click();
+                    pressed = true;
+                }
+        return false;
+    }
+};
 
 class SaverTest : public ::testing::Test
 {
@@ -107,14 +128,10 @@ TEST_F(SaverTest, ACancelOrAFullDiskLeavesTheTargetAsItWas)
     support::WriteFile(target, before);
 
     {
-        QTimer cancel;
-        QObject::connect(&cancel, &QTimer::timeout, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* progress = qobject_cast<ProgressBarDialog*>(window); progress && progress->isVisible())
-                    progress->findChild<QPushButton*>("2504")->click();
-        });
-        cancel.start(5);
+        // The user cancels as soon as the progress window shows: a timer could come too late for a quick build.
+        CancelOnShow cancel;
         EXPECT_FALSE(Maker().build(target));
+        EXPECT_TRUE(cancel.pressed);
     }
     EXPECT_EQ(support::ReadFile(target), before) << "after a cancel";
     EXPECT_EQ(support::ListFolder(folder), QStringList({"show.run"}));

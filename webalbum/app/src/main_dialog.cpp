@@ -160,6 +160,8 @@ void CPagornaDlg::buildControls()
     m_subTitle->setMaxLength(kMaxTitleLength);
     m_previewButton = new CArtPushButton(QStringLiteral(":/Pagorna/preview.svg"), tr("Preview"));
     m_fileOutputButton = new CArtPushButton(QStringLiteral(":/Pagorna/file-output.svg"), tr("File Output"));
+    m_cdrButton = new CArtPushButton(QStringLiteral(":/Pagorna/output-to-cdr.svg"), tr("Output to CD-R"));
+    m_cdrButton->setEnabled(false);
 
     auto* design = new GroupFrame(tr("Design"));
     auto* designLayout = new QGridLayout(design);
@@ -183,6 +185,7 @@ void CPagornaDlg::buildControls()
     auto* outputLayout = new QVBoxLayout(output);
     outputLayout->addWidget(m_previewButton);
     outputLayout->addWidget(m_fileOutputButton);
+    outputLayout->addWidget(m_cdrButton);
     auto* left = new QVBoxLayout;
     left->addWidget(design);
     left->addWidget(input);
@@ -228,7 +231,19 @@ void CPagornaDlg::buildControls()
     QMenu* tool = menus->addMenu(tr("&Tool"));
     m_imageInfoAction = tool->addAction(tr("Change &image information..."), this, &CPagornaDlg::ChangeImageInfo);
     m_detailedAction = tool->addAction(tr("&Advanced settings..."), this, &CPagornaDlg::DetailedSettings);
-    m_previewAction = tool->addMenu(tr("&Output"))->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
+    QMenu* outputMenu = tool->addMenu(tr("&Output"));
+    m_previewAction = outputMenu->addAction(tr("&Preview"), this, &CPagornaDlg::PreviewInBrowser);
+    // Publishing needs the server scripts, and the web output the uploader too.
+    const bool scripts = HasServerScripts();
+    if (scripts && QFileInfo::exists(JoinPath(CMTLGetExeDir(), QStringLiteral("libUplinkra.so"))))
+        m_webAction = outputMenu->addAction(tr("&Web output"), this, &CPagornaDlg::WebOutput);
+    m_cdrAction = outputMenu->addAction(tr("Output to &CD-R"), this, &CPagornaDlg::OutputToCdr);
+    m_cdrAction->setEnabled(false);
+    m_cdrSettingsAction =
+        outputMenu->addAction(tr("&Settings for writing on CD-R..."), this, &CPagornaDlg::CdrSettings);
+    if (scripts)
+        m_infoAction =
+            tool->addAction(tr("Information of the Home Page &uploaded"), this, &CPagornaDlg::ShowHomePageInfo);
     QMenu* help = menus->addMenu(tr("&Help"));
     help->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
     help->addSeparator();
@@ -308,6 +323,7 @@ void CPagornaDlg::buildControls()
     connect(m_previewButton, &QPushButton::clicked, this, &CPagornaDlg::PreviewInBrowser);
     connect(m_detailedSettings, &QPushButton::clicked, this, &CPagornaDlg::DetailedSettings);
     connect(m_fileOutputButton, &QPushButton::clicked, this, &CPagornaDlg::FileOutput);
+    connect(m_cdrButton, &QPushButton::clicked, this, &CPagornaDlg::OutputToCdr);
     connect(m_cancel, &QPushButton::clicked, this, &CPagornaDlg::cancelIntake);
 }
 
@@ -359,6 +375,7 @@ bool CPagornaDlg::Start()
     m_imageOption->SetCheck(m_album.settings.nBgMode == 1 ? 1 : 0);
     m_colourOption->SetCheck(m_album.settings.nBgMode == 1 ? 0 : 1);
     applyBackground();
+    prepareDisc();
     m_closing = false;
     refreshPreview();
 
@@ -493,9 +510,12 @@ void CPagornaDlg::browseBackground()
 void CPagornaDlg::enableCommands(bool enable)
 {
     m_commandsEnabled = enable;
-    for (QAction* action :
-         {m_readImageAction, m_fileOutputAction, m_previewAction, m_imageInfoAction, m_detailedAction})
-        action->setEnabled(enable);
+    for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction, m_imageInfoAction, m_detailedAction,
+                            m_webAction, m_infoAction, m_cdrSettingsAction})
+        if (action)
+            action->setEnabled(enable);
+    m_cdrAction->setEnabled(enable && m_cdrAvailable);
+    m_cdrButton->setEnabled(enable && m_cdrAvailable);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_templateBox, m_colourOption, m_imageOption, m_title,
                                                            m_previewButton, m_fileOutputButton, m_detailedSettings})
         widget->setEnabled(enable);
@@ -652,6 +672,7 @@ void CPagornaDlg::warn(const QString& text, bool modal)
 void CPagornaDlg::finishWorkers()
 {
     m_intakeGate = 2;
+    m_discRun.reset();
     m_output.reset();
     m_previewRun.reset();
     m_intake.reset();

@@ -76,7 +76,7 @@ void CPagornaDlg::PreviewInBrowser()
     startOutput(OutputMode::Preview, true);
 }
 
-bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures)
+bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures, bool originalSize)
 {
     enableCommands(false);
     m_output.reset();
@@ -85,26 +85,47 @@ bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures)
     m_progressWindow->Create();
     connect(m_progressWindow.get(), &CHtmlOutputDlg::percentChanged, this,
             [this](int percent) { setWindowTitle(tr("%1%Outputting HTML").arg(percent)); });
+    Album album = m_album;
+    if (originalSize)
+        album.settings.nImageSize = 0;
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
     RunObserver* observer = &m_progressWindow->observer();
-    worker->thread = std::jthread([this, &state, observer, mode, writePictures, album = m_album](std::stop_token) {
-        const RunResult result = CPageGenerator(album, observer).Generate(mode, writePictures);
-        QMetaObject::invokeMethod(
-            this, [this, mode, result] { outputFinished(mode, result); }, Qt::QueuedConnection);
-        state.finished = true;
-    });
+    worker->thread =
+        std::jthread([this, &state, observer, mode, writePictures, album = std::move(album)](std::stop_token) {
+            CPageGenerator run(album, observer);
+            const RunResult result = run.Generate(mode, writePictures);
+            QMetaObject::invokeMethod(
+                this, [this, mode, result, site = run.album()] { outputFinished(mode, result, site); },
+                Qt::QueuedConnection);
+            state.finished = true;
+        });
     m_output = std::move(worker);
     return true;
 }
 
-void CPagornaDlg::outputFinished(OutputMode mode, RunResult result)
+void CPagornaDlg::outputFinished(OutputMode mode, RunResult result, const Album& site)
 {
     setWindowTitle(MessageCaption());
     m_progressWindow.reset();
-    enableCommands(true);
-    if (result != RunResult::Complete)
+    // Only a complete run goes on to the browser, the server or the disc.
+    if (result != RunResult::Complete) {
+        enableCommands(true);
+        if (mode == OutputMode::Web || mode == OutputMode::CdR)
+            emit publishEnded(false);
         return;
+    }
+    if (mode == OutputMode::Web) {
+        upload(site); // the commands stay locked while the uploader's windows are up
+    } else if (mode == OutputMode::CdR) {
+        if (discHasRoom()) {
+            writeDisc(); // unlocks the commands when the disc is written
+            emit outputEnded(result);
+            return;
+        }
+        emit publishEnded(false);
+    }
+    enableCommands(true);
     if (mode == OutputMode::Preview) {
         m_workOutputReady = true;
         m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));

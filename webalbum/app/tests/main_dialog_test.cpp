@@ -1,6 +1,8 @@
 // The homepage creator's window with a stand-in for the browser: the list arrives through the message port, the
 // pictures are read with what the media database knows, the preview shows them, and File Output writes the site.
 
+#include "window_fixture.h"
+
 #include <webalbum/main_dialog.h>
 
 #include <arcalog/names.h>
@@ -34,35 +36,9 @@
 #include <unistd.h>
 
 using namespace pagorna;
+using namespace pagorna::test;
 
 namespace {
-
-struct Browser
-{
-    std::vector<platform::Message> messages;
-    platform::MessagePort port{[this](const platform::Message& message) -> int64_t {
-        messages.push_back(message);
-        return 0;
-    }};
-
-    bool received(uint32_t id) const
-    {
-        return std::any_of(messages.begin(), messages.end(), [id](const auto& m) { return m.id == id; });
-    }
-};
-
-QString ListText(const QStringList& paths)
-{
-    QString text = QStringLiteral("0|0|0|");
-    for (const QString& path : paths)
-        text += platform::EscapeField(path) + QStringLiteral("|1|0||");
-    return text;
-}
-
-QString Page(const QString& path)
-{
-    return QString::fromUtf8(support::ReadFile(path));
-}
 
 /// Names the folder in the next file dialog and accepts it.
 void NameFolder(support::DialogScript& script, const QString& folder)

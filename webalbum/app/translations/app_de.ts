@@ -165,6 +165,153 @@
     </message>
 </context>
 <context>
+    <name>pagorna::CCdNameDlg</name>
+    <message>
+        <source>Set CD name</source>
+        <translation>CD-Namen festlegen</translation>
+    </message>
+    <message>
+        <source>Start Writing</source>
+        <translation>Schreiben starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter a name for the CD.</source>
+        <translation>Geben Sie einen Namen für die CD ein.</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used as title:  
+         \ / : * ? &quot; &lt; &gt; | ;</source>
+        <translation>Folgende Zeichen sind im Titel nicht erlaubt:  
+         \ / : * ? &quot; &lt; &gt; | ;</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CFtpAccountDlg</name>
+    <message>
+        <source>Home Page Information Display</source>
+        <translation>Anzeige der Homepage-Informationen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select an FTP server name and FTP user name to be displayed.</source>
+        <translation>Wählen Sie den FTP-Server und den FTP-Benutzernamen, die angezeigt werden sollen.</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CHomePageInfoDlg</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>List display of number of views</source>
+        <translation>Liste der Aufrufe anzeigen</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>File Output</source>
+        <translation>Dateiausgabe</translation>
+    </message>
+    <message>
+        <source>Home Page Information</source>
+        <translation>Homepage-Informationen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Home Page:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <source>Number of accesses:</source>
+        <translation>Anzahl der Zugriffe:</translation>
+    </message>
+    <message>
+        <source>Image No.:</source>
+        <translation>Bild Nr.:</translation>
+    </message>
+    <message>
+        <source>Image name:</source>
+        <translation>Bildname:</translation>
+    </message>
+    <message>
+        <source>Number of views:</source>
+        <translation>Anzahl der Aufrufe:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>The Home Page information is not available.</source>
+        <translation>Es sind keine Homepage-Informationen vorhanden.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Die Verbindung zum Server konnte nicht hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Enter the password of %1 on %2.</source>
+        <translation>Geben Sie das Kennwort von %1 auf %2 ein.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Internet. 
+Are you in connection to the Internet?</source>
+        <translation>Die Verbindung zum Internet konnte nicht hergestellt werden. 
+Sind Sie mit dem Internet verbunden?</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Some of the counts and comments could not be fetched from the server. 
+They are not shown.</source>
+        <translation>Einige Zähler und Kommentare konnten nicht vom Server geholt werden. 
+Sie werden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Search has been made to the last of the data.</source>
+        <translation>Die Suche hat das Ende der Daten erreicht.</translation>
+    </message>
+    <message>
+        <source>Search has been made to the beginning of the data.</source>
+        <translation>Die Suche hat den Anfang der Daten erreicht.</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Bildname</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CImageInfoDlg</name>
     <message>
         <source>Save</source>
@@ -547,6 +694,90 @@ und starten Sie das Programm erneut. Die Homepage-Erstellung unterstützt Dateie
     <message>
         <source>&amp;Advanced settings...</source>
         <translation>&amp;Erweiterte Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Output to CD-R</source>
+        <translation>Auf CD-R ausgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Web output</source>
+        <translation>&amp;Webausgabe</translation>
+    </message>
+    <message>
+        <source>Output to &amp;CD-R</source>
+        <translation>Auf &amp;CD-R ausgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Settings for writing on CD-R...</source>
+        <translation>&amp;Einstellungen zum Schreiben auf CD-R...</translation>
+    </message>
+    <message>
+        <source>Information of the Home Page &amp;uploaded</source>
+        <translation>Informationen der hochgeladenen Homepage (&amp;U)</translation>
+    </message>
+    <message>
+        <source>Web output</source>
+        <translation>Webausgabe</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The home page was uploaded, but it was not recorded: the record holds %1 home pages already. 
+Its counts and comments cannot be shown until a home page of the record is removed from the server.</source>
+        <translation>Die Homepage wurde hochgeladen, aber nicht verzeichnet: Das Verzeichnis enthält bereits %1 Homepages. 
+Ihre Zähler und Kommentare können erst angezeigt werden, wenn eine verzeichnete Homepage vom Server entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>The home page was uploaded, but it was not recorded, since the record could not be written. 
+Its counts and comments cannot be shown.</source>
+        <translation>Die Homepage wurde hochgeladen, aber nicht verzeichnet, da das Verzeichnis nicht geschrieben werden konnte. 
+Ihre Zähler und Kommentare können nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot set writing on CD-R. 
+Currently no recorder allowing writing onto a CD-R is not connected. &quot;Or the status does not allow writing.</source>
+        <translation>Das Schreiben auf CD-R kann nicht eingerichtet werden. 
+Es ist kein Brenner angeschlossen, der auf CD-R schreiben kann, oder sein Zustand erlaubt kein Schreiben.</translation>
+    </message>
+    <message>
+        <source>Photo Album</source>
+        <translation>Fotoalbum</translation>
+    </message>
+    <message>
+        <source>CD-R space is insufficient. Outputting to the CD-R cannot continue as it is. 
+A free space of %1 bytes or more is necessary for successful output.</source>
+        <translation>Der Platz auf der CD-R reicht nicht aus. Die Ausgabe auf CD-R kann so nicht fortgesetzt werden. 
+Für die Ausgabe sind mindestens %1 Byte freier Platz nötig.</translation>
+    </message>
+    <message>
+        <source>The home page takes %1 bytes: more than a CD-R of 700 MB holds. 
+A CD-R of 800 MB is needed. Do you wish to go on writing?</source>
+        <translation>Die Homepage belegt %1 Byte, mehr als auf eine CD-R mit 700 MB passt. 
+Eine CD-R mit 800 MB ist nötig. Möchten Sie mit dem Schreiben fortfahren?</translation>
+    </message>
+    <message>
+        <source>The home page takes %1 bytes: more than a CD-R of 650 MB holds. 
+A CD-R of 700 MB or 800 MB is needed. Do you wish to go on writing?</source>
+        <translation>Die Homepage belegt %1 Byte, mehr als auf eine CD-R mit 650 MB passt. 
+Eine CD-R mit 700 MB oder 800 MB ist nötig. Möchten Sie mit dem Schreiben fortfahren?</translation>
+    </message>
+    <message>
+        <source>Write onto CD-R</source>
+        <translation>Auf CD-R schreiben</translation>
+    </message>
+    <message>
+        <source>Preparing for writing...</source>
+        <translation>Schreiben wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Writing onto CD-R</source>
+        <translation>Schreiben auf CD-R</translation>
+    </message>
+    <message>
+        <source>Could not write on CD-R.</source>
+        <translation>Auf die CD-R konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>

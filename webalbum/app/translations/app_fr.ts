@@ -165,6 +165,153 @@
     </message>
 </context>
 <context>
+    <name>pagorna::CCdNameDlg</name>
+    <message>
+        <source>Set CD name</source>
+        <translation>Nom du CD</translation>
+    </message>
+    <message>
+        <source>Start Writing</source>
+        <translation>Lancer la gravure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enter a name for the CD.</source>
+        <translation>Saisissez un nom pour le CD.</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used as title:  
+         \ / : * ? &quot; &lt; &gt; | ;</source>
+        <translation>Les caractères suivants ne peuvent pas être utilisés dans le titre :  
+         \ / : * ? &quot; &lt; &gt; | ;</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CFtpAccountDlg</name>
+    <message>
+        <source>Home Page Information Display</source>
+        <translation>Affichage des informations de la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select an FTP server name and FTP user name to be displayed.</source>
+        <translation>Sélectionnez le serveur FTP et le nom d&apos;utilisateur FTP à afficher.</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CHomePageInfoDlg</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>List display of number of views</source>
+        <translation>Liste du nombre de consultations</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>File Output</source>
+        <translation>Sortie fichier</translation>
+    </message>
+    <message>
+        <source>Home Page Information</source>
+        <translation>Informations de la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Home Page:</source>
+        <translation>Page d&apos;accueil :</translation>
+    </message>
+    <message>
+        <source>Number of accesses:</source>
+        <translation>Nombre d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>Image No.:</source>
+        <translation>Image n° :</translation>
+    </message>
+    <message>
+        <source>Image name:</source>
+        <translation>Nom de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Number of views:</source>
+        <translation>Nombre de consultations :</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <source>The Home Page information is not available.</source>
+        <translation>Les informations de la page d&apos;accueil ne sont pas disponibles.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+    <message>
+        <source>Enter the password of %1 on %2.</source>
+        <translation>Saisissez le mot de passe de %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Internet. 
+Are you in connection to the Internet?</source>
+        <translation>Impossible de se connecter à Internet. 
+Êtes-vous connecté à Internet ?</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Some of the counts and comments could not be fetched from the server. 
+They are not shown.</source>
+        <translation>Certains compteurs et commentaires n&apos;ont pas pu être récupérés sur le serveur. 
+Ils ne sont pas affichés.</translation>
+    </message>
+    <message>
+        <source>Search has been made to the last of the data.</source>
+        <translation>La recherche a atteint la fin des données.</translation>
+    </message>
+    <message>
+        <source>Search has been made to the beginning of the data.</source>
+        <translation>La recherche a atteint le début des données.</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nom de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CImageInfoDlg</name>
     <message>
         <source>Save</source>
@@ -547,6 +694,90 @@ puis relancez le programme. La création de page d&apos;accueil prend en charge 
     <message>
         <source>&amp;Advanced settings...</source>
         <translation>Paramètres &amp;avancés...</translation>
+    </message>
+    <message>
+        <source>Output to CD-R</source>
+        <translation>Sortie sur CD-R</translation>
+    </message>
+    <message>
+        <source>&amp;Web output</source>
+        <translation>Sortie &amp;Web</translation>
+    </message>
+    <message>
+        <source>Output to &amp;CD-R</source>
+        <translation>Sortie sur &amp;CD-R</translation>
+    </message>
+    <message>
+        <source>&amp;Settings for writing on CD-R...</source>
+        <translation>&amp;Paramètres de gravure sur CD-R...</translation>
+    </message>
+    <message>
+        <source>Information of the Home Page &amp;uploaded</source>
+        <translation>Informations de la page d&apos;accueil &amp;transférée</translation>
+    </message>
+    <message>
+        <source>Web output</source>
+        <translation>Sortie Web</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The home page was uploaded, but it was not recorded: the record holds %1 home pages already. 
+Its counts and comments cannot be shown until a home page of the record is removed from the server.</source>
+        <translation>La page d&apos;accueil a été transférée mais n&apos;a pas été enregistrée : le registre contient déjà %1 pages d&apos;accueil. 
+Ses compteurs et commentaires ne pourront être affichés qu&apos;après la suppression du serveur d&apos;une page d&apos;accueil enregistrée.</translation>
+    </message>
+    <message>
+        <source>The home page was uploaded, but it was not recorded, since the record could not be written. 
+Its counts and comments cannot be shown.</source>
+        <translation>La page d&apos;accueil a été transférée mais n&apos;a pas été enregistrée, car le registre n&apos;a pas pu être écrit. 
+Ses compteurs et commentaires ne peuvent pas être affichés.</translation>
+    </message>
+    <message>
+        <source>Cannot set writing on CD-R. 
+Currently no recorder allowing writing onto a CD-R is not connected. &quot;Or the status does not allow writing.</source>
+        <translation>Impossible de paramétrer la gravure sur CD-R. 
+Aucun graveur capable d&apos;écrire sur un CD-R n&apos;est connecté, ou son état ne permet pas la gravure.</translation>
+    </message>
+    <message>
+        <source>Photo Album</source>
+        <translation>Album photo</translation>
+    </message>
+    <message>
+        <source>CD-R space is insufficient. Outputting to the CD-R cannot continue as it is. 
+A free space of %1 bytes or more is necessary for successful output.</source>
+        <translation>L&apos;espace du CD-R est insuffisant. La sortie sur CD-R ne peut pas continuer ainsi. 
+Un espace libre d&apos;au moins %1 octets est nécessaire.</translation>
+    </message>
+    <message>
+        <source>The home page takes %1 bytes: more than a CD-R of 700 MB holds. 
+A CD-R of 800 MB is needed. Do you wish to go on writing?</source>
+        <translation>La page d&apos;accueil occupe %1 octets, plus que ne contient un CD-R de 700 Mo. 
+Un CD-R de 800 Mo est nécessaire. Voulez-vous poursuivre la gravure ?</translation>
+    </message>
+    <message>
+        <source>The home page takes %1 bytes: more than a CD-R of 650 MB holds. 
+A CD-R of 700 MB or 800 MB is needed. Do you wish to go on writing?</source>
+        <translation>La page d&apos;accueil occupe %1 octets, plus que ne contient un CD-R de 650 Mo. 
+Un CD-R de 700 Mo ou de 800 Mo est nécessaire. Voulez-vous poursuivre la gravure ?</translation>
+    </message>
+    <message>
+        <source>Write onto CD-R</source>
+        <translation>Graver sur CD-R</translation>
+    </message>
+    <message>
+        <source>Preparing for writing...</source>
+        <translation>Préparation de la gravure...</translation>
+    </message>
+    <message>
+        <source>Writing onto CD-R</source>
+        <translation>Gravure sur CD-R</translation>
+    </message>
+    <message>
+        <source>Could not write on CD-R.</source>
+        <translation>Impossible de graver sur le CD-R.</translation>
     </message>
 </context>
 </TS>

@@ -165,6 +165,153 @@
     </message>
 </context>
 <context>
+    <name>pagorna::CCdNameDlg</name>
+    <message>
+        <source>Set CD name</source>
+        <translation>CD名の設定</translation>
+    </message>
+    <message>
+        <source>Start Writing</source>
+        <translation>書き込み開始</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Enter a name for the CD.</source>
+        <translation>CDの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used as title:  
+         \ / : * ? &quot; &lt; &gt; | ;</source>
+        <translation>次の文字はタイトルに使用できません:  
+         \ / : * ? &quot; &lt; &gt; | ;</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CFtpAccountDlg</name>
+    <message>
+        <source>Home Page Information Display</source>
+        <translation>ホームページ情報の表示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select an FTP server name and FTP user name to be displayed.</source>
+        <translation>表示するFTPサーバー名とFTPユーザー名を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>pagorna::CHomePageInfoDlg</name>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>List display of number of views</source>
+        <translation>閲覧数の一覧表示</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>File Output</source>
+        <translation>ファイル出力</translation>
+    </message>
+    <message>
+        <source>Home Page Information</source>
+        <translation>ホームページ情報</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Home Page:</source>
+        <translation>ホームページ:</translation>
+    </message>
+    <message>
+        <source>Number of accesses:</source>
+        <translation>アクセス数:</translation>
+    </message>
+    <message>
+        <source>Image No.:</source>
+        <translation>画像番号:</translation>
+    </message>
+    <message>
+        <source>Image name:</source>
+        <translation>画像名:</translation>
+    </message>
+    <message>
+        <source>Number of views:</source>
+        <translation>閲覧数:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>コメント:</translation>
+    </message>
+    <message>
+        <source>The Home Page information is not available.</source>
+        <translation>ホームページ情報はありません。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Enter the password of %1 on %2.</source>
+        <translation>%2 の %1 のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Internet. 
+Are you in connection to the Internet?</source>
+        <translation>インターネットに接続できませんでした。
+インターネットに接続していますか?</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Some of the counts and comments could not be fetched from the server. 
+They are not shown.</source>
+        <translation>アクセス数やコメントの一部をサーバーから取得できませんでした。
+それらは表示されません。</translation>
+    </message>
+    <message>
+        <source>Search has been made to the last of the data.</source>
+        <translation>データの最後まで検索しました。</translation>
+    </message>
+    <message>
+        <source>Search has been made to the beginning of the data.</source>
+        <translation>データの先頭まで検索しました。</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>画像名</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>カウント</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>テキスト (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>pagorna::CImageInfoDlg</name>
     <message>
         <source>Save</source>
@@ -547,6 +694,90 @@ then re-run the program. The &apos;Home Page Creation&apos; function supports fi
     <message>
         <source>&amp;Advanced settings...</source>
         <translation>詳細設定(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Output to CD-R</source>
+        <translation>CD-Rに出力</translation>
+    </message>
+    <message>
+        <source>&amp;Web output</source>
+        <translation>Web出力(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Output to &amp;CD-R</source>
+        <translation>CD-Rに出力(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings for writing on CD-R...</source>
+        <translation>CD-R書き込みの設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Information of the Home Page &amp;uploaded</source>
+        <translation>アップロードしたホームページの情報(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Web output</source>
+        <translation>Web出力</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The home page was uploaded, but it was not recorded: the record holds %1 home pages already. 
+Its counts and comments cannot be shown until a home page of the record is removed from the server.</source>
+        <translation>ホームページはアップロードされましたが、記録されませんでした。記録には既に %1 件のホームページがあります。
+記録されたホームページをサーバーから削除するまで、このホームページのアクセス数とコメントは表示できません。</translation>
+    </message>
+    <message>
+        <source>The home page was uploaded, but it was not recorded, since the record could not be written. 
+Its counts and comments cannot be shown.</source>
+        <translation>ホームページはアップロードされましたが、記録を書き込めなかったため記録されませんでした。
+このホームページのアクセス数とコメントは表示できません。</translation>
+    </message>
+    <message>
+        <source>Cannot set writing on CD-R. 
+Currently no recorder allowing writing onto a CD-R is not connected. &quot;Or the status does not allow writing.</source>
+        <translation>CD-Rへの書き込みを設定できません。
+CD-Rに書き込める書き込み装置が接続されていないか、書き込みできない状態です。</translation>
+    </message>
+    <message>
+        <source>Photo Album</source>
+        <translation>フォトアルバム</translation>
+    </message>
+    <message>
+        <source>CD-R space is insufficient. Outputting to the CD-R cannot continue as it is. 
+A free space of %1 bytes or more is necessary for successful output.</source>
+        <translation>CD-Rの空き容量が不足しています。このままではCD-Rへの出力を続行できません。
+出力するには %1 バイト以上の空き容量が必要です。</translation>
+    </message>
+    <message>
+        <source>The home page takes %1 bytes: more than a CD-R of 700 MB holds. 
+A CD-R of 800 MB is needed. Do you wish to go on writing?</source>
+        <translation>ホームページのサイズは %1 バイトで、700 MBのCD-Rには収まりません。
+800 MBのCD-Rが必要です。書き込みを続けますか?</translation>
+    </message>
+    <message>
+        <source>The home page takes %1 bytes: more than a CD-R of 650 MB holds. 
+A CD-R of 700 MB or 800 MB is needed. Do you wish to go on writing?</source>
+        <translation>ホームページのサイズは %1 バイトで、650 MBのCD-Rには収まりません。
+700 MBまたは800 MBのCD-Rが必要です。書き込みを続けますか?</translation>
+    </message>
+    <message>
+        <source>Write onto CD-R</source>
+        <translation>CD-Rに書き込み</translation>
+    </message>
+    <message>
+        <source>Preparing for writing...</source>
+        <translation>書き込みの準備中...</translation>
+    </message>
+    <message>
+        <source>Writing onto CD-R</source>
+        <translation>CD-Rに書き込み中</translation>
+    </message>
+    <message>
+        <source>Could not write on CD-R.</source>
+        <translation>CD-Rに書き込めませんでした。</translation>
     </message>
 </context>
 </TS>

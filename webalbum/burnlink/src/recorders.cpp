@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace burnlink {
 using namespace burn;
@@ -60,7 +62,12 @@ QList<Recorder> FindRecorders()
     }
     burn_drive_info* drives = nullptr;
     unsigned int count = 0;
-    if (burn_drive_scan(&drives, &count) <= 0)
+    // The scan runs on a thread of libburn's and must be asked again until it has ended; one left running would
+    // write its results after we had gone.
+    int scanned = 0;
+    while ((scanned = burn_drive_scan(&drives, &count)) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (scanned < 0)
         return recorders;
     for (unsigned int index = 0; index < count; ++index) {
         if (!drives[index].write_cdr)

@@ -234,6 +234,34 @@ int32_t CheckRecoder()
     return burnlink::StartLibrary() && !burnlink::ChosenRecorder(burnlink::FindRecorders()).isEmpty() ? 1 : 0;
 }
 
+int64_t DiscUsedBytes()
+{
+    const std::lock_guard lock(burnlink::LibraryLock());
+    if (!burnlink::StartLibrary())
+        return -1;
+    const QString address = burnlink::ChosenRecorder(burnlink::FindRecorders());
+    if (address.isEmpty())
+        return -1;
+    burnlink::Session session;
+    const bool file = address.startsWith(QLatin1String("stdio:"));
+    QByteArray addressBytes = QFile::encodeName(address);
+    if (isoburn_drive_aquire(&session.drives, addressBytes.data(), file ? (1 << 1) | (1 << 2) : 1) <= 0)
+        return -1;
+    session.drive = session.drives[0].drive;
+    switch (isoburn_disc_get_status(session.drive)) {
+    case burn::BURN_DISC_BLANK:
+        return 0;
+    case burn::BURN_DISC_APPENDABLE: {
+        int start = 0, next = 0;
+        if (burn::burn_disc_track_lba_nwa(session.drive, nullptr, 0, &start, &next) <= 0)
+            return -1;
+        return int64_t(next) * 2048;
+    }
+    default:
+        return -1;
+    }
+}
+
 int32_t CreateCDR(const QString& folder, const QString& volumeName, BurnlinkReport* report)
 {
     const std::lock_guard lock(burnlink::LibraryLock());

@@ -75,6 +75,7 @@ TEST(Burnlink, WritesTheStagedSiteWithJolietAndRockRidgeNamesOnAFileRecorder)
     support::WriteFile(image, QByteArray(4096, 'o')); // an old image is overwritten, as a blank disc would be
     qputenv("PICTAVO_RECORDER", QFile::encodeName("stdio:" + image));
     ASSERT_EQ(CheckRecoder(), 1);
+    EXPECT_EQ(DiscUsedBytes(), 0) << "a file recorder is a blank disc";
 
     Recorded report;
     ASSERT_EQ(CreateCDR(site, "Trip 2004", &report), kBurnlinkWritten) << report.texts.join('\n').toStdString();
@@ -135,6 +136,7 @@ TEST(Burnlink, WithoutARecorderNothingIsWrittenAndTheReasonIsTold)
          {"stdio:" + TestPath() + "/no/such/folder/disc.iso", "stdio:" + TestPath(), "stdio:" + readOnly}) {
         qputenv("PICTAVO_RECORDER", QFile::encodeName(recorder));
         EXPECT_EQ(CheckRecoder(), 0) << recorder.toStdString();
+        EXPECT_EQ(DiscUsedBytes(), -1) << recorder.toStdString();
         Recorded report;
         EXPECT_EQ(CreateCDR(site, "Trip", &report), 169);
         EXPECT_EQ(report.texts.last(), "Could not find a drive that can write onto a CD.");

@@ -57,7 +57,7 @@ CHtmlOutputDlg::CHtmlOutputDlg(QWidget* parent)
     m_bar->setTextVisible(false);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setMinimumWidth(360);
-    auto* cancel = new QPushButton(tr("Cancel"));
+    auto* cancel = m_cancel = new QPushButton(tr("Cancel"));
     connect(cancel, &QPushButton::clicked, this, &CHtmlOutputDlg::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
@@ -120,8 +120,16 @@ RunObserver& CHtmlOutputDlg::observer()
     return *m_observer;
 }
 
+void CHtmlOutputDlg::HideCancel()
+{
+    m_cancel->hide();
+    m_cancellable = false;
+}
+
 void CHtmlOutputDlg::reject()
 {
+    if (!m_cancellable)
+        return;
     hide();
     m_cancelled = true;
     emit cancelRequested();

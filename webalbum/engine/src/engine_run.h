@@ -51,6 +51,14 @@ public:
     /// Points the run at its top folder; the preview always has a picture folder.
     void setFolders(const QString& folder);
 
+    // The files beside the pages
+    /// readme.txt and autorun.inf as the run needs them; false when one was not written (the user has been told).
+    bool writeExtras();
+    bool writeReadme();
+    bool writeAutorun();
+    /// Writes a whole file, or tells the user why not.
+    bool writeFile(const QString& path, const QByteArray& contents);
+
     // The picture files
     /// Writes the picture and thumbnail files of one picture; the error when it failed.
     std::optional<RunError> writePictureFiles(int picture) const;

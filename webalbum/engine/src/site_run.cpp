@@ -210,8 +210,9 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
             observer->progressPosition(groupKind ? position++ : i + 2);
         }
     }
-
-    // The scripts come also after a cancel, since the pages written so far call them.
+    // A cancelled run still leaves a site that works: its readme, its autorun and the scripts that its pages call.
+    if (!writeExtras())
+        return finish(RunResult::Failed);
     QString perl = album.perlPath;
     while (!perl.isEmpty() && perl.back().isSpace())
         perl.chop(1);

@@ -71,6 +71,7 @@ TEST(PreviewRun, NamesPicturesByTheirOwnNumberAndLinksTheRightNeighbours)
 
     // The site of the same album names the pictures by their places.
     album.settings.nLinkType = 1;
+    album.cgiBits = 0; // the scripts' templates are not what this is about
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File, false), RunResult::Complete);
     EXPECT_TRUE(Page(support::TestPath("x/index.html"))
                     .contains("<a href=\"picture/4.html\"><img src=\"picture/thumb0004.jpg\"></a>"));

@@ -179,7 +179,8 @@ TEST(SiteRun, ListRunReportsItsProgressAndStopsWhenCancelled)
         EXPECT_EQ(observer.ended, std::vector<RunResult>{RunResult::Complete});
         EXPECT_EQ(support::ListFolder(support::TestPath("site/picture")),
                   (QStringList{"1.html", "2.html", "3.html", "IMGA0001.jpg", "IMGA0002.jpg", "IMGA0003.jpg",
-                               "thumb0001.jpg", "thumb0002.jpg", "thumb0003.jpg"}));
+                               "readme.txt", "thumb0001.jpg", "thumb0002.jpg", "thumb0003.jpg"}))
+            << "the program ships the server scripts, so the site has its readme";
     }
     album.settings.nLinkType = 0;
     album.settings.strTargetDir = support::TestPath("cancelled");

@@ -325,7 +325,7 @@ Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>About Image</source>
-        <translation>Über das Bild</translation>
+        <translation>Zum Bild</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -337,7 +337,7 @@ Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Register:</source>
-        <translation>Eintragen</translation>
+        <translation>Eintragen:</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -366,6 +366,26 @@ Wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>Date:</source>
         <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Home Page name</source>
+        <translation>Name der Homepage</translation>
+    </message>
+    <message>
+        <source>Number of images</source>
+        <translation>Anzahl der Bilder</translation>
+    </message>
+    <message>
+        <source>Access counter</source>
+        <translation>Zugriffszähler</translation>
+    </message>
+    <message>
+        <source>Access counter for each image</source>
+        <translation>Zugriffszähler für jedes Bild</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>Bildkommentar</translation>
     </message>
 </context>
 <context>

@@ -337,7 +337,7 @@ Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Register:</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrer :</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -345,7 +345,7 @@ Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>$yearYear$monMonth$dayDay $hourHours$minMinutes$secSeconds</source>
-        <translation>$day/$mon/$year à $hour h $min min $sec s</translation>
+        <translation>le $day/$mon/$year à $hour h $min min $sec s</translation>
     </message>
     <message>
         <source>Thank you for writing the comment.</source>
@@ -366,6 +366,26 @@ Choisissez un autre dossier.</translation>
     <message>
         <source>Date:</source>
         <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Home Page name</source>
+        <translation>Nom de la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Number of images</source>
+        <translation>Nombre d&apos;images</translation>
+    </message>
+    <message>
+        <source>Access counter</source>
+        <translation>Compteur d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Access counter for each image</source>
+        <translation>Compteur d&apos;accès pour chaque image</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>Commentaire d&apos;image</translation>
     </message>
 </context>
 <context>

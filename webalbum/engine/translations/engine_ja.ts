@@ -325,19 +325,19 @@ Choose another folder.</source>
     </message>
     <message>
         <source>About Image</source>
-        <translation>この画像について</translation>
+        <translation>画像について</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>お名前：</translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>コメント：</translation>
+        <translation>コメント:</translation>
     </message>
     <message>
         <source>Register:</source>
-        <translation>登録</translation>
+        <translation>登録:</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -349,7 +349,7 @@ Choose another folder.</source>
     </message>
     <message>
         <source>Thank you for writing the comment.</source>
-        <translation>コメントを書いていただき、ありがとうございました。</translation>
+        <translation>コメントを書き込んでいただき、ありがとうございました。</translation>
     </message>
     <message>
         <source>Registration Error</source>
@@ -361,11 +361,31 @@ Choose another folder.</source>
     </message>
     <message>
         <source>&lt;List of past comments&gt;</source>
-        <translation>&lt;これまでのコメント&gt;</translation>
+        <translation>&lt;過去のコメント一覧&gt;</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>日付：</translation>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Home Page name</source>
+        <translation>ホームページ名</translation>
+    </message>
+    <message>
+        <source>Number of images</source>
+        <translation>画像数</translation>
+    </message>
+    <message>
+        <source>Access counter</source>
+        <translation>アクセスカウンタ</translation>
+    </message>
+    <message>
+        <source>Access counter for each image</source>
+        <translation>画像ごとのアクセスカウンタ</translation>
+    </message>
+    <message>
+        <source>Image comment</source>
+        <translation>画像コメント</translation>
     </message>
 </context>
 <context>

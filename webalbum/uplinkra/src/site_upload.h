@@ -5,9 +5,13 @@
 // address of the album where it stands before "index.html", and the address of the scripts elsewhere. Scripts are made
 // executable, their data files and lock folder writable by the server. Runs on a worker.
 
-#include "ftp_link.h"
+#include <ftplink/ftp_link.h>
 
 namespace uplinkra {
+
+using ftplink::FtpAccount;
+using ftplink::FtpLink;
+using ftplink::FtpResult;
 
 /// Where the site goes.
 struct UploadTarget

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,15 +29,17 @@ public:
         : m_window(window), m_bar(bar), m_status(status), m_cancelled(cancelled)
     {}
 
+    // The calls arrive after the observer may have gone: they hold the widgets, never the observer.
     void fileCount(int count) override
     {
-        QMetaObject::invokeMethod(&m_bar, [this, count] { m_bar.setRange(0, std::max(count, 1)); });
+        QMetaObject::invokeMethod(&m_bar, [bar = &m_bar, count] { bar->setRange(0, std::max(count, 1)); });
     }
     void sending(int index, const QString& name) override
     {
-        QMetaObject::invokeMethod(&m_bar, [this, index, name] {
-            m_bar.setValue(index);
-            m_status.setText(UploadWindow::tr("Sending %1...").arg(name));
+        QMetaObject::invokeMethod(&m_bar, [bar = &m_bar, status = QPointer<QLabel>(&m_status), index, name] {
+            bar->setValue(index);
+            if (status)
+                status->setText(UploadWindow::tr("Sending %1...").arg(name));
         });
     }
     bool cancelled() override { return m_cancelled; }

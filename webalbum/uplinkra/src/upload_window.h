@@ -4,7 +4,7 @@
 // which runs on a worker while the window handles its events. The user-interface thread only.
 
 #include "accounts.h"
-#include "ftp_link.h"
+#include <ftplink/ftp_link.h>
 
 #include <uplinkra/uplinkra.h>
 
@@ -21,6 +21,10 @@ class QProgressBar;
 class QPushButton;
 
 namespace uplinkra {
+
+using ftplink::FtpAccount;
+using ftplink::FtpLink;
+using ftplink::FtpResult;
 
 class UploadWindow : public QDialog
 {

@@ -1,5 +1,5 @@
 #include "accounts.h"
-#include "keyring_session.h"
+#include <support/keyring_session.h>
 
 #include <support/home.h>
 

@@ -1,5 +1,5 @@
-#include "ftp_server.h"
 #include "site_upload.h"
+#include <support/ftp_server.h>
 
 #include <support/home.h>
 #include <support/wait.h>

@@ -1,7 +1,7 @@
 #include "accounts.h"
-#include "ftp_server.h"
-#include "keyring_session.h"
 #include "upload_window.h"
+#include <support/ftp_server.h>
+#include <support/keyring_session.h>
 
 #include <uplinkra/uplinkra.h>
 

@@ -9,7 +9,6 @@
 #include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
 #include <cmlibex/support.h>
-#include <platform/art.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -64,12 +63,6 @@ QString UnusableFiles()
                                   "the files saved."));
 }
 
-bool IsUnusable(const CGFILEINFO& file)
-{
-    const QString end = file.path.right(4);
-    return end.compare(u".dvf", Qt::CaseInsensitive) == 0 || end.compare(u".ttl", Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 HRESULT GetNumOfType(int32_t* count)
@@ -89,13 +82,8 @@ HRESULT GetInfo(int32_t type, EXPORTINFO* info)
         type == 0 ? Text(QT_TRANSLATE_NOOP("Mailrova", "Mail")) : Text(QT_TRANSLATE_NOOP("Mailrova", "Mobile Phone"));
     info->toolTip = type == 0 ? Text(QT_TRANSLATE_NOOP("Mailrova", "Carry out mail transmission."))
                               : Text(QT_TRANSLATE_NOOP("Mailrova", "Carry out mobile phone mail transmission."));
-    const QImage normal = platform::RenderArt(type == 0 ? QStringLiteral(":/Mailrova/mail.svg")
-                                                        : QStringLiteral(":/Mailrova/mobile-phone.svg"),
-                                              QSize(77, 67));
-    const platform::ArtState states[] = {platform::ArtState::Normal, platform::ArtState::Pressed,
-                                         platform::ArtState::Hover, platform::ArtState::Disabled};
-    for (int picture = 0; picture < exportplugin::kButtonPictureCount; ++picture)
-        info->pictures[size_t(picture)] = QPixmap::fromImage(platform::DeriveArtState(normal, states[picture]));
+    info->pictures = exportplugin::ButtonPictures(type == 0 ? QStringLiteral(":/Mailrova/mail.svg")
+                                                            : QStringLiteral(":/Mailrova/mobile-phone.svg"));
     info->priority = type == 0 ? 4 : 5;
     return S_OK;
 }
@@ -155,7 +143,7 @@ HRESULT OpenWindow(int32_t type, platform::PortHandle notify, platform::PortHand
     if (mode != exportplugin::kDroppedFilesMode)
         mode = 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const qsizetype removed = list.removeIf(IsUnusable);
+    const qsizetype removed = list.removeIf(IsUnusableForExport);
     // The limits count the files as they were given.
     if (given == 0) {
         QApplication::restoreOverrideCursor();

@@ -79,17 +79,7 @@ QRect Box(int left, int top, int width, int height)
 CMailDlg::CMailDlg(int type, QWidget* parent) : CExportImageDlg(parent)
 {
     m_exportType = type;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, exportlook::kPageColour);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFixedSize(kWindowSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect work = screen->availableGeometry();
-        move(std::max(0, work.left() + (work.width() - kWindowSize.width()) / 2),
-             std::max(0, work.top() + (work.height() - kWindowSize.height()) / 2));
-    }
+    placeWindow(kWindowSize);
     layoutControls();
     canvas().SetCanvasLayout(kPreview, kOnePictureLayout, 1.0, 1.0);
 }

@@ -8,7 +8,6 @@
 #include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
 #include <cmlibex/support.h>
-#include <platform/art.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -100,11 +99,7 @@ HRESULT GetInfo(int32_t type, EXPORTINFO* info)
         return S_OK;
     info->name = Text(QT_TRANSLATE_NOOP("Printrova", "Print"));
     info->toolTip = Text(QT_TRANSLATE_NOOP("Printrova", "Carry out the printing output."));
-    const QImage normal = platform::RenderArt(QStringLiteral(":/Printrova/print.svg"), QSize(77, 67));
-    const platform::ArtState states[] = {platform::ArtState::Normal, platform::ArtState::Pressed,
-                                         platform::ArtState::Hover, platform::ArtState::Disabled};
-    for (int picture = 0; picture < exportplugin::kButtonPictureCount; ++picture)
-        info->pictures[size_t(picture)] = QPixmap::fromImage(platform::DeriveArtState(normal, states[picture]));
+    info->pictures = exportplugin::ButtonPictures(QStringLiteral(":/Printrova/print.svg"));
     info->priority = kPriority;
     info->flag = kOwnFlag;
     return S_OK;

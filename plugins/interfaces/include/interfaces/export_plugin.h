@@ -10,6 +10,7 @@
 // This header must not share a source file with another plug-in family's header: the families name some entries alike.
 
 #include <controller/cg_browser.h>
+#include <platform/art.h>
 #include <platform/export.h>
 #include <platform/message_port.h>
 #include <platform/result.h>
@@ -35,6 +36,18 @@ enum ButtonPicture : int { kNormalPicture, kPressedPicture, kHotPicture, kDisabl
 inline constexpr int32_t kNoFileChoice = -1;
 /// `OpenWindow`'s mode for a list that holds exactly the files dropped on the button.
 inline constexpr int32_t kDroppedFilesMode = 4;
+
+/// The pictures of a button: its drawing at rest, 77 x 67, and the other states made from it.
+inline std::array<QPixmap, kButtonPictureCount> ButtonPictures(const QString& drawing)
+{
+    const QImage normal = platform::RenderArt(drawing, QSize(77, 67));
+    const platform::ArtState states[] = {platform::ArtState::Normal, platform::ArtState::Pressed,
+                                         platform::ArtState::Hover, platform::ArtState::Disabled};
+    std::array<QPixmap, kButtonPictureCount> pictures;
+    for (int picture = 0; picture < kButtonPictureCount; ++picture)
+        pictures[size_t(picture)] = QPixmap::fromImage(platform::DeriveArtState(normal, states[picture]));
+    return pictures;
+}
 
 /// The kinds of `PrintOpen`.
 enum PrintKind : int32_t { kEasyPrint = 0, kPrintImage = 1, kPrintIndex = 2 };

@@ -64,6 +64,9 @@ bool Validation::Check(QLineEdit* edit, int minimum, int maximum, int* value)
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), RangeMessage(minimum, maximum),
                     QMessageBox::Ok, edit->window());
     box.exec();
+    // The window manager need not give the focus back to the window of the edit when the box goes; without the
+    // window's activation the edit would hold the focus in name only, and typing would go elsewhere.
+    edit->window()->activateWindow();
     // The edit that the focus leaves now does not check itself: that would report this edit again.
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

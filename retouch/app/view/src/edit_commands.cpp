@@ -5,6 +5,7 @@
 #include <retouchdoc/object_archive.h>
 #include <retouchdoc/object_clipboard.h>
 #include <retouchdoc/settings.h>
+#include <retouchdoc/text_object.h>
 
 #include <algorithm>
 
@@ -28,6 +29,16 @@ int DrawingKind(const CObjComm* object)
     default:
         return -1;
     }
+}
+
+std::vector<CObjText*> Texts(const std::vector<CObjComm*>& objects)
+{
+    std::vector<CObjText*> texts;
+    for (CObjComm* object : objects) {
+        if (object->Class() == ObjectClass::Text)
+            texts.push_back(static_cast<CObjText*>(object));
+    }
+    return texts;
 }
 
 } // namespace
@@ -190,6 +201,55 @@ void CPhotoView::SetDrawAttr(const SHPATR& attributes, int offset, int count)
         InvalidateObject(object);
         static_cast<CObjShape*>(object)->SetShpAtrPart(&attributes, offset, count);
         InvalidateObject(object);
+    }
+    m_document->SetModifiedFlag();
+}
+
+void CPhotoView::GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
+{
+    if (const std::vector<CObjText*> texts = Texts(m_selection); !texts.empty()) {
+        texts.front()->GetAttr(attributes, shape);
+        return;
+    }
+    *attributes = retouch::Attributes().currentTextAttr;
+    *shape = retouch::Attributes().currentTextShape;
+}
+
+void CPhotoView::SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
+{
+    const std::vector<CObjText*> texts = Texts(m_selection);
+    if (texts.empty() || m_currentFrame < 0) {
+        retouch::Attributes().currentTextAttr = attributes;
+        retouch::Attributes().currentTextShape = shape;
+        return;
+    }
+    if (m_undoKeeper)
+        m_undoKeeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(m_document, this, m_currentFrame, m_selection));
+    bool changed = false;
+    for (CObjText* text : texts) {
+        if (text->m_atr == attributes && text->m_vecShape == shape)
+            continue;
+        InvalidateObject(text);
+        text->SetAttr(attributes, shape);
+        InvalidateObject(text);
+        changed = true;
+    }
+    if (changed)
+        m_document->SetModifiedFlag();
+}
+
+void CPhotoView::SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part)
+{
+    const std::vector<CObjText*> texts = Texts(m_selection);
+    // Without a text to change, the kept step stays: there is nothing to undo.
+    if (m_currentFrame < 0 || texts.empty())
+        return;
+    if (m_undoKeeper)
+        m_undoKeeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(m_document, this, m_currentFrame, m_selection));
+    for (CObjText* text : texts) {
+        InvalidateObject(text);
+        text->SetAttrPart(attributes, shape, part);
+        InvalidateObject(text);
     }
     m_document->SetModifiedFlag();
 }

@@ -368,3 +368,68 @@ TEST(EditCommands, DrawingAttributesGoToTheSelectedShapesInAStepThatCoversAll)
     EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, expected);
     retouch::Attributes().currentDrawAttr = fresh;
 }
+
+TEST(EditCommands, TextAttributesGoToTheSelectedTextsInAStepThatCanBeUndone)
+{
+    Editor editor;
+    const auto addText = [&](const Rect& r, const QString& words) {
+        auto text = std::make_unique<CObjText>(r);
+        text->SetText(words);
+        CObjText* made = text.get();
+        editor.document.AddObject(0, std::move(text));
+        return made;
+    };
+    CObjText* first = addText({20, 20, 30, 30}, QStringLiteral("Sea"));
+    CObjText* second = addText({20, 100, 30, 110}, QStringLiteral("Sky"));
+    CObjComm* box = editor.Add<CObjRect>({100, 20, 170, 90}, RGB(255, 0, 0));
+    const QByteArray before = editor.Page();
+    const SHPATR boxAttributes = static_cast<CObjRect*>(box)->m_shpAtr;
+
+    ATR_TXT_2D attributes;
+    VECSHAPE shape;
+    editor.view.GetTextAttr(&attributes, &shape);
+    EXPECT_EQ(attributes, retouch::Attributes().currentTextAttr);
+    editor.view.Select(box);
+    editor.view.Select(second);
+    editor.view.Select(first);
+    editor.view.GetTextAttr(&attributes, &shape);
+    EXPECT_EQ(attributes, second->m_atr);
+
+    // A filled background shape for both texts; the rectangle keeps its own attributes.
+    shape.nShape = 30;
+    shape.shpAtr.clrFill = RGB(255, 255, 0);
+    shape.shpAtr.nFilOpc = 80;
+    editor.view.SetTextAttr(attributes, shape);
+    EXPECT_EQ(first->m_vecShape, shape);
+    EXPECT_EQ(second->m_vecShape, shape);
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, boxAttributes);
+    const QByteArray styled = editor.Page();
+    EXPECT_NE(styled, before);
+    ASSERT_TRUE(editor.host.Run());
+    EXPECT_EQ(editor.Page(), before);
+    ASSERT_TRUE(editor.host.Run());
+    EXPECT_EQ(editor.Page(), styled);
+
+    // One group of fields, as the text shape pane changes it.
+    VECSHAPE blue = shape;
+    blue.shpAtr.clrFill = RGB(0, 0, 255);
+    blue.nShape = 50;
+    editor.view.SetSelTextAttrField(nullptr, &blue, CObjText::PartShapeFill);
+    EXPECT_EQ(first->m_vecShape.shpAtr.clrFill, RGB(0, 0, 255));
+    EXPECT_EQ(first->m_vecShape.nShape, 30);
+    ASSERT_TRUE(editor.host.Run());
+    EXPECT_EQ(editor.Page(), styled);
+
+    // Without a selected text nothing is recorded, and new texts take the attributes.
+    editor.view.DeselectAll();
+    const auto kept = editor.host.step.get();
+    editor.view.SetSelTextAttrField(nullptr, &blue, CObjText::PartShapeFill);
+    EXPECT_EQ(editor.host.step.get(), kept);
+    const ATR_TXT_2D freshAttributes = retouch::Attributes().currentTextAttr;
+    const VECSHAPE freshShape = retouch::Attributes().currentTextShape;
+    editor.view.SetTextAttr(attributes, blue);
+    EXPECT_EQ(retouch::Attributes().currentTextShape, blue);
+    EXPECT_EQ(editor.Page(), styled);
+    retouch::Attributes().currentTextAttr = freshAttributes;
+    retouch::Attributes().currentTextShape = freshShape;
+}

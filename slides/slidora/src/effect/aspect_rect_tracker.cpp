@@ -1,5 +1,7 @@
 #include "aspect_rect_tracker.h"
 
+#include <cmlib/rect_tracker.h>
+
 #include <QPainter>
 
 #include <algorithm>
@@ -55,33 +57,7 @@ void CAspectRectTracker::SetBoundRect(const Rect& given)
 
 bool CAspectRectTracker::SetHitCursor(int hit, Qt::CursorShape* shape)
 {
-    Qt::CursorShape cursor;
-    switch (hit) {
-    case kTopLeft:
-    case kBottomRight:
-        cursor = Qt::SizeFDiagCursor;
-        break;
-    case kTopRight:
-    case kBottomLeft:
-        cursor = Qt::SizeBDiagCursor;
-        break;
-    case kTop:
-    case kBottom:
-        cursor = Qt::SizeVerCursor;
-        break;
-    case kRight:
-    case kLeft:
-        cursor = Qt::SizeHorCursor;
-        break;
-    case kMiddle:
-        cursor = Qt::SizeAllCursor;
-        break;
-    default:
-        return false;
-    }
-    if (shape)
-        *shape = cursor;
-    return true;
+    return recttracker::CursorShapeFor(hit, shape);
 }
 
 void CAspectRectTracker::AdjustRect(int hit, Rect& r)
@@ -183,41 +159,17 @@ void CAspectRectTracker::OnChangedRect(const Rect& r, bool buttonDown)
 
 Rect CAspectRectTracker::handleRect(int hit) const
 {
-    const int s = m_handleSize;
-    const Rect& r = m_rect;
-    const int cx = (r.left + r.right) / 2;
-    const int cy = (r.top + r.bottom) / 2;
     // The handles lie outside the rectangle.
-    switch (hit) {
-    case kTopLeft:
-        return {r.left - s, r.top - s, r.left, r.top};
-    case kTopRight:
-        return {r.right, r.top - s, r.right + s, r.top};
-    case kBottomRight:
-        return {r.right, r.bottom, r.right + s, r.bottom + s};
-    case kBottomLeft:
-        return {r.left - s, r.bottom, r.left, r.bottom + s};
-    case kTop:
-        return {cx - s / 2, r.top - s, cx - s / 2 + s, r.top};
-    case kRight:
-        return {r.right, cy - s / 2, r.right + s, cy - s / 2 + s};
-    case kBottom:
-        return {cx - s / 2, r.bottom, cx - s / 2 + s, r.bottom + s};
-    case kLeft:
-        return {r.left - s, cy - s / 2, r.left, cy - s / 2 + s};
-    default:
-        return {};
-    }
+    const int s = m_handleSize;
+    return recttracker::HandleRect(m_rect, hit, s, (m_rect.left + m_rect.right) / 2 - s / 2,
+                                   (m_rect.top + m_rect.bottom) / 2 - s / 2);
 }
 
 int CAspectRectTracker::HitTest(QPoint point) const
 {
-    if (m_rect.isEmpty())
-        return kNone;
-    for (int hit = kTopLeft; hit <= kLeft; ++hit)
-        if (handleRect(hit).inflated(1, 1).contains(point))
-            return hit;
-    return m_rect.contains(point) ? kMiddle : kNone;
+    const int s = m_handleSize;
+    return recttracker::HitTest(m_rect, point, s, (m_rect.left + m_rect.right) / 2 - s / 2,
+                                (m_rect.top + m_rect.bottom) / 2 - s / 2);
 }
 
 void CAspectRectTracker::beginTrack(int hit, QPoint point)
@@ -233,38 +185,7 @@ void CAspectRectTracker::trackTo(QPoint point)
 {
     if (m_tracking == kNone)
         return;
-    const int dx = point.x() - m_start.x();
-    const int dy = point.y() - m_start.y();
-    Rect r = m_startRect;
-    switch (m_tracking) {
-    case kMiddle:
-        r = r.translated(dx, dy);
-        break;
-    case kTopLeft:
-        r.left += dx, r.top += dy;
-        break;
-    case kTopRight:
-        r.right += dx, r.top += dy;
-        break;
-    case kBottomRight:
-        r.right += dx, r.bottom += dy;
-        break;
-    case kBottomLeft:
-        r.left += dx, r.bottom += dy;
-        break;
-    case kTop:
-        r.top += dy;
-        break;
-    case kRight:
-        r.right += dx;
-        break;
-    case kBottom:
-        r.bottom += dy;
-        break;
-    case kLeft:
-        r.left += dx;
-        break;
-    }
+    Rect r = recttracker::DraggedRect(m_startRect, m_tracking, point - m_start);
     AdjustRect(m_tracking, r);
     OnChangedRect(r, true);
 }

@@ -9,6 +9,7 @@
 
 #include <platform/message_port.h>
 #include <platform/process.h>
+#include <platform/result.h>
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -75,6 +76,15 @@ public:
     void ReceiveList(const QString& text);
     void FileOutput();
     void PreviewInBrowser();
+    /// Tool/Output/Web output: writes the site for the server and hands it to the uploader.
+    void WebOutput();
+    /// Output to CD-R: the disc's name, the site staged in a work folder, then the writing.
+    void OutputToCdr();
+    /// Settings for writing on CD-R: the disc writer's window for recorder and speed.
+    void CdrSettings();
+    /// Information of the Home Page uploaded: the counts and comments that the server collected.
+    void ShowHomePageInfo();
+    bool cdrAvailable() const { return m_cdrAvailable; }
     /// File/Read Image: asks for picture files and adds them to the album.
     void ReadImages();
     void ReadImageFiles(const QStringList& paths);
@@ -91,6 +101,8 @@ signals:
     /// The preview pane has loaded the refreshed preview.
     void previewShown();
     void outputEnded(pagorna::RunResult result);
+    /// An upload or a disc writing has ended, well or not.
+    void publishEnded(bool done);
 
 protected:
     void reject() override;
@@ -121,8 +133,19 @@ private:
     /// Builds the page kinds from the pictures, with the kinds' switches as the user left them.
     void rebuildPageKinds();
     void cancelIntake();
-    bool startOutput(OutputMode mode, bool writePictures);
-    void outputFinished(OutputMode mode, RunResult result);
+    /// Starts a run of `mode`; `originalSize` writes the pictures at their own size for this run only.
+    bool startOutput(OutputMode mode, bool writePictures, bool originalSize = false);
+    void outputFinished(OutputMode mode, RunResult result, const Album& site);
+    /// Moves the site of a finished Preview into `folder`, which is emptied first; when that succeeds, the run may
+    /// write the pages alone.
+    HRESULT takePreviewSite(const QString& folder);
+    /// Finds the disc writer and what it says of the recorder; sets the commands for it.
+    void prepareDisc();
+    void upload(const Album& site);
+    /// Asks about a site too large for a CD-R of 650 MB; false when it is not to be written.
+    bool discHasRoom();
+    void writeDisc();
+    void discWritten(int32_t result, const QString& reason);
     void finishWorkers();
     int64_t handleMessage(const platform::Message& message);
     void warn(const QString& text, bool modal = true);
@@ -164,6 +187,13 @@ private:
     QAction* m_previewAction;
     QAction* m_imageInfoAction;
     QAction* m_detailedAction;
+    QAction* m_webAction = nullptr;
+    QAction* m_cdrAction;
+    QAction* m_cdrSettingsAction = nullptr;
+    QAction* m_infoAction = nullptr;
+    QPushButton* m_cdrButton;
+    int m_writingMode = 1;
+    bool m_cdrAvailable = false;
     QPushButton* m_detailedSettings;
     bool m_commandsEnabled = true;
     QTimer m_templateTimer;
@@ -173,6 +203,7 @@ private:
     std::unique_ptr<Worker> m_intake;
     std::unique_ptr<Worker> m_previewRun;
     std::unique_ptr<Worker> m_output;
+    std::unique_ptr<Worker> m_discRun;
     std::unique_ptr<CHtmlOutputDlg> m_progressWindow;
     std::atomic<int> m_intakeGate = 0; ///< 0 reading, 1 paused while the user is asked, 2 cancelled
 };

@@ -38,6 +38,10 @@ PICTAVO_API int32_t CheckRecoder();
 /// The user-interface thread only. `mode` is 1.
 PICTAVO_API void OpenWnd(int32_t mode);
 
+/// The bytes that the disc in the recorder holds already: 0 for a blank one, -1 without a disc that can be written.
+/// Any thread.
+PICTAVO_API int64_t DiscUsedBytes();
+
 /// Writes the files and folders in `folder` to the disc in the recorder, with the volume name `volumeName` (cut to
 /// 32 bytes). Returns kBurnlinkWritten, or the id of the text that says why nothing or not all was written; that text
 /// was reported too. `report` may be null. Blocks until the writing has ended; one writing runs at a time.

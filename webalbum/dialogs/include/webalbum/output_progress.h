@@ -11,6 +11,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace pagorna {
 
@@ -32,6 +33,8 @@ public:
     /// Shows a position and returns its percentage.
     int SetPos(int position);
     bool cancelled() const { return m_cancelled; }
+    /// For work that cannot be stopped: no Cancel, and Escape does nothing.
+    void HideCancel();
 
     /// What a run calls from its thread: progress, the cancel state and its errors, each on this window's thread.
     RunObserver& observer();
@@ -51,6 +54,8 @@ private:
     void updateText();
 
     QProgressBar* m_bar;
+    QPushButton* m_cancel;
+    bool m_cancellable = true;
     QLabel* m_text;
     QString m_stepText;
     int m_percent = -1;

@@ -117,6 +117,9 @@ struct Album
     AlbumSettings settings;
     int cgiBits = 0;
     QString perlPath = QStringLiteral("/usr/bin/perl");
+    /// What the last run's readme.txt said: the album's id and its name made unique among the uploaded albums.
+    QString albumId;
+    QString homePageName;
 
     int pictureCount() const { return int(pictures.size()); }
     /// Removes a picture; those after it move up and get their List page anew.

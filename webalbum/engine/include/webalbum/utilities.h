@@ -16,6 +16,8 @@ enum FitMode : int {
     kFitGrowOnly = 2,   ///< leaves a size that does not fit as it is
 };
 
+/// Whether the program folder ships the server scripts; without them no readme is written and nothing is published.
+bool HasServerScripts();
 /// The charset that the pages declare; they are written in UTF-8.
 QString DefaultCharsetName();
 /// The text that stands for the selected template's own background picture in the settings.

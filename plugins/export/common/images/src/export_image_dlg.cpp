@@ -1,11 +1,17 @@
 #include <exportcommon/export_image_dlg.h>
 
+#include <exportcommon/page_look.h>
+
 #include <cmlib/dib.h>
 #include <cmlib/progress.h>
 #include <property/property_strings.h>
 #include <property/property_values.h>
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +32,27 @@ QFont CExportImageDlg::dialogFont() const
     QFont font = this->font();
     font.setPixelSize(12);
     return font;
+}
+
+void CExportImageDlg::placeWindow(QSize size)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, exportlook::kPageColour);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFixedSize(size);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect work = screen->availableGeometry();
+        move(std::max(0, work.left() + (work.width() - size.width()) / 2),
+             std::max(0, work.top() + (work.height() - size.height()) / 2));
+    }
+}
+
+bool IsUnusableForExport(const CGFILEINFO& file)
+{
+    const QString end = file.path.right(4);
+    return end.compare(u".dvf", Qt::CaseInsensitive) == 0 || end.compare(u".ttl", Qt::CaseInsensitive) == 0;
 }
 
 std::unique_ptr<CExportImageInfo> CollectImageInfo(const CGFILEINFO& file)

@@ -1,5 +1,7 @@
 #include <exportcommon/trim_rect_tracker.h>
 
+#include <cmlib/rect_tracker.h>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -65,68 +67,23 @@ void CTrimRectTracker::SetBound(const Rect& bound)
 
 Rect CTrimRectTracker::handleRect(int handle) const
 {
-    const Rect& r = m_rect;
     const int s = kHandleSize;
-    const int midX = (r.left + r.right - s) / 2, midY = (r.top + r.bottom - s) / 2;
-    switch (handle) {
-    case kTopLeft:
-        return {r.left - s, r.top - s, r.left, r.top};
-    case kTopRight:
-        return {r.right, r.top - s, r.right + s, r.top};
-    case kBottomRight:
-        return {r.right, r.bottom, r.right + s, r.bottom + s};
-    case kBottomLeft:
-        return {r.left - s, r.bottom, r.left, r.bottom + s};
-    case kTop:
-        return {midX, r.top - s, midX + s, r.top};
-    case kRight:
-        return {r.right, midY, r.right + s, midY + s};
-    case kBottom:
-        return {midX, r.bottom, midX + s, r.bottom + s};
-    case kLeft:
-        return {r.left - s, midY, r.left, midY + s};
-    default:
-        return {};
-    }
+    return recttracker::HandleRect(m_rect, handle, s, (m_rect.left + m_rect.right - s) / 2,
+                                   (m_rect.top + m_rect.bottom - s) / 2);
 }
 
 CTrimRectTracker::Hit CTrimRectTracker::HitTest(QPoint point) const
 {
-    if (m_rect.isEmpty())
-        return kNothing;
-    // The handles are small: a pixel around each still takes it.
-    for (int handle = kTopLeft; handle <= kLeft; ++handle)
-        if (handleRect(handle).inflated(1, 1).contains(point))
-            return Hit(handle);
-    return m_rect.contains(point) ? kMiddle : kNothing;
+    const int s = kHandleSize;
+    return Hit(recttracker::HitTest(m_rect, point, s, (m_rect.left + m_rect.right - s) / 2,
+                                    (m_rect.top + m_rect.bottom - s) / 2));
 }
 
 bool CTrimRectTracker::CursorForHit(Hit hit, QCursor* cursor)
 {
     Qt::CursorShape shape = Qt::ArrowCursor;
-    switch (hit) {
-    case kTopLeft:
-    case kBottomRight:
-        shape = Qt::SizeFDiagCursor;
-        break;
-    case kTopRight:
-    case kBottomLeft:
-        shape = Qt::SizeBDiagCursor;
-        break;
-    case kTop:
-    case kBottom:
-        shape = Qt::SizeVerCursor;
-        break;
-    case kLeft:
-    case kRight:
-        shape = Qt::SizeHorCursor;
-        break;
-    case kMiddle:
-        shape = Qt::SizeAllCursor;
-        break;
-    default:
+    if (!recttracker::CursorShapeFor(hit, &shape))
         return false;
-    }
     if (cursor)
         *cursor = QCursor(shape);
     return true;
@@ -144,43 +101,7 @@ void CTrimRectTracker::Track(QPoint point)
 {
     if (m_hit == kNothing)
         return;
-    const int dx = point.x() - m_start.x(), dy = point.y() - m_start.y();
-    Rect r = m_startRect;
-    switch (m_hit) {
-    case kMiddle:
-        r = r.translated(dx, dy);
-        break;
-    case kTopLeft:
-        r.left += dx;
-        r.top += dy;
-        break;
-    case kTopRight:
-        r.right += dx;
-        r.top += dy;
-        break;
-    case kBottomRight:
-        r.right += dx;
-        r.bottom += dy;
-        break;
-    case kBottomLeft:
-        r.left += dx;
-        r.bottom += dy;
-        break;
-    case kTop:
-        r.top += dy;
-        break;
-    case kRight:
-        r.right += dx;
-        break;
-    case kBottom:
-        r.bottom += dy;
-        break;
-    case kLeft:
-        r.left += dx;
-        break;
-    default:
-        break;
-    }
+    Rect r = recttracker::DraggedRect(m_startRect, m_hit, point - m_start);
     AdjustRect(m_hit, &r);
     m_rect = r;
 }

@@ -4,7 +4,6 @@
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
 #include <cmlibex/support.h>
-#include <platform/art.h>
 #include <platform/field_escape.h>
 
 #include <QPainter>
@@ -49,11 +48,7 @@ void FillInfo(EXPORTINFO* info, const QString& name, const QString& toolTip, con
 {
     info->name = name;
     info->toolTip = toolTip;
-    const QImage normal = platform::RenderArt(drawing, QSize(77, 67));
-    const platform::ArtState states[] = {platform::ArtState::Normal, platform::ArtState::Pressed,
-                                         platform::ArtState::Hover, platform::ArtState::Disabled};
-    for (int picture = 0; picture < exportplugin::kButtonPictureCount; ++picture)
-        info->pictures[size_t(picture)] = QPixmap::fromImage(platform::DeriveArtState(normal, states[picture]));
+    info->pictures = exportplugin::ButtonPictures(drawing);
     info->priority = priority;
 }
 

@@ -7,6 +7,8 @@
 #include <retouchdoc/photo_document.h>
 #include <retouchview/undo_commands.h>
 
+#include <letterel/text_attributes.h>
+
 #include <QAbstractScrollArea>
 #include <QCursor>
 
@@ -107,6 +109,15 @@ public:
     /// The whole record (offset −1, count 0) or `count` bytes of it at `offset` go to the selected lines, rectangles
     /// and ellipses, in a step that can be undone; without a selection, to the attributes for new objects.
     void SetDrawAttr(const SHPATR& attributes, int offset, int count);
+    /// The text attributes and background shape to show: those of the first selected text, else those for new
+    /// texts.
+    void GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
+    /// The selected texts take the attributes and the shape, in a step that can be undone; without a selected text
+    /// they become those for new texts.
+    void SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
+    /// One group of fields (`CObjText::AttrPart`) for every selected text, in a step that can be undone. Only in
+    /// edit mode.
+    void SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part);
 
     /// The object that the in-place editor shows itself, left out of the paint.
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }

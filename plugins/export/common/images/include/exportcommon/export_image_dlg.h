@@ -39,6 +39,10 @@ public:
     QFont dialogFont() const;
 
 protected:
+    /// Gives the window the pages' colours and the fixed `size`, centred in the primary screen's work area.
+    void placeWindow(QSize size);
+
+protected:
     platform::PortHandle m_notify = 0;
     platform::PortHandle m_browser = 0;
     int m_exportType = 0;
@@ -48,6 +52,9 @@ private:
     ExportImageList m_images;
     CExportCanvas m_canvas;
 };
+
+/// Whether the export cannot use the file: DV stills and title files, by their extensions in any case.
+bool IsUnusableForExport(const CGFILEINFO& file);
 
 /// Reads what the list shows of one picture: name, properties, comment, group and size; null when the file cannot
 /// be used (no name, an unknown type, or a picture that does not decode).

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-/// A pyftpdlib server on the loopback, serving a folder of the test to one user.
+/// A pyftpdlib server on the loopback, serving a folder of the test to one user. It needs python3-pyftpdlib, and
+/// python3-openssl for TLS.
 class FtpServer
 {
 public:
@@ -18,15 +19,17 @@ public:
     {
         bool tls = false;
         qint64 quota = -1; ///< bytes stored after which STOR is refused as full
+        QString user = kUser;
     };
 
     explicit FtpServer(Options options)
     {
         const QString script = support::TestPath("ftp_server.py");
         QFile::remove(script);
-        QFile::copy(":/test_Uplinkra/ftp_server.py", script);
+        QFile::copy(QStringLiteral(PICTAVO_FTP_SERVER_SCRIPT), script);
         root = support::MakeFolder(support::TestPath(QStringLiteral("server-%1").arg(++s_count)));
-        QStringList arguments = {script, root, kUser, kPassword};
+        user = options.user;
+        QStringList arguments = {script, root, user, kPassword};
         if (options.tls)
             arguments += "--tls";
         if (options.quota >= 0)
@@ -36,6 +39,9 @@ public:
         if (first.startsWith("port "))
             port = first.mid(5).toInt();
     }
+
+    /// Ends the server, as if it went down.
+    void stop() { m_program.reset(); }
 
     QString address() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
 
@@ -47,6 +53,7 @@ public:
     }
 
     QString root;
+    QString user;
     int port = 0;
 
 private:

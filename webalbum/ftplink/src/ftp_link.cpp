@@ -1,4 +1,4 @@
-#include "ftp_link.h"
+#include <ftplink/ftp_link.h>
 
 #include <QUrl>
 
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <mutex>
 
-namespace uplinkra {
+namespace ftplink {
 namespace {
 
 constexpr long kConnectSeconds = 30;
@@ -251,4 +251,4 @@ FtpResult FtpLink::probe(const QString& remotePath)
     return result == FtpResult::Refused ? FtpResult::Missing : result;
 }
 
-} // namespace uplinkra
+} // namespace ftplink

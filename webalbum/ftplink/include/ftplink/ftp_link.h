@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace uplinkra {
+namespace ftplink {
 
 struct FtpAccount
 {
@@ -70,4 +70,4 @@ private:
     QString m_detail;
 };
 
-} // namespace uplinkra
+} // namespace ftplink
