@@ -87,9 +87,11 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     // The Layout and Photo tabs.
     m_layoutPane = new CLayoutListPane(m_document, LayoutFolder());
     m_photoPane = new CPhotoListPane(m_photoList);
+    m_drawingPane = new CDlgPaneDrawing(this);
     for (auto [page, pane] :
          {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Layout), m_layoutPane},
-          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Photo), m_photoPane}}) {
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Photo), m_photoPane},
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Drawing), m_drawingPane}}) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(pane);
@@ -291,6 +293,13 @@ void CMainFrame::ExecuteUndoCommand()
         UpdateCommands();
     }
     m_view->setFocus();
+}
+
+void CMainFrame::SetDrawAttr(const SHPATR& attributes, int offset, int count)
+{
+    m_view->SetDrawAttr(attributes, offset, count);
+    UpdateTitle();
+    UpdateCommands();
 }
 
 void CMainFrame::KeepUndoStep(std::unique_ptr<CUndoCmd> step)

@@ -6,6 +6,7 @@
 
 #include "photo_list.h"
 #include "window_restore.h"
+#include <retouchui/drawing_pane.h>
 #include <retouchui/general_tool_bar.h>
 
 #include <retouchdoc/layout_definition.h>
@@ -35,7 +36,7 @@ class CLayoutListPane;
 class CPhotoListPane;
 class CWndIconLst;
 
-class CMainFrame : public QMainWindow, public DocumentHost, public UndoKeeper
+class CMainFrame : public QMainWindow, public DocumentHost, public UndoKeeper, public DrawingPaneHost
 {
     Q_OBJECT
 
@@ -56,6 +57,7 @@ public:
     CLayoutListPane& LayoutPane() { return *m_layoutPane; }
     CEffectCommands& Effects() { return *m_effects; }
     CPhotoListPane& PhotoPane() { return *m_photoPane; }
+    CDlgPaneDrawing& DrawingPane() { return *m_drawingPane; }
     platform::PortHandle Port() const { return m_port.handle(); }
     /// The one step that Undo or Redo runs; null for none.
     const CUndoCmd* UndoCommand() const { return m_undoCommand.get(); }
@@ -109,6 +111,13 @@ public:
     void ResetTool() override {}
     void ShowBusy(bool busy) override;
     void ContentsDeleted() override { DropUndoStep(); }
+
+    // What the drawing pane asks of the view.
+    bool HasView() const override { return m_view != nullptr; }
+    bool HasCurrentFrame() const override { return m_view->CurrentFrame() >= 0; }
+    void GetDrawAttr(SHPATR* attributes, int* kind) const override { m_view->GetDrawAttr(attributes, kind); }
+    void SetDrawAttr(const SHPATR& attributes, int offset, int count) override;
+    void ShowDrawingProperty() override { OnDrawingProperty(); }
 
     // The kept step.
     void KeepUndoStep(std::unique_ptr<CUndoCmd> step) override;
@@ -191,6 +200,7 @@ private:
     CPhotoListPane* m_photoPane = nullptr;
     CDlgPaneText* m_textPane = nullptr;
     CDlgPaneTextStyle* m_textStylePane = nullptr;
+    CDlgPaneDrawing* m_drawingPane = nullptr;
     CEffectCommands* m_effects = nullptr;
     bool m_hasDocument = false;
 

@@ -2,18 +2,30 @@
 
 #include "main_frame.h"
 
+#include <retouchui/colour_palette.h>
+#include <retouchui/drawing_pane.h>
+#include <retouchui/editing_panels.h>
+#include <retouchui/flat_controls.h>
+#include <retouchui/icon_list.h>
+
 #include <retouchdoc/settings.h>
 
+#include <platform/language.h>
+
 #include <support/home.h>
+#include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace retouch;
 
@@ -23,10 +35,10 @@ namespace {
 class Program
 {
 public:
-    Program()
+    explicit Program(const QStringList& commandLine = {})
     {
         LoadSettings();
-        EXPECT_TRUE(m_frame.ProcessCommandLine({}, true));
+        EXPECT_TRUE(m_frame.ProcessCommandLine(commandLine, true));
         EXPECT_TRUE(support::WaitFor([&] { return m_frame.isVisible() && m_frame.isActiveWindow(); }));
     }
 
@@ -94,6 +106,24 @@ public:
             MoveTo(from + (to - from) * i / 6);
         support::desktop::Xdotool({"mouseup", "1"});
         Settle();
+    }
+
+    /// The same drag as one run of xdotool beside the test, for a drag that runs an event loop of its own (a drag
+    /// and drop) until the button comes up; returns once `done` holds.
+    static bool DragAndDrop(QPoint from, QPoint to, const std::function<bool()>& done)
+    {
+        const auto point = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+        QStringList arguments = QStringList{"mousemove", "--sync"} + point(from) + QStringList{"mousedown", "1"};
+        for (int i = 1; i <= 8; ++i)
+            arguments += QStringList{"sleep", "0.1", "mousemove", "--sync"} + point(from + (to - from) * i / 8);
+        arguments += QStringList{"sleep", "0.2", "mouseup", "1"};
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        const bool ended = support::WaitFor([&] { return xdotool.state() == QProcess::NotRunning && done(); },
+                                            std::chrono::seconds(20));
+        xdotool.waitForFinished();
+        Settle();
+        return ended;
     }
 
     /// What the screen shows of the view.
@@ -170,4 +200,109 @@ TEST(EditingInTheWindow, LinesOfEveryDirectionAreClickedBandedAndMovedWithoutTra
         EXPECT_FALSE(program.Document().IsModified());
         EXPECT_EQ(program.View().Selection().size(), 4u);
     }
+}
+
+TEST(EditingInTheWindow, ARectangleDroppedFromThePaneBlendsItsFillAndSizesDownTo16By16)
+{
+    const QImage photo = support::PhotoLikePicture({400, 300}, 3);
+    Program program({support::SavePicture(QStringLiteral("under-the-shape.png"), photo)});
+    program.Frame().SwitchToEditMode();
+    ASSERT_EQ(program.View().CurrentFrame(), 0);
+    Program::Settle();
+    // The Drawing tab of edit mode.
+    program.Frame().EditingBar().SelectPage(3);
+    Program::Settle();
+    CDlgPaneDrawing& pane = program.Frame().DrawingPane();
+    ASSERT_TRUE(pane.isVisible());
+    ASSERT_TRUE(pane.isEnabled());
+
+    // The palette's red as the fill colour, and the fill opacity down to 50 % with the keys.
+    Program::Click(pane.FillButton()->mapToGlobal(pane.FillButton()->rect().center()));
+    CWndClrPalette* palette = CWndClrPalette::Shared();
+    ASSERT_TRUE(support::WaitFor([&] { return palette->isVisible(); }));
+    QPoint red;
+    for (int row = 0; row < CWndClrPalette::kRows; ++row)
+        for (int column = 0; column < CWndClrPalette::kColumns; ++column)
+            if (CWndClrPalette::kBasicColours[size_t(row)][size_t(column)] == RGB(255, 0, 0))
+                red = palette->mapToGlobal(palette->BasicCellRect(row, column).center());
+    ASSERT_FALSE(red.isNull());
+    Program::Click(red);
+    ASSERT_TRUE(support::WaitFor([&] { return Attributes().currentDrawAttr.clrFill == RGB(255, 0, 0); }));
+    CFlatSlider* slider = pane.OpacitySlider();
+    Program::Click(slider->mapToGlobal(QPoint(slider->width() - 2, slider->height() / 2)));
+    const int steps = slider->value() - 50;
+    support::desktop::Xdotool({"key", "--repeat", QString::number(steps), "--delay", "5", "Left"});
+    ASSERT_TRUE(support::WaitFor([&] { return Attributes().currentDrawAttr.nFilOpc == 50; }));
+
+    // The rectangle icon dragged onto the middle of the photo.
+    const CWndIconLst& icons = pane.Icons();
+    const QPoint icon = icons.viewport()->mapToGlobal(icons.IconRect(1).center());
+    const QPoint centre = program.Screen({200, 150});
+    ASSERT_TRUE(
+        Program::DragAndDrop(icon, centre, [&] { return program.Document().Frame(0).listObjects.size() == 1; }));
+    const CObjComm* rect = program.Document().Frame(0).listObjects[0].get();
+    EXPECT_EQ(rect->Class(), ObjectClass::Rect);
+    EXPECT_EQ(rect->m_rcObj.width(), 100);
+    EXPECT_EQ(rect->m_rcObj.height(), 80);
+    const Rect placed = rect->m_rcObj;
+
+    // Exported, the blend shows inside and the untouched photo outside.
+    const QString exported = support::TestPath(QStringLiteral("blended.png"));
+    {
+        // Saved as a picture, the objects are flattened: the program asks first.
+        support::DialogScript yes;
+        yes.answer(QMessageBox::Yes);
+        ASSERT_TRUE(program.Frame().DoSave(exported));
+    }
+    const QImage page(exported);
+    ASSERT_EQ(page.size(), photo.size());
+    const QPoint inside = placed.center();
+    const QRgb under = photo.pixel(inside);
+    const QRgb blended = page.pixel(inside);
+    EXPECT_NEAR(qRed(blended), (qRed(under) + 255) / 2, 2);
+    EXPECT_NEAR(qGreen(blended), qGreen(under) / 2, 2);
+    EXPECT_NEAR(qBlue(blended), qBlue(under) / 2, 2);
+    for (const QPoint outside : {QPoint(placed.left - 3, placed.top - 3), QPoint(placed.right + 3, inside.y()),
+                                 QPoint(10, 10), QPoint(390, 290)})
+        EXPECT_EQ(page.pixel(outside), photo.pixel(outside)) << outside.x() << "," << outside.y();
+
+    // Its bottom-right handle dragged beyond the top-left corner stops at 16 × 16.
+    program.Drag(program.Screen({placed.right, placed.bottom}), program.Screen({placed.left - 40, placed.top - 40}));
+    EXPECT_EQ(rect->m_rcObj, (Rect{placed.left, placed.top, placed.left + 16, placed.top + 16}));
+    ASSERT_TRUE(program.Frame().UndoCommand());
+}
+
+TEST(EditingInTheWindow, TheDrawingTabAndTheSelectionOverlayLookRightInEveryLanguage)
+{
+    const QString photo = support::SavePicture(QStringLiteral("overlay.png"), support::PhotoLikePicture({600, 400}, 5));
+    for (const auto& [language, code] :
+         {std::pair{platform::Language::English, "en"}, std::pair{platform::Language::Japanese, "ja"},
+          std::pair{platform::Language::German, "de"}, std::pair{platform::Language::French, "fr"}}) {
+        platform::SetLanguage(language);
+        {
+            Program program({photo});
+            program.Frame().SwitchToEditMode();
+            program.Frame().EditingBar().SelectPage(3);
+            auto box = std::make_unique<CObjCircle>(Rect{80, 60, 260, 200});
+            box->m_shpAtr.clrFill = RGB(232, 145, 58);
+            box->m_shpAtr.nFilOpc = 60;
+            CObjComm* selected = box.get();
+            program.Document().AddObject(0, std::move(box));
+            program.View().Select(selected);
+            program.AddLine({300, 300, 520, 120});
+            Program::Settle();
+            EXPECT_EQ(support::ClippedTexts(program.Frame().DrawingPane()), QStringList()) << code;
+            // A rubber band held open over the page.
+            Program::MoveTo(program.Screen({560, 380}));
+            support::desktop::Xdotool({"mousedown", "1"});
+            Program::MoveTo(program.Screen({450, 250}));
+            Program::MoveTo(program.Screen({280, 90}));
+            Program::Settle();
+            support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("retouch-drawing-%1").arg(code));
+            support::desktop::Xdotool({"mouseup", "1"});
+            Program::Settle();
+            EXPECT_EQ(program.View().Selection().size(), 1u) << code;
+        }
+    }
+    platform::SetLanguage(platform::Language::English);
 }

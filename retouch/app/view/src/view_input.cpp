@@ -101,6 +101,9 @@ bool CPhotoView::DropShape(QPoint client, int kind)
     DeselectAll();
     m_document->AddObject(m_currentFrame, std::move(shape));
     Select(added);
+    if (m_undoKeeper)
+        m_undoKeeper->KeepUndoStep(
+            std::make_unique<CUndoAddCmd>(m_document, this, m_currentFrame, std::vector<const CObjComm*>{added}));
     emit edited();
     return true;
 }

@@ -338,6 +338,12 @@ TEST(EditingTools, ShapesDroppedFromThePaneMeasure100By80)
     EXPECT_EQ(rect->m_rcObj, (Rect{150, 110, 250, 190}));
     EXPECT_EQ(static_cast<const CObjShape*>(rect)->m_shpAtr.nFilOpc, 50);
     EXPECT_EQ(e.Selection(), std::vector{const_cast<CObjComm*>(rect)});
+    // The drop can be undone and redone.
+    ASSERT_TRUE(e.keeper.Execute());
+    EXPECT_TRUE(e.document.Frame(0).listObjects.empty());
+    ASSERT_TRUE(e.keeper.Execute());
+    ASSERT_EQ(e.document.Frame(0).listObjects.size(), 1u);
+    EXPECT_EQ(e.document.Frame(0).listObjects[0]->m_rcObj, (Rect{150, 110, 250, 190}));
     ASSERT_TRUE(e.view.DropShape(e.Client({100, 100}), 0));
     EXPECT_EQ(e.document.Frame(0).listObjects[1]->Class(), ObjectClass::Line);
     // Deselecting a drawn shape puts the defaults back for the next one.
