@@ -28,11 +28,14 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QtEndian>
 
@@ -57,7 +60,7 @@ void ShipScripts()
 class Window
 {
 public:
-    explicit Window(const QString& title, int pictures = 3)
+    explicit Window(const QString& title, int pictures = 3, QSize size = {160, 120})
     {
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -68,7 +71,7 @@ public:
         QStringList paths;
         for (int i = 0; i < pictures; ++i)
             paths << support::SavePicture(QString("%1/p%2.jpg").arg(title).arg(i + 1),
-                                          support::PhotoLikePicture({160, 120}, i));
+                                          support::PhotoLikePicture(size, i));
         dialog = std::make_unique<CPagornaDlg>(browser.port.handle());
         dialog->setSiteOpener([this](const QUrl& url) { opened = url.toLocalFile(); });
         QSignalSpy intake(dialog.get(), &CPagornaDlg::intakeEnded);
@@ -134,6 +137,45 @@ QLineEdit* Edit(QWidget& window, int index)
 {
     return window.findChildren<QLineEdit*>().value(index);
 }
+
+/// An FTP server on `port` that logs anyone in and breaks the connection off at the first command after that which
+/// would move data or ask about a file.
+class CuttingFtpServer : public QTcpServer
+{
+public:
+    explicit CuttingFtpServer(int port)
+    {
+        listen(QHostAddress::LocalHost, quint16(port));
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(*socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                socket->write("220 Ready\r\n");
+            }
+        });
+    }
+
+    QStringList commands;
+
+private:
+    void answer(QTcpSocket& socket)
+    {
+        while (socket.canReadLine()) {
+            const QString command = QString::fromLatin1(socket.readLine()).section(' ', 0, 0).trimmed().toUpper();
+            commands << command;
+            static const QMap<QString, QByteArray> replies = {
+                {"AUTH", "502 No TLS here\r\n"}, {"USER", "331 Password\r\n"}, {"PASS", "230 Logged in\r\n"},
+                {"PWD", "257 \"/\"\r\n"},        {"TYPE", "200 Type set\r\n"}, {"CWD", "250 Done\r\n"},
+                {"NOOP", "200 Fine\r\n"},        {"SYST", "215 UNIX\r\n"},     {"FEAT", "211 End\r\n"},
+                {"OPTS", "200 Fine\r\n"},        {"PBSZ", "502 No\r\n"},       {"PROT", "502 No\r\n"}};
+            if (!replies.contains(command)) {
+                socket.abort();
+                return;
+            }
+            socket.write(replies[command]);
+        }
+    }
+};
 
 /// Plays the upload window: the account of `server`, the album folder `folder`, passive or active transfers.
 void Upload(support::DialogScript& script, const FtpServer& server, const QString& folder, bool passive,
@@ -302,16 +344,28 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
     EXPECT_EQ(records[0].name, "Trip(1)");
     EXPECT_FALSE(QFileInfo::exists(PictureListPath("Trip")));
 
-    // With the server down every record stays.
+    // With the server down, or a server that logs in and then breaks the connection off, every record stays.
+    const int port = server.port;
     server.stop();
-    {
+    const QByteArray recordsBefore = support::ReadFile(UploadRecordPath());
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "the connection cut" : "the server down");
+        std::unique_ptr<CuttingFtpServer> cutter;
+        if (cut) {
+            cutter = std::make_unique<CuttingFtpServer>(port);
+            ASSERT_TRUE(cutter->isListening());
+        }
         support::DialogScript script;
         script.then([](QWidget& choice) { static_cast<QDialog&>(choice).accept(); }, "the account choice");
         script.answer();
         window.dialog->ShowHomePageInfo();
         EXPECT_EQ(script.messages(), QStringList{"Could not connect to the server."});
+        if (cut) {
+            EXPECT_TRUE(cutter->commands.contains("PASS")) << cutter->commands.join(' ').toStdString();
+        }
+        EXPECT_EQ(support::ReadFile(UploadRecordPath()), recordsBefore);
+        EXPECT_TRUE(QFileInfo::exists(PictureListPath("Trip(1)")));
     }
-    EXPECT_EQ(ReadUploadRecords().records.size(), 1u);
 }
 
 TEST(Publish, TheViewerShowsWhatTheScriptsCollected)
@@ -482,6 +536,43 @@ TEST(Publish, OutputToCdrWritesTheSiteAsTheImageOfADisc)
             EXPECT_TRUE(files.contains(file)) << file << (afterPreview ? " after a preview" : "");
         EXPECT_EQ(BrokenLinks(extracted), QStringList());
     }
+}
+
+TEST(Publish, NoToTheReducedSizeWritesTheDiscAtTheOriginalSizeForThatRunOnly)
+{
+    if (support::RunInOwnProcess())
+        return;
+    const QString image = support::TestPath("disc.iso");
+    qputenv("PICTAVO_RECORDER", QFile::encodeName("stdio:" + image));
+    ShipScripts();
+    CMWriteProfileInt("Pagorna\\Big or Small", "001", 1); // reduced into 576 x 324
+    Window window("Trip", 3, {800, 600});
+    ASSERT_TRUE(window.started);
+    ASSERT_EQ(window.dialog->album().settings.nImageSize, 1);
+    window.preview();
+    const QString previewPicture = window.dialog->previewFolder() + "picture/IMGA0001.jpg";
+    const QSize reduced = QImageReader(previewPicture).size();
+    ASSERT_TRUE(reduced.isValid() && reduced.width() < 800) << reduced.width() << " x " << reduced.height();
+
+    CMWriteProfileInt("Pagorna\\Message", "001", 0); // the question is asked
+    support::DialogScript script;
+    script.then(
+        [](QWidget& question) {
+            EXPECT_EQ(question.windowTitle(), "Image Output Method");
+            support::FindButton(question, "No")->click();
+        },
+        "the reduced size question");
+    script.then([](QWidget& name) { support::FindButton(name, "Start Writing")->click(); }, "the CD name");
+    ASSERT_TRUE(window.publish([&] { window.dialog->OutputToCdr(); })) << script.messages().join('\n').toStdString();
+    EXPECT_TRUE(script.isDone());
+
+    const QString extracted = support::TestPath("extracted");
+    support::RunTool("xorriso", {"-osirrox", "on", "-indev", image, "-extract", "/", extracted});
+    for (const char* picture : {"picture/IMGA0001.jpg", "picture/IMGA0003.jpg"})
+        EXPECT_EQ(QImageReader(extracted + "/" + picture).size(), QSize(800, 600)) << picture;
+    EXPECT_EQ(BrokenLinks(extracted), QStringList());
+    EXPECT_EQ(window.dialog->album().settings.nImageSize, 1);
+    EXPECT_EQ(CMGetProfileInt("Pagorna\\Big or Small", "001", 0), 1);
 }
 
 TEST(Publish, WithoutARecorderTheCommandIsGreyedAndAFailedWriteSaysWhy)
