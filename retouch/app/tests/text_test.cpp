@@ -70,15 +70,17 @@ struct Program
         EXPECT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
         frame.View().SwitchToEditMode();
         frame.EditingBar().SelectPage(1);
-        // The panes settle once the window manager has given the window its size.
+        // The panes settle once the window manager has given the window its place and size, which it may do in
+        // several steps: the list must stay where it is for half a second.
         CWndIconLst& list = frame.TextPane().List();
         QPoint last;
+        int still = 0;
         EXPECT_TRUE(support::WaitFor([&] {
             const QPoint now = list.mapToGlobal(QPoint());
-            const bool settled = list.isVisible() && now == last;
+            still = list.isVisible() && now == last ? still + 1 : 0;
             last = now;
             QThread::msleep(50);
-            return settled;
+            return still >= 10;
         }));
     }
 
