@@ -39,7 +39,8 @@ TEST(BitmapCheckBox, ClicksAndTheSpaceBarToggleIt)
     EXPECT_EQ(box.QueryCheck(), 1);
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0][0].toInt(), 1500);
-    EXPECT_TRUE(box.hasFocus());
+    // The click takes the focus within the window, whenever the window manager makes the window active.
+    EXPECT_EQ(dialog.window.focusWidget(), &box);
     QTest::keyClick(&box, Qt::Key_Space);
     EXPECT_EQ(box.GetCheck(), 0);
     EXPECT_EQ(commands.size(), 2);
