@@ -108,6 +108,8 @@ bool CMainFrame::DoSave(const QString& given)
     }
     ShowBusy(true);
     const bool saved = OnSaveDocument(path);
+    // The dialog's answer to the picture question holds for this save only, also when the save stopped before it.
+    TheSaveFlags().exportConfirmed = false;
     ShowBusy(false);
     // A failed save leaves no file behind and the one that was there as it was: nothing to delete.
     if (!saved)

@@ -120,6 +120,15 @@ TEST(Saving, AFailedSaveLeavesTheFileThatWasThere)
         EXPECT_FALSE(frame.DoSave(onDisk));
         EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Not enough disk space.")});
     }
+    {
+        // A picture refused there: the picture question is asked again on the next save.
+        support::DialogScript script;
+        script.answer();
+        TheSaveFlags().exportConfirmed = true;
+        EXPECT_FALSE(frame.DoSave(disk + QStringLiteral("/new.png")));
+        EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Not enough disk space.")});
+        EXPECT_FALSE(TheSaveFlags().exportConfirmed);
+    }
     EXPECT_EQ(support::ReadFile(onDisk), QByteArray("the old project"));
     EXPECT_EQ(FilesIn(disk), QStringList{QStringLiteral("old.qrt")});
     umount(QFile::encodeName(disk).constData());
@@ -187,4 +196,6 @@ TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
     EXPECT_EQ(dialog.ChosenPath(), folder + QStringLiteral("/page.jpg"));
     EXPECT_TRUE(TheSaveFlags().exportConfirmed);
     EXPECT_FALSE(dialog.ExifBox()->isEnabled());
+    // The frame that opened the dialog would clear the answer after its save; no save follows here.
+    TheSaveFlags().exportConfirmed = false;
 }

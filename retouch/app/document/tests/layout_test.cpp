@@ -167,6 +167,11 @@ TEST(LayoutDefinition, TheProgramsOwnLayoutsAreAllAcceptedAndRiseInFrames)
     QImage sheet(10 * 70, 2 * 70, QImage::Format_RGB32);
     sheet.fill(QColor(0xDD, 0xDD, 0xDD));
     QPainter painter(&sheet);
+    // An icon that the picture reader only partly understands is drawn without that part: none may warn.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
     for (size_t i = 0; i < layouts.size(); ++i) {
         const LAYOUTDEF& layout = layouts[i];
         if (i > 0) {
@@ -182,6 +187,8 @@ TEST(LayoutDefinition, TheProgramsOwnLayoutsAreAllAcceptedAndRiseInFrames)
         painter.drawImage(QPoint(3 + 70 * int(i % 10), 3 + 70 * int(i / 10)), icon);
     }
     painter.end();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList());
     support::KeepScreenshot(sheet, QStringLiteral("retouch-layout-icons"));
     EXPECT_EQ(layouts.back().nFrames, 9);
     EXPECT_EQ(shapes, (QSet<int>{ShapeRectangle, ShapeRoundRectangle, ShapeEllipse, ShapeHeart}));
