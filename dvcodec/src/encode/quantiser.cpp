@@ -15,53 +15,111 @@ constexpr uint8_t kStepRow[22] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8
 constexpr uint8_t kStepShift[9][4] = {{3, 3, 4, 4}, {2, 3, 3, 4}, {2, 2, 3, 3}, {1, 2, 2, 3}, {1, 1, 2, 2},
                                       {0, 1, 1, 2}, {0, 0, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 0}};
 
-// Visits the codes of a block at a step row: put(bits, length) for each, most significant bit first.
-template <class Put>
-void WalkCodes(const CodedBlock& block, int row, Put put)
+// The codes of the table joined with the run of zeros before them: for `zeros` zeros (0..62) and an amplitude
+// a of 1..22, the bits without the sign (right-aligned) and their length without it.
+struct JointCode
 {
-    const Tables& t = GetTables();
-    const auto zeroRun = [&](int zeros) {
-        if (zeros - 1 <= 5)
-            put(t.zeroRun[zeros - 1].bits, t.zeroRun[zeros - 1].length);
-        else
-            put(0b1111110u << 6 | static_cast<uint32_t>(zeros - 1), 13);
-    };
+    uint32_t bits = 0;
+    uint8_t length = 0;
+};
+
+struct CodeTables
+{
+    JointCode joint[63][23];
+    JointCode zeroRun[63]; ///< the code of a run of `zeros` zeros alone, for the escaped amplitudes
+    uint8_t shift[9][64];  ///< the step shift of each scan position at each step row
+};
+
+const CodeTables& GetCodeTables()
+{
+    static const CodeTables tables = [] {
+        const Tables& t = GetTables();
+        CodeTables c;
+        for (int zeros = 1; zeros < 63; ++zeros) {
+            if (zeros - 1 <= 5)
+                c.zeroRun[zeros] = {t.zeroRun[zeros - 1].bits, t.zeroRun[zeros - 1].length};
+            else
+                c.zeroRun[zeros] = {0b1111110u << 6 | static_cast<uint32_t>(zeros - 1), 13};
+        }
+        for (int zeros = 0; zeros < 63; ++zeros) {
+            for (int a = 1; a < 23; ++a) {
+                const VlcCode single = zeros < 15 ? t.amplitude[zeros][a] : VlcCode{};
+                if (single.length) {
+                    c.joint[zeros][a] = {single.bits, single.length};
+                } else {
+                    const VlcCode& code = t.amplitude[0][a];
+                    const JointCode& run = c.zeroRun[zeros];
+                    c.joint[zeros][a] = {run.bits << code.length | code.bits,
+                                         static_cast<uint8_t>(run.length + code.length)};
+                }
+            }
+        }
+        for (int row = 0; row < 9; ++row)
+            for (int k = 0; k < 64; ++k)
+                c.shift[row][k] = kStepShift[row][ScanArea(k)];
+        return c;
+    }();
+    return tables;
+}
+
+// Visits the codes of a block at a step row: put(bits, length) for each (with the run of zeros before it and its
+// sign), most significant bit first, the end of block last.
+template <class Put>
+inline void WalkCodes(const CodeTables& t, const CodedBlock& block, int row, Put put)
+{
+    const uint8_t* shift = t.shift[row];
     int last = 0; // the position of the last coded coefficient
     for (int i = 0; i < block.nonzeroCount; ++i) {
         const int k = block.nonzero[i];
         const uint16_t c = block.coefficient[k];
-        const int a = (c & 0xFF) >> kStepShift[row][ScanArea(k)];
+        const int a = (c & 0xFF) >> shift[k];
         if (a == 0)
             continue;
         const int zeros = k - last - 1;
         const uint32_t sign = c >> 15;
-        if (a >= 23) {
-            if (zeros > 0)
-                zeroRun(zeros);
-            put(0b1111111u << 9 | static_cast<uint32_t>(a) << 1 | sign, 16);
-        } else if (zeros >= 15) {
-            zeroRun(zeros);
-            put(static_cast<uint32_t>(t.amplitude[0][a].bits) << 1 | sign, t.amplitude[0][a].length + 1);
-        } else if (t.amplitude[zeros][a].length) {
-            put(static_cast<uint32_t>(t.amplitude[zeros][a].bits) << 1 | sign, t.amplitude[zeros][a].length + 1);
+        if (a < 23) {
+            const JointCode& code = t.joint[zeros][a];
+            put(code.bits << 1 | sign, code.length + 1);
         } else {
-            zeroRun(zeros);
-            put(static_cast<uint32_t>(t.amplitude[0][a].bits) << 1 | sign, t.amplitude[0][a].length + 1);
+            const uint32_t escape = 0b1111111u << 9 | static_cast<uint32_t>(a) << 1 | sign;
+            const JointCode& run = t.zeroRun[zeros];
+            put(run.bits << 16 | escape, run.length + 16);
         }
         last = k;
     }
     put(0b0110, 4);
 }
 
-// A block's codes, and how far they have been written.
-struct CodeList
+// The bits of a block's codes in a row, most significant first, and how many of them have been written.
+struct BitList
 {
-    uint32_t bits[128];
-    uint8_t length[128];
+    uint64_t words[32]; // written in order: a word is set when the first bit reaches it
     int count = 0;
-    int next = 0; // the code being written
-    int done = 0; // its bits already written
-    bool waiting() const { return next < count; }
+    int done = 0;
+    bool waiting() const { return done < count; }
+
+    void append(uint32_t bits, int n) // n <= 32
+    {
+        const int offset = count & 63;
+        const uint64_t value = static_cast<uint64_t>(bits) << (64 - n);
+        if (offset == 0)
+            words[count >> 6] = value;
+        else
+            words[count >> 6] |= value >> offset;
+        if (offset + n > 64)
+            words[(count >> 6) + 1] = value << (64 - offset);
+        count += n;
+    }
+    // The next n bits (n <= 32), right-aligned.
+    uint32_t take(int n)
+    {
+        const int offset = done & 63;
+        uint64_t v = words[done >> 6] << offset;
+        if (offset + n > 64)
+            v |= words[(done >> 6) + 1] >> (64 - offset);
+        done += n;
+        return static_cast<uint32_t>(v >> (64 - n));
+    }
 };
 
 // A block's room in the segment, as bit positions from the segment's start.
@@ -71,19 +129,16 @@ struct Room
     int end = 0;
 };
 
-// ORs the low `n` bits of `bits` into the segment at bit `position`, most significant first.
+// ORs the low `n` bits (n <= 32) of `bits` into the segment at bit `position`, most significant first; only the
+// bytes that they reach are written.
 void WriteBits(uint8_t* segment, int position, uint32_t bits, int n)
 {
-    // At most 16 bits: they touch at most three bytes, and only the bytes that they reach are written.
     const int offset = position & 7;
-    const uint32_t window = (bits & ((1u << n) - 1)) << (24 - offset - n);
+    const uint64_t window = static_cast<uint64_t>(bits) << (40 - offset - n);
     uint8_t* p = segment + (position >> 3);
     const int bytes = (offset + n + 7) >> 3;
-    p[0] |= static_cast<uint8_t>(window >> 16);
-    if (bytes > 1)
-        p[1] |= static_cast<uint8_t>(window >> 8);
-    if (bytes > 2)
-        p[2] |= static_cast<uint8_t>(window);
+    for (int i = 0; i < bytes; ++i)
+        p[i] |= static_cast<uint8_t>(window >> (32 - 8 * i));
 }
 
 } // namespace
@@ -96,7 +151,7 @@ int StepRow(int qno, int klass)
 int CodedSize(const CodedBlock& block, int row)
 {
     int size = 0;
-    WalkCodes(block, row, [&](uint32_t, int length) { size += length; });
+    WalkCodes(GetCodeTables(), block, row, [&](uint32_t, int length) { size += length; });
     return size;
 }
 
@@ -155,7 +210,8 @@ void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&q
 
 void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], const int (&qno)[5])
 {
-    CodeList codes[30];
+    const CodeTables& tables = GetCodeTables();
+    BitList codes[30];
     Room rooms[30];
     for (int mb = 0; mb < 5; ++mb) {
         uint8_t* block = segment + 80 * mb;
@@ -168,30 +224,20 @@ void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], cons
             const int header = ((dc & 0x3FF) >> 1) << 7 | c.fieldMode << 6 | c.klass << 4;
             room[0] = static_cast<uint8_t>(header >> 8);
             room[1] = static_cast<uint8_t>(header & 0xF0);
-            CodeList& list = codes[b];
-            WalkCodes(c, StepRow(qno[mb], c.klass), [&](uint32_t v, int length) {
-                list.bits[list.count] = v;
-                list.length[list.count++] = static_cast<uint8_t>(length);
-            });
+            BitList& list = codes[b];
+            WalkCodes(tables, c, StepRow(qno[mb], c.klass), [&](uint32_t v, int length) { list.append(v, length); });
             const int start = (80 * mb + kDctBlockOffset[k]) * 8 + 12;
             rooms[b] = {start, start + (k < 4 ? 100 : 68)};
         }
     }
     // Moves the waiting bits of block r into the room of block d, as far as they fit.
     const auto fill = [&](int r, int d) {
-        CodeList& list = codes[r];
+        BitList& list = codes[r];
         Room& room = rooms[d];
         while (list.waiting() && room.next < room.end) {
-            const int left = list.length[list.next] - list.done;
-            const int space = room.end - room.next;
-            const int n = left < space ? left : space;
-            WriteBits(segment, room.next, list.bits[list.next] >> (left - n), n);
+            const int n = std::min({list.count - list.done, room.end - room.next, 32});
+            WriteBits(segment, room.next, list.take(n), n);
             room.next += n;
-            list.done += n;
-            if (list.done == list.length[list.next]) {
-                ++list.next;
-                list.done = 0;
-            }
         }
     };
     for (int b = 0; b < 30; ++b)

@@ -2,6 +2,8 @@
 #include "encode/forward.h"
 #include "simd/lanes.h"
 
+#include <utility>
+
 namespace vexcodec {
 
 namespace {
@@ -64,20 +66,42 @@ void T248(Lanes (&x)[8])
     x[7] = ShiftRight<3>(R - u);
 }
 
+// The values of the 64 store slots in the scan order that `Slot` gives.
+template <const uint8_t (&Slot)[64]>
+inline void InScanOrder(const int16_t* values, uint16_t* out)
+{
+#if defined(__SSE2__)
+    const auto eight = [&]<int K>(std::integral_constant<int, K>) {
+        __m128i r = _mm_cvtsi32_si128(static_cast<uint16_t>(values[Slot[8 * K]]));
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 1]], 1);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 2]], 2);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 3]], 3);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 4]], 4);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 5]], 5);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 6]], 6);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 7]], 7);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * K), r);
+    };
+    [&]<int... K>(std::integer_sequence<int, K...>)
+    {
+        (eight(std::integral_constant<int, K>()), ...);
+    }
+    (std::make_integer_sequence<int, 8>());
+#else
+    for (int z = 0; z < 64; ++z)
+        out[z] = static_cast<uint16_t>(values[Slot[z]]);
+#endif
+}
+
 } // namespace
 
 void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
 {
-    const Tables& t = GetTables();
-    alignas(16) int16_t column[8][8];
     for (int b = 0; b < 6; ++b) {
         CodedBlock& block = out.block[b];
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                column[y][x] = in.v[y][8 * b + x];
         Lanes rows[8];
         for (int y = 0; y < 8; ++y)
-            rows[y] = Load(column[y]);
+            rows[y] = Load(in.v[y] + 8 * b);
         // The field activity, summed in wrapping 16-bit lanes.
         Lanes s = Splat(0);
         for (int k = 0; k < 4; ++k)
@@ -94,17 +118,15 @@ void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
             T248(rows);
         else
             T8(rows);
-        Transpose(rows); // rows[x] now holds the vertical frequencies of column x
-        T8(rows);        // rows[h] holds horizontal frequency h for each vertical frequency
-        const uint8_t* scan = block.fieldMode ? t.scan248 : t.scan88;
-        for (int h = 0; h < 8; ++h) {
-            alignas(16) int16_t values[8];
-            Store(values, ShiftRight<1>(rows[h]));
-            for (int v = 0; v < 8; ++v) {
-                const int c = values[v];
-                block.coefficient[scan[v * 8 + h]] = static_cast<uint16_t>(c < 0 ? 0x8000 | (-c) : c);
-            }
-        }
+        Transpose(rows);                // rows[x] now holds the vertical frequencies of column x
+        T8(rows);                       // rows[h] holds horizontal frequency h for each vertical frequency
+        alignas(16) int16_t values[64]; // at their store slots, 8 h + v
+        for (int h = 0; h < 8; ++h)
+            Store(values + 8 * h, SignMagnitude(ShiftRight<1>(rows[h])));
+        if (block.fieldMode)
+            InScanOrder<kSlot248>(values, block.coefficient);
+        else
+            InScanOrder<kSlot88>(values, block.coefficient);
         Classify(block, b);
     }
 }

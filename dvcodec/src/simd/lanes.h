@@ -66,6 +66,13 @@ inline Lanes Min(Lanes a, Lanes b)
 {
     return {_mm_min_epi16(a.v, b.v)};
 }
+/// Sign and magnitude: bit 15 the sign, the low bits the magnitude (for values above -32768).
+inline Lanes SignMagnitude(Lanes a)
+{
+    const __m128i sign = _mm_srai_epi16(a.v, 15);
+    const __m128i magnitude = _mm_sub_epi16(_mm_xor_si128(a.v, sign), sign);
+    return {_mm_or_si128(magnitude, _mm_and_si128(sign, _mm_set1_epi16(static_cast<int16_t>(0x8000))))};
+}
 inline Lanes Max(Lanes a, Lanes b)
 {
     return {_mm_max_epi16(a.v, b.v)};
@@ -155,6 +162,10 @@ inline Lanes Abs(Lanes a)
 inline Lanes Min(Lanes a, Lanes b)
 {
     return Each([&](int i) { return a.x[i] < b.x[i] ? a.x[i] : b.x[i]; });
+}
+inline Lanes SignMagnitude(Lanes a)
+{
+    return Each([&](int i) { return static_cast<int16_t>(a.x[i] < 0 ? 0x8000 | -a.x[i] : a.x[i]); });
 }
 inline Lanes Max(Lanes a, Lanes b)
 {
