@@ -234,6 +234,38 @@ template <Layout L, bool Exact>
 void Seam411(const Target& t, int macroblockWidth)
 {
     constexpr int bytes = BytesPerPixel(L);
+#if defined(__SSE2__)
+    if constexpr (Is422(L)) {
+        // A record is one register: the levels of both neighbours at once, then the eight bytes put together.
+        static_assert(sizeof(SeamRecord16) == 16);
+        const __m128i offset = _mm_set1_epi16(1024);
+        for (int y = 0; y < t.pic.height; ++y) {
+            const SeamRecord16* recs = t.seams + y * kSeamColumns;
+            uint8_t* line = t.pic.line(y);
+            __m128i left =
+                _mm_srai_epi16(_mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs)), offset), 3);
+            for (int s = 1; s < kSeamColumns; ++s) {
+                const __m128i right = _mm_srai_epi16(
+                    _mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs + s)), offset), 3);
+                // Bytes 0-3 of `a` the luma and 6, 7 the last Cr and Cb of the left record; bytes 4, 5 of `b` the
+                // first Cr and Cb of the right one.
+                const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(left, left)));
+                const uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(right, right)));
+                const uint64_t cr0 = (a >> 48) & 0xFF, cb0 = a >> 56;
+                const uint64_t cr1 = (cr0 + ((b >> 32) & 0xFF)) >> 1, cb1 = (cb0 + ((b >> 40) & 0xFF)) >> 1;
+                const uint64_t y0 = a & 0xFF, y1 = (a >> 8) & 0xFF, y2 = (a >> 16) & 0xFF, y3 = (a >> 24) & 0xFF;
+                uint64_t group;
+                if constexpr (L == Layout::Yuy2)
+                    group = y0 | cb0 << 8 | y1 << 16 | cr0 << 24 | y2 << 32 | cb1 << 40 | y3 << 48 | cr1 << 56;
+                else
+                    group = cb0 | y0 << 8 | cr0 << 16 | y1 << 24 | cb1 << 32 | y2 << 40 | cr1 << 48 | y3 << 56;
+                std::memcpy(line + (macroblockWidth * s - 4) * bytes, &group, 8);
+                left = right;
+            }
+        }
+        return;
+    }
+#endif
     for (int y = 0; y < t.pic.height; ++y) {
         const SeamRecord16* recs = t.seams + y * kSeamColumns;
         uint8_t* line = t.pic.line(y);
@@ -393,7 +425,7 @@ void DecodeFrameSimd(const uint8_t* frame, const Picture& pic, const DecodePlan&
                 int16_t* s;
                 int stride;
                 if (plan.sizeCode == 1) {
-                    TransformMacroblock16(full, c.store + 6 * k, option);
+                    TransformMacroblock16(full, c.store + 6 * k, c.lastSlot + 6 * k, option);
                     s = &full[0][0], stride = 48;
                 } else if (plan.sizeCode == 3) {
                     TransformHalf16(half, c.store + 6 * k);
