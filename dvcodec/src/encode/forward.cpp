@@ -61,40 +61,8 @@ constexpr uint8_t kClassTable[3][4] = {{0, 1, 2, 3}, {1, 2, 3, 3}, {2, 3, 3, 3}}
 
 } // namespace
 
-void ClassifyPlain(CodedBlock& block, int blockIndex)
-{
-    int largest = 0;
-    uint64_t low = 0, middle = 0; // by scan position: a nonzero low byte; any of bits 1-8
-    for (int z = 1; z < 64; ++z) {
-        const int m = block.coefficient[z] & 0x7FFF;
-        largest = std::max(largest, m);
-        low |= static_cast<uint64_t>((m & 0xFF) != 0) << z;
-        middle |= static_cast<uint64_t>((m & 0x1FE) != 0) << z;
-    }
-    const int level = largest < 12 ? 0 : largest < 24 ? 1 : largest < 36 ? 2 : 3;
-    const int kind = blockIndex < 4 ? 0 : blockIndex == 4 ? 1 : 2;
-    block.klass = kClassTable[kind][level];
-    const auto countOf = [](uint64_t mask) { return mask ? 64 - std::countl_zero(mask) : 1; };
-    int count;
-    if (block.klass < 3) {
-        count = countOf(low);
-    } else {
-        count = countOf(middle);
-        low = 0;
-        for (int z = 1; z < count; ++z) {
-            const uint16_t c = block.coefficient[z];
-            block.coefficient[z] = static_cast<uint16_t>((c & 0x8000) | (((c & 0x7FFF) >> 1) & 0xFF));
-            low |= static_cast<uint64_t>((block.coefficient[z] & 0xFF) != 0) << z;
-        }
-    }
-    block.count = static_cast<uint8_t>(count);
-    block.nonzeroCount = 0;
-    for (uint64_t mask = count < 64 ? low & ((uint64_t{1} << count) - 1) : low; mask; mask &= mask - 1)
-        block.nonzero[block.nonzeroCount++] = static_cast<uint8_t>(std::countr_zero(mask));
-}
-
 #if defined(__SSE2__)
-// The same with eight positions an instruction: a class-3 block's halved values have a nonzero low byte exactly where
+// Eight positions an instruction: a class-3 block's halved values have a nonzero low byte exactly where
 // bits 1-8 of the magnitude were set, so its coding positions are the ones found before the halving.
 void Classify(CodedBlock& block, int blockIndex)
 {
@@ -157,7 +125,34 @@ void Classify(CodedBlock& block, int blockIndex)
 #else
 void Classify(CodedBlock& block, int blockIndex)
 {
-    ClassifyPlain(block, blockIndex);
+    int largest = 0;
+    uint64_t low = 0, middle = 0; // by scan position: a nonzero low byte; any of bits 1-8
+    for (int z = 1; z < 64; ++z) {
+        const int m = block.coefficient[z] & 0x7FFF;
+        largest = std::max(largest, m);
+        low |= static_cast<uint64_t>((m & 0xFF) != 0) << z;
+        middle |= static_cast<uint64_t>((m & 0x1FE) != 0) << z;
+    }
+    const int level = largest < 12 ? 0 : largest < 24 ? 1 : largest < 36 ? 2 : 3;
+    const int kind = blockIndex < 4 ? 0 : blockIndex == 4 ? 1 : 2;
+    block.klass = kClassTable[kind][level];
+    const auto countOf = [](uint64_t mask) { return mask ? 64 - std::countl_zero(mask) : 1; };
+    int count;
+    if (block.klass < 3) {
+        count = countOf(low);
+    } else {
+        count = countOf(middle);
+        low = 0;
+        for (int z = 1; z < count; ++z) {
+            const uint16_t c = block.coefficient[z];
+            block.coefficient[z] = static_cast<uint16_t>((c & 0x8000) | (((c & 0x7FFF) >> 1) & 0xFF));
+            low |= static_cast<uint64_t>((block.coefficient[z] & 0xFF) != 0) << z;
+        }
+    }
+    block.count = static_cast<uint8_t>(count);
+    block.nonzeroCount = 0;
+    for (uint64_t mask = count < 64 ? low & ((uint64_t{1} << count) - 1) : low; mask; mask &= mask - 1)
+        block.nonzero[block.nonzeroCount++] = static_cast<uint8_t>(std::countr_zero(mask));
 }
 #endif
 

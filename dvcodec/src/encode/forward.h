@@ -40,7 +40,5 @@ void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out);
 
 /// Class, count and the class-3 halving, once the coefficients of a block are in scan order.
 void Classify(CodedBlock& block, int blockIndex);
-/// The same in plain arithmetic, which `Classify` is where the processor has no SSE2.
-void ClassifyPlain(CodedBlock& block, int blockIndex);
 
 } // namespace vexcodec
