@@ -68,25 +68,15 @@ void Classify(CodedBlock& block, int blockIndex)
 {
     const __m128i magnitudeBits = _mm_set1_epi16(0x7FFF);
     const __m128i lowByte = _mm_set1_epi16(0xFF);
-    const __m128i middleBits = _mm_set1_epi16(0x1FE);
     const __m128i zero = _mm_setzero_si128();
     __m128i* c = reinterpret_cast<__m128i*>(block.coefficient);
     __m128i m[8];
     __m128i largest = zero;
-    uint64_t low = 0, middle = 0;
     for (int i = 0; i < 8; ++i) {
         m[i] = _mm_and_si128(_mm_loadu_si128(c + i), magnitudeBits);
         if (i == 0)
             m[0] = _mm_slli_si128(_mm_srli_si128(m[0], 2), 2); // the DC does not count
         largest = _mm_max_epi16(largest, m[i]);
-    }
-    for (int i = 0; i < 8; i += 2) {
-        const __m128i lowZero = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(m[i], lowByte), zero),
-                                                _mm_cmpeq_epi16(_mm_and_si128(m[i + 1], lowByte), zero));
-        const __m128i middleZero = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(m[i], middleBits), zero),
-                                                   _mm_cmpeq_epi16(_mm_and_si128(m[i + 1], middleBits), zero));
-        low |= static_cast<uint64_t>(~_mm_movemask_epi8(lowZero) & 0xFFFF) << (8 * i);
-        middle |= static_cast<uint64_t>(~_mm_movemask_epi8(middleZero) & 0xFFFF) << (8 * i);
     }
     largest = _mm_max_epi16(largest, _mm_srli_si128(largest, 8));
     largest = _mm_max_epi16(largest, _mm_srli_si128(largest, 4));
@@ -95,13 +85,16 @@ void Classify(CodedBlock& block, int blockIndex)
     const int level = top < 12 ? 0 : top < 24 ? 1 : top < 36 ? 2 : 3;
     const int kind = blockIndex < 4 ? 0 : blockIndex == 4 ? 1 : 2;
     block.klass = kClassTable[kind][level];
-    const auto countOf = [](uint64_t mask) { return mask ? 64 - std::countl_zero(mask) : 1; };
-    int count;
-    if (block.klass < 3) {
-        count = countOf(low);
-    } else {
-        count = countOf(middle);
-        low = middle;
+    // The positions that can code: a nonzero low byte, or for class 3 any of bits 1-8.
+    const __m128i bits = _mm_set1_epi16(block.klass < 3 ? 0xFF : 0x1FE);
+    uint64_t low = 0;
+    for (int i = 0; i < 8; i += 2) {
+        const __m128i isZero = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(m[i], bits), zero),
+                                               _mm_cmpeq_epi16(_mm_and_si128(m[i + 1], bits), zero));
+        low |= static_cast<uint64_t>(~_mm_movemask_epi8(isZero) & 0xFFFF) << (8 * i);
+    }
+    const int count = low ? 64 - std::countl_zero(low) : 1;
+    if (block.klass == 3) {
         const __m128i sign = _mm_set1_epi16(static_cast<int16_t>(0x8000));
         const __m128i limit = _mm_set1_epi16(static_cast<int16_t>(count));
         __m128i index = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);

@@ -11,6 +11,7 @@ namespace vexcodec {
 
 namespace {
 
+constexpr int kSegmentBytes = 400;
 constexpr uint8_t kStepRow[22] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 8, 8, 8, 8, 8, 8};
 constexpr uint8_t kStepShift[9][4] = {{3, 3, 4, 4}, {2, 3, 3, 4}, {2, 2, 3, 3}, {1, 2, 2, 3}, {1, 1, 2, 2},
                                       {0, 1, 1, 2}, {0, 0, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 0}};
@@ -23,9 +24,16 @@ struct JointCode
     uint8_t length = 0;
 };
 
+// A code and its length in one word: the bits above the low five, the length in them.
+constexpr uint32_t Packed(uint32_t bits, int length)
+{
+    return bits << 5 | static_cast<uint32_t>(length);
+}
+
 struct CodeTables
 {
-    JointCode joint[63][23];
+    /// For `zeros` zeros (0..62) and an amplitude of 1..22: the joint code with a 0 in place of its sign bit.
+    uint32_t joint[63][23];
     JointCode zeroRun[63]; ///< the code of a run of `zeros` zeros alone, for the escaped amplitudes
     uint8_t shift[9][64];  ///< the step shift of each scan position at each step row
 };
@@ -34,7 +42,7 @@ const CodeTables& GetCodeTables()
 {
     static const CodeTables tables = [] {
         const Tables& t = GetTables();
-        CodeTables c;
+        CodeTables c{};
         for (int zeros = 1; zeros < 63; ++zeros) {
             if (zeros - 1 <= 5)
                 c.zeroRun[zeros] = {t.zeroRun[zeros - 1].bits, t.zeroRun[zeros - 1].length};
@@ -45,12 +53,12 @@ const CodeTables& GetCodeTables()
             for (int a = 1; a < 23; ++a) {
                 const VlcCode single = zeros < 15 ? t.amplitude[zeros][a] : VlcCode{};
                 if (single.length) {
-                    c.joint[zeros][a] = {single.bits, single.length};
+                    c.joint[zeros][a] = Packed(uint32_t{single.bits} << 1, single.length + 1);
                 } else {
                     const VlcCode& code = t.amplitude[0][a];
                     const JointCode& run = c.zeroRun[zeros];
-                    c.joint[zeros][a] = {run.bits << code.length | code.bits,
-                                         static_cast<uint8_t>(run.length + code.length)};
+                    c.joint[zeros][a] =
+                        Packed((run.bits << code.length | code.bits) << 1, run.length + code.length + 1);
                 }
             }
         }
@@ -69,58 +77,50 @@ inline void WalkCodes(const CodeTables& t, const CodedBlock& block, int row, Put
 {
     const uint8_t* shift = t.shift[row];
     int last = 0; // the position of the last coded coefficient
-    for (int i = 0; i < block.nonzeroCount; ++i) {
-        const int k = block.nonzero[i];
-        const uint16_t c = block.coefficient[k];
-        const int a = (c & 0xFF) >> shift[k];
+    for (const uint8_t *p = block.nonzero, *end = p + block.nonzeroCount; p != end; ++p) {
+        const int k = *p;
+        const uint32_t c = block.coefficient[k];
+        const uint32_t a = (c & 0xFF) >> shift[k];
         if (a == 0)
             continue;
         const int zeros = k - last - 1;
+        last = k;
         const uint32_t sign = c >> 15;
         if (a < 23) {
-            const JointCode& code = t.joint[zeros][a];
-            put(code.bits << 1 | sign, code.length + 1);
+            const uint32_t code = t.joint[zeros][a];
+            put((code >> 5) | sign, static_cast<int>(code & 31));
         } else {
-            const uint32_t escape = 0b1111111u << 9 | static_cast<uint32_t>(a) << 1 | sign;
+            const uint32_t escape = 0b1111111u << 9 | a << 1 | sign;
             const JointCode& run = t.zeroRun[zeros];
             put(run.bits << 16 | escape, run.length + 16);
         }
-        last = k;
     }
     put(0b0110, 4);
 }
 
-// The bits of a block's codes in a row, most significant first, and how many of them have been written.
-struct BitList
+// Writes the codes of a block at a step row into `list`, from its start, keeping the bits of the word being filled
+// in a register.
+void MakeCodes(const CodeTables& tables, const CodedBlock& block, int row, BitList& list)
 {
-    uint64_t words[32]; // written in order: a word is set when the first bit reaches it
-    int count = 0;
-    int done = 0;
-    bool waiting() const { return done < count; }
-
-    void append(uint32_t bits, int n) // n <= 32
-    {
-        const int offset = count & 63;
-        const uint64_t value = static_cast<uint64_t>(bits) << (64 - n);
-        if (offset == 0)
-            words[count >> 6] = value;
-        else
-            words[count >> 6] |= value >> offset;
-        if (offset + n > 64)
-            words[(count >> 6) + 1] = value << (64 - offset);
-        count += n;
-    }
-    // The next n bits (n <= 32), right-aligned.
-    uint32_t take(int n)
-    {
-        const int offset = done & 63;
-        uint64_t v = words[done >> 6] << offset;
-        if (offset + n > 64)
-            v |= words[(done >> 6) + 1] >> (64 - offset);
-        done += n;
-        return static_cast<uint32_t>(v >> (64 - n));
-    }
-};
+    uint64_t word = 0;
+    int used = 0, index = 0;
+    WalkCodes(tables, block, row, [&](uint32_t bits, int n) {
+        const int free = 64 - used;
+        if (n < free) {
+            word |= static_cast<uint64_t>(bits) << (free - n);
+            used += n;
+        } else {
+            word |= static_cast<uint64_t>(bits) >> (n - free);
+            list.words[index++] = word;
+            used = n - free;
+            word = used ? static_cast<uint64_t>(bits) << (64 - used) : 0;
+        }
+    });
+    if (used)
+        list.words[index] = word;
+    list.count = 64 * index + used;
+    list.done = 0;
+}
 
 // A block's room in the segment, as bit positions from the segment's start.
 struct Room
@@ -129,16 +129,23 @@ struct Room
     int end = 0;
 };
 
-// ORs the low `n` bits (n <= 32) of `bits` into the segment at bit `position`, most significant first; only the
-// bytes that they reach are written.
-void WriteBits(uint8_t* segment, int position, uint32_t bits, int n)
+// ORs the low `n` bits (n <= 57) of `bits` into the segment at bit `position`, most significant first; the bytes
+// that they do not reach stay as they are.
+void WriteBits(uint8_t* segment, int position, uint64_t bits, int n)
 {
     const int offset = position & 7;
-    const uint64_t window = static_cast<uint64_t>(bits) << (40 - offset - n);
+    const uint64_t window = bits << (64 - offset - n);
     uint8_t* p = segment + (position >> 3);
+    if ((position >> 3) + 8 <= kSegmentBytes) {
+        uint64_t old;
+        std::memcpy(&old, p, 8);
+        const uint64_t merged = __builtin_bswap64(__builtin_bswap64(old) | window);
+        std::memcpy(p, &merged, 8);
+        return;
+    }
     const int bytes = (offset + n + 7) >> 3;
     for (int i = 0; i < bytes; ++i)
-        p[i] |= static_cast<uint8_t>(window >> (32 - 8 * i));
+        p[i] |= static_cast<uint8_t>(window >> (56 - 8 * i));
 }
 
 } // namespace
@@ -155,8 +162,14 @@ int CodedSize(const CodedBlock& block, int row)
     return size;
 }
 
-void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&qno)[5])
+void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&qno)[5], SegmentCodes& codes)
 {
+    const CodeTables& tables = GetCodeTables();
+    const auto sizeAt = [&](int b, int row) {
+        MakeCodes(tables, macroblocks[b / 6].block[b % 6], row, codes.list[b]);
+        codes.row[b] = static_cast<int8_t>(row);
+        return codes.list[b].count;
+    };
     int size[30];
     std::fill(std::begin(size), std::end(size), -1);
     const auto blockOf = [&](int b) -> const CodedBlock& { return macroblocks[b / 6].block[b % 6]; };
@@ -172,7 +185,7 @@ void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&q
                 const int klass = blockOf(b).klass;
                 const int row = StepRow(n, klass);
                 if (size[b] < 0 || row != StepRow(n + 1, klass)) {
-                    const int fresh = CodedSize(blockOf(b), row);
+                    const int fresh = sizeAt(b, row);
                     total += fresh - std::max(size[b], 0);
                     size[b] = fresh;
                 }
@@ -196,7 +209,7 @@ void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&q
             const int klass = blockOf(b).klass;
             const int row = StepRow(qno[s], klass);
             if (row != StepRow(qno[s] - 1, klass)) {
-                const int fresh = CodedSize(blockOf(b), row);
+                const int fresh = sizeAt(b, row);
                 budget += size[b] - fresh;
                 size[b] = fresh;
             }
@@ -208,10 +221,22 @@ void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&q
     }
 }
 
+void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&qno)[5])
+{
+    SegmentCodes codes;
+    ChooseQuantisers(hint, macroblocks, qno, codes);
+}
+
 void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], const int (&qno)[5])
 {
+    SegmentCodes codes;
+    PackSegment(segment, macroblocks, qno, codes);
+}
+
+void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], const int (&qno)[5], SegmentCodes& kept)
+{
     const CodeTables& tables = GetCodeTables();
-    BitList codes[30];
+    BitList* codes = kept.list;
     Room rooms[30];
     for (int mb = 0; mb < 5; ++mb) {
         uint8_t* block = segment + 80 * mb;
@@ -224,8 +249,10 @@ void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], cons
             const int header = ((dc & 0x3FF) >> 1) << 7 | c.fieldMode << 6 | c.klass << 4;
             room[0] = static_cast<uint8_t>(header >> 8);
             room[1] = static_cast<uint8_t>(header & 0xF0);
-            BitList& list = codes[b];
-            WalkCodes(tables, c, StepRow(qno[mb], c.klass), [&](uint32_t v, int length) { list.append(v, length); });
+            const int row = StepRow(qno[mb], c.klass);
+            if (kept.row[b] != row)
+                MakeCodes(tables, c, row, codes[b]);
+            codes[b].done = 0;
             const int start = (80 * mb + kDctBlockOffset[k]) * 8 + 12;
             rooms[b] = {start, start + (k < 4 ? 100 : 68)};
         }
@@ -235,7 +262,7 @@ void PackSegment(uint8_t* segment, const CodedMacroblock (&macroblocks)[5], cons
         BitList& list = codes[r];
         Room& room = rooms[d];
         while (list.waiting() && room.next < room.end) {
-            const int n = std::min({list.count - list.done, room.end - room.next, 32});
+            const int n = std::min({list.count - list.done, room.end - room.next, 57});
             WriteBits(segment, room.next, list.take(n), n);
             room.next += n;
         }

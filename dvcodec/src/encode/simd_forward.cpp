@@ -23,7 +23,7 @@ inline Lanes Times2(Lanes a)
 
 // The weighted 8-point DCT of eight registers (one frequency each afterwards), as the plain pass with the
 // products done as multiply-high steps.
-void T8(Lanes (&x)[8])
+inline __attribute__((always_inline)) void T8(Lanes (&x)[8])
 {
     const Lanes m = x[0] + x[3] + x[4] + x[7];
     const Lanes l = x[1] + x[2] + x[5] + x[6];
@@ -48,7 +48,7 @@ void T8(Lanes (&x)[8])
     x[7] = ShiftRight<3>(H - D);
 }
 
-void T248(Lanes (&x)[8])
+inline __attribute__((always_inline)) void T248(Lanes (&x)[8])
 {
     const Lanes l = x[0] + x[1], m = x[6] + x[7], e = x[0] - x[1], g = x[6] - x[7];
     const Lanes p = x[2] - x[3], q = x[4] - x[5], b = x[4] + x[5], c = x[2] + x[3];
@@ -106,12 +106,7 @@ void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
         Lanes s = Splat(0);
         for (int k = 0; k < 4; ++k)
             s = AddWrap(s, rows[2 * k] - rows[2 * k + 1]);
-        alignas(16) int16_t sums[8];
-        Store(sums, Abs(s));
-        int16_t activity = 0;
-        for (int16_t v : sums)
-            activity = static_cast<int16_t>(static_cast<uint16_t>(activity + v));
-        block.fieldMode = activity > 600;
+        block.fieldMode = SumWrap(Abs(s)) > 600;
         for (Lanes& row : rows)
             row = ShiftLeft<3>(row);
         if (block.fieldMode)

@@ -78,6 +78,15 @@ inline Lanes Max(Lanes a, Lanes b)
     return {_mm_max_epi16(a.v, b.v)};
 }
 
+/// The sum of the eight lanes, wrapping.
+inline int16_t SumWrap(Lanes a)
+{
+    __m128i sum = _mm_madd_epi16(a.v, _mm_set1_epi16(1));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    return static_cast<int16_t>(_mm_cvtsi128_si32(sum));
+}
+
 /// Transposes eight rows of eight lanes.
 inline void Transpose(Lanes (&r)[8])
 {
@@ -170,6 +179,13 @@ inline Lanes SignMagnitude(Lanes a)
 inline Lanes Max(Lanes a, Lanes b)
 {
     return Each([&](int i) { return a.x[i] > b.x[i] ? a.x[i] : b.x[i]; });
+}
+inline int16_t SumWrap(Lanes a)
+{
+    int16_t sum = 0;
+    for (int16_t v : a.x)
+        sum = static_cast<int16_t>(static_cast<uint16_t>(sum + v));
+    return sum;
 }
 inline void Transpose(Lanes (&r)[8])
 {
