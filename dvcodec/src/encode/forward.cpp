@@ -61,6 +61,14 @@ constexpr uint8_t kClassTable[3][4] = {{0, 1, 2, 3}, {1, 2, 3, 3}, {2, 3, 3, 3}}
 
 } // namespace
 
+void ClassifyFlat(CodedBlock& block, int blockIndex)
+{
+    const int kind = blockIndex < 4 ? 0 : blockIndex == 4 ? 1 : 2;
+    block.klass = kClassTable[kind][0];
+    block.count = 1;
+    block.nonzeroCount = 0;
+}
+
 #if defined(__SSE2__)
 // Eight positions an instruction: a class-3 block's halved values have a nonzero low byte exactly where
 // bits 1-8 of the magnitude were set, so its coding positions are the ones found before the halving.

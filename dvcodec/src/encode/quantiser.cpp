@@ -165,14 +165,19 @@ int CodedSize(const CodedBlock& block, int row)
 void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&qno)[5], SegmentCodes& codes)
 {
     const CodeTables& tables = GetCodeTables();
+    const CodedBlock* blocks[30];
+    const uint8_t* rows[30]; // the step rows of each block by QNO
+    for (int b = 0; b < 30; ++b) {
+        blocks[b] = &macroblocks[b / 6].block[b % 6];
+        rows[b] = kStepRow + kClassQuantOffset[blocks[b]->klass];
+    }
     const auto sizeAt = [&](int b, int row) {
-        MakeCodes(tables, macroblocks[b / 6].block[b % 6], row, codes.list[b]);
+        MakeCodes(tables, *blocks[b], row, codes.list[b]);
         codes.row[b] = static_cast<int8_t>(row);
         return codes.list[b].count;
     };
     int size[30];
     std::fill(std::begin(size), std::end(size), -1);
-    const auto blockOf = [&](int b) -> const CodedBlock& { return macroblocks[b / 6].block[b % 6]; };
     int total = 0;
     int n = hint == 0 ? 1 : hint;
     int budget = 0;
@@ -182,9 +187,8 @@ void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&q
         budget = kSegmentBudget;
         for (int s = 4; s >= 0; --s) {
             for (int b = 6 * s; b < 6 * s + 6; ++b) {
-                const int klass = blockOf(b).klass;
-                const int row = StepRow(n, klass);
-                if (size[b] < 0 || row != StepRow(n + 1, klass)) {
+                const int row = rows[b][n];
+                if (size[b] < 0 || row != rows[b][n + 1]) {
                     const int fresh = sizeAt(b, row);
                     total += fresh - std::max(size[b], 0);
                     size[b] = fresh;
@@ -206,9 +210,8 @@ void ChooseQuantisers(int hint, const CodedMacroblock (&macroblocks)[5], int (&q
             return;
         ++qno[s];
         for (int b = 6 * s; b < 6 * s + 6; ++b) {
-            const int klass = blockOf(b).klass;
-            const int row = StepRow(qno[s], klass);
-            if (row != StepRow(qno[s] - 1, klass)) {
+            const int row = rows[b][qno[s]];
+            if (row != rows[b][qno[s] - 1]) {
                 const int fresh = sizeAt(b, row);
                 budget += size[b] - fresh;
                 size[b] = fresh;

@@ -2,6 +2,7 @@
 #include "encode/forward.h"
 #include "simd/lanes.h"
 
+#include <cstring>
 #include <utility>
 
 namespace vexcodec {
@@ -102,6 +103,16 @@ void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
         Lanes rows[8];
         for (int y = 0; y < 8; ++y)
             rows[y] = Load(in.v[y] + 8 * b);
+        if (AllEqual(rows)) {
+            // A flat block: both passes carry its DC, eight times the sample, and give 0 for every other
+            // coefficient; the last step halves the DC.
+            const int dc = 4 * in.v[0][8 * b];
+            std::memset(block.coefficient, 0, sizeof block.coefficient);
+            block.coefficient[0] = static_cast<uint16_t>(dc < 0 ? 0x8000 | -dc : dc);
+            block.fieldMode = 0;
+            ClassifyFlat(block, b);
+            continue;
+        }
         // The field activity, summed in wrapping 16-bit lanes.
         Lanes s = Splat(0);
         for (int k = 0; k < 4; ++k)
@@ -118,6 +129,11 @@ void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
         alignas(16) int16_t values[64]; // at their store slots, 8 h + v
         for (int h = 0; h < 8; ++h)
             Store(values + 8 * h, SignMagnitude(ShiftRight<1>(rows[h])));
+#if defined(__GNUC__)
+        // The values stay in memory, where the gather reads each with one instruction, rather than being taken out
+        // of the registers one by one.
+        asm("" : : "r"(values) : "memory");
+#endif
         if (block.fieldMode)
             InScanOrder<kSlot248>(values, block.coefficient);
         else

@@ -78,6 +78,16 @@ inline Lanes Max(Lanes a, Lanes b)
     return {_mm_max_epi16(a.v, b.v)};
 }
 
+/// Whether every lane of the eight rows holds the same value.
+inline bool AllEqual(const Lanes (&r)[8])
+{
+    const __m128i first = _mm_set1_epi16(static_cast<int16_t>(_mm_cvtsi128_si32(r[0].v)));
+    __m128i same = _mm_cmpeq_epi16(r[0].v, first);
+    for (int i = 1; i < 8; ++i)
+        same = _mm_and_si128(same, _mm_cmpeq_epi16(r[i].v, first));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+}
+
 /// The sum of the eight lanes, wrapping.
 inline int16_t SumWrap(Lanes a)
 {
@@ -179,6 +189,14 @@ inline Lanes SignMagnitude(Lanes a)
 inline Lanes Max(Lanes a, Lanes b)
 {
     return Each([&](int i) { return a.x[i] > b.x[i] ? a.x[i] : b.x[i]; });
+}
+inline bool AllEqual(const Lanes (&r)[8])
+{
+    for (const Lanes& row : r)
+        for (int16_t v : row.x)
+            if (v != r[0].x[0])
+                return false;
+    return true;
 }
 inline int16_t SumWrap(Lanes a)
 {
