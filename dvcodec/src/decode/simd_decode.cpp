@@ -105,22 +105,28 @@ inline void PutGroup(uint8_t* p, const int16_t* luma, int cr, int cb, int crNext
 }
 
 #if defined(__SSE2__)
-// One full 4:1:1 macroblock line of 32 pixels in a 4:2:2 layout, sixteen pixels an instruction.
-template <Layout L>
+// One 4:1:1 macroblock line of 4 * Groups pixels (32, or 16 for a half of an edge macroblock) in a 4:2:2 layout,
+// sixteen pixels an instruction.
+template <Layout L, int Groups = 8>
 inline void Line422(uint8_t* out, const int16_t* luma, const int16_t* cr, const int16_t* cb)
 {
+    static_assert(Groups == 8 || Groups == 4);
     const __m128i offset = _mm_set1_epi16(1024);
     const auto level = [&](const int16_t* p) {
         return _mm_srai_epi16(_mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), offset), 3);
     };
     const __m128i y01 = _mm_packus_epi16(level(luma), level(luma + 8));
-    const __m128i y23 = _mm_packus_epi16(level(luma + 16), level(luma + 24));
+    const __m128i y23 = Groups == 8 ? _mm_packus_epi16(level(luma + 16), level(luma + 24)) : _mm_setzero_si128();
     // Chroma bytes of pair 0 of each group, and of pair 1 (the mean with the next sample; the last keeps its own).
-    const __m128i crBytes = _mm_packus_epi16(level(cr), _mm_setzero_si128());
-    const __m128i cbBytes = _mm_packus_epi16(level(cb), _mm_setzero_si128());
+    const auto bytesOf = [&](const int16_t* p) {
+        const __m128i bytes = _mm_packus_epi16(level(p), _mm_setzero_si128());
+        return Groups == 8 ? bytes : _mm_and_si128(bytes, _mm_set_epi32(0, 0, 0, -1));
+    };
+    const __m128i crBytes = bytesOf(cr);
+    const __m128i cbBytes = bytesOf(cb);
     const auto next = [](__m128i bytes) {
         const __m128i shifted = _mm_srli_si128(bytes, 1);
-        const __m128i last = _mm_slli_si128(_mm_srli_si128(_mm_slli_si128(bytes, 8), 15), 7);
+        const __m128i last = _mm_slli_si128(_mm_srli_si128(_mm_slli_si128(bytes, 16 - Groups), 15), Groups - 1);
         return _mm_or_si128(shifted, last);
     };
     const auto mean = [](__m128i a, __m128i b) {
@@ -138,13 +144,17 @@ inline void Line422(uint8_t* out, const int16_t* luma, const int16_t* cr, const 
     if constexpr (L == Layout::Yuy2) {
         _mm_storeu_si128(o, _mm_unpacklo_epi8(y01, chroma0));
         _mm_storeu_si128(o + 1, _mm_unpackhi_epi8(y01, chroma0));
-        _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(y23, chroma1));
-        _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(y23, chroma1));
+        if constexpr (Groups == 8) {
+            _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(y23, chroma1));
+            _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(y23, chroma1));
+        }
     } else {
         _mm_storeu_si128(o, _mm_unpacklo_epi8(chroma0, y01));
         _mm_storeu_si128(o + 1, _mm_unpackhi_epi8(chroma0, y01));
-        _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(chroma1, y23));
-        _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(chroma1, y23));
+        if constexpr (Groups == 8) {
+            _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(chroma1, y23));
+            _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(chroma1, y23));
+        }
     }
 }
 
@@ -222,6 +232,14 @@ void Edge411(const Target& t, const int16_t* s, int stride, int rows, int chroma
             SeamRecord16& rec = t.seams[line * kSeamColumns + kSeamColumns - 1];
             rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[groups - 1], rec.cbLast = cb[groups - 1];
             uint8_t* out = t.pic.line(line) + x * bytes;
+#if defined(__SSE2__)
+            if constexpr (Is422(L)) {
+                if (groups == 4) {
+                    Line422<L, 4>(out, luma, cr, cb);
+                    continue;
+                }
+            }
+#endif
             for (int j = 0; j < groups; ++j) {
                 const int next = j + 1 < groups ? j + 1 : j;
                 PutGroup<L, Exact>(out + 4 * j * bytes, luma + 4 * j, cr[j], cb[j], cr[next], cb[next]);

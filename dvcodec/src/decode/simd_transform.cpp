@@ -1,6 +1,8 @@
 #include "decode/simd.h"
 #include "simd/lanes.h"
 
+#include <cstring>
+
 namespace vexcodec {
 
 namespace {
@@ -70,10 +72,9 @@ void T4(Lanes& a, Lanes& b, Lanes& c, Lanes& d)
 // coefficients besides the DC.
 void BlockLines(const int16_t* coefficients, const int8_t* last, Lanes (&lines)[8])
 {
-    int8_t any = last[0];
-    for (int h = 1; h < 8; ++h)
-        any = static_cast<int8_t>(any & last[h]);
-    if (any == -1) {
+    uint64_t written;
+    std::memcpy(&written, last, sizeof written);
+    if (written == ~uint64_t{0}) {
         // The DC alone: both passes carry it through unchanged into every sample.
         const Lanes flat = ShiftRight<2>(Splat(static_cast<int16_t>((coefficients[0] >> 3) + 2)));
         for (Lanes& line : lines)
