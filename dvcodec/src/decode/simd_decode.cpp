@@ -118,9 +118,13 @@ inline void Line422(uint8_t* out, const int16_t* luma, const int16_t* cr, const 
     const __m128i y01 = _mm_packus_epi16(level(luma), level(luma + 8));
     const __m128i y23 = Groups == 8 ? _mm_packus_epi16(level(luma + 16), level(luma + 24)) : _mm_setzero_si128();
     // Chroma bytes of pair 0 of each group, and of pair 1 (the mean with the next sample; the last keeps its own).
+    // Half an edge macroblock has four chroma samples, which may end its sample rows.
     const auto bytesOf = [&](const int16_t* p) {
-        const __m128i bytes = _mm_packus_epi16(level(p), _mm_setzero_si128());
-        return Groups == 8 ? bytes : _mm_and_si128(bytes, _mm_set_epi32(0, 0, 0, -1));
+        if constexpr (Groups == 8)
+            return _mm_packus_epi16(level(p), _mm_setzero_si128());
+        const __m128i four = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        const __m128i bytes = _mm_packus_epi16(_mm_srai_epi16(_mm_adds_epi16(four, offset), 3), _mm_setzero_si128());
+        return _mm_and_si128(bytes, _mm_set_epi32(0, 0, 0, -1));
     };
     const __m128i crBytes = bytesOf(cr);
     const __m128i cbBytes = bytesOf(cb);
