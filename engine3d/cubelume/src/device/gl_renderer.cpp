@@ -40,20 +40,23 @@ void main()
 }
 )";
 
-constexpr char kFragmentShader[] = R"(#version 330 core
+// The fragment shader comes in one program for each kind of draw, the kind set by TEXTURED and BLENDED: the
+// software renderer runs both sides of a branch for every fragment, so that one program with switches would sample
+// the picture even where none is drawn.
+constexpr char kFragmentShader[] = R"(
 in vec4 vertexColour;
 in vec2 textureCoordinate;
-uniform bool textured;
-uniform bool blended;
 uniform sampler2D picture;
 out vec4 fragmentColour;
 void main()
 {
     vec4 c = vertexColour;
-    if (textured)
-        c *= texture(picture, textureCoordinate);
-    if (!blended)
-        c.a = 1.0;
+#if TEXTURED
+    c *= texture(picture, textureCoordinate);
+#endif
+#if !BLENDED
+    c.a = 1.0;
+#endif
     fragmentColour = c;
 }
 )";
@@ -123,18 +126,26 @@ bool GlRenderer::create(QString* why)
                  m_rendererName.contains(QLatin1String("software"), Qt::CaseInsensitive) ||
                  m_rendererName.contains(QLatin1String("swrast"), Qt::CaseInsensitive);
 
-    m_program = std::make_unique<QOpenGLShaderProgram>();
-    if (!m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
-        !m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) || !m_program->link()) {
-        const QString log = m_program->log();
-        destroy();
-        return fail(QStringLiteral("the shaders do not compile: ") + log);
+    for (int kind = 0; kind < kProgramKinds; ++kind) {
+        Program& program = m_programs[kind];
+        program.program = std::make_unique<QOpenGLShaderProgram>();
+        const QByteArray fragment = QByteArrayLiteral("#version 330 core\n#define TEXTURED ") +
+                                    ((kind & kTextured) ? "1" : "0") + "\n#define BLENDED " +
+                                    ((kind & kBlended) ? "1" : "0") + kFragmentShader;
+        if (!program.program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
+            !program.program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program.program->link()) {
+            const QString log = program.program->log();
+            destroy();
+            return fail(QStringLiteral("the shaders do not compile: ") + log);
+        }
+        program.program->bind();
+        if (kind & kTextured)
+            program.program->setUniformValue("picture", 0);
+        program.viewProjection = program.program->uniformLocation("viewProjection");
+        program.viewport = program.program->uniformLocation("viewport");
+        program.screenSpace = program.program->uniformLocation("screenSpace");
     }
-    m_program->bind();
-    m_program->setUniformValue("picture", 0);
-    m_uniforms = {m_program->uniformLocation("viewProjection"), m_program->uniformLocation("viewport"),
-                  m_program->uniformLocation("screenSpace"), m_program->uniformLocation("blended"),
-                  m_program->uniformLocation("textured")};
+    m_bound = nullptr;
 
     m_gl->glGenVertexArrays(1, &m_array);
     m_gl->glGenBuffers(1, &m_buffer);
@@ -163,7 +174,8 @@ void GlRenderer::destroy()
         m_gl->glDeleteBuffers(1, &m_buffer);
         freeFramebuffer(m_multisampled);
         freeFramebuffer(m_single);
-        m_program.reset();
+        for (Program& program : m_programs)
+            program.program.reset();
         m_context->doneCurrent();
     }
     m_textures.clear();
@@ -173,7 +185,9 @@ void GlRenderer::destroy()
     m_array = m_buffer = 0;
     m_multisampled = {};
     m_single = {};
-    m_program.reset();
+    for (Program& program : m_programs)
+        program = {};
+    m_bound = nullptr;
     m_gl = nullptr;
     m_context.reset();
     m_surface.reset();
@@ -250,7 +264,7 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
     m_gl->glClearDepthf(1);
     m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_gl->glDepthFunc(GL_LEQUAL);
-    m_program->bind();
+    m_bound = nullptr;
     m_gl->glBindVertexArray(m_array);
     return true;
 }
@@ -539,12 +553,15 @@ void GlRenderer::drawBatch(const Batch& batch)
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
             toScreen(column, row) = batch.viewProjection.m[row][column];
-    m_program->setUniformValue(m_uniforms.viewProjection, toScreen);
-    m_program->setUniformValue(m_uniforms.viewport,
-                               QVector2D(float(batch.viewport.width()), float(batch.viewport.height())));
-    m_program->setUniformValue(m_uniforms.screenSpace, batch.screenSpace);
-    m_program->setUniformValue(m_uniforms.blended, state.blending);
-    m_program->setUniformValue(m_uniforms.textured, batch.texture != 0);
+    Program& program = m_programs[(batch.texture ? kTextured : 0) | (state.blending ? kBlended : 0)];
+    if (m_bound != &program) {
+        program.program->bind();
+        m_bound = &program;
+    }
+    program.program->setUniformValue(program.viewProjection, toScreen);
+    program.program->setUniformValue(program.viewport,
+                                     QVector2D(float(batch.viewport.width()), float(batch.viewport.height())));
+    program.program->setUniformValue(program.screenSpace, batch.screenSpace);
     if (batch.texture) {
         m_gl->glActiveTexture(GL_TEXTURE0);
         m_gl->glBindTexture(GL_TEXTURE_2D, batch.texture);

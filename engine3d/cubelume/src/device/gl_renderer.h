@@ -1,8 +1,8 @@
 #pragma once
 
 // The OpenGL side of the device: an offscreen context, a framebuffer with a 24-bit depth buffer (multisampled or
-// not), the one shader program, and the textures that mirror the device's pictures. Only the user-interface thread
-// calls it. Released textures are freed at the next pass.
+// not), a shader program for each kind of draw, and the textures that mirror the device's pictures. Only the
+// user-interface thread calls it. Released textures are freed at the next pass.
 //
 // A pass collects what it is asked to draw and draws it at its end, or before the viewport changes. Vertices are
 // put into the world and lit on the processor, so that all objects that share a picture and a state go out in one
@@ -126,12 +126,15 @@ private:
 
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
-    std::unique_ptr<QOpenGLShaderProgram> m_program;
-    /// Where the program keeps what changes from call to call.
-    struct Uniforms
+    /// A program for one kind of draw, and where it keeps what changes from call to call.
+    struct Program
     {
-        int viewProjection = -1, viewport = -1, screenSpace = -1, blended = -1, textured = -1;
-    } m_uniforms;
+        std::unique_ptr<QOpenGLShaderProgram> program;
+        int viewProjection = -1, viewport = -1, screenSpace = -1;
+    };
+    static constexpr int kTextured = 1, kBlended = 2, kProgramKinds = 4;
+    Program m_programs[kProgramKinds];
+    Program* m_bound = nullptr;
     QOpenGLExtraFunctions* m_gl = nullptr;
     unsigned m_array = 0, m_buffer = 0;
     bool m_software = false;
