@@ -203,7 +203,9 @@ void GlRenderer::freeFramebuffer(Framebuffer& framebuffer)
 {
     if (framebuffer.frame)
         m_gl->glDeleteFramebuffers(1, &framebuffer.frame);
-    if (framebuffer.colour)
+    if (framebuffer.colourTexture)
+        m_gl->glDeleteTextures(1, &framebuffer.colour);
+    else if (framebuffer.colour)
         m_gl->glDeleteRenderbuffers(1, &framebuffer.colour);
     if (framebuffer.depth)
         m_gl->glDeleteRenderbuffers(1, &framebuffer.depth);
@@ -214,10 +216,24 @@ bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples)
 {
     m_gl->glGenFramebuffers(1, &framebuffer.frame);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.frame);
-    m_gl->glGenRenderbuffers(1, &framebuffer.colour);
-    m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.colour);
-    m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_size.width(), m_size.height());
-    m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffer.colour);
+    if (samples == 0) {
+        // The frame that is read back is kept in the order of the back surface's bytes, so that reading it is a
+        // plain copy. Given without a size, the format follows the order of the bytes given.
+        framebuffer.colourTexture = true;
+        m_gl->glGenTextures(1, &framebuffer.colour);
+        m_gl->glBindTexture(GL_TEXTURE_2D, framebuffer.colour);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width(), m_size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                           nullptr);
+        m_gl->glBindTexture(GL_TEXTURE_2D, 0);
+        m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebuffer.colour, 0);
+    } else {
+        m_gl->glGenRenderbuffers(1, &framebuffer.colour);
+        m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.colour);
+        m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_size.width(), m_size.height());
+        m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffer.colour);
+    }
     m_gl->glGenRenderbuffers(1, &framebuffer.depth);
     m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.depth);
     m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, m_size.width(),
@@ -575,18 +591,19 @@ void GlRenderer::flush()
 {
     // Opaque objects last asked for lie mostly in front (pictures on frames on sheets); drawn first, they hide the
     // rest from the depth test before it is shaded.
-    for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch)
+    for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch) {
         drawBatch(*batch);
+    }
     for (const Batch& batch : m_blended)
         drawBatch(batch);
     m_opaque.clear();
     m_blended.clear();
 }
 
-void GlRenderer::finish(QImage& target)
+bool GlRenderer::finish(QImage& target)
 {
     if (!m_gl)
-        return;
+        return false;
     flush();
     m_gl->glBindVertexArray(0);
     if (m_passMultisampled) {
@@ -603,14 +620,18 @@ void GlRenderer::finish(QImage& target)
             m_overlay = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
         into = &m_overlay;
     }
-    if (into->size() == m_size && into->bytesPerLine() == m_size.width() * 4)
+    const bool read = into->size() == m_size && into->bytesPerLine() == m_size.width() * 4;
+    if (read)
         m_gl->glReadPixels(0, 0, m_size.width(), m_size.height(), GL_BGRA, GL_UNSIGNED_BYTE, into->bits());
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!read)
+        return false;
     if (!m_passOpaque) {
         m_overlay.setDevicePixelRatio(target.devicePixelRatio());
         QPainter painter(&target);
         painter.drawImage(0, 0, m_overlay);
     }
+    return true;
 }
 
 } // namespace cubelume

@@ -70,8 +70,8 @@ public:
     void draw(const CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
               const DrawState& state);
     /// Ends the pass and copies the picture into `target`, whose size must be that of the framebuffers: replacing
-    /// it after an opaque pass, laid over it after a transparent one.
-    void finish(QImage& target);
+    /// it after an opaque pass, laid over it after a transparent one. False when nothing was copied.
+    bool finish(QImage& target);
 
 private:
     struct Vertex
@@ -93,6 +93,7 @@ private:
     struct Framebuffer
     {
         unsigned frame = 0, colour = 0, depth = 0;
+        bool colourTexture = false; ///< the colour is a texture, not a renderbuffer
     };
 
     Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
