@@ -149,8 +149,10 @@ bool GlRenderer::create(QString* why)
 
     m_gl->glGenVertexArrays(1, &m_array);
     m_gl->glGenBuffers(1, &m_buffer);
+    m_gl->glGenBuffers(1, &m_indexBuffer);
     m_gl->glBindVertexArray(m_array);
     m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     const auto stride = GLsizei(sizeof(Vertex));
     m_gl->glEnableVertexAttribArray(0);
     m_gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -172,6 +174,7 @@ void GlRenderer::destroy()
             m_gl->glDeleteTextures(1, &page.name);
         m_gl->glDeleteVertexArrays(1, &m_array);
         m_gl->glDeleteBuffers(1, &m_buffer);
+        m_gl->glDeleteBuffers(1, &m_indexBuffer);
         freeFramebuffer(m_multisampled);
         freeFramebuffer(m_single);
         for (Program& program : m_programs)
@@ -182,7 +185,7 @@ void GlRenderer::destroy()
     m_pages.clear();
     m_opaque.clear();
     m_blended.clear();
-    m_array = m_buffer = 0;
+    m_array = m_buffer = m_indexBuffer = 0;
     m_multisampled = {};
     m_single = {};
     for (Program& program : m_programs)
@@ -440,7 +443,7 @@ GlRenderer::Batch& GlRenderer::batchFor(const DrawState& state, unsigned texture
             if (matches(batch))
                 return batch;
     }
-    list.push_back({state, texture, screenSpace, viewProjection, viewport, {}});
+    list.push_back({state, texture, screenSpace, viewProjection, viewport, {}, {}});
     return list.back();
 }
 
@@ -482,67 +485,74 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
                     emissive.g + ambient.g * kAmbientLight + diffuse.g * sum,
                     emissive.b + ambient.b * kAmbientLight + diffuse.b * sum, 1);
     };
-    auto put = [&](const cubelume::Vertex& v, uint32_t colour) {
-        if (screenSpace) {
-            batch.vertices.push_back(
-                {{v.x, float(viewport.height()) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
-            return;
+    // Each vertex goes into the batch once, the first time that a triangle asks for it; the triangles refer to it.
+    m_slots.assign(in.size(), kNoSlot);
+    auto put = [&](size_t index, uint32_t colour) {
+        uint32_t& slot = m_slots[index];
+        if (slot == kNoSlot) {
+            slot = uint32_t(batch.vertices.size());
+            const cubelume::Vertex& v = in[index];
+            if (screenSpace) {
+                batch.vertices.push_back(
+                    {{v.x, float(viewport.height()) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+            } else {
+                const Vector3 place = world.transformPoint({v.x, v.y, v.z});
+                batch.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+            }
         }
-        const Vector3 place = world.transformPoint({v.x, v.y, v.z});
-        batch.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+        batch.indices.push_back(slot);
     };
 
     if (model.GetSurfaceCount() > 0) {
-        std::vector<uint32_t> colours(in.size());
+        // A vertex is lit by each surface's material by itself.
         for (uint32_t s = 0; s < model.GetSurfaceCount(); ++s) {
             const auto* indices = model.GetSurfaceIndices(s);
             const Material* material = model.GetMaterial(s);
             if (!indices || !material)
                 continue;
-            std::vector<bool> done(in.size(), false);
+            if (s > 0)
+                std::fill(m_slots.begin(), m_slots.end(), kNoSlot);
             for (size_t i = 0; i + 2 < indices->size(); i += 3)
                 for (size_t k = 0; k < 3; ++k) {
                     const uint16_t index = (*indices)[i + k];
                     if (index >= in.size())
                         break;
-                    if (!done[index]) {
-                        colours[index] = lit(in[index], material->diffuse, material->ambient, material->emissive);
-                        done[index] = true;
-                    }
-                    put(in[index], colours[index]);
+                    put(index, m_slots[index] == kNoSlot
+                                   ? lit(in[index], material->diffuse, material->ambient, material->emissive)
+                                   : 0);
                 }
         }
         return;
     }
 
     const bool light = !screenSpace && (geometry.GetVertexOps() & kOpLight);
-    std::vector<uint32_t> colours(in.size());
+    m_colours.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         if (!light) {
-            colours[i] = in[i].diffuse;
+            m_colours[i] = in[i].diffuse;
             continue;
         }
         const ColorValue own{Channel(in[i].diffuse, 16), Channel(in[i].diffuse, 8), Channel(in[i].diffuse, 0), 1};
-        colours[i] = lit(in[i], own, own, {});
+        m_colours[i] = lit(in[i], own, own, {});
     }
     if (geometry.GetPrimitiveType() == kTriangleList) {
         for (size_t i = 0; i + 2 < in.size(); i += 3)
             for (size_t k = 0; k < 3; ++k)
-                put(in[i + k], colours[i + k]);
+                put(i + k, m_colours[i + k]);
         return;
     }
     // A strip turns every second triangle round; kept so, each triangle runs as the first one does.
     for (size_t i = 0; i + 2 < in.size(); ++i) {
         const size_t a = i % 2 ? i + 1 : i, b = i % 2 ? i : i + 1;
-        put(in[a], colours[a]);
-        put(in[b], colours[b]);
-        put(in[i + 2], colours[i + 2]);
+        put(a, m_colours[a]);
+        put(b, m_colours[b]);
+        put(i + 2, m_colours[i + 2]);
     }
 }
 
 void GlRenderer::drawBatch(const Batch& batch)
 {
-    if (batch.vertices.empty())
+    if (batch.indices.empty())
         return;
     const DrawState& state = batch.state;
     if (state.culling)
@@ -584,7 +594,9 @@ void GlRenderer::drawBatch(const Batch& batch)
     }
     m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
                        GL_STREAM_DRAW);
-    m_gl->glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size()));
+    m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices.size() * sizeof(uint32_t)),
+                       batch.indices.data(), GL_STREAM_DRAW);
+    m_gl->glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::flush()

@@ -6,8 +6,9 @@
 //
 // A pass collects what it is asked to draw and draws it at its end, or before the viewport changes. Vertices are
 // put into the world and lit on the processor, so that all objects that share a picture and a state go out in one
-// draw call: the software renderer spends most of its time on the calls themselves, not on the few vertices. Opaque
-// objects go first, depth-tested, in any order; blended ones follow in the order in which they came.
+// draw call, each vertex once: the software renderer spends most of its time on the calls themselves and on each
+// vertex that it is given, not on the triangles. Opaque objects go first, depth-tested, in any order; blended ones
+// follow in the order in which they came.
 
 #include "math/matrix.h"
 
@@ -89,6 +90,7 @@ private:
         Matrix viewProjection;
         QSize viewport;
         std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices; ///< three for each triangle
     };
     struct Framebuffer
     {
@@ -137,7 +139,7 @@ private:
     Program m_programs[kProgramKinds];
     Program* m_bound = nullptr;
     QOpenGLExtraFunctions* m_gl = nullptr;
-    unsigned m_array = 0, m_buffer = 0;
+    unsigned m_array = 0, m_buffer = 0, m_indexBuffer = 0;
     bool m_software = false;
     QString m_rendererName;
     QSize m_size;
@@ -147,6 +149,10 @@ private:
     bool m_passOpaque = true;
     std::vector<Batch> m_opaque;
     std::vector<Batch> m_blended;
+    static constexpr uint32_t kNoSlot = ~0u;
+    /// For each vertex of the geometry being collected, where it lies in its batch; and its colour.
+    std::vector<uint32_t> m_slots;
+    std::vector<uint32_t> m_colours;
     std::unordered_map<uint64_t, Placement> m_textures;
     std::vector<Page> m_pages;
     QImage m_overlay;
