@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cmlib {
 
 namespace {
@@ -133,10 +137,10 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
         std::memset(target.GetBitsAddress(), 0, static_cast<size_t>(target.GetSizeImage()));
         if (tall > wide) {
             fy = fx;
-            offsetRows = static_cast<int>(h - H * fx) / 2;
+            offsetRows = std::max(0, static_cast<int>(h - H * fx) / 2);
         } else {
             fx = fy;
-            offsetColumns = static_cast<int>(w - W * fy) / 2;
+            offsetColumns = std::max(0, static_cast<int>(w - W * fy) / 2);
         }
     }
     // The output pixels that fall on the picture.
@@ -153,13 +157,43 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
     const FlatTaps flatAcross(across);
     const FlatTaps flatDown(down);
     // Horizontal pass into rows of 3 x columns values in 1/16384ths. The source rows that one output row needs are
-    // consecutive and move down with it, so a ring of as many rows as the longest vertical tap holds them all.
+    // consecutive and move down with it, so a ring of as many rows as the longest vertical tap holds them all. Each
+    // row has room for one value more, which the vector loop writes past its last pixel.
     const size_t values = static_cast<size_t>(columns) * 3;
+    const size_t rowValues = values + 1;
     const int ring = std::max(1, flatDown.longest);
-    std::vector<int32_t> horizontal(values * static_cast<size_t>(ring));
+    std::vector<int32_t> horizontal(rowValues * static_cast<size_t>(ring));
+#if defined(__SSE2__)
+    // The vector loop multiplies 16-bit halves; the weights of any real scale fit them.
+    const bool vector = std::ranges::all_of(flatAcross.weights, [](int32_t v) { return v >= -32768 && v <= 32767; });
+    // A copy of the source row with a byte more, since the vector loop reads four bytes for each pixel.
+    std::vector<uint8_t> padded(static_cast<size_t>(W) * 3 + 1);
+#endif
     const auto makeRow = [&](int y) {
         const uint8_t* line = in + y * sourceStride;
-        int32_t* dst = horizontal.data() + values * static_cast<size_t>(y % ring);
+        int32_t* dst = horizontal.data() + rowValues * static_cast<size_t>(y % ring);
+#if defined(__SSE2__)
+        if (vector) {
+            std::memcpy(padded.data(), line, static_cast<size_t>(W) * 3);
+            const __m128i zero = _mm_setzero_si128();
+            for (int i = 0; i < columns; ++i) {
+                const int32_t* weight = flatAcross.weights.data() + flatAcross.offset[i];
+                const int n = flatAcross.count[i];
+                const uint8_t* p = padded.data() + 3 * flatAcross.first[i];
+                __m128i sum = zero;
+                for (int k = 0; k < n; ++k, p += 3) {
+                    int32_t bytes;
+                    std::memcpy(&bytes, p, sizeof bytes);
+                    // Blue, green, red and the next blue as 32-bit lanes whose upper halves are 0, so that each
+                    // lane's product is the byte times the weight.
+                    const __m128i pixel = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pixel, _mm_set1_epi32(weight[k])));
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 3 * i), sum);
+            }
+            return;
+        }
+#endif
         for (int i = 0; i < columns; ++i) {
             const int32_t* weight = flatAcross.weights.data() + flatAcross.offset[i];
             const int n = flatAcross.count[i];
@@ -189,7 +223,7 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
         double* sum = sums.data();
         std::fill(sums.begin(), sums.end(), 0.0);
         for (int k = 0; k < n; ++k) {
-            const int32_t* src = horizontal.data() + values * static_cast<size_t>((first + k) % ring);
+            const int32_t* src = horizontal.data() + rowValues * static_cast<size_t>((first + k) % ring);
             const double w = weight[k];
             for (size_t i = 0; i < values; ++i)
                 sum[i] += src[i] * w;
@@ -197,9 +231,28 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
         uint8_t* dst = out + (j + offsetRows) * targetStride + 3 * offsetColumns;
         // (sum + 2^27) >> 28 within 0 to 255: the product by 2^-28 is exact, and where it is not negative, cutting
         // off its fraction rounds it down as the shift does.
-        for (size_t i = 0; i < values; ++i)
-            dst[i] = static_cast<uint8_t>(
-                static_cast<int32_t>(std::clamp((sum[i] + 134217728.0) * (1.0 / 268435456.0), 0.0, 255.0)));
+        const auto toByte = [](double value) {
+            return std::clamp((value + 134217728.0) * (1.0 / 268435456.0), 0.0, 255.0);
+        };
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128d bias = _mm_set1_pd(134217728.0);
+        const __m128d unit = _mm_set1_pd(1.0 / 268435456.0);
+        const __m128d low = _mm_setzero_pd();
+        const __m128d high = _mm_set1_pd(255.0);
+        for (; i + 4 <= values; i += 4) {
+            const __m128d a =
+                _mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_add_pd(_mm_loadu_pd(sum + i), bias), unit), low), high);
+            const __m128d b =
+                _mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_add_pd(_mm_loadu_pd(sum + i + 2), bias), unit), low), high);
+            const __m128i whole = _mm_unpacklo_epi64(_mm_cvttpd_epi32(a), _mm_cvttpd_epi32(b));
+            const __m128i words = _mm_packs_epi32(whole, whole);
+            const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+            std::memcpy(dst + i, &bytes, sizeof bytes);
+        }
+#endif
+        for (; i < values; ++i)
+            dst[i] = static_cast<uint8_t>(static_cast<int32_t>(toByte(sum[i])));
     }
     return S_OK;
 }

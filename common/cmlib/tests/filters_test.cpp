@@ -229,14 +229,18 @@ TEST(Filters, CubicScalingKeepsItsPixels)
         {{1, 1}, {5, 3}, kScaleStretch, 0x69bfce36532376ceull},
         {{640, 480}, {161, 119}, kScaleNearest, 0x897c42b29dd3b390ull},
         {{300, 200}, {80, 60}, kScaleFit | kScaleNearest, 0x88f7a65bbf884b8dull},
+        // So wide or tall that the picture would have begun before the frame: it begins at its edge.
+        {{178, 4}, {93, 2}, kScaleFit, 0x03abe9fcbd69c04bull},
+        {{4, 178}, {2, 93}, kScaleFit, 0xb43cd396fe7bd971ull},
         {{1003, 757}, {640, 480}, kScaleStretch, 0x343c91eefd7e0c37ull},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.width() << " x " << c.from.height() << " to " << c.to.width() << " x "
+                                        << c.to.height() << ", mode " << c.mode);
         const CCMDIB picture = Noise(c.from);
         CCMDIB scaled;
         ASSERT_EQ(CCMDIB(picture).ResizeFilter(c.to, &scaled, c.mode), S_OK);
         ASSERT_EQ(scaled.GetDimensions(), c.to);
-        EXPECT_EQ(PixelHash(scaled), c.hash) << c.from.width() << " x " << c.from.height() << " to " << c.to.width()
-                                             << " x " << c.to.height() << ", mode " << c.mode;
+        EXPECT_EQ(PixelHash(scaled), c.hash);
     }
 }
