@@ -87,13 +87,14 @@ std::optional<qsizetype> ScanStart(const uint8_t* p, qsizetype n)
 }
 
 /// The bytes of a JPEG file before its first scan, or the whole file where no scan can be found; empty when it
-/// cannot be read.
+/// cannot be read or the bytes before the scan would not be worth holding.
 QByteArray JpegHead(QFile& file)
 {
     // Past the scan's start some bytes more are read, in case Exiv2 looks a little further.
     constexpr qsizetype kMargin = 4096;
+    constexpr qsizetype kLargest = 16 * 1024 * 1024;
     QByteArray head;
-    for (qsizetype want = 64 * 1024;; want *= 4) {
+    for (qsizetype want = 64 * 1024; want <= kLargest; want *= 4) {
         head += file.read(want - head.size());
         const auto* p = reinterpret_cast<const uint8_t*>(head.constData());
         if (const std::optional<qsizetype> scan = ScanStart(p, head.size())) {
@@ -107,6 +108,7 @@ QByteArray JpegHead(QFile& file)
         if (file.atEnd())
             return head;
     }
+    return {};
 }
 
 /// The Exif data of the JPEG file that this thread read last, with the bytes that it came from. One look at a file
@@ -131,19 +133,21 @@ const Exiv2::Image& OpenPath(const QString& path, Exiv2::Image::AutoPtr& held)
     if (kind == Container::Jpeg) {
         LastJpeg& last = t_lastJpeg;
         QByteArray head = JpegHead(file);
-        if (last.image && head == last.head)
+        if (last.image && !head.isEmpty() && head == last.head)
             return *last.image;
         last.image.reset();
         last.head.clear();
-        try {
-            auto* bytes = reinterpret_cast<const Exiv2::byte*>(head.constData());
-            Exiv2::Image::AutoPtr image =
-                OpenAs(kind, Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(bytes, long(head.size()))));
-            last.head = std::move(head);
-            last.image.reset(image.release());
-            return *last.image;
-        } catch (...) {
-            // Damage that the bytes before the scan do not show whole is read from the file, as before.
+        if (!head.isEmpty()) {
+            try {
+                auto* bytes = reinterpret_cast<const Exiv2::byte*>(head.constData());
+                Exiv2::Image::AutoPtr image =
+                    OpenAs(kind, Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(bytes, long(head.size()))));
+                last.head = std::move(head);
+                last.image.reset(image.release());
+                return *last.image;
+            } catch (...) {
+                // Damage that the bytes before the scan do not show whole is read from the file, as before.
+            }
         }
     }
     file.close();
