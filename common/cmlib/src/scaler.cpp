@@ -225,7 +225,18 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
         for (int k = 0; k < n; ++k) {
             const int32_t* src = horizontal.data() + rowValues * static_cast<size_t>((first + k) % ring);
             const double w = weight[k];
-            for (size_t i = 0; i < values; ++i)
+            size_t i = 0;
+#if defined(__SSE2__)
+            const __m128d factor = _mm_set1_pd(w);
+            for (; i + 4 <= values; i += 4) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                const __m128d low = _mm_cvtepi32_pd(four);
+                const __m128d high = _mm_cvtepi32_pd(_mm_shuffle_epi32(four, _MM_SHUFFLE(1, 0, 3, 2)));
+                _mm_storeu_pd(sum + i, _mm_add_pd(_mm_loadu_pd(sum + i), _mm_mul_pd(low, factor)));
+                _mm_storeu_pd(sum + i + 2, _mm_add_pd(_mm_loadu_pd(sum + i + 2), _mm_mul_pd(high, factor)));
+            }
+#endif
+            for (; i < values; ++i)
                 sum[i] += src[i] * w;
         }
         uint8_t* dst = out + (j + offsetRows) * targetStride + 3 * offsetColumns;
