@@ -45,6 +45,9 @@ double SecondsSince(Clock::time_point start)
 
 double CopyWithTool(const QString& source, const QString& destination)
 {
+    // Each copy starts with nothing waiting for the disk, as `cp` does: what the earlier ones wrote is not flushed
+    // on this one's time.
+    QProcess::execute(QStringLiteral("sync"), {});
     Silent silent;
     fileops::OperationRun run(fileops::Kind::Copy, {source}, destination, silent, silent);
     const auto start = Clock::now();

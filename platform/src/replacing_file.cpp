@@ -11,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -158,16 +159,34 @@ bool IsAbandoned(const QByteArray& mark, const QByteArray& name)
     return running.isEmpty() || running != fields[4];
 }
 
+/// Whether the kernel lets this process name an open file directly. Older kernels allow it only to processes with a
+/// right that few have, and then say ENOENT.
+std::atomic<bool> g_directLinks{true};
+
 /// Gives an open nameless file a name; fails with `EEXIST` where the name is taken.
 int LinkDescriptor(int descriptor, const NativePath& path)
 {
+    // The direct way spares the walk through /proc, which costs as much again as the link itself.
+    if (g_directLinks.load(std::memory_order_relaxed)) {
+        if (::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT && errno != EPERM)
+            return -1;
+        // ENOENT may also mean that the folder has gone; /proc then says so again.
+        if (errno == EPERM || ::access("/proc/self/fd", F_OK) == 0)
+            g_directLinks.store(false, std::memory_order_relaxed);
+    }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        return 0;
-    // Without /proc, the direct way, which needs a right that not every process has.
-    if (errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
-        return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
-    return -1;
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+/// Whether the file at `path` is a work file under the name that it was given. What replaces a work file is that work
+/// file, so that a writer killed then still leaves a marked file.
+bool IsWorkFile(const NativePath& path)
+{
+    char mark[1024];
+    const ssize_t size = ::lgetxattr(path.c_str(), kWorkMark, mark, sizeof mark);
+    return size > 0 && QByteArray(mark, size).endsWith(' ' + path.name());
 }
 
 HRESULT SyncFolder(const NativePath& folder)
@@ -256,11 +275,9 @@ HRESULT ReplacingFile::finishTemporary()
     }
     if (m_options.flush && ::fsync(descriptor) != 0)
         return ResultFromErrno();
-    // What replaces a work file is that work file, so that a writer killed now still leaves a marked file.
-    char mark[1024];
-    const ssize_t size = ::lgetxattr(m_target.c_str(), kWorkMark, mark, sizeof mark);
-    if (size > 0 && QByteArray(mark, size).endsWith(' ' + m_target.name()))
-        m_replacesWorkFile = true;
+    // A nameless file learns what it replaces only once its name is found taken.
+    if (!m_nameless)
+        m_replacesWorkFile = IsWorkFile(m_target);
     return S_OK;
 }
 
@@ -268,10 +285,13 @@ HRESULT ReplacingFile::finishTemporary()
 /// that then replaces it.
 HRESULT ReplacingFile::linkInPlace()
 {
-    if (LinkDescriptor(m_file->handle(), m_target) == 0)
+    if (LinkDescriptor(m_file->handle(), m_target) == 0) {
+        m_linkedAsNew = true;
         return S_OK;
+    }
     if (errno != EEXIST || !m_options.replace)
         return ResultFromErrno();
+    m_replacesWorkFile = IsWorkFile(m_target);
     const QByteArray name = m_target.name();
     const QByteArray stem = name.left(NAME_MAX - 16);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -312,10 +332,11 @@ HRESULT ReplacingFile::commit()
     if (const HRESULT hr = m_nameless ? linkInPlace() : renameInPlace(); FAILED(hr))
         return hr;
     m_nameless = false;
-    // The file is in place under its own name: the mark has done its work, unless that name is a work file's.
+    // The file is in place under its own name: the mark has done its work, unless that name is a work file's. A
+    // nameless file that took a free name never had one.
     if (m_replacesWorkFile)
         MarkByPath(m_target);
-    else
+    else if (!m_linkedAsNew)
         ::lremovexattr(m_target.c_str(), kWorkMark);
     m_file->close();
     if (m_options.flush)

@@ -54,5 +54,24 @@ TEST(TextEncodingTest, CountsFullWidthCharactersTwice)
     EXPECT_EQ(TextWidth(QString::fromUtf8("\xF0\xA0\x80\x8B")), 2);
 }
 
+TEST(TextEncodingTest, AUtf8PrefixEndsWhereACharacterBegins)
+{
+    // "aé日" is 61 C3 A9 E6 97 A5 in UTF-8.
+    const QString text = QStringLiteral("a\u00E9\u65E5");
+    const struct
+    {
+        qsizetype limit;
+        QByteArray prefix;
+    } cases[] = {{0, ""},
+                 {1, "a"},
+                 {2, "a"},
+                 {3, "a\xC3\xA9"},
+                 {5, "a\xC3\xA9"},
+                 {6, "a\xC3\xA9\xE6\x97\xA5"},
+                 {99, "a\xC3\xA9\xE6\x97\xA5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8Prefix(text, c.limit), c.prefix) << c.limit;
+}
+
 } // namespace
 } // namespace platform

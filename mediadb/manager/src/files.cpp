@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace arcalog {
 
@@ -215,15 +216,76 @@ HRESULT MoveFile(HAVDB db, const QString& oldPath, const QString& newPath, bool 
     });
 }
 
-/// The columns that a copy takes over from its source.
-std::string CopiedColumns(const Definitions& definitions)
+/// The statements by which a copy takes over what is stored for its source.
+struct CopyStatements
 {
-    std::string columns = R"("Width", "Height", "Bitcount", "ThumbnailWidth", "ThumbnailHeight", "Thumbnail",
+    explicit CopyStatements(const Definitions& definitions)
+    {
+        std::string columns = R"("Width", "Height", "Bitcount", "ThumbnailWidth", "ThumbnailHeight", "Thumbnail",
                              "UpdateTM", "Comment", "Marking")";
-    for (size_t n = 0; n < definitions.tables.size(); ++n)
-        columns += ", " + Quote(LinkColumn(int(n)));
-    return columns;
+        for (size_t n = 0; n < definitions.tables.size(); ++n)
+            columns += ", " + Quote(LinkColumn(int(n)));
+        replace = "UPDATE \"MainTable\" SET (" + columns + ") = (SELECT " + columns +
+                  " FROM \"MainTable\" WHERE \"FieldID\" = ?) WHERE \"FieldID\" = ?";
+        insert = "INSERT INTO \"MainTable\" (\"PathID\", \"Filename\", " + columns + ") SELECT ?, ?, " + columns +
+                 " FROM \"MainTable\" WHERE \"FieldID\" = ?";
+    }
+
+    std::string replace;
+    std::string insert;
+};
+
+/// Gives the file `name` in the folder row `pathId` what is stored for the row `sourceId`, within the caller's
+/// transaction.
+void CopyRecord(Database& db, const CopyStatements& statements, int64_t sourceId, int64_t pathId, const QString& name)
+{
+    if (const auto targetId = db.findFile(pathId, name)) {
+        if (*targetId == sourceId)
+            return;
+        const std::vector<int64_t> before = db.links(*targetId);
+        db.sql().run(statements.replace, Value(sourceId), Value(*targetId));
+        for (size_t table = 0; table < before.size(); ++table) {
+            if (before[table] > 0)
+                db.releaseDataRow(int(table), before[table]);
+        }
+    } else {
+        db.sql().run(statements.insert, Value(pathId), Value(name), Value(sourceId));
+    }
 }
+
+/// The rows of the folders that one transaction has looked up, so that each is looked up once; nothing for a folder
+/// without one.
+class FolderRows
+{
+public:
+    explicit FolderRows(Database& db) : m_db(db) {}
+
+    std::optional<int64_t> find(const QString& folder)
+    {
+        auto found = m_rows.find(folder);
+        if (found == m_rows.end())
+            found = m_rows.insert(folder, m_db.findFolder(folder));
+        return *found;
+    }
+    int64_t findOrAdd(const QString& folder)
+    {
+        if (const std::optional<int64_t> row = find(folder))
+            return *row;
+        return m_db.findOrAddFolder(folder);
+    }
+    /// After a change that kept `row` for `folder`, or with nothing where the change was undone.
+    void learn(const QString& folder, std::optional<int64_t> row)
+    {
+        if (row)
+            m_rows.insert(folder, row);
+        else
+            m_rows.remove(folder);
+    }
+
+private:
+    Database& m_db;
+    QHash<QString, std::optional<int64_t>> m_rows;
+};
 
 HRESULT FindFolderRow(HAVDB db, const QString& folder, int64_t* pathId)
 {
@@ -260,24 +322,7 @@ HRESULT OvAVDBCopyFile(HAVDB db, const QString& source, const QString& destinati
         const auto sourceId = db->findFile(*from);
         if (!sourceId)
             return OVDB_E_NOT_FOUND;
-        const std::string columns = CopiedColumns(db->definitions());
-        const int64_t pathId = db->findOrAddFolder(to->folder);
-        if (const auto targetId = db->findFile(pathId, to->name)) {
-            if (*targetId == *sourceId)
-                return S_OK;
-            const std::vector<int64_t> before = db->links(*targetId);
-            db->sql().run("UPDATE \"MainTable\" SET (" + columns + ") = (SELECT " + columns +
-                              " FROM \"MainTable\" WHERE \"FieldID\" = ?) WHERE \"FieldID\" = ?",
-                          Value(*sourceId), Value(*targetId));
-            for (size_t table = 0; table < before.size(); ++table) {
-                if (before[table] > 0)
-                    db->releaseDataRow(int(table), before[table]);
-            }
-        } else {
-            db->sql().run("INSERT INTO \"MainTable\" (\"PathID\", \"Filename\", " + columns + ") SELECT ?, ?, " +
-                              columns + " FROM \"MainTable\" WHERE \"FieldID\" = ?",
-                          Value(pathId), Value(to->name), Value(*sourceId));
-        }
+        CopyRecord(*db, CopyStatements(db->definitions()), *sourceId, db->findOrAddFolder(to->folder), to->name);
         transaction.commit();
         return S_OK;
     });
@@ -291,11 +336,35 @@ HRESULT OvAVDBCopyFileBatch(HAVDB db, const QStringList& sources, const QStringL
     if (results)
         results->clear();
     return Guard("Failed To OvAVDBCopyFileBatch", [&]() -> HRESULT {
-        // Each copy runs in a savepoint of its own within this transaction, so that one that fails takes nothing else.
         Transaction transaction(db->sql());
+        const CopyStatements statements(db->definitions());
+        // A folder is looked up once for the whole batch: one that has no row holds no file with a record, and its
+        // files cost no more.
+        FolderRows folders(*db);
         QList<HRESULT> each;
-        for (qsizetype i = 0; i < sources.size(); ++i)
-            each.append(OvAVDBCopyFile(db, sources[i], destinations[i]));
+        for (qsizetype i = 0; i < sources.size(); ++i) {
+            const auto from = SplitFilePath(sources[i]);
+            const auto to = SplitFilePath(destinations[i]);
+            if (!from || !to) {
+                each.append(E_INVALIDARG);
+                continue;
+            }
+            std::optional<int64_t> pathId;
+            each.append(Guard("Failed To OvAVDBCopyFile", [&]() -> HRESULT {
+                const std::optional<int64_t> folder = folders.find(from->folder);
+                const std::optional<int64_t> sourceId = folder ? db->findFile(*folder, from->name) : std::nullopt;
+                if (!sourceId)
+                    return OVDB_E_NOT_FOUND;
+                // Each copy runs in a savepoint of its own, so that one that fails takes nothing else.
+                Transaction savepoint(db->sql());
+                pathId = folders.findOrAdd(to->folder);
+                CopyRecord(*db, statements, *sourceId, *pathId, to->name);
+                savepoint.commit();
+                return S_OK;
+            }));
+            if (pathId)
+                folders.learn(to->folder, SUCCEEDED(each.last()) ? pathId : std::nullopt);
+        }
         transaction.commit();
         if (results)
             *results = std::move(each);

@@ -196,6 +196,22 @@ TEST_F(Files, ABatchOfCopiesLeavesWhatTheSameCopiesOneByOneLeave)
     EXPECT_EQ(OvAVDBCopyFileBatch(db, sources, {}, nullptr), E_INVALIDARG);
 }
 
+TEST_F(Files, ABatchSeesAFolderThatItsOwnCopiesBringIntoTheDatabase)
+{
+    const MetaDataList sea = Keywords(QStringLiteral("|Sea|"));
+    ASSERT_EQ(OvAVDBRegisterFile(db, QStringLiteral("/p/a.jpg"), &sea, nullptr), S_OK);
+    // "/new/" has no row when the batch first asks for it, and has one once the second copy is made.
+    const QStringList sources = {"/new/none.jpg", "/p/a.jpg", "/new/a.jpg", "/p/none.jpg", "/new/a.jpg"};
+    const QStringList destinations = {"/q/x.jpg", "/new/a.jpg", "/q/a.jpg", "/r/x.jpg", "/r/a.jpg"};
+    QList<HRESULT> results;
+    ASSERT_EQ(OvAVDBCopyFileBatch(db, sources, destinations, &results), S_OK);
+    EXPECT_EQ(results, QList<HRESULT>({OVDB_E_NOT_FOUND, S_OK, S_OK, OVDB_E_NOT_FOUND, S_OK}));
+    for (const char* path : {"/new/a.jpg", "/q/a.jpg", "/r/a.jpg"})
+        EXPECT_EQ(keywordsOf(QLatin1String(path)), QStringLiteral("|Sea|")) << path;
+    EXPECT_EQ(count(R"(SELECT count(*) FROM "MainTable")"), 4);
+    EXPECT_EQ(count(R"(SELECT count(*) FROM "PathTable")"), 4);
+}
+
 TEST_F(Files, EnrolsAFolderTreeWithoutFollowingLinks)
 {
     support::WriteFile(QStringLiteral("tree/2004.06/IMG_0001.JPG"), "x");

@@ -63,6 +63,8 @@ private:
     bool m_nameless = false;
     /// The target is itself a work file, whose mark the new file takes over.
     bool m_replacesWorkFile = false;
+    /// The nameless file took a name that nothing had, and so carries no mark.
+    bool m_linkedAsNew = false;
     ReplacingOptions m_options;
     std::unique_ptr<WatchedFile> m_file;
 };

@@ -23,4 +23,7 @@ PICTAVO_API int TextWidth(QStringView text);
 /// The longest start of `text` whose `TextWidth` is at most `width`.
 PICTAVO_API QString LeftByWidth(QStringView text, int width);
 
+/// The UTF-8 of `text`, cut to at most `limit` bytes where a character begins, for fields of a fixed size.
+PICTAVO_API QByteArray Utf8Prefix(QStringView text, qsizetype limit);
+
 } // namespace platform

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -47,8 +48,18 @@ QString FolderLabel(const NativePath& path)
     return u'/' + QString::fromUtf8(folder.name());
 }
 
-/// The names in a folder, "." and ".." left out, in the order that the file system gives.
-std::optional<QList<QByteArray>> ListNames(const NativePath& folder)
+/// An entry of a folder and what the folder says it is: a `DT_` value, `DT_UNKNOWN` where the volume does not say.
+struct Entry
+{
+    QByteArray name;
+    unsigned char type = DT_UNKNOWN;
+
+    /// Whether it may be a folder, which only a closer look tells for sure.
+    bool mayBeFolder() const { return type == DT_DIR || type == DT_UNKNOWN; }
+};
+
+/// The entries of a folder, "." and ".." left out, in the order that the file system gives.
+std::optional<QList<Entry>> ListEntries(const NativePath& folder)
 {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
@@ -58,11 +69,11 @@ std::optional<QList<QByteArray>> ListNames(const NativePath& folder)
         ::close(descriptor);
         return std::nullopt;
     }
-    QList<QByteArray> names;
+    QList<Entry> names;
     errno = 0;
     while (const dirent* entry = ::readdir(listing)) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.append(QByteArray(entry->d_name));
+            names.append({QByteArray(entry->d_name), entry->d_type});
     }
     const int error = errno;
     ::closedir(listing);
@@ -76,8 +87,12 @@ std::optional<QList<QByteArray>> ListNames(const NativePath& folder)
 int64_t CountBelow(const NativePath& folder)
 {
     int64_t count = 0;
-    for (const QByteArray& name : ListNames(folder).value_or(QList<QByteArray>())) {
-        const NativePath child = folder.child(name);
+    for (const Entry& entry : ListEntries(folder).value_or(QList<Entry>())) {
+        if (!entry.mayBeFolder()) {
+            ++count;
+            continue;
+        }
+        const NativePath child = folder.child(entry.name);
         const std::optional<platform::FileFacts> facts = platform::Examine(child, Links::DoNotFollow);
         if (facts)
             count += facts->kind == FileKind::Folder ? CountBelow(child) : 1;
@@ -108,10 +123,15 @@ private:
     std::optional<uint32_t> m_mode;
 };
 
-/// Whether the name round-trips through text, so that the media database can know the file.
-bool IsTextPath(const NativePath& path)
+/// The path as text, or nothing where it does not round-trip through text: the media database could not know it.
+std::optional<QString> TextPath(const NativePath& path)
 {
-    return path.toString().toUtf8() == path.bytes();
+    const QByteArray& bytes = path.bytes();
+    QString text = path.toString();
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!plain && text.toUtf8() != bytes)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -258,7 +278,7 @@ void OperationRun::copyMoveItem(const NativePath& source, const NativePath& dest
     if (facts && facts->kind == FileKind::Folder)
         copyMoveFolder(source, destination, *facts);
     else
-        copyMoveFile(source, destination);
+        copyMoveFile(source, destination, folderText(source, destination));
 }
 
 void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& destination,
@@ -300,19 +320,26 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
     std::optional<OpenedForMove> opened;
     if (m_kind == Kind::Move)
         opened.emplace(source, facts);
-    const std::optional<QList<QByteArray>> names = ListNames(source);
-    if (!names) {
+    const std::optional<QList<Entry>> entries = ListEntries(source);
+    if (!entries) {
         fail(TransferResult::fromErrno(errno), source);
         return;
     }
-    for (const QByteArray& name : *names) {
-        const NativePath from = source.child(name);
-        const NativePath to = destination.child(name);
-        const std::optional<platform::FileFacts> entry = platform::Examine(from, Links::DoNotFollow);
-        if (entry && entry->kind == FileKind::Folder)
-            copyMoveFolder(from, to, *entry);
-        else
-            copyMoveFile(from, to);
+    // The folders that the progress names are the same for every file here.
+    QString folders;
+    for (const Entry& entry : *entries) {
+        const NativePath from = source.child(entry.name);
+        const NativePath to = destination.child(entry.name);
+        // What the folder says is no folder is looked at once, by the copy of the file.
+        const std::optional<platform::FileFacts> facts =
+            entry.mayBeFolder() ? platform::Examine(from, Links::DoNotFollow) : std::nullopt;
+        if (facts && facts->kind == FileKind::Folder) {
+            copyMoveFolder(from, to, *facts);
+        } else {
+            if (folders.isNull())
+                folders = folderText(from, to);
+            copyMoveFile(from, to, folders);
+        }
         if (!keepsRunning())
             break;
     }
@@ -329,10 +356,14 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
         opened->gone();
 }
 
-void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination)
+QString OperationRun::folderText(const NativePath& source, const NativePath& destination)
 {
-    m_progress.file(QString::fromUtf8(source.name()),
-                    Texts::fromFolderToFolder(FolderLabel(source), FolderLabel(destination)));
+    return Texts::fromFolderToFolder(FolderLabel(source), FolderLabel(destination));
+}
+
+void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination, const QString& folders)
+{
+    m_progress.file(QString::fromUtf8(source.name()), folders);
     m_progress.step();
 
     const std::optional<platform::FileFacts> facts = platform::Examine(source, Links::DoNotFollow);
@@ -372,6 +403,7 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
         result = MoveEntry(source, destination, replace, stop);
     } else {
         CopyOptions options;
+        options.kind = facts->kind;
         options.replace = replace;
         // A new copy may skip waiting for the disk, as the source is still there; on a removable medium the whole
         // volume is flushed once at the end.
@@ -400,21 +432,23 @@ bool OperationRun::goesOn(int answer, int forAll, bool& all)
 void OperationRun::succeeded(const NativePath& source, const NativePath& destination)
 {
     // A name that is not text has no path that callers could use: it travels with its folder, unlisted.
-    if (!IsTextPath(source) || !IsTextPath(destination))
+    const std::optional<QString> from = TextPath(source);
+    const std::optional<QString> to = from ? TextPath(destination) : std::nullopt;
+    if (!to)
         return;
-    m_done.add(Display(source), Display(destination));
+    m_done.add(*from, *to);
     if (m_toRemovable)
         return;
     if (m_kind == Kind::Move) {
-        OvDBWMoveFile(Display(source), Display(destination));
+        OvDBWMoveFile(*from, *to);
         return;
     }
     // Copies reach the database a batch at a time, which costs far less than one write each. A batch waits at most a
     // fraction of a second, so that a copy that is killed leaves few files that arrived without their records.
     if (m_copiedSources.isEmpty())
         m_batchStarted.start();
-    m_copiedSources.append(Display(source));
-    m_copiedDestinations.append(Display(destination));
+    m_copiedSources.append(*from);
+    m_copiedDestinations.append(*to);
     if (m_copiedSources.size() >= kDatabaseBatchFiles || m_batchStarted.elapsed() >= kDatabaseBatchMs)
         writeCopiesToDatabase();
 }

@@ -51,7 +51,10 @@ private:
     void copyMoveItem(const platform::NativePath& source, const platform::NativePath& destination);
     void copyMoveFolder(const platform::NativePath& source, const platform::NativePath& destination,
                         const platform::FileFacts& facts);
-    void copyMoveFile(const platform::NativePath& source, const platform::NativePath& destination);
+    /// `folders` is the progress's text of the folders from which and to which the file goes.
+    void copyMoveFile(const platform::NativePath& source, const platform::NativePath& destination,
+                      const QString& folders);
+    static QString folderText(const platform::NativePath& source, const platform::NativePath& destination);
     /// Acts on the answer to a question: false when the item is skipped. Cancel also stops the run, and the answer
     /// `forAll` sets `all`.
     bool goesOn(int answer, int forAll, bool& all);

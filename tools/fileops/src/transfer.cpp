@@ -109,12 +109,28 @@ private:
     std::unique_ptr<char[]> m_buffer;
 };
 
-/// Copies the contents from one open file to another. Only the parts that hold data are copied, so that the holes of
-/// a sparse file stay holes, where the volume tells where they are.
-TransferResult CopyContents(int from, int to, off_t size, const StopRequest& stop)
+/// Whether a file may have holes: it takes less room than its length. One that does not is copied whole, without
+/// asking the volume where its data lies.
+bool MayBeSparse(const struct stat& facts)
 {
+    return facts.st_blocks < facts.st_size / 512;
+}
+
+/// Copies the contents from one open file to a new, empty one. Only the parts that hold data are copied, so that the
+/// holes of a sparse file stay holes, where the volume tells where they are.
+TransferResult CopyContents(int from, int to, const struct stat& facts, const StopRequest& stop)
+{
+    off_t size = facts.st_size;
     RangeCopier copier(from, to, stop);
+    if (!MayBeSparse(facts)) {
+        off_t offset = 0;
+        if (const TransferResult copied = copier.copy(offset, size); copied.outcome != Outcome::Done)
+            return copied;
+        // The new file ends where its data does, also where the source ended sooner than it said.
+        return {};
+    }
     off_t offset = 0;
+    off_t written = 0;
     while (offset < size) {
         off_t data = ::lseek(from, offset, SEEK_DATA);
         off_t hole = size;
@@ -130,13 +146,14 @@ TransferResult CopyContents(int from, int to, off_t size, const StopRequest& sto
         offset = data;
         if (const TransferResult copied = copier.copy(offset, hole); copied.outcome != Outcome::Done)
             return copied;
+        written = offset;
         if (offset < hole) {
             size = offset; // The source ended sooner than it said.
             break;
         }
     }
     // The length, with the hole at its end.
-    if (::ftruncate(to, size) != 0)
+    if (written != size && ::ftruncate(to, size) != 0)
         return TransferResult::fromErrno(errno);
     return {};
 }
@@ -191,7 +208,7 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
     const int descriptor = out.file().handle();
-    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop);
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts, stop);
         copied.outcome != Outcome::Done)
         return copied;
     if (const TransferResult kept = KeepModeAndTimes(descriptor, facts); kept.outcome != Outcome::Done)
@@ -256,10 +273,14 @@ TransferResult TransferResult::fromResult(HRESULT code)
 TransferResult CopyEntry(const NativePath& from, const NativePath& to, const CopyOptions& options,
                          const StopRequest& stop)
 {
-    const std::optional<platform::FileFacts> facts = platform::Examine(from, platform::Links::DoNotFollow);
-    if (!facts)
-        return TransferResult::fromErrno(errno);
-    switch (facts->kind) {
+    std::optional<platform::FileKind> kind = options.kind;
+    if (!kind) {
+        const std::optional<platform::FileFacts> facts = platform::Examine(from, platform::Links::DoNotFollow);
+        if (!facts)
+            return TransferResult::fromErrno(errno);
+        kind = facts->kind;
+    }
+    switch (*kind) {
     case platform::FileKind::Link:
         return CopyLink(from, to, options);
     case platform::FileKind::Regular:
@@ -317,7 +338,7 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
     const int descriptor = out.file().handle();
-    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts.st_size, stop);
+    if (const TransferResult copied = CopyContents(source.get(), descriptor, facts, stop);
         copied.outcome != Outcome::Done)
         return copied;
     const timespec times[2] = {facts.st_atim, facts.st_mtim};

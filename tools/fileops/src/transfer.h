@@ -3,10 +3,12 @@
 // Copying and moving single entries, so that no failure loses a file: a file is written beside its destination and
 // takes the name only when it is complete, and a source goes only once its copy is safe. Any thread may call.
 
+#include <platform/files.h>
 #include <platform/native_path.h>
 #include <platform/result.h>
 
 #include <functional>
+#include <optional>
 
 namespace fileops {
 
@@ -29,6 +31,8 @@ struct CopyOptions
 {
     bool replace = false; ///< whether an existing destination, or a link of that name, may be replaced
     bool flush = false;   ///< whether the copy is on the disk when it is done
+    /// What the source is, where the caller has just looked; a regular file is looked at again once it is open.
+    std::optional<platform::FileKind> kind;
 };
 
 /// Copies a regular file with its permissions and times, or a symbolic link as a link. Pipes, sockets and devices

@@ -3,6 +3,7 @@
 #include <webalbum/run_observer.h>
 
 #include <cmlib/messages.h>
+#include <platform/text_encoding.h>
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,13 +21,7 @@ const QString kForbidden = QStringLiteral("\\/:*?<>|;\"");
 
 QString CutToBytes(const QString& text, int bytes)
 {
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() <= bytes)
-        return text;
-    qsizetype end = bytes;
-    while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80)
-        --end;
-    return QString::fromUtf8(utf8.left(end));
+    return QString::fromUtf8(platform::Utf8Prefix(text, bytes));
 }
 
 CCdNameDlg::CCdNameDlg(const QString& name, QWidget* parent) : QDialog(parent), m_edit(new QLineEdit)

@@ -3,6 +3,7 @@
 #include "texts.h"
 
 #include <burnlink/burnlink.h>
+#include <platform/text_encoding.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,18 +20,6 @@ constexpr int kVolumeNameBytes = 32;
 constexpr int kCdSpeedKilobytes = 177; // 1x CD is 176.4 kB/s; libburn wants it rounded up
 constexpr int kIsoLevel = 3;           // files above 4 GB - 1 get several extents
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
-
-/// The first `limit` bytes of `text` in UTF-8, never ending inside a character.
-QByteArray CutUtf8(const QString& text, int limit)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= limit)
-        return bytes;
-    int end = limit;
-    while (end > 0 && (uchar(bytes[end]) & 0xC0) == 0x80)
-        --end;
-    return bytes.left(end);
-}
 
 /// Everything that one writing holds of the libraries, given back in reverse order.
 struct Session
@@ -151,7 +140,7 @@ int32_t Writing::run(const QString& folder, const QString& volumeName)
     if (isoburn_ropt_new(&m_session.readOptions, 0) <= 0 ||
         isoburn_read_image(m_session.drive, m_session.readOptions, &m_session.image) <= 0)
         return fail(kTreeFailed);
-    const QByteArray name = CutUtf8(volumeName, kVolumeNameBytes);
+    const QByteArray name = platform::Utf8Prefix(volumeName, kVolumeNameBytes);
     iso_image_set_volume_id(m_session.image, name.constData());
 
     int32_t failure = 0;

@@ -2,6 +2,7 @@
 
 #include <platform/folders.h>
 #include <platform/replacing_file.h>
+#include <platform/text_encoding.h>
 
 #include <QDir>
 #include <QFile>
@@ -35,13 +36,7 @@ constexpr Field kListName{1120, 260};
 /// The UTF-8 of `text`, cut at a character's start so that it leaves room for the terminator.
 QByteArray Fit(const QString& text, int size)
 {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() < size)
-        return bytes;
-    qsizetype end = size - 1;
-    while (end > 0 && (uchar(bytes[end]) & 0xC0) == 0x80)
-        --end;
-    return bytes.left(end);
+    return platform::Utf8Prefix(text, size - 1);
 }
 
 void PutText(QByteArray& record, Field field, const QByteArray& bytes)

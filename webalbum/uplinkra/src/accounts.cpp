@@ -4,6 +4,7 @@
 
 #include <platform/folders.h>
 #include <platform/replacing_file.h>
+#include <platform/text_encoding.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -34,13 +35,7 @@ constexpr Field kPassword{1088, 32};
 /// Cuts `text` in UTF-8 to leave room for the terminator, never inside a character.
 QByteArray Fit(const QString& text, int size)
 {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() < size)
-        return bytes;
-    int end = size - 1;
-    while (end > 0 && (uchar(bytes[end]) & 0xC0) == 0x80)
-        --end;
-    return bytes.left(end);
+    return platform::Utf8Prefix(text, size - 1);
 }
 
 void Put(QByteArray& record, Field field, const QByteArray& bytes)

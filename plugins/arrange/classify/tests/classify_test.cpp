@@ -16,6 +16,7 @@
 #include <support/wait.h>
 #include <tablink/tablink.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QProcess>
 #include <QTabWidget>
@@ -617,13 +618,18 @@ TEST(ClassifyDialogMouse, PicturesAreDraggedWithTheMouse)
     open.dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&open.dialog)) << "the dialog to be shown";
     // The window manager may leave a window that shows again without the focus, as it does for a program that
-    // opens a window while the user works in another; the user would click it.
+    // opens a window while the user works in another; the user would click it, on a spot where a click does nothing.
+    const QPoint inert = open.dialog.mapToGlobal(QPoint(2, 2));
     ASSERT_TRUE(support::WaitFor([&] {
         if (open.dialog.isActiveWindow())
             return true;
         support::desktop::Xdotool({"windowactivate", QString::number(open.dialog.winId())});
+        if (support::WaitFor([&] { return open.dialog.isActiveWindow(); }, std::chrono::milliseconds(500)))
+            return true;
+        support::desktop::Xdotool({"mousemove", QString::number(inert.x()), QString::number(inert.y()), "click", "1"});
         return support::WaitFor([&] { return open.dialog.isActiveWindow(); }, std::chrono::milliseconds(500));
-    })) << "the dialog to become the active window";
+    })) << "the dialog to become the active window; the active one is "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
     PictureListView* files = open.dialog.fileList();
     const QPoint from = files->viewport()->mapToGlobal(files->visualRect(open.dialog.files()->index(0)).center());
     PictureListView* folder = open.dialog.folderList(0);

@@ -426,7 +426,7 @@ TEST(MobilePhone, TheFrameFollowsTheRealMouseInItsShapeAndTheSentFileShowsIt)
     const QString photo = support::SavePicture(QStringLiteral("photo.jpg"), support::QuarterPicture({720, 540}));
     auto dialog = OpenDialog(CMailDlg::kMobilePhone, {photo});
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(support::WaitFor([&] { return dialog->isActiveWindow(); }));
     CTrimRectTracker& frame = dialog->trimFrame();
     const Rect picture = frame.bound().inflated(CTrimRectTracker::kHandleSize, CTrimRectTracker::kHandleSize);
     using support::desktop::Xdotool;

@@ -211,7 +211,7 @@ TEST(PrintDialog, ThePreviewStepsThroughItsPagesAndZooms)
     CExpPrintPreviewDialog preview(*dialog, QStringLiteral("Print Preview"), dialog.get());
     preview.resize(900, 700);
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    ASSERT_TRUE(support::WaitFor([&] { return preview.isActiveWindow(); }));
     CExpPreviewView& view = *preview.view();
     const auto button = [&](int which) { return preview.button(which); };
     const auto page = [&] { return preview.findChild<QLabel*>()->text(); };
@@ -429,7 +429,7 @@ TEST(PrintDialog, WhatTheMouseSetsPrintsWhereThePreviewBoxShowsIt)
     auto dialog = Dialog(queue.get(), files);
     dialog->show();
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(support::WaitFor([&] { return dialog->isActiveWindow(); }));
     CExpImagePrintPage& page = *dialog->imagePage();
     ASSERT_EQ(dialog->tabs()->currentWidget(), &page);
     page.SetExpanded(true);
