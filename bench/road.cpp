@@ -3,7 +3,8 @@
 // from the start until the pane shows the centre sheet with all its thumbnails, until the decoding ends, how much
 // memory the browser then holds, and how busy it keeps a core while it idles after the decoding. The browser reports
 // both moments through its decode trace. An empty FOLDER is first filled with 240 photos of 4000 x 3000 pixels, made
-// from the nature backgrounds of Debian's mate-backgrounds with ImageMagick. The browser runs on CORES cores.
+// from the nature backgrounds of Debian's mate-backgrounds with ImageMagick, without Exif thumbnails. The browser runs
+// on CORES cores.
 //
 //   bench_road FOLDER [RUNS] [CORES]
 
@@ -62,6 +63,13 @@ bool MakePictures(const QString& folder)
                   QStringLiteral("-gravity"), QStringLiteral("center"), QStringLiteral("-extent"), size,
                   QStringLiteral("-quality"), QStringLiteral("90"), target})) {
             std::fprintf(stderr, "ImageMagick could not make %s\n", qPrintable(target));
+            return false;
+        }
+        // The figures are those of photos that must be decoded: a small picture that some of the backgrounds carry
+        // in their Exif data would be shown in place of the photo.
+        if (!Run(QStringLiteral("exiftool"),
+                 {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-IFD1:all="), target})) {
+            std::fprintf(stderr, "exiftool could not take the Exif thumbnail out of %s\n", qPrintable(target));
             return false;
         }
         made.append(target);
