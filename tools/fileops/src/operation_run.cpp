@@ -528,9 +528,13 @@ void OperationRun::handCopiesToDatabase()
 {
     if (m_copiedSources.isEmpty())
         return;
-    if (!m_writer)
+    // Batches are written here until one has records for all its files: files that the database does not know cost
+    // it little, and need no thread.
+    if (m_writer) {
+        m_writer->write(std::move(m_copiedSources), std::move(m_copiedDestinations));
+    } else if (OvDBWCopyFileBatch(m_copiedSources, m_copiedDestinations) == S_OK) {
         m_writer = std::make_unique<RecordWriter>();
-    m_writer->write(std::move(m_copiedSources), std::move(m_copiedDestinations));
+    }
     m_copiedSources.clear();
     m_copiedDestinations.clear();
 }
