@@ -1,8 +1,9 @@
 // bench_dv IN.dv OUT.y: decodes every frame of a raw DV stream with both families, writes the plain family's luma
 // planes to OUT.y, encodes the decoded pictures again, and ends with the rates on one core for the 4:2:2 layout.
+// Every call goes through the codec object's own methods. The last line gives the rates of the calls that the
+// suite's DV reader and writer make: 24-bit pictures stored bottom-up, in the plain family, with silent sound.
 
-#include "decode/decoder.h"
-#include "encode/encoder.h"
+#include "server/codec.h"
 
 #include <vexcodec/dvcodec.h>
 
@@ -45,7 +46,9 @@ int main(int argc, char** argv)
     const uint32_t system = (is625 ? dvvideo::k625 : dvvideo::k525) | (is411 ? dvvideo::kSampling411 : 0);
     const uint32_t decodeRequest = dvvideo::kFullSize | dvvideo::kYuy2 | dvvideo::kSampling420 | system;
     const int pitch = 720 * 2;
-    const Adjustment adjust{256, 0, 256, 0, 256, 0};
+    CDvCodec* const codec = new CDvCodec(nullptr);
+    DvVideoInfo info;
+    info.pitch = pitch;
 
     std::vector<uint8_t> pictures(frames * pitch * height);
     std::FILE* out = std::fopen(argv[2], "wb");
@@ -53,11 +56,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_dv: cannot write %s\n", argv[2]);
         return 1;
     }
-    DecodeState plain;
     auto start = Clock::now();
     for (size_t f = 0; f < frames; ++f)
-        DecodeFrame(stream.data() + f * frameBytes, pictures.data() + f * pitch * height, decodeRequest, 720, pitch, 0,
-                    adjust, plain);
+        codec->DvVideoDecodeAFrame(stream.data() + f * frameBytes, pictures.data() + f * pitch * height, decodeRequest,
+                                   &info);
     const double plainSeconds = Seconds(start);
     std::vector<uint8_t> luma(720 * height);
     for (size_t f = 0; f < frames; ++f) {
@@ -69,23 +71,43 @@ int main(int argc, char** argv)
     std::fclose(out);
 
     std::vector<uint8_t> scratch(pitch * height);
-    DecodeState simd;
     start = Clock::now();
     for (size_t f = 0; f < frames; ++f)
-        DecodeFrame(stream.data() + f * frameBytes, scratch.data(), decodeRequest | dvvideo::kSimd, 720, pitch, 0,
-                    adjust, simd);
+        codec->DvVideoDecodeAFrame(stream.data() + f * frameBytes, scratch.data(), decodeRequest | dvvideo::kSimd,
+                                   &info);
     const double simdSeconds = Seconds(start);
 
     std::vector<uint8_t> frame(frameBytes);
-    EncodeState encoder;
     const uint32_t encodeRequest = dvvideo::kYuy2 | dvvideo::kSimd | system;
     start = Clock::now();
     for (size_t f = 0; f < frames; ++f)
-        EncodeFrame(pictures.data() + f * pitch * height, frame.data(), encodeRequest, pitch, encoder);
+        codec->DvVideoEncodeAFrame(pictures.data() + f * pitch * height, frame.data(), encodeRequest, &info);
     const double encodeSeconds = Seconds(start);
+
+    // The suite's own calls, on a fresh object (its options are chosen at its first call).
+    codec->Release();
+    CDvCodec* const suite = new CDvCodec(nullptr);
+    const int bgrPitch = 720 * 3;
+    const uint32_t bgrSystem = is625 ? dvvideo::k625 | dvvideo::kSampling420 : dvvideo::k525 | dvvideo::kSampling411;
+    DvVideoInfo bgrInfo;
+    bgrInfo.pitch = -bgrPitch;
+    std::vector<uint8_t> bgr(frames * bgrPitch * height);
+    start = Clock::now();
+    for (size_t f = 0; f < frames; ++f)
+        suite->DvVideoDecodeAFrame(stream.data() + f * frameBytes, bgr.data() + f * bgrPitch * height,
+                                   dvvideo::kFullSize | dvvideo::kBgr24 | bgrSystem, &bgrInfo);
+    const double suiteDecodeSeconds = Seconds(start);
+    start = Clock::now();
+    for (size_t f = 0; f < frames; ++f)
+        suite->DvVideoEncodeAFrame(bgr.data() + f * bgrPitch * height, frame.data(),
+                                   dvvideo::kFullSize | dvvideo::kBgr24 | dvvideo::kSilence48k | bgrSystem, &bgrInfo);
+    const double suiteEncodeSeconds = Seconds(start);
+    suite->Release();
 
     std::printf("frames=%zu\n", frames);
     std::printf("decode_fps=%.1f simd_decode_fps=%.1f encode_fps=%.1f\n", frames / plainSeconds, frames / simdSeconds,
                 frames / encodeSeconds);
+    std::printf("suite_bgr24_decode_fps=%.1f suite_bgr24_encode_fps=%.1f\n", frames / suiteDecodeSeconds,
+                frames / suiteEncodeSeconds);
     return 0;
 }

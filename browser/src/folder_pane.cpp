@@ -199,12 +199,12 @@ void FolderPane::InitialUpdate(platform::PortHandle mainWindow)
         }
         d->buttons.push_back(button);
     }
-    QTimer::singleShot(500, this, [this] {
-        if (!d->initialised) {
-            CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("OvFolder_Created"), 1);
-            emit readyReported();
-        }
-    });
+    // The pane is ready with its initial update: the main frame opens the first folder as soon as the other panes are
+    // ready too, and its decoding goes on beside the first drawing of the window.
+    if (!d->initialised) {
+        CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("OvFolder_Created"), 1);
+        emit readyReported();
+    }
 }
 
 void FolderPane::Private::LoadTreeStates()
@@ -313,7 +313,9 @@ void FolderPane::Private::CloseWait()
 void FolderPane::RefreshFoldersWithWait(platform::PortHandle window, int64_t lParam)
 {
     Q_UNUSED(window);
-    if (lParam == 0)
+    // The first opening closes the wait dialog before it does anything else, so it has none: it goes on without
+    // waiting for the window to be drawn.
+    if (lParam == 0 && d->initialised)
         d->ShowWait();
     d->OnRenewTrees(lParam);
 }

@@ -39,6 +39,8 @@ constexpr int kFolderDefaultWidth = 175;
 constexpr int kNoSavedWidth = -1;
 constexpr int kFolderMinimumWidth = 30;
 constexpr int kViewMinimumWidth = 300;
+/// How long after the panes' initial updates the start ends, at the earliest.
+constexpr qint64 kSettleMs = 500;
 /// How often the status bar looks again at the view format, which the view, the tool bar and the menus change.
 constexpr int kFormatFollowMs = 250;
 
@@ -181,6 +183,7 @@ void MainFrame::FirstSize()
     if (m_firstSizeDone || m_destroyed)
         return;
     m_firstSizeDone = true;
+    m_sinceFirstSize.start();
     m_processes->SetMainWindow(m_port->handle());
     if (const HRESULT result = m_processes->Initialize(); FAILED(result)) {
         // Without its lock file the suite's programs cannot tell that the browser runs.
@@ -214,20 +217,29 @@ void MainFrame::CheckPanesReady()
     if (m_panesReady || !m_firstSizeDone)
         return;
     m_paneTimer.stop();
-    const QStringList flags{QStringLiteral("OvFolder_Created"), QStringLiteral("OvCubeview_Created"),
-                            QStringLiteral("OvExport_Created")};
-    for (const QString& flag : flags)
-        if (CMGetProfileInt(kExeState, flag, 0) != 1) {
-            m_paneTimer.start(500);
-            return;
-        }
-    for (const QString& flag : flags)
-        CMWriteProfileInt(kExeState, flag, 0);
-    RestoreColumnSizes();
-    RefreshFolderPane();
-    // The renewed trees show their first levels now.
-    if (FrameValue("FolderViewColInfoIdealSize", kNoSavedWidth) == kNoSavedWidth)
+    if (!m_foldersOpened) {
+        const QStringList flags{QStringLiteral("OvFolder_Created"), QStringLiteral("OvCubeview_Created"),
+                                QStringLiteral("OvExport_Created")};
+        for (const QString& flag : flags)
+            if (CMGetProfileInt(kExeState, flag, 0) != 1) {
+                m_paneTimer.start(500);
+                return;
+            }
+        for (const QString& flag : flags)
+            CMWriteProfileInt(kExeState, flag, 0);
         RestoreColumnSizes();
+        RefreshFolderPane();
+        // The renewed trees show their first levels now.
+        if (FrameValue("FolderViewColInfoIdealSize", kNoSavedWidth) == kNoSavedWidth)
+            RestoreColumnSizes();
+        m_foldersOpened = true;
+    }
+    // The first folder is decoded meanwhile; the rest of the start keeps its pace, so that the window manager has
+    // placed the window before the splash goes and the suite's programs learn that the browser is ready.
+    if (const qint64 waited = m_sinceFirstSize.elapsed(); waited < kSettleMs) {
+        m_paneTimer.start(int(kSettleMs - waited));
+        return;
+    }
     SplashWindow::HideSplash();
     CMWriteProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 1);
     QApplication::restoreOverrideCursor();

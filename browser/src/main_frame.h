@@ -107,6 +107,7 @@ private:
     QList<QMenu*> m_menus;
     QString m_keptPluginList;
     QElapsedTimer m_sinceCreation;
+    QElapsedTimer m_sinceFirstSize;
     QTimer m_paneTimer;
     QTimer m_slideShowTimer;
     QTimer m_folderRefreshTimer;
@@ -114,6 +115,8 @@ private:
     QTimer m_formatTimer;
     platform::VolumeWatcher m_volumes;
     bool m_firstSizeDone = false;
+    /// The panes have all been ready once and the folder pane has opened its first folder.
+    bool m_foldersOpened = false;
     bool m_panesReady = false;
     bool m_deviceArrived = true;
     bool m_destroyed = false;

@@ -5,7 +5,13 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -39,7 +45,7 @@ QString UnescapeMountField(const QByteArray& field)
     return QFile::decodeName(bytes);
 }
 
-QList<Mount> ReadMountTable()
+QList<Mount> ParseMountTable()
 {
     QFile table(QStringLiteral("/proc/self/mountinfo"));
     if (!table.open(QIODevice::ReadOnly))
@@ -61,6 +67,35 @@ QList<Mount> ReadMountTable()
         mounts += mount;
     }
     return mounts;
+}
+
+/// The mount table, read again only once it has changed: the system wakes a poll of mountinfo for priority data at
+/// every mount and unmount after the poll before. A process that enters another mount namespace watches that one.
+QList<Mount> ReadMountTable()
+{
+    static std::mutex lock;
+    static int watch = -1;
+    static ino_t watchedSpace = 0;
+    static std::optional<QList<Mount>> known;
+    const std::lock_guard guard(lock);
+    struct stat space
+    {
+    };
+    const ino_t current = ::stat("/proc/self/ns/mnt", &space) == 0 ? space.st_ino : 0;
+    if (watch >= 0 && current != watchedSpace) {
+        ::close(watch);
+        watch = -1;
+    }
+    if (watch < 0) {
+        watch = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        watchedSpace = current;
+        known.reset();
+    }
+    pollfd change{watch, POLLPRI, 0};
+    const bool unchanged = watch >= 0 && ::poll(&change, 1, 0) == 0;
+    if (!unchanged || !known)
+        known = ParseMountTable();
+    return *known;
 }
 
 bool IsPseudoFileSystem(const QString& type)

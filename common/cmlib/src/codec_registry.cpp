@@ -2,7 +2,10 @@
 
 #include <cmlib/paths.h>
 
+#include <cmlib/dib.h>
+
 #include <mutex>
+#include <thread>
 
 namespace cmlib {
 
@@ -98,6 +101,18 @@ const std::vector<Codec>& Codecs()
     static const std::vector<Codec> codecs = LoadCodecs();
     return codecs;
 }
+
+} // namespace cmlib
+
+void CCMDIB::LoadCodecsAhead()
+{
+    // The thread is joined when the process ends, so that it never loads while the process comes apart.
+    static std::once_flag once;
+    static std::jthread loader;
+    std::call_once(once, [] { loader = std::jthread([] { cmlib::Codecs(); }); });
+}
+
+namespace cmlib {
 
 CodecList CodecsForLevel(int level)
 {

@@ -1,8 +1,13 @@
 #include "scaler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cmlib {
 
@@ -44,6 +49,8 @@ std::vector<Taps> MakeTaps(int count, int length, double factor, bool nearest)
     std::vector<Taps> taps(count);
     const double scale = factor < 1 ? factor : 1.0;
     const double support = 2.0 / scale;
+    std::vector<double> w;
+    std::vector<double> folded;
     for (int i = 0; i < count; ++i) {
         const double centre = (i + 0.5) / factor - 0.5;
         Taps& t = taps[i];
@@ -54,7 +61,7 @@ std::vector<Taps> MakeTaps(int count, int length, double factor, bool nearest)
         }
         const int from = static_cast<int>(std::floor(centre - support)) + 1;
         const int to = static_cast<int>(std::ceil(centre + support)) - 1;
-        std::vector<double> w;
+        w.clear();
         double sum = 0;
         for (int k = from; k <= to; ++k) {
             const double v = Cubic((k - centre) * scale);
@@ -64,7 +71,7 @@ std::vector<Taps> MakeTaps(int count, int length, double factor, bool nearest)
         // Taps beyond the edges fall on the edge pixels.
         const int lo = std::max(from, 0);
         const int hi = std::min(to, length - 1);
-        std::vector<double> folded(hi - lo + 1, 0.0);
+        folded.assign(static_cast<size_t>(hi - lo + 1), 0.0);
         for (int k = from; k <= to; ++k)
             folded[std::clamp(k, lo, hi) - lo] += w[k - from];
         t.first = lo;
@@ -81,6 +88,30 @@ std::vector<Taps> MakeTaps(int count, int length, double factor, bool nearest)
     }
     return taps;
 }
+
+/// The taps of all output pixels in plain arrays.
+struct FlatTaps
+{
+    explicit FlatTaps(const std::vector<Taps>& taps)
+    {
+        first.reserve(taps.size());
+        count.reserve(taps.size());
+        offset.reserve(taps.size());
+        for (const Taps& t : taps) {
+            first.push_back(t.first);
+            count.push_back(static_cast<int>(t.weights.size()));
+            offset.push_back(weights.size());
+            weights.insert(weights.end(), t.weights.begin(), t.weights.end());
+            longest = std::max(longest, count.back());
+        }
+    }
+
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<size_t> offset;
+    std::vector<int32_t> weights;
+    int longest = 0;
+};
 
 } // namespace
 
@@ -106,10 +137,10 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
         std::memset(target.GetBitsAddress(), 0, static_cast<size_t>(target.GetSizeImage()));
         if (tall > wide) {
             fy = fx;
-            offsetRows = static_cast<int>(h - H * fx) / 2;
+            offsetRows = std::max(0, static_cast<int>(h - H * fx) / 2);
         } else {
             fx = fy;
-            offsetColumns = static_cast<int>(w - W * fy) / 2;
+            offsetColumns = std::max(0, static_cast<int>(w - W * fy) / 2);
         }
     }
     // The output pixels that fall on the picture.
@@ -123,47 +154,116 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
     const int64_t targetStride = target.GetLineBytes();
     const uint8_t* in = source.GetBitsAddress();
     uint8_t* out = target.GetBitsAddress();
-    // Horizontal pass into rows of 3 x columns values in 1/16384ths, made for the source rows that are needed and
-    // dropped once no later output row needs them.
-    std::vector<std::vector<int32_t>> horizontal(H);
+    const FlatTaps flatAcross(across);
+    const FlatTaps flatDown(down);
+    // Horizontal pass into rows of 3 x columns values in 1/16384ths. The source rows that one output row needs are
+    // consecutive and move down with it, so a ring of as many rows as the longest vertical tap holds them all. Each
+    // row has room for one value more, which the vector loop writes past its last pixel.
+    const size_t values = static_cast<size_t>(columns) * 3;
+    const size_t rowValues = values + 1;
+    const int ring = std::max(1, flatDown.longest);
+    std::vector<int32_t> horizontal(rowValues * static_cast<size_t>(ring));
+#if defined(__SSE2__)
+    // The vector loop multiplies 16-bit halves; the weights of any real scale fit them.
+    const bool vector = std::ranges::all_of(flatAcross.weights, [](int32_t v) { return v >= -32768 && v <= 32767; });
+    // A copy of the source row with a byte more, since the vector loop reads four bytes for each pixel.
+    std::vector<uint8_t> padded(static_cast<size_t>(W) * 3 + 1);
+#endif
     const auto makeRow = [&](int y) {
-        if (!horizontal[y].empty())
+        const uint8_t* line = in + y * sourceStride;
+        int32_t* dst = horizontal.data() + rowValues * static_cast<size_t>(y % ring);
+#if defined(__SSE2__)
+        if (vector) {
+            std::memcpy(padded.data(), line, static_cast<size_t>(W) * 3);
+            const __m128i zero = _mm_setzero_si128();
+            for (int i = 0; i < columns; ++i) {
+                const int32_t* weight = flatAcross.weights.data() + flatAcross.offset[i];
+                const int n = flatAcross.count[i];
+                const uint8_t* p = padded.data() + 3 * flatAcross.first[i];
+                __m128i sum = zero;
+                for (int k = 0; k < n; ++k, p += 3) {
+                    int32_t bytes;
+                    std::memcpy(&bytes, p, sizeof bytes);
+                    // Blue, green, red and the next blue as 32-bit lanes whose upper halves are 0, so that each
+                    // lane's product is the byte times the weight.
+                    const __m128i pixel = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pixel, _mm_set1_epi32(weight[k])));
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 3 * i), sum);
+            }
             return;
-        horizontal[y].resize(static_cast<size_t>(columns) * 3);
-        const uint8_t* row = in + y * sourceStride;
-        int32_t* dst = horizontal[y].data();
+        }
+#endif
         for (int i = 0; i < columns; ++i) {
-            const Taps& t = across[i];
+            const int32_t* weight = flatAcross.weights.data() + flatAcross.offset[i];
+            const int n = flatAcross.count[i];
+            const uint8_t* p = line + 3 * flatAcross.first[i];
             int32_t b = 0, g = 0, r = 0;
-            const uint8_t* p = row + 3 * t.first;
-            for (const int32_t weight : t.weights) {
-                b += p[0] * weight;
-                g += p[1] * weight;
-                r += p[2] * weight;
-                p += 3;
+            for (int k = 0; k < n; ++k, p += 3) {
+                b += p[0] * weight[k];
+                g += p[1] * weight[k];
+                r += p[2] * weight[k];
             }
             dst[3 * i] = b;
             dst[3 * i + 1] = g;
             dst[3 * i + 2] = r;
         }
     };
-    int released = 0;
-    const auto clampByte = [](int64_t value) {
-        return static_cast<uint8_t>(std::clamp<int64_t>((value + (int64_t(1) << 27)) >> 28, 0, 255));
-    };
+    // The vertical sums are whole numbers below 2^47 (values below 2^23 times weights below 2^15, a few hundred
+    // at most), which doubles hold exactly in any order: they give the same bytes as 64-bit integers, faster.
+    std::vector<double> sums(values);
+    int made = 0; // the source rows below this one have been made, each once
     for (int j = 0; j < rows; ++j) {
-        const Taps& t = down[j];
-        for (; released < t.first; ++released)
-            std::vector<int32_t>().swap(horizontal[released]);
-        for (size_t k = 0; k < t.weights.size(); ++k)
-            makeRow(t.first + static_cast<int>(k));
-        uint8_t* dst = out + (j + offsetRows) * targetStride + 3 * offsetColumns;
-        for (int i = 0; i < 3 * columns; ++i) {
-            int64_t sum = 0;
-            for (size_t k = 0; k < t.weights.size(); ++k)
-                sum += static_cast<int64_t>(horizontal[t.first + k][i]) * t.weights[k];
-            dst[i] = clampByte(sum);
+        const int first = flatDown.first[j];
+        const int n = flatDown.count[j];
+        made = std::max(made, first);
+        for (; made < first + n; ++made)
+            makeRow(made);
+        const int32_t* weight = flatDown.weights.data() + flatDown.offset[j];
+        double* sum = sums.data();
+        std::fill(sums.begin(), sums.end(), 0.0);
+        for (int k = 0; k < n; ++k) {
+            const int32_t* src = horizontal.data() + rowValues * static_cast<size_t>((first + k) % ring);
+            const double w = weight[k];
+            size_t i = 0;
+#if defined(__SSE2__)
+            const __m128d factor = _mm_set1_pd(w);
+            for (; i + 4 <= values; i += 4) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                const __m128d low = _mm_cvtepi32_pd(four);
+                const __m128d high = _mm_cvtepi32_pd(_mm_shuffle_epi32(four, _MM_SHUFFLE(1, 0, 3, 2)));
+                _mm_storeu_pd(sum + i, _mm_add_pd(_mm_loadu_pd(sum + i), _mm_mul_pd(low, factor)));
+                _mm_storeu_pd(sum + i + 2, _mm_add_pd(_mm_loadu_pd(sum + i + 2), _mm_mul_pd(high, factor)));
+            }
+#endif
+            for (; i < values; ++i)
+                sum[i] += src[i] * w;
         }
+        uint8_t* dst = out + (j + offsetRows) * targetStride + 3 * offsetColumns;
+        // (sum + 2^27) >> 28 within 0 to 255: the product by 2^-28 is exact, and where it is not negative, cutting
+        // off its fraction rounds it down as the shift does.
+        const auto toByte = [](double value) {
+            return std::clamp((value + 134217728.0) * (1.0 / 268435456.0), 0.0, 255.0);
+        };
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128d bias = _mm_set1_pd(134217728.0);
+        const __m128d unit = _mm_set1_pd(1.0 / 268435456.0);
+        const __m128d low = _mm_setzero_pd();
+        const __m128d high = _mm_set1_pd(255.0);
+        for (; i + 4 <= values; i += 4) {
+            const __m128d a =
+                _mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_add_pd(_mm_loadu_pd(sum + i), bias), unit), low), high);
+            const __m128d b =
+                _mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_add_pd(_mm_loadu_pd(sum + i + 2), bias), unit), low), high);
+            const __m128i whole = _mm_unpacklo_epi64(_mm_cvttpd_epi32(a), _mm_cvttpd_epi32(b));
+            const __m128i words = _mm_packs_epi32(whole, whole);
+            const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+            std::memcpy(dst + i, &bytes, sizeof bytes);
+        }
+#endif
+        for (; i < values; ++i)
+            dst[i] = static_cast<uint8_t>(static_cast<int32_t>(toByte(sum[i])));
     }
     return S_OK;
 }

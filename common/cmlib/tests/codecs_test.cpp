@@ -102,6 +102,29 @@ TEST(Codecs, JpegLoadsDescribesAndTurns)
     EXPECT_EQ(plainThumb.GetOrientationInfo(plain), 0);
 }
 
+TEST(Codecs, ExifAnswersFollowTheFileWhenItChanges)
+{
+    // One look at a file answers every question about its Exif data, but only for as long as it stays the same.
+    const QString first = CameraFile("changing.jpg", QSize(600, 400), 6);
+    const QString other = CameraFile("other.jpg", QSize(400, 600), 3);
+    CCMDIB picture;
+    EXPECT_EQ(picture.GetOrientationInfo(first), 6);
+    EXPECT_EQ(picture.GetOrientationInfo(other), 3);
+    CameraFile("changing.jpg", QSize(600, 400), 8);
+    EXPECT_EQ(picture.GetOrientationInfo(first), 8);
+    bool isExif = false;
+    EXPECT_EQ(picture.IsExif(first, &isExif), S_OK);
+    EXPECT_TRUE(isExif);
+    ASSERT_EQ(picture.Load(first, kLoadEmbedded), S_OK);
+    EXPECT_EQ(picture.GetDimensions(), QSize(160, 120));
+
+    // Metadata beyond the first pages of the file is read whole.
+    const QString large = support::SavePicture(
+        "large-metadata.jpg", support::QuarterPicture(QSize(64, 48)),
+        {"Orientation#=8", "ImageDescription=" + QString(60000, u'd'), "Artist=" + QString(60000, u'a')});
+    EXPECT_EQ(picture.GetOrientationInfo(large), 8);
+}
+
 TEST(Codecs, SavingKeepsExifAndEveryFormatReadsBack)
 {
     const QString path = CameraFile("source.jpg", QSize(300, 200), 1);

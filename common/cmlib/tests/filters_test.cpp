@@ -21,6 +21,34 @@ bool StoredRowIsBlack(const CCMDIB& picture, int row)
     return std::all_of(bytes, bytes + 3 * picture.GetWidth(), [](uint8_t b) { return b == 0; });
 }
 
+/// A picture of noise over gradients, the same on every run.
+CCMDIB Noise(QSize size)
+{
+    CCMDIB picture;
+    EXPECT_EQ(picture.Create(size, 24), S_OK);
+    uint32_t state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        uint8_t* row = picture.GetBitsAddress() + y * picture.GetLineBytes();
+        for (int x = 0; x < 3 * size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = uint8_t((x * 7 + y * 3 + (state >> 24)) & 0xFF);
+        }
+    }
+    return picture;
+}
+
+/// FNV-1a of the pixel rows, without the padding at their ends.
+uint64_t PixelHash(const CCMDIB& picture)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        const uint8_t* row = picture.GetBitsAddress() + y * picture.GetLineBytes();
+        for (int x = 0; x < 3 * picture.GetWidth(); ++x)
+            hash = (hash ^ row[x]) * 1099511628211ull;
+    }
+    return hash;
+}
+
 } // namespace
 
 TEST(Filters, FittingPlacesThePictureBetweenBars)
@@ -179,4 +207,40 @@ TEST(Filters, TrimGreyDensityAndStills)
     ASSERT_EQ(still.StillFilter(1, &filtered), S_OK);
     EXPECT_EQ(filtered.GetPixel(0, 1), RGB(15, 30, 45));
     EXPECT_EQ(still.GetPixel(0, 1), RGB(200, 200, 200));
+}
+
+TEST(Filters, CubicScalingKeepsItsPixels)
+{
+    // The pixels of the cubic scaler as thumbnails and pictures have always had them.
+    struct Case
+    {
+        QSize from;
+        QSize to;
+        int mode;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {{500, 375}, {160, 120}, kScaleStretch, 0x89b02078ebf937e9ull},
+        {{196, 122}, {160, 120}, kScaleStretch, 0xeab1be82718684baull},
+        {{750, 500}, {160, 120}, kScaleFit, 0xbd86fb4e47b3c8ceull},
+        {{375, 500}, {160, 120}, kScaleFit, 0x90c4e864aa4ad27cull},
+        {{61, 47}, {200, 150}, kScaleStretch, 0xb3fe4a8b37d2af7full},
+        {{33, 17}, {7, 90}, kScaleStretch, 0xcaf94379192f57ddull},
+        {{1, 1}, {5, 3}, kScaleStretch, 0x69bfce36532376ceull},
+        {{640, 480}, {161, 119}, kScaleNearest, 0x897c42b29dd3b390ull},
+        {{300, 200}, {80, 60}, kScaleFit | kScaleNearest, 0x88f7a65bbf884b8dull},
+        // So wide or tall that the picture would have begun before the frame: it begins at its edge.
+        {{178, 4}, {93, 2}, kScaleFit, 0x03abe9fcbd69c04bull},
+        {{4, 178}, {2, 93}, kScaleFit, 0xb43cd396fe7bd971ull},
+        {{1003, 757}, {640, 480}, kScaleStretch, 0x343c91eefd7e0c37ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.width() << " x " << c.from.height() << " to " << c.to.width() << " x "
+                                        << c.to.height() << ", mode " << c.mode);
+        const CCMDIB picture = Noise(c.from);
+        CCMDIB scaled;
+        ASSERT_EQ(CCMDIB(picture).ResizeFilter(c.to, &scaled, c.mode), S_OK);
+        ASSERT_EQ(scaled.GetDimensions(), c.to);
+        EXPECT_EQ(PixelHash(scaled), c.hash);
+    }
 }

@@ -177,6 +177,21 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
             s.word = room;
             s.wordsLeft = k < 4 ? 6 : 4;
             s.bits = 4;
+            // A block that ends at once (its DC alone) needs no walk: the end of block is read from the first byte
+            // that the walk would look up, and the rest of its room is given as the walk would leave it.
+            const FirstLevelEntry& e = t.first[(room[1] & 15) << 4 | room[2] >> 4];
+            if (e.kind == EntryKind::EndOfBlock) {
+                int n = 20 - e.length;
+                if (n > 16) {
+                    n -= 16;
+                } else {
+                    s.word = room + 2;
+                    --s.wordsLeft;
+                }
+                s.bits = n;
+                status[b] = n == 0 ? kUsedUpExactly : kBitsLeft;
+                continue;
+            }
             status[b] = decode(b, b);
         }
         if ((sta & 7) != 7)

@@ -21,9 +21,11 @@ struct SimdDecodeState
     std::vector<SeamRecord16> seams;
 };
 
-/// The 16-bit transforms: `store` holds 6 blocks of 64 coefficients, `out` rows of 48 values (Y0..Y3, Cr, Cb).
+/// The 16-bit transforms: `store` holds 6 blocks of 64 coefficients with their group records, `out` rows of 48
+/// values (Y0..Y3, Cr, Cb).
 enum class FieldOption { Frame, FirstField, Blended };
-void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], FieldOption option);
+void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], const int8_t (*lastSlot)[8],
+                           FieldOption option);
 /// Size code 3: 4 x 4 samples per block from the full coefficients, into rows of 24 values.
 void TransformHalf16(int16_t (*out)[24], const int16_t (*store)[64]);
 /// Size code 2: from the 4 x 4 coefficients of the half-size decoder.

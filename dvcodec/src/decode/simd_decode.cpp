@@ -105,22 +105,32 @@ inline void PutGroup(uint8_t* p, const int16_t* luma, int cr, int cb, int crNext
 }
 
 #if defined(__SSE2__)
-// One full 4:1:1 macroblock line of 32 pixels in a 4:2:2 layout, sixteen pixels an instruction.
-template <Layout L>
+// One 4:1:1 macroblock line of 4 * Groups pixels (32, or 16 for a half of an edge macroblock) in a 4:2:2 layout,
+// sixteen pixels an instruction.
+template <Layout L, int Groups = 8>
 inline void Line422(uint8_t* out, const int16_t* luma, const int16_t* cr, const int16_t* cb)
 {
+    static_assert(Groups == 8 || Groups == 4);
     const __m128i offset = _mm_set1_epi16(1024);
     const auto level = [&](const int16_t* p) {
         return _mm_srai_epi16(_mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), offset), 3);
     };
     const __m128i y01 = _mm_packus_epi16(level(luma), level(luma + 8));
-    const __m128i y23 = _mm_packus_epi16(level(luma + 16), level(luma + 24));
+    const __m128i y23 = Groups == 8 ? _mm_packus_epi16(level(luma + 16), level(luma + 24)) : _mm_setzero_si128();
     // Chroma bytes of pair 0 of each group, and of pair 1 (the mean with the next sample; the last keeps its own).
-    const __m128i crBytes = _mm_packus_epi16(level(cr), _mm_setzero_si128());
-    const __m128i cbBytes = _mm_packus_epi16(level(cb), _mm_setzero_si128());
+    // Half an edge macroblock has four chroma samples, which may end its sample rows.
+    const auto bytesOf = [&](const int16_t* p) {
+        if constexpr (Groups == 8)
+            return _mm_packus_epi16(level(p), _mm_setzero_si128());
+        const __m128i four = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        const __m128i bytes = _mm_packus_epi16(_mm_srai_epi16(_mm_adds_epi16(four, offset), 3), _mm_setzero_si128());
+        return _mm_and_si128(bytes, _mm_set_epi32(0, 0, 0, -1));
+    };
+    const __m128i crBytes = bytesOf(cr);
+    const __m128i cbBytes = bytesOf(cb);
     const auto next = [](__m128i bytes) {
         const __m128i shifted = _mm_srli_si128(bytes, 1);
-        const __m128i last = _mm_slli_si128(_mm_srli_si128(_mm_slli_si128(bytes, 8), 15), 7);
+        const __m128i last = _mm_slli_si128(_mm_srli_si128(_mm_slli_si128(bytes, 16 - Groups), 15), Groups - 1);
         return _mm_or_si128(shifted, last);
     };
     const auto mean = [](__m128i a, __m128i b) {
@@ -138,13 +148,17 @@ inline void Line422(uint8_t* out, const int16_t* luma, const int16_t* cr, const 
     if constexpr (L == Layout::Yuy2) {
         _mm_storeu_si128(o, _mm_unpacklo_epi8(y01, chroma0));
         _mm_storeu_si128(o + 1, _mm_unpackhi_epi8(y01, chroma0));
-        _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(y23, chroma1));
-        _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(y23, chroma1));
+        if constexpr (Groups == 8) {
+            _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(y23, chroma1));
+            _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(y23, chroma1));
+        }
     } else {
         _mm_storeu_si128(o, _mm_unpacklo_epi8(chroma0, y01));
         _mm_storeu_si128(o + 1, _mm_unpackhi_epi8(chroma0, y01));
-        _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(chroma1, y23));
-        _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(chroma1, y23));
+        if constexpr (Groups == 8) {
+            _mm_storeu_si128(o + 2, _mm_unpacklo_epi8(chroma1, y23));
+            _mm_storeu_si128(o + 3, _mm_unpackhi_epi8(chroma1, y23));
+        }
     }
 }
 
@@ -222,6 +236,14 @@ void Edge411(const Target& t, const int16_t* s, int stride, int rows, int chroma
             SeamRecord16& rec = t.seams[line * kSeamColumns + kSeamColumns - 1];
             rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[groups - 1], rec.cbLast = cb[groups - 1];
             uint8_t* out = t.pic.line(line) + x * bytes;
+#if defined(__SSE2__)
+            if constexpr (Is422(L)) {
+                if (groups == 4) {
+                    Line422<L, 4>(out, luma, cr, cb);
+                    continue;
+                }
+            }
+#endif
             for (int j = 0; j < groups; ++j) {
                 const int next = j + 1 < groups ? j + 1 : j;
                 PutGroup<L, Exact>(out + 4 * j * bytes, luma + 4 * j, cr[j], cb[j], cr[next], cb[next]);
@@ -234,6 +256,38 @@ template <Layout L, bool Exact>
 void Seam411(const Target& t, int macroblockWidth)
 {
     constexpr int bytes = BytesPerPixel(L);
+#if defined(__SSE2__)
+    if constexpr (Is422(L)) {
+        // A record is one register: the levels of both neighbours at once, then the eight bytes put together.
+        static_assert(sizeof(SeamRecord16) == 16);
+        const __m128i offset = _mm_set1_epi16(1024);
+        for (int y = 0; y < t.pic.height; ++y) {
+            const SeamRecord16* recs = t.seams + y * kSeamColumns;
+            uint8_t* line = t.pic.line(y);
+            __m128i left =
+                _mm_srai_epi16(_mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs)), offset), 3);
+            for (int s = 1; s < kSeamColumns; ++s) {
+                const __m128i right = _mm_srai_epi16(
+                    _mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs + s)), offset), 3);
+                // Bytes 0-3 of `a` the luma and 6, 7 the last Cr and Cb of the left record; bytes 4, 5 of `b` the
+                // first Cr and Cb of the right one.
+                const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(left, left)));
+                const uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(right, right)));
+                const uint64_t cr0 = (a >> 48) & 0xFF, cb0 = a >> 56;
+                const uint64_t cr1 = (cr0 + ((b >> 32) & 0xFF)) >> 1, cb1 = (cb0 + ((b >> 40) & 0xFF)) >> 1;
+                const uint64_t y0 = a & 0xFF, y1 = (a >> 8) & 0xFF, y2 = (a >> 16) & 0xFF, y3 = (a >> 24) & 0xFF;
+                uint64_t group;
+                if constexpr (L == Layout::Yuy2)
+                    group = y0 | cb0 << 8 | y1 << 16 | cr0 << 24 | y2 << 32 | cb1 << 40 | y3 << 48 | cr1 << 56;
+                else
+                    group = cb0 | y0 << 8 | cr0 << 16 | y1 << 24 | cb1 << 32 | y2 << 40 | cr1 << 48 | y3 << 56;
+                std::memcpy(line + (macroblockWidth * s - 4) * bytes, &group, 8);
+                left = right;
+            }
+        }
+        return;
+    }
+#endif
     for (int y = 0; y < t.pic.height; ++y) {
         const SeamRecord16* recs = t.seams + y * kSeamColumns;
         uint8_t* line = t.pic.line(y);
@@ -393,7 +447,7 @@ void DecodeFrameSimd(const uint8_t* frame, const Picture& pic, const DecodePlan&
                 int16_t* s;
                 int stride;
                 if (plan.sizeCode == 1) {
-                    TransformMacroblock16(full, c.store + 6 * k, option);
+                    TransformMacroblock16(full, c.store + 6 * k, c.lastSlot + 6 * k, option);
                     s = &full[0][0], stride = 48;
                 } else if (plan.sizeCode == 3) {
                     TransformHalf16(half, c.store + 6 * k);

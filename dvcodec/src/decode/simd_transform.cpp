@@ -1,6 +1,8 @@
 #include "decode/simd.h"
 #include "simd/lanes.h"
 
+#include <cstring>
+
 namespace vexcodec {
 
 namespace {
@@ -66,9 +68,19 @@ void T4(Lanes& a, Lanes& b, Lanes& c, Lanes& d)
     a = cc + e, b = g + h, c = g - h, d = cc - e;
 }
 
-// The eight output lines of one block (lanes = columns), with three fraction bits.
-void BlockLines(const int16_t* coefficients, Lanes (&lines)[8])
+// The eight output lines of one block (lanes = columns), with three fraction bits. `last` tells which groups hold
+// coefficients besides the DC.
+void BlockLines(const int16_t* coefficients, const int8_t* last, Lanes (&lines)[8])
 {
+    uint64_t written;
+    std::memcpy(&written, last, sizeof written);
+    if (written == ~uint64_t{0}) {
+        // The DC alone: both passes carry it through unchanged into every sample.
+        const Lanes flat = ShiftRight<2>(Splat(static_cast<int16_t>((coefficients[0] >> 3) + 2)));
+        for (Lanes& line : lines)
+            line = flat;
+        return;
+    }
     Lanes groups[8];
     for (int h = 0; h < 8; ++h)
         groups[h] = ShiftRight<3>(Load(coefficients + 8 * h)); // lanes: the vertical coefficients
@@ -85,11 +97,12 @@ void BlockLines(const int16_t* coefficients, Lanes (&lines)[8])
 
 } // namespace
 
-void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], FieldOption option)
+void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], const int8_t (*lastSlot)[8],
+                           FieldOption option)
 {
     for (int b = 0; b < 6; ++b) {
         Lanes l[8];
-        BlockLines(store[b], l);
+        BlockLines(store[b], lastSlot[b], l);
         if (option == FieldOption::FirstField) {
             for (int y = 0; y < 4; ++y)
                 Store(out[y] + 8 * b, l[2 * y]);

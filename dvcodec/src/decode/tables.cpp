@@ -207,18 +207,10 @@ Tables Build()
     }
 
     // Scan orders: the store slot (8 h + v) of every scan position.
-    static constexpr uint8_t zigzag[64] = {0,  8,  1,  2,  9,  16, 24, 17, 10, 3,  4,  11, 18, 25, 32, 40,
-                                           33, 26, 19, 12, 5,  6,  13, 20, 27, 34, 41, 48, 56, 49, 42, 35,
-                                           28, 21, 14, 7,  15, 22, 29, 36, 43, 50, 57, 58, 51, 44, 37, 30,
-                                           23, 31, 38, 45, 52, 59, 60, 53, 46, 39, 47, 54, 61, 62, 55, 63};
-    static constexpr uint8_t fieldScan[64] = {0,  4,  8,  12, 1,  5,  16, 20, 9,  13, 2,  6,  3,  7,  10, 14,
-                                              17, 21, 24, 28, 32, 36, 25, 29, 18, 22, 11, 15, 19, 23, 26, 30,
-                                              33, 37, 40, 44, 48, 52, 41, 45, 34, 38, 27, 31, 35, 39, 42, 46,
-                                              49, 53, 56, 60, 57, 61, 50, 54, 43, 47, 51, 55, 58, 62, 59, 63};
     for (int z = 0; z < 64; ++z) {
-        t.slot88[z] = zigzag[z];
-        t.slot248[z] = fieldScan[z];
-        const int s88 = zigzag[z], s248 = fieldScan[z];
+        t.slot88[z] = kSlot88[z];
+        t.slot248[z] = kSlot248[z];
+        const int s88 = kSlot88[z], s248 = kSlot248[z];
         t.scan88[(s88 % 8) * 8 + s88 / 8] = static_cast<uint8_t>(z);
         t.scan248[(s248 % 8) * 8 + s248 / 8] = static_cast<uint8_t>(z);
     }

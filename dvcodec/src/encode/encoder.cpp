@@ -85,9 +85,10 @@ void EncodePicture(const SourcePicture& pic, uint8_t* frame, const EncodeState& 
                 }
             }
             int qno[5];
-            ChooseQuantisers(hint, macroblocks, qno);
+            SegmentCodes codes;
+            ChooseQuantisers(hint, macroblocks, qno, codes);
             hint = qno[0];
-            PackSegment(sequence + SegmentOffset(j), macroblocks, qno);
+            PackSegment(sequence + SegmentOffset(j), macroblocks, qno, codes);
         }
     }
 }

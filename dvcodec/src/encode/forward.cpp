@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vexcodec {
 
 namespace {
@@ -57,6 +61,69 @@ constexpr uint8_t kClassTable[3][4] = {{0, 1, 2, 3}, {1, 2, 3, 3}, {2, 3, 3, 3}}
 
 } // namespace
 
+void ClassifyFlat(CodedBlock& block, int blockIndex)
+{
+    const int kind = blockIndex < 4 ? 0 : blockIndex == 4 ? 1 : 2;
+    block.klass = kClassTable[kind][0];
+    block.count = 1;
+    block.nonzeroCount = 0;
+}
+
+#if defined(__SSE2__)
+// Eight positions an instruction: a class-3 block's halved values have a nonzero low byte exactly where
+// bits 1-8 of the magnitude were set, so its coding positions are the ones found before the halving.
+void Classify(CodedBlock& block, int blockIndex)
+{
+    const __m128i magnitudeBits = _mm_set1_epi16(0x7FFF);
+    const __m128i lowByte = _mm_set1_epi16(0xFF);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i* c = reinterpret_cast<__m128i*>(block.coefficient);
+    __m128i m[8];
+    __m128i largest = zero;
+    for (int i = 0; i < 8; ++i) {
+        m[i] = _mm_and_si128(_mm_loadu_si128(c + i), magnitudeBits);
+        if (i == 0)
+            m[0] = _mm_slli_si128(_mm_srli_si128(m[0], 2), 2); // the DC does not count
+        largest = _mm_max_epi16(largest, m[i]);
+    }
+    largest = _mm_max_epi16(largest, _mm_srli_si128(largest, 8));
+    largest = _mm_max_epi16(largest, _mm_srli_si128(largest, 4));
+    largest = _mm_max_epi16(largest, _mm_srli_si128(largest, 2));
+    const int top = _mm_cvtsi128_si32(largest) & 0xFFFF;
+    const int level = top < 12 ? 0 : top < 24 ? 1 : top < 36 ? 2 : 3;
+    const int kind = blockIndex < 4 ? 0 : blockIndex == 4 ? 1 : 2;
+    block.klass = kClassTable[kind][level];
+    // The positions that can code: a nonzero low byte, or for class 3 any of bits 1-8.
+    const __m128i bits = _mm_set1_epi16(block.klass < 3 ? 0xFF : 0x1FE);
+    uint64_t low = 0;
+    for (int i = 0; i < 8; i += 2) {
+        const __m128i isZero = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(m[i], bits), zero),
+                                               _mm_cmpeq_epi16(_mm_and_si128(m[i + 1], bits), zero));
+        low |= static_cast<uint64_t>(~_mm_movemask_epi8(isZero) & 0xFFFF) << (8 * i);
+    }
+    const int count = low ? 64 - std::countl_zero(low) : 1;
+    if (block.klass == 3) {
+        const __m128i sign = _mm_set1_epi16(static_cast<int16_t>(0x8000));
+        const __m128i limit = _mm_set1_epi16(static_cast<int16_t>(count));
+        __m128i index = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+        for (int i = 0; i < 8; ++i) {
+            const __m128i v = _mm_loadu_si128(c + i);
+            const __m128i halved =
+                _mm_or_si128(_mm_and_si128(v, sign), _mm_and_si128(_mm_srli_epi16(m[i], 1), lowByte));
+            __m128i take = _mm_cmplt_epi16(index, limit);
+            if (i == 0)
+                take = _mm_slli_si128(_mm_srli_si128(take, 2), 2);
+            _mm_storeu_si128(c + i, _mm_or_si128(_mm_and_si128(take, halved), _mm_andnot_si128(take, v)));
+            index = _mm_add_epi16(index, _mm_set1_epi16(8));
+        }
+    }
+    block.count = static_cast<uint8_t>(count);
+    int n = 0;
+    for (uint64_t mask = low; mask; mask &= mask - 1)
+        block.nonzero[n++] = static_cast<uint8_t>(std::countr_zero(mask));
+    block.nonzeroCount = static_cast<uint8_t>(n);
+}
+#else
 void Classify(CodedBlock& block, int blockIndex)
 {
     int largest = 0;
@@ -88,6 +155,7 @@ void Classify(CodedBlock& block, int blockIndex)
     for (uint64_t mask = count < 64 ? low & ((uint64_t{1} << count) - 1) : low; mask; mask &= mask - 1)
         block.nonzero[block.nonzeroCount++] = static_cast<uint8_t>(std::countr_zero(mask));
 }
+#endif
 
 void TransformForward(const EncodeSamples& in, CodedMacroblock& out)
 {

@@ -40,5 +40,7 @@ void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out);
 
 /// Class, count and the class-3 halving, once the coefficients of a block are in scan order.
 void Classify(CodedBlock& block, int blockIndex);
+/// The same for a block whose coefficients besides the DC are all 0.
+void ClassifyFlat(CodedBlock& block, int blockIndex);
 
 } // namespace vexcodec

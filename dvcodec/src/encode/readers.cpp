@@ -5,6 +5,10 @@
 #include <cmath>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vexcodec {
 
 namespace {
@@ -191,6 +195,65 @@ void Read411From422(const SourcePicture& pic, int x, int y, Out& out)
     }
 }
 
+#if defined(__SSE2__)
+// One line of 4 * Groups pixels into 16-bit samples: the luma, and the filtered chroma of every second pair, with
+// the chroma pairs split into the even ones (the centre taps) and the odd ones (the outer taps of their two
+// neighbours). Pair -1 repeats pair 0 at the picture's left edge.
+template <uint32_t Layout, int Groups>
+inline void Line422(const uint8_t* line, int x, int16_t* luma, int16_t* crOut, int16_t* cbOut)
+{
+    static_assert(Groups == 2 || Groups == 4);
+    constexpr int cbByte = Layout == 0x40 ? 1 : 0;
+    constexpr int crByte = Layout == 0x40 ? 3 : 2;
+    const __m128i bias = _mm_set1_epi16(128);
+    const __m128i byteMask = _mm_set1_epi32(0xFF);
+    const __m128i lowHalf = _mm_set1_epi32(0xFFFF);
+    const __m128i* pixels = reinterpret_cast<const __m128i*>(line + 2 * x);
+    __m128i group[4];
+    for (int i = 0; i < Groups; ++i) {
+        group[i] = _mm_loadu_si128(pixels + i);
+        const __m128i y = Layout == 0x40 ? _mm_and_si128(group[i], _mm_set1_epi16(0xFF)) : _mm_srli_epi16(group[i], 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(luma) + i, _mm_sub_epi16(y, bias));
+    }
+    const uint8_t* before = line + 2 * (x > 0 ? x - 2 : x);
+    const auto filtered = [&](int byte, int beforeValue) {
+        // The chroma of the pairs as 32-bit lanes, then as 16-bit lanes.
+        const auto take = [&](int i) { return _mm_and_si128(_mm_srli_epi32(group[i], 8 * byte), byteMask); };
+        const __m128i a = _mm_packs_epi32(take(0), take(1));
+        const __m128i b = Groups == 4 ? _mm_packs_epi32(take(2), take(3)) : _mm_setzero_si128();
+        const __m128i even = _mm_sub_epi16(_mm_packs_epi32(_mm_and_si128(a, lowHalf), _mm_and_si128(b, lowHalf)), bias);
+        const __m128i odd = _mm_sub_epi16(_mm_packs_epi32(_mm_srli_epi32(a, 16), _mm_srli_epi32(b, 16)), bias);
+        const __m128i previous = _mm_insert_epi16(_mm_slli_si128(odd, 2), beforeValue - 128, 0);
+        return _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(previous, odd), _mm_add_epi16(even, even)), 2);
+    };
+    const __m128i cr = filtered(crByte, before[crByte]);
+    const __m128i cb = filtered(cbByte, before[cbByte]);
+    if constexpr (Groups == 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(crOut), cr);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cbOut), cb);
+    } else {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(crOut), cr);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(cbOut), cb);
+    }
+}
+
+template <uint32_t Layout>
+void Read411From422(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
+{
+    for (int r = 0; r < 8; ++r)
+        Line422<Layout, 4>(pic.line(y + r), x, out.v[r], out.v[r] + 32, out.v[r] + 40);
+}
+
+template <uint32_t Layout>
+void ReadEdge411From422(const SourcePicture& pic, int x, int y, EncodeSamples16& out)
+{
+    for (int half = 0; half < 2; ++half)
+        for (int r = 0; r < 8; ++r)
+            Line422<Layout, 2>(pic.line(y + 8 * half + r), x, out.v[r] + 16 * half, out.v[r] + 32 + 4 * half,
+                               out.v[r] + 40 + 4 * half);
+}
+#endif
+
 template <bool Simd, uint32_t Layout, class Out>
 void Read411Into(const SourcePicture& pic, int x, int y, Out& out)
 {
@@ -214,6 +277,12 @@ void Read411Into(const SourcePicture& pic, int x, int y, Out& out)
 template <bool Simd, uint32_t Layout, class Out>
 void ReadEdge411Into(const SourcePicture& pic, int x, int y, Out& out)
 {
+#if defined(__SSE2__)
+    if constexpr ((Layout == 0x40 || Layout == 0x80) && std::is_same_v<Out, EncodeSamples16>) {
+        ReadEdge411From422<Layout>(pic, x, y, out);
+        return;
+    }
+#endif
     for (int half = 0; half < 2; ++half) {
         for (int r = 0; r < 8; ++r) {
             const LinePixels<Simd, Layout> px(pic.exact, pic.line(y + 8 * half + r), x, 16);

@@ -2,6 +2,9 @@
 #include "encode/forward.h"
 #include "simd/lanes.h"
 
+#include <cstring>
+#include <utility>
+
 namespace vexcodec {
 
 namespace {
@@ -21,7 +24,7 @@ inline Lanes Times2(Lanes a)
 
 // The weighted 8-point DCT of eight registers (one frequency each afterwards), as the plain pass with the
 // products done as multiply-high steps.
-void T8(Lanes (&x)[8])
+inline __attribute__((always_inline)) void T8(Lanes (&x)[8])
 {
     const Lanes m = x[0] + x[3] + x[4] + x[7];
     const Lanes l = x[1] + x[2] + x[5] + x[6];
@@ -46,7 +49,7 @@ void T8(Lanes (&x)[8])
     x[7] = ShiftRight<3>(H - D);
 }
 
-void T248(Lanes (&x)[8])
+inline __attribute__((always_inline)) void T248(Lanes (&x)[8])
 {
     const Lanes l = x[0] + x[1], m = x[6] + x[7], e = x[0] - x[1], g = x[6] - x[7];
     const Lanes p = x[2] - x[3], q = x[4] - x[5], b = x[4] + x[5], c = x[2] + x[3];
@@ -64,47 +67,77 @@ void T248(Lanes (&x)[8])
     x[7] = ShiftRight<3>(R - u);
 }
 
+// The values of the 64 store slots in the scan order that `Slot` gives.
+template <const uint8_t (&Slot)[64]>
+inline void InScanOrder(const int16_t* values, uint16_t* out)
+{
+#if defined(__SSE2__)
+    const auto eight = [&]<int K>(std::integral_constant<int, K>) {
+        __m128i r = _mm_cvtsi32_si128(static_cast<uint16_t>(values[Slot[8 * K]]));
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 1]], 1);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 2]], 2);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 3]], 3);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 4]], 4);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 5]], 5);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 6]], 6);
+        r = _mm_insert_epi16(r, values[Slot[8 * K + 7]], 7);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * K), r);
+    };
+    [&]<int... K>(std::integer_sequence<int, K...>)
+    {
+        (eight(std::integral_constant<int, K>()), ...);
+    }
+    (std::make_integer_sequence<int, 8>());
+#else
+    for (int z = 0; z < 64; ++z)
+        out[z] = static_cast<uint16_t>(values[Slot[z]]);
+#endif
+}
+
 } // namespace
 
 void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
 {
-    const Tables& t = GetTables();
-    alignas(16) int16_t column[8][8];
     for (int b = 0; b < 6; ++b) {
         CodedBlock& block = out.block[b];
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                column[y][x] = in.v[y][8 * b + x];
         Lanes rows[8];
         for (int y = 0; y < 8; ++y)
-            rows[y] = Load(column[y]);
+            rows[y] = Load(in.v[y] + 8 * b);
+        if (AllEqual(rows)) {
+            // A flat block: both passes carry its DC, eight times the sample, and give 0 for every other
+            // coefficient; the last step halves the DC.
+            const int dc = 4 * in.v[0][8 * b];
+            std::memset(block.coefficient, 0, sizeof block.coefficient);
+            block.coefficient[0] = static_cast<uint16_t>(dc < 0 ? 0x8000 | -dc : dc);
+            block.fieldMode = 0;
+            ClassifyFlat(block, b);
+            continue;
+        }
         // The field activity, summed in wrapping 16-bit lanes.
         Lanes s = Splat(0);
         for (int k = 0; k < 4; ++k)
             s = AddWrap(s, rows[2 * k] - rows[2 * k + 1]);
-        alignas(16) int16_t sums[8];
-        Store(sums, Abs(s));
-        int16_t activity = 0;
-        for (int16_t v : sums)
-            activity = static_cast<int16_t>(static_cast<uint16_t>(activity + v));
-        block.fieldMode = activity > 600;
+        block.fieldMode = SumWrap(Abs(s)) > 600;
         for (Lanes& row : rows)
             row = ShiftLeft<3>(row);
         if (block.fieldMode)
             T248(rows);
         else
             T8(rows);
-        Transpose(rows); // rows[x] now holds the vertical frequencies of column x
-        T8(rows);        // rows[h] holds horizontal frequency h for each vertical frequency
-        const uint8_t* scan = block.fieldMode ? t.scan248 : t.scan88;
-        for (int h = 0; h < 8; ++h) {
-            alignas(16) int16_t values[8];
-            Store(values, ShiftRight<1>(rows[h]));
-            for (int v = 0; v < 8; ++v) {
-                const int c = values[v];
-                block.coefficient[scan[v * 8 + h]] = static_cast<uint16_t>(c < 0 ? 0x8000 | (-c) : c);
-            }
-        }
+        Transpose(rows);                // rows[x] now holds the vertical frequencies of column x
+        T8(rows);                       // rows[h] holds horizontal frequency h for each vertical frequency
+        alignas(16) int16_t values[64]; // at their store slots, 8 h + v
+        for (int h = 0; h < 8; ++h)
+            Store(values + 8 * h, SignMagnitude(ShiftRight<1>(rows[h])));
+#if defined(__GNUC__)
+        // The values stay in memory, where the gather reads each with one instruction, rather than being taken out
+        // of the registers one by one.
+        asm("" : : "r"(values) : "memory");
+#endif
+        if (block.fieldMode)
+            InScanOrder<kSlot248>(values, block.coefficient);
+        else
+            InScanOrder<kSlot88>(values, block.coefficient);
         Classify(block, b);
     }
 }

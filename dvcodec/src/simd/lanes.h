@@ -66,9 +66,35 @@ inline Lanes Min(Lanes a, Lanes b)
 {
     return {_mm_min_epi16(a.v, b.v)};
 }
+/// Sign and magnitude: bit 15 the sign, the low bits the magnitude (for values above -32768).
+inline Lanes SignMagnitude(Lanes a)
+{
+    const __m128i sign = _mm_srai_epi16(a.v, 15);
+    const __m128i magnitude = _mm_sub_epi16(_mm_xor_si128(a.v, sign), sign);
+    return {_mm_or_si128(magnitude, _mm_and_si128(sign, _mm_set1_epi16(static_cast<int16_t>(0x8000))))};
+}
 inline Lanes Max(Lanes a, Lanes b)
 {
     return {_mm_max_epi16(a.v, b.v)};
+}
+
+/// Whether every lane of the eight rows holds the same value.
+inline bool AllEqual(const Lanes (&r)[8])
+{
+    const __m128i first = _mm_set1_epi16(static_cast<int16_t>(_mm_cvtsi128_si32(r[0].v)));
+    __m128i same = _mm_cmpeq_epi16(r[0].v, first);
+    for (int i = 1; i < 8; ++i)
+        same = _mm_and_si128(same, _mm_cmpeq_epi16(r[i].v, first));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+}
+
+/// The sum of the eight lanes, wrapping.
+inline int16_t SumWrap(Lanes a)
+{
+    __m128i sum = _mm_madd_epi16(a.v, _mm_set1_epi16(1));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    return static_cast<int16_t>(_mm_cvtsi128_si32(sum));
 }
 
 /// Transposes eight rows of eight lanes.
@@ -156,9 +182,28 @@ inline Lanes Min(Lanes a, Lanes b)
 {
     return Each([&](int i) { return a.x[i] < b.x[i] ? a.x[i] : b.x[i]; });
 }
+inline Lanes SignMagnitude(Lanes a)
+{
+    return Each([&](int i) { return static_cast<int16_t>(a.x[i] < 0 ? 0x8000 | -a.x[i] : a.x[i]); });
+}
 inline Lanes Max(Lanes a, Lanes b)
 {
     return Each([&](int i) { return a.x[i] > b.x[i] ? a.x[i] : b.x[i]; });
+}
+inline bool AllEqual(const Lanes (&r)[8])
+{
+    for (const Lanes& row : r)
+        for (int16_t v : row.x)
+            if (v != r[0].x[0])
+                return false;
+    return true;
+}
+inline int16_t SumWrap(Lanes a)
+{
+    int16_t sum = 0;
+    for (int16_t v : a.x)
+        sum = static_cast<int16_t>(static_cast<uint16_t>(sum + v));
+    return sum;
 }
 inline void Transpose(Lanes (&r)[8])
 {

@@ -44,6 +44,8 @@ bool IsDamaged(const QString& path)
     file.close();
     try {
         platform::sqlite::Database database(path, platform::sqlite::Database::Missing::Fail);
+        // The check reads every page: mapped, they come without a call to the system each.
+        database.execute("PRAGMA mmap_size=17179869184");
         auto check = database.query("PRAGMA quick_check");
         return !check.step() || check.text(0) != QLatin1String("ok");
     } catch (const platform::sqlite::Error& error) {

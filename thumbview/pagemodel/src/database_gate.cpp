@@ -155,6 +155,8 @@ HRESULT CubevaultInitialize()
 {
     const std::lock_guard lock(GateLock());
     if (g_uses.load() == 0) {
+        // The pictures that follow need the codecs: they load while the database opens.
+        CCMDIB::LoadCodecsAhead();
         // The database stays open from the first use to the last.
         if (const HRESULT opened = OvDBWInitDatabase(); FAILED(opened))
             return opened;

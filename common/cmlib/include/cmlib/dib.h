@@ -286,6 +286,9 @@ public:
 
     // Codec plug-ins
 
+    /// Begins loading the codec plug-ins on a thread of its own, so that the first picture waits less for them; later
+    /// calls do nothing. Any picture that needs them before they are loaded waits as it always has.
+    static void LoadCodecsAhead();
     /// Sets the PluginLevel bits. Has no effect once the object has used a plug-in.
     HRESULT SetPluginLevel(int level);
     /// The number of the object's plug-ins, plus one for the built-in BMP reader.

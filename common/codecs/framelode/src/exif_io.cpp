@@ -64,14 +64,96 @@ Exiv2::Image::AutoPtr OpenAs(Container kind, Exiv2::BasicIo::AutoPtr io)
     return image;
 }
 
-Exiv2::Image::AutoPtr OpenPath(const QString& path)
+/// Where the first scan of a JPEG stream begins, with its marker and length; everything that Exiv2 reads of a JPEG
+/// file lies before it. `std::nullopt` while the bytes end before it.
+std::optional<qsizetype> ScanStart(const uint8_t* p, qsizetype n)
+{
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (p[at] != 0xFF || p[at + 1] == 0xFF) {
+            ++at;
+            continue;
+        }
+        const uint8_t marker = p[at + 1];
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return at + 4;
+        at += 2 + (p[at + 2] << 8 | p[at + 3]);
+    }
+    return std::nullopt;
+}
+
+/// The bytes of a JPEG file before its first scan, or the whole file where no scan can be found; empty when it
+/// cannot be read or the bytes before the scan would not be worth holding.
+QByteArray JpegHead(QFile& file)
+{
+    // Past the scan's start some bytes more are read, in case Exiv2 looks a little further.
+    constexpr qsizetype kMargin = 4096;
+    constexpr qsizetype kLargest = 16 * 1024 * 1024;
+    QByteArray head;
+    for (qsizetype want = 64 * 1024; want <= kLargest; want *= 4) {
+        head += file.read(want - head.size());
+        const auto* p = reinterpret_cast<const uint8_t*>(head.constData());
+        if (const std::optional<qsizetype> scan = ScanStart(p, head.size())) {
+            const qsizetype end = *scan + kMargin;
+            if (end < head.size())
+                head.truncate(end);
+            else
+                head += file.read(end - head.size());
+            return head;
+        }
+        if (file.atEnd())
+            return head;
+    }
+    return {};
+}
+
+/// The Exif data of the JPEG file that this thread read last, with the bytes that it came from. One look at a file
+/// then answers whether it has Exif data, how it is turned and what its thumbnail is, for as long as those bytes
+/// stay the same.
+struct LastJpeg
+{
+    QByteArray head;
+    std::unique_ptr<Exiv2::Image> image;
+};
+
+thread_local LastJpeg t_lastJpeg;
+
+/// The metadata of a file, read once from the bytes of a JPEG file while they do not change. Throws when the file
+/// cannot be read as a picture.
+const Exiv2::Image& OpenPath(const QString& path, Exiv2::Image::AutoPtr& held)
 {
     QFile file(path);
-    char head[8] = {};
-    const qsizetype size = file.open(QIODevice::ReadOnly) ? qsizetype(file.read(head, sizeof head)) : 0;
+    char start[8] = {};
+    const qsizetype size = file.open(QIODevice::ReadOnly) ? qsizetype(file.peek(start, sizeof start)) : 0;
+    const Container kind = ContainerOf(start, size);
+    if (kind == Container::Jpeg) {
+        LastJpeg& last = t_lastJpeg;
+        QByteArray head = JpegHead(file);
+        if (last.image && !head.isEmpty() && head == last.head)
+            return *last.image;
+        last.image.reset();
+        last.head.clear();
+        if (!head.isEmpty()) {
+            try {
+                auto* bytes = reinterpret_cast<const Exiv2::byte*>(head.constData());
+                Exiv2::Image::AutoPtr image =
+                    OpenAs(kind, Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(bytes, long(head.size()))));
+                last.head = std::move(head);
+                last.image.reset(image.release());
+                return *last.image;
+            } catch (...) {
+                // Damage that the bytes before the scan do not show whole is read from the file, as before.
+            }
+        }
+    }
     file.close();
     const std::string name = QFile::encodeName(path).toStdString();
-    return OpenAs(ContainerOf(head, size), Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(name)));
+    held = OpenAs(kind, Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(name)));
+    return *held;
 }
 
 Exiv2::Image::AutoPtr OpenBytes(const QByteArray& bytes)
@@ -448,8 +530,8 @@ std::optional<QSize> ThumbnailSize(const Exiv2::ExifData& data);
 void ReadExifRecords(const QString& path, uint32_t kinds, PictureInfoList& records)
 {
     try {
-        Exiv2::Image::AutoPtr image = OpenPath(path);
-        const Exiv2::ExifData& data = image->exifData();
+        Exiv2::Image::AutoPtr held;
+        const Exiv2::ExifData& data = OpenPath(path, held).exifData();
         if (kinds & kInfoThumbnail) {
             Exiv2::ExifThumbC thumb(data);
             const Exiv2::DataBuf bytes = thumb.copy();
@@ -532,7 +614,8 @@ std::optional<QSize> ThumbnailSize(const Exiv2::ExifData& data)
 bool HasExif(const QString& path)
 {
     try {
-        return !OpenPath(path)->exifData().empty();
+        Exiv2::Image::AutoPtr held;
+        return !OpenPath(path, held).exifData().empty();
     } catch (...) {
         return false;
     }
@@ -541,9 +624,10 @@ bool HasExif(const QString& path)
 std::optional<int> ReadOrientation(const QString& path)
 {
     try {
-        Exiv2::Image::AutoPtr image = OpenPath(path);
-        const Datum it = Find(image->exifData(), "Exif.Image.Orientation");
-        if (it != image->exifData().end() && it->count() > 0)
+        Exiv2::Image::AutoPtr held;
+        const Exiv2::ExifData& data = OpenPath(path, held).exifData();
+        const Datum it = Find(data, "Exif.Image.Orientation");
+        if (it != data.end() && it->count() > 0)
             return int(it->toLong(0));
     } catch (...) {
     }
@@ -553,9 +637,9 @@ std::optional<int> ReadOrientation(const QString& path)
 std::optional<SYSTEMTIME> ReadShootingTime(const QString& path)
 {
     try {
-        Exiv2::Image::AutoPtr image = OpenPath(path);
+        Exiv2::Image::AutoPtr held;
         std::optional<QString> text;
-        Get(image->exifData(), "Exif.Photo.DateTimeOriginal", text);
+        Get(OpenPath(path, held).exifData(), "Exif.Photo.DateTimeOriginal", text);
         if (!text)
             return std::nullopt;
         const QDateTime moment = QDateTime::fromString(text->left(19), QStringLiteral("yyyy:MM:dd HH:mm:ss"));
@@ -570,8 +654,8 @@ std::optional<SYSTEMTIME> ReadShootingTime(const QString& path)
 QByteArray ReadThumbnail(const QString& path)
 {
     try {
-        Exiv2::Image::AutoPtr image = OpenPath(path);
-        Exiv2::ExifThumbC thumb(image->exifData());
+        Exiv2::Image::AutoPtr held;
+        Exiv2::ExifThumbC thumb(OpenPath(path, held).exifData());
         const Exiv2::DataBuf bytes = thumb.copy();
         return QByteArray(reinterpret_cast<const char*>(bytes.pData_), qsizetype(bytes.size_));
     } catch (...) {

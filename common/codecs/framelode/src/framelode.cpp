@@ -189,10 +189,13 @@ PICTAVO_ENTRY HRESULT GetStillImageInfo(const QString& path, PictureInfoList* re
     const size_t before = records->size();
     if (kinds & kInfoMainImage) {
         qint64 fileSize = 0;
-        QByteArray start = ReadStart(path, 256 * 1024, &fileSize);
+        // The frame header of a JPEG file mostly lies in its first few pages, after the Exif data.
+        QByteArray start = ReadStart(path, kind == Format::Jpeg ? 32 * 1024 : 256 * 1024, &fileSize);
         ImageFormatInfo format;
         if (kind == Format::Jpeg) {
             std::optional<JpegFrame> frame = ReadJpegFrame(start);
+            if (!frame && fileSize > start.size())
+                frame = ReadJpegFrame(start = ReadStart(path, 256 * 1024));
             if (!frame && fileSize > start.size()) {
                 platform::ReadWholeFile(path, start);
                 frame = ReadJpegFrame(start);

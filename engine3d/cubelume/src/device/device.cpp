@@ -71,6 +71,7 @@ HRESULT CQBDevice::MakeBackSurface()
     back.fill(kBackgroundColor);
     m_back = std::move(back);
     m_backPainted = false;
+    m_clearPending = false;
     return S_OK;
 }
 
@@ -201,15 +202,25 @@ HRESULT CQBDevice::Clear()
         return kDeviceMissing;
     FollowScreen();
     m_painter.reset();
-    m_back.fill(kBackgroundColor);
+    m_clearPending = true;
     m_backPainted = false;
     return S_OK;
+}
+
+void CQBDevice::FillCleared()
+{
+    if (!m_clearPending)
+        return;
+    m_clearPending = false;
+    if (!m_back.isNull())
+        m_back.fill(kBackgroundColor);
 }
 
 QPainter* CQBDevice::GetBackDC()
 {
     if (m_back.isNull() || m_inScene)
         return nullptr;
+    FillCleared();
     if (!m_painter) {
         m_painter.emplace(&m_back);
         m_painter->setRenderHint(QPainter::Antialiasing);
@@ -256,7 +267,11 @@ HRESULT CQBDevice::EndScene()
     if (!m_inScene)
         return E_NOINTERFACE;
     m_inScene = false;
-    m_renderer.finish(m_back);
+    const bool opaque = !m_backPainted;
+    if (m_renderer.finish(m_back) && opaque)
+        m_clearPending = false;
+    else
+        FillCleared();
     m_backPainted = true;
     return S_OK;
 }
@@ -385,6 +400,7 @@ HRESULT CQBDevice::Present()
     if (m_destination.left < 0 || m_destination.top < 0 || m_destination.bottom < 0 || m_destination.right <= 0)
         return gfxm::kDeviceBadArgument;
     m_painter.reset();
+    FillCleared();
     if (!m_window || m_window->isMinimized())
         return gfxm::kDrawAgain;
     m_source = {std::max(m_source.left, 0), std::max(m_source.top, 0), std::min(m_source.right, m_size.width()),

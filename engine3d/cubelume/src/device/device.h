@@ -77,7 +77,11 @@ public:
     QSize GetBackSize() const { return m_size; }
     HRESULT GetBackSurfaceSize(QSize* size) const;
     /// The back surface itself, in device pixels with its scale factor.
-    const QImage& GetBackImage() const { return m_back; }
+    const QImage& GetBackImage()
+    {
+        FillCleared();
+        return m_back;
+    }
     /// Device pixels per logical pixel.
     qreal GetScale() const { return m_scale; }
     /// Where `Present` puts which part of the back surface. 0x809A0003 when either is null.
@@ -157,6 +161,8 @@ public:
 
 private:
     HRESULT MakeBackSurface();
+    /// Fills the back surface with the background colour if `Clear` asked for it and nothing has covered it since.
+    void FillCleared();
     void UpdateProjection();
     bool FollowScreen();
 
@@ -172,6 +178,9 @@ private:
     QImage m_back;
     std::optional<QPainter> m_painter;
     bool m_backPainted = false; ///< something other than the background lies on the back surface
+    /// `Clear` was called and the fill is still to come: an opaque 3D pass replaces every pixel, so that it is left
+    /// out when one follows.
+    bool m_clearPending = false;
     bool m_inScene = false;
     bool m_animating = false;
     bool m_restored = false;

@@ -40,20 +40,23 @@ void main()
 }
 )";
 
-constexpr char kFragmentShader[] = R"(#version 330 core
+// The fragment shader comes in one program for each kind of draw, the kind set by TEXTURED and BLENDED: the
+// software renderer runs both sides of a branch for every fragment, so that one program with switches would sample
+// the picture even where none is drawn.
+constexpr char kFragmentShader[] = R"(
 in vec4 vertexColour;
 in vec2 textureCoordinate;
-uniform bool textured;
-uniform bool blended;
 uniform sampler2D picture;
 out vec4 fragmentColour;
 void main()
 {
     vec4 c = vertexColour;
-    if (textured)
-        c *= texture(picture, textureCoordinate);
-    if (!blended)
-        c.a = 1.0;
+#if TEXTURED
+    c *= texture(picture, textureCoordinate);
+#endif
+#if !BLENDED
+    c.a = 1.0;
+#endif
     fragmentColour = c;
 }
 )";
@@ -123,23 +126,33 @@ bool GlRenderer::create(QString* why)
                  m_rendererName.contains(QLatin1String("software"), Qt::CaseInsensitive) ||
                  m_rendererName.contains(QLatin1String("swrast"), Qt::CaseInsensitive);
 
-    m_program = std::make_unique<QOpenGLShaderProgram>();
-    if (!m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
-        !m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) || !m_program->link()) {
-        const QString log = m_program->log();
-        destroy();
-        return fail(QStringLiteral("the shaders do not compile: ") + log);
+    for (int kind = 0; kind < kProgramKinds; ++kind) {
+        Program& program = m_programs[kind];
+        program.program = std::make_unique<QOpenGLShaderProgram>();
+        const QByteArray fragment = QByteArrayLiteral("#version 330 core\n#define TEXTURED ") +
+                                    ((kind & kTextured) ? "1" : "0") + "\n#define BLENDED " +
+                                    ((kind & kBlended) ? "1" : "0") + kFragmentShader;
+        if (!program.program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
+            !program.program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program.program->link()) {
+            const QString log = program.program->log();
+            destroy();
+            return fail(QStringLiteral("the shaders do not compile: ") + log);
+        }
+        program.program->bind();
+        if (kind & kTextured)
+            program.program->setUniformValue("picture", 0);
+        program.viewProjection = program.program->uniformLocation("viewProjection");
+        program.viewport = program.program->uniformLocation("viewport");
+        program.screenSpace = program.program->uniformLocation("screenSpace");
     }
-    m_program->bind();
-    m_program->setUniformValue("picture", 0);
-    m_uniforms = {m_program->uniformLocation("viewProjection"), m_program->uniformLocation("viewport"),
-                  m_program->uniformLocation("screenSpace"), m_program->uniformLocation("blended"),
-                  m_program->uniformLocation("textured")};
+    m_bound = nullptr;
 
     m_gl->glGenVertexArrays(1, &m_array);
     m_gl->glGenBuffers(1, &m_buffer);
+    m_gl->glGenBuffers(1, &m_indexBuffer);
     m_gl->glBindVertexArray(m_array);
     m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     const auto stride = GLsizei(sizeof(Vertex));
     m_gl->glEnableVertexAttribArray(0);
     m_gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -161,19 +174,23 @@ void GlRenderer::destroy()
             m_gl->glDeleteTextures(1, &page.name);
         m_gl->glDeleteVertexArrays(1, &m_array);
         m_gl->glDeleteBuffers(1, &m_buffer);
+        m_gl->glDeleteBuffers(1, &m_indexBuffer);
         freeFramebuffer(m_multisampled);
         freeFramebuffer(m_single);
-        m_program.reset();
+        for (Program& program : m_programs)
+            program.program.reset();
         m_context->doneCurrent();
     }
     m_textures.clear();
     m_pages.clear();
     m_opaque.clear();
     m_blended.clear();
-    m_array = m_buffer = 0;
+    m_array = m_buffer = m_indexBuffer = 0;
     m_multisampled = {};
     m_single = {};
-    m_program.reset();
+    for (Program& program : m_programs)
+        program = {};
+    m_bound = nullptr;
     m_gl = nullptr;
     m_context.reset();
     m_surface.reset();
@@ -189,7 +206,9 @@ void GlRenderer::freeFramebuffer(Framebuffer& framebuffer)
 {
     if (framebuffer.frame)
         m_gl->glDeleteFramebuffers(1, &framebuffer.frame);
-    if (framebuffer.colour)
+    if (framebuffer.colourTexture)
+        m_gl->glDeleteTextures(1, &framebuffer.colour);
+    else if (framebuffer.colour)
         m_gl->glDeleteRenderbuffers(1, &framebuffer.colour);
     if (framebuffer.depth)
         m_gl->glDeleteRenderbuffers(1, &framebuffer.depth);
@@ -200,10 +219,24 @@ bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples)
 {
     m_gl->glGenFramebuffers(1, &framebuffer.frame);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.frame);
-    m_gl->glGenRenderbuffers(1, &framebuffer.colour);
-    m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.colour);
-    m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_size.width(), m_size.height());
-    m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffer.colour);
+    if (samples == 0) {
+        // The frame that is read back is kept in the order of the back surface's bytes, so that reading it is a
+        // plain copy. Given without a size, the format follows the order of the bytes given.
+        framebuffer.colourTexture = true;
+        m_gl->glGenTextures(1, &framebuffer.colour);
+        m_gl->glBindTexture(GL_TEXTURE_2D, framebuffer.colour);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width(), m_size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                           nullptr);
+        m_gl->glBindTexture(GL_TEXTURE_2D, 0);
+        m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebuffer.colour, 0);
+    } else {
+        m_gl->glGenRenderbuffers(1, &framebuffer.colour);
+        m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.colour);
+        m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_size.width(), m_size.height());
+        m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffer.colour);
+    }
     m_gl->glGenRenderbuffers(1, &framebuffer.depth);
     m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.depth);
     m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, m_size.width(),
@@ -250,7 +283,7 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
     m_gl->glClearDepthf(1);
     m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_gl->glDepthFunc(GL_LEQUAL);
-    m_program->bind();
+    m_bound = nullptr;
     m_gl->glBindVertexArray(m_array);
     return true;
 }
@@ -410,7 +443,7 @@ GlRenderer::Batch& GlRenderer::batchFor(const DrawState& state, unsigned texture
             if (matches(batch))
                 return batch;
     }
-    list.push_back({state, texture, screenSpace, viewProjection, viewport, {}});
+    list.push_back({state, texture, screenSpace, viewProjection, viewport, {}, {}});
     return list.back();
 }
 
@@ -452,67 +485,74 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
                     emissive.g + ambient.g * kAmbientLight + diffuse.g * sum,
                     emissive.b + ambient.b * kAmbientLight + diffuse.b * sum, 1);
     };
-    auto put = [&](const cubelume::Vertex& v, uint32_t colour) {
-        if (screenSpace) {
-            batch.vertices.push_back(
-                {{v.x, float(viewport.height()) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
-            return;
+    // Each vertex goes into the batch once, the first time that a triangle asks for it; the triangles refer to it.
+    m_slots.assign(in.size(), kNoSlot);
+    auto put = [&](size_t index, uint32_t colour) {
+        uint32_t& slot = m_slots[index];
+        if (slot == kNoSlot) {
+            slot = uint32_t(batch.vertices.size());
+            const cubelume::Vertex& v = in[index];
+            if (screenSpace) {
+                batch.vertices.push_back(
+                    {{v.x, float(viewport.height()) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+            } else {
+                const Vector3 place = world.transformPoint({v.x, v.y, v.z});
+                batch.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+            }
         }
-        const Vector3 place = world.transformPoint({v.x, v.y, v.z});
-        batch.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+        batch.indices.push_back(slot);
     };
 
     if (model.GetSurfaceCount() > 0) {
-        std::vector<uint32_t> colours(in.size());
+        // A vertex is lit by each surface's material by itself.
         for (uint32_t s = 0; s < model.GetSurfaceCount(); ++s) {
             const auto* indices = model.GetSurfaceIndices(s);
             const Material* material = model.GetMaterial(s);
             if (!indices || !material)
                 continue;
-            std::vector<bool> done(in.size(), false);
+            if (s > 0)
+                std::fill(m_slots.begin(), m_slots.end(), kNoSlot);
             for (size_t i = 0; i + 2 < indices->size(); i += 3)
                 for (size_t k = 0; k < 3; ++k) {
                     const uint16_t index = (*indices)[i + k];
                     if (index >= in.size())
                         break;
-                    if (!done[index]) {
-                        colours[index] = lit(in[index], material->diffuse, material->ambient, material->emissive);
-                        done[index] = true;
-                    }
-                    put(in[index], colours[index]);
+                    put(index, m_slots[index] == kNoSlot
+                                   ? lit(in[index], material->diffuse, material->ambient, material->emissive)
+                                   : 0);
                 }
         }
         return;
     }
 
     const bool light = !screenSpace && (geometry.GetVertexOps() & kOpLight);
-    std::vector<uint32_t> colours(in.size());
+    m_colours.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         if (!light) {
-            colours[i] = in[i].diffuse;
+            m_colours[i] = in[i].diffuse;
             continue;
         }
         const ColorValue own{Channel(in[i].diffuse, 16), Channel(in[i].diffuse, 8), Channel(in[i].diffuse, 0), 1};
-        colours[i] = lit(in[i], own, own, {});
+        m_colours[i] = lit(in[i], own, own, {});
     }
     if (geometry.GetPrimitiveType() == kTriangleList) {
         for (size_t i = 0; i + 2 < in.size(); i += 3)
             for (size_t k = 0; k < 3; ++k)
-                put(in[i + k], colours[i + k]);
+                put(i + k, m_colours[i + k]);
         return;
     }
     // A strip turns every second triangle round; kept so, each triangle runs as the first one does.
     for (size_t i = 0; i + 2 < in.size(); ++i) {
         const size_t a = i % 2 ? i + 1 : i, b = i % 2 ? i : i + 1;
-        put(in[a], colours[a]);
-        put(in[b], colours[b]);
-        put(in[i + 2], colours[i + 2]);
+        put(a, m_colours[a]);
+        put(b, m_colours[b]);
+        put(i + 2, m_colours[i + 2]);
     }
 }
 
 void GlRenderer::drawBatch(const Batch& batch)
 {
-    if (batch.vertices.empty())
+    if (batch.indices.empty())
         return;
     const DrawState& state = batch.state;
     if (state.culling)
@@ -539,37 +579,43 @@ void GlRenderer::drawBatch(const Batch& batch)
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
             toScreen(column, row) = batch.viewProjection.m[row][column];
-    m_program->setUniformValue(m_uniforms.viewProjection, toScreen);
-    m_program->setUniformValue(m_uniforms.viewport,
-                               QVector2D(float(batch.viewport.width()), float(batch.viewport.height())));
-    m_program->setUniformValue(m_uniforms.screenSpace, batch.screenSpace);
-    m_program->setUniformValue(m_uniforms.blended, state.blending);
-    m_program->setUniformValue(m_uniforms.textured, batch.texture != 0);
+    Program& program = m_programs[(batch.texture ? kTextured : 0) | (state.blending ? kBlended : 0)];
+    if (m_bound != &program) {
+        program.program->bind();
+        m_bound = &program;
+    }
+    program.program->setUniformValue(program.viewProjection, toScreen);
+    program.program->setUniformValue(program.viewport,
+                                     QVector2D(float(batch.viewport.width()), float(batch.viewport.height())));
+    program.program->setUniformValue(program.screenSpace, batch.screenSpace);
     if (batch.texture) {
         m_gl->glActiveTexture(GL_TEXTURE0);
         m_gl->glBindTexture(GL_TEXTURE_2D, batch.texture);
     }
     m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
                        GL_STREAM_DRAW);
-    m_gl->glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size()));
+    m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices.size() * sizeof(uint32_t)),
+                       batch.indices.data(), GL_STREAM_DRAW);
+    m_gl->glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::flush()
 {
     // Opaque objects last asked for lie mostly in front (pictures on frames on sheets); drawn first, they hide the
     // rest from the depth test before it is shaded.
-    for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch)
+    for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch) {
         drawBatch(*batch);
+    }
     for (const Batch& batch : m_blended)
         drawBatch(batch);
     m_opaque.clear();
     m_blended.clear();
 }
 
-void GlRenderer::finish(QImage& target)
+bool GlRenderer::finish(QImage& target)
 {
     if (!m_gl)
-        return;
+        return false;
     flush();
     m_gl->glBindVertexArray(0);
     if (m_passMultisampled) {
@@ -586,14 +632,18 @@ void GlRenderer::finish(QImage& target)
             m_overlay = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
         into = &m_overlay;
     }
-    if (into->size() == m_size && into->bytesPerLine() == m_size.width() * 4)
+    const bool read = into->size() == m_size && into->bytesPerLine() == m_size.width() * 4;
+    if (read)
         m_gl->glReadPixels(0, 0, m_size.width(), m_size.height(), GL_BGRA, GL_UNSIGNED_BYTE, into->bits());
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!read)
+        return false;
     if (!m_passOpaque) {
         m_overlay.setDevicePixelRatio(target.devicePixelRatio());
         QPainter painter(&target);
         painter.drawImage(0, 0, m_overlay);
     }
+    return true;
 }
 
 } // namespace cubelume

@@ -1,13 +1,14 @@
 #pragma once
 
 // The OpenGL side of the device: an offscreen context, a framebuffer with a 24-bit depth buffer (multisampled or
-// not), the one shader program, and the textures that mirror the device's pictures. Only the user-interface thread
-// calls it. Released textures are freed at the next pass.
+// not), a shader program for each kind of draw, and the textures that mirror the device's pictures. Only the
+// user-interface thread calls it. Released textures are freed at the next pass.
 //
 // A pass collects what it is asked to draw and draws it at its end, or before the viewport changes. Vertices are
 // put into the world and lit on the processor, so that all objects that share a picture and a state go out in one
-// draw call: the software renderer spends most of its time on the calls themselves, not on the few vertices. Opaque
-// objects go first, depth-tested, in any order; blended ones follow in the order in which they came.
+// draw call, each vertex once: the software renderer spends most of its time on the calls themselves and on each
+// vertex that it is given, not on the triangles. Opaque objects go first, depth-tested, in any order; blended ones
+// follow in the order in which they came.
 
 #include "math/matrix.h"
 
@@ -70,8 +71,8 @@ public:
     void draw(const CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
               const DrawState& state);
     /// Ends the pass and copies the picture into `target`, whose size must be that of the framebuffers: replacing
-    /// it after an opaque pass, laid over it after a transparent one.
-    void finish(QImage& target);
+    /// it after an opaque pass, laid over it after a transparent one. False when nothing was copied.
+    bool finish(QImage& target);
 
 private:
     struct Vertex
@@ -89,10 +90,12 @@ private:
         Matrix viewProjection;
         QSize viewport;
         std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices; ///< three for each triangle
     };
     struct Framebuffer
     {
         unsigned frame = 0, colour = 0, depth = 0;
+        bool colourTexture = false; ///< the colour is a texture, not a renderbuffer
     };
 
     Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
@@ -126,14 +129,17 @@ private:
 
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
-    std::unique_ptr<QOpenGLShaderProgram> m_program;
-    /// Where the program keeps what changes from call to call.
-    struct Uniforms
+    /// A program for one kind of draw, and where it keeps what changes from call to call.
+    struct Program
     {
-        int viewProjection = -1, viewport = -1, screenSpace = -1, blended = -1, textured = -1;
-    } m_uniforms;
+        std::unique_ptr<QOpenGLShaderProgram> program;
+        int viewProjection = -1, viewport = -1, screenSpace = -1;
+    };
+    static constexpr int kTextured = 1, kBlended = 2, kProgramKinds = 4;
+    Program m_programs[kProgramKinds];
+    Program* m_bound = nullptr;
     QOpenGLExtraFunctions* m_gl = nullptr;
-    unsigned m_array = 0, m_buffer = 0;
+    unsigned m_array = 0, m_buffer = 0, m_indexBuffer = 0;
     bool m_software = false;
     QString m_rendererName;
     QSize m_size;
@@ -143,6 +149,10 @@ private:
     bool m_passOpaque = true;
     std::vector<Batch> m_opaque;
     std::vector<Batch> m_blended;
+    static constexpr uint32_t kNoSlot = ~0u;
+    /// For each vertex of the geometry being collected, where it lies in its batch; and its colour.
+    std::vector<uint32_t> m_slots;
+    std::vector<uint32_t> m_colours;
     std::unordered_map<uint64_t, Placement> m_textures;
     std::vector<Page> m_pages;
     QImage m_overlay;

@@ -180,6 +180,9 @@ bool View::OnCopyData(const platform::Message& message)
         std::lock_guard lock(m_copyDataMutex);
         m_copyData.push_back(message);
     }
+    // The sheets that the pane shows now are about to go: it draws again once the new folder is in.
+    if (message.code == OVCD_CHANGE_FOLDER)
+        m_device.Hold(true);
     if (m_binding.port)
         Post(Ov3dMessages::Get().delayCopyData, platform::WM_COPYDATA);
     else
@@ -192,13 +195,16 @@ void View::OnDelayCopyData()
     // A block never frees entries that a dialog, a menu or a drag still shows: it waits for their end.
     if (m_modal.IsModal()) {
         m_copyDataWaiting = true;
+        m_device.Hold(false);
         return;
     }
     platform::Message block;
     {
         std::lock_guard lock(m_copyDataMutex);
-        if (m_copyData.empty())
+        if (m_copyData.empty()) {
+            m_device.Hold(false);
             return;
+        }
         block = std::move(m_copyData.front());
         m_copyData.pop_front();
     }
@@ -218,8 +224,10 @@ void View::OnDelayCopyData()
         OnRotationFiles(text);
         break;
     default:
+        m_device.Hold(false);
         return;
     }
+    m_device.Hold(false);
     m_device.Update();
 }
 

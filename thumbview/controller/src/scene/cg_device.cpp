@@ -106,6 +106,10 @@ void CgDevice::SaveException(HRESULT code)
 
 void CgDevice::Paint()
 {
+    if (m_held) {
+        m_heldPaint = true;
+        return;
+    }
     m_painted = true;
     if (!m_pane)
         return;
@@ -150,6 +154,13 @@ void CgDevice::Update()
         return;
     m_paintTimer.stop();
     Paint();
+}
+
+void CgDevice::Hold(bool hold)
+{
+    m_held = hold;
+    if (!hold && std::exchange(m_heldPaint, false))
+        Invalidate();
 }
 
 void CgDevice::Invalidate(bool onlyIfPainted)

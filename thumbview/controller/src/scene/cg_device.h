@@ -70,6 +70,9 @@ public:
     void Update();
     /// With `onlyIfPainted`, nothing happens while a drawing that was asked for has not run yet.
     void Invalidate(bool onlyIfPainted = false);
+    /// While `hold` is on, drawings are put off, and the last one that was asked for runs once it is off again: while
+    /// a folder change waits, what the pane would draw is about to go.
+    void Hold(bool hold);
     /// What the pane's paint event draws.
     void PaintEvent(QPainter& painter);
     /// Calls `shown` once, at the end of the first paint event that shows a drawing made from now on.
@@ -101,6 +104,8 @@ private:
     std::vector<std::function<void()>> m_whenDrawn;
     std::vector<std::function<void()>> m_whenShown;
     bool m_painted = true;
+    bool m_held = false;
+    bool m_heldPaint = false;
     bool m_hasFocus = false;
     bool m_flipOnly = false;
     bool m_animEnable = true;

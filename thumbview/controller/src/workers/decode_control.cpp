@@ -77,7 +77,7 @@ void DecodeControl::SetThreads(int threads)
 void DecodeControl::Start()
 {
     m_worker->Stop();
-    m_centreTraced = false;
+    m_centreComplete = false;
     const int count = m_settings.Slots();
     const int centre = m_settings.Centre();
     std::vector<CDecodeWorker::Item> pictures;
@@ -176,8 +176,8 @@ void DecodeControl::Drain()
     }
     for (const DecodedFrame& frame : frames)
         Apply(frame);
-    if (!frames.empty() && !m_centreTraced && lcDecode().isDebugEnabled())
-        TraceCentreShown();
+    if (!frames.empty() && !m_centreComplete)
+        ShowCompleteCentre();
 }
 
 QString DecodeControl::CentreFolder() const
@@ -190,25 +190,35 @@ QString DecodeControl::CentreFolder() const
     return real ? real->GetParentPath() : QString();
 }
 
-void DecodeControl::TraceCentreShown()
+int DecodeControl::CompleteCentreCount() const
 {
     int count = 0;
-    {
-        std::lock_guard lock(m_slots.mutex);
-        const CThumbnailPage* page = m_slots.PageAt(m_settings.Centre());
-        if (!page)
-            return;
-        for (const ThumbnailPtr& copy : page->Entries()) {
-            const ThumbnailPtr real = copy->GetAlias();
-            if (!real || !m_worker->IsDone(real.get()))
-                return;
-            ++count;
-        }
+    std::lock_guard lock(m_slots.mutex);
+    const CThumbnailPage* page = m_slots.PageAt(m_settings.Centre());
+    if (!page)
+        return -1;
+    for (const ThumbnailPtr& copy : page->Entries()) {
+        const ThumbnailPtr real = copy->GetAlias();
+        if (!real || !m_worker->IsDone(real.get()))
+            return -1;
+        ++count;
     }
-    m_centreTraced = true;
-    m_device.WhenShown([count, folder = CentreFolder()] {
-        qCDebug(lcDecode, "centre sheet shown: %d pictures of %s", count, qUtf8Printable(folder));
-    });
+    return count;
+}
+
+void DecodeControl::ShowCompleteCentre()
+{
+    const int count = CompleteCentreCount();
+    if (count < 0)
+        return;
+    m_centreComplete = true;
+    // The frames of the other sheets may gather; the sheet that the user looks at is drawn now.
+    m_repaint.stop();
+    m_device.Invalidate();
+    if (lcDecode().isDebugEnabled())
+        m_device.WhenShown([count, folder = CentreFolder()] {
+            qCDebug(lcDecode, "centre sheet shown: %d pictures of %s", count, qUtf8Printable(folder));
+        });
 }
 
 void DecodeControl::ApplyFocus(const DecodedFrame& frame)

@@ -65,8 +65,11 @@ private:
     void Make(int threads);
     /// Applies what the worker handed over since the last call.
     void Drain();
-    /// With the decode trace on, tells once a run when the pane first shows the centre sheet complete.
-    void TraceCentreShown();
+    /// The number of pictures of the centre sheet once each of them has been applied, else -1.
+    int CompleteCentreCount() const;
+    /// Draws the centre sheet at once when its last picture has come in, and with the decode trace on tells when the
+    /// pane shows it; once a run.
+    void ShowCompleteCentre();
     /// The folder of the first entry of the centre sheet, for the trace.
     QString CentreFolder() const;
 
@@ -81,7 +84,7 @@ private:
     std::mutex m_deliveredMutex;
     std::deque<DecodedFrame> m_delivered;
     std::set<const CThumbnail*> m_adjusted;
-    bool m_centreTraced = false;
+    bool m_centreComplete = false;
 };
 
 } // namespace trevant
