@@ -147,6 +147,9 @@ HRESULT Database::Open(const QString& path, std::unique_ptr<Database>* out)
         sql->execute("PRAGMA cache_size=-32768");
         // After each checkpoint the log shrinks to this, whatever size a large write or a long reader made it.
         sql->execute("PRAGMA journal_size_limit=8388608");
+        // What a savepoint within a transaction keeps to undo its pages stays in memory instead of going to a file of
+        // its own: a batch of copies, one savepoint each, would otherwise write it out page by page.
+        sql->execute("PRAGMA temp_store=MEMORY");
         const size_t links = definitions->tables.size();
         if (ColumnCount(*sql, QStringLiteral("MainTable")) != int(kFixedColumns + links) ||
             ColumnCount(*sql, QStringLiteral("PathTable")) != 3)

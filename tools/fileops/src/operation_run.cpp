@@ -19,8 +19,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace fileops {
 namespace {
@@ -30,8 +33,9 @@ using platform::Links;
 using platform::NativePath;
 
 constexpr uint32_t kLastCopyNumber = 4'294'967'293u;
-/// The most copies that wait for the database together, and for how long the first of them may wait.
-constexpr qsizetype kDatabaseBatchFiles = 64;
+/// The most copies that wait for the database together, and for how long the first of them may wait. One batch is
+/// written while the next one fills, so that at most twice as many wait.
+constexpr qsizetype kDatabaseBatchFiles = 32;
 constexpr qint64 kDatabaseBatchMs = 100;
 
 QString Display(const NativePath& path)
@@ -136,6 +140,69 @@ std::optional<QString> TextPath(const NativePath& path)
 
 } // namespace
 
+/// Gives the media database the copies of a run on a thread of its own, so that the copying need not wait for it. It
+/// holds one batch at a time: the next one is taken once that is written.
+class RecordWriter
+{
+public:
+    RecordWriter() : m_thread([this] { work(); }) {}
+    /// Writes what it holds first.
+    ~RecordWriter()
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_ending = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(RecordWriter)
+
+    void write(QStringList sources, QStringList destinations)
+    {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this] { return !m_holds; });
+        m_sources = std::move(sources);
+        m_destinations = std::move(destinations);
+        m_holds = true;
+        lock.unlock();
+        m_changed.notify_all();
+    }
+    /// Waits until all that it was given is written.
+    void wait()
+    {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this] { return !m_holds; });
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_lock);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_holds || m_ending; });
+            if (!m_holds)
+                return;
+            const QStringList sources = std::move(m_sources);
+            const QStringList destinations = std::move(m_destinations);
+            lock.unlock();
+            OvDBWCopyFileBatch(sources, destinations);
+            lock.lock();
+            m_holds = false;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    QStringList m_sources;
+    QStringList m_destinations;
+    /// A batch waits or is being written.
+    bool m_holds = false;
+    bool m_ending = false;
+    std::thread m_thread;
+};
+
 QString WithoutFinalSlashes(QString path)
 {
     while (path.size() > 1 && path.endsWith(u'/'))
@@ -167,6 +234,8 @@ OperationRun::OperationRun(Kind kind, QStringList sources, const QString& destin
     : m_kind(kind), m_sources(std::move(sources)), m_destination(WithoutFinalSlashes(destination)),
       m_conversation(conversation), m_progress(progress)
 {}
+
+OperationRun::~OperationRun() = default;
 
 bool OperationRun::isSameAsDestination(const std::optional<platform::FileFacts>& source) const
 {
@@ -263,6 +332,7 @@ int OperationRun::run(const QList<Placement>& placements)
         copyMoveItem(placement.source, placement.destination);
     }
     writeCopiesToDatabase();
+    m_writer.reset();
     // What reached a removable medium is on it before the copy is done, also when it stopped early: the medium may be
     // pulled then. One flush of the volume costs far less than one for each file.
     if (m_toRemovable) {
@@ -443,23 +513,37 @@ void OperationRun::succeeded(const NativePath& source, const NativePath& destina
         OvDBWMoveFile(*from, *to);
         return;
     }
-    // Copies reach the database a batch at a time, which costs far less than one write each. A batch waits at most a
-    // fraction of a second, so that a copy that is killed leaves few files that arrived without their records.
+    // Copies reach the database a batch at a time, which costs far less than one write each, and while the next files
+    // are copied. A batch waits at most a fraction of a second, so that a copy that is killed leaves few files that
+    // arrived without their records.
     if (m_copiedSources.isEmpty())
         m_batchStarted.start();
     m_copiedSources.append(*from);
     m_copiedDestinations.append(*to);
     if (m_copiedSources.size() >= kDatabaseBatchFiles || m_batchStarted.elapsed() >= kDatabaseBatchMs)
-        writeCopiesToDatabase();
+        handCopiesToDatabase();
+}
+
+void OperationRun::handCopiesToDatabase()
+{
+    if (m_copiedSources.isEmpty())
+        return;
+    // Batches are written here until one has records for all its files: files that the database does not know cost
+    // it little, and need no thread.
+    if (m_writer) {
+        m_writer->write(std::move(m_copiedSources), std::move(m_copiedDestinations));
+    } else if (OvDBWCopyFileBatch(m_copiedSources, m_copiedDestinations) == S_OK) {
+        m_writer = std::make_unique<RecordWriter>();
+    }
+    m_copiedSources.clear();
+    m_copiedDestinations.clear();
 }
 
 void OperationRun::writeCopiesToDatabase()
 {
-    if (m_copiedSources.isEmpty())
-        return;
-    OvDBWCopyFileBatch(m_copiedSources, m_copiedDestinations);
-    m_copiedSources.clear();
-    m_copiedDestinations.clear();
+    handCopiesToDatabase();
+    if (m_writer)
+        m_writer->wait();
 }
 
 void OperationRun::fail(const TransferResult& result, const NativePath& path)

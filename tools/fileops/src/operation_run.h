@@ -11,11 +11,13 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace fileops {
 
 struct TransferResult;
+class RecordWriter;
 
 /// One source and where it goes.
 struct Placement
@@ -32,6 +34,7 @@ class OperationRun
 public:
     OperationRun(Kind kind, QStringList sources, const QString& destination, Conversation& conversation,
                  ProgressSink& progress);
+    ~OperationRun();
 
     /// Where each source goes. Nothing when a source cannot go there or the user cancelled: then nothing is done.
     std::optional<QList<Placement>> prepare();
@@ -59,7 +62,9 @@ private:
     /// `forAll` sets `all`.
     bool goesOn(int answer, int forAll, bool& all);
     void succeeded(const platform::NativePath& source, const platform::NativePath& destination);
-    /// Gives the database the copies that wait for it.
+    /// Gives the database the copies that wait for it, and lets the run go on while it writes them.
+    void handCopiesToDatabase();
+    /// Gives the database the copies that wait for it, and waits until all are written.
     void writeCopiesToDatabase();
     void fail(const TransferResult& result, const platform::NativePath& path);
     void tellError(const QString& text);
@@ -81,6 +86,8 @@ private:
     QStringList m_copiedSources;
     QStringList m_copiedDestinations;
     QElapsedTimer m_batchStarted;
+    /// Writes them while the run goes on; there while the run has copies for it.
+    std::unique_ptr<RecordWriter> m_writer;
 };
 
 /// The number of entries below the paths that are no folders, links included; a missing path counts nothing.

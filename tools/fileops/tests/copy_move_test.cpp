@@ -556,6 +556,47 @@ TEST(CopyMove, CopiesOfEnrolledFilesGetTheirRecordsAndAKilledCopyLeavesNoRecordW
     EXPECT_EQ(user.messages, QStringList());
 }
 
+TEST(CopyMove, WhatArrivedHasItsRecordsBeforeTheUserIsAskedAndAtTheEnd)
+{
+    const auto comment = [](const QString& path) {
+        QString text;
+        OvDBWReadComment(path, &text);
+        return text;
+    };
+    // Reads the records of the copies that arrived before the question.
+    struct AskingUser : ScriptedUser
+    {
+        QString to;
+        QStringList recorded;
+        int askFileReplace(const QString& source, const QString& existing) override
+        {
+            for (const char* name : {"a.jpg", "b.jpg"}) {
+                QString text;
+                OvDBWReadComment(to + '/' + name, &text);
+                recorded.append(text);
+            }
+            return ScriptedUser::askFileReplace(source, existing);
+        }
+    };
+
+    support::MakeFolder("from");
+    QStringList sources;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        sources.append(support::WriteFile(QStringLiteral("from/") + name, name));
+        ASSERT_EQ(OvDBWEnrollFile(sources.last(), nullptr), S_OK);
+        ASSERT_EQ(OvDBWUpdateComment(sources.last(), name), S_OK);
+    }
+    AskingUser user;
+    user.to = support::MakeFolder("to");
+    support::WriteFile("to/c.jpg", "old");
+    user.answers = {kAnswerYes};
+    ASSERT_EQ(RunOperation(Kind::Copy, sources, user.to, user), kRunning);
+    EXPECT_EQ(user.questions, QStringList({"file " + user.to + "/c.jpg"}));
+    EXPECT_EQ(user.recorded, QStringList({"a.jpg", "b.jpg"}));
+    EXPECT_EQ(comment(user.to + "/c.jpg"), "c.jpg");
+    EXPECT_EQ(user.messages, QStringList());
+}
+
 TEST(CopyMove, ACopyOntoARemovableVolumeIsFlushedOnceWhenAllHasArrivedAndAFailedFlushIsTold)
 {
     const QByteArray from = Native(support::MakeFolder("from/photos"));
