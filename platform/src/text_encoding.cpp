@@ -180,4 +180,13 @@ QByteArray Utf8Prefix(QStringView text, qsizetype limit)
     return bytes;
 }
 
+QByteArray ZeroEndedField(QByteArrayView record, qsizetype offset, qsizetype size)
+{
+    if (offset < 0 || size <= 0 || offset >= record.size())
+        return {};
+    const QByteArrayView area = record.sliced(offset, std::min(size, record.size() - offset));
+    const qsizetype end = area.indexOf('\0');
+    return (end < 0 ? area : area.first(end)).toByteArray();
+}
+
 } // namespace platform

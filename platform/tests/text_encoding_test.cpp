@@ -73,5 +73,16 @@ TEST(TextEncodingTest, AUtf8PrefixEndsWhereACharacterBegins)
         EXPECT_EQ(Utf8Prefix(text, c.limit), c.prefix) << c.limit;
 }
 
+TEST(TextEncodingTest, AFieldEndsAtItsZeroByteOrItsEnd)
+{
+    const QByteArray record("ab\0cdefgh", 9);
+    EXPECT_EQ(ZeroEndedField(record, 0, 4), QByteArray("ab"));
+    EXPECT_EQ(ZeroEndedField(record, 3, 3), QByteArray("cde"));
+    // A field that the record cuts short, or that lies beyond it.
+    EXPECT_EQ(ZeroEndedField(record, 6, 10), QByteArray("fgh"));
+    EXPECT_EQ(ZeroEndedField(record, 9, 4), QByteArray());
+    EXPECT_EQ(ZeroEndedField(record, 2, 3), QByteArray());
+}
+
 } // namespace
 } // namespace platform

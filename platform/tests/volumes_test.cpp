@@ -73,16 +73,8 @@ TEST(VolumesTest, KnowsTheVolumeOfAPath)
     EXPECT_LE(space->available, space->total);
 }
 
-} // namespace
-} // namespace platform
-
-namespace platform {
-namespace {
-
 TEST(VolumesTest, AMountAfterTheFirstQuestionIsSeenAtTheNext)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting needs root";
     const QString folder = support::TestPath("mounted");
     support::MakeFolder(folder);
     // In a child of its own, whose mount namespace alone sees the mount.
@@ -93,22 +85,22 @@ TEST(VolumesTest, AMountAfterTheFirstQuestionIsSeenAtTheNext)
         if (VolumeOf(folder).mountPoint == folder)
             ::_exit(1);
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            ::_exit(77);
+            ::_exit(4);
         if (::mount("tmpfs", name.constData(), "tmpfs", 0, "size=1m") != 0)
-            ::_exit(77);
+            ::_exit(5);
         const Volume mounted = VolumeOf(folder + "/x.jpg");
         if (mounted.mountPoint != folder || mounted.fileSystem != QStringLiteral("tmpfs"))
             ::_exit(2);
         if (::umount(name.constData()) != 0)
-            ::_exit(77);
+            ::_exit(6);
         ::_exit(VolumeOf(folder).mountPoint == folder ? 3 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "no mount namespace of its own here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: mounted before, 2: the mount unseen, 3: the unmount unseen";
+    // The tests run with the right to mount, as the other tests that mount a small volume do.
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: mounted before, 2: the mount unseen, 3: the unmount unseen, 4: no mount "
+                                         "namespace of its own, 5: the tmpfs not mounted, 6: not unmounted";
 }
 
 } // namespace

@@ -26,4 +26,8 @@ PICTAVO_API QString LeftByWidth(QStringView text, int width);
 /// The UTF-8 of `text`, cut to at most `limit` bytes where a character begins, for fields of a fixed size.
 PICTAVO_API QByteArray Utf8Prefix(QStringView text, qsizetype limit);
 
+/// The text of the field of `size` bytes at `offset` in `record`: up to its zero byte, or to the field's end when it
+/// has none. What lies beyond the record is not part of it.
+PICTAVO_API QByteArray ZeroEndedField(QByteArrayView record, qsizetype offset, qsizetype size);
+
 } // namespace platform

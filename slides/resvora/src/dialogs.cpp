@@ -1,5 +1,6 @@
 // The layouts of the slide show's dialogs. Controls carry their ids as object names; what they do is the program's.
 
+#include "dialog_parts.h"
 #include "effect_dialogs.h"
 
 #include <resvora/resvora.h>
@@ -22,24 +23,8 @@
 
 namespace {
 
-template <class Widget, class... Arguments>
-Widget* Control(int id, Arguments&&... arguments)
-{
-    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
-/// The row of push buttons at the bottom right, the first one the default.
-QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : buttons)
-        row->addWidget(button);
-    (*buttons.begin())->setDefault(true);
-    return row;
-}
+using resvora_parts::ButtonRow;
+using resvora_parts::Control;
 
 class Layouts
 {

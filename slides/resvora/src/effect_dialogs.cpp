@@ -2,6 +2,7 @@
 // choice of video format. Controls carry their ids as object names; what they do is the program's.
 
 #include "effect_dialogs.h"
+#include "dialog_parts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,23 +21,8 @@
 
 namespace {
 
-template <class Widget, class... Arguments>
-Widget* Control(int id, Arguments&&... arguments)
-{
-    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
-
-QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : buttons)
-        row->addWidget(button);
-    (*buttons.begin())->setDefault(true);
-    return row;
-}
+using resvora_parts::ButtonRow;
+using resvora_parts::Control;
 
 class EffectLayouts
 {

@@ -46,12 +46,9 @@ void PutText(QByteArray& record, Field field, const QByteArray& bytes)
     record[field.offset + bytes.size()] = '\0';
 }
 
-/// A field's text ends at its zero byte, or at the field's end when it has none.
 QByteArray GetBytes(const QByteArray& record, Field field)
 {
-    const QByteArray bytes = record.mid(field.offset, field.size);
-    const qsizetype end = bytes.indexOf('\0');
-    return end < 0 ? bytes : bytes.left(end);
+    return platform::ZeroEndedField(record, field.offset, field.size);
 }
 
 QString GetText(const QByteArray& record, Field field)

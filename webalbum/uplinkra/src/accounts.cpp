@@ -45,9 +45,7 @@ void Put(QByteArray& record, Field field, const QByteArray& bytes)
 
 QByteArray RawText(const QByteArray& record, Field field)
 {
-    const QByteArray area = record.mid(field.offset, field.size);
-    const qsizetype end = area.indexOf('\0');
-    return end < 0 ? area : area.left(end);
+    return platform::ZeroEndedField(record, field.offset, field.size);
 }
 
 QString Text(const QByteArray& record, Field field)
