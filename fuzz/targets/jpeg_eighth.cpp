@@ -10,6 +10,8 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>
+
 namespace {
 
 struct Errors
@@ -27,7 +29,8 @@ std::vector<uint8_t> Library(const uint8_t* data, size_t size, unsigned& width, 
     jpeg_std_error(&errors.base);
     errors.base.error_exit = [](j_common_ptr common) { std::longjmp(reinterpret_cast<Errors*>(common->err)->jump, 1); };
     errors.base.emit_message = [](j_common_ptr common, int level) {
-        if (level < 0)
+        // The end of the data is only a fault where bits past it were needed, which the library reports apart.
+        if (level < 0 && common->err->msg_code != JWRN_JPEG_EOF)
             ++reinterpret_cast<Errors*>(common->err)->warnings;
     };
     info.err = &errors.base;
@@ -39,6 +42,8 @@ std::vector<uint8_t> Library(const uint8_t* data, size_t size, unsigned& width, 
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Complaints about the headers, such as an unknown JFIF version, do not touch the pixels.
+    errors.warnings = 0;
     info.out_color_space = JCS_EXT_BGR;
     info.scale_num = 1;
     info.scale_denom = 8;
@@ -51,9 +56,10 @@ std::vector<uint8_t> Library(const uint8_t* data, size_t size, unsigned& width, 
         JSAMPROW row = &pixels[size_t(info.output_scanline) * width * 3];
         jpeg_read_scanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
+    // What follows the picture, such as stray bytes before the last marker, does not change it.
+    const bool clean = errors.warnings == 0;
     jpeg_destroy_decompress(&info);
-    if (errors.warnings)
+    if (!clean)
         return {};
     return pixels;
 }

@@ -181,7 +181,19 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
                 const int n = flatAcross.count[i];
                 const uint8_t* p = padded.data() + 3 * flatAcross.first[i];
                 __m128i sum = zero;
-                for (int k = 0; k < n; ++k, p += 3) {
+                int k = 0;
+                // Two pixels a step: their channels interleaved as 16-bit pairs, each pair times its two weights.
+                for (; k + 2 <= n; k += 2, p += 6) {
+                    int32_t first;
+                    int32_t second;
+                    std::memcpy(&first, p, sizeof first);
+                    std::memcpy(&second, p + 3, sizeof second);
+                    const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(first), zero);
+                    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(second), zero);
+                    const int32_t pair = int32_t(uint32_t(uint16_t(weight[k])) | uint32_t(weight[k + 1]) << 16);
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi16(a, b), _mm_set1_epi32(pair)));
+                }
+                for (; k < n; ++k, p += 3) {
                     int32_t bytes;
                     std::memcpy(&bytes, p, sizeof bytes);
                     // Blue, green, red and the next blue as 32-bit lanes whose upper halves are 0, so that each

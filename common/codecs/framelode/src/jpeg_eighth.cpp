@@ -56,6 +56,8 @@ struct HuffmanSpec
 struct HuffmanDecoder
 {
     std::array<uint32_t, 1 << kPeekBits> entries{};
+    /// By the same bits, where code and value bits fit: the value.
+    std::array<int16_t, 1 << kPeekBits> values{};
     /// By the next kGroupBits bits, the whole codes with their value bits that they hold, up to the end of the block:
     /// bits 0-3 their length, 4-9 the step in position that they make (below 63), bit 15 set when the last ends the
     /// block. 0 where not even one fits.
@@ -64,6 +66,12 @@ struct HuffmanDecoder
     int32_t offset[18] = {};
     uint8_t symbols[256] = {};
 };
+
+/// The signed value of `size` value bits.
+int Extend(int value, int size)
+{
+    return value < (1 << (size - 1)) ? value - (1 << size) + 1 : value;
+}
 
 /// Makes the canonical codes of `spec`. False for a table that the library would refuse, or one that gives a
 /// difference of more than 11 bits to a DC coefficient.
@@ -75,6 +83,9 @@ bool BuildDecoder(const HuffmanSpec& spec, bool dc, HuffmanDecoder& out)
         const int count = spec.counts[length];
         out.offset[length] = index - code;
         for (int i = 0; i < count; ++i, ++index, ++code) {
+            // More codes than the length holds.
+            if (code >= (1 << length))
+                return false;
             const uint8_t symbol = spec.symbols[index];
             const int size = symbol & 15;
             const int run = symbol >> 4;
@@ -94,7 +105,11 @@ bool BuildDecoder(const HuffmanSpec& spec, bool dc, HuffmanDecoder& out)
                     entry |= uint32_t(length + size);
             }
             const int shift = kPeekBits - length;
-            std::fill(out.entries.begin() + (code << shift), out.entries.begin() + ((code + 1) << shift), entry);
+            for (int bits = code << shift; bits < (code + 1) << shift; ++bits) {
+                out.entries[size_t(bits)] = entry;
+                if (size && length + size <= kPeekBits)
+                    out.values[size_t(bits)] = int16_t(Extend(bits >> (shift - size) & ((1 << size) - 1), size));
+            }
         }
         out.maxCode[length] = count ? code - 1 : -1;
         // No code may be all ones.
@@ -228,24 +243,16 @@ struct BitReader
     return -1;
 }
 
-int Extend(int value, int size)
-{
-    return value < (1 << (size - 1)) ? value - (1 << size) + 1 : value;
-}
-
 /// The next coded value: a DC difference, or a coefficient with its symbol in `symbol`.
 [[gnu::always_inline]] inline int DecodeValue(BitReader& reader, const HuffmanDecoder& decoder, int& symbol)
 {
     reader.Want32();
-    const uint32_t entry = decoder.entries[reader.Peek(kPeekBits)];
+    const uint32_t bits = reader.Peek(kPeekBits);
+    const uint32_t entry = decoder.entries[bits];
     if (const int total = int(entry & 0xFF)) {
         symbol = int(entry >> 16 & 0xFF);
-        const int size = symbol & 15;
-        int value = 0;
-        if (size)
-            value = Extend(int(reader.buffer >> (64 - total)) & ((1 << size) - 1), size);
         reader.Skip(total);
-        return value;
+        return decoder.values[bits];
     }
     symbol = LongSymbol(reader, decoder, entry);
     if (symbol < 0) {
@@ -265,7 +272,8 @@ int Extend(int value, int size)
 [[gnu::always_inline]] inline void SkipCoefficients(BitReader& reader, const HuffmanDecoder& decoder)
 {
     for (int k = 1; k < 64;) {
-        reader.Want32();
+        if (reader.bits < kGroupBits)
+            reader.Fill();
         const uint32_t group = decoder.groups[reader.Peek(kGroupBits)];
         if (const int step = int(group >> 4 & 63); (group & 15) && k + step < 64) {
             reader.Skip(int(group & 15));
@@ -274,6 +282,7 @@ int Extend(int value, int size)
             k += step;
             continue;
         }
+        reader.Want32();
         const uint32_t entry = decoder.entries[reader.Peek(kPeekBits)];
         if (const int total = int(entry & 0xFF)) {
             reader.Skip(total);

@@ -15,6 +15,8 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>
+
 namespace {
 
 enum class Layout { Yuv420, Yuv422, Yuv440, Yuv444, Grey, Rgb, Yuv411, Cmyk };
@@ -44,7 +46,8 @@ void Quiet(Errors& errors)
     jpeg_std_error(&errors.base);
     errors.base.error_exit = [](j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); };
     errors.base.emit_message = [](j_common_ptr info, int level) {
-        if (level < 0)
+        // The end of the data is only a fault where bits past it were needed, which the library reports apart.
+        if (level < 0 && info->err->msg_code != JWRN_JPEG_EOF)
             ++reinterpret_cast<Errors*>(info->err)->warnings;
     };
 }
@@ -134,7 +137,8 @@ QByteArray Encode(const Encoding& e)
     return bytes;
 }
 
-/// What the library gives at 1/8 with the settings of DecodeJpeg: rows of BGR, and whether it had no complaint.
+/// What the library gives at 1/8 with the settings of DecodeJpeg: rows of BGR, and whether it had no complaint
+/// while it decoded them.
 struct Reference
 {
     bool clean = false;
@@ -158,6 +162,8 @@ Reference Library(const QByteArray& bytes)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // Complaints about the headers, such as an unknown JFIF version, do not touch the pixels.
+    errors.warnings = 0;
     info.out_color_space = JCS_EXT_BGR;
     info.scale_num = 1;
     info.scale_denom = 8;
@@ -170,9 +176,9 @@ Reference Library(const QByteArray& bytes)
         JSAMPROW row = &result.pixels[size_t(info.output_scanline) * result.width * 3];
         jpeg_read_scanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    // What follows the picture, such as stray bytes before the last marker, does not change it.
     result.clean = errors.warnings == 0;
+    jpeg_destroy_decompress(&info);
     return result;
 }
 
