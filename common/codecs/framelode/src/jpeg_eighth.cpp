@@ -327,6 +327,7 @@ constexpr std::array<int8_t, 64> kReducedSlots = ReducedSlots();
 struct ReducedBlock
 {
     int32_t z[25] = {};
+    /// Bit 1 + c for column c holding any coefficient other than the DC.
     unsigned columns = 0;
 };
 
@@ -350,7 +351,7 @@ struct ReducedBlock
                 if (z > kMaxCoefficient || z < -kMaxCoefficient)
                     return false;
                 block.z[slot] = z;
-                block.columns |= 1u << (slot % 5);
+                block.columns |= 2u << (slot % 5);
             }
             ++k;
         } else if (run == 15) {
@@ -407,9 +408,16 @@ constexpr int64_t kOdd7 = -5906;  // u = 7: -0.720959822
 /// The 2 x 2 picture of a block, which it clears for the next.
 [[gnu::always_inline]] inline void Transform2x2(ReducedBlock& block, uint8_t* top, uint8_t* bottom)
 {
+    if (block.columns == 0) {
+        // The DC alone gives four equal samples, as the full sums would.
+        const uint8_t value = ClampSample((block.z[0] + 4) >> 3);
+        top[0] = top[1] = bottom[0] = bottom[1] = value;
+        block.z[0] = 0;
+        return;
+    }
     int64_t pass[2][5] = {};
-    for (unsigned columns = block.columns; columns; columns &= columns - 1) {
-        const int column = __builtin_ctz(columns);
+    for (unsigned columns = block.columns | 2; columns; columns &= columns - 1) {
+        const int column = __builtin_ctz(columns) - 1;
         int32_t* z = block.z + column;
         const int64_t even = int64_t(z[0]) << (kConstBits + 2);
         const int64_t odd = z[5] * kOdd1 + z[10] * kOdd3 + z[15] * kOdd5 + z[20] * kOdd7;
@@ -771,7 +779,6 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
                     *sample = ClampSample(int((dc + 4) >> 3));
                 } else {
                     block.z[0] = int32_t(dc);
-                    block.columns = 1;
                     if (!ReadCoefficients(reader, *job.ac, job.quant, block))
                         return false;
                     Transform2x2(block, sample, sample + job.stride);
