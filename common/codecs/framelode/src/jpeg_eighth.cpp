@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace framelode {
 
 namespace {
@@ -460,6 +464,51 @@ struct ColourTables
     }
 };
 
+#if defined(__SSE2__)
+/// Eight pixels of YCbCr to BGR with the arithmetic of ColourTables. Each weight beyond 16 bits is split into whole
+/// units and a 16-bit rest, which keeps every rounded product exact: 1.402 = 1 + 26345 / 65536,
+/// 1.772 = 2 - 14942 / 65536, and -0.71414 = -1 + 18734 / 65536. Writes 25 bytes at `out`, the last of them past the
+/// eighth pixel.
+void ConvertEight(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i centre = _mm_set1_epi16(128);
+    const __m128i two = _mm_set1_epi16(2);
+    const __m128i luma = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(y)), zero);
+    const __m128i b =
+        _mm_sub_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cb)), zero), centre);
+    const __m128i r =
+        _mm_sub_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cr)), zero), centre);
+    // (weight, 16384) against (value, 2): the weighted value plus the half, as 32-bit lanes, shifted by 16.
+    const auto rounded = [&](__m128i value, int weight) {
+        const __m128i weights = _mm_set1_epi32(int32_t(uint32_t(uint16_t(int16_t(weight))) | 16384u << 16));
+        const __m128i low = _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(value, two), weights), 16);
+        const __m128i high = _mm_srai_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(value, two), weights), 16);
+        return _mm_packs_epi32(low, high);
+    };
+    const __m128i red = _mm_add_epi16(_mm_add_epi16(luma, r), rounded(r, 26345));
+    const __m128i blue = _mm_add_epi16(_mm_add_epi16(luma, _mm_add_epi16(b, b)), rounded(b, -14942));
+    const __m128i greenWeights = _mm_set1_epi32(int32_t(uint32_t(uint16_t(int16_t(-22554))) | 18734u << 16));
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i greenLow =
+        _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(b, r), greenWeights), half), 16);
+    const __m128i greenHigh =
+        _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(b, r), greenWeights), half), 16);
+    const __m128i green = _mm_add_epi16(_mm_sub_epi16(luma, r), _mm_packs_epi32(greenLow, greenHigh));
+    // Clamped to bytes, then each pixel as the low three bytes of a 32-bit lane.
+    const __m128i b8 = _mm_packus_epi16(blue, blue);
+    const __m128i g8 = _mm_packus_epi16(green, green);
+    const __m128i r8 = _mm_packus_epi16(red, red);
+    const __m128i bg = _mm_unpacklo_epi8(b8, g8);
+    const __m128i r0 = _mm_unpacklo_epi8(r8, zero);
+    uint32_t pixels[8];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_unpacklo_epi16(bg, r0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + 4), _mm_unpackhi_epi16(bg, r0));
+    for (int i = 0; i < 8; ++i)
+        std::memcpy(out + 3 * i, &pixels[i], 4);
+}
+#endif
+
 const ColourTables& Colours()
 {
     static const ColourTables tables;
@@ -806,7 +855,15 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
             const int chromaRow = vMax == 2 && cbc.scale == 1 ? j >> 1 : j;
             const uint8_t* cb = cbc.plane.data() + size_t(chromaRow) * cbc.planeWidth;
             const uint8_t* cr = crc.plane.data() + size_t(chromaRow) * crc.planeWidth;
-            for (int x = 0; x < outWidth; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            // Eight at a time while a pixel follows them, which the last byte written falls on.
+            if (xShift == 0) {
+                for (; x + 8 < outWidth; x += 8)
+                    ConvertEight(y + x, cb + x, cr + x, out + 3 * x);
+            }
+#endif
+            for (; x < outWidth; ++x) {
                 const int luminance = y[x];
                 const int blue = cb[x >> xShift];
                 const int red = cr[x >> xShift];

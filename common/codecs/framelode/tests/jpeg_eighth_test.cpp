@@ -296,9 +296,10 @@ TEST(JpegEighth, LeavesOtherKindsToTheLibrary)
     }
 }
 
-/// Writes a 4:2:0 or 4:4:4 file with the given quantisers whose coefficients are drawn at random up to `limit` after
-/// dequantisation, through the library's coefficient interface.
-QByteArray RandomCoefficients(bool halved, int quantiser, int limit, uint32_t seed)
+/// Writes a 4:2:0 or 4:4:4 file of `width` x `height` with one quantiser for every coefficient, through the library's
+/// coefficient interface: `fill(component, column, row, block)` gives each block its quantised coefficients.
+template <typename Fill>
+QByteArray WriteCoefficients(int width, int height, bool halved, int quantiser, Fill fill)
 {
     jpeg_compress_struct info{};
     Errors errors;
@@ -313,8 +314,8 @@ QByteArray RandomCoefficients(bool halved, int quantiser, int limit, uint32_t se
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 96;
-    info.image_height = 80;
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
     info.input_components = 3;
     info.in_color_space = JCS_YCbCr;
     jpeg_set_defaults(&info);
@@ -325,30 +326,22 @@ QByteArray RandomCoefficients(bool halved, int quantiser, int limit, uint32_t se
     jpeg_add_quant_table(&info, 1, table, 100, TRUE);
     info.optimize_coding = TRUE;
     jvirt_barray_ptr arrays[3];
+    const int shrink = halved ? 2 : 1;
     for (int c = 0; c < 3; ++c) {
-        jpeg_component_info& component = info.comp_info[c];
-        const int h = c == 0 ? component.h_samp_factor : 1;
-        const int v = c == 0 ? component.v_samp_factor : 1;
-        const JDIMENSION columns = (96 * h / (halved ? 2 : 1) + 7) / 8;
-        const JDIMENSION rows = (80 * v / (halved ? 2 : 1) + 7) / 8;
+        const int factor = c == 0 ? shrink : 1;
+        const JDIMENSION columns = JDIMENSION((width * factor / shrink + 7) / 8);
+        const JDIMENSION rows = JDIMENSION((height * factor / shrink + 7) / 8);
         arrays[c] = info.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE, columns,
-                                                  rows, JDIMENSION(v));
+                                                  rows, JDIMENSION(factor));
     }
     jpeg_write_coefficients(&info, arrays);
-    std::mt19937 random(seed);
-    // Baseline coding holds coefficients of up to 10 bits, and DC differences of up to 11.
-    const int most = std::min(limit / quantiser, 1023);
-    std::uniform_int_distribution<int> any(-most, most);
     for (int c = 0; c < 3; ++c) {
         jpeg_component_info& component = info.comp_info[c];
         for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
             JBLOCKARRAY blocks =
                 info.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&info), arrays[c], row, 1, TRUE);
-            for (JDIMENSION column = 0; column < component.width_in_blocks; ++column) {
-                JCOEF* block = blocks[0][column];
-                for (int k = 0; k < 64; ++k)
-                    block[k] = JCOEF(random() % 3 == 0 ? any(random) : 0);
-            }
+            for (JDIMENSION column = 0; column < component.width_in_blocks; ++column)
+                fill(c, int(column), int(row), blocks[0][column]);
         }
     }
     jpeg_finish_compress(&info);
@@ -356,6 +349,37 @@ QByteArray RandomCoefficients(bool halved, int quantiser, int limit, uint32_t se
     QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
     std::free(buffer);
     return bytes;
+}
+
+/// Coefficients drawn at random up to `limit` after dequantisation.
+QByteArray RandomCoefficients(bool halved, int quantiser, int limit, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    // Baseline coding holds coefficients of up to 10 bits, and DC differences of up to 11.
+    const int most = std::min(limit / quantiser, 1023);
+    std::uniform_int_distribution<int> any(-most, most);
+    return WriteCoefficients(96, 80, halved, quantiser, [&](int, int, int, JCOEF* block) {
+        for (int k = 0; k < 64; ++k)
+            block[k] = JCOEF(random() % 3 == 0 ? any(random) : 0);
+    });
+}
+
+TEST(JpegEighth, ColourConversionMatchesForEveryChroma)
+{
+    // At 1/8 a block of DC 8 * (v - 128) is the sample v: one picture holds every pair of Cb and Cr.
+    for (const int luma : {0, 1, 77, 128, 200, 254, 255}) {
+        SCOPED_TRACE(luma);
+        const QByteArray bytes = WriteCoefficients(2048, 2048, false, 1, [&](int c, int column, int row, JCOEF* block) {
+            std::fill(block, block + 64, JCOEF(0));
+            block[0] = JCOEF(8 * ((c == 0 ? luma : c == 1 ? column : row) - 128));
+        });
+        ASSERT_FALSE(bytes.isEmpty());
+        const Reference reference = Library(bytes);
+        ASSERT_TRUE(reference.clean);
+        CCMDIB picture;
+        ASSERT_TRUE(Fast(bytes, picture));
+        EXPECT_EQ(Differences(picture, reference), 0);
+    }
 }
 
 TEST(JpegEighth, ExtremeCoefficientsGiveTheSamePixelsOrGoToTheLibrary)
