@@ -204,6 +204,9 @@ int main(int argc, char** argv)
     Put("jpeg", QStringLiteral("baseline.jpg"), baseline);
     Put("jpeg", QStringLiteral("horizontal.jpg"), Jpeg(colour, framelode::Subsampling::Horizontal));
     Put("jpeg", QStringLiteral("cut.jpg"), baseline.left(baseline.size() * 2 / 3));
+    Put("jpeg_eighth", QStringLiteral("baseline.jpg"), baseline);
+    Put("jpeg_eighth", QStringLiteral("horizontal.jpg"), Jpeg(colour, framelode::Subsampling::Horizontal));
+    Put("jpeg_eighth", QStringLiteral("cut.jpg"), baseline.left(baseline.size() * 2 / 3));
 
     QByteArray tiff;
     framelode::EncodeTiff(colour, tiff);

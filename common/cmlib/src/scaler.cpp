@@ -101,7 +101,14 @@ struct FlatTaps
             first.push_back(t.first);
             count.push_back(static_cast<int>(t.weights.size()));
             offset.push_back(weights.size());
+            pairOffset.push_back(pairs.size());
             weights.insert(weights.end(), t.weights.begin(), t.weights.end());
+            // Each pair of weights as the two 16-bit halves of one word, for the vector loop; the last weight of an
+            // odd count pairs with 0.
+            for (size_t k = 0; k < t.weights.size(); k += 2) {
+                const int32_t next = k + 1 < t.weights.size() ? t.weights[k + 1] : 0;
+                pairs.push_back(int32_t(uint32_t(uint16_t(t.weights[k])) | uint32_t(next) << 16));
+            }
             longest = std::max(longest, count.back());
         }
     }
@@ -110,6 +117,9 @@ struct FlatTaps
     std::vector<int> count;
     std::vector<size_t> offset;
     std::vector<int32_t> weights;
+    /// By output pixel, from its pair offset on: its weights in pairs.
+    std::vector<int32_t> pairs;
+    std::vector<size_t> pairOffset;
     int longest = 0;
 };
 
@@ -180,8 +190,20 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
                 const int32_t* weight = flatAcross.weights.data() + flatAcross.offset[i];
                 const int n = flatAcross.count[i];
                 const uint8_t* p = padded.data() + 3 * flatAcross.first[i];
+                const int32_t* pair = flatAcross.pairs.data() + flatAcross.pairOffset[i];
                 __m128i sum = zero;
-                for (int k = 0; k < n; ++k, p += 3) {
+                int k = 0;
+                // Two pixels a step: their channels interleaved as 16-bit pairs, each pair times its two weights.
+                for (; k + 2 <= n; k += 2, p += 6, ++pair) {
+                    int32_t first;
+                    int32_t second;
+                    std::memcpy(&first, p, sizeof first);
+                    std::memcpy(&second, p + 3, sizeof second);
+                    const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(first), zero);
+                    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(second), zero);
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi16(a, b), _mm_set1_epi32(*pair)));
+                }
+                for (; k < n; ++k, p += 3) {
                     int32_t bytes;
                     std::memcpy(&bytes, p, sizeof bytes);
                     // Blue, green, red and the next blue as 32-bit lanes whose upper halves are 0, so that each

@@ -1,5 +1,7 @@
 #include "jpeg_codec.h"
 
+#include "jpeg_eighth.h"
+
 #include <cmlib/decode_budget.h>
 
 #include <csetjmp>
@@ -186,6 +188,10 @@ HRESULT DecodeJpeg(QByteArrayView bytes, int denominator, CCMDIB& picture)
 {
     if (bytes.size() < 4)
         return E_FAIL;
+    // Thumbnails of the common files come faster without the library, with the same pixels.
+    if (denominator == 8 &&
+        DecodeJpegEighth(reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size()), picture))
+        return S_OK;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     Quiet(errors);
