@@ -286,3 +286,28 @@ TEST_F(DeviceTest, TexturesTakeExactlyTheDibsThatCanBeReadAndGiveTheirPictureBac
         EXPECT_EQ(kept->GetPicture(), ImageFromDib(kept->GetImage().pDib));
     }
 }
+
+TEST_F(DeviceTest, ATextureKeepsTheCallersSharedPixelsInsteadOfACopy)
+{
+    const QByteArray dib = DibFromImage(support::QuarterPicture({64, 48}));
+    auto shared = std::make_shared<const QByteArray>(dib);
+    QBIMAGE image;
+    image.pDib = {reinterpret_cast<const uint8_t*>(shared->constData()), size_t(shared->size())};
+    image.pDibOwner = shared;
+    TextureId texture = 0;
+    ASSERT_EQ(device.AddTexture(&image, &texture), S_OK);
+    image = {};
+    const std::weak_ptr<const QByteArray> watch = shared;
+    shared.reset();
+
+    // The texture holds the caller's bytes alive, and reads its picture from them.
+    const CQBTexture* kept = device.FindTexture(texture);
+    ASSERT_TRUE(kept);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(kept->GetImage().pDib.data(), reinterpret_cast<const uint8_t*>(watch.lock()->constData()));
+    EXPECT_EQ(kept->GetPicture(),
+              ImageFromDib({reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size())}));
+    EXPECT_EQ(kept->GetPicture().pixelColor(2, 2), QColor(Qt::red));
+    ASSERT_EQ(device.ReleaseTexture(texture), S_OK);
+    EXPECT_TRUE(watch.expired());
+}

@@ -15,12 +15,13 @@ constexpr HRESULT kManagerBadArgument = gfxm::Failure(gfxm::Facility(0xA4), gfxm
 CQBTexture::CQBTexture(TextureId id, uint64_t serial, const QBIMAGE& image, std::vector<uint8_t> dib)
     : CQBObject(QStringLiteral("CQBTexture")), m_id(id), m_serial(serial), m_dib(std::move(dib)), m_image(image)
 {
-    m_image.pDib = m_dib;
+    if (!m_image.pDibOwner)
+        m_image.pDib = m_dib;
 }
 
 QImage CQBTexture::GetPicture() const
 {
-    return ImageFromDib(m_dib);
+    return ImageFromDib(m_image.pDib);
 }
 
 void CQBTexture::GetUV(float* u0, float* v0, float* u1, float* v1) const
@@ -62,7 +63,9 @@ HRESULT CQBTextureManager::AddTexture(const QBIMAGE* image, TextureId* id)
     if (m_textures.contains(next))
         return E_OUTOFMEMORY;
     m_lastId = next;
-    std::vector<uint8_t> dib(image->pDib.begin(), image->pDib.end());
+    std::vector<uint8_t> dib;
+    if (!image->pDibOwner)
+        dib.assign(image->pDib.begin(), image->pDib.end());
     m_textures[next] = std::make_unique<CQBTexture>(next, m_nextSerial++, *image, std::move(dib));
     *id = next;
     return S_OK;
