@@ -668,13 +668,16 @@ TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
                    : offset < 0 ? kPlaceLeft | uint32_t(-offset)
                                 : kPlaceRight | uint32_t(offset);
         };
+        std::vector<QImage> pictures;
+        for (int seed = 0; seed < 5; ++seed)
+            pictures.push_back(support::PhotoLikePicture({160, 120}, seed));
         std::vector<uint32_t> sheets;
         for (int s = 0; s < 7; ++s) {
             const int offset = s - 3;
             sheets.push_back(AddSheet(placeOf(offset), RGB(40 + 30 * s, 90, 200 - 20 * s),
                                       QStringLiteral("Sheet %1").arg(s), offset < 0 ? kSheetTagLeft : kSheetTagRight));
             for (uint32_t f = 0; f < columns * rows - uint32_t(s); ++f)
-                AddFrame(sheets.back(), support::PhotoLikePicture({160, 120}, int(f % 5)),
+                AddFrame(sheets.back(), pictures[f % pictures.size()],
                          QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
         }
         ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
