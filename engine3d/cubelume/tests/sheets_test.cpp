@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <thread>
@@ -24,12 +25,29 @@ using namespace cubelume;
 
 namespace {
 
+/// Steps like the stepping clock, and does something once in the middle of a motion, as a user or a decoder might.
+class InterruptingClock : public SteppingClock
+{
+public:
+    using SteppingClock::SteppingClock;
+    void waitUntil(Duration due) override
+    {
+        SteppingClock::waitUntil(due);
+        if (frames == when && action)
+            action();
+    }
+
+    int when = -1;
+    std::function<void()> action;
+};
+
 struct SheetsTest : ::testing::Test
 {
-    void Open(QSize size)
+    void Open(QSize size, std::unique_ptr<SteppingClock> stepping = nullptr)
     {
         host = std::make_unique<EngineHost>(size);
-        auto stepping = std::make_unique<SteppingClock>(std::chrono::microseconds(1000000 / 60));
+        if (!stepping)
+            stepping = std::make_unique<SteppingClock>(std::chrono::microseconds(1000000 / 60));
         clock = stepping.get();
         manager = std::make_unique<CGFXManager>(std::move(stepping));
         host->paint = [this](QPainter& painter) { manager->Paint(painter); };
@@ -694,5 +712,82 @@ TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
         ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
         EXPECT_EQ(hashes.join(QLatin1Char(' ')).toStdString(), c.hashes);
         manager.reset();
+    }
+}
+
+TEST_F(SheetsTest, TheStillFrameDrawnDuringATurnIsTheOneThatWouldBeDrawnAtItsEnd)
+{
+    // The last frame of a turn is drawn during the turn. When something changes meanwhile, it is drawn at the end as
+    // it always was. Either way, every presented picture is the one that is made without drawing ahead.
+    enum class Change { Nothing, NewPicture, Selection, Deletion };
+    struct Case
+    {
+        Change change;
+        bool readAhead;
+    };
+    const Case cases[] = {
+        {Change::Nothing, true}, {Change::NewPicture, false}, {Change::Selection, false}, {Change::Deletion, false}};
+    const QImage picture = support::PhotoLikePicture({160, 120}, 1);
+    const QImage arrived = support::PhotoLikePicture({160, 120}, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.change));
+        QStringList seen[2];
+        for (const bool ahead : {false, true}) {
+            auto owned = std::make_unique<InterruptingClock>(std::chrono::microseconds(1000000 / 60));
+            InterruptingClock& interrupting = *owned;
+            Open({800, 600}, std::move(owned));
+            CQBDevice& device = EngineOf(*manager).Device();
+            device.SetDrawingAhead(ahead);
+            QStringList& hashes = seen[ahead];
+            host->paint = [&](QPainter& painter) {
+                const QImage image = device.GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QCryptographicHash hash(QCryptographicHash::Sha1);
+                for (int y = 0; y < image.height(); ++y)
+                    hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+                hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
+                manager->Paint(painter);
+            };
+            std::vector<uint32_t> sheets, frames;
+            for (int s = 0; s < 3; ++s) {
+                const uint32_t place = s == 0 ? kPlaceLeft | 1 : s == 1 ? kPlaceCenter : kPlaceRight | 1;
+                sheets.push_back(AddSheet(place, RGB(60 * s, 90, 200), QStringLiteral("Sheet %1").arg(s),
+                                          s == 0 ? kSheetTagLeft : kSheetTagRight));
+                for (int f = 0; f < 6; ++f)
+                    frames.push_back(AddFrame(sheets.back(), picture, QStringLiteral("IMG_%1.JPG").arg(s * 10 + f)));
+            }
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+            manager->Sheet_Anim_SetPos(sheets[0], kPlaceLeft | 1, kPlaceLeft | 2);
+            manager->Sheet_Anim_SetPos(sheets[1], kPlaceCenter, kPlaceLeft | 1);
+            manager->Sheet_Anim_SetPos(sheets[2], kPlaceRight | 1, kPlaceCenter);
+            interrupting.when = interrupting.frames + 5;
+            interrupting.action = [&] {
+                switch (c.change) {
+                case Change::Nothing:
+                    break;
+                case Change::NewPicture: {
+                    const QByteArray bytes = DibFromImage(arrived);
+                    QBIMAGE image;
+                    image.pDib = std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+                    image.szDisplayName = QStringLiteral("IMG_21.JPG");
+                    image.nWidth = arrived.width();
+                    image.nHeight = arrived.height();
+                    image.dwFileSizeLow = 1000;
+                    EXPECT_EQ(manager->FrameChange(sheets[2], frames[13], &image, nullptr), S_OK);
+                    break;
+                }
+                case Change::Selection:
+                    EXPECT_EQ(manager->FrameSetSel(sheets[2], frames[14], CUBELUME_FRAMESELECT_ON), S_OK);
+                    break;
+                case Change::Deletion:
+                    EXPECT_EQ(manager->FrameDelete(sheets[2], frames[15]), S_OK);
+                    break;
+                }
+            };
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+            EXPECT_EQ(device.WasLastPassAhead(), ahead && c.readAhead);
+            EXPECT_GT(hashes.size(), 8);
+            manager.reset();
+        }
+        EXPECT_EQ(seen[1], seen[0]);
     }
 }

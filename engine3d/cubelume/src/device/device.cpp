@@ -268,12 +268,35 @@ HRESULT CQBDevice::EndScene()
         return E_NOINTERFACE;
     m_inScene = false;
     const bool opaque = !m_backPainted;
-    if (m_renderer.finish(m_back) && opaque)
+    const auto collect = [this] { CollectAhead(); };
+    if (m_renderer.finish(m_back, m_drawAhead ? std::function<void()>(collect) : std::function<void()>()) && opaque)
         m_clearPending = false;
     else
         FillCleared();
     m_backPainted = true;
     return S_OK;
+}
+
+void CQBDevice::CollectAhead()
+{
+    const std::function<HRESULT()> drawLast = std::exchange(m_drawAhead, {});
+    if (!drawLast || !m_drawingAhead || !m_renderer.canCollectAhead())
+        return;
+    const DrawState state = m_state;
+    CQBTexture* const bound = m_boundTexture;
+    m_renderer.beginAhead(QColor::fromRgb(kBackgroundColor));
+    m_renderer.setViewport(QRect(QPoint(0, 0), (QSizeF(m_viewport) * m_scale).toSize()));
+    m_inScene = true;
+    m_collectingAhead = true;
+    const HRESULT drawn = drawLast();
+    m_collectingAhead = false;
+    m_inScene = false;
+    for (auto placing = m_placings.rbegin(); placing != m_placings.rend(); ++placing)
+        placing->first->SetPlacing(placing->second);
+    m_placings.clear();
+    m_state = state;
+    m_boundTexture = bound;
+    m_renderer.endAhead(drawn == S_OK);
 }
 
 HRESULT CQBDevice::SetViewport(int width, int height)
@@ -291,6 +314,8 @@ HRESULT CQBDevice::TransformGeometry(uint32_t id, const Matrix& world)
     CQBGeometry* geometry = m_geometries->Find(id);
     if (!geometry)
         return kDeviceMissing;
+    if (m_collectingAhead)
+        m_placings.emplace_back(geometry, geometry->GetPlacing());
     geometry->SetTransform(world, m_view * m_projection, m_viewport);
     return S_OK;
 }

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -105,6 +106,13 @@ public:
     HRESULT EndScene();
     /// Whether the next passes are parts of a motion, which the software renderer draws without multisampling.
     void SetAnimating(bool animating) { m_animating = animating; }
+    /// `drawLast` draws the last frame of the running motion (by `DrawGeometry`) and leaves everything where it
+    /// stood. It is called once, while the renderer draws the next pass, and only where the renderer can draw that
+    /// last frame ahead during the motion; null forgets it.
+    void DrawAheadWith(std::function<HRESULT()> drawLast) { m_drawAhead = std::move(drawLast); }
+    /// For tests: whether motions draw their last frame ahead, and whether the last pass was read from one.
+    void SetDrawingAhead(bool on) { m_drawingAhead = on; }
+    bool WasLastPassAhead() const { return m_renderer.lastPassWasAhead(); }
 
     DrawState& GetState() { return m_state; }
     void SetCulling(bool on) { m_state.culling = on; }
@@ -165,6 +173,7 @@ private:
     void FillCleared();
     void UpdateProjection();
     bool FollowScreen();
+    void CollectAhead();
 
     FrameClock& m_clock;
     GlRenderer m_renderer;
@@ -183,6 +192,11 @@ private:
     bool m_clearPending = false;
     bool m_inScene = false;
     bool m_animating = false;
+    std::function<HRESULT()> m_drawAhead;
+    bool m_drawingAhead = true;
+    /// While the pass drawn ahead is collected: where each geometry stood before it.
+    bool m_collectingAhead = false;
+    std::vector<std::pair<CQBGeometry*, CQBGeometry::Placing>> m_placings;
     bool m_restored = false;
     Rect m_destination;
     Rect m_source;

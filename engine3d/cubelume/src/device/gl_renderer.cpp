@@ -9,6 +9,9 @@
 #include <QOpenGLShaderProgram>
 #include <QPainter>
 
+#include <cmath>
+#include <cstring>
+
 namespace cubelume {
 
 namespace {
@@ -175,6 +178,8 @@ void GlRenderer::destroy()
         m_gl->glDeleteVertexArrays(1, &m_array);
         m_gl->glDeleteBuffers(1, &m_buffer);
         m_gl->glDeleteBuffers(1, &m_indexBuffer);
+        dropAhead();
+        freeFramebuffer(m_aheadPicture);
         freeFramebuffer(m_multisampled);
         freeFramebuffer(m_single);
         for (Program& program : m_programs)
@@ -188,6 +193,10 @@ void GlRenderer::destroy()
     m_array = m_buffer = m_indexBuffer = 0;
     m_multisampled = {};
     m_single = {};
+    m_ahead = {};
+    m_aheadPicture = {};
+    m_holdingBack = false;
+    m_heldBack.clear();
     for (Program& program : m_programs)
         program = {};
     m_bound = nullptr;
@@ -251,6 +260,8 @@ bool GlRenderer::resize(QSize pixels)
         return false;
     if (pixels == m_size)
         return true;
+    dropAhead();
+    freeFramebuffer(m_aheadPicture);
     freeFramebuffer(m_multisampled);
     freeFramebuffer(m_single);
     m_size = pixels;
@@ -273,11 +284,27 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
     m_blended.clear();
     m_passMultisampled = multisample;
     m_passOpaque = opaque;
+    m_background = background;
+    m_lastAhead = false;
+    m_segmentViewport = QRect(QPoint(0, 0), m_size);
+    m_heldBack.clear();
+    // A multisampled opaque pass may be the one drawn ahead: its clear and draws wait for the comparison at its end.
+    // Any other multisampled pass overwrites the bands.
+    m_holdingBack = m_ahead.ready && multisample && opaque;
+    if (multisample && !m_holdingBack)
+        dropAhead();
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisample ? m_multisampled.frame : m_single.frame);
     m_gl->glViewport(0, 0, m_size.width(), m_size.height());
+    if (!m_holdingBack)
+        clearPass();
+    return true;
+}
+
+void GlRenderer::clearPass()
+{
     m_gl->glDepthMask(GL_TRUE);
-    if (opaque)
-        m_gl->glClearColor(background.redF(), background.greenF(), background.blueF(), 1);
+    if (m_passOpaque)
+        m_gl->glClearColor(m_background.redF(), m_background.greenF(), m_background.blueF(), 1);
     else
         m_gl->glClearColor(0, 0, 0, 0);
     m_gl->glClearDepthf(1);
@@ -285,15 +312,29 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
     m_gl->glDepthFunc(GL_LEQUAL);
     m_bound = nullptr;
     m_gl->glBindVertexArray(m_array);
-    return true;
 }
 
 void GlRenderer::setViewport(QRect pixels)
 {
     if (!m_gl)
         return;
+    if (m_ahead.collecting || m_holdingBack) {
+        closeSegment(m_ahead.collecting ? m_ahead.segments : m_heldBack);
+        m_segmentViewport = pixels;
+        return;
+    }
     flush();
+    m_segmentViewport = pixels;
     m_gl->glViewport(pixels.x(), pixels.y(), pixels.width(), pixels.height());
+}
+
+void GlRenderer::closeSegment(std::vector<Segment>& into)
+{
+    if (m_opaque.empty() && m_blended.empty())
+        return;
+    into.push_back({m_segmentViewport, std::move(m_opaque), std::move(m_blended)});
+    m_opaque.clear();
+    m_blended.clear();
 }
 
 namespace {
@@ -387,9 +428,22 @@ bool GlRenderer::placeOnPage(const QImage& picture, Placement& placement)
 
 const GlRenderer::Placement& GlRenderer::placementOf(CQBTexture& texture)
 {
+    if (m_ahead.collecting) {
+        // The pass drawn ahead puts no picture on a texture: that would change where later pictures go.
+        static const Placement kNowhere;
+        const auto found = m_textures.find(texture.GetSerial());
+        if (found != m_textures.end() && found->second.name)
+            return found->second;
+        m_ahead.complete = false;
+        return kNowhere;
+    }
     Placement& placement = m_textures[texture.GetSerial()];
     if (placement.name)
         return placement;
+    // What was held back is drawn first, so that it comes before the new picture, as it always has.
+    if (m_holdingBack)
+        drawHeldBack();
+    ++m_textureGeneration;
     const QImage picture = texture.GetPicture().convertToFormat(QImage::Format_RGBA8888);
     if (picture.width() <= kLargestShared && picture.height() <= kLargestShared && placeOnPage(picture, placement))
         return placement;
@@ -413,6 +467,7 @@ void GlRenderer::releasePlacement(uint64_t serial)
     const auto found = m_textures.find(serial);
     if (found == m_textures.end())
         return;
+    ++m_textureGeneration;
     const Placement& placement = found->second;
     if (placement.page < 0) {
         m_gl->glDeleteTextures(1, &placement.name);
@@ -560,6 +615,16 @@ void GlRenderer::drawBatch(const Batch& batch)
 {
     if (batch.indices.empty())
         return;
+    applyBatch(batch);
+    m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
+                       GL_STREAM_DRAW);
+    m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices.size() * sizeof(uint32_t)),
+                       batch.indices.data(), GL_STREAM_DRAW);
+    m_gl->glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::applyBatch(const Batch& batch)
+{
     const DrawState& state = batch.state;
     if (state.culling)
         m_gl->glEnable(GL_CULL_FACE);
@@ -598,11 +663,6 @@ void GlRenderer::drawBatch(const Batch& batch)
         m_gl->glActiveTexture(GL_TEXTURE0);
         m_gl->glBindTexture(GL_TEXTURE_2D, batch.texture);
     }
-    m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
-                       GL_STREAM_DRAW);
-    m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices.size() * sizeof(uint32_t)),
-                       batch.indices.data(), GL_STREAM_DRAW);
-    m_gl->glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::flush()
@@ -618,19 +678,44 @@ void GlRenderer::flush()
     m_blended.clear();
 }
 
-bool GlRenderer::finish(QImage& target)
+bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile)
 {
     if (!m_gl)
         return false;
-    flush();
-    m_gl->glBindVertexArray(0);
-    if (m_passMultisampled) {
-        m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.frame);
-        m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_single.frame);
-        m_gl->glBlitFramebuffer(0, 0, m_size.width(), m_size.height(), 0, 0, m_size.width(), m_size.height(),
-                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (m_holdingBack) {
+        closeSegment(m_heldBack);
+        // With most of its bands still to draw, the pass drawn ahead would take longer than the pass itself.
+        if (sameAsAhead() && m_ahead.drawn * 2 >= m_ahead.bands.size()) {
+            while (m_ahead.drawn < m_ahead.bands.size() && m_ahead.ready)
+                drawAheadBand();
+            if (m_ahead.ready)
+                resolveAheadBands();
+            m_lastAhead = m_ahead.ready;
+        }
+        if (m_lastAhead) {
+            m_holdingBack = false;
+            m_heldBack.clear();
+        } else {
+            drawHeldBack();
+        }
+        dropAhead();
     }
-    m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_single.frame);
+    if (!m_lastAhead) {
+        flush();
+        if (meanwhile) {
+            // Set the renderer going on the pass before the main thread turns to other work.
+            m_gl->glFlush();
+            meanwhile();
+        }
+        m_gl->glBindVertexArray(0);
+        if (m_passMultisampled) {
+            m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.frame);
+            m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_single.frame);
+            m_gl->glBlitFramebuffer(0, 0, m_size.width(), m_size.height(), 0, 0, m_size.width(), m_size.height(),
+                                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_lastAhead ? m_aheadPicture.frame : m_single.frame);
     m_gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     QImage* into = &target;
     if (!m_passOpaque) {
@@ -642,6 +727,10 @@ bool GlRenderer::finish(QImage& target)
     if (read)
         m_gl->glReadPixels(0, 0, m_size.width(), m_size.height(), GL_BGRA, GL_UNSIGNED_BYTE, into->bits());
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // One band of the pass drawn ahead, which the renderer draws while this thread presents this frame and
+    // collects the next.
+    if (m_ahead.ready && !m_passMultisampled && m_ahead.drawn < m_ahead.bands.size())
+        drawAheadBand();
     if (!read)
         return false;
     if (!m_passOpaque) {
@@ -650,6 +739,289 @@ bool GlRenderer::finish(QImage& target)
         painter.drawImage(0, 0, m_overlay);
     }
     return true;
+}
+
+namespace {
+
+/// The rows of one band of the pass drawn ahead: a row of the software renderer's tiles.
+constexpr int kBandRows = 64;
+/// How far, in pixels, a triangle is taken to reach beyond its corners when it is sorted into bands.
+constexpr float kBandMargin = 2;
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+} // namespace
+
+bool GlRenderer::canCollectAhead() const
+{
+    return m_gl && m_software && !m_passMultisampled && m_passOpaque && !m_ahead.collecting && m_multisampled.frame &&
+           !m_size.isEmpty();
+}
+
+void GlRenderer::beginAhead(QColor background)
+{
+    dropAhead();
+    m_opaque.clear();
+    m_blended.clear();
+    m_ahead.collecting = true;
+    m_ahead.complete = true;
+    m_ahead.background = background;
+    m_ahead.size = m_size;
+    m_segmentViewport = QRect(QPoint(0, 0), m_size);
+}
+
+void GlRenderer::endAhead(bool complete)
+{
+    if (!m_ahead.collecting)
+        return;
+    closeSegment(m_ahead.segments);
+    m_ahead.collecting = false;
+    if (!complete || !m_ahead.complete || m_ahead.segments.empty()) {
+        dropAhead();
+        return;
+    }
+    m_ahead.textures = m_textureGeneration;
+    sortIntoBands();
+    m_ahead.ready = true;
+}
+
+void GlRenderer::dropAhead()
+{
+    if (m_gl) {
+        if (m_ahead.array)
+            m_gl->glDeleteVertexArrays(1, &m_ahead.array);
+        if (m_ahead.buffer)
+            m_gl->glDeleteBuffers(1, &m_ahead.buffer);
+        if (m_ahead.indexBuffer)
+            m_gl->glDeleteBuffers(1, &m_ahead.indexBuffer);
+    }
+    m_ahead = {};
+}
+
+void GlRenderer::drawHeldBack()
+{
+    m_holdingBack = false;
+    std::vector<Batch> openOpaque = std::move(m_opaque), openBlended = std::move(m_blended);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.frame);
+    m_gl->glViewport(0, 0, m_size.width(), m_size.height());
+    clearPass();
+    for (Segment& segment : m_heldBack) {
+        const QRect& v = segment.viewport;
+        m_gl->glViewport(v.x(), v.y(), v.width(), v.height());
+        m_opaque = std::move(segment.opaque);
+        m_blended = std::move(segment.blended);
+        flush();
+    }
+    m_heldBack.clear();
+    m_opaque = std::move(openOpaque);
+    m_blended = std::move(openBlended);
+    m_gl->glViewport(m_segmentViewport.x(), m_segmentViewport.y(), m_segmentViewport.width(),
+                     m_segmentViewport.height());
+}
+
+bool GlRenderer::sameAsAhead() const
+{
+    const Ahead& ahead = m_ahead;
+    if (!ahead.ready || ahead.size != m_size || ahead.background != m_background ||
+        ahead.textures != m_textureGeneration || ahead.segments.size() != m_heldBack.size())
+        return false;
+    const auto sameBatches = [](const std::vector<Batch>& a, const std::vector<Batch>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i].state == b[i].state) || a[i].texture != b[i].texture || a[i].screenSpace != b[i].screenSpace ||
+                a[i].viewport != b[i].viewport ||
+                std::memcmp(&a[i].viewProjection, &b[i].viewProjection, sizeof(Matrix)) != 0 ||
+                !SameBytes(a[i].vertices, b[i].vertices) || !SameBytes(a[i].indices, b[i].indices))
+                return false;
+        return true;
+    };
+    for (size_t s = 0; s < m_heldBack.size(); ++s)
+        if (ahead.segments[s].viewport != m_heldBack[s].viewport ||
+            !sameBatches(ahead.segments[s].opaque, m_heldBack[s].opaque) ||
+            !sameBatches(ahead.segments[s].blended, m_heldBack[s].blended))
+            return false;
+    return true;
+}
+
+void GlRenderer::sortIntoBands()
+{
+    Ahead& ahead = m_ahead;
+    const int height = ahead.size.height();
+    const size_t bandCount = size_t((height + kBandRows - 1) / kBandRows);
+    // The batches in the order in which a pass draws them.
+    struct Ordered
+    {
+        size_t segment;
+        const Batch* batch;
+        int32_t baseVertex;
+    };
+    std::vector<Ordered> order;
+    std::vector<Vertex> vertices;
+    for (size_t s = 0; s < ahead.segments.size(); ++s) {
+        const Segment& segment = ahead.segments[s];
+        std::vector<const Batch*> batches;
+        for (auto batch = segment.opaque.rbegin(); batch != segment.opaque.rend(); ++batch)
+            batches.push_back(&*batch);
+        for (const Batch& batch : segment.blended)
+            batches.push_back(&batch);
+        for (const Batch* batch : batches) {
+            if (batch->indices.empty())
+                continue;
+            order.push_back({s, batch, int32_t(vertices.size())});
+            vertices.insert(vertices.end(), batch->vertices.begin(), batch->vertices.end());
+        }
+    }
+    // Each triangle goes into every band that its rows reach on the framebuffer, as the vertex shader places it.
+    // One that crosses the eye's plane may reach anywhere once it is clipped.
+    std::vector<std::vector<std::vector<uint32_t>>> perBand(bandCount,
+                                                            std::vector<std::vector<uint32_t>>(order.size()));
+    std::vector<float> rows;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Batch& batch = *order[k].batch;
+        const QRect& viewport = ahead.segments[order[k].segment].viewport;
+        rows.resize(batch.vertices.size());
+        const Matrix& m = batch.viewProjection;
+        for (size_t i = 0; i < batch.vertices.size(); ++i) {
+            const float* p = batch.vertices[i].position;
+            float y = 0;
+            if (batch.screenSpace) {
+                y = p[1];
+            } else {
+                const float w = p[0] * m.m[0][3] + p[1] * m.m[1][3] + p[2] * m.m[2][3] + m.m[3][3];
+                const float clipY = -(p[0] * m.m[0][1] + p[1] * m.m[1][1] + p[2] * m.m[2][1] + m.m[3][1]);
+                y = w > 1e-6f ? (clipY / w + 1) * 0.5f * float(viewport.height()) : NAN;
+            }
+            rows[i] = std::isfinite(y) ? float(viewport.y()) + y : NAN;
+        }
+        for (size_t t = 0; t + 2 < batch.indices.size(); t += 3) {
+            size_t first = 0, last = bandCount - 1;
+            const float a = rows[batch.indices[t]], b = rows[batch.indices[t + 1]], c = rows[batch.indices[t + 2]];
+            if (!std::isnan(a) && !std::isnan(b) && !std::isnan(c)) {
+                const float low = std::min({a, b, c}) - kBandMargin, high = std::max({a, b, c}) + kBandMargin;
+                if (high < 0 || low >= float(height))
+                    continue;
+                first = size_t(std::max(low, 0.0f)) / kBandRows;
+                last = std::min(size_t(std::min(high, float(height - 1))) / kBandRows, bandCount - 1);
+            }
+            for (size_t band = first; band <= last; ++band)
+                perBand[band][k].insert(perBand[band][k].end(), &batch.indices[t], &batch.indices[t] + 3);
+        }
+    }
+    ahead.bands.assign(bandCount, {});
+    for (size_t band = 0; band < bandCount; ++band)
+        for (size_t k = 0; k < order.size(); ++k) {
+            std::vector<uint32_t>& indices = perBand[band][k];
+            if (indices.empty())
+                continue;
+            ahead.bands[band].push_back({order[k].segment, order[k].batch, ahead.indices.size(),
+                                         uint32_t(indices.size()), order[k].baseVertex});
+            ahead.indices.insert(ahead.indices.end(), indices.begin(), indices.end());
+        }
+
+    // The renderer is drawing the pass of this frame meanwhile; new buffers of their own don't wait for it.
+    m_gl->glGenVertexArrays(1, &ahead.array);
+    m_gl->glGenBuffers(1, &ahead.buffer);
+    m_gl->glGenBuffers(1, &ahead.indexBuffer);
+    m_gl->glBindVertexArray(ahead.array);
+    m_gl->glBindBuffer(GL_ARRAY_BUFFER, ahead.buffer);
+    m_gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ahead.indexBuffer);
+    const auto stride = GLsizei(sizeof(Vertex));
+    m_gl->glEnableVertexAttribArray(0);
+    m_gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    m_gl->glEnableVertexAttribArray(1);
+    m_gl->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    m_gl->glEnableVertexAttribArray(2);
+    m_gl->glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ahead.indices.size() * sizeof(uint32_t)),
+                       ahead.indices.data(), GL_STATIC_DRAW);
+    m_gl->glBindVertexArray(m_array);
+    m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+}
+
+bool GlRenderer::makeAheadPicture()
+{
+    // Like the frame that is read back: a texture in the order of the back surface's bytes. It needs no depth.
+    Framebuffer& picture = m_aheadPicture;
+    m_gl->glGenFramebuffers(1, &picture.frame);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, picture.frame);
+    picture.colourTexture = true;
+    m_gl->glGenTextures(1, &picture.colour);
+    m_gl->glBindTexture(GL_TEXTURE_2D, picture.colour);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width(), m_size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                       nullptr);
+    m_gl->glBindTexture(GL_TEXTURE_2D, 0);
+    m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.colour, 0);
+    const bool complete = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete)
+        freeFramebuffer(picture);
+    return complete;
+}
+
+void GlRenderer::drawAheadBand()
+{
+    Ahead& ahead = m_ahead;
+    if (ahead.size != m_size || !m_multisampled.frame || (!m_aheadPicture.frame && !makeAheadPicture())) {
+        dropAhead();
+        return;
+    }
+    resolveAheadBands();
+    const int top = int(ahead.drawn) * kBandRows;
+    const int rows = std::min(kBandRows, m_size.height() - top);
+    const std::vector<BandDraw>& draws = ahead.bands[ahead.drawn++];
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.frame);
+    m_gl->glEnable(GL_SCISSOR_TEST);
+    m_gl->glScissor(0, top, m_size.width(), rows);
+    m_gl->glDepthMask(GL_TRUE);
+    m_gl->glClearColor(ahead.background.redF(), ahead.background.greenF(), ahead.background.blueF(), 1);
+    m_gl->glClearDepthf(1);
+    m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_gl->glDepthFunc(GL_LEQUAL);
+    m_bound = nullptr;
+    m_gl->glBindVertexArray(ahead.array);
+    size_t segment = ~size_t(0);
+    for (const BandDraw& draw : draws) {
+        if (draw.segment != segment) {
+            segment = draw.segment;
+            const QRect& v = ahead.segments[segment].viewport;
+            m_gl->glViewport(v.x(), v.y(), v.width(), v.height());
+        }
+        applyBatch(*draw.batch);
+        m_gl->glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(draw.count), GL_UNSIGNED_INT,
+                                       reinterpret_cast<void*>(draw.firstIndex * sizeof(uint32_t)), draw.baseVertex);
+    }
+    m_gl->glBindVertexArray(0);
+    m_gl->glDisable(GL_SCISSOR_TEST);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl->glFlush();
+}
+
+void GlRenderer::resolveAheadBands()
+{
+    // A band is resolved only once the renderer has drawn it, a frame later: resolving reads the multisampled
+    // framebuffer, which would wait for the band.
+    if (m_ahead.resolved == m_ahead.drawn)
+        return;
+    const int top = int(m_ahead.resolved) * kBandRows;
+    const int bottom = std::min(int(m_ahead.drawn) * kBandRows, m_size.height());
+    m_ahead.resolved = m_ahead.drawn;
+    m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.frame);
+    m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_aheadPicture.frame);
+    m_gl->glEnable(GL_SCISSOR_TEST);
+    m_gl->glScissor(0, top, m_size.width(), bottom - top);
+    m_gl->glBlitFramebuffer(0, top, m_size.width(), bottom, 0, top, m_size.width(), bottom, GL_COLOR_BUFFER_BIT,
+                            GL_NEAREST);
+    m_gl->glDisable(GL_SCISSOR_TEST);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace cubelume

@@ -9,6 +9,13 @@
 // draw call, each vertex once: the software renderer spends most of its time on the calls themselves and on each
 // vertex that it is given, not on the triangles. Opaque objects go first, depth-tested, in any order; blended ones
 // follow in the order in which they came.
+//
+// A software-rendered motion draws its frames without multisampling, and its last frame, which is multisampled,
+// would take longer than any of them. So while the first motion frame is being drawn, the pass of the motion's last
+// frame is collected too ("ahead"), and after each motion frame one band of its rows is drawn into the multisampled
+// framebuffer, which the motion leaves unused, and resolved into a picture of its own. When the last frame's own
+// pass comes and is the same (batches, states, viewports, vertices, the pictures on the textures, the size and the
+// background), its picture is read from what was drawn ahead; when anything differs, the pass is drawn as it is.
 
 #include "math/matrix.h"
 
@@ -17,6 +24,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -71,8 +79,23 @@ public:
     void draw(const CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
               const DrawState& state);
     /// Ends the pass and copies the picture into `target`, whose size must be that of the framebuffers: replacing
-    /// it after an opaque pass, laid over it after a transparent one. False when nothing was copied.
-    bool finish(QImage& target);
+    /// it after an opaque pass, laid over it after a transparent one. False when nothing was copied. `meanwhile`
+    /// runs on this thread while the pass is drawn, before it is read back; it may collect the pass drawn ahead.
+    bool finish(QImage& target, const std::function<void()>& meanwhile = {});
+
+    /// Whether the pass now being finished is one during which a pass may be collected ahead: a pass of a motion,
+    /// opaque and without multisampling, on a renderer that draws ahead.
+    bool canCollectAhead() const;
+    /// Collects what `draw` is given from now until `endAhead` as the pass drawn ahead, which is cleared to
+    /// `background`. Nothing is drawn meanwhile, and no picture is put on a texture: a draw that needs one makes the
+    /// pass incomplete.
+    void beginAhead(QColor background);
+    /// Ends the collection; the pass is drawn in bands after the next passes, or dropped when not `complete`.
+    void endAhead(bool complete);
+    /// Forgets the pass drawn ahead, if any.
+    void dropAhead();
+    /// Whether the last finished pass was read from the pass drawn ahead; for tests.
+    bool lastPassWasAhead() const { return m_lastAhead; }
 
 private:
     struct Vertex
@@ -98,10 +121,53 @@ private:
         bool colourTexture = false; ///< the colour is a texture, not a renderbuffer
     };
 
+    /// The batches of a pass between two changes of viewport.
+    struct Segment
+    {
+        QRect viewport;
+        std::vector<Batch> opaque;
+        std::vector<Batch> blended;
+    };
+    /// A draw call of one band of the pass drawn ahead: a batch's triangles that reach into the band.
+    struct BandDraw
+    {
+        size_t segment;
+        const Batch* batch;
+        size_t firstIndex;
+        uint32_t count;
+        int32_t baseVertex;
+    };
+    struct Ahead
+    {
+        bool collecting = false;
+        bool complete = false;
+        bool ready = false;
+        QColor background;
+        QSize size;
+        uint64_t textures = 0; ///< the texture generation that it was collected at
+        std::vector<Segment> segments;
+        std::vector<std::vector<BandDraw>> bands;
+        std::vector<uint32_t> indices; ///< of every band, one after another
+        size_t drawn = 0;              ///< bands drawn so far
+        size_t resolved = 0;           ///< of them, resolved into the picture
+        unsigned array = 0, buffer = 0, indexBuffer = 0;
+    };
+
     Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
                     QSize viewport);
     void flush();
+    void clearPass();
     void drawBatch(const Batch& batch);
+    void applyBatch(const Batch& batch);
+    /// Ends the batches collected since the last change of viewport as a segment of `into`.
+    void closeSegment(std::vector<Segment>& into);
+    /// Draws a pass whose clear and batches were held back, as the pass would have drawn them.
+    void drawHeldBack();
+    bool sameAsAhead() const;
+    void sortIntoBands();
+    void drawAheadBand();
+    void resolveAheadBands();
+    bool makeAheadPicture();
     /// Where a picture lies: a texture of its own, or a cell of a shared page.
     struct Placement
     {
@@ -157,6 +223,16 @@ private:
     std::unordered_map<uint64_t, Placement> m_textures;
     std::vector<Page> m_pages;
     QImage m_overlay;
+    /// Counts every change of what the textures hold.
+    uint64_t m_textureGeneration = 0;
+    QRect m_segmentViewport;
+    /// The still pass that may be read from the pass drawn ahead: its clear and draws are held back until its end.
+    bool m_holdingBack = false;
+    QColor m_background;
+    std::vector<Segment> m_heldBack;
+    Ahead m_ahead;
+    Framebuffer m_aheadPicture; ///< the pass drawn ahead, resolved
+    bool m_lastAhead = false;
 };
 
 } // namespace cubelume

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <thread>
+#include <utility>
 
 namespace cubelume {
 
@@ -224,10 +225,15 @@ HRESULT Engine::PlayAnim(uint32_t frames)
     m_device.SetAnimating(true);
     if (frames != 0) {
         uint32_t frame = 0;
+        bool first = true;
         do {
             if (speed >= kAnimSpeedInstant)
                 break;
+            // While the first frame is drawn, the last one is collected, to be drawn bit by bit meanwhile.
+            if (std::exchange(first, false))
+                m_device.DrawAheadWith([this, frames] { return m_scene->DrawMotionEnd(frames); });
             if (const HRESULT hr = ProcessAnim(frame); FAILED(hr)) {
+                m_device.DrawAheadWith({});
                 m_device.SetAnimating(false);
                 return hr;
             }
@@ -237,6 +243,7 @@ HRESULT Engine::PlayAnim(uint32_t frames)
         } while (frames > frame);
     }
     // The last frame follows with the labels, which the motion went without.
+    m_device.DrawAheadWith({});
     m_device.SetAnimating(false);
     return S_OK;
 }

@@ -37,6 +37,9 @@ public:
     virtual void SetLabelsShown(bool shown) = 0;
     /// Puts every motion at frame `frame`.
     virtual HRESULT SetFrame(uint32_t frame) = 0;
+    /// Draws the 3D pass of the scene as it will stand at frame `frame` of the running motions, inside a pass of the
+    /// device, and leaves everything where it stands. S_FALSE when that cannot be known now.
+    virtual HRESULT DrawMotionEnd(uint32_t /*frame*/) { return S_FALSE; }
     /// Draws the whole scene into the back surface.
     virtual HRESULT Render() = 0;
     /// Lays out again after the back surface changed size; 1 when nothing needed it.

@@ -39,6 +39,15 @@ void CQBGeometry::SetTransform(const Matrix& world, const Matrix& viewProjection
     m_screenValid = false;
 }
 
+void CQBGeometry::SetPlacing(const Placing& placing)
+{
+    m_transformed = placing.transformed;
+    m_world = placing.world;
+    m_toScreen = placing.toScreen;
+    m_viewport = placing.viewport;
+    m_screenValid = false;
+}
+
 const std::vector<Vertex>& CQBGeometry::GetScreenVertices() const
 {
     if (m_screenValid && m_screenRevision == m_model->GetRevision())

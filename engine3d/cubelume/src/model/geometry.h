@@ -63,6 +63,16 @@ public:
     /// Remembers where the geometry was last put: its world matrix, the view and projection, and the viewport.
     void SetTransform(const Matrix& world, const Matrix& viewProjection, QSize viewport);
     const Matrix& GetWorld() const { return m_world; }
+    /// Where the geometry was put, to be put back exactly after it was drawn elsewhere for a while.
+    struct Placing
+    {
+        bool transformed;
+        Matrix world;
+        Matrix toScreen;
+        QSize viewport;
+    };
+    Placing GetPlacing() const { return {m_transformed, m_world, m_toScreen, m_viewport}; }
+    void SetPlacing(const Placing& placing);
     bool HasScreenVertices() const { return m_transformed && GetVertexCount() > 0; }
     /// The vertices in screen pixels as of the last transform: x, y, depth in z, and w in `rhw`.
     const std::vector<Vertex>& GetScreenVertices() const;

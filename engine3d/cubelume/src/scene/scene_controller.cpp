@@ -277,6 +277,14 @@ HRESULT CQBRender::Render()
     return FAILED(remembered) ? remembered : S_OK;
 }
 
+HRESULT CQBRender::DrawMotionEnd(uint32_t frame)
+{
+    // Only the sheets' own motions are known ahead; the focus windows and the group strip step by themselves.
+    if (m_view != CUBELUME_VIEWMODE_SHEETS || !m_sheets || !m_focus.empty())
+        return S_FALSE;
+    return m_sheets->DrawMotionEnd(&m_device, frame);
+}
+
 HRESULT CQBRender::SetFrame(uint32_t frame)
 {
     const HRESULT sheets = m_sheets ? m_sheets->Process(frame) : S_OK;

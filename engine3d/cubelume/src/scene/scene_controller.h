@@ -40,6 +40,7 @@ public:
     HRESULT GetAnimLength(uint32_t* frames) override;
     void SetLabelsShown(bool shown) override;
     HRESULT SetFrame(uint32_t frame) override;
+    HRESULT DrawMotionEnd(uint32_t frame) override;
     HRESULT Render() override;
     HRESULT Resize(int width, int height) override;
     void Clear() override;

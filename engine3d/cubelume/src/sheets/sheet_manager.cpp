@@ -652,6 +652,23 @@ HRESULT CSheetManager::Process(uint32_t frame)
     return result;
 }
 
+HRESULT CSheetManager::DrawMotionEnd(CQBDevice* device, uint32_t frame)
+{
+    for (const auto& page : m_sheets)
+        if (!page->KnowsMotionEnd())
+            return S_FALSE;
+    std::vector<CQB3DSprite::Stance> kept;
+    for (auto& page : m_sheets)
+        page->KeepStances(kept);
+    for (auto& bundle : m_bundles)
+        bundle->KeepStances(kept);
+    for (auto& page : m_sheets)
+        page->MoveToMotionEnd(frame);
+    const HRESULT drawn = Render(device);
+    CQB3DSprite::RestoreStances(kept);
+    return FAILED(drawn) ? drawn : S_OK;
+}
+
 HRESULT CSheetManager::GetAnimFrameCount(uint32_t* count) const
 {
     if (!count)

@@ -126,6 +126,9 @@ public:
     HRESULT DrawLabels(QPainter& painter, CQBDevice* device);
     HRESULT Process(uint32_t frame);
     HRESULT GetAnimFrameCount(uint32_t* count) const;
+    /// Draws the sheets as they will stand at frame `frame` of their motions and puts everything back where it
+    /// stood. S_FALSE when that cannot be known now.
+    HRESULT DrawMotionEnd(CQBDevice* device, uint32_t frame);
     /// 0 when a bundle sheet is hit, 1 otherwise; the sheet, frame and tag are filled in either case.
     HRESULT Pick(QPoint point, SheetPick* pick, CQBDevice* device);
 

@@ -676,6 +676,30 @@ HRESULT CSheetPage::Process(uint32_t frame)
     return result;
 }
 
+bool CSheetPage::KnowsMotionEnd() const
+{
+    if (m_infoList)
+        return false;
+    for (const CSheetFrame* frame : m_frames)
+        if (frame && frame->GetUserWord() != 0)
+            return false;
+    return true;
+}
+
+void CSheetPage::MoveToMotionEnd(uint32_t frame)
+{
+    if (m_motion.motionIndex() != 0 && m_motion.IsPlaying()) {
+        Pose pose{{GetRotation().x, GetRotation().y, GetRotation().z},
+                  {GetPosition().x, GetPosition().y, GetPosition().z},
+                  {GetScale().x, GetScale().y, GetScale().z}};
+        MotionMaker motion = m_motion;
+        motion.Step(static_cast<int>(frame), pose);
+        SetPosition(pose.position.x(), pose.position.y(), pose.position.z());
+        SetRotation(pose.rotation.x(), pose.rotation.y(), pose.rotation.z());
+    }
+    UpdateTransform(nullptr);
+}
+
 HRESULT CSheetPage::Render(CQBDevice* device)
 {
     if (!IsVisible())

@@ -115,6 +115,11 @@ public:
     HRESULT Process(uint32_t frame);
     HRESULT Render(CQBDevice* device);
     HRESULT GetAnimFrameCount(uint32_t* count) const;
+    /// Whether `MoveToMotionEnd` puts the sheet where `Process` will at the end: no frame turns and no information
+    /// rows follow the drawing.
+    bool KnowsMotionEnd() const;
+    /// Puts the sheet where its motion leaves it at frame `frame`, the motion itself untouched.
+    void MoveToMotionEnd(uint32_t frame);
 
     InfoModeList* GetInfoList() { return m_infoList.get(); }
     /// Builds the information rows beside the frames within `area`.

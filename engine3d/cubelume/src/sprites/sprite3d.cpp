@@ -143,6 +143,30 @@ void CQB3DSprite::UpdateTransform(const Matrix* parent)
         m_next->UpdateTransform(parent);
 }
 
+void CQB3DSprite::KeepStances(std::vector<Stance>& into)
+{
+    for (CQB3DSprite* sprite = this; sprite; sprite = sprite->m_next) {
+        into.push_back({sprite, sprite->m_rotationMatrix, sprite->m_world, sprite->m_combined, sprite->m_rotation,
+                        sprite->m_position, sprite->m_scale, sprite->m_dirty});
+        if (sprite->m_firstChild)
+            sprite->m_firstChild->KeepStances(into);
+    }
+}
+
+void CQB3DSprite::RestoreStances(const std::vector<Stance>& kept)
+{
+    for (const Stance& stance : kept) {
+        CQB3DSprite& sprite = *stance.sprite;
+        sprite.m_rotationMatrix = stance.rotationMatrix;
+        sprite.m_world = stance.world;
+        sprite.m_combined = stance.combined;
+        sprite.m_rotation = stance.rotation;
+        sprite.m_position = stance.position;
+        sprite.m_scale = stance.scale;
+        sprite.m_dirty = stance.dirty;
+    }
+}
+
 HRESULT CQB3DSprite::Transform(CQBDevice* device)
 {
     if (!device)

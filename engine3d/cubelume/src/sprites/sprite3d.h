@@ -73,6 +73,18 @@ public:
     bool IsUpToDate() const { return !m_dirty; }
     void SetUpToDate() { m_dirty = false; }
 
+    /// Everything that places an object, kept so that it can be put back exactly.
+    struct Stance
+    {
+        CQB3DSprite* sprite;
+        Matrix rotationMatrix, world, combined;
+        Vector3 rotation, position, scale;
+        bool dirty;
+    };
+    /// Adds the stances of the object, its children and its following siblings: all that `UpdateTransform` changes.
+    void KeepStances(std::vector<Stance>& into);
+    static void RestoreStances(const std::vector<Stance>& kept);
+
     /// Binds its picture, puts its geometry at the combined matrix and draws it. `S_FALSE` when invisible.
     virtual HRESULT Draw(CQBDevice* device);
     /// Puts the geometry at the combined matrix without drawing it.
