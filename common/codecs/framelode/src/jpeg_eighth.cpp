@@ -766,7 +766,6 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
     struct BlockJob
     {
         int component;
-        bool reduced;
         int quant0;
         const uint16_t* quant;
         const HuffmanDecoder* dc;
@@ -783,7 +782,6 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
             for (int bx = 0; bx < c.h; ++bx) {
                 BlockJob& job = jobs[blockCount++];
                 job.component = i;
-                job.reduced = c.scale == 2;
                 job.quant0 = c.quant[0];
                 job.quant = c.zigzagQuant;
                 job.dc = c.dc;
@@ -796,44 +794,55 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
     }
 
     for (int mcuRow = 0; mcuRow < mcuRows; ++mcuRow) {
-        for (int mcuColumn = 0; mcuColumn < mcuColumns; ++mcuColumn) {
-            if (s.restartInterval) {
-                if (restartsToGo == 0) {
-                    // The segment must end here: at most a partial byte of padding, then the expected marker.
-                    if (reader.Overrun() || reader.bits - 8 * reader.padding >= 8 || reader.end - reader.at < 2 ||
-                        reader.at[0] != 0xFF || reader.at[1] != kRst0 + nextRestart)
-                        return false;
-                    reader.at += 2;
-                    reader.buffer = 0;
-                    reader.bits = 0;
-                    reader.padding = 0;
-                    reader.atMarker = false;
-                    nextRestart = (nextRestart + 1) & 7;
-                    restartsToGo = s.restartInterval;
-                    predictors[0] = predictors[1] = predictors[2] = 0;
+        // One copy of the row loop for each number of blocks in an MCU, so that the kind of each block is known.
+        const auto row = [&]<int kBlocks>() {
+            for (int mcuColumn = 0; mcuColumn < mcuColumns; ++mcuColumn) {
+                if (s.restartInterval) {
+                    if (restartsToGo == 0) {
+                        // The segment must end here: at most a partial byte of padding, then the expected marker.
+                        if (reader.Overrun() || reader.bits - 8 * reader.padding >= 8 || reader.end - reader.at < 2 ||
+                            reader.at[0] != 0xFF || reader.at[1] != kRst0 + nextRestart)
+                            return false;
+                        reader.at += 2;
+                        reader.buffer = 0;
+                        reader.bits = 0;
+                        reader.padding = 0;
+                        reader.atMarker = false;
+                        nextRestart = (nextRestart + 1) & 7;
+                        restartsToGo = s.restartInterval;
+                        predictors[0] = predictors[1] = predictors[2] = 0;
+                    }
+                    --restartsToGo;
                 }
-                --restartsToGo;
-            }
-            for (int j = 0; j < blockCount; ++j) {
-                const BlockJob& job = jobs[j];
-                int symbol;
-                int64_t& predictor = predictors[job.component];
-                predictor += DecodeValue(reader, *job.dc, symbol);
-                const int64_t dc = predictor * job.quant0;
-                if (dc > kMaxCoefficient || dc < -kMaxCoefficient)
-                    return false;
-                uint8_t* sample = job.sample + size_t(mcuColumn) * job.step;
-                if (!job.reduced) {
-                    SkipCoefficients(reader, *job.ac);
-                    *sample = ClampSample(int((dc + 4) >> 3));
-                } else {
-                    block.z[0] = int32_t(dc);
-                    if (!ReadCoefficients(reader, *job.ac, job.quant, block))
+                for (int j = 0; j < kBlocks; ++j) {
+                    const BlockJob& job = jobs[j];
+                    int symbol;
+                    int64_t& predictor = predictors[job.component];
+                    predictor += DecodeValue(reader, *job.dc, symbol);
+                    const int64_t dc = predictor * job.quant0;
+                    if (dc > kMaxCoefficient || dc < -kMaxCoefficient)
                         return false;
-                    Transform2x2(block, sample, sample + job.stride);
+                    uint8_t* sample = job.sample + size_t(mcuColumn) * job.step;
+                    // Only the chroma of an MCU of six blocks is transformed to 2 x 2.
+                    if (kBlocks != 6 || j < 4) {
+                        SkipCoefficients(reader, *job.ac);
+                        *sample = ClampSample(int((dc + 4) >> 3));
+                    } else {
+                        block.z[0] = int32_t(dc);
+                        if (!ReadCoefficients(reader, *job.ac, job.quant, block))
+                            return false;
+                        Transform2x2(block, sample, sample + job.stride);
+                    }
                 }
             }
-        }
+            return true;
+        };
+        const bool decoded = blockCount == 6   ? row.template operator()<6>()
+                             : blockCount == 4 ? row.template operator()<4>()
+                             : blockCount == 3 ? row.template operator()<3>()
+                                               : row.template operator()<1>();
+        if (!decoded)
+            return false;
         if (reader.failed || reader.Overrun())
             return false;
 
