@@ -9,6 +9,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <optional>
+
 namespace platform {
 
 Module::Module(const QString& file)
@@ -44,14 +46,33 @@ QStringList FindModules(const QString& folder, const QString& extension)
 
 QString ModulePathOf(const void* address)
 {
-    Dl_info info{};
-    link_map* map = nullptr;
-    if (!dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) || !info.dli_fname)
+    // The loader's list is walked instead of asking `dladdr`, which waits for the whole of any `dlopen` that another
+    // thread has begun: finding a data file beside a library then waited for a plug-in with many dependencies.
+    struct Search
+    {
+        uintptr_t address;
+        std::optional<QByteArray> name;
+    } search{reinterpret_cast<uintptr_t>(address), std::nullopt};
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, size_t, void* data) {
+            auto* search = static_cast<Search*>(data);
+            for (ElfW(Half) n = 0; n < object->dlpi_phnum; ++n) {
+                const ElfW(Phdr)& segment = object->dlpi_phdr[n];
+                if (segment.p_type == PT_LOAD &&
+                    search->address - (object->dlpi_addr + segment.p_vaddr) < segment.p_memsz) {
+                    search->name = QByteArray(object->dlpi_name ? object->dlpi_name : "");
+                    return 1;
+                }
+            }
+            return 0;
+        },
+        &search);
+    if (!search.name)
         return {};
     // The program itself has no name of its own in the loader's list.
-    if (!map || !map->l_name || map->l_name[0] == '\0')
+    if (search.name->isEmpty())
         return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
+    return QFileInfo(QFile::decodeName(*search.name)).canonicalFilePath();
 }
 
 } // namespace platform

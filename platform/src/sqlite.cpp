@@ -172,6 +172,19 @@ int64_t Database::lastInsertedRow() const
     return sqlite3_last_insert_rowid(handle());
 }
 
+int64_t Database::cachedBytes() const
+{
+    int current = 0;
+    int highest = 0;
+    sqlite3_db_status(handle(), SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
+    return current;
+}
+
+void Database::releaseMemory()
+{
+    sqlite3_db_release_memory(handle());
+}
+
 int Database::changedRows() const
 {
     return sqlite3_changes(handle());

@@ -11,7 +11,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
+#include <variant>
 
 namespace platform {
 namespace {
@@ -69,6 +71,9 @@ QList<Mount> ParseMountTable()
     return mounts;
 }
 
+/// How often the mount table has been read anew; what is remembered about its devices holds while it stays the same.
+std::atomic<uint64_t> g_mountTableReads = 0;
+
 /// The mount table, read again only once it has changed: the system wakes a poll of mountinfo for priority data at
 /// every mount and unmount after the poll before. A process that enters another mount namespace watches that one.
 QList<Mount> ReadMountTable()
@@ -93,8 +98,10 @@ QList<Mount> ReadMountTable()
     }
     pollfd change{watch, POLLPRI, 0};
     const bool unchanged = watch >= 0 && ::poll(&change, 1, 0) == 0;
-    if (!unchanged || !known)
+    if (!unchanged || !known) {
         known = ParseMountTable();
+        ++g_mountTableReads;
+    }
     return *known;
 }
 
@@ -158,6 +165,30 @@ bool IsRemovableDevice(const QString& device)
     return false;
 }
 
+/// `IsRemovableDevice`, remembered for as long as the mount table stays the same: a device is only taken out or put
+/// in with an unmount or a mount, and asking the system costs a dozen calls.
+bool IsRemovableDeviceNow(const QString& device)
+{
+    static std::mutex lock;
+    static uint64_t answeredFor = 0;
+    static QHash<QString, bool> answers;
+    const uint64_t reads = g_mountTableReads.load();
+    {
+        const std::lock_guard guard(lock);
+        if (answeredFor != reads) {
+            answers.clear();
+            answeredFor = reads;
+        }
+        if (const auto known = answers.constFind(device); known != answers.constEnd())
+            return *known;
+    }
+    const bool removable = IsRemovableDevice(device);
+    const std::lock_guard guard(lock);
+    if (answeredFor == reads)
+        answers.insert(device, removable);
+    return removable;
+}
+
 VolumeKind KindOf(const Mount& mount)
 {
     if (IsRemoteFileSystem(mount.fileSystem))
@@ -165,7 +196,7 @@ VolumeKind KindOf(const Mount& mount)
     if (mount.fileSystem == QLatin1String("iso9660") || mount.fileSystem == QLatin1String("udf") ||
         mount.source.startsWith(QLatin1String("/dev/sr")))
         return VolumeKind::Optical;
-    if (mount.source.startsWith(QLatin1String("/dev/")) && IsRemovableDevice(mount.device))
+    if (mount.source.startsWith(QLatin1String("/dev/")) && IsRemovableDeviceNow(mount.device))
         return VolumeKind::Removable;
     return VolumeKind::Fixed;
 }
@@ -277,7 +308,10 @@ QList<Volume> MountedVolumes()
     return volumes;
 }
 
-Volume VolumeOf(const QString& path)
+namespace {
+
+/// The card folder or mount that holds the resolved path; neither when no mount does.
+std::variant<std::monostate, Volume, Mount> HolderOf(const QString& path)
 {
     const QString resolved = ResolvedPath(path);
     for (const Volume& card : CardFolders()) {
@@ -290,12 +324,33 @@ Volume VolumeOf(const QString& path)
         if (Holds(mount.mountPoint, resolved) && (!best || mount.mountPoint.size() > best->mountPoint.size()))
             best = &mount;
     }
-    if (!best) {
-        Volume root;
-        root.mountPoint = QStringLiteral("/");
-        return root;
-    }
-    return VolumeFromMount(*best, DeviceLabels());
+    if (!best)
+        return {};
+    return *best;
+}
+
+} // namespace
+
+Volume VolumeOf(const QString& path)
+{
+    const auto holder = HolderOf(path);
+    if (const Volume* card = std::get_if<Volume>(&holder))
+        return *card;
+    if (const Mount* mount = std::get_if<Mount>(&holder))
+        return VolumeFromMount(*mount, DeviceLabels());
+    Volume root;
+    root.mountPoint = QStringLiteral("/");
+    return root;
+}
+
+VolumeKind VolumeKindOf(const QString& path)
+{
+    const auto holder = HolderOf(path);
+    if (const Volume* card = std::get_if<Volume>(&holder))
+        return card->kind;
+    if (const Mount* mount = std::get_if<Mount>(&holder))
+        return KindOf(*mount);
+    return Volume().kind;
 }
 
 std::optional<VolumeSpace> SpaceOf(const QString& path)

@@ -4,12 +4,19 @@
 #include <platform/module.h>
 #include <support/home.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
 #include <dlfcn.h>
+#include <link.h>
 
 using namespace platform;
 
@@ -64,4 +71,46 @@ TEST(Module, TheFileOfAnAddressIsItsLibraryOrTheProgram)
     EXPECT_EQ(ModulePathOf(reinterpret_cast<const void*>(&ProgramFolder)), ProgramFolder() + "/libPlatform.so");
     static const int inTheProgram = 0;
     EXPECT_EQ(ModulePathOf(&inTheProgram), QFileInfo("/proc/self/exe").canonicalFilePath());
+}
+
+TEST(Module, AnAddressNamesTheSameFileAsTheLoaderSays)
+{
+    static const int inTheProgram = 0;
+    const int onTheStack = 0;
+    const void* addresses[] = {
+        reinterpret_cast<const void*>(&ProgramFolder), &inTheProgram, reinterpret_cast<const void*>(&std::getenv),
+        reinterpret_cast<const void*>(&qVersion),      &onTheStack,   nullptr};
+    for (const void* address : addresses) {
+        Dl_info info{};
+        link_map* map = nullptr;
+        QString expected;
+        if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) && info.dli_fname)
+            expected = QFileInfo(map && map->l_name && map->l_name[0] ? QFile::decodeName(map->l_name)
+                                                                      : QStringLiteral("/proc/self/exe"))
+                           .canonicalFilePath();
+        EXPECT_EQ(ModulePathOf(address), expected) << address;
+    }
+    EXPECT_TRUE(ModulePathOf(&onTheStack).isEmpty());
+    EXPECT_TRUE(ModulePathOf(reinterpret_cast<const void*>(&std::getenv)).contains("libc"));
+}
+
+TEST(Module, AnAddressIsNamedWhileAnotherThreadLoadsAPlugIn)
+{
+    const QString gate = support::TestPath("gate");
+    ASSERT_TRUE(QDir().mkpath(gate));
+    qputenv("PICTAVO_SLOW_MODULE_GATE", QFile::encodeName(gate));
+    std::thread loader([] { const Module slow(support::TestOnlyFile("libslow_module.so")); });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!QFileInfo::exists(gate + "/loading") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool loading = QFileInfo::exists(gate + "/loading");
+    auto named =
+        std::async(std::launch::async, [] { return ModulePathOf(reinterpret_cast<const void*>(&ProgramFolder)); });
+    const bool answered = named.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    support::WriteFile(QStringLiteral("gate/go"), "");
+    loader.join();
+    qunsetenv("PICTAVO_SLOW_MODULE_GATE");
+    EXPECT_TRUE(loading);
+    EXPECT_TRUE(answered) << "the name waited for the plug-in's loading";
+    EXPECT_EQ(named.get(), ProgramFolder() + "/libPlatform.so");
 }

@@ -52,6 +52,27 @@ TEST(SqliteTest, TransactionsRollBackUnlessCommitted)
     EXPECT_EQ(count.text(0), QStringLiteral("1"));
 }
 
+TEST(SqliteTest, GivesBackTheMemoryOfItsCachedPagesAndReadsThemAgain)
+{
+    Database database(support::TestPath("media.db"));
+    database.execute("PRAGMA cache_size=-32768");
+    database.execute("CREATE TABLE pictures (n INTEGER PRIMARY KEY, thumbnail BLOB)");
+    constexpr int kPictures = 40;
+    constexpr int kBytes = 57600;
+    for (int64_t n = 0; n < kPictures; ++n)
+        database.run("INSERT INTO pictures VALUES (?, ?)", n, QByteArray(kBytes, char('a' + n % 26)));
+    EXPECT_GT(database.cachedBytes(), kPictures * kBytes);
+    database.releaseMemory();
+    EXPECT_LT(database.cachedBytes(), kBytes);
+
+    Statement rows = database.query("SELECT n, thumbnail FROM pictures ORDER BY n");
+    for (int64_t n = 0; n < kPictures; ++n) {
+        ASSERT_TRUE(rows.step());
+        EXPECT_EQ(rows.blob(1), QByteArray(kBytes, char('a' + n % 26)));
+    }
+    EXPECT_FALSE(rows.step());
+}
+
 TEST(SqliteTest, FailuresThrowWithTheirKind)
 {
     EXPECT_THROW(Database(support::TestPath("missing.db"), Database::Missing::Fail), Error);

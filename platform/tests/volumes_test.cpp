@@ -73,6 +73,22 @@ TEST(VolumesTest, KnowsTheVolumeOfAPath)
     EXPECT_LE(space->available, space->total);
 }
 
+TEST(VolumesTest, TheKindOfAPathIsThatOfItsVolume)
+{
+    const QString card = support::MakeCard("kinds card");
+    const QString link = support::TestPath("to kinds card");
+    ASSERT_TRUE(QFile::link(card, link));
+    // Asked twice, so that the second answers come from what the first remembered.
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& path :
+             {QStringLiteral("/"), QStringLiteral("/proc/self/status"), support::TestPath("a.jpg"),
+              card + "/DCIM/x.jpg", link + "/x.jpg", QStringLiteral("/nonexistent/folder/z.jpg"), QString()})
+            EXPECT_EQ(VolumeKindOf(path), VolumeOf(path).kind) << path.toStdString();
+    }
+    EXPECT_EQ(VolumeKindOf(link + "/x.jpg"), VolumeKind::Removable);
+    EXPECT_EQ(VolumeKindOf("/"), VolumeKind::Fixed);
+}
+
 TEST(VolumesTest, AMountAfterTheFirstQuestionIsSeenAtTheNext)
 {
     const QString folder = support::TestPath("mounted");

@@ -4,7 +4,10 @@
 
 #include <cmlib/dib.h>
 
+#include <atomic>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace cmlib {
@@ -57,35 +60,87 @@ void BindAll(Codec& codec)
     Bind(m, codec.closeW, "CloseW");
 }
 
-std::vector<Codec> LoadCodecs()
+/// The plug-in files of the program folder and what has loaded of them. They load one after another, in the order
+/// of the files: family by family in the order of `CodecFamily`, each in name order. Room for every file is made
+/// before the first loads, so entries never move and a loaded one can be read without the lock.
+struct Registry
 {
+    std::mutex loading;
+    bool listed = false;
+    std::vector<std::pair<QString, CodecFamily>> files;
+    size_t nextFile = 0;
     std::vector<Codec> codecs;
-    const QString folder = CMTLGetExeDir();
-    if (folder.isEmpty())
-        return codecs;
-    const std::pair<const char*, CodecFamily> families[] = {
-        {"kxc", CodecFamily::Editable}, {"kxd", CodecFamily::Preview}, {"vcp", CodecFamily::Video}};
-    for (const auto& [extension, family] : families) {
-        for (const QString& path : platform::FindModules(folder, QString::fromLatin1(extension))) {
-            Codec codec;
-            codec.path = path;
-            codec.family = family;
-            codec.module = platform::Module(path);
-            if (!codec.module)
-                continue;
-            BindAll(codec);
-            codecs.push_back(std::move(codec));
-        }
-    }
-    return codecs;
+    std::atomic<size_t> loaded = 0;
+    std::atomic<bool> complete = false;
+};
+
+Registry& TheRegistry()
+{
+    static Registry registry;
+    return registry;
 }
 
-void Append(CodecList& list, CodecFamily family)
+/// Finds the plug-in files once. The caller holds the loading lock.
+void List(Registry& registry)
 {
-    for (const Codec& codec : Codecs()) {
-        if (codec.family == family)
-            list.push_back(&codec);
+    if (registry.listed)
+        return;
+    registry.listed = true;
+    if (const QString folder = CMTLGetExeDir(); !folder.isEmpty()) {
+        const std::pair<const char*, CodecFamily> families[] = {
+            {"kxc", CodecFamily::Editable}, {"kxd", CodecFamily::Preview}, {"vcp", CodecFamily::Video}};
+        for (const auto& [extension, family] : families) {
+            for (const QString& path : platform::FindModules(folder, QString::fromLatin1(extension)))
+                registry.files.emplace_back(path, family);
+        }
     }
+    registry.codecs.reserve(registry.files.size());
+}
+
+/// Loads the next file that loads; false when none is left. The caller holds the loading lock.
+bool LoadNext(Registry& registry)
+{
+    List(registry);
+    while (registry.nextFile < registry.files.size()) {
+        const auto& [path, family] = registry.files[registry.nextFile++];
+        Codec codec;
+        codec.path = path;
+        codec.family = family;
+        codec.module = platform::Module(path);
+        if (!codec.module)
+            continue;
+        BindAll(codec);
+        registry.codecs.push_back(std::move(codec));
+        registry.loaded.store(registry.codecs.size(), std::memory_order_release);
+        return true;
+    }
+    registry.complete.store(true, std::memory_order_release);
+    return false;
+}
+
+/// The family of the next file to load, or nothing when none is left. The caller holds the loading lock.
+std::optional<CodecFamily> NextFamily(Registry& registry)
+{
+    List(registry);
+    if (registry.nextFile < registry.files.size())
+        return registry.files[registry.nextFile].second;
+    return std::nullopt;
+}
+
+/// The plug-in at `index` in the loading order, loading it if need be; null when no plug-in of `family` or an earlier
+/// family can be there, which leaves the later families unloaded.
+const Codec* CodecAt(size_t index, CodecFamily family)
+{
+    Registry& registry = TheRegistry();
+    if (index < registry.loaded.load(std::memory_order_acquire))
+        return &registry.codecs[index];
+    const std::lock_guard guard(registry.loading);
+    while (index >= registry.codecs.size()) {
+        const std::optional<CodecFamily> next = NextFamily(registry);
+        if (!next || *next > family || !LoadNext(registry))
+            break;
+    }
+    return index < registry.codecs.size() ? &registry.codecs[index] : nullptr;
 }
 
 } // namespace
@@ -98,34 +153,94 @@ bool Codec::accepts(const QString& file) const
 
 const std::vector<Codec>& Codecs()
 {
-    static const std::vector<Codec> codecs = LoadCodecs();
-    return codecs;
+    Registry& registry = TheRegistry();
+    if (!registry.complete.load(std::memory_order_acquire)) {
+        const std::lock_guard guard(registry.loading);
+        while (LoadNext(registry)) {
+        }
+    }
+    return registry.codecs;
+}
+
+CodecList::Iterator::Iterator(const std::vector<CodecFamily>* passes, size_t pass) : m_passes(passes), m_pass(pass)
+{
+    settle();
+}
+
+CodecList::Iterator& CodecList::Iterator::operator++()
+{
+    ++m_index;
+    settle();
+    return *this;
+}
+
+void CodecList::Iterator::settle()
+{
+    m_codec = nullptr;
+    while (m_pass < m_passes->size()) {
+        const CodecFamily family = (*m_passes)[m_pass];
+        const Codec* codec = CodecAt(m_index, family);
+        // Families load in their order, so a plug-in of a later family ends this one's.
+        if (!codec || codec->family > family) {
+            ++m_pass;
+            m_index = 0;
+            continue;
+        }
+        if (codec->family == family) {
+            m_codec = codec;
+            return;
+        }
+        ++m_index;
+    }
+    m_index = 0;
+}
+
+std::vector<const Codec*> CodecList::all() const
+{
+    std::vector<const Codec*> list;
+    for (const Codec* codec : *this)
+        list.push_back(codec);
+    return list;
 }
 
 } // namespace cmlib
 
 void CCMDIB::LoadCodecsAhead()
 {
-    // The thread is joined when the process ends, so that it never loads while the process comes apart.
+    // Only the picture plug-ins load ahead: a stored thumbnail or a photo needs no other, and the others would load
+    // beside the threads that decode, competing with them. They load when a walk first reaches them. The registry is
+    // made before the thread, so that the thread is joined before the registry goes when the process ends: it never
+    // loads while the process comes apart.
+    cmlib::Registry& registry = cmlib::TheRegistry();
     static std::once_flag once;
     static std::jthread loader;
-    std::call_once(once, [] { loader = std::jthread([] { cmlib::Codecs(); }); });
+    std::call_once(once, [&registry] {
+        const auto loadPictureCodecs = [&registry] {
+            const std::lock_guard guard(registry.loading);
+            while (cmlib::NextFamily(registry) == cmlib::CodecFamily::Editable && cmlib::LoadNext(registry)) {
+            }
+        };
+        try {
+            loader = std::jthread(loadPictureCodecs);
+        } catch (const std::system_error&) {
+        }
+    });
 }
 
 namespace cmlib {
 
 CodecList CodecsForLevel(int level)
 {
-    CodecList list;
+    std::vector<CodecFamily> passes;
     if (level & kPluginsEditable)
-        Append(list, CodecFamily::Editable);
+        passes.push_back(CodecFamily::Editable);
     if (level & kPluginsPreview) {
-        Append(list, CodecFamily::Preview);
-        Append(list, CodecFamily::Video);
+        passes.push_back(CodecFamily::Preview);
+        passes.push_back(CodecFamily::Video);
     }
     if (level & kPluginsVideo)
-        Append(list, CodecFamily::Video);
-    return list;
+        passes.push_back(CodecFamily::Video);
+    return CodecList(std::move(passes));
 }
 
 const Codec* FindCodec(const CodecList& list, const QString& path)
@@ -139,9 +254,7 @@ const Codec* FindCodec(const CodecList& list, const QString& path)
 
 const Codec* FindVideoCodec(const QString& path)
 {
-    CodecList list;
-    Append(list, CodecFamily::Video);
-    return FindCodec(list, path);
+    return FindCodec(CodecList({CodecFamily::Video}), path);
 }
 
 } // namespace cmlib

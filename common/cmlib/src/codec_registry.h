@@ -63,10 +63,50 @@ struct Codec
     bool accepts(const QString& file) const;
 };
 
-using CodecList = std::vector<const Codec*>;
+/// The plug-ins that one caller asks, in the order in which it asks them: the plug-ins of each family in `passes` in
+/// turn. A walk loads the plug-ins that it reaches and no further, so a file that an early plug-in claims never waits
+/// for the later ones. Any thread may walk it.
+class CodecList
+{
+public:
+    CodecList() = default;
+    explicit CodecList(std::vector<CodecFamily> passes) : m_passes(std::move(passes)) {}
 
-/// The plug-ins of the program folder, loaded on the first call: the `.kxc` files, then `.kxd`, then `.vcp`, each
-/// in name order. A file that does not load is left out.
+    class Iterator
+    {
+    public:
+        const Codec* operator*() const { return m_codec; }
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const { return m_pass == other.m_pass && m_index == other.m_index; }
+
+    private:
+        friend class CodecList;
+        Iterator(const std::vector<CodecFamily>* passes, size_t pass);
+        /// Moves to the first plug-in of the current family at or after `m_index`, else on to the next family.
+        void settle();
+
+        const std::vector<CodecFamily>* m_passes = nullptr;
+        size_t m_pass = 0;
+        size_t m_index = 0;
+        const Codec* m_codec = nullptr;
+    };
+
+    Iterator begin() const { return Iterator(&m_passes, 0); }
+    Iterator end() const { return Iterator(&m_passes, m_passes.size()); }
+
+    /// The number of plug-ins and one of them by position; both load every plug-in of the list.
+    size_t size() const { return all().size(); }
+    const Codec* operator[](size_t index) const { return all()[index]; }
+
+private:
+    std::vector<const Codec*> all() const;
+
+    std::vector<CodecFamily> m_passes;
+};
+
+/// The plug-ins of the program folder, all loaded: the `.kxc` files, then `.kxd`, then `.vcp`, each in name order.
+/// A file that does not load is left out. Each loads once, when a walk first reaches it, or ahead on a thread of its
+/// own (`CCMDIB::LoadCodecsAhead`, the `.kxc` files).
 const std::vector<Codec>& Codecs();
 
 /// The plug-ins that an object of this PluginLevel asks, in the order in which it asks them.

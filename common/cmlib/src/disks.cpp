@@ -47,7 +47,7 @@ bool CMTLDrive(const QString& root, bool showMessage)
 bool CMTLIsFixedDrive(const QString& path)
 {
     // Asked afresh each time, since volumes come and go.
-    return path.startsWith(u'/') && platform::VolumeOf(path).kind == platform::VolumeKind::Fixed;
+    return path.startsWith(u'/') && platform::VolumeKindOf(path) == platform::VolumeKind::Fixed;
 }
 
 HRESULT CMTLGetDiskSpace(const QString& path, CCMTimecode* recordingTime, uint64_t* kilobytes, bool keepReserve)

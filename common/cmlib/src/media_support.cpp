@@ -48,12 +48,7 @@ QString Text(int id)
 /// Whether a still-picture plug-in (a `.kxc` or `.kxd`) claims the file, or it is the picture class's own BMP.
 bool ClaimedAsStill(const QString& path)
 {
-    CodecList stills;
-    for (const Codec& codec : Codecs()) {
-        if (codec.family != CodecFamily::Video)
-            stills.push_back(&codec);
-    }
-    if (FindCodec(stills, path))
+    if (FindCodec(CodecList({CodecFamily::Editable, CodecFamily::Preview}), path))
         return true;
     struct Local : CCMDIB
     {

@@ -3,6 +3,7 @@
 #include <support/home.h>
 #include <support/pictures.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -480,6 +483,45 @@ TEST(CodecsAbsent, NothingLoadsWithoutPlugins)
     EXPECT_EQ(picture.IsExif(path, &isExif), E_FAIL);
     EXPECT_EQ(picture.IsExif(path, &isExif), S_OK);
     EXPECT_FALSE(isExif);
+}
+
+TEST(CodecsLoading, APhotoLoadsWithoutThePlugInsAfterItsOwn)
+{
+    // A video plug-in that would take a minute to load unless told to go on; only the listing of every plug-in needs
+    // it.
+    if (support::RunInOwnProcess())
+        return;
+    const QString folder = support::MakeProgramFolder({});
+    ASSERT_TRUE(QFile::copy(support::TestOnlyFile("libslow_module.so"), folder + "/zzslow.vcp"));
+    support::UseProgramFolder(folder);
+    const QString gate = support::TestPath("gate");
+    ASSERT_TRUE(QDir().mkpath(gate));
+    qputenv("PICTAVO_SLOW_MODULE_GATE", QFile::encodeName(gate));
+    const QString path = support::SavePicture("photo.jpg", support::QuarterPicture(QSize(40, 30)));
+    CCMDIB::LoadCodecsAhead();
+    auto decoded = std::async(std::launch::async, [&] {
+        CCMDIB picture;
+        BITMAPINFOHEADER header{};
+        QString description;
+        bool isExif = true;
+        return SUCCEEDED(picture.GetInfo(path, &header, description)) && SUCCEEDED(picture.IsExif(path, &isExif)) &&
+               picture.Load(path, kLoadMain) == S_OK && picture.GetDimensions() == QSize(40, 30);
+    });
+    const bool answered = decoded.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    const bool slowBegun = QFileInfo::exists(gate + "/loading");
+    support::WriteFile(QStringLiteral("gate/go"), "");
+    EXPECT_TRUE(answered) << "the photo waited for a plug-in after its own";
+    EXPECT_FALSE(slowBegun);
+    EXPECT_TRUE(decoded.get());
+
+    // Listing every plug-in loads the rest, the slow one too.
+    CCMDIB picture;
+    QStringList extensions;
+    picture.GetAllAvailableExtentions(extensions);
+    EXPECT_TRUE(QFileInfo::exists(gate + "/loading"));
+    for (const char* extension : {"jpg", "tif", "png"})
+        EXPECT_TRUE(extensions.contains(extension)) << extension;
+    qunsetenv("PICTAVO_SLOW_MODULE_GATE");
 }
 
 TEST(Codecs, JpegVariantsDecodeToTheirColours)

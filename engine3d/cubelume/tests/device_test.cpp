@@ -5,11 +5,14 @@
 #include "engine/engine.h"
 #include "sprites/sprite3d.h"
 
+#include <platform/bitmap.h>
 #include <support/pictures.h>
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+
+#include <cstring>
 
 using namespace cubelume;
 
@@ -218,4 +221,93 @@ TEST_F(DeviceTest, PicturesOutliveTheCallersPixels)
     broken.pDib = {reinterpret_cast<const uint8_t*>(cut.constData()), size_t(cut.size())};
     EXPECT_EQ(device.AddTexture(&broken, &texture), gfxm::kTextureBadArgument);
     EXPECT_EQ(device.CreateSurfaceFromImage(&broken, &surface), E_FAIL);
+}
+
+TEST_F(DeviceTest, TexturesTakeExactlyTheDibsThatCanBeReadAndGiveTheirPictureBack)
+{
+    const QImage quarters = support::QuarterPicture({6, 4});
+    const QByteArray bottomUp24 = DibFromImage(quarters);
+    // The same picture top-down in 32 bits.
+    QByteArray topDown32(int(sizeof(BITMAPINFOHEADER)) + 6 * 4 * 4, '\0');
+    {
+        BITMAPINFOHEADER header;
+        header.biWidth = 6;
+        header.biHeight = -4;
+        header.biBitCount = 32;
+        std::memcpy(topDown32.data(), &header, sizeof header);
+        auto* pixels = reinterpret_cast<uint8_t*>(topDown32.data() + sizeof header);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x, pixels += 4) {
+                const QRgb rgb = quarters.pixel(x, y);
+                pixels[0] = uint8_t(qBlue(rgb));
+                pixels[1] = uint8_t(qGreen(rgb));
+                pixels[2] = uint8_t(qRed(rgb));
+            }
+    }
+    auto changed = [&](auto change) {
+        QByteArray dib = bottomUp24;
+        BITMAPINFOHEADER header;
+        std::memcpy(&header, dib.constData(), sizeof header);
+        change(header);
+        std::memcpy(dib.data(), &header, sizeof header);
+        return dib;
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray dib;
+        bool readable;
+    } cases[] = {
+        {"24 bits, bottom-up", bottomUp24, true},
+        {"32 bits, top-down", topDown32, true},
+        {"rows cut off", bottomUp24.left(bottomUp24.size() - 1), false},
+        {"header only", bottomUp24.left(int(sizeof(BITMAPINFOHEADER))), false},
+        {"16 bits", changed([](BITMAPINFOHEADER& h) { h.biBitCount = 16; }), false},
+        {"compressed", changed([](BITMAPINFOHEADER& h) { h.biCompression = BI_RLE8; }), false},
+        {"two planes", changed([](BITMAPINFOHEADER& h) { h.biPlanes = 2; }), false},
+        {"no width", changed([](BITMAPINFOHEADER& h) { h.biWidth = 0; }), false},
+        {"palette past the end", changed([](BITMAPINFOHEADER& h) { h.biClrUsed = 1000; }), false},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        QBIMAGE image;
+        image.pDib = {reinterpret_cast<const uint8_t*>(one.dib.constData()), size_t(one.dib.size())};
+        TextureId texture = 0;
+        const HRESULT added = device.AddTexture(&image, &texture);
+        EXPECT_EQ(SUCCEEDED(added), one.readable);
+        EXPECT_EQ(ImageFromDib(image.pDib).isNull(), !one.readable);
+        if (!one.readable) {
+            EXPECT_EQ(added, gfxm::kTextureBadArgument);
+            continue;
+        }
+        const CQBTexture* kept = device.FindTexture(texture);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->GetPicture(), quarters.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(kept->GetPicture(), ImageFromDib(kept->GetImage().pDib));
+    }
+}
+
+TEST_F(DeviceTest, ATextureKeepsTheCallersSharedPixelsInsteadOfACopy)
+{
+    const QByteArray dib = DibFromImage(support::QuarterPicture({64, 48}));
+    auto shared = std::make_shared<const QByteArray>(dib);
+    QBIMAGE image;
+    image.pDib = {reinterpret_cast<const uint8_t*>(shared->constData()), size_t(shared->size())};
+    image.pDibOwner = shared;
+    TextureId texture = 0;
+    ASSERT_EQ(device.AddTexture(&image, &texture), S_OK);
+    image = {};
+    const std::weak_ptr<const QByteArray> watch = shared;
+    shared.reset();
+
+    // The texture holds the caller's bytes alive, and reads its picture from them.
+    const CQBTexture* kept = device.FindTexture(texture);
+    ASSERT_TRUE(kept);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(kept->GetImage().pDib.data(), reinterpret_cast<const uint8_t*>(watch.lock()->constData()));
+    EXPECT_EQ(kept->GetPicture(),
+              ImageFromDib({reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size())}));
+    EXPECT_EQ(kept->GetPicture().pixelColor(2, 2), QColor(Qt::red));
+    ASSERT_EQ(device.ReleaseTexture(texture), S_OK);
+    EXPECT_TRUE(watch.expired());
 }

@@ -1,3 +1,4 @@
+#include "device/bitmap_surface.h"
 #include "sprites/sprite2d.h"
 #include "sprites/sprite3d.h"
 
@@ -19,6 +20,38 @@ TEST(Sprite2D, FrameIndexRules)
     EXPECT_EQ(sprite.Draw(nullptr), MakeResult(0x80960004));
     sprite.SetVisible(false);
     EXPECT_EQ(sprite.Draw(nullptr), S_FALSE);
+}
+
+TEST(Sprite2D, TheFrameTableGrowsByAHundredOnceItsThousandAreTaken)
+{
+    CQB2DSprite sprite;
+    CQBBitmapSurface surface;
+    ASSERT_EQ(surface.CreatePlain({4, 3}, 1), S_OK);
+    for (uint32_t i = 0; i < 1000; ++i) {
+        surface.SetId(i + 1);
+        ASSERT_EQ(sprite.AddFrame(&surface), S_OK);
+    }
+    EXPECT_EQ(sprite.SetFrame(1000), gfxm::kSpriteBadState);
+    surface.SetId(5000);
+    ASSERT_EQ(sprite.AddFrame(&surface), S_OK);
+    EXPECT_EQ(sprite.GetFrameCount(), 1001u);
+    EXPECT_EQ(sprite.SetFrame(1000), gfxm::kButtonChanged);
+    EXPECT_EQ(sprite.GetFrameId(), 5000u);
+    EXPECT_EQ(sprite.SetFrame(1099), gfxm::kButtonChanged);
+    EXPECT_EQ(sprite.GetFrameId(), 0xFFFFFFFFu);
+    EXPECT_EQ(sprite.SetFrame(1100), gfxm::kSpriteBadState);
+
+    // Released frames leave the room as it was, and new frames fill it from the start; a reset gives a thousand.
+    sprite.ReleaseFrames(nullptr);
+    EXPECT_EQ(sprite.SetFrame(1099), gfxm::kButtonChanged);
+    EXPECT_EQ(sprite.GetFrameId(), 0xFFFFFFFFu);
+    surface.SetId(7);
+    ASSERT_EQ(sprite.AddFrame(&surface), S_OK);
+    EXPECT_EQ(sprite.SetFrame(0), gfxm::kButtonChanged);
+    EXPECT_EQ(sprite.GetFrameId(), 7u);
+    sprite.Reset();
+    EXPECT_EQ(sprite.SetFrame(999), gfxm::kButtonChanged);
+    EXPECT_EQ(sprite.SetFrame(1000), gfxm::kSpriteBadState);
 }
 
 TEST(Sprite3D, TurnsAndCombinesAsRowVectors)

@@ -150,6 +150,8 @@ HRESULT Database::Open(const QString& path, std::unique_ptr<Database>* out)
         // What a savepoint within a transaction keeps to undo its pages stays in memory instead of going to a file of
         // its own: a batch of copies, one savepoint each, would otherwise write it out page by page.
         sql->execute("PRAGMA temp_store=MEMORY");
+        // Pages are read from the mapped file, so a thumbnail of many pages costs no call to the system each.
+        sql->execute("PRAGMA mmap_size=17179869184");
         const size_t links = definitions->tables.size();
         if (ColumnCount(*sql, QStringLiteral("MainTable")) != int(kFixedColumns + links) ||
             ColumnCount(*sql, QStringLiteral("PathTable")) != 3)

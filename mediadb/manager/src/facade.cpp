@@ -150,6 +150,14 @@ HRESULT OvDBSVExitDatabase()
     return result;
 }
 
+HRESULT OvDBSVReleaseMemory()
+{
+    FacadeLock lock;
+    if (arcalog::g_handle)
+        arcalog::g_handle->sql().releaseMemory();
+    return S_OK;
+}
+
 HRESULT OvDBSVGetDataTableNum(int32_t* count)
 {
     return count ? OvAVDBGetDataTotalNum(count) : E_INVALIDARG;

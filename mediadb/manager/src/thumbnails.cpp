@@ -7,14 +7,20 @@ namespace arcalog {
 
 namespace {
 
-/// Reads the thumbnail part of a row. False when it has no update time.
-bool ReadImageRow(Database& db, int64_t fieldId, _tagIMAGEDATA* image)
+/// What a file's row holds of its thumbnail.
+enum class ImageRow { Missing, Untimed, Timed };
+
+/// Reads the thumbnail part of the file's row in one statement, which sees one state of the database without a
+/// transaction of its own. The folder and the file within it are found as `findFile` finds them.
+ImageRow ReadImageRow(Database& db, const FilePath& file, _tagIMAGEDATA* image)
 {
     auto row = db.sql().query(R"(SELECT "Width", "Height", "Bitcount", "ThumbnailWidth", "ThumbnailHeight",
-                                        "Thumbnail", "UpdateTM" FROM "MainTable" WHERE "FieldID" = ?)",
-                              Value(fieldId));
+                                        "Thumbnail", "UpdateTM" FROM "MainTable"
+                                 WHERE "PathID" = (SELECT "PathID" FROM "PathTable" WHERE "Pathname" = ?)
+                                       AND "Filename" = ?)",
+                              Value(file.folder), Value(file.name));
     if (!row.step())
-        return false;
+        return ImageRow::Missing;
     const auto number = [&](int column) {
         const Value value = row.value(column);
         const auto* integer = std::get_if<int64_t>(&value);
@@ -29,10 +35,10 @@ bool ReadImageRow(Database& db, int64_t fieldId, _tagIMAGEDATA* image)
     const Value time = row.value(6);
     if (const auto* text = std::get_if<QString>(&time)) {
         STRtoSYSTEMTIME(&image->stUpdateTM, *text);
-        return true;
+        return ImageRow::Timed;
     }
     image->stUpdateTM = {};
-    return false;
+    return ImageRow::Untimed;
 }
 
 } // namespace
@@ -44,12 +50,7 @@ HRESULT ReadImageItem(HAVDB db, _tagIMAGEITEM* item)
         const auto file = SplitFilePath(item->szPath);
         if (!file)
             return S_FALSE;
-        Transaction transaction(db->sql(), Transaction::Kind::Read);
-        const auto fieldId = db->findFile(*file);
-        if (!fieldId)
-            return S_FALSE;
-        ReadImageRow(*db, *fieldId, &item->ImageData);
-        return S_OK;
+        return ReadImageRow(*db, *file, &item->ImageData) == ImageRow::Missing ? S_FALSE : S_OK;
     });
 }
 
@@ -63,14 +64,12 @@ HRESULT OvAVDBReadImage(HAVDB db, const QString& path, _tagIMAGEDATA* image)
     if (!db || !file || !image)
         return E_INVALIDARG;
     return Guard("Failed To OvAVDBReadImage", [&]() -> HRESULT {
-        Transaction transaction(db->sql(), Transaction::Kind::Read);
-        const auto fieldId = db->findFile(*file);
-        if (!fieldId)
-            return OVDB_E_NOT_FOUND;
         _tagIMAGEDATA read;
-        const bool hasTime = ReadImageRow(*db, *fieldId, &read);
+        const ImageRow found = ReadImageRow(*db, *file, &read);
+        if (found == ImageRow::Missing)
+            return OVDB_E_NOT_FOUND;
         *image = std::move(read);
-        return hasTime ? S_OK : E_FAIL;
+        return found == ImageRow::Timed ? S_OK : E_FAIL;
     });
 }
 
@@ -161,9 +160,8 @@ HRESULT OvAVDBReadImageBatch(HAVDB db, const QStringList* paths, ImageDataList* 
         ImageDataList read;
         for (const QString& path : *paths) {
             _tagIMAGEDATA image;
-            const auto file = SplitFilePath(path);
-            if (const auto fieldId = file ? db->findFile(*file) : std::nullopt)
-                ReadImageRow(*db, *fieldId, &image);
+            if (const auto file = SplitFilePath(path))
+                ReadImageRow(*db, *file, &image);
             read.push_back(std::move(image));
         }
         images->insert(images->end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));

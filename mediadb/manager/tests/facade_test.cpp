@@ -43,4 +43,30 @@ TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
     EXPECT_EQ(support::ReadFile(*aside), QByteArray("not a database"));
 }
 
+TEST(Facade, GivesBackTheMemoryOfCachedPagesAndReadsThemAgain)
+{
+    EXPECT_EQ(OvDBSVReleaseMemory(), S_OK); // none open
+
+    ASSERT_EQ(OvDBSVInitDatabase(support::TestPath(QStringLiteral("cached.db"))), S_OK);
+    _tagIMAGEDATA image;
+    image.nThumbnailWidth = 160;
+    image.nThumbnailHeight = 120;
+    image.nWidth = 1600;
+    image.nHeight = 1200;
+    image.nBitcount = 24;
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i) {
+        image.pThumbnail = QByteArray(image.blockSize(), char('a' + i % 26));
+        ASSERT_EQ(OvDBSVEnrollImage(QStringLiteral("/p/%1.jpg").arg(i), &image), S_OK);
+    }
+    EXPECT_EQ(OvDBSVReleaseMemory(), S_OK);
+
+    for (int i : {0, kPictures - 1}) {
+        _tagIMAGEDATA read;
+        ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/p/%1.jpg").arg(i), &read), S_OK);
+        EXPECT_EQ(read.pThumbnail, QByteArray(image.blockSize(), char('a' + i % 26)));
+    }
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+}
+
 } // namespace

@@ -89,6 +89,41 @@ TEST_F(Rows, FindsEveryPathOfAManyFileReadByItsOwnFolder)
     EXPECT_EQ(batch[2].nThumbnailWidth, 0);
 }
 
+TEST_F(Rows, ReadsTheRowOfTheNamedFolderOnly)
+{
+    const _tagIMAGEDATA small = Thumbnail(4, 3, 's');
+    const _tagIMAGEDATA large = Thumbnail(8, 6, 'l');
+    ASSERT_EQ(OvAVDBRegisterFile(db, QStringLiteral("/p/a.jpg"), nullptr, &small), S_OK);
+    ASSERT_EQ(OvAVDBRegisterFile(db, QStringLiteral("/q/a.jpg"), nullptr, &large), S_OK);
+    ASSERT_EQ(OvAVDBRegisterFile(db, QStringLiteral("/p/s/a.jpg"), nullptr, nullptr), S_OK);
+
+    _tagIMAGEDATA read;
+    ASSERT_EQ(OvAVDBReadImage(db, QStringLiteral("/q/a.jpg"), &read), S_OK);
+    EXPECT_EQ(read.pThumbnail, large.pThumbnail);
+    ASSERT_EQ(OvAVDBReadImage(db, QStringLiteral("/p/a.jpg"), &read), S_OK);
+    EXPECT_EQ(read.pThumbnail, small.pThumbnail);
+    // A row without an update time is read, but does not count as current.
+    EXPECT_EQ(OvAVDBReadImage(db, QStringLiteral("/p/s/a.jpg"), &read), E_FAIL);
+    EXPECT_FALSE(read.hasThumbnail());
+    // Neither a folder without a row nor a name in another folder finds anything, and the record stays as it was.
+    read = small;
+    for (const char* path : {"/r/a.jpg", "/p/b.jpg", "/p/a.jpg/a.jpg", "/q/s/a.jpg"}) {
+        EXPECT_EQ(OvAVDBReadImage(db, QString::fromLatin1(path), &read), OVDB_E_NOT_FOUND) << path;
+        EXPECT_EQ(read.pThumbnail, small.pThumbnail) << path;
+    }
+
+    const QStringList paths = {QStringLiteral("/r/a.jpg"), QStringLiteral("/q/a.jpg"), QStringLiteral("/p/s/a.jpg")};
+    QStringList seen;
+    EXPECT_EQ(OvAVDBReadImages(db, 0, &paths,
+                               [&](ImageItemKind kind, intptr_t, _tagIMAGEITEM* item) {
+                                   seen.append(
+                                       QStringLiteral("%1 %2").arg(int(kind)).arg(item->ImageData.pThumbnail.size()));
+                                   return 0;
+                               }),
+              S_OK);
+    EXPECT_EQ(seen, QStringList({"2 0", "1 144", "1 0"}));
+}
+
 TEST_F(Rows, WritesMergeIntoSharedRowsWithoutChangingOthers)
 {
     const QString a = QStringLiteral("/p/a.jpg"), b = QStringLiteral("/p/b.jpg");

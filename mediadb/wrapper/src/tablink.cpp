@@ -80,6 +80,11 @@ std::optional<QString> OvDBWDamagedDatabasePath()
     return OvDBSVDamagedDatabasePath();
 }
 
+HRESULT OvDBWReleaseMemory()
+{
+    return OvDBSVReleaseMemory();
+}
+
 HRESULT OvDBWEnrollFile(const QString& path, const MetaDataList* records)
 {
     return WithDatabase([&](HAVDB db) { return OvAVDBRegisterFile(db, path, records, nullptr); });

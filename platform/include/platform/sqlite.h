@@ -99,6 +99,11 @@ public:
     int changedRows() const;
     sqlite3* handle() const { return m_handle.get(); }
 
+    /// The bytes that the connection's page cache holds.
+    int64_t cachedBytes() const;
+    /// Gives the memory of the cached pages back; the pages are read from the file again when next needed.
+    void releaseMemory();
+
 private:
     Statement prepare(std::string_view sql);
     void enterWalMode(int busyTimeoutMs);

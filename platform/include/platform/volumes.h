@@ -38,6 +38,8 @@ PICTAVO_API QList<Volume> MountedVolumes();
 
 /// The volume that holds `path`, or else its nearest existing parent. Links are resolved.
 PICTAVO_API Volume VolumeOf(const QString& path);
+/// `VolumeOf(path).kind`, without reading the labels.
+PICTAVO_API VolumeKind VolumeKindOf(const QString& path);
 
 /// The space on the volume that holds `path`, or else its nearest existing parent.
 PICTAVO_API std::optional<VolumeSpace> SpaceOf(const QString& path);

@@ -177,6 +177,11 @@ HRESULT CubevaultFinalize()
     return S_OK;
 }
 
+void CubevaultReleaseMemory()
+{
+    OvDBWReleaseMemory();
+}
+
 HRESULT CubevaultUpdate(const QString& source, const QString& destination)
 {
     const std::lock_guard lock(GateLock());

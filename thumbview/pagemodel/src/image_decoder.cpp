@@ -9,7 +9,6 @@
 #include <cmlib/dib.h>
 #include <cmlibex/image_tools.h>
 
-#include <cstring>
 #include <ctime>
 
 namespace {
@@ -97,11 +96,9 @@ int Packed(CCMDIB& image, PackedDib& picture)
 {
     if (image.GetBitCount() != 24 && FAILED(image.RecolorFilter(24)))
         return 1;
-    PackedDib packed(image.GetDimensions());
-    const std::span<const uint8_t> bits = image.GetBits();
-    if (packed.isNull() || bits.size() != packed.pixels().size())
-        return packed.isNull() ? ERROR_NOT_ENOUGH_MEMORY : 1;
-    std::memcpy(packed.pixels().data(), bits.data(), bits.size());
+    PackedDib packed(image.GetDimensions(), image.GetBits());
+    if (packed.isNull())
+        return PackedDib(image.GetDimensions()).isNull() ? ERROR_NOT_ENOUGH_MEMORY : 1;
     picture = std::move(packed);
     return ERROR_SUCCESS;
 }

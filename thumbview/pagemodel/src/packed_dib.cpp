@@ -2,21 +2,47 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
-PackedDib::PackedDib(QSize size)
+namespace {
+
+/// The header of a picture of `size`; nothing when a side is below 1 or the bytes would not fit into 2 GiB.
+std::optional<BITMAPINFOHEADER> HeaderFor(QSize size)
 {
     if (size.width() < 1 || size.height() < 1)
-        return;
+        return std::nullopt;
     const int64_t pixels = DibStride(size.width(), 24) * size.height();
     if (pixels > std::numeric_limits<int32_t>::max() - int64_t(sizeof(BITMAPINFOHEADER)))
-        return;
-    m_bytes.resize(sizeof(BITMAPINFOHEADER) + size_t(pixels));
+        return std::nullopt;
     BITMAPINFOHEADER header;
     header.biWidth = size.width();
     header.biHeight = size.height();
     header.biBitCount = 24;
     header.biSizeImage = uint32_t(pixels);
-    std::memcpy(m_bytes.data(), &header, sizeof header);
+    return header;
+}
+
+} // namespace
+
+PackedDib::PackedDib(QSize size)
+{
+    const std::optional<BITMAPINFOHEADER> header = HeaderFor(size);
+    if (!header)
+        return;
+    m_bytes.resize(sizeof(BITMAPINFOHEADER) + header->biSizeImage);
+    std::memcpy(m_bytes.data(), &*header, sizeof *header);
+}
+
+PackedDib::PackedDib(QSize size, std::span<const uint8_t> pixels)
+{
+    const std::optional<BITMAPINFOHEADER> header = HeaderFor(size);
+    if (!header || pixels.size() != header->biSizeImage)
+        return;
+    // Filled directly from the rows, without first clearing the bytes that they then overwrite.
+    const auto* start = reinterpret_cast<const uint8_t*>(&*header);
+    m_bytes.reserve(sizeof *header + pixels.size());
+    m_bytes.insert(m_bytes.end(), start, start + sizeof *header);
+    m_bytes.insert(m_bytes.end(), pixels.begin(), pixels.end());
 }
 
 PackedDib::PackedDib(const QImage& image) : PackedDib(image.size())

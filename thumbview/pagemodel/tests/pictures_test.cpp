@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -77,6 +79,21 @@ TEST(Pictures, DecodesPhotosUprightFromTheFileAndFromTheDatabase)
     ASSERT_EQ(CImageDecoder::DecodeImage(path, picture, QSize(0, 0), true, 18000), 0);
     EXPECT_EQ(picture.size(), QSize(240, 320));
     EXPECT_TRUE(support::IsNear(At(picture, 60, 80), Qt::green, 40));
+}
+
+TEST(Pictures, APackedPictureMadeFromRowsHoldsThemWithTheirPadding)
+{
+    for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(5, 4), QSize(160, 120)}) {
+        PackedDib cleared(size);
+        std::vector<uint8_t> rows(cleared.pixels().size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = uint8_t(i * 7 + 1);
+        std::memcpy(cleared.pixels().data(), rows.data(), rows.size());
+        EXPECT_EQ(PackedDib(size, rows), cleared) << size.width() << "x" << size.height();
+        // Rows that do not fill the picture, or a picture without a side, make none.
+        EXPECT_TRUE(PackedDib(size, std::span(rows).first(rows.size() - 1)).isNull());
+    }
+    EXPECT_TRUE(PackedDib(QSize(0, 3), {}).isNull());
 }
 
 TEST(Pictures, ShowsIconsForWhatIsNoPictureAndTellsOfMissingFiles)

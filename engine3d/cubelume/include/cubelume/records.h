@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <variant>
 
@@ -96,6 +97,10 @@ struct QBIMAGE
 {
     /// A `BITMAPINFOHEADER` directly followed by padded 24-bit rows; empty for no picture.
     std::span<const uint8_t> pDib;
+    /// What holds the bytes of `pDib` unchanged for as long as it lives, when the caller can share them: a texture
+    /// then keeps it instead of a copy of the pixels. Without it the engine copies, since the caller may free or
+    /// reuse its buffer at once.
+    std::shared_ptr<const void> pDibOwner;
     QString szDisplayName;
     /// The size at which the picture is meant to be seen. It is fitted by this aspect; values below 1 count as 1.
     int32_t nWidth = 0;

@@ -3,35 +3,65 @@
 #include <platform/bitmap.h>
 
 #include <cstring>
+#include <optional>
 
 namespace cubelume {
 
-QImage ImageFromDib(std::span<const uint8_t> dib, bool only24)
+namespace {
+
+/// Where the rows of a DIB that can be read lie.
+struct DibLayout
+{
+    int width = 0;
+    int height = 0;
+    int bits = 0;
+    bool bottomUp = true;
+    int64_t stride = 0;
+    size_t offset = 0;
+};
+
+std::optional<DibLayout> LayoutOf(std::span<const uint8_t> dib, bool only24)
 {
     BITMAPINFOHEADER header;
     if (dib.size() < sizeof header)
-        return {};
+        return std::nullopt;
     std::memcpy(&header, dib.data(), sizeof header);
     const int bits = header.biBitCount;
     if (header.biSize < sizeof header || header.biWidth < 1 || header.biHeight == 0 || header.biPlanes != 1 ||
         header.biCompression != BI_RGB || (bits != 24 && (only24 || bits != 32)))
-        return {};
+        return std::nullopt;
     const int64_t width = header.biWidth;
     const int64_t height = header.biHeight < 0 ? -int64_t(header.biHeight) : int64_t(header.biHeight);
     const int64_t stride = DibStride(width, bits);
     const size_t offset = header.biSize + size_t(header.biClrUsed) * sizeof(RGBQUAD);
     if (width > 32768 || height > 32768 || offset > dib.size() || int64_t(dib.size() - offset) < stride * height)
-        return {};
+        return std::nullopt;
+    return DibLayout{int(width), int(height), bits, header.biHeight > 0, stride, offset};
+}
 
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+} // namespace
+
+bool IsReadableDib(std::span<const uint8_t> dib)
+{
+    return LayoutOf(dib, false).has_value();
+}
+
+QImage ImageFromDib(std::span<const uint8_t> dib, bool only24)
+{
+    const std::optional<DibLayout> layout = LayoutOf(dib, only24);
+    if (!layout)
+        return {};
+    const int width = layout->width;
+    const int height = layout->height;
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    const uint8_t* pixels = dib.data() + offset;
-    const int step = bits / 8;
-    for (int64_t row = 0; row < height; ++row) {
-        const uint8_t* in = pixels + (header.biHeight > 0 ? height - 1 - row : row) * stride;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(row)));
-        for (int64_t x = 0; x < width; ++x, in += step)
+    const uint8_t* pixels = dib.data() + layout->offset;
+    const int step = layout->bits / 8;
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* in = pixels + (layout->bottomUp ? height - 1 - row : row) * layout->stride;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int x = 0; x < width; ++x, in += step)
             out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;

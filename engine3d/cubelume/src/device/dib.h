@@ -11,6 +11,8 @@ namespace cubelume {
 /// own. Uncompressed 24- and 32-bit pictures are read, bottom-up or top-down; `only24` refuses all but 24 bits. A
 /// null image when the header or the size of the data is wrong.
 QImage ImageFromDib(std::span<const uint8_t> dib, bool only24 = false);
+/// Whether `ImageFromDib` reads the DIB (as a 24- or 32-bit picture), without making the picture.
+bool IsReadableDib(std::span<const uint8_t> dib);
 
 /// A bottom-up 24-bit DIB of `image`, as tests and callers build them.
 QByteArray DibFromImage(const QImage& image);

@@ -12,11 +12,16 @@ constexpr HRESULT kManagerBadArgument = gfxm::Failure(gfxm::Facility(0xA4), gfxm
 
 } // namespace
 
-CQBTexture::CQBTexture(TextureId id, uint64_t serial, const QBIMAGE& image, std::vector<uint8_t> dib, QImage picture)
-    : CQBObject(QStringLiteral("CQBTexture")), m_id(id), m_serial(serial), m_dib(std::move(dib)), m_image(image),
-      m_picture(std::move(picture))
+CQBTexture::CQBTexture(TextureId id, uint64_t serial, const QBIMAGE& image, std::vector<uint8_t> dib)
+    : CQBObject(QStringLiteral("CQBTexture")), m_id(id), m_serial(serial), m_dib(std::move(dib)), m_image(image)
 {
-    m_image.pDib = m_dib;
+    if (!m_image.pDibOwner)
+        m_image.pDib = m_dib;
+}
+
+QImage CQBTexture::GetPicture() const
+{
+    return ImageFromDib(m_image.pDib);
 }
 
 void CQBTexture::GetUV(float* u0, float* v0, float* u1, float* v1) const
@@ -48,8 +53,7 @@ HRESULT CQBTextureManager::AddTexture(const QBIMAGE* image, TextureId* id)
 {
     if (!image || !id)
         return kManagerBadArgument;
-    QImage picture = ImageFromDib(image->pDib);
-    if (picture.isNull())
+    if (!IsReadableDib(image->pDib))
         return gfxm::kTextureBadArgument;
     // Ids stay below the hit ids' 16 bits, like all the engine's ids, and are used again only once free.
     TextureId next = m_lastId;
@@ -59,8 +63,10 @@ HRESULT CQBTextureManager::AddTexture(const QBIMAGE* image, TextureId* id)
     if (m_textures.contains(next))
         return E_OUTOFMEMORY;
     m_lastId = next;
-    std::vector<uint8_t> dib(image->pDib.begin(), image->pDib.end());
-    m_textures[next] = std::make_unique<CQBTexture>(next, m_nextSerial++, *image, std::move(dib), std::move(picture));
+    std::vector<uint8_t> dib;
+    if (!image->pDibOwner)
+        dib.assign(image->pDib.begin(), image->pDib.end());
+    m_textures[next] = std::make_unique<CQBTexture>(next, m_nextSerial++, *image, std::move(dib));
     *id = next;
     return S_OK;
 }

@@ -2,6 +2,8 @@
 
 // The pictures that 3D objects show. Each picture is one texture of its own size, mapped whole; the texture keeps
 // a copy of its record and of its pixels, so that it can be uploaded again whenever the OpenGL context is rebuilt.
+// The pixels are kept once, as the caller's DIB (shared with the caller when it hands over their owner, else
+// copied); the picture for an upload is made from them when it is asked for.
 // Textures are made and released on any thread under the engine lock; the renderer uploads and frees them on the
 // user-interface thread at its next draw.
 
@@ -25,13 +27,16 @@ using TextureId = uint32_t;
 class CQBTexture : public CQBObject
 {
 public:
-    CQBTexture(TextureId id, uint64_t serial, const QBIMAGE& image, std::vector<uint8_t> dib, QImage picture);
+    /// `image.pDib` must be a picture that `ImageFromDib` reads. With `image.pDibOwner` the texture keeps the
+    /// caller's bytes, else `dib` holds its own copy of them.
+    CQBTexture(TextureId id, uint64_t serial, const QBIMAGE& image, std::vector<uint8_t> dib);
 
     TextureId GetId() const { return m_id; }
     uint64_t GetSerial() const { return m_serial; }
-    /// The record the texture was made from; its `pDib` points to the texture's own copy.
+    /// The record the texture was made from; its `pDib` points to the bytes that the texture keeps.
     const QBIMAGE& GetImage() const { return m_image; }
-    const QImage& GetPicture() const { return m_picture; }
+    /// The pixels as a 32-bit picture, made anew at each call.
+    QImage GetPicture() const;
     /// The size of the picture as it is to be shown (`nWidth`, `nHeight`).
     int GetImageWidth() const { return m_image.nWidth; }
     int GetImageHeight() const { return m_image.nHeight; }
@@ -45,7 +50,6 @@ private:
     uint64_t m_serial;
     std::vector<uint8_t> m_dib;
     QBIMAGE m_image;
-    QImage m_picture;
     float m_uv[4] = {0, 0, 1, 1};
 };
 

@@ -230,6 +230,7 @@ HRESULT CSheetFrame::Create(CQBDevice* device, const QBIMAGE* image, bool list, 
     if (image) {
         m_image = *image;
         m_image.pDib = {};
+        m_image.pDibOwner.reset();
         m_hasImage = true;
         m_labelText = image->szDisplayName;
         m_hidePicture = image->bNoPicture;

@@ -15,7 +15,7 @@ constexpr HRESULT kNoFrame = gfxm::Failure(gfxm::Facility::Sprite, gfxm::Reason:
 
 } // namespace
 
-CQB2DSprite::CQB2DSprite() : CQBObject(QStringLiteral("CQB2DSprite")), m_frames(kFirstFrames) {}
+CQB2DSprite::CQB2DSprite() : CQBObject(QStringLiteral("CQB2DSprite")), m_slots(kFirstFrames) {}
 
 HRESULT CQB2DSprite::AddFrame(const CQBBitmapSurface* surface)
 {
@@ -23,9 +23,10 @@ HRESULT CQB2DSprite::AddFrame(const CQBBitmapSurface* surface)
         return gfxm::Failure(gfxm::Facility::Sprite, gfxm::Reason::NotCreated);
     auto free = std::find(m_frames.begin(), m_frames.end(), std::nullopt);
     if (free == m_frames.end()) {
-        const size_t size = m_frames.size();
-        m_frames.resize(size + kFrameStep);
-        free = m_frames.begin() + qsizetype(size);
+        m_frames.emplace_back();
+        if (m_frames.size() > m_slots)
+            m_slots += kFrameStep;
+        free = m_frames.end() - 1;
     }
     const QSize size = surface->GetSize();
     *free = QBSPRITEFRAME{surface->GetId(), size.width(), size.height()};
@@ -73,7 +74,7 @@ HRESULT CQB2DSprite::AddFrameFromImage(const QImage& image, CQBDevice* device, c
 
 HRESULT CQB2DSprite::SetFrame(uint32_t index)
 {
-    if (index >= m_frames.size()) {
+    if (index >= m_slots) {
         m_current = 0;
         return kBadFrame;
     }
@@ -102,7 +103,8 @@ void CQB2DSprite::ReleaseFrames(CQBDevice* device)
 void CQB2DSprite::Reset()
 {
     ReleaseFrames(nullptr);
-    m_frames.assign(kFirstFrames, std::nullopt);
+    m_frames.clear();
+    m_slots = kFirstFrames;
     m_position = {};
     m_size = {};
     m_visible = true;

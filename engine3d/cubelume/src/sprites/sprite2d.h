@@ -69,7 +69,10 @@ protected:
     QPoint m_position;
     QSize m_size;
     bool m_visible = true;
+    /// The frames up to the last one that was added; the slots after them are empty.
     std::vector<std::optional<QBSPRITEFRAME>> m_frames;
+    /// How many frames the table has room for: a thousand, and a hundred more each time it is full.
+    size_t m_slots;
     uint32_t m_count = 0;
     uint32_t m_current = 0;
     uint32_t m_userWord = 0;

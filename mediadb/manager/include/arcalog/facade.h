@@ -34,6 +34,9 @@ PICTAVO_API HRESULT OvDBSVInitDatabase(const QString& path);
 PICTAVO_API std::optional<QString> OvDBSVDamagedDatabasePath();
 /// Closes the database, if one is open.
 PICTAVO_API HRESULT OvDBSVExitDatabase();
+/// Gives back the memory of the pages that the open database keeps cached, for a caller that has finished a run of
+/// reads and writes; the pages are read from the file again when they are next needed. Nothing while none is open.
+PICTAVO_API HRESULT OvDBSVReleaseMemory();
 
 /// `OvAVDBGetDataTotalNum`; needs no database.
 PICTAVO_API HRESULT OvDBSVGetDataTableNum(int32_t* count);

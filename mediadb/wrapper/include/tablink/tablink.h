@@ -25,6 +25,9 @@ PICTAVO_API HRESULT OvDBWInitDatabase();
 PICTAVO_API HRESULT OvDBWExitDatabase(int32_t uses);
 /// Where this process set aside a database that it found damaged, and so began a new one, if it did.
 PICTAVO_API std::optional<QString> OvDBWDamagedDatabasePath();
+/// Gives back the memory of the pages that the open database keeps cached; they are read again when needed. Opens
+/// nothing.
+PICTAVO_API HRESULT OvDBWReleaseMemory();
 
 // Metadata
 

@@ -83,6 +83,8 @@ void CFrameImageBuilder::MakePicture()
         m_picture = std::make_shared<const PackedDib>(std::move(decoded));
     }
     Point(*m_picture);
+    // The engine keeps the picture itself instead of a copy; it never changes once made.
+    m_image.pDibOwner = m_picture;
 }
 
 const QBIMAGE& CFrameImageBuilder::GetImage()

@@ -3,11 +3,14 @@
 #include "focus/focus_records.h"
 #include "support/last_error.h"
 
+#include <pagemodel/cubevault.h>
 #include <pagemodel/kinds.h>
 
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
+
+#include <malloc.h>
 
 namespace trevant {
 
@@ -40,6 +43,12 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
         Drain();
         if (!running) {
             m_collect.stop();
+            // The run is over: the database's cached pages and the allocator's free pages go back to the system,
+            // off this thread. The pictures that the sheets show stay.
+            m_pool->Submit([] {
+                CubevaultReleaseMemory();
+                malloc_trim(0);
+            });
             if (lcDecode().isDebugEnabled()) {
                 m_device.WhenShown(
                     [folder = CentreFolder()] { qCDebug(lcDecode, "decoding ended in %s", qUtf8Printable(folder)); });

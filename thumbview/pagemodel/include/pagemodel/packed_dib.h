@@ -19,6 +19,9 @@ public:
     PackedDib() = default;
     /// A black picture; no picture when a side is below 1 or the bytes would not fit into 2 GiB.
     explicit PackedDib(QSize size);
+    /// A picture of `size` with a copy of `pixels`, its 24-bit rows with their padding; no picture when their number
+    /// is not that of `size`, as for `PackedDib(size)`.
+    PackedDib(QSize size, std::span<const uint8_t> pixels);
     /// A copy of `image`, without its alpha channel.
     explicit PackedDib(const QImage& image);
 
