@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -730,7 +731,9 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
     const int vMax = s.components[0].v;
     const int mcuColumns = (s.width + 8 * hMax - 1) / (8 * hMax);
     const int mcuRows = (s.height + 8 * vMax - 1) / (8 * vMax);
-    std::array<HuffmanDecoder, 8> decoders;
+    // About 20 KB each: on the heap, since decoding threads need not have large stacks.
+    const auto tables = std::make_unique<std::array<HuffmanDecoder, 8>>();
+    std::array<HuffmanDecoder, 8>& decoders = *tables;
     for (int i = 0; i < s.componentCount; ++i) {
         Component& c = s.components[i];
         if (!s.quantDefined[c.quantTable] || !s.huffman[0][c.dcTable].defined || !s.huffman[1][c.acTable].defined)
