@@ -26,6 +26,12 @@ constexpr int kGroupBits = 12;
 /// 16, where any implementation of the transform agrees.
 constexpr int kMaxCoefficient = 2304;
 
+/// Whether a dequantised coefficient is within the bound, in one comparison.
+constexpr bool InRange(int64_t value)
+{
+    return uint64_t(value + kMaxCoefficient) <= uint64_t(2 * kMaxCoefficient);
+}
+
 /// The block position (row * 8 + column) of each coefficient in the order of the stream.
 constexpr uint8_t kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
                                  41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
@@ -328,6 +334,17 @@ constexpr std::array<int8_t, 64> ReducedSlots()
 
 constexpr std::array<int8_t, 64> kReducedSlots = ReducedSlots();
 
+/// For each used coefficient, the bit of ReducedBlock::columns for its column.
+constexpr std::array<uint8_t, 64> ReducedColumnBits()
+{
+    std::array<uint8_t, 64> bits{};
+    for (size_t k = 0; k < 64; ++k)
+        bits[k] = uint8_t(kReducedSlots[k] < 0 ? 0 : 2u << (kReducedSlots[k] % 5));
+    return bits;
+}
+
+constexpr std::array<uint8_t, 64> kReducedColumnBits = ReducedColumnBits();
+
 /// The coefficients of a block that the 2 x 2 transform uses, dequantised, with the columns that hold any.
 struct ReducedBlock
 {
@@ -353,10 +370,10 @@ struct ReducedBlock
                 return false;
             if (const int slot = kReducedSlots[size_t(k)]; slot >= 0) {
                 const int32_t z = value * int32_t(quant[k]);
-                if (z > kMaxCoefficient || z < -kMaxCoefficient)
+                if (!InRange(z))
                     return false;
                 block.z[slot] = z;
-                block.columns |= 2u << (slot % 5);
+                block.columns |= kReducedColumnBits[size_t(k)];
             }
             ++k;
         } else if (run == 15) {
@@ -823,7 +840,7 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
                     int64_t& predictor = predictors[job.component];
                     predictor += DecodeValue(reader, *job.dc, symbol);
                     const int64_t dc = predictor * job.quant0;
-                    if (dc > kMaxCoefficient || dc < -kMaxCoefficient)
+                    if (!InRange(dc))
                         return false;
                     uint8_t* sample = job.sample + size_t(mcuColumn) * job.step;
                     // Only the chroma of an MCU of six blocks is transformed to 2 x 2.
