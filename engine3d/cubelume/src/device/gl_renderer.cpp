@@ -471,10 +471,16 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
     }
     Batch& batch = batchFor(state, name, screenSpace, viewProjection, viewport);
 
+    // Every vertex is put into the world once, for its light and for its place in the batch.
+    if (!screenSpace || model.GetSurfaceCount() > 0) {
+        m_places.resize(in.size());
+        for (size_t i = 0; i < in.size(); ++i)
+            m_places[i] = world.transformPoint({in[i].x, in[i].y, in[i].z});
+    }
     // Each vertex lit in the world, by its surface's material or by its own colour.
-    auto lit = [&](const cubelume::Vertex& v, const ColorValue& diffuse, const ColorValue& ambient,
-                   const ColorValue& emissive) {
-        const Vector3 place = world.transformPoint({v.x, v.y, v.z});
+    auto lit = [&](size_t index, const ColorValue& diffuse, const ColorValue& ambient, const ColorValue& emissive) {
+        const cubelume::Vertex& v = in[index];
+        const Vector3& place = m_places[index];
         const Vector3 normal = world.transformDirection({v.nx, v.ny, v.nz});
         float sum = 0;
         for (const Light& light : kLights) {
@@ -496,7 +502,7 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
                 batch.vertices.push_back(
                     {{v.x, float(viewport.height()) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
             } else {
-                const Vector3 place = world.transformPoint({v.x, v.y, v.z});
+                const Vector3& place = m_places[index];
                 batch.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
             }
         }
@@ -518,7 +524,7 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
                     if (index >= in.size())
                         break;
                     put(index, m_slots[index] == kNoSlot
-                                   ? lit(in[index], material->diffuse, material->ambient, material->emissive)
+                                   ? lit(index, material->diffuse, material->ambient, material->emissive)
                                    : 0);
                 }
         }
@@ -533,7 +539,7 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
             continue;
         }
         const ColorValue own{Channel(in[i].diffuse, 16), Channel(in[i].diffuse, 8), Channel(in[i].diffuse, 0), 1};
-        m_colours[i] = lit(in[i], own, own, {});
+        m_colours[i] = lit(i, own, own, {});
     }
     if (geometry.GetPrimitiveType() == kTriangleList) {
         for (size_t i = 0; i + 2 < in.size(); i += 3)

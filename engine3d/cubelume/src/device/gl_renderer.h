@@ -153,6 +153,7 @@ private:
     /// For each vertex of the geometry being collected, where it lies in its batch; and its colour.
     std::vector<uint32_t> m_slots;
     std::vector<uint32_t> m_colours;
+    std::vector<Vector3> m_places; ///< in the world
     std::unordered_map<uint64_t, Placement> m_textures;
     std::vector<Page> m_pages;
     QImage m_overlay;
