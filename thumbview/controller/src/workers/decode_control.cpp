@@ -9,6 +9,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace trevant {
 
 namespace {
@@ -21,8 +23,32 @@ Q_LOGGING_CATEGORY(lcDecode, "pictavo.trevant.decode", QtWarningMsg)
 constexpr uint64_t kLargeBitmap = 0xA00000;
 /// How long decoded frames gather before the pane is drawn again.
 constexpr int kRepaintDelay = 40;
+/// How long they gather while the centre sheet is still incomplete. The centre sheet is drawn the moment its last
+/// picture comes in; a drawing of it half full in between would only hold up that moment, since a drawing keeps this
+/// thread from taking in frames and the software renderer competes with the decoders for the cores. A slow folder
+/// still shows its progress at this pace.
+constexpr int kIncompleteRepaintDelay = 200;
+/// How long the pane waits at most for a centre sheet whose pictures were all begun ahead before it draws the sheet.
+constexpr int kAheadWait = 200;
 /// How often the user-interface thread fetches decoded frames while the worker runs.
 constexpr int kCollectInterval = 10;
+
+/// Where an entry goes in a sheet's share of the queue: pictures, then folders, then very large bitmaps.
+enum class Turn {
+    Picture,
+    Folder,
+    Large,
+};
+
+Turn TurnOf(const ThumbnailPtr& real)
+{
+    uint64_t size = 0;
+    if (real && real->IsDirectory())
+        return Turn::Folder;
+    if (real && real->IsBitmap() && real->GetFileSize(size) && size >= kLargeBitmap)
+        return Turn::Large;
+    return Turn::Picture;
+}
 
 } // namespace
 
@@ -31,7 +57,6 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
 {
     Make(threads);
     m_repaint.setSingleShot(true);
-    m_repaint.setInterval(kRepaintDelay);
     connect(&m_repaint, &QTimer::timeout, this, [this] { m_device.Invalidate(); });
     // Decoded frames are fetched by this thread itself, so that no event has to cross from the worker.
     m_collect.setInterval(kCollectInterval);
@@ -83,10 +108,16 @@ void DecodeControl::Start()
     std::vector<CDecodeWorker::Item> pictures;
     std::vector<CDecodeWorker::Item> folders;
     std::vector<CDecodeWorker::Item> large;
+    bool centreAhead = false;
     {
         std::lock_guard lock(m_slots.mutex);
         if (m_slots.Size() < count || !m_slots.PageAt(centre))
             return;
+        const std::vector<ThumbnailPtr>& shown = m_slots.PageAt(centre)->Entries();
+        centreAhead = !shown.empty() && std::ranges::all_of(shown, [this](const ThumbnailPtr& copy) {
+            const ThumbnailPtr real = copy->GetAlias();
+            return real && (m_worker->IsDone(real.get()) || m_worker->IsAhead(real.get()));
+        });
         std::vector<int> order{centre};
         for (int d = 1; d <= centre; ++d) {
             order.push_back(centre + d);
@@ -101,23 +132,39 @@ void DecodeControl::Start()
                 if (real && m_worker->IsDone(real.get()))
                     continue;
                 CDecodeWorker::Item item{real, copy->GetUniqueID()};
-                uint64_t size = 0;
-                if (real && real->IsDirectory())
+                switch (TurnOf(real)) {
+                case Turn::Folder:
                     folders.push_back(std::move(item));
-                else if (real && real->IsBitmap() && real->GetFileSize(size) && size >= kLargeBitmap)
+                    break;
+                case Turn::Large:
                     large.push_back(std::move(item));
-                else
+                    break;
+                case Turn::Picture:
                     pictures.push_back(std::move(item));
+                    break;
+                }
             }
         }
     }
     pictures.insert(pictures.end(), folders.begin(), folders.end());
     pictures.insert(pictures.end(), large.begin(), large.end());
+    // Drawn now, the centre sheet would show empty frames just before its pictures come in.
+    if (centreAhead)
+        m_device.WaitBriefly(kAheadWait);
     m_worker->SetQueue(std::move(pictures));
     // The file list shows sizes, depths and dates; the detail list the camera's facts.
     m_worker->SetFrameContent(m_settings.Is(mode::kFileInfo) ? fib::kFileListFrame : fib::kDecodedFrame,
                               m_settings.Is(mode::kCameraInfo));
     BeginThread();
+}
+
+void DecodeControl::DecodeAhead(const CThumbnailPage& sheet)
+{
+    std::vector<ThumbnailPtr> pictures;
+    for (const ThumbnailPtr& copy : sheet.Entries())
+        if (ThumbnailPtr real = copy->GetAlias(); real && TurnOf(real) == Turn::Picture)
+            pictures.push_back(std::move(real));
+    m_worker->DecodeAhead(pictures);
 }
 
 void DecodeControl::QueueFocus(const std::vector<ThumbnailPtr>& shown, int onlyWindow)
@@ -214,6 +261,7 @@ void DecodeControl::ShowCompleteCentre()
     m_centreComplete = true;
     // The frames of the other sheets may gather; the sheet that the user looks at is drawn now.
     m_repaint.stop();
+    m_device.EndWait();
     m_device.Invalidate();
     if (lcDecode().isDebugEnabled())
         m_device.WhenShown([count, folder = CentreFolder()] {
@@ -264,7 +312,7 @@ void DecodeControl::ApplyFocus(const DecodedFrame& frame)
     engine->Focus_SelectCursor_Select(id, real.IsSelect());
     engine->SheetNavi_ShowCursor(id, CUBELUME_FOCUS_SHOW_ON);
     if (!m_repaint.isActive())
-        m_repaint.start();
+        m_repaint.start(kRepaintDelay);
 }
 
 void DecodeControl::ApplyNavigator(const DecodedFrame& frame)
@@ -322,7 +370,7 @@ void DecodeControl::Apply(const DecodedFrame& frame)
     }
     m_worker->MarkDone(&real);
     if (!m_repaint.isActive())
-        m_repaint.start();
+        m_repaint.start(m_centreComplete ? kRepaintDelay : kIncompleteRepaintDelay);
 }
 
 } // namespace trevant
