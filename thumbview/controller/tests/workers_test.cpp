@@ -4,6 +4,7 @@
 #include "workers/decode_worker.h"
 
 #include <cmlib/window_messages.h>
+#include <controller/view_commands.h>
 #include <platform/field_escape.h>
 #include <support/home.h>
 #include <support/pictures.h>
@@ -208,6 +209,23 @@ TEST(Workers, APaneThatWaitsForItsPicturesDrawsAtTheirEndOrAtTheLimit)
     EXPECT_FALSE(drawnWithin(300ms));
     device.Hold(false);
     EXPECT_TRUE(drawnWithin(5s));
+}
+
+TEST(Workers, OnlyASheetWhosePicturesAreOnTheirWayIsWaitedFor)
+{
+    // The first sheet's pictures are decoded ahead and waited for; a sheet that is decoded already, as the first one
+    // is when the user turns back to it, is drawn at once.
+    const QString folder = support::TestPath(QStringLiteral("sheets"));
+    MakeColouredPictures(folder, 100, {64, 48});
+    ViewHost host;
+    View& view = host.view();
+    ASSERT_TRUE(host.ShowFolder(folder));
+    EXPECT_FALSE(view.Device().IsWaiting());
+    for (const uint32_t command : {ViewCommand::kNextPage, ViewCommand::kPreviousPage}) {
+        ASSERT_TRUE(view.OnCommand(command));
+        EXPECT_FALSE(view.Device().IsWaiting()) << command;
+        ASSERT_TRUE(host.WaitIdle());
+    }
 }
 
 } // namespace

@@ -77,6 +77,7 @@ public:
     /// in is drawn once, full, and not empty first.
     void WaitBriefly(int ms);
     void EndWait();
+    bool IsWaiting() const { return m_waitTimer.isActive(); }
     /// What the pane's paint event draws.
     void PaintEvent(QPainter& painter);
     /// Calls `shown` once, at the end of the first paint event that shows a drawing made from now on.

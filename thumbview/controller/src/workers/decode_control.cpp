@@ -9,8 +9,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <algorithm>
-
 namespace trevant {
 
 namespace {
@@ -113,11 +111,17 @@ void DecodeControl::Start()
         std::lock_guard lock(m_slots.mutex);
         if (m_slots.Size() < count || !m_slots.PageAt(centre))
             return;
-        const std::vector<ThumbnailPtr>& shown = m_slots.PageAt(centre)->Entries();
-        centreAhead = !shown.empty() && std::ranges::all_of(shown, [this](const ThumbnailPtr& copy) {
+        // Pictures that are on their way, and nothing else missing: a sheet that is whole already is drawn at once.
+        int coming = 0;
+        bool covered = true;
+        for (const ThumbnailPtr& copy : m_slots.PageAt(centre)->Entries()) {
             const ThumbnailPtr real = copy->GetAlias();
-            return real && (m_worker->IsDone(real.get()) || m_worker->IsAhead(real.get()));
-        });
+            if (real && m_worker->IsAhead(real.get()))
+                ++coming;
+            else if (!real || !m_worker->IsDone(real.get()))
+                covered = false;
+        }
+        centreAhead = covered && coming > 0;
         std::vector<int> order{centre};
         for (int d = 1; d <= centre; ++d) {
             order.push_back(centre + d);
