@@ -29,7 +29,7 @@ constexpr int kRepaintDelay = 40;
 /// thread from taking in frames and the software renderer competes with the decoders for the cores. A slow folder
 /// still shows its progress at this pace.
 constexpr int kIncompleteRepaintDelay = 200;
-/// How long the pane waits at most for a centre sheet whose pictures were all begun ahead before it draws the sheet.
+/// How long the pane waits at most for a centre sheet whose missing pictures were all begun ahead before it draws it.
 constexpr int kAheadWait = 200;
 /// How often the user-interface thread fetches decoded frames while the worker runs.
 constexpr int kCollectInterval = 10;
