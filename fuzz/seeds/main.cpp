@@ -91,7 +91,7 @@ QByteArray Jpeg(const CCMDIB& picture, framelode::Subsampling subsampling = fram
     return bytes;
 }
 
-/// A file with the Exif directories that the reader knows, and a thumbnail.
+/// A file with the Exif directories that the reader knows, and a thumbnail unless it is empty.
 QByteArray WithExif(const QByteArray& file, const QByteArray& thumbnail)
 {
     TiffInfo main;
@@ -108,7 +108,7 @@ QByteArray WithExif(const QByteArray& file, const QByteArray& thumbnail)
     const PictureInfoList records = {{kInfoMainIfd, main}, {kInfoExif, exif}, {kInfoGps, gps}};
     framelode::MetadataChange change;
     change.records = &records;
-    change.thumbnail = &thumbnail;
+    change.thumbnail = thumbnail.isEmpty() ? nullptr : &thumbnail;
     change.pixelSize = QSize(48, 32);
     QByteArray out;
     framelode::ApplyMetadata(file, change, out);
@@ -215,6 +215,9 @@ int main(int argc, char** argv)
     Put("exif", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
     Put("exif", QStringLiteral("exif.tif"), WithExif(tiff, thumbnail));
     Put("exif", QStringLiteral("plain.jpg"), baseline);
+    Put("exif_thumbnail", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
+    Put("exif_thumbnail", QStringLiteral("no-thumbnail.jpg"), WithExif(baseline, QByteArray()));
+    Put("exif_thumbnail", QStringLiteral("plain.jpg"), baseline);
     Put("pixtell", QStringLiteral("exif.jpg"), WithExif(baseline, thumbnail));
     Put("pixtell", QStringLiteral("plain.jpg"), baseline);
     Put("pixtell", QStringLiteral("lzw.tif"), tiff);

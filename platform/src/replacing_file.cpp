@@ -22,7 +22,9 @@ namespace platform {
 class ReplacingFile::WatchedFile : public QFile
 {
 public:
-    HRESULT failure = S_OK;
+    explicit WatchedFile(HRESULT& failure) : failure(failure) {}
+
+    HRESULT& failure;
 
 protected:
     qint64 writeData(const char* data, qint64 size) override
@@ -200,8 +202,7 @@ HRESULT SyncFolder(const NativePath& folder)
 } // namespace
 
 ReplacingFile::ReplacingFile(const NativePath& target, const ReplacingOptions& options)
-    : m_target(options.followLink ? NativePath(ResolveLinks(target.bytes())) : target), m_options(options),
-      m_file(std::make_unique<WatchedFile>())
+    : m_target(options.followLink ? NativePath(ResolveLinks(target.bytes())) : target), m_options(options)
 {
     const QByteArray name = m_target.name();
     const qsizetype dot = name.lastIndexOf('.');
@@ -214,49 +215,56 @@ ReplacingFile::ReplacingFile(const NativePath& target, const ReplacingOptions& o
         m_nameless = true;
     } else if (!options.named && (errno == ENOENT || errno == EACCES || errno == EROFS || errno == ENOSPC ||
                                   errno == EDQUOT || errno == ENOTDIR)) {
-        m_file->failure = ResultFromErrno();
+        m_failure = ResultFromErrno();
         return;
     } else {
         // A volume without nameless files.
         QByteArray pattern = m_target.parent().child("." + stem + ".XXXXXX" + extension).bytes();
         descriptor = ::mkostemps(pattern.data(), int(extension.size()), O_CLOEXEC);
         if (descriptor < 0) {
-            m_file->failure = ResultFromErrno();
+            m_failure = ResultFromErrno();
             return;
         }
         m_temporary = pattern;
         MarkAsWorkFile(descriptor, NativePath(pattern).name());
         ::fchmod(descriptor, CreationMode());
     }
-    if (!m_file->open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        m_file->failure = E_FAIL;
-    }
+    m_descriptor = FileDescriptor(descriptor);
 }
 
 ReplacingFile::~ReplacingFile()
 {
-    if (m_file->isOpen())
+    if (m_file)
         m_file->close();
+    m_descriptor = FileDescriptor();
     if (!m_temporary.bytes().isEmpty())
         ::unlink(m_temporary.c_str());
 }
 
 HRESULT ReplacingFile::status() const
 {
-    return m_file->failure;
+    return m_failure;
 }
 
 QFile& ReplacingFile::file()
 {
+    if (!m_file) {
+        m_file = std::make_unique<WatchedFile>(m_failure);
+        // The descriptor stays ours: it outlives the file object when the caller keeps it open after the commit.
+        if (m_descriptor &&
+            !m_file->open(m_descriptor.get(), QIODevice::ReadWrite | QIODevice::Unbuffered,
+                          QFileDevice::DontCloseHandle) &&
+            SUCCEEDED(m_failure))
+            m_failure = E_FAIL;
+    }
     return *m_file;
 }
 
 HRESULT ReplacingFile::finishTemporary()
 {
-    if (FAILED(m_file->failure))
-        return m_file->failure;
-    if (!m_file->isOpen())
+    if (FAILED(m_failure))
+        return m_failure;
+    if (!m_descriptor || (m_file && !m_file->isOpen()))
         return E_HANDLE;
     // A writer that opened the named file by its path may have put another in its place.
     FileDescriptor current;
@@ -265,7 +273,7 @@ HRESULT ReplacingFile::finishTemporary()
         if (!current)
             return ResultFromErrno();
     }
-    const int descriptor = m_nameless ? m_file->handle() : current.get();
+    const int descriptor = m_nameless ? m_descriptor.get() : current.get();
     if (m_options.keepMode) {
         struct stat facts
         {
@@ -285,7 +293,7 @@ HRESULT ReplacingFile::finishTemporary()
 /// that then replaces it.
 HRESULT ReplacingFile::linkInPlace()
 {
-    if (LinkDescriptor(m_file->handle(), m_target) == 0) {
+    if (LinkDescriptor(m_descriptor.get(), m_target) == 0) {
         m_linkedAsNew = true;
         return S_OK;
     }
@@ -297,9 +305,9 @@ HRESULT ReplacingFile::linkInPlace()
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray hidden =
             "." + stem + "." + QByteArray::number(uint32_t(::getpid()), 36) + QByteArray::number(attempt, 36);
-        MarkAsWorkFile(m_file->handle(), hidden);
+        MarkAsWorkFile(m_descriptor.get(), hidden);
         const NativePath temporary = m_target.parent().child(hidden);
-        if (LinkDescriptor(m_file->handle(), temporary) != 0) {
+        if (LinkDescriptor(m_descriptor.get(), temporary) != 0) {
             if (errno == EEXIST)
                 continue;
             return ResultFromErrno();
@@ -325,8 +333,14 @@ HRESULT ReplacingFile::renameInPlace()
 
 HRESULT ReplacingFile::commit()
 {
+    FileDescriptor opened;
+    return commitKeepingOpen(opened);
+}
+
+HRESULT ReplacingFile::commitKeepingOpen(FileDescriptor& opened)
+{
     if (m_temporary.bytes().isEmpty() && !m_nameless)
-        return FAILED(m_file->failure) ? m_file->failure : E_HANDLE;
+        return FAILED(m_failure) ? m_failure : E_HANDLE;
     if (const HRESULT hr = finishTemporary(); FAILED(hr))
         return hr;
     if (const HRESULT hr = m_nameless ? linkInPlace() : renameInPlace(); FAILED(hr))
@@ -338,7 +352,9 @@ HRESULT ReplacingFile::commit()
         MarkByPath(m_target);
     else if (!m_linkedAsNew)
         ::lremovexattr(m_target.c_str(), kWorkMark);
-    m_file->close();
+    if (m_file)
+        m_file->close();
+    opened = std::move(m_descriptor);
     if (m_options.flush)
         SyncFolder(m_target.parent());
     return S_OK;

@@ -197,6 +197,41 @@ TEST(ReplacingFileTest, ANewFileGetsTheUsualMode)
     EXPECT_EQ(ModeOf(target), 0644u);
 }
 
+TEST(ReplacingFileTest, AWriterOfTheDescriptorMayKeepTheFileOpenPastTheCommit)
+{
+    ReplacingOptions options;
+    options.replace = false;
+    const QString target = support::TestPath("kept.jpg");
+    FileDescriptor opened;
+    {
+        ReplacingFile out(target, options);
+        ASSERT_EQ(::write(out.descriptor(), "kept", 4), 4);
+        ASSERT_EQ(out.commitKeepingOpen(opened), S_OK);
+    }
+    ASSERT_TRUE(opened);
+    struct stat held
+    {
+    };
+    struct stat named
+    {
+    };
+    ASSERT_EQ(::fstat(opened.get(), &held), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &named), 0);
+    EXPECT_EQ(held.st_ino, named.st_ino);
+    EXPECT_EQ(support::ReadFile(target), QByteArray("kept"));
+
+    // A commit that fails hands nothing out, and the file goes as before.
+    FileDescriptor refused;
+    {
+        ReplacingFile out(target, options);
+        ASSERT_EQ(::write(out.descriptor(), "new", 3), 3);
+        EXPECT_EQ(out.commitKeepingOpen(refused), E_ALREADY_EXISTS);
+    }
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(support::ReadFile(target), QByteArray("kept"));
+    EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"kept.jpg"});
+}
+
 TEST(ReplacingFileTest, WithoutReplaceATakenNameFails)
 {
     const QString target = support::WriteFile("photo.jpg", kOld);

@@ -107,7 +107,7 @@ struct FlatTaps
             // odd count pairs with 0.
             for (size_t k = 0; k < t.weights.size(); k += 2) {
                 const int32_t next = k + 1 < t.weights.size() ? t.weights[k + 1] : 0;
-                pairs.push_back(int32_t(uint32_t(uint16_t(t.weights[k])) | uint32_t(next) << 16));
+                pairs.insert(pairs.end(), 4, int32_t(uint32_t(uint16_t(t.weights[k])) | uint32_t(next) << 16));
             }
             longest = std::max(longest, count.back());
         }
@@ -117,7 +117,7 @@ struct FlatTaps
     std::vector<int> count;
     std::vector<size_t> offset;
     std::vector<int32_t> weights;
-    /// By output pixel, from its pair offset on: its weights in pairs.
+    /// By output pixel, from its pair offset on: its weights in pairs, each pair four times over for a vector.
     std::vector<int32_t> pairs;
     std::vector<size_t> pairOffset;
     int longest = 0;
@@ -176,8 +176,8 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
 #if defined(__SSE2__)
     // The vector loop multiplies 16-bit halves; the weights of any real scale fit them.
     const bool vector = std::ranges::all_of(flatAcross.weights, [](int32_t v) { return v >= -32768 && v <= 32767; });
-    // A copy of the source row with a byte more, since the vector loop reads four bytes for each pixel.
-    std::vector<uint8_t> padded(static_cast<size_t>(W) * 3 + 1);
+    // A copy of the source row with bytes more, since the vector loop reads eight bytes for each pair of pixels.
+    std::vector<uint8_t> padded(static_cast<size_t>(W) * 3 + 8);
 #endif
     const auto makeRow = [&](int y) {
         const uint8_t* line = in + y * sourceStride;
@@ -194,14 +194,13 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
                 __m128i sum = zero;
                 int k = 0;
                 // Two pixels a step: their channels interleaved as 16-bit pairs, each pair times its two weights.
-                for (; k + 2 <= n; k += 2, p += 6, ++pair) {
-                    int32_t first;
-                    int32_t second;
-                    std::memcpy(&first, p, sizeof first);
-                    std::memcpy(&second, p + 3, sizeof second);
-                    const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(first), zero);
-                    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(second), zero);
-                    sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi16(a, b), _mm_set1_epi32(*pair)));
+                for (; k + 2 <= n; k += 2, p += 6, pair += 4) {
+                    // Blue, green, red of both and two bytes more, as 16-bit values; the second pixel begins three
+                    // values on.
+                    const __m128i both = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+                    const __m128i pixels = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 6));
+                    const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair));
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pixels, weights));
                 }
                 for (; k < n; ++k, p += 3) {
                     int32_t bytes;

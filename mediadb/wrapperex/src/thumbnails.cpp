@@ -217,14 +217,18 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
             image->Empty();
         return E_FAIL;
     }
-    bool isExif = false;
-    const bool exifKnown = SUCCEEDED(picture.IsExif(path, &isExif));
     const bool prefersEmbedded = tablinkex::PrefersEmbeddedThumbnails();
     const bool isProject = QFileInfo(path).suffix().compare(QStringLiteral("qrt"), Qt::CaseInsensitive) == 0;
 
+    // The embedded picture serves only a file with Exif data. Whether it has any is asked after the picture is
+    // found: that takes a full reading of the metadata, and most files carry no picture at all.
     bool embedded = false;
-    if ((prefersEmbedded && exifKnown && isExif) || (!prefersEmbedded && isProject))
+    if (prefersEmbedded) {
+        bool isExif = false;
+        embedded = SUCCEEDED(picture.Load(path, kLoadEmbedded)) && SUCCEEDED(picture.IsExif(path, &isExif)) && isExif;
+    } else if (isProject) {
         embedded = SUCCEEDED(picture.Load(path, kLoadEmbedded));
+    }
     if (!embedded)
         picture.Empty();
 

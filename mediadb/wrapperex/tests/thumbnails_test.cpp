@@ -101,6 +101,35 @@ TEST(Thumbnails, RefreshKeepsTheRowsThatTheyWrote)
     EXPECT_EQ(OvDBWReadImage(paths[2], &row), OVDB_E_NOT_FOUND);
 }
 
+TEST(Thumbnails, TakeTheEmbeddedPictureOfAnExifFileAndKeepNoRowOfIt)
+{
+    const QString small =
+        support::SavePicture(QStringLiteral("embedded/small.jpg"), support::FlatPicture({160, 120}, Qt::blue));
+    const QString embeds = QStringLiteral("ThumbnailImage<=") + small;
+    const struct
+    {
+        const char* name;
+        QStringList tags;
+        bool embedded;
+    } cases[] = {
+        {"embedded/thumbnail.jpg", {QStringLiteral("Make=Maker"), embeds}, true},
+        {"embedded/exif.jpg", {QStringLiteral("Make=Maker")}, false},
+        {"embedded/plain.jpg", {}, false},
+        {"embedded/plain.png", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            support::SavePicture(QString::fromLatin1(c.name), support::FlatPicture({320, 240}, Qt::red), c.tags);
+        CCMDIB image;
+        EXPECT_EQ(SourceOf(path, {160, 120}, 0, &image), ThumbnailSource::File);
+        EXPECT_TRUE(support::IsNear(image.ToImage().pixelColor(80, 60), c.embedded ? Qt::blue : Qt::red));
+        _tagIMAGEDATA row;
+        EXPECT_EQ(OvDBWReadImage(path, &row), c.embedded ? OVDB_E_NOT_FOUND : S_OK);
+        EXPECT_EQ(SourceOf(path, {160, 120}), c.embedded ? ThumbnailSource::File : ThumbnailSource::Database);
+    }
+}
+
 TEST(Thumbnails, ServeManyFilesInTheirOrder)
 {
     QStringList paths;

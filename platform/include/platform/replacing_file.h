@@ -1,5 +1,6 @@
 #pragma once
 
+#include <platform/file_descriptor.h>
 #include <platform/native_path.h>
 #include <platform/result.h>
 
@@ -45,10 +46,17 @@ public:
     /// The new file, open for reading and writing, without a buffer. A failed write makes `commit` fail.
     QFile& file();
 
+    /// The new file's descriptor, for writers that go to the system directly; -1 where it could not be made. Their
+    /// failures are theirs to report.
+    int descriptor() const { return m_descriptor.get(); }
+
     /// The new file's hidden name while it has one, else empty.
     QString temporaryPath() const { return m_temporary.toString(); }
 
     HRESULT commit();
+
+    /// As `commit`, but the new file stays open and goes to `opened`, for a caller that has more to do with it.
+    HRESULT commitKeepingOpen(FileDescriptor& opened);
 
 private:
     class WatchedFile;
@@ -66,6 +74,10 @@ private:
     /// The nameless file took a name that nothing had, and so carries no mark.
     bool m_linkedAsNew = false;
     ReplacingOptions m_options;
+    /// The first failure: to make the new file, or of a write through `file()`.
+    HRESULT m_failure = S_OK;
+    FileDescriptor m_descriptor;
+    /// Made the first time that a writer asks for it.
     std::unique_ptr<WatchedFile> m_file;
 };
 

@@ -1,14 +1,18 @@
 #include "test_host.h"
 
 #include "support/registry_key.h"
+#include "workers/decode_worker.h"
 
 #include <cmlib/window_messages.h>
+#include <controller/view_commands.h>
 #include <platform/field_escape.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 namespace trevant::test {
 namespace {
@@ -112,6 +116,115 @@ TEST(Workers, EveryThumbnailOfASubfolderIsDrawnAfterTheDecoderRestarts)
         for (const ThumbnailPtr& copy : shown->Entries())
             missing += !view.IsFrameDecoded(*copy->GetAlias());
         EXPECT_EQ(missing, 0) << "round " << round;
+    }
+}
+
+/// The pictures that a worker of `threads` threads delivers for fresh entries of `folder`, in delivery order, after
+/// the decoding of the first `ahead` of them was begun ahead, and with `forget` dropped again.
+std::vector<QByteArray> DeliveredPictures(const QString& folder, size_t ahead, int threads, bool forget)
+{
+    CThumbnailPage page;
+    page.Add(folder, QStringLiteral("*.*"), false);
+    const std::vector<ThumbnailPtr> entries = page.Entries();
+    WorkPool pool(threads);
+    std::mutex mutex;
+    std::vector<DecodedFrame> delivered;
+    CDecodeWorker worker(pool, kDecodeSize, [&](DecodedFrame frame) {
+        std::lock_guard lock(mutex);
+        delivered.push_back(std::move(frame));
+    });
+    worker.DecodeAhead({entries.begin(), entries.begin() + std::ptrdiff_t(std::min(ahead, entries.size()))});
+    if (forget)
+        worker.ForgetAhead();
+    std::vector<CDecodeWorker::Item> items;
+    for (size_t i = 0; i < entries.size(); ++i)
+        items.push_back({entries[i], uint32_t(i + 1)});
+    worker.SetQueue(std::move(items));
+    worker.Start();
+    const bool all = support::WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return delivered.size() == entries.size();
+    });
+    worker.Stop();
+    std::vector<QByteArray> pictures;
+    if (!all)
+        return pictures;
+    for (const DecodedFrame& frame : delivered) {
+        EXPECT_EQ(frame.frameId, uint32_t(pictures.size() + 1)) << "queue order";
+        const QBIMAGE& image = frame.record->GetImage();
+        pictures.emplace_back(reinterpret_cast<const char*>(image.pDib.data()), qsizetype(image.pDib.size()));
+    }
+    return pictures;
+}
+
+TEST(Workers, PicturesDecodedAheadComeInQueueOrderAsWithout)
+{
+    // With one thread, the queue's jobs wait for decodes that the same thread began ahead of them; with several, for
+    // decodes that are still under way beside them.
+    const QString folder = support::TestPath(QStringLiteral("ahead"));
+    MakeColouredPictures(folder, 12, {640, 480});
+    const std::vector<QByteArray> plain = DeliveredPictures(folder, 0, 1, false);
+    ASSERT_EQ(plain.size(), 12U);
+    EXPECT_NE(plain.front(), plain.back());
+    struct Case
+    {
+        size_t ahead;
+        int threads;
+        bool forget;
+    };
+    for (const Case& run : {Case{12, 1, false}, Case{6, 3, false}, Case{12, 4, false}, Case{12, 2, true}}) {
+        const std::vector<QByteArray> pictures = DeliveredPictures(folder, run.ahead, run.threads, run.forget);
+        EXPECT_EQ(pictures, plain) << run.ahead << " ahead on " << run.threads << " threads, forget " << run.forget;
+    }
+}
+
+TEST(Workers, APaneThatWaitsForItsPicturesDrawsAtTheirEndOrAtTheLimit)
+{
+    using namespace std::chrono_literals;
+    const QString folder = support::TestPath(QStringLiteral("waiting"));
+    MakeColouredPictures(folder, 4, {120, 90});
+    ViewHost host({900, 640});
+    ASSERT_TRUE(host.ShowFolder(folder));
+    CgDevice& device = host.view().Device();
+    // Each drawing asked for tells when it shows; one that does not come in time is still waited for afterwards.
+    auto shown = std::make_shared<bool>(false);
+    const auto drawnWithin = [&](std::chrono::milliseconds limit) {
+        *shown = false;
+        device.WhenShown([shown] { *shown = true; });
+        device.Invalidate();
+        return support::WaitFor([&] { return *shown; }, limit);
+    };
+
+    device.WaitBriefly(60000);
+    EXPECT_FALSE(drawnWithin(300ms)) << "put off while waiting";
+    device.EndWait();
+    EXPECT_TRUE(drawnWithin(5s)) << "drawn once the wait ends";
+
+    device.WaitBriefly(100);
+    EXPECT_TRUE(drawnWithin(5s)) << "drawn at the limit";
+
+    // A folder change that holds the pane keeps it held past the end of a wait.
+    device.Hold(true);
+    device.WaitBriefly(50);
+    EXPECT_FALSE(drawnWithin(300ms));
+    device.Hold(false);
+    EXPECT_TRUE(drawnWithin(5s));
+}
+
+TEST(Workers, OnlyASheetWhosePicturesAreOnTheirWayIsWaitedFor)
+{
+    // The first sheet's pictures are decoded ahead and waited for; a sheet that is decoded already, as the first one
+    // is when the user turns back to it, is drawn at once.
+    const QString folder = support::TestPath(QStringLiteral("sheets"));
+    MakeColouredPictures(folder, 100, {64, 48});
+    ViewHost host;
+    View& view = host.view();
+    ASSERT_TRUE(host.ShowFolder(folder));
+    EXPECT_FALSE(view.Device().IsWaiting());
+    for (const uint32_t command : {ViewCommand::kNextPage, ViewCommand::kPreviousPage}) {
+        ASSERT_TRUE(view.OnCommand(command));
+        EXPECT_FALSE(view.Device().IsWaiting()) << command;
+        ASSERT_TRUE(host.WaitIdle());
     }
 }
 

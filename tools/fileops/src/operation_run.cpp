@@ -1,6 +1,7 @@
 #include "operation_run.h"
 
 #include "transfer.h"
+#include "volume_writeback.h"
 
 #include <cmlib/files.h>
 #include <cmlib/messages.h>
@@ -325,6 +326,8 @@ int OperationRun::run(const QList<Placement>& placements)
     std::optional<tablink::DatabaseUse> database;
     if (!m_toRemovable)
         database.emplace();
+    else
+        m_writeback = std::make_unique<VolumeWriteback>(NativePath(m_destination));
 
     for (const Placement& placement : placements) {
         if (!keepsRunning())
@@ -334,9 +337,12 @@ int OperationRun::run(const QList<Placement>& placements)
     writeCopiesToDatabase();
     m_writer.reset();
     // What reached a removable medium is on it before the copy is done, also when it stopped early: the medium may be
-    // pulled then. One flush of the volume costs far less than one for each file.
-    if (m_toRemovable) {
-        if (const TransferResult flushed = FlushVolumeOf(NativePath(m_destination)); flushed.outcome != Outcome::Done)
+    // pulled then. One flush of the volume costs far less than one for each file, and the copies went to the medium
+    // while the run went on, so that it has little left to wait for.
+    if (m_writeback) {
+        const TransferResult flushed = m_writeback->finish();
+        m_writeback.reset();
+        if (flushed.outcome != Outcome::Done)
             fail(flushed, NativePath(m_destination));
     }
     return m_state;
@@ -478,6 +484,8 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
         // A new copy may skip waiting for the disk, as the source is still there; on a removable medium the whole
         // volume is flushed once at the end.
         options.flush = replace;
+        if (!replace)
+            options.writeback = m_writeback.get();
         result = CopyEntry(source, destination, options, stop);
     }
 

@@ -18,6 +18,7 @@ namespace fileops {
 
 struct TransferResult;
 class RecordWriter;
+class VolumeWriteback;
 
 /// One source and where it goes.
 struct Placement
@@ -88,6 +89,8 @@ private:
     QElapsedTimer m_batchStarted;
     /// Writes them while the run goes on; there while the run has copies for it.
     std::unique_ptr<RecordWriter> m_writer;
+    /// Puts the copies onto a removable medium while the run goes on; there while the run has one.
+    std::unique_ptr<VolumeWriteback> m_writeback;
 };
 
 /// The number of entries below the paths that are no folders, links included; a missing path counts nothing.

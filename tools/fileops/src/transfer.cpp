@@ -1,5 +1,7 @@
 #include "transfer.h"
 
+#include "volume_writeback.h"
+
 #include <platform/file_descriptor.h>
 #include <platform/files.h>
 #include <platform/replacing_file.h>
@@ -207,14 +209,21 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     platform::ReplacingFile out(to, replacing);
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
-    const int descriptor = out.file().handle();
+    const int descriptor = out.descriptor();
     if (const TransferResult copied = CopyContents(source.get(), descriptor, facts, stop);
         copied.outcome != Outcome::Done)
         return copied;
     if (const TransferResult kept = KeepModeAndTimes(descriptor, facts); kept.outcome != Outcome::Done)
         return kept;
-    if (const HRESULT hr = out.commit(); FAILED(hr))
+    if (!options.writeback) {
+        if (const HRESULT hr = out.commit(); FAILED(hr))
+            return TransferResult::fromResult(hr);
+        return {};
+    }
+    FileDescriptor opened;
+    if (const HRESULT hr = out.commitKeepingOpen(opened); FAILED(hr))
         return TransferResult::fromResult(hr);
+    options.writeback->take(std::move(opened), facts.st_size);
     return {};
 }
 
@@ -337,7 +346,7 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     platform::ReplacingFile out(to, replacing);
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
-    const int descriptor = out.file().handle();
+    const int descriptor = out.descriptor();
     if (const TransferResult copied = CopyContents(source.get(), descriptor, facts, stop);
         copied.outcome != Outcome::Done)
         return copied;
@@ -349,12 +358,14 @@ TransferResult CopyToNewFile(const NativePath& from, const NativePath& to, const
     return {};
 }
 
-TransferResult FlushVolumeOf(const NativePath& folder)
+TransferResult FlushVolumeOf(const NativePath& folder, int opened)
 {
     if (VolumeFlush()) {
         const int error = VolumeFlush()(folder);
         return error == 0 ? TransferResult() : TransferResult::fromErrno(error);
     }
+    if (opened >= 0)
+        return ::syncfs(opened) == 0 ? TransferResult() : TransferResult::fromErrno(errno);
     if (const HRESULT hr = platform::FlushVolume(folder); FAILED(hr))
         return TransferResult::fromResult(hr);
     return {};

@@ -12,6 +12,8 @@
 
 namespace fileops {
 
+class VolumeWriteback;
+
 enum class Outcome { Done, Skipped, Cancelled, Failed };
 
 struct TransferResult
@@ -33,6 +35,8 @@ struct CopyOptions
     bool flush = false;   ///< whether the copy is on the disk when it is done
     /// What the source is, where the caller has just looked; a regular file is looked at again once it is open.
     std::optional<platform::FileKind> kind;
+    /// Where set, a new file goes there once it has its name, to be written to the medium while the next are copied.
+    VolumeWriteback* writeback = nullptr;
 };
 
 /// Copies a regular file with its permissions and times, or a symbolic link as a link. Pipes, sockets and devices
@@ -49,8 +53,9 @@ TransferResult MoveEntry(const platform::NativePath& from, const platform::Nativ
 TransferResult CopyToNewFile(const platform::NativePath& from, const platform::NativePath& to, const StopRequest& stop);
 
 /// Waits until everything written onto the volume that holds `folder` is on it, the copies that were not flushed one
-/// by one among it.
-TransferResult FlushVolumeOf(const platform::NativePath& folder);
+/// by one among it. `opened` is the folder opened before the writing began, or -1: the failures to write anything
+/// back since it was opened are reported.
+TransferResult FlushVolumeOf(const platform::NativePath& folder, int opened = -1);
 
 /// For tests: takes the place of the flush of a whole volume, giving 0 or an errno value; empty for the real one.
 void SetVolumeFlushForTesting(std::function<int(const platform::NativePath&)> flush);

@@ -636,5 +636,46 @@ TEST(CopyMove, ACopyOntoARemovableVolumeIsFlushedOnceWhenAllHasArrivedAndAFailed
     SetVolumeFlushForTesting({});
 }
 
+/// The descriptors of this process that lead into `folder`.
+QStringList OpenBelow(const QString& folder)
+{
+    QStringList open;
+    for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+        const QString target = entry.symLinkTarget();
+        if (target.startsWith(folder + u'/'))
+            open.append(target);
+    }
+    return open;
+}
+
+TEST(CopyMove, ACopyOntoARemovableVolumeHasLetGoOfEveryFileWhenItFlushes)
+{
+    // More files than go to the medium at once, and enough that it is asked to keep what it has along the way.
+    const QByteArray from = Native(support::MakeFolder("many/photos"));
+    constexpr int kFiles = 1500;
+    for (int i = 0; i < kFiles; ++i)
+        WriteNative(from + "/IMG_" + QByteArray::number(i) + ".JPG", "picture " + QByteArray::number(i));
+    const QString card = support::MakeCard();
+    QStringList openAtFlush;
+    int arrivedAtFlush = 0;
+    SetVolumeFlushForTesting([&](const NativePath& folder) {
+        openAtFlush = OpenBelow(QString::fromUtf8(folder.bytes()));
+        arrivedAtFlush = int(QDir(QString::fromUtf8(folder.bytes()) + "/photos").entryList(QDir::Files).size());
+        return 0;
+    });
+    ScriptedUser user;
+    EXPECT_EQ(RunOperation(Kind::Copy, {QString::fromUtf8(from)}, card, user), kRunning);
+    SetVolumeFlushForTesting({});
+
+    EXPECT_EQ(openAtFlush, QStringList());
+    EXPECT_EQ(arrivedAtFlush, kFiles);
+    EXPECT_EQ(OpenBelow(card), QStringList());
+    EXPECT_EQ(user.messages, QStringList());
+    for (const int i : {0, 777, kFiles - 1}) {
+        const QString name = QStringLiteral("/photos/IMG_%1.JPG").arg(i);
+        EXPECT_EQ(support::ReadFile(card + name), "picture " + QByteArray::number(i)) << name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace fileops

@@ -122,17 +122,32 @@ struct LastJpeg
 
 thread_local LastJpeg t_lastJpeg;
 
+/// A file opened for its metadata: its kind and, for a JPEG file, the bytes before its first scan.
+struct OpenedFile
+{
+    QFile file;
+    Container kind = Container::None;
+    QByteArray head;
+
+    explicit OpenedFile(const QString& path) : file(path)
+    {
+        char start[8] = {};
+        const qsizetype size = file.open(QIODevice::ReadOnly) ? qsizetype(file.peek(start, sizeof start)) : 0;
+        kind = ContainerOf(start, size);
+        if (kind == Container::Jpeg)
+            head = JpegHead(file);
+    }
+};
+
 /// The metadata of a file, read once from the bytes of a JPEG file while they do not change. Throws when the file
 /// cannot be read as a picture.
-const Exiv2::Image& OpenPath(const QString& path, Exiv2::Image::AutoPtr& held)
+const Exiv2::Image& OpenPath(OpenedFile& opened, Exiv2::Image::AutoPtr& held)
 {
-    QFile file(path);
-    char start[8] = {};
-    const qsizetype size = file.open(QIODevice::ReadOnly) ? qsizetype(file.peek(start, sizeof start)) : 0;
-    const Container kind = ContainerOf(start, size);
+    QFile& file = opened.file;
+    const Container kind = opened.kind;
     if (kind == Container::Jpeg) {
         LastJpeg& last = t_lastJpeg;
-        QByteArray head = JpegHead(file);
+        QByteArray head = std::move(opened.head);
         if (last.image && !head.isEmpty() && head == last.head)
             return *last.image;
         last.image.reset();
@@ -151,9 +166,48 @@ const Exiv2::Image& OpenPath(const QString& path, Exiv2::Image::AutoPtr& held)
         }
     }
     file.close();
-    const std::string name = QFile::encodeName(path).toStdString();
+    const std::string name = QFile::encodeName(file.fileName()).toStdString();
     held = OpenAs(kind, Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(name)));
     return *held;
+}
+
+const Exiv2::Image& OpenPath(const QString& path, Exiv2::Image::AutoPtr& held)
+{
+    OpenedFile opened(path);
+    return OpenPath(opened, held);
+}
+
+uint32_t TiffNumber(const uint8_t* p, bool bigEndian, int bytes)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= uint32_t(p[i]) << (8 * (bigEndian ? bytes - 1 - i : i));
+    return value;
+}
+
+/// Whether the TIFF structure of an Exif segment certainly has no second directory, the one that holds the embedded
+/// picture: its first directory can be read whole and links to none.
+bool LinksNoSecondDirectory(const uint8_t* tiff, qsizetype size)
+{
+    if (size < 8)
+        return false;
+    const bool little = tiff[0] == 'I' && tiff[1] == 'I';
+    const bool big = tiff[0] == 'M' && tiff[1] == 'M';
+    if (!little && !big)
+        return false;
+    if (TiffNumber(tiff + 2, big, 2) != 42)
+        return false;
+    const qsizetype first = TiffNumber(tiff + 4, big, 4);
+    if (first + 2 > size)
+        return false;
+    // A reader gives up on a directory of more entries than any real one has.
+    const qsizetype entries = TiffNumber(tiff + first, big, 2);
+    if (entries > 256)
+        return false;
+    const qsizetype link = first + 2 + 12 * entries;
+    if (link + 4 > size)
+        return false;
+    return TiffNumber(tiff + link, big, 4) == 0;
 }
 
 Exiv2::Image::AutoPtr OpenBytes(const QByteArray& bytes)
@@ -651,11 +705,53 @@ std::optional<SYSTEMTIME> ReadShootingTime(const QString& path)
     }
 }
 
+bool ShowsNoThumbnail(QByteArrayView jpegHead)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(jpegHead.data());
+    const qsizetype n = jpegHead.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    qsizetype at = 2;
+    for (;;) {
+        // Each segment follows the last directly; a marker may be preceded by fill bytes.
+        if (at >= n || p[at] != 0xFF)
+            return false;
+        while (at < n && p[at] == 0xFF)
+            ++at;
+        if (at >= n)
+            return false;
+        const uint8_t marker = p[at++];
+        // The picture data begin, or the file ends, with no Exif segment before.
+        if (marker == 0xDA || marker == 0xD9)
+            return true;
+        // Markers without a length have no place here.
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7))
+            return false;
+        if (at + 2 > n)
+            return false;
+        const qsizetype length = p[at] << 8 | p[at + 1];
+        if (length < 2 || at + length > n)
+            return false;
+        if (marker == 0xE1) {
+            if (at + 8 > n)
+                return false;
+            // Only the first Exif segment counts.
+            if (std::memcmp(p + at + 2, "Exif\0\0", 6) == 0)
+                return length >= 8 && LinksNoSecondDirectory(p + at + 8, length - 8);
+        }
+        at += length;
+    }
+}
+
 QByteArray ReadThumbnail(const QString& path)
 {
     try {
+        OpenedFile opened(path);
+        // Most photos carry none; the bytes before the scan often say so without a full reading.
+        if (opened.kind == Container::Jpeg && ShowsNoThumbnail(opened.head))
+            return {};
         Exiv2::Image::AutoPtr held;
-        Exiv2::ExifThumbC thumb(OpenPath(path, held).exifData());
+        Exiv2::ExifThumbC thumb(OpenPath(opened, held).exifData());
         const Exiv2::DataBuf bytes = thumb.copy();
         return QByteArray(reinterpret_cast<const char*>(bytes.pData_), qsizetype(bytes.size_));
     } catch (...) {

@@ -28,6 +28,12 @@ std::optional<SYSTEMTIME> ReadShootingTime(const QString& path);
 /// The embedded picture as a JPEG or TIFF stream; empty when there is none.
 QByteArray ReadThumbnail(const QString& path);
 
+/// Whether the bytes before the first scan of a JPEG file show for certain that it carries no embedded picture:
+/// they hold no Exif segment, or the first directory of the first one links to no second directory. `false` wherever
+/// they leave a doubt (stray bytes between markers, a segment running past the bytes, an unreadable directory), so
+/// that only the full reading decides those.
+bool ShowsNoThumbnail(QByteArrayView jpegHead);
+
 /// What to change in the metadata of a file.
 struct MetadataChange
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -24,6 +25,12 @@ constexpr int kGroupBits = 12;
 /// a quantiser step; the bound keeps every sum of the reduced transform well inside 32 bits and its first pass inside
 /// 16, where any implementation of the transform agrees.
 constexpr int kMaxCoefficient = 2304;
+
+/// Whether a dequantised coefficient is within the bound, in one comparison.
+constexpr bool InRange(int64_t value)
+{
+    return uint64_t(value + kMaxCoefficient) <= uint64_t(2 * kMaxCoefficient);
+}
 
 /// The block position (row * 8 + column) of each coefficient in the order of the stream.
 constexpr uint8_t kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
@@ -327,6 +334,17 @@ constexpr std::array<int8_t, 64> ReducedSlots()
 
 constexpr std::array<int8_t, 64> kReducedSlots = ReducedSlots();
 
+/// For each used coefficient, the bit of ReducedBlock::columns for its column.
+constexpr std::array<uint8_t, 64> ReducedColumnBits()
+{
+    std::array<uint8_t, 64> bits{};
+    for (size_t k = 0; k < 64; ++k)
+        bits[k] = uint8_t(kReducedSlots[k] < 0 ? 0 : 2u << (kReducedSlots[k] % 5));
+    return bits;
+}
+
+constexpr std::array<uint8_t, 64> kReducedColumnBits = ReducedColumnBits();
+
 /// The coefficients of a block that the 2 x 2 transform uses, dequantised, with the columns that hold any.
 struct ReducedBlock
 {
@@ -352,10 +370,10 @@ struct ReducedBlock
                 return false;
             if (const int slot = kReducedSlots[size_t(k)]; slot >= 0) {
                 const int32_t z = value * int32_t(quant[k]);
-                if (z > kMaxCoefficient || z < -kMaxCoefficient)
+                if (!InRange(z))
                     return false;
                 block.z[slot] = z;
-                block.columns |= 2u << (slot % 5);
+                block.columns |= kReducedColumnBits[size_t(k)];
             }
             ++k;
         } else if (run == 15) {
@@ -730,7 +748,9 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
     const int vMax = s.components[0].v;
     const int mcuColumns = (s.width + 8 * hMax - 1) / (8 * hMax);
     const int mcuRows = (s.height + 8 * vMax - 1) / (8 * vMax);
-    std::array<HuffmanDecoder, 8> decoders;
+    // About 20 KB each: on the heap, since decoding threads need not have large stacks.
+    const auto tables = std::make_unique<std::array<HuffmanDecoder, 8>>();
+    std::array<HuffmanDecoder, 8>& decoders = *tables;
     for (int i = 0; i < s.componentCount; ++i) {
         Component& c = s.components[i];
         if (!s.quantDefined[c.quantTable] || !s.huffman[0][c.dcTable].defined || !s.huffman[1][c.acTable].defined)
@@ -766,7 +786,6 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
     struct BlockJob
     {
         int component;
-        bool reduced;
         int quant0;
         const uint16_t* quant;
         const HuffmanDecoder* dc;
@@ -783,7 +802,6 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
             for (int bx = 0; bx < c.h; ++bx) {
                 BlockJob& job = jobs[blockCount++];
                 job.component = i;
-                job.reduced = c.scale == 2;
                 job.quant0 = c.quant[0];
                 job.quant = c.zigzagQuant;
                 job.dc = c.dc;
@@ -796,44 +814,55 @@ bool DecodeScan(Stream& s, CCMDIB& picture, int outWidth, int outHeight)
     }
 
     for (int mcuRow = 0; mcuRow < mcuRows; ++mcuRow) {
-        for (int mcuColumn = 0; mcuColumn < mcuColumns; ++mcuColumn) {
-            if (s.restartInterval) {
-                if (restartsToGo == 0) {
-                    // The segment must end here: at most a partial byte of padding, then the expected marker.
-                    if (reader.Overrun() || reader.bits - 8 * reader.padding >= 8 || reader.end - reader.at < 2 ||
-                        reader.at[0] != 0xFF || reader.at[1] != kRst0 + nextRestart)
-                        return false;
-                    reader.at += 2;
-                    reader.buffer = 0;
-                    reader.bits = 0;
-                    reader.padding = 0;
-                    reader.atMarker = false;
-                    nextRestart = (nextRestart + 1) & 7;
-                    restartsToGo = s.restartInterval;
-                    predictors[0] = predictors[1] = predictors[2] = 0;
+        // One copy of the row loop for each number of blocks in an MCU, so that the kind of each block is known.
+        const auto row = [&]<int kBlocks>() {
+            for (int mcuColumn = 0; mcuColumn < mcuColumns; ++mcuColumn) {
+                if (s.restartInterval) {
+                    if (restartsToGo == 0) {
+                        // The segment must end here: at most a partial byte of padding, then the expected marker.
+                        if (reader.Overrun() || reader.bits - 8 * reader.padding >= 8 || reader.end - reader.at < 2 ||
+                            reader.at[0] != 0xFF || reader.at[1] != kRst0 + nextRestart)
+                            return false;
+                        reader.at += 2;
+                        reader.buffer = 0;
+                        reader.bits = 0;
+                        reader.padding = 0;
+                        reader.atMarker = false;
+                        nextRestart = (nextRestart + 1) & 7;
+                        restartsToGo = s.restartInterval;
+                        predictors[0] = predictors[1] = predictors[2] = 0;
+                    }
+                    --restartsToGo;
                 }
-                --restartsToGo;
-            }
-            for (int j = 0; j < blockCount; ++j) {
-                const BlockJob& job = jobs[j];
-                int symbol;
-                int64_t& predictor = predictors[job.component];
-                predictor += DecodeValue(reader, *job.dc, symbol);
-                const int64_t dc = predictor * job.quant0;
-                if (dc > kMaxCoefficient || dc < -kMaxCoefficient)
-                    return false;
-                uint8_t* sample = job.sample + size_t(mcuColumn) * job.step;
-                if (!job.reduced) {
-                    SkipCoefficients(reader, *job.ac);
-                    *sample = ClampSample(int((dc + 4) >> 3));
-                } else {
-                    block.z[0] = int32_t(dc);
-                    if (!ReadCoefficients(reader, *job.ac, job.quant, block))
+                for (int j = 0; j < kBlocks; ++j) {
+                    const BlockJob& job = jobs[j];
+                    int symbol;
+                    int64_t& predictor = predictors[job.component];
+                    predictor += DecodeValue(reader, *job.dc, symbol);
+                    const int64_t dc = predictor * job.quant0;
+                    if (!InRange(dc))
                         return false;
-                    Transform2x2(block, sample, sample + job.stride);
+                    uint8_t* sample = job.sample + size_t(mcuColumn) * job.step;
+                    // Only the chroma of an MCU of six blocks is transformed to 2 x 2.
+                    if (kBlocks != 6 || j < 4) {
+                        SkipCoefficients(reader, *job.ac);
+                        *sample = ClampSample(int((dc + 4) >> 3));
+                    } else {
+                        block.z[0] = int32_t(dc);
+                        if (!ReadCoefficients(reader, *job.ac, job.quant, block))
+                            return false;
+                        Transform2x2(block, sample, sample + job.stride);
+                    }
                 }
             }
-        }
+            return true;
+        };
+        const bool decoded = blockCount == 6   ? row.template operator()<6>()
+                             : blockCount == 4 ? row.template operator()<4>()
+                             : blockCount == 3 ? row.template operator()<3>()
+                                               : row.template operator()<1>();
+        if (!decoded)
+            return false;
         if (reader.failed || reader.Overrun())
             return false;
 

@@ -54,6 +54,16 @@ FillContext View::MakeFillContext()
     context.ascending = ascending;
     context.folderVisible = m_settings.folderVisible;
     context.pool = &m_decode.Pool();
+    // A fresh folder opens on the first sheet of its first group, except in the focus view, which looks for the page
+    // of a picture that it can show: that sheet's decoding begins while the sheets are made.
+    if (!m_settings.Is(mode::kFocus))
+        context.filled = [decode = &m_decode, layout = context.layout](const GroupList& groups) {
+            if (groups.IsEmpty() || !groups.Page(0))
+                return;
+            CThumbnailPage sheet;
+            if (groups.Page(0)->GetPage(0, layout.perPage, sheet, layout.mask, true) == 0)
+                decode->DecodeAhead(sheet);
+        };
     return context;
 }
 
@@ -62,6 +72,7 @@ void View::ResetFolder()
     WaitCursorGuard wait;
     m_decode.Stop();
     m_decode.ClearQueue();
+    m_decode.ForgetAhead();
     m_book.EraseAllSheet();
     m_groups.Clear();
     m_book.CreateAllNullPage();

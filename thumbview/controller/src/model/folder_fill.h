@@ -26,6 +26,8 @@ struct FillContext
     bool ascending = true;
     bool folderVisible = false;
     WorkPool* pool = nullptr;
+    /// Called on the filling thread with the groups of a fill that succeeded, before they are handed over.
+    std::function<void(const GroupList&)> filled;
 };
 
 /// Turns files done into a progress position, and answers whether the fill may go on.

@@ -26,6 +26,8 @@ CgDevice::CgDevice(const ViewSettings& settings, COvException& lastError) : m_se
     m_paintTimer.setSingleShot(true);
     m_paintTimer.setInterval(0);
     QObject::connect(&m_paintTimer, &QTimer::timeout, [this] { Paint(); });
+    m_waitTimer.setSingleShot(true);
+    QObject::connect(&m_waitTimer, &QTimer::timeout, [this] { Hold(m_held); });
 }
 
 CgDevice::~CgDevice()
@@ -106,7 +108,7 @@ void CgDevice::SaveException(HRESULT code)
 
 void CgDevice::Paint()
 {
-    if (m_held) {
+    if (m_held || m_waitTimer.isActive()) {
         m_heldPaint = true;
         return;
     }
@@ -159,8 +161,21 @@ void CgDevice::Update()
 void CgDevice::Hold(bool hold)
 {
     m_held = hold;
-    if (!hold && std::exchange(m_heldPaint, false))
+    if (!hold && !m_waitTimer.isActive() && std::exchange(m_heldPaint, false))
         Invalidate();
+}
+
+void CgDevice::WaitBriefly(int ms)
+{
+    m_waitTimer.start(ms);
+}
+
+void CgDevice::EndWait()
+{
+    if (!m_waitTimer.isActive())
+        return;
+    m_waitTimer.stop();
+    Hold(m_held);
 }
 
 void CgDevice::Invalidate(bool onlyIfPainted)

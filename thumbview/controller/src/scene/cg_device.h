@@ -73,6 +73,11 @@ public:
     /// While `hold` is on, drawings are put off, and the last one that was asked for runs once it is off again: while
     /// a folder change waits, what the pane would draw is about to go.
     void Hold(bool hold);
+    /// Puts drawings off as `Hold` does, until `EndWait` or for `ms` at most: a sheet whose pictures are about to come
+    /// in is drawn once, full, and not empty first.
+    void WaitBriefly(int ms);
+    void EndWait();
+    bool IsWaiting() const { return m_waitTimer.isActive(); }
     /// What the pane's paint event draws.
     void PaintEvent(QPainter& painter);
     /// Calls `shown` once, at the end of the first paint event that shows a drawing made from now on.
@@ -100,6 +105,7 @@ private:
     QPixmap m_background;
     std::unique_ptr<CGFXManager> m_engine;
     QTimer m_paintTimer;
+    QTimer m_waitTimer;
     /// Waits for the next drawing, then for the paint event that shows it.
     std::vector<std::function<void()>> m_whenDrawn;
     std::vector<std::function<void()>> m_whenShown;

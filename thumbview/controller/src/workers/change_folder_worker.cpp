@@ -50,6 +50,8 @@ int CChangeFolderWorker::Run()
     if (!m_context.shouldContinue())
         return -1;
     result->added = added == 1;
+    if (result->added && m_context.filled)
+        m_context.filled(result->groups);
     m_finished(std::move(result));
     return 0;
 }

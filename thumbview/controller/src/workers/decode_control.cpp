@@ -24,8 +24,32 @@ Q_LOGGING_CATEGORY(lcDecode, "pictavo.trevant.decode", QtWarningMsg)
 constexpr uint64_t kLargeBitmap = 0xA00000;
 /// How long decoded frames gather before the pane is drawn again.
 constexpr int kRepaintDelay = 40;
+/// How long they gather while the centre sheet is still incomplete. The centre sheet is drawn the moment its last
+/// picture comes in; a drawing of it half full in between would only hold up that moment, since a drawing keeps this
+/// thread from taking in frames and the software renderer competes with the decoders for the cores. A slow folder
+/// still shows its progress at this pace.
+constexpr int kIncompleteRepaintDelay = 200;
+/// How long the pane waits at most for a centre sheet whose missing pictures were all begun ahead before it draws it.
+constexpr int kAheadWait = 200;
 /// How often the user-interface thread fetches decoded frames while the worker runs.
 constexpr int kCollectInterval = 10;
+
+/// Where an entry goes in a sheet's share of the queue: pictures, then folders, then very large bitmaps.
+enum class Turn {
+    Picture,
+    Folder,
+    Large,
+};
+
+Turn TurnOf(const ThumbnailPtr& real)
+{
+    uint64_t size = 0;
+    if (real && real->IsDirectory())
+        return Turn::Folder;
+    if (real && real->IsBitmap() && real->GetFileSize(size) && size >= kLargeBitmap)
+        return Turn::Large;
+    return Turn::Picture;
+}
 
 } // namespace
 
@@ -34,7 +58,6 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
 {
     Make(threads);
     m_repaint.setSingleShot(true);
-    m_repaint.setInterval(kRepaintDelay);
     connect(&m_repaint, &QTimer::timeout, this, [this] { m_device.Invalidate(); });
     // Decoded frames are fetched by this thread itself, so that no event has to cross from the worker.
     m_collect.setInterval(kCollectInterval);
@@ -92,10 +115,22 @@ void DecodeControl::Start()
     std::vector<CDecodeWorker::Item> pictures;
     std::vector<CDecodeWorker::Item> folders;
     std::vector<CDecodeWorker::Item> large;
+    bool centreAhead = false;
     {
         std::lock_guard lock(m_slots.mutex);
         if (m_slots.Size() < count || !m_slots.PageAt(centre))
             return;
+        // Pictures that are on their way, and nothing else missing: a sheet that is whole already is drawn at once.
+        int coming = 0;
+        bool covered = true;
+        for (const ThumbnailPtr& copy : m_slots.PageAt(centre)->Entries()) {
+            const ThumbnailPtr real = copy->GetAlias();
+            if (real && m_worker->IsAhead(real.get()))
+                ++coming;
+            else if (!real || !m_worker->IsDone(real.get()))
+                covered = false;
+        }
+        centreAhead = covered && coming > 0;
         std::vector<int> order{centre};
         for (int d = 1; d <= centre; ++d) {
             order.push_back(centre + d);
@@ -110,23 +145,39 @@ void DecodeControl::Start()
                 if (real && m_worker->IsDone(real.get()))
                     continue;
                 CDecodeWorker::Item item{real, copy->GetUniqueID()};
-                uint64_t size = 0;
-                if (real && real->IsDirectory())
+                switch (TurnOf(real)) {
+                case Turn::Folder:
                     folders.push_back(std::move(item));
-                else if (real && real->IsBitmap() && real->GetFileSize(size) && size >= kLargeBitmap)
+                    break;
+                case Turn::Large:
                     large.push_back(std::move(item));
-                else
+                    break;
+                case Turn::Picture:
                     pictures.push_back(std::move(item));
+                    break;
+                }
             }
         }
     }
     pictures.insert(pictures.end(), folders.begin(), folders.end());
     pictures.insert(pictures.end(), large.begin(), large.end());
+    // Drawn now, the centre sheet would show empty frames just before its pictures come in.
+    if (centreAhead)
+        m_device.WaitBriefly(kAheadWait);
     m_worker->SetQueue(std::move(pictures));
     // The file list shows sizes, depths and dates; the detail list the camera's facts.
     m_worker->SetFrameContent(m_settings.Is(mode::kFileInfo) ? fib::kFileListFrame : fib::kDecodedFrame,
                               m_settings.Is(mode::kCameraInfo));
     BeginThread();
+}
+
+void DecodeControl::DecodeAhead(const CThumbnailPage& sheet)
+{
+    std::vector<ThumbnailPtr> pictures;
+    for (const ThumbnailPtr& copy : sheet.Entries())
+        if (ThumbnailPtr real = copy->GetAlias(); real && TurnOf(real) == Turn::Picture)
+            pictures.push_back(std::move(real));
+    m_worker->DecodeAhead(pictures);
 }
 
 void DecodeControl::QueueFocus(const std::vector<ThumbnailPtr>& shown, int onlyWindow)
@@ -223,6 +274,7 @@ void DecodeControl::ShowCompleteCentre()
     m_centreComplete = true;
     // The frames of the other sheets may gather; the sheet that the user looks at is drawn now.
     m_repaint.stop();
+    m_device.EndWait();
     m_device.Invalidate();
     if (lcDecode().isDebugEnabled())
         m_device.WhenShown([count, folder = CentreFolder()] {
@@ -273,7 +325,7 @@ void DecodeControl::ApplyFocus(const DecodedFrame& frame)
     engine->Focus_SelectCursor_Select(id, real.IsSelect());
     engine->SheetNavi_ShowCursor(id, CUBELUME_FOCUS_SHOW_ON);
     if (!m_repaint.isActive())
-        m_repaint.start();
+        m_repaint.start(kRepaintDelay);
 }
 
 void DecodeControl::ApplyNavigator(const DecodedFrame& frame)
@@ -331,7 +383,7 @@ void DecodeControl::Apply(const DecodedFrame& frame)
     }
     m_worker->MarkDone(&real);
     if (!m_repaint.isActive())
-        m_repaint.start();
+        m_repaint.start(m_centreComplete ? kRepaintDelay : kIncompleteRepaintDelay);
 }
 
 } // namespace trevant

@@ -39,6 +39,10 @@ public:
     /// Starts the worker again when its last run was stopped before its end.
     long Resume();
     void ClearQueue() { m_worker->Remove(nullptr); }
+    /// Begins decoding the pictures of `sheet` before the sheet is shown, from any thread; the queue that `Start` makes
+    /// takes them over in its usual order.
+    void DecodeAhead(const CThumbnailPage& sheet);
+    void ForgetAhead() { m_worker->ForgetAhead(); }
 
     /// The pictures that the focus windows show, in window order: they are decoded first, at the size of a window,
     /// from the next start on. With `onlyWindow`, only that window's picture is decoded again.

@@ -33,12 +33,13 @@ int LookAhead(const WorkPool& pool)
 
 CDecodeWorker::CDecodeWorker(WorkPool& pool, QSize decodeSize, Deliver deliver)
     : m_pool(pool), m_decodeSize(decodeSize), m_deliver(std::move(deliver)),
-      m_cancel(std::make_shared<std::atomic<bool>>(false))
+      m_cancel(std::make_shared<std::atomic<bool>>(false)), m_aheadCancel(std::make_shared<std::atomic<bool>>(false))
 {}
 
 CDecodeWorker::~CDecodeWorker()
 {
     *m_cancel = true;
+    *m_aheadCancel = true;
     COvWorkerThread::Stop();
 }
 
@@ -93,6 +94,38 @@ void CDecodeWorker::Remove(const CThumbnail* entry)
             m_queue.erase(item);
             return;
         }
+}
+
+void CDecodeWorker::DecodeAhead(const std::vector<ThumbnailPtr>& entries)
+{
+    std::lock_guard lock(m_queueMutex);
+    for (const ThumbnailPtr& entry : entries) {
+        if (!entry || m_ahead.contains(entry.get()))
+            continue;
+        // What a queued job asks of the entry, so that the job finds all of it made.
+        auto decode = [entry, size = m_decodeSize, cancel = m_aheadCancel] {
+            if (*cancel)
+                return;
+            entry->SetDecodeSize(size);
+            CFrameImageBuilder(*entry, fib::kDecodedFrame, size).GetImage();
+            entry->IsExif();
+        };
+        m_ahead.emplace(entry.get(), Ahead{entry, m_pool.Submit(std::move(decode)).share()});
+    }
+}
+
+void CDecodeWorker::ForgetAhead()
+{
+    std::lock_guard lock(m_queueMutex);
+    *m_aheadCancel = true;
+    m_aheadCancel = std::make_shared<std::atomic<bool>>(false);
+    m_ahead.clear();
+}
+
+bool CDecodeWorker::IsAhead(const CThumbnail* entry) const
+{
+    std::lock_guard lock(m_queueMutex);
+    return m_ahead.contains(entry);
 }
 
 int CDecodeWorker::Count() const
@@ -205,9 +238,18 @@ int CDecodeWorker::Run()
                         block = std::make_shared<PROPERTY_INFO>();
                     next.frame.block = block;
                     const QSize size = m_decodeSize;
-                    next.done = m_pool.Submit([record, block, entry = item.entry, size, cancel] {
+                    // The pool starts its jobs in the order given, so a decode begun ahead of this job runs already
+                    // when the job starts: the wait is for work under way, never for work behind it.
+                    std::shared_future<void> ahead;
+                    if (const auto found = m_ahead.find(item.entry.get()); found != m_ahead.end()) {
+                        ahead = std::move(found->second.done);
+                        m_ahead.erase(found);
+                    }
+                    next.done = m_pool.Submit([record, block, entry = item.entry, size, cancel, ahead] {
                         if (*cancel)
                             return;
+                        if (ahead.valid())
+                            ahead.wait();
                         entry->SetDecodeSize(size);
                         record->GetImage();
                         entry->IsExif();

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -99,6 +100,15 @@ public:
         m_cameraFacts = cameraFacts;
     }
 
+    /// Begins decoding these real entries on the pool at once, from any thread, before a queue holds them: a folder
+    /// that opens decodes its first sheet while the view makes its sheets. An entry that a queue then holds waits for
+    /// its decode there instead of decoding it again.
+    void DecodeAhead(const std::vector<ThumbnailPtr>& entries);
+    /// Drops the decodes begun ahead that no queue took over; those that run already end by themselves.
+    void ForgetAhead();
+    /// Whether the decode of this real entry was begun ahead and no job has taken it over yet.
+    bool IsAhead(const CThumbnail* entry) const;
+
     /// The generation whose results are current; every new queue starts a new one.
     uint64_t Generation() const { return m_generation; }
     /// The same for the focus windows' pictures; every new set of them starts a new one.
@@ -132,6 +142,14 @@ private:
     std::atomic<uint64_t> m_generation = 1;
     std::atomic<uint64_t> m_focusGeneration = 1;
     std::shared_ptr<std::atomic<bool>> m_cancel;
+    /// The decodes begun ahead, by real entry; each holds its entry until a job takes it over.
+    struct Ahead
+    {
+        ThumbnailPtr entry;
+        std::shared_future<void> done;
+    };
+    std::map<const CThumbnail*, Ahead> m_ahead;
+    std::shared_ptr<std::atomic<bool>> m_aheadCancel;
 };
 
 } // namespace trevant
