@@ -700,6 +700,7 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile)
         }
         dropAhead();
     }
+    const bool collecting = meanwhile && !m_lastAhead;
     if (!m_lastAhead) {
         flush();
         if (meanwhile) {
@@ -728,8 +729,8 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile)
         m_gl->glReadPixels(0, 0, m_size.width(), m_size.height(), GL_BGRA, GL_UNSIGNED_BYTE, into->bits());
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // One band of the pass drawn ahead, which the renderer draws while this thread presents this frame and
-    // collects the next.
-    if (m_ahead.ready && !m_passMultisampled && m_ahead.drawn < m_ahead.bands.size())
+    // collects the next; none after the frame that collected it, which had that work already.
+    if (m_ahead.ready && !collecting && !m_passMultisampled && m_ahead.drawn < m_ahead.bands.size())
         drawAheadBand();
     if (!read)
         return false;
