@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QTest>
 
 #include <clocale>
@@ -621,4 +622,74 @@ TEST_F(SheetsTest, PicksFocusWindowsBySlotAndLaysOutOnlyCountsThatHaveALayout)
     EXPECT_EQ(shot.pixelColor(0, 300), QColor(Qt::red));
     EXPECT_EQ(shot.pixelColor(798, 300), QColor(Qt::red));
     EXPECT_NE(shot.pixelColor(797, 300), QColor(Qt::red));
+}
+
+TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
+{
+    // Each presented frame of two turns and the still frames that end them, with the clock stepping one refresh a
+    // frame, against the pictures that the renderer is known to make: the motion frames, the multisampled still
+    // frames with their labels, and the hybrid view's, which paints over the pass.
+    struct Case
+    {
+        QSize size;
+        const char* hashes;
+    };
+    const Case cases[] = {
+        {{800, 600},
+         "095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 a332d0622668 "
+         "a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 4186595d8e1c "
+         "bbdde60c634b 5ab89bbfe1cf 9008906a48c6 1079fd0b8fbf 8b1a421a99b8 c398e4e2cd83 523c176c8ac5 359a5942c58e "
+         "1db7c0f8841b bd5f72bbc52e 6cb0984f7576 312a196b4781 87c2819d1672 21e8e6acc005 95ec44d93741 601f4cca789c "
+         "ed5a7f3f0fa8 56fc08b6effd 095bd1fcdd50 c2c1ee7151f9 c2c1ee7151f9"},
+        {{1600, 900},
+         "1350bfa905f9 f1c9bb3a547b 4c4a6bc0f292 648a1593d94e 54cebaf3373f 2e8702f4b574 a183cb63a8d1 c84416cfc4fc "
+         "d11230288ecb e6126265b3fc ff9f8f6e7beb 2fd9246d6997 4818c888acad 6c1cd7d6d24f d17c4909844f 2f2d236afedb "
+         "c49b20d5caa4 9e85901d5cfe f1c9bb3a547b d0ae82198a04 ce4727ea4542 e2d3c3762eb9 5ae2bca33999 1765d57d6f99 "
+         "847f6e613ff8 9a9a4b8cba98 e6126265b3fc 150d7ade70b2 2ddede2cc9f4 a8cea4bdb158 2a01b215f103 48f09d34bf5d "
+         "fbb2e3249a6c adff70da5094 1350bfa905f9 60bc341b7f22 60bc341b7f22"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        Open(c.size);
+        QStringList hashes;
+        host->paint = [&](QPainter& painter) {
+            const PresentedFrame frame = EngineOf(*manager).Device().GetPresented();
+            const QImage image = frame.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            for (int y = 0; y < image.height(); ++y)
+                hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+            hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
+            manager->Paint(painter);
+        };
+        uint32_t columns = 0, rows = 0;
+        ASSERT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
+        const auto placeOf = [](int offset) {
+            return offset == 0  ? kPlaceCenter
+                   : offset < 0 ? kPlaceLeft | uint32_t(-offset)
+                                : kPlaceRight | uint32_t(offset);
+        };
+        std::vector<uint32_t> sheets;
+        for (int s = 0; s < 7; ++s) {
+            const int offset = s - 3;
+            sheets.push_back(AddSheet(placeOf(offset), RGB(40 + 30 * s, 90, 200 - 20 * s),
+                                      QStringLiteral("Sheet %1").arg(s), offset < 0 ? kSheetTagLeft : kSheetTagRight));
+            for (uint32_t f = 0; f < columns * rows - uint32_t(s); ++f)
+                AddFrame(sheets.back(), support::PhotoLikePicture({160, 120}, int(f % 5)),
+                         QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
+        }
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        for (const bool toLeft : {true, false}) {
+            for (int s = 0; s < 7; ++s) {
+                const int offset = s - 3 - (toLeft ? 0 : 1);
+                manager->Sheet_Anim_SetPos(sheets[size_t(s)], placeOf(offset),
+                                           placeOf(toLeft ? offset - 1 : offset + 1));
+            }
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        }
+        // Over a back surface that was painted first, as the focus view's pass is.
+        ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_HYBRID, CUBELUME_THUMBNAILMODE_GRID), S_OK);
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        EXPECT_EQ(hashes.join(QLatin1Char(' ')).toStdString(), c.hashes);
+        manager.reset();
+    }
 }
