@@ -693,3 +693,56 @@ TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
         manager.reset();
     }
 }
+
+TEST_F(SheetsTest, AStillFrameAfterAWhileStillShowsThePicturesItAlwaysHas)
+{
+    // The multisampled framebuffer is given back once the view has stood still for a while and made again by the
+    // next still frame; the motion frames of a turn go without it, and the still frame that ends the turn makes it.
+    // The pictures are those of the first turn of the pinned turns at this size.
+    Open({800, 600});
+    CQBDevice& device = EngineOf(*manager).Device();
+    QStringList hashes;
+    std::vector<bool> held;
+    host->paint = [&](QPainter& painter) {
+        const QImage image = device.GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+        hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
+        held.push_back(device.HoldsMultisampled());
+        manager->Paint(painter);
+    };
+    uint32_t columns = 0, rows = 0;
+    ASSERT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
+    const auto placeOf = [](int offset) {
+        return offset == 0  ? kPlaceCenter
+               : offset < 0 ? kPlaceLeft | uint32_t(-offset)
+                            : kPlaceRight | uint32_t(offset);
+    };
+    std::vector<uint32_t> sheets;
+    for (int s = 0; s < 7; ++s) {
+        const int offset = s - 3;
+        sheets.push_back(AddSheet(placeOf(offset), RGB(40 + 30 * s, 90, 200 - 20 * s),
+                                  QStringLiteral("Sheet %1").arg(s), offset < 0 ? kSheetTagLeft : kSheetTagRight));
+        for (uint32_t f = 0; f < columns * rows - uint32_t(s); ++f)
+            AddFrame(sheets.back(), support::PhotoLikePicture({160, 120}, int(f % 5)),
+                     QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
+    }
+    const auto waitForRelease = [&] {
+        return QTest::qWaitFor([&] { return !device.HoldsMultisampled(); }, GlRenderer::kMultisampledKeptMs * 3);
+    };
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+    ASSERT_TRUE(waitForRelease());
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+    ASSERT_TRUE(waitForRelease());
+    for (int s = 0; s < 7; ++s)
+        manager->Sheet_Anim_SetPos(sheets[size_t(s)], placeOf(s - 3), placeOf(s - 4));
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    EXPECT_EQ(hashes.join(QLatin1Char(' ')).toStdString(),
+              "095bd1fcdd50 095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 "
+              "a332d0622668 a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 "
+              "4186595d8e1c bbdde60c634b 5ab89bbfe1cf");
+    ASSERT_GE(held.size(), 4u);
+    EXPECT_EQ(std::count(held.begin(), held.end(), true), 3) << "only the still frames hold the multisampled pair";
+    EXPECT_TRUE(held[0] && held[1] && held.back());
+}
