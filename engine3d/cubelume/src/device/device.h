@@ -105,6 +105,9 @@ public:
     HRESULT EndScene();
     /// Whether the next passes are parts of a motion, which the software renderer draws without multisampling.
     void SetAnimating(bool animating) { m_animating = animating; }
+    /// Whether the multisampled framebuffer is held now: from the first multisampled pass until the view has stood
+    /// still for a while.
+    bool HoldsMultisampled() const { return m_renderer.holdsMultisampled(); }
 
     DrawState& GetState() { return m_state; }
     void SetCulling(bool on) { m_state.culling = on; }
