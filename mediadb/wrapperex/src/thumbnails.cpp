@@ -221,14 +221,18 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
     const bool isProject = QFileInfo(path).suffix().compare(QStringLiteral("qrt"), Qt::CaseInsensitive) == 0;
 
     // The embedded picture serves only a file with Exif data. Whether it has any is asked after the picture is
-    // found: that takes a full reading of the metadata, and most files carry no picture at all.
-    bool embedded = false;
-    if (prefersEmbedded) {
+    // found: that takes a full reading of the metadata, and most photos carry no picture at all. A project always
+    // has its preview, which is no Exif thumbnail, so there the question comes first.
+    const auto hasExif = [&] {
         bool isExif = false;
-        embedded = SUCCEEDED(picture.Load(path, kLoadEmbedded)) && SUCCEEDED(picture.IsExif(path, &isExif)) && isExif;
-    } else if (isProject) {
-        embedded = SUCCEEDED(picture.Load(path, kLoadEmbedded));
-    }
+        return SUCCEEDED(picture.IsExif(path, &isExif)) && isExif;
+    };
+    const auto loadEmbedded = [&] { return SUCCEEDED(picture.Load(path, kLoadEmbedded)); };
+    bool embedded = false;
+    if (prefersEmbedded)
+        embedded = isProject ? hasExif() && loadEmbedded() : loadEmbedded() && hasExif();
+    else if (isProject)
+        embedded = loadEmbedded();
     if (!embedded)
         picture.Empty();
 

@@ -113,6 +113,9 @@ public:
     /// For tests: whether motions draw their last frame ahead, and whether the last pass was read from one.
     void SetDrawingAhead(bool on) { m_drawingAhead = on; }
     bool WasLastPassAhead() const { return m_renderer.lastPassWasAhead(); }
+    /// Whether the multisampled framebuffer is held now: from the first multisampled pass until the view has stood
+    /// still for a while.
+    bool HoldsMultisampled() const { return m_renderer.holdsMultisampled(); }
 
     DrawState& GetState() { return m_state; }
     void SetCulling(bool on) { m_state.culling = on; }

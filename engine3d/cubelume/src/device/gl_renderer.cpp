@@ -197,6 +197,7 @@ void GlRenderer::destroy()
     m_aheadPicture = {};
     m_holdingBack = false;
     m_heldBack.clear();
+    m_multisampledKept.reset();
     for (Program& program : m_programs)
         program = {};
     m_bound = nullptr;
@@ -265,8 +266,7 @@ bool GlRenderer::resize(QSize pixels)
     freeFramebuffer(m_multisampled);
     freeFramebuffer(m_single);
     m_size = pixels;
-    if (!makeFramebuffer(m_single, 0) || !makeFramebuffer(m_multisampled, 4)) {
-        freeFramebuffer(m_multisampled);
+    if (!makeFramebuffer(m_single, 0)) {
         freeFramebuffer(m_single);
         m_size = {};
         return false;
@@ -274,9 +274,55 @@ bool GlRenderer::resize(QSize pixels)
     return true;
 }
 
+bool GlRenderer::passOpen()
+{
+    GLint drawing = 0;
+    m_gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    return drawing != 0;
+}
+
+bool GlRenderer::holdMultisampled()
+{
+    if (!m_multisampled.frame && !makeFramebuffer(m_multisampled, 4)) {
+        freeFramebuffer(m_multisampled);
+        return false;
+    }
+    if (!m_multisampledKept) {
+        m_multisampledKept = std::make_unique<QTimer>();
+        m_multisampledKept->setSingleShot(true);
+        m_multisampledKept->setInterval(kMultisampledKeptMs);
+        QObject::connect(m_multisampledKept.get(), &QTimer::timeout, [this] { releaseMultisampled(); });
+    }
+    m_multisampledKept->start();
+    return true;
+}
+
+void GlRenderer::releaseMultisampled()
+{
+    if (!m_multisampled.frame || !m_context || !m_context->makeCurrent(m_surface.get()))
+        return;
+    if (passOpen()) {
+        m_multisampledKept->start();
+        return;
+    }
+    dropAhead();
+    freeFramebuffer(m_multisampled);
+    // The driver lets go of the storage only when the framebuffer that it last drew into is replaced: a clear of one
+    // pixel of depth does that, and every pass clears the whole framebuffer anyway.
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_single.frame);
+    m_gl->glEnable(GL_SCISSOR_TEST);
+    m_gl->glScissor(0, 0, 1, 1);
+    m_gl->glClear(GL_DEPTH_BUFFER_BIT);
+    m_gl->glDisable(GL_SCISSOR_TEST);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl->glFlush();
+}
+
 bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& textures)
 {
     if (!m_context || m_size.isEmpty() || !m_context->makeCurrent(m_surface.get()))
+        return false;
+    if (multisample && !holdMultisampled())
         return false;
     for (uint64_t serial : textures)
         releasePlacement(serial);
@@ -757,10 +803,11 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b)
 
 } // namespace
 
-bool GlRenderer::canCollectAhead() const
+bool GlRenderer::canCollectAhead()
 {
-    return m_gl && m_software && !m_passMultisampled && m_passOpaque && !m_ahead.collecting && m_multisampled.frame &&
-           !m_size.isEmpty();
+    // The bands are drawn into the multisampled framebuffer, which is held from now to the end of the motion.
+    return m_gl && m_software && !m_passMultisampled && m_passOpaque && !m_ahead.collecting && !m_size.isEmpty() &&
+           holdMultisampled();
 }
 
 void GlRenderer::beginAhead(QColor background)

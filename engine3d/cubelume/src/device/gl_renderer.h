@@ -2,7 +2,8 @@
 
 // The OpenGL side of the device: an offscreen context, a framebuffer with a 24-bit depth buffer (multisampled or
 // not), a shader program for each kind of draw, and the textures that mirror the device's pictures. Only the
-// user-interface thread calls it. Released textures are freed at the next pass.
+// user-interface thread calls it. Released textures are freed at the next pass. The multisampled framebuffer, by far
+// the largest, is made by the first pass that draws into it and given back once no such pass has come for a while.
 //
 // A pass collects what it is asked to draw and draws it at its end, or before the viewport changes. Vertices are
 // put into the world and lit on the processor, so that all objects that share a picture and a state go out in one
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -69,6 +71,10 @@ public:
 
     /// Gives the framebuffers that size in device pixels.
     bool resize(QSize pixels);
+    /// Whether the multisampled framebuffer is held now.
+    bool holdsMultisampled() const { return m_multisampled.frame != 0; }
+    /// How long the multisampled framebuffer is kept after the last pass that drew into it.
+    static constexpr int kMultisampledKeptMs = 2000;
 
     /// Starts a pass: clears colour and depth. An opaque pass fills with `background`; any other starts
     /// transparent, for a pass that is laid over what was painted before.
@@ -85,7 +91,7 @@ public:
 
     /// Whether the pass now being finished is one during which a pass may be collected ahead: a pass of a motion,
     /// opaque and without multisampling, on a renderer that draws ahead.
-    bool canCollectAhead() const;
+    bool canCollectAhead();
     /// Collects what `draw` is given from now until `endAhead` as the pass drawn ahead, which is cleared to
     /// `background`. Nothing is drawn meanwhile, and no picture is put on a texture: a draw that needs one makes the
     /// pass incomplete.
@@ -192,6 +198,12 @@ private:
     void releasePlacement(uint64_t serial);
     void freeFramebuffer(Framebuffer& framebuffer);
     bool makeFramebuffer(Framebuffer& framebuffer, int samples);
+    /// Makes the multisampled framebuffer if it is not held, and keeps it for a while from now.
+    bool holdMultisampled();
+    /// Gives the multisampled framebuffer back, unless a pass is drawing into it.
+    void releaseMultisampled();
+    /// Whether a pass draws into a framebuffer now.
+    bool passOpen();
 
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
@@ -211,6 +223,7 @@ private:
     QSize m_size;
     Framebuffer m_multisampled;
     Framebuffer m_single;
+    std::unique_ptr<QTimer> m_multisampledKept;
     bool m_passMultisampled = false;
     bool m_passOpaque = true;
     std::vector<Batch> m_opaque;
