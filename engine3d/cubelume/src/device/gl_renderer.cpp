@@ -306,6 +306,7 @@ void GlRenderer::releaseMultisampled()
         return;
     }
     dropAhead();
+    freeFramebuffer(m_aheadPicture);
     freeFramebuffer(m_multisampled);
     // The driver lets go of the storage only when the framebuffer that it last drew into is replaced: a clear of one
     // pixel of depth does that, and every pass clears the whole framebuffer anyway.
