@@ -154,7 +154,7 @@ public:
         const QString cacheKey = CacheKey(key, name);
         const uint64_t version = m_counter.load();
         const bool cacheable = (version & 1) == 0;
-        if (cacheable) {
+        const auto cached = [&]() -> std::optional<Stored> {
             const std::lock_guard guard(m_cacheLock);
             if (m_cacheVersion == version && m_cacheDefaults == ProgramFolderGeneration()) {
                 if (const auto found = m_cache.find(cacheKey); found != m_cache.end())
@@ -164,6 +164,17 @@ public:
                 m_cacheVersion = version;
                 m_cacheDefaults = ProgramFolderGeneration();
             }
+            return std::nullopt;
+        };
+        // Threads that miss the cache together read the store one at a time, so that a value that one of them has
+        // just read is not read again, and threads that only wanted a cached value open no connection of their own.
+        std::unique_lock<std::mutex> filling;
+        if (cacheable) {
+            if (std::optional<Stored> value = cached())
+                return *std::move(value);
+            filling = std::unique_lock(m_fillLock);
+            if (std::optional<Stored> value = cached())
+                return *std::move(value);
         }
         Stored value;
         try {
@@ -321,6 +332,8 @@ private:
     std::shared_ptr<const Defaults> m_defaults;
 
     std::mutex m_cacheLock;
+    /// Held while a value missing from the cache is read from the store.
+    std::mutex m_fillLock;
     uint64_t m_cacheVersion = 1;
     uint64_t m_cacheDefaults = 0;
     std::unordered_map<QString, Stored> m_cache;

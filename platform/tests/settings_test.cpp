@@ -8,10 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
 #include <atomic>
+#include <latch>
 #include <thread>
 
 namespace platform::settings {
@@ -128,6 +130,47 @@ TEST(SettingsTest, ThreadsWriteAndReadAtOnce)
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(ReadNumber(QStringLiteral("Software\\Tessavo\\Threads\\T%1").arg(t), "Counter"),
                   uint32_t(kCount - 1));
+}
+
+// The connections of this process open on the store file.
+int StoreConnections()
+{
+    const QString store = QFileInfo(ConfigFolder() + "/settings.db").canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo& link : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        count += link.symLinkTarget() == store;
+    return count;
+}
+
+TEST(SettingsTest, ThreadsThatMissTheCacheTogetherShareOneReadOfTheStore)
+{
+    constexpr int kThreads = 8;
+    // A write empties the cache, so every thread below misses it at the same moment.
+    ASSERT_TRUE(WriteNumber(kCommon, "Together", 41));
+    ASSERT_TRUE(WriteNumber(kCommon, "Together", 42));
+    const int before = StoreConnections();
+    std::latch started(kThreads + 1);
+    std::latch counted(1);
+    std::atomic<int> right = 0;
+    std::atomic<int> read = 0;
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            started.arrive_and_wait();
+            right += ReadNumber(kCommon, "Together") == 42u;
+            ++read;
+            // Each thread keeps its connection, if it opened one, until the count is taken.
+            counted.wait();
+        });
+    }
+    started.arrive_and_wait();
+    while (read < kThreads)
+        std::this_thread::yield();
+    const int during = StoreConnections();
+    counted.count_down();
+    threads.clear();
+    EXPECT_EQ(right, kThreads);
+    EXPECT_LE(during - before, 1) << before << " " << during;
 }
 
 TEST(SettingsTest, ADamagedStoreIsSetAsideAndTheSuiteStartsAfresh)
