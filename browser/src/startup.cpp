@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
 
@@ -122,6 +124,14 @@ void RunFirstTime()
     }
 }
 
+/// What the main frame's first widgets load anyway, loaded while the OpenGL check runs on its thread: the font
+/// list and the face of the suite's font.
+void LoadWhileCheckingOpenGL()
+{
+    QFontDatabase::families();
+    QFontMetrics(QApplication::font()).height();
+}
+
 } // namespace
 
 void KeepWindowAboveOnceShown(int64_t processId, int limitMs)
@@ -143,9 +153,11 @@ void KeepWindowAboveOnceShown(int64_t processId, int limitMs)
 int RunBrowser(int& argc, char** argv)
 {
     platform::Application application(argc, argv);
+    StartOpenGLCheck();
     QCoreApplication::setApplicationName(QStringLiteral("Ovidra2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ovidra2"));
     platform::Application::reportDamagedSettings();
+    LoadWhileCheckingOpenGL();
 
     if (!Startup::CheckMachine())
         return 1;

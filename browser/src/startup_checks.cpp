@@ -8,10 +8,11 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
-#if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
-#endif
+
+#include <future>
+#include <optional>
 
 namespace ovidra {
 
@@ -32,35 +33,31 @@ bool IsDisplaySupported(const QScreen* screen)
     return screen->size().width() >= 800 && screen->size().height() >= 600 && screen->depth() >= 16;
 }
 
-bool CanRenderOpenGL33()
+namespace {
+
+/// Makes a 3.3 core context, makes it current once and lets it go again, on the calling thread.
+bool ProbeOpenGL33()
 {
-    // The context stays for the life of the process: the view makes its own, and the driver that this one loaded is
-    // not unloaded and loaded again in between.
-    static QOpenGLContext* context = nullptr;
-    static QOffscreenSurface* surface = nullptr;
-    if (!context) {
-        QSurfaceFormat format;
-        format.setVersion(3, 3);
-        format.setProfile(QSurfaceFormat::CoreProfile);
-        context = new QOpenGLContext;
-        context->setFormat(format);
-        if (context->create()) {
-            surface = new QOffscreenSurface;
-            surface->setFormat(context->format());
-            surface->create();
-        }
-    }
-    if (!context->isValid() || !surface || !surface->isValid())
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create())
         return false;
-    const QSurfaceFormat made = context->format();
+    const QSurfaceFormat made = context.format();
     if (made.majorVersion() * 10 + made.minorVersion() < 33)
         return false;
-    const bool current = context->makeCurrent(surface);
+    QOffscreenSurface surface;
+    surface.setFormat(made);
+    surface.create();
+    if (!surface.isValid())
+        return false;
+    const bool current = context.makeCurrent(&surface);
     if (current)
-        context->doneCurrent();
-#if defined(__SANITIZE_ADDRESS__)
-    // The driver keeps what it allocated as it loaded until it is unloaded at the exit, where the leak checker could
-    // no longer see who holds it: it stays loaded.
+        context.doneCurrent();
+    // The driver stays loaded once the probe's context is gone, so that the view's context does not load it again;
+    // the leak checker of a sanitized build also needs it there until the exit.
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             const QByteArray name(info->dlpi_name);
@@ -69,8 +66,42 @@ bool CanRenderOpenGL33()
             return 0;
         },
         nullptr);
-#endif
     return current;
+}
+
+std::future<bool>& StartedCheck()
+{
+    static std::future<bool> answer;
+    return answer;
+}
+
+std::optional<bool>& CheckAnswer()
+{
+    static std::optional<bool> answer;
+    return answer;
+}
+
+} // namespace
+
+void StartOpenGLCheck()
+{
+    if (CheckAnswer() || StartedCheck().valid())
+        return;
+    StartedCheck() = std::async(std::launch::async, ProbeOpenGL33);
+}
+
+bool CanRenderOpenGL33()
+{
+    std::optional<bool>& answer = CheckAnswer();
+    if (!answer) {
+        if (StartedCheck().valid())
+            answer = StartedCheck().get();
+        // Some platforms make offscreen surfaces only on the user-interface thread: a "no" from the thread is
+        // asked again here before the browser refuses to start.
+        if (!answer.value_or(false))
+            answer = ProbeOpenGL33();
+    }
+    return *answer;
 }
 
 DataSpace MeasureDataSpace()

@@ -19,7 +19,13 @@ bool IsYearSupported(int year);
 bool IsDiskSpaceEnough(uint64_t freeKilobytes);
 /// At least 800 × 600 at 16 bits. A screen without size, such as one that was just unplugged, passes.
 bool IsDisplaySupported(const QScreen* screen);
-/// Whether an OpenGL 3.3 context can be made, in software if need be.
+/// Begins finding out, on a thread of its own, whether an OpenGL 3.3 context can be made: loading the driver takes
+/// about a tenth of a second, which the start spends on other work meanwhile. Call on the user-interface thread,
+/// after the application object exists.
+void StartOpenGLCheck();
+/// Whether an OpenGL 3.3 context can be made, in software if need be. Waits for the check begun by
+/// StartOpenGLCheck(), or makes it now. The probe's context is gone when this returns; its driver stays loaded for
+/// the view's own context. User-interface thread only.
 bool CanRenderOpenGL33();
 
 /// The free space of the volume that holds the user's data folder, in kilobytes, and that volume's mount point.

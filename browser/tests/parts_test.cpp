@@ -15,7 +15,10 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QProcess>
+#include <QSurfaceFormat>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +37,28 @@ TEST(StartupChecks, ClockDiskAndScreenLimits)
     EXPECT_TRUE(IsDisplaySupported(nullptr)); // no screen at this moment
     EXPECT_TRUE(IsDisplaySupported(QGuiApplication::primaryScreen()));
     EXPECT_TRUE(CanRenderOpenGL33());
+}
+
+TEST(StartupChecks, TheOpenGLCheckOnItsThreadLeavesNothingCurrentAndTheViewItsOwnContext)
+{
+    StartOpenGLCheck();
+    StartOpenGLCheck(); // a second start changes nothing
+    EXPECT_TRUE(CanRenderOpenGL33());
+    EXPECT_TRUE(CanRenderOpenGL33());
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+    // As the view does next, on this thread.
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QOpenGLContext context;
+    context.setFormat(format);
+    ASSERT_TRUE(context.create());
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    ASSERT_TRUE(context.makeCurrent(&surface));
+    EXPECT_EQ(QOpenGLContext::currentContext(), &context);
+    context.doneCurrent();
 }
 
 TEST(ChildPrograms, RelativeAndAbsolutePathsAndNames)
