@@ -104,7 +104,11 @@ TEST(UploadWindow, UploadsKeepsTheAccountAndGivesWhatItUsed)
         support::FindButton(window, "Upload")->click();
     });
     again.answer(QMessageBox::No);
-    again.then([](QWidget& window) { support::FindButton(window, "Cancel")->click(); });
+    // The answer reaches the upload on its own thread; until it has ended, Cancel would only cancel the upload.
+    again.then([](QWidget& window) {
+        EXPECT_TRUE(support::WaitFor([&] { return support::FindButton(window, "Upload")->isEnabled(); }));
+        support::FindButton(window, "Cancel")->click();
+    });
     EXPECT_EQ(Uplinkra(site, &used), 0);
     EXPECT_TRUE(again.isDone());
     ASSERT_EQ(again.messages().size(), 1);
