@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -194,6 +195,8 @@ RunningProgram::RunningProgram(const QString& program, const QStringList& argume
         variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     m_process.setProcessEnvironment(variables);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Like the helpers started by `Spawn`, the program dies with the test, also when the test is killed.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(ProgramPath(program), arguments);
     if (!m_process.waitForStarted())
         ADD_FAILURE() << "Cannot start " << program.toStdString() << ": " << m_process.errorString().toStdString();
@@ -355,14 +358,23 @@ XServer::XServer(QSize screen)
         return;
 
     const QByteArray display = "DISPLAY=" + m_display.toLatin1();
-    m_windowManager = Spawn({"openbox", "--sm-disable"}, {display});
-    // The window manager is ready once its own windows exist.
-    for (int tries = 0; tries < 1000 && m_windowManager; ++tries) {
-        // A search that meets the server mid-way through the window manager's start can wait for ever.
-        if (const pid_t search = Spawn({"timeout", "2", "xdotool", "search", "--class", "openbox"}, {display});
-            search && WaitForChild(search) == 0)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // With many servers starting at once, the window manager now and then fails to open a display that its server
+    // has just announced, and exits; it is started again.
+    for (int starts = 0; starts < 5; ++starts) {
+        m_windowManager = Spawn({"openbox", "--sm-disable"}, {display});
+        // The window manager is ready once its own windows exist.
+        for (int tries = 0; tries < 1000 && m_windowManager; ++tries) {
+            if (waitpid(m_windowManager, nullptr, WNOHANG) == m_windowManager) {
+                m_windowManager = 0;
+                break;
+            }
+            // A search that meets the server mid-way through the window manager's start can wait for ever.
+            if (const pid_t search = Spawn({"timeout", "2", "xdotool", "search", "--class", "openbox"}, {display});
+                search && WaitForChild(search) == 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 
