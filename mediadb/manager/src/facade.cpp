@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <optional>
 #include <set>
 
@@ -85,7 +86,39 @@ HRESULT Forward(bool argumentsHold, Work work)
 
 } // namespace
 
-FacadeLock::FacadeLock() : m_guard(FacadeMutex()) {}
+namespace {
+
+/// Tells the processor that this thread is waiting in a loop.
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+/// The facade's lock, once it is free. A call mostly holds it for some tens of microseconds, less than a sleeping
+/// thread takes to wake, so a thread that finds it taken first waits a little without sleeping.
+std::recursive_mutex& Acquired(std::recursive_mutex& mutex)
+{
+    constexpr auto kSpinning = std::chrono::microseconds(200);
+    if (mutex.try_lock())
+        return mutex;
+    const auto until = std::chrono::steady_clock::now() + kSpinning;
+    do {
+        for (int i = 0; i < 16; ++i)
+            CpuRelax();
+        if (mutex.try_lock())
+            return mutex;
+    } while (std::chrono::steady_clock::now() < until);
+    mutex.lock();
+    return mutex;
+}
+
+} // namespace
+
+FacadeLock::FacadeLock() : m_guard(Acquired(FacadeMutex()), std::adopt_lock) {}
 
 HAVDB FacadeLock::handle() const
 {

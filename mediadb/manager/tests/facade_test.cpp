@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace {
 
 TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
@@ -67,6 +72,51 @@ TEST(Facade, GivesBackTheMemoryOfCachedPagesAndReadsThemAgain)
         EXPECT_EQ(read.pThumbnail, QByteArray(image.blockSize(), char('a' + i % 26)));
     }
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+}
+
+TEST(Facade, ThreadsThatMeetAtTheLockTakeItOneAtATime)
+{
+    // Short holds, as of single reads, are taken in turn and never together; a thread may take the lock again
+    // while it holds it.
+    int inside = 0;
+    int most = 0;
+    long long counted = 0;
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 2000;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&] {
+                for (int round = 0; round < kRounds; ++round) {
+                    const arcalog::FacadeLock lock;
+                    const arcalog::FacadeLock again;
+                    most = std::max(most, ++inside);
+                    ++counted;
+                    --inside;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(counted, kThreads * kRounds);
+
+    // A hold far longer than a waiter keeps trying makes the waiter sleep until the lock is free, not pass it.
+    std::atomic<bool> held = false;
+    std::atomic<bool> released = false;
+    bool sawRelease = false;
+    {
+        std::jthread holder([&] {
+            const arcalog::FacadeLock lock;
+            held = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            released = true;
+        });
+        while (!held)
+            std::this_thread::yield();
+        const arcalog::FacadeLock lock;
+        sawRelease = released;
+    }
+    EXPECT_TRUE(sawRelease);
 }
 
 } // namespace
