@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <optional>
 #include <set>
 
@@ -33,6 +34,25 @@ std::set<QString>& Examined()
     return examined;
 }
 
+/// Whether the file can be read but does not begin as a SQLite database.
+bool IsNoDatabase(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) != QByteArray("SQLite format 3\0", 16);
+}
+
+/// Whether SQLite finds the database of this connection damaged. The check reads every page: mapped, they come
+/// without a call to the system each.
+bool FailsCheck(platform::sqlite::Database& database)
+{
+    try {
+        auto check = database.query("PRAGMA quick_check");
+        return !check.step() || check.text(0) != QLatin1String("ok");
+    } catch (const platform::sqlite::Error& error) {
+        return error.isDamage();
+    }
+}
+
 /// Whether the file is no sound SQLite database: it does not begin as one, or SQLite finds it damaged.
 bool IsDamaged(const QString& path)
 {
@@ -44,10 +64,8 @@ bool IsDamaged(const QString& path)
     file.close();
     try {
         platform::sqlite::Database database(path, platform::sqlite::Database::Missing::Fail);
-        // The check reads every page: mapped, they come without a call to the system each.
         database.execute("PRAGMA mmap_size=17179869184");
-        auto check = database.query("PRAGMA quick_check");
-        return !check.step() || check.text(0) != QLatin1String("ok");
+        return FailsCheck(database);
     } catch (const platform::sqlite::Error& error) {
         return error.isDamage();
     }
@@ -85,7 +103,39 @@ HRESULT Forward(bool argumentsHold, Work work)
 
 } // namespace
 
-FacadeLock::FacadeLock() : m_guard(FacadeMutex()) {}
+namespace {
+
+/// Tells the processor that this thread is waiting in a loop.
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+/// The facade's lock, once it is free. A call mostly holds it for some tens of microseconds, less than a sleeping
+/// thread takes to wake, so a thread that finds it taken first waits a little without sleeping.
+std::recursive_mutex& Acquired(std::recursive_mutex& mutex)
+{
+    constexpr auto kSpinning = std::chrono::microseconds(200);
+    if (mutex.try_lock())
+        return mutex;
+    const auto until = std::chrono::steady_clock::now() + kSpinning;
+    do {
+        for (int i = 0; i < 16; ++i)
+            CpuRelax();
+        if (mutex.try_lock())
+            return mutex;
+    } while (std::chrono::steady_clock::now() < until);
+    mutex.lock();
+    return mutex;
+}
+
+} // namespace
+
+FacadeLock::FacadeLock() : m_guard(Acquired(FacadeMutex()), std::adopt_lock) {}
 
 HAVDB FacadeLock::handle() const
 {
@@ -114,8 +164,15 @@ HRESULT OvDBSVInitDatabase(const QString& path)
             arcalog::g_damagedPath = aside;
         return aside.has_value();
     };
-    if (QFileInfo::exists(path) && arcalog::Examined().insert(path).second)
+    // The first examination of a file of moderate size runs on the connection that then serves, so that the pages
+    // that it reads stay mapped for the reads that follow instead of being mapped twice. A larger file is examined on
+    // a connection of its own, so that the process does not keep all of it mapped.
+    constexpr qint64 kExaminedWhereItServes = qint64(64) << 20;
+    bool examine = QFileInfo::exists(path) && arcalog::Examined().insert(path).second;
+    if (examine && (QFileInfo(path).size() > kExaminedWhereItServes || arcalog::IsNoDatabase(path))) {
         setAsideIfDamaged();
+        examine = false;
+    }
     const auto open = [&](HAVDB* handle) {
         if (!QFileInfo::exists(path)) {
             // Another process may make it at the same moment; then its file is opened.
@@ -126,7 +183,15 @@ HRESULT OvDBSVInitDatabase(const QString& path)
         return OvAVDBOpen(path, handle);
     };
     HAVDB handle = nullptr;
-    if (const HRESULT opened = open(&handle); FAILED(opened)) {
+    HRESULT opened = open(&handle);
+    if (SUCCEEDED(opened) && examine && arcalog::FailsCheck(handle->sql())) {
+        OvAVDBClose(handle);
+        handle = nullptr;
+        if (const std::optional<QString> aside = arcalog::SetAside(path))
+            arcalog::g_damagedPath = aside;
+        opened = open(&handle);
+    }
+    if (FAILED(opened)) {
         if (opened == E_DISK_FULL || !setAsideIfDamaged() || FAILED(open(&handle)))
             return FAILED(opened) && opened != E_FAIL && opened != E_INVALID_DATA ? opened : E_FAIL;
     }

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
 namespace {
 
 TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
@@ -43,6 +49,60 @@ TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
     EXPECT_EQ(support::ReadFile(*aside), QByteArray("not a database"));
 }
 
+TEST(Facade, ADatabaseDamagedWithinIsSetAsideAtItsFirstOpenAndASoundOneKeepsItsRows)
+{
+    const QString sound = support::TestPath(QStringLiteral("sound.db"));
+    ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
+    _tagIMAGEDATA image;
+    image.nThumbnailWidth = 160;
+    image.nThumbnailHeight = 120;
+    image.nWidth = 1600;
+    image.nHeight = 1200;
+    image.nBitcount = 24;
+    constexpr int kPictures = 60;
+    for (int i = 0; i < kPictures; ++i) {
+        image.pThumbnail = QByteArray(image.blockSize(), char('a' + i % 26));
+        ASSERT_EQ(OvDBSVEnrollImage(QStringLiteral("/p/%1.jpg").arg(i), &image), S_OK);
+    }
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    const QByteArray contents = support::ReadFile(sound);
+
+    // Its first open in this process examines the file, which is sound: every row stays.
+    ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
+    for (int i : {0, kPictures - 1}) {
+        _tagIMAGEDATA read;
+        ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/p/%1.jpg").arg(i), &read), S_OK);
+        EXPECT_EQ(read.pThumbnail, QByteArray(image.blockSize(), char('a' + i % 26)));
+    }
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+
+    // The same file with one page in its middle overwritten opens, as its first pages are whole; the examination
+    // finds the damage and sets the file aside untouched. That runs in a process of its own, which exits with the
+    // number of the first thing that went wrong, so that the other cases see no damaged path reported.
+    QByteArray damaged = contents;
+    constexpr qsizetype kPage = 4096;
+    const qsizetype middle = damaged.size() / kPage / 2 * kPage;
+    ASSERT_GT(middle, kPage);
+    damaged.replace(middle, kPage, QByteArray(kPage, char(0x55)));
+    const QString path = support::WriteFile(QStringLiteral("damaged within.db"), damaged);
+    const auto setAside = [&] {
+        if (OvDBSVInitDatabase(path) != S_OK)
+            std::exit(1);
+        const std::optional<QString> aside = OvDBSVDamagedDatabasePath();
+        if (!aside || !aside->startsWith(path + ".damaged-"))
+            std::exit(2);
+        if (support::ReadFile(*aside) != damaged)
+            std::exit(3);
+        _tagIMAGEDATA read;
+        if (OvDBSVReadImage(QStringLiteral("/p/0.jpg"), &read) != OVDB_E_NOT_FOUND)
+            std::exit(4);
+        if (OvDBSVEnrollFile(QStringLiteral("/p/new.jpg"), nullptr) != S_OK || OvDBSVExitDatabase() != S_OK)
+            std::exit(5);
+        std::exit(0);
+    };
+    EXPECT_EXIT(setAside(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Facade, GivesBackTheMemoryOfCachedPagesAndReadsThemAgain)
 {
     EXPECT_EQ(OvDBSVReleaseMemory(), S_OK); // none open
@@ -67,6 +127,51 @@ TEST(Facade, GivesBackTheMemoryOfCachedPagesAndReadsThemAgain)
         EXPECT_EQ(read.pThumbnail, QByteArray(image.blockSize(), char('a' + i % 26)));
     }
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+}
+
+TEST(Facade, ThreadsThatMeetAtTheLockTakeItOneAtATime)
+{
+    // Short holds, as of single reads, are taken in turn and never together; a thread may take the lock again
+    // while it holds it.
+    int inside = 0;
+    int most = 0;
+    long long counted = 0;
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 2000;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&] {
+                for (int round = 0; round < kRounds; ++round) {
+                    const arcalog::FacadeLock lock;
+                    const arcalog::FacadeLock again;
+                    most = std::max(most, ++inside);
+                    ++counted;
+                    --inside;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(counted, kThreads * kRounds);
+
+    // A hold far longer than a waiter keeps trying makes the waiter sleep until the lock is free, not pass it.
+    std::atomic<bool> held = false;
+    std::atomic<bool> released = false;
+    bool sawRelease = false;
+    {
+        std::jthread holder([&] {
+            const arcalog::FacadeLock lock;
+            held = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            released = true;
+        });
+        while (!held)
+            std::this_thread::yield();
+        const arcalog::FacadeLock lock;
+        sawRelease = released;
+    }
+    EXPECT_TRUE(sawRelease);
 }
 
 } // namespace
