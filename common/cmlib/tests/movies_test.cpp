@@ -3,6 +3,7 @@
 #include <cmlib/movie.h>
 #include <cmlib/profile.h>
 #include <support/home.h>
+#include <support/pictures.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -76,6 +77,31 @@ TEST(Movies, DvMoviesPassTheSupportTestAndDescribeThemselves)
     EXPECT_TRUE(CMTLCheckSupportFile(mpeg));
     QFile::copy(mpeg, support::TestPath("two.mp2"));
     EXPECT_FALSE(CMTLCheckSupportMovie(support::TestPath("two.mp2")));
+}
+
+TEST(Movies, APhotoLoadsNoMovieLibraryAndAMovieLoadsThemWhenOpened)
+{
+    // FFmpeg's libraries stay out of a process that has only met photos, even when a question about one reaches the
+    // movie plug-in.
+    if (support::RunInOwnProcess())
+        return;
+    const auto mapped = [](const char* name) {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+    };
+    const QString photo = support::SavePicture("photo.jpg", support::QuarterPicture(QSize(40, 30)));
+    EXPECT_EQ(CCMDIB().GetOrientationInfo(photo), kOrientationUnknown);
+    EXPECT_TRUE(mapped("/reelode.vcp"));
+    EXPECT_FALSE(mapped("/libavcodec.so"));
+    EXPECT_FALSE(mapped("/libavformat.so"));
+
+    UsePal();
+    CMMovie* movie = CMTLAVIFileOpen(PalDv("opened.avi", 1, false));
+    ASSERT_NE(movie, nullptr);
+    EXPECT_TRUE(mapped("/libavcodec.so"));
+    EXPECT_EQ(CMTLAVIGetTotalFrames(movie), 25);
+    EXPECT_EQ(CMTLAVIGetNonCompressedStream(movie, 3).GetDimensions(), QSize(720, 576));
+    CMTLAVIFileClose(movie);
 }
 
 TEST(Movies, FramesSoundAndWriting)

@@ -1,5 +1,7 @@
 #include "movie_reader.h"
 
+#include "ffmpeg_library.h"
+
 #include <dvframes/dv_frames.h>
 
 #include <QFile>
@@ -34,13 +36,13 @@ struct MovieReader::Streams
 
     ~Streams()
     {
-        sws_freeContext(scaler);
-        swr_free(&resampler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&videoDecoder);
-        avcodec_free_context(&audioDecoder);
-        avformat_close_input(&format);
+        Ff().sws_freeContext(scaler);
+        Ff().swr_free(&resampler);
+        Ff().av_frame_free(&frame);
+        Ff().av_packet_free(&packet);
+        Ff().avcodec_free_context(&videoDecoder);
+        Ff().avcodec_free_context(&audioDecoder);
+        Ff().avformat_close_input(&format);
     }
 
     AVStream* videoStream() const { return format->streams[video]; }
@@ -51,22 +53,22 @@ struct MovieReader::Streams
     {
         const AVStream* s = videoStream();
         const int64_t start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
-        return start + av_rescale_q(index, av_inv_q(rate), s->time_base);
+        return start + Ff().av_rescale_q(index, av_inv_q(rate), s->time_base);
     }
 
     int64_t indexOf(int64_t stamp) const
     {
         const AVStream* s = videoStream();
         const int64_t start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
-        return av_rescale_q(stamp - start, s->time_base, av_inv_q(rate));
+        return Ff().av_rescale_q(stamp - start, s->time_base, av_inv_q(rate));
     }
 
     bool seekVideo(int64_t index)
     {
-        if (av_seek_frame(format, video, stampOf(index), AVSEEK_FLAG_BACKWARD) < 0)
-            return av_seek_frame(format, video, stampOf(index), AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) >= 0;
+        if (Ff().av_seek_frame(format, video, stampOf(index), AVSEEK_FLAG_BACKWARD) < 0)
+            return Ff().av_seek_frame(format, video, stampOf(index), AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) >= 0;
         if (videoDecoder)
-            avcodec_flush_buffers(videoDecoder);
+            Ff().avcodec_flush_buffers(videoDecoder);
         return true;
     }
 };
@@ -78,13 +80,13 @@ namespace {
 
 AVCodecContext* OpenDecoder(const AVStream* stream)
 {
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* codec = Ff().avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
         return nullptr;
-    AVCodecContext* context = avcodec_alloc_context3(codec);
-    if (!context || avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
-        avcodec_open2(context, codec, nullptr) < 0) {
-        avcodec_free_context(&context);
+    AVCodecContext* context = Ff().avcodec_alloc_context3(codec);
+    if (!context || Ff().avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
+        Ff().avcodec_open2(context, codec, nullptr) < 0) {
+        Ff().avcodec_free_context(&context);
         return nullptr;
     }
     return context;
@@ -94,18 +96,20 @@ AVCodecContext* OpenDecoder(const AVStream* stream)
 
 std::unique_ptr<MovieReader> MovieReader::Open(const QString& path)
 {
-    av_log_set_level(AV_LOG_QUIET);
+    if (!LoadFfmpeg())
+        return nullptr;
+    Ff().av_log_set_level(AV_LOG_QUIET);
     std::unique_ptr<MovieReader> reader(new MovieReader);
     Streams& s = *reader->m;
     const QByteArray native = QFile::encodeName(path);
-    if (avformat_open_input(&s.format, native.constData(), nullptr, nullptr) < 0)
+    if (Ff().avformat_open_input(&s.format, native.constData(), nullptr, nullptr) < 0)
         return nullptr;
-    if (avformat_find_stream_info(s.format, nullptr) < 0)
+    if (Ff().avformat_find_stream_info(s.format, nullptr) < 0)
         return nullptr;
-    s.video = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    s.video = Ff().av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (s.video < 0)
         return nullptr;
-    s.audio = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, s.video, nullptr, 0);
+    s.audio = Ff().av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, s.video, nullptr, 0);
     if (s.audio < 0)
         s.audio = -1;
     AVStream* video = s.videoStream();
@@ -125,8 +129,8 @@ std::unique_ptr<MovieReader> MovieReader::Open(const QString& path)
         if (!s.audioDecoder)
             s.audio = -1;
     }
-    s.packet = av_packet_alloc();
-    s.frame = av_frame_alloc();
+    s.packet = Ff().av_packet_alloc();
+    s.frame = Ff().av_frame_alloc();
     if (!s.packet || !s.frame)
         return nullptr;
     return reader;
@@ -143,9 +147,9 @@ int64_t MovieReader::frameCount() const
     if (video->nb_frames > 0)
         return video->nb_frames;
     if (video->duration != AV_NOPTS_VALUE && video->duration > 0)
-        return av_rescale_q(video->duration, video->time_base, av_inv_q(m->rate));
+        return Ff().av_rescale_q(video->duration, video->time_base, av_inv_q(m->rate));
     if (m->format->duration > 0)
-        return av_rescale_q(m->format->duration, AV_TIME_BASE_Q, av_inv_q(m->rate));
+        return Ff().av_rescale_q(m->format->duration, AV_TIME_BASE_Q, av_inv_q(m->rate));
     return 0;
 }
 
@@ -200,7 +204,7 @@ int64_t MovieReader::sampleCount() const
 {
     if (m->audio < 0)
         return 0;
-    return av_rescale(frameCount() * m->rate.den, sampleRate(), m->rate.num);
+    return Ff().av_rescale(frameCount() * m->rate.den, sampleRate(), m->rate.num);
 }
 
 HRESULT MovieReader::dvFrame(int64_t index, std::vector<uint8_t>& out)
@@ -210,15 +214,15 @@ HRESULT MovieReader::dvFrame(int64_t index, std::vector<uint8_t>& out)
         return E_NOT_SUPPORTED;
     if (index < 0 || index >= frameCount() || !s.seekVideo(index))
         return E_INVALIDARG;
-    while (av_read_frame(s.format, s.packet) >= 0) {
+    while (Ff().av_read_frame(s.format, s.packet) >= 0) {
         const bool ours = s.packet->stream_index == s.video;
         const int64_t at = s.packet->pts != AV_NOPTS_VALUE ? s.indexOf(s.packet->pts) : index;
         if (ours && at >= index) {
             out.assign(s.packet->data, s.packet->data + s.packet->size);
-            av_packet_unref(s.packet);
+            Ff().av_packet_unref(s.packet);
             return S_OK;
         }
-        av_packet_unref(s.packet);
+        Ff().av_packet_unref(s.packet);
     }
     return E_FAIL;
 }
@@ -236,34 +240,34 @@ HRESULT MovieReader::picture(int64_t index, CCMDIB& out)
         return E_INVALIDARG;
     const auto convert = [&]() -> HRESULT {
         const int w = s.frame->width, h = s.frame->height;
-        s.scaler = sws_getCachedContext(s.scaler, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_BGR24,
-                                        SWS_BILINEAR, nullptr, nullptr, nullptr);
+        s.scaler = Ff().sws_getCachedContext(s.scaler, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_BGR24,
+                                             SWS_BILINEAR, nullptr, nullptr, nullptr);
         CCMDIB picture;
         if (!s.scaler || FAILED(picture.Create(QSize(w, h), 24)))
             return E_OUTOFMEMORY;
         // Rows from the top of the bitmap, which is stored from the bottom.
         uint8_t* planes[4] = {picture.GetLine(0), nullptr, nullptr, nullptr};
         int strides[4] = {-int(picture.GetLineBytes()), 0, 0, 0};
-        sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, h, planes, strides);
+        Ff().sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, h, planes, strides);
         out = std::move(picture);
         return S_OK;
     };
     bool flushing = false;
     while (true) {
         if (!flushing) {
-            if (av_read_frame(s.format, s.packet) < 0) {
+            if (Ff().av_read_frame(s.format, s.packet) < 0) {
                 flushing = true;
-                avcodec_send_packet(s.videoDecoder, nullptr);
+                Ff().avcodec_send_packet(s.videoDecoder, nullptr);
             } else if (s.packet->stream_index == s.video) {
-                avcodec_send_packet(s.videoDecoder, s.packet);
-                av_packet_unref(s.packet);
+                Ff().avcodec_send_packet(s.videoDecoder, s.packet);
+                Ff().av_packet_unref(s.packet);
             } else {
-                av_packet_unref(s.packet);
+                Ff().av_packet_unref(s.packet);
                 continue;
             }
         }
         while (true) {
-            const int got = avcodec_receive_frame(s.videoDecoder, s.frame);
+            const int got = Ff().avcodec_receive_frame(s.videoDecoder, s.frame);
             if (got == AVERROR(EAGAIN))
                 break;
             if (got < 0)
@@ -285,19 +289,19 @@ HRESULT MovieReader::sound(int64_t index, int count, std::vector<int16_t>& out)
         return E_INVALIDARG;
     const int rate = sampleRate();
     const int channels = this->channels();
-    const int64_t first = av_rescale(index * s.rate.den, rate, s.rate.num);
-    const int64_t last = av_rescale((index + count) * s.rate.den, rate, s.rate.num);
+    const int64_t first = Ff().av_rescale(index * s.rate.den, rate, s.rate.num);
+    const int64_t last = Ff().av_rescale((index + count) * s.rate.den, rate, s.rate.num);
     AVStream* stream = s.audioStream();
-    const int64_t target = av_rescale_q(first, AVRational{1, rate}, stream->time_base);
-    if (av_seek_frame(s.format, s.audio, target, AVSEEK_FLAG_BACKWARD) < 0 &&
-        av_seek_frame(s.format, -1, 0, AVSEEK_FLAG_BACKWARD) < 0)
+    const int64_t target = Ff().av_rescale_q(first, AVRational{1, rate}, stream->time_base);
+    if (Ff().av_seek_frame(s.format, s.audio, target, AVSEEK_FLAG_BACKWARD) < 0 &&
+        Ff().av_seek_frame(s.format, -1, 0, AVSEEK_FLAG_BACKWARD) < 0)
         return E_FAIL;
-    avcodec_flush_buffers(s.audioDecoder);
+    Ff().avcodec_flush_buffers(s.audioDecoder);
     if (!s.resampler) {
         AVChannelLayout layout = s.audioDecoder->ch_layout;
-        if (swr_alloc_set_opts2(&s.resampler, &layout, AV_SAMPLE_FMT_S16, rate, &layout, s.audioDecoder->sample_fmt,
-                                rate, 0, nullptr) < 0 ||
-            swr_init(s.resampler) < 0)
+        if (Ff().swr_alloc_set_opts2(&s.resampler, &layout, AV_SAMPLE_FMT_S16, rate, &layout,
+                                     s.audioDecoder->sample_fmt, rate, 0, nullptr) < 0 ||
+            Ff().swr_init(s.resampler) < 0)
             return E_FAIL;
     }
     const int64_t wanted = (last - first) * channels;
@@ -305,26 +309,27 @@ HRESULT MovieReader::sound(int64_t index, int count, std::vector<int16_t>& out)
     int64_t position = -1; // sample number of the next decoded sample
     bool ended = false;
     while (int64_t(out.size()) < wanted && !ended) {
-        if (av_read_frame(s.format, s.packet) < 0) {
+        if (Ff().av_read_frame(s.format, s.packet) < 0) {
             ended = true;
-            avcodec_send_packet(s.audioDecoder, nullptr);
+            Ff().avcodec_send_packet(s.audioDecoder, nullptr);
         } else if (s.packet->stream_index == s.audio) {
-            avcodec_send_packet(s.audioDecoder, s.packet);
-            av_packet_unref(s.packet);
+            Ff().avcodec_send_packet(s.audioDecoder, s.packet);
+            Ff().av_packet_unref(s.packet);
         } else {
-            av_packet_unref(s.packet);
+            Ff().av_packet_unref(s.packet);
             continue;
         }
-        while (avcodec_receive_frame(s.audioDecoder, s.frame) >= 0) {
+        while (Ff().avcodec_receive_frame(s.audioDecoder, s.frame) >= 0) {
             if (position < 0 || s.frame->pts != AV_NOPTS_VALUE) {
                 const int64_t pts = s.frame->pts != AV_NOPTS_VALUE ? s.frame->pts : 0;
                 const int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-                position = av_rescale_q(pts - start, stream->time_base, AVRational{1, rate});
+                position = Ff().av_rescale_q(pts - start, stream->time_base, AVRational{1, rate});
             }
             std::vector<int16_t> samples(size_t(s.frame->nb_samples) * channels);
             uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(samples.data())};
-            const int converted = swr_convert(s.resampler, planes, s.frame->nb_samples,
-                                              const_cast<const uint8_t**>(s.frame->extended_data), s.frame->nb_samples);
+            const int converted =
+                Ff().swr_convert(s.resampler, planes, s.frame->nb_samples,
+                                 const_cast<const uint8_t**>(s.frame->extended_data), s.frame->nb_samples);
             for (int i = 0; i < std::max(converted, 0); ++i, ++position) {
                 if (position >= first && position < last)
                     out.insert(out.end(), samples.begin() + i * channels, samples.begin() + (i + 1) * channels);

@@ -1,5 +1,7 @@
 #include "movie_writer.h"
 
+#include "ffmpeg_library.h"
+
 #include <cmlib/profile.h>
 #include <dvframes/dv_frames.h>
 #include <platform/files.h>
@@ -36,8 +38,8 @@ struct MovieWriter::Muxer
     {
         if (format) {
             if (format->pb)
-                avio_closep(&format->pb);
-            avformat_free_context(format);
+                Ff().avio_closep(&format->pb);
+            Ff().avformat_free_context(format);
         }
         if (!temporary.isEmpty())
             QFile::remove(temporary);
@@ -71,12 +73,14 @@ HRESULT MovieWriter::start(bool withSound)
     if (m->started)
         return m->failure;
     m->started = true;
+    if (!LoadFfmpeg())
+        return m->failure = E_FAIL;
     if (m->sampleRate < 0)
         m->sampleRate = withSound ? 48000 : 0;
     const QByteArray native = QFile::encodeName(m->temporary);
-    if (avformat_alloc_output_context2(&m->format, nullptr, "avi", native.constData()) < 0)
+    if (Ff().avformat_alloc_output_context2(&m->format, nullptr, "avi", native.constData()) < 0)
         return m->failure = E_FAIL;
-    m->video = avformat_new_stream(m->format, nullptr);
+    m->video = Ff().avformat_new_stream(m->format, nullptr);
     if (!m->video)
         return m->failure = E_OUTOFMEMORY;
     AVCodecParameters* v = m->video->codecpar;
@@ -90,22 +94,22 @@ HRESULT MovieWriter::start(bool withSound)
     m->video->time_base = m->pal ? AVRational{1, 25} : AVRational{1001, 30000};
     m->video->avg_frame_rate = av_inv_q(m->video->time_base);
     if (m->sampleRate > 0) {
-        m->audio = avformat_new_stream(m->format, nullptr);
+        m->audio = Ff().avformat_new_stream(m->format, nullptr);
         if (!m->audio)
             return m->failure = E_OUTOFMEMORY;
         AVCodecParameters* a = m->audio->codecpar;
         a->codec_type = AVMEDIA_TYPE_AUDIO;
         a->codec_id = AV_CODEC_ID_PCM_S16LE;
         a->sample_rate = m->sampleRate;
-        av_channel_layout_default(&a->ch_layout, m->channels);
+        Ff().av_channel_layout_default(&a->ch_layout, m->channels);
         a->bits_per_coded_sample = 16;
         a->block_align = 2 * m->channels;
         a->bit_rate = int64_t(m->sampleRate) * 16 * m->channels;
         m->audio->time_base = {1, m->sampleRate};
     }
-    if (avio_open(&m->format->pb, native.constData(), AVIO_FLAG_WRITE) < 0)
+    if (Ff().avio_open(&m->format->pb, native.constData(), AVIO_FLAG_WRITE) < 0)
         return m->failure = platform::ResultFromErrno();
-    if (avformat_write_header(m->format, nullptr) < 0)
+    if (Ff().avformat_write_header(m->format, nullptr) < 0)
         return m->failure = E_FAIL;
     return S_OK;
 }
@@ -121,12 +125,12 @@ HRESULT MovieWriter::writeFrame(std::span<const uint8_t> frame, std::span<const 
         return hr;
     if (pal != m->pal)
         return E_INVALIDARG;
-    AVPacket* packet = av_packet_alloc();
+    AVPacket* packet = Ff().av_packet_alloc();
     if (!packet)
         return E_OUTOFMEMORY;
     const size_t bytes = pal ? dvframes::kFrameBytes625 : dvframes::kFrameBytes525;
     HRESULT hr = S_OK;
-    if (av_new_packet(packet, int(bytes)) < 0) {
+    if (Ff().av_new_packet(packet, int(bytes)) < 0) {
         hr = E_OUTOFMEMORY;
     } else {
         std::memcpy(packet->data, frame.data(), bytes);
@@ -134,8 +138,8 @@ HRESULT MovieWriter::writeFrame(std::span<const uint8_t> frame, std::span<const 
         packet->pts = packet->dts = m->frames;
         packet->duration = 1;
         packet->flags |= AV_PKT_FLAG_KEY;
-        av_packet_rescale_ts(packet, m->pal ? AVRational{1, 25} : AVRational{1001, 30000}, m->video->time_base);
-        if (av_interleaved_write_frame(m->format, packet) < 0)
+        Ff().av_packet_rescale_ts(packet, m->pal ? AVRational{1, 25} : AVRational{1001, 30000}, m->video->time_base);
+        if (Ff().av_interleaved_write_frame(m->format, packet) < 0)
             hr = platform::ResultFromErrno();
         else
             ++m->frames;
@@ -143,18 +147,18 @@ HRESULT MovieWriter::writeFrame(std::span<const uint8_t> frame, std::span<const 
     if (SUCCEEDED(hr) && m->audio && !sound.empty()) {
         const int frameBytes = 2 * m->channels;
         const int count = int(sound.size()) / frameBytes;
-        if (count > 0 && av_new_packet(packet, count * frameBytes) >= 0) {
+        if (count > 0 && Ff().av_new_packet(packet, count * frameBytes) >= 0) {
             std::memcpy(packet->data, sound.data(), size_t(count) * frameBytes);
             packet->stream_index = m->audio->index;
             packet->pts = packet->dts = m->samples;
             packet->duration = count;
-            av_packet_rescale_ts(packet, AVRational{1, m->sampleRate}, m->audio->time_base);
-            if (av_interleaved_write_frame(m->format, packet) < 0)
+            Ff().av_packet_rescale_ts(packet, AVRational{1, m->sampleRate}, m->audio->time_base);
+            if (Ff().av_interleaved_write_frame(m->format, packet) < 0)
                 hr = platform::ResultFromErrno();
             m->samples += count;
         }
     }
-    av_packet_free(&packet);
+    Ff().av_packet_free(&packet);
     if (FAILED(hr))
         m->failure = hr;
     return hr;
@@ -176,9 +180,9 @@ HRESULT MovieWriter::close()
         return E_FAIL;
     if (FAILED(m->failure))
         return m->failure;
-    if (av_write_trailer(m->format) < 0)
+    if (Ff().av_write_trailer(m->format) < 0)
         return E_FAIL;
-    if (avio_closep(&m->format->pb) < 0)
+    if (Ff().avio_closep(&m->format->pb) < 0)
         return E_FAIL;
     if (std::rename(QFile::encodeName(m->temporary).constData(), QFile::encodeName(m->path).constData()) != 0)
         return platform::ResultFromErrno();
