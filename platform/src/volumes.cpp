@@ -82,11 +82,12 @@ QList<Mount> ReadMountTable()
     static int watch = -1;
     static ino_t watchedSpace = 0;
     static std::optional<QList<Mount>> known;
-    const std::lock_guard guard(lock);
+    // The namespace is looked up before the lock, which then covers only the poll and the copy: every thumbnail asks.
     struct stat space
     {
     };
     const ino_t current = ::stat("/proc/self/ns/mnt", &space) == 0 ? space.st_ino : 0;
+    const std::lock_guard guard(lock);
     if (watch >= 0 && current != watchedSpace) {
         ::close(watch);
         watch = -1;

@@ -6,12 +6,15 @@
 #include <arcalog/results.h>
 #include <cmlib/dib.h>
 #include <cmlib/disks.h>
+#include <cmlib/profile.h>
 #include <tablink/tablink.h>
 #include <tablinkex/disk_full.h>
 #include <tablinkex/thumbnails.h>
 
 #include <atomic>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace cubevault::gate {
 
@@ -157,6 +160,13 @@ HRESULT CubevaultInitialize()
     if (g_uses.load() == 0) {
         // The pictures that follow need the codecs: they load while the database opens.
         CCMDIB::LoadCodecsAhead();
+        // Each thumbnail asks the settings too: their store is opened beside the database, so that the first pictures
+        // do not wait for it. The thread has ended when this returns.
+        std::jthread settings;
+        try {
+            settings = std::jthread([] { IsThumbnailCacheEnabled(); });
+        } catch (const std::system_error&) {
+        }
         // The database stays open from the first use to the last.
         if (const HRESULT opened = OvDBWInitDatabase(); FAILED(opened))
             return opened;
