@@ -10,9 +10,13 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <numeric>
+#include <thread>
 
 namespace trevant::test {
 namespace {
@@ -176,6 +180,90 @@ TEST(Workers, PicturesDecodedAheadComeInQueueOrderAsWithout)
         const std::vector<QByteArray> pictures = DeliveredPictures(folder, run.ahead, run.threads, run.forget);
         EXPECT_EQ(pictures, plain) << run.ahead << " ahead on " << run.threads << " threads, forget " << run.forget;
     }
+}
+
+TEST(Workers, APausedWorkerBeginsNoDecodeUntilResumedANewQueueOrTheLimit)
+{
+    using namespace std::chrono_literals;
+    const QString folder = support::TestPath(QStringLiteral("paused"));
+    MakeColouredPictures(folder, 6, {320, 240});
+    // Fresh entries of the folder each time, so that nothing is decoded already.
+    struct Run
+    {
+        std::vector<ThumbnailPtr> entries;
+        WorkPool pool{2};
+        std::mutex mutex;
+        std::vector<uint32_t> delivered;
+        CDecodeWorker worker{pool, kDecodeSize, [this](DecodedFrame frame) {
+                                 std::lock_guard lock(mutex);
+                                 delivered.push_back(frame.frameId);
+                             }};
+        explicit Run(const QString& folder)
+        {
+            CThumbnailPage page;
+            page.Add(folder, QStringLiteral("*.*"), false);
+            entries = page.Entries();
+        }
+        void Queue()
+        {
+            std::vector<CDecodeWorker::Item> items;
+            for (size_t i = 0; i < entries.size(); ++i)
+                items.push_back({entries[i], uint32_t(i + 1)});
+            worker.SetQueue(std::move(items));
+        }
+        size_t Count()
+        {
+            std::lock_guard lock(mutex);
+            return delivered.size();
+        }
+        bool AllInOrder()
+        {
+            const bool all = support::WaitFor([this] { return Count() == entries.size(); });
+            std::lock_guard lock(mutex);
+            std::vector<uint32_t> order(entries.size());
+            std::iota(order.begin(), order.end(), 1U);
+            return all && delivered == order;
+        }
+    };
+
+    {
+        Run run(folder);
+        run.Queue();
+        const std::function<void()> resume = run.worker.PauseBriefly(60000);
+        run.worker.Start();
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(run.Count(), 0U) << "decoded while paused";
+        resume();
+        EXPECT_TRUE(run.AllInOrder()) << "after the resume";
+    }
+    {
+        Run run(folder);
+        run.Queue();
+        QElapsedTimer clock;
+        clock.start();
+        run.worker.PauseBriefly(400);
+        run.worker.Start();
+        EXPECT_TRUE(run.AllInOrder()) << "at the limit";
+        EXPECT_GE(clock.elapsed(), 390);
+    }
+    {
+        Run run(folder);
+        run.worker.PauseBriefly(60000);
+        run.Queue();
+        run.worker.Start();
+        EXPECT_TRUE(run.AllInOrder()) << "a new queue is not paused";
+    }
+    std::function<void()> late;
+    {
+        // Pictures begun ahead are not held; a resume after the worker has gone does nothing.
+        Run run(folder);
+        run.worker.DecodeAhead(run.entries);
+        run.Queue();
+        late = run.worker.PauseBriefly(60000);
+        run.worker.Start();
+        EXPECT_TRUE(run.AllInOrder()) << "begun ahead";
+    }
+    late();
 }
 
 TEST(Workers, APaneThatWaitsForItsPicturesDrawsAtTheirEndOrAtTheLimit)

@@ -31,6 +31,8 @@ constexpr int kRepaintDelay = 40;
 constexpr int kIncompleteRepaintDelay = 200;
 /// How long the pane waits at most for a centre sheet whose missing pictures were all begun ahead before it draws it.
 constexpr int kAheadWait = 200;
+/// How long the decoding of the other sheets waits at most for the drawing of a centre sheet that has become whole.
+constexpr int kDrawingPause = 400;
 /// How often the user-interface thread fetches decoded frames while the worker runs.
 constexpr int kCollectInterval = 10;
 
@@ -276,6 +278,9 @@ void DecodeControl::ShowCompleteCentre()
     m_repaint.stop();
     m_device.EndWait();
     m_device.Invalidate();
+    // The pool begins no further decodes until the sheet is on the screen: the drawing needs the cores, and the
+    // software renderer spreads it over all of them.
+    m_device.WhenShown(m_worker->PauseBriefly(kDrawingPause));
     if (lcDecode().isDebugEnabled())
         m_device.WhenShown([count, folder = CentreFolder()] {
             qCDebug(lcDecode, "centre sheet shown: %d pictures of %s", count, qUtf8Printable(folder));

@@ -40,6 +40,7 @@ CDecodeWorker::~CDecodeWorker()
 {
     *m_cancel = true;
     *m_aheadCancel = true;
+    m_pause->Open();
     COvWorkerThread::Stop();
 }
 
@@ -54,8 +55,41 @@ long CDecodeWorker::Stop()
     return COvWorkerThread::Stop();
 }
 
+void CDecodeWorker::Pause::Close(std::chrono::milliseconds limit)
+{
+    std::lock_guard lock(m_mutex);
+    m_closed = true;
+    m_until = std::chrono::steady_clock::now() + limit;
+}
+
+void CDecodeWorker::Pause::Open()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = false;
+    }
+    m_opened.notify_all();
+}
+
+void CDecodeWorker::Pause::Pass()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_closed)
+        m_opened.wait_until(lock, m_until, [this] { return !m_closed; });
+}
+
+std::function<void()> CDecodeWorker::PauseBriefly(int ms)
+{
+    m_pause->Close(std::chrono::milliseconds(ms));
+    return [pause = std::weak_ptr<Pause>(m_pause)] {
+        if (const std::shared_ptr<Pause> held = pause.lock())
+            held->Open();
+    };
+}
+
 void CDecodeWorker::Renew()
 {
+    m_pause->Open();
     *m_cancel = true;
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     m_running.clear();
@@ -245,17 +279,23 @@ int CDecodeWorker::Run()
                         ahead = std::move(found->second.done);
                         m_ahead.erase(found);
                     }
-                    next.done = m_pool.Submit([record, block, entry = item.entry, size, cancel, ahead] {
-                        if (*cancel)
-                            return;
-                        if (ahead.valid())
-                            ahead.wait();
-                        entry->SetDecodeSize(size);
-                        record->GetImage();
-                        entry->IsExif();
-                        if (block)
-                            *block = CameraFacts(*entry);
-                    });
+                    next.done =
+                        m_pool.Submit([record, block, entry = item.entry, size, cancel, ahead, pause = m_pause] {
+                            if (*cancel)
+                                return;
+                            if (ahead.valid()) {
+                                ahead.wait();
+                            } else {
+                                pause->Pass();
+                                if (*cancel)
+                                    return;
+                            }
+                            entry->SetDecodeSize(size);
+                            record->GetImage();
+                            entry->IsExif();
+                            if (block)
+                                *block = CameraFacts(*entry);
+                        });
                 }
                 m_running.push_back(std::move(next));
             }

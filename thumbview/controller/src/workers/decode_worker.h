@@ -9,6 +9,8 @@
 #include <QSize>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
@@ -109,6 +111,11 @@ public:
     /// Whether the decode of this real entry was begun ahead and no job has taken it over yet.
     bool IsAhead(const CThumbnail* entry) const;
 
+    /// Keeps the queue's jobs that have not begun from beginning, until the function that this gives is called (from
+    /// any thread, also after the worker is gone), a new queue is set, or `ms` have passed: the cores are left to the
+    /// drawing of a sheet that has just become whole. The jobs that run go on; pictures begun ahead are not held.
+    std::function<void()> PauseBriefly(int ms);
+
     /// The generation whose results are current; every new queue starts a new one.
     uint64_t Generation() const { return m_generation; }
     /// The same for the focus windows' pictures; every new set of them starts a new one.
@@ -150,6 +157,21 @@ private:
     };
     std::map<const CThumbnail*, Ahead> m_ahead;
     std::shared_ptr<std::atomic<bool>> m_aheadCancel;
+    /// Where the queue's jobs wait while the worker is paused.
+    class Pause
+    {
+    public:
+        void Close(std::chrono::milliseconds limit);
+        void Open();
+        void Pass();
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_opened;
+        bool m_closed = false;
+        std::chrono::steady_clock::time_point m_until;
+    };
+    std::shared_ptr<Pause> m_pause = std::make_shared<Pause>();
 };
 
 } // namespace trevant
