@@ -198,6 +198,7 @@ void GlRenderer::destroy()
     m_holdingBack = false;
     m_heldBack.clear();
     m_multisampledKept.reset();
+    m_motionPrepared = {};
     for (Program& program : m_programs)
         program = {};
     m_bound = nullptr;
@@ -225,7 +226,7 @@ void GlRenderer::freeFramebuffer(Framebuffer& framebuffer)
     framebuffer = {};
 }
 
-bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples)
+bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size)
 {
     m_gl->glGenFramebuffers(1, &framebuffer.frame);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.frame);
@@ -237,20 +238,19 @@ bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples)
         m_gl->glBindTexture(GL_TEXTURE_2D, framebuffer.colour);
         m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width(), m_size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+        m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                            nullptr);
         m_gl->glBindTexture(GL_TEXTURE_2D, 0);
         m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebuffer.colour, 0);
     } else {
         m_gl->glGenRenderbuffers(1, &framebuffer.colour);
         m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.colour);
-        m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_size.width(), m_size.height());
+        m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.width(), size.height());
         m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffer.colour);
     }
     m_gl->glGenRenderbuffers(1, &framebuffer.depth);
     m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.depth);
-    m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, m_size.width(),
-                                           m_size.height());
+    m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.width(), size.height());
     m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffer.depth);
     return m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
@@ -266,7 +266,7 @@ bool GlRenderer::resize(QSize pixels)
     freeFramebuffer(m_multisampled);
     freeFramebuffer(m_single);
     m_size = pixels;
-    if (!makeFramebuffer(m_single, 0)) {
+    if (!makeFramebuffer(m_single, 0, m_size)) {
         freeFramebuffer(m_single);
         m_size = {};
         return false;
@@ -283,7 +283,7 @@ bool GlRenderer::passOpen()
 
 bool GlRenderer::holdMultisampled()
 {
-    if (!m_multisampled.frame && !makeFramebuffer(m_multisampled, 4)) {
+    if (!m_multisampled.frame && !makeFramebuffer(m_multisampled, 4, m_size)) {
         freeFramebuffer(m_multisampled);
         return false;
     }
@@ -749,11 +749,18 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile)
     }
     const bool collecting = meanwhile && !m_lastAhead;
     if (!m_lastAhead) {
+        std::vector<Batch> forMotion;
+        if (!meanwhile && m_software && m_passMultisampled && m_passOpaque && !m_motionPrepared.done)
+            forMotion = firstTriangles();
         flush();
         if (meanwhile) {
             // Set the renderer going on the pass before the main thread turns to other work.
             m_gl->glFlush();
             meanwhile();
+        } else if (!forMotion.empty()) {
+            // The first still passes of a software renderer ready the draws of a motion while they are drawn.
+            m_gl->glFlush();
+            prepareForMotion(forMotion);
         }
         m_gl->glBindVertexArray(0);
         if (m_passMultisampled) {
@@ -803,6 +810,72 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b)
 }
 
 } // namespace
+
+std::vector<GlRenderer::Batch> GlRenderer::firstTriangles() const
+{
+    std::vector<Batch> batches;
+    for (const std::vector<Batch>* list : {&m_opaque, &m_blended})
+        for (const Batch& batch : *list) {
+            if (batch.indices.size() < 3)
+                continue;
+            Batch& first = batches.emplace_back();
+            first.state = batch.state;
+            first.texture = batch.texture;
+            first.screenSpace = batch.screenSpace;
+            first.viewProjection = batch.viewProjection;
+            first.viewport = batch.viewport;
+            for (int corner = 0; corner < 3; ++corner) {
+                first.indices.push_back(uint32_t(first.vertices.size()));
+                first.vertices.push_back(batch.vertices[batch.indices[size_t(corner)]]);
+            }
+        }
+    return batches;
+}
+
+void GlRenderer::prepareForMotion(const std::vector<Batch>& batches)
+{
+    // The software renderer builds the code for a draw the first time that it meets the draw's states on a kind of
+    // framebuffer. A motion that follows would build it in its first frames: its passes draw single-sampled, and the
+    // bands of its last frame are cleared part by part. Built here, on framebuffers of a few pixels with the same
+    // formats, that happens while the renderer draws this still pass, on which this thread would only wait. Once the
+    // pass is drawn, the rest is left to the next still pass that is drawn, so that this one is not held up.
+    GLsync drawn = m_gl->glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    const auto passDrawn = [&] { return !drawn || m_gl->glClientWaitSync(drawn, 0, 0) != GL_TIMEOUT_EXPIRED; };
+    constexpr QSize kFew(2, 2);
+    Framebuffer single, multisampled;
+    if (makeFramebuffer(single, 0, kFew) && makeFramebuffer(multisampled, 4, kFew)) {
+        m_gl->glViewport(0, 0, kFew.width(), kFew.height());
+        m_gl->glDepthMask(GL_TRUE);
+        m_gl->glClearColor(m_background.redF(), m_background.greenF(), m_background.blueF(), 1);
+        m_gl->glClearDepthf(1);
+        if (!m_motionPrepared.bandClear) {
+            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisampled.frame);
+            m_gl->glEnable(GL_SCISSOR_TEST);
+            m_gl->glScissor(0, 0, kFew.width(), 1);
+            m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            m_gl->glDisable(GL_SCISSOR_TEST);
+            m_motionPrepared.bandClear = true;
+        }
+        // The picture that the bands are resolved into is cleared as it is made: that too is done here, not in a
+        // motion.
+        if (!m_aheadPicture.frame && m_multisampled.frame)
+            makeAheadPicture();
+        m_gl->glBindFramebuffer(GL_FRAMEBUFFER, single.frame);
+        m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m_gl->glBindVertexArray(m_array);
+        while (m_motionPrepared.draws < batches.size() && !passDrawn())
+            drawBatch(batches[m_motionPrepared.draws++]);
+        if (m_motionPrepared.draws == batches.size())
+            m_motionPrepared.done = true;
+    }
+    if (drawn)
+        m_gl->glDeleteSync(drawn);
+    freeFramebuffer(single);
+    freeFramebuffer(multisampled);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.frame);
+    m_gl->glViewport(m_segmentViewport.x(), m_segmentViewport.y(), m_segmentViewport.width(),
+                     m_segmentViewport.height());
+}
 
 bool GlRenderer::canCollectAhead()
 {

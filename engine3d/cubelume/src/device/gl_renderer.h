@@ -174,6 +174,11 @@ private:
     void drawAheadBand();
     void resolveAheadBands();
     bool makeAheadPicture();
+    /// The states of the batches collected so far, each with its first triangle.
+    std::vector<Batch> firstTriangles() const;
+    /// Has the software renderer build, while it draws a still pass and until it has drawn it, what the first frames
+    /// of a motion would.
+    void prepareForMotion(const std::vector<Batch>& batches);
     /// Where a picture lies: a texture of its own, or a cell of a shared page.
     struct Placement
     {
@@ -197,7 +202,7 @@ private:
     bool placeOnPage(const QImage& picture, Placement& placement);
     void releasePlacement(uint64_t serial);
     void freeFramebuffer(Framebuffer& framebuffer);
-    bool makeFramebuffer(Framebuffer& framebuffer, int samples);
+    bool makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size);
     /// Makes the multisampled framebuffer if it is not held, and keeps it for a while from now.
     bool holdMultisampled();
     /// Gives the multisampled framebuffer back, unless a pass is drawing into it.
@@ -246,6 +251,15 @@ private:
     Ahead m_ahead;
     Framebuffer m_aheadPicture; ///< the pass drawn ahead, resolved
     bool m_lastAhead = false;
+    /// How far still passes have had the renderer ready the draws of a motion: the clear of a band, and the draws of
+    /// the batches of a pass, in their order.
+    struct MotionPrepared
+    {
+        bool bandClear = false;
+        size_t draws = 0;
+        bool done = false;
+    };
+    MotionPrepared m_motionPrepared;
 };
 
 } // namespace cubelume
