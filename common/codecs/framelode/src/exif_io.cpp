@@ -4,8 +4,13 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -86,12 +91,14 @@ std::optional<qsizetype> ScanStart(const uint8_t* p, qsizetype n)
     return std::nullopt;
 }
 
+/// Past the scan's start some bytes more are read, in case Exiv2 looks a little further.
+constexpr qsizetype kHeadMargin = 4096;
+
 /// The bytes of a JPEG file before its first scan, or the whole file where no scan can be found; empty when it
 /// cannot be read or the bytes before the scan would not be worth holding.
 QByteArray JpegHead(QFile& file)
 {
-    // Past the scan's start some bytes more are read, in case Exiv2 looks a little further.
-    constexpr qsizetype kMargin = 4096;
+    constexpr qsizetype kMargin = kHeadMargin;
     constexpr qsizetype kLargest = 16 * 1024 * 1024;
     QByteArray head;
     for (qsizetype want = 64 * 1024; want <= kLargest; want *= 4) {
@@ -109,6 +116,64 @@ QByteArray JpegHead(QFile& file)
             return head;
     }
     return {};
+}
+
+/// What the file system says of a file that tells whether it is still the same: the same file, not written since.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    explicit FileIdentity(const struct stat& facts)
+        : device(facts.st_dev), inode(facts.st_ino), size(facts.st_size), modified(facts.st_mtim),
+          changed(facts.st_ctim)
+    {}
+
+    bool operator==(const FileIdentity& other) const
+    {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return device == other.device && inode == other.inode && size == other.size && same(modified, other.modified) &&
+               same(changed, other.changed);
+    }
+};
+
+/// The first bytes of a file that this thread has just read, with what they were read from.
+struct KeptStart
+{
+    QString path;
+    QByteArray bytes;
+    bool whole = false;
+    FileIdentity identity;
+};
+
+thread_local std::optional<KeptStart> t_keptStart;
+
+/// The bytes that JpegHead would read from the file, taken from the start that this thread kept of it, once: while the
+/// file is still the one that they came from and they hold all of it.
+std::optional<QByteArray> KeptJpegHead(const QString& path)
+{
+    const std::optional<KeptStart> kept = std::exchange(t_keptStart, std::nullopt);
+    if (!kept || kept->path != path)
+        return std::nullopt;
+    struct stat facts
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &facts) != 0 || !(FileIdentity(facts) == kept->identity))
+        return std::nullopt;
+    const QByteArray& bytes = kept->bytes;
+    if (ContainerOf(bytes.constData(), std::min<qsizetype>(8, bytes.size())) != Container::Jpeg)
+        return std::nullopt;
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
+    if (const std::optional<qsizetype> scan = ScanStart(p, bytes.size()); scan && *scan + kHeadMargin < bytes.size())
+        return bytes.left(*scan + kHeadMargin);
+    if (kept->whole)
+        return bytes;
+    return std::nullopt;
 }
 
 /// The Exif data of the JPEG file that this thread read last, with the bytes that it came from. One look at a file
@@ -743,9 +808,23 @@ bool ShowsNoThumbnail(QByteArrayView jpegHead)
     }
 }
 
+void KeepStart(const QString& path, const QByteArray& start, bool whole, const struct stat& before)
+{
+    // Only a JPEG file's start can answer; no other is held.
+    if (!S_ISREG(before.st_mode) ||
+        ContainerOf(start.constData(), std::min<qsizetype>(8, start.size())) != Container::Jpeg) {
+        t_keptStart.reset();
+        return;
+    }
+    t_keptStart = KeptStart{path, start, whole, FileIdentity(before)};
+}
+
 QByteArray ReadThumbnail(const QString& path)
 {
     try {
+        // The start of the file that was just read for its size often shows already that there is none.
+        if (const std::optional<QByteArray> head = KeptJpegHead(path); head && ShowsNoThumbnail(*head))
+            return {};
         OpenedFile opened(path);
         // Most photos carry none; the bytes before the scan often say so without a full reading.
         if (opened.kind == Container::Jpeg && ShowsNoThumbnail(opened.head))

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace framelode {
 
 /// Appends the records of the directory kinds (kInfoMainIfd, kInfoThumbIfd, kInfoExif, kInfoGps) in `kinds` that
@@ -24,6 +26,11 @@ bool HasExif(const QString& path);
 
 std::optional<int> ReadOrientation(const QString& path);
 std::optional<SYSTEMTIME> ReadShootingTime(const QString& path);
+
+/// Keeps the first bytes of a file that this thread has just read (all of it when `whole`), with what the file system
+/// said of the open file before they were read. The next question of this thread about the embedded picture of the
+/// same path looks at them first, if the file is still the same then, instead of reading its start again.
+void KeepStart(const QString& path, const QByteArray& start, bool whole, const struct stat& before);
 
 /// The embedded picture as a JPEG or TIFF stream; empty when there is none.
 QByteArray ReadThumbnail(const QString& path);

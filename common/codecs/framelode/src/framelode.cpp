@@ -47,9 +47,17 @@ QByteArray ReadStart(const QString& path, qint64 limit, qint64* fileSize = nullp
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    struct stat before
+    {
+    };
+    const bool known = ::fstat(file.handle(), &before) == 0;
+    const qint64 size = file.size();
     if (fileSize)
-        *fileSize = file.size();
-    return file.read(limit);
+        *fileSize = size;
+    const QByteArray start = file.read(limit);
+    if (known)
+        KeepStart(path, start, start.size() == size, before);
+    return start;
 }
 
 /// The standard thumbnail of a picture: 160 x 120, between black bars where the shapes differ.

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
@@ -229,6 +233,58 @@ TEST(ExifThumbnail, TheQuickLookDecidesOnlyWhereExiv2FindsNone)
         file.close();
         EXPECT_EQ(framelode::ReadThumbnail(path), expected);
     }
+}
+
+TEST(ExifThumbnail, AStartJustReadAnswersOnlyForTheSameFileUnchanged)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    };
+    // As the size of a picture is read: its first bytes, with the facts of the open file from before the reading.
+    const auto keep = [](const QString& path, qint64 limit) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        struct stat before
+        {
+        };
+        ASSERT_EQ(::fstat(file.handle(), &before), 0);
+        const QByteArray start = file.read(limit);
+        framelode::KeepStart(path, start, start.size() == file.size(), before);
+    };
+
+    // Whether the start holds the whole head or too little of it, every case gives Exiv2's embedded picture.
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        for (const qint64 limit : {qint64(32 * 1024), qint64(16)}) {
+            const QString path = write("photo.jpg", c.bytes);
+            keep(path, limit);
+            EXPECT_EQ(framelode::ReadThumbnail(path), Exiv2Thumbnail(c.bytes)) << limit;
+        }
+    }
+
+    // The start of a photo without one says nothing of a photo with one that has taken its place, nor of another
+    // path, nor a second time.
+    const QByteArray without = Written(false);
+    const QByteArray with = Written(true);
+    const QByteArray picture = Exiv2Thumbnail(with);
+    ASSERT_FALSE(picture.isEmpty());
+    const QString path = write("photo.jpg", without);
+    keep(path, 32 * 1024);
+    const QString replacement = write("replacement.jpg", with);
+    ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(framelode::ReadThumbnail(path), picture);
+
+    write("photo.jpg", without);
+    keep(path, 32 * 1024);
+    const QString other = write("other.jpg", with);
+    EXPECT_EQ(framelode::ReadThumbnail(other), picture);
+    EXPECT_EQ(framelode::ReadThumbnail(path), QByteArray());
 }
 
 } // namespace
