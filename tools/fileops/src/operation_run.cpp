@@ -139,6 +139,24 @@ std::optional<QString> TextPath(const NativePath& path)
     return text;
 }
 
+/// Whether a copy that went straight ahead failed for a reason that a look at both sides first would have met in
+/// its own way: the source was no longer a regular file or there, or its name was taken meanwhile.
+bool CalledForACloserLook(const TransferResult& result)
+{
+    if (result.outcome != Outcome::Failed)
+        return false;
+    switch (ErrorFromResult(result.code)) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_ACCESS_DENIED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 /// Gives the media database the copies of a run on a thread of its own, so that the copying need not wait for it. It
@@ -320,6 +338,7 @@ int OperationRun::run(const QList<Placement>& placements)
     m_progress.started(2 * CountFiles(sources));
 
     m_toRemovable = platform::VolumeOf(m_destination).kind == platform::VolumeKind::Removable;
+    m_newFileMode = platform::NewFileMode();
     // What an earlier transfer that was killed left half written goes first.
     platform::RemoveAbandonedWorkFiles(m_destination);
     // The program that loaded us keeps the database open; this use only spares each call an opening of its own.
@@ -354,7 +373,7 @@ void OperationRun::copyMoveItem(const NativePath& source, const NativePath& dest
     if (facts && facts->kind == FileKind::Folder)
         copyMoveFolder(source, destination, *facts);
     else
-        copyMoveFile(source, destination, folderText(source, destination));
+        copyMoveFile(source, destination, folderText(source, destination), false);
 }
 
 void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& destination,
@@ -414,7 +433,7 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
         } else {
             if (folders.isNull())
                 folders = folderText(from, to);
-            copyMoveFile(from, to, folders);
+            copyMoveFile(from, to, folders, created && entry.type == DT_REG);
         }
         if (!keepsRunning())
             break;
@@ -437,10 +456,31 @@ QString OperationRun::folderText(const NativePath& source, const NativePath& des
     return Texts::fromFolderToFolder(FolderLabel(source), FolderLabel(destination));
 }
 
-void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination, const QString& folders)
+void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination, const QString& folders,
+                                bool intoNewFolder)
 {
     m_progress.file(QString::fromUtf8(source.name()), folders);
     m_progress.step();
+
+    const StopRequest stop = [this] { return !keepsRunning(); };
+    // A regular file, as its folder says, copied into a folder that this run made finds its name free: it goes
+    // straight ahead, without a look at either side first. Where that meets anything else, the look is taken and
+    // the copy made again as for any other file, so that the outcome is the same.
+    if (intoNewFolder && m_kind == Kind::Copy) {
+        CopyOptions options;
+        options.kind = FileKind::Regular;
+        options.newFileMode = m_newFileMode;
+        options.writeback = m_writeback.get();
+        const TransferResult result = CopyEntry(source, destination, options, stop);
+        if (!CalledForACloserLook(result)) {
+            if (result.outcome == Outcome::Done)
+                succeeded(source, destination);
+            else if (result.outcome == Outcome::Failed)
+                fail(result, destination);
+            m_progress.step();
+            return;
+        }
+    }
 
     const std::optional<platform::FileFacts> facts = platform::Examine(source, Links::DoNotFollow);
     if (!facts) {
@@ -470,7 +510,6 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
         replace = true;
     }
 
-    const StopRequest stop = [this] { return !keepsRunning(); };
     TransferResult result;
     if (m_kind == Kind::Move) {
         if (facts->kind != FileKind::Link && platform::IsReadOnly(source) && !m_moveAll &&
@@ -484,6 +523,7 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
         // A new copy may skip waiting for the disk, as the source is still there; on a removable medium the whole
         // volume is flushed once at the end.
         options.flush = replace;
+        options.newFileMode = m_newFileMode;
         if (!replace)
             options.writeback = m_writeback.get();
         result = CopyEntry(source, destination, options, stop);

@@ -206,6 +206,7 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     replacing.followLink = false;
     replacing.keepMode = false;
     replacing.flush = options.flush;
+    replacing.mode = options.newFileMode;
     platform::ReplacingFile out(to, replacing);
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
