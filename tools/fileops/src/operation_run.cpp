@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -155,6 +156,14 @@ bool CalledForACloserLook(const TransferResult& result)
     default:
         return false;
     }
+}
+
+/// Whether a new file in the folder has just the permissions that it is made with: no access list of the folder gives
+/// it others. A volume without such lists has none.
+bool GivesNewFilesTheirOwnMode(const NativePath& folder)
+{
+    return ::getxattr(folder.c_str(), "system.posix_acl_default", nullptr, 0) < 0 &&
+           (errno == ENODATA || errno == EOPNOTSUPP);
 }
 
 } // namespace
@@ -373,7 +382,7 @@ void OperationRun::copyMoveItem(const NativePath& source, const NativePath& dest
     if (facts && facts->kind == FileKind::Folder)
         copyMoveFolder(source, destination, *facts);
     else
-        copyMoveFile(source, destination, folderText(source, destination), false);
+        copyMoveFile(source, destination, folderText(source, destination), false, false);
 }
 
 void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& destination,
@@ -422,6 +431,7 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
     }
     // The folders that the progress names are the same for every file here.
     QString folders;
+    std::optional<bool> givesOwnModes;
     for (const Entry& entry : *entries) {
         const NativePath from = source.child(entry.name);
         const NativePath to = destination.child(entry.name);
@@ -433,7 +443,10 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
         } else {
             if (folders.isNull())
                 folders = folderText(from, to);
-            copyMoveFile(from, to, folders, created && entry.type == DT_REG);
+            const bool intoNewFolder = created && entry.type == DT_REG;
+            if (intoNewFolder && !givesOwnModes)
+                givesOwnModes = GivesNewFilesTheirOwnMode(destination);
+            copyMoveFile(from, to, folders, intoNewFolder, intoNewFolder && *givesOwnModes);
         }
         if (!keepsRunning())
             break;
@@ -457,7 +470,7 @@ QString OperationRun::folderText(const NativePath& source, const NativePath& des
 }
 
 void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination, const QString& folders,
-                                bool intoNewFolder)
+                                bool intoNewFolder, bool ownModes)
 {
     m_progress.file(QString::fromUtf8(source.name()), folders);
     m_progress.step();
@@ -470,6 +483,7 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
         CopyOptions options;
         options.kind = FileKind::Regular;
         options.newFileMode = m_newFileMode;
+        options.newFileModeStands = ownModes;
         options.writeback = m_writeback.get();
         const TransferResult result = CopyEntry(source, destination, options, stop);
         if (!CalledForACloserLook(result)) {

@@ -56,9 +56,10 @@ private:
     void copyMoveFolder(const platform::NativePath& source, const platform::NativePath& destination,
                         const platform::FileFacts& facts);
     /// `folders` is the progress's text of the folders from which and to which the file goes. `intoNewFolder`: the
-    /// source's folder says it is a regular file, and the destination's folder was made by this run.
+    /// source's folder says it is a regular file, and the destination's folder was made by this run; `ownModes`: that
+    /// folder gives a new file no permissions besides those that it is made with.
     void copyMoveFile(const platform::NativePath& source, const platform::NativePath& destination,
-                      const QString& folders, bool intoNewFolder);
+                      const QString& folders, bool intoNewFolder, bool ownModes);
     static QString folderText(const platform::NativePath& source, const platform::NativePath& destination);
     /// Acts on the answer to a question: false when the item is skipped. Cancel also stops the run, and the answer
     /// `forAll` sets `all`.

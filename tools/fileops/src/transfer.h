@@ -39,6 +39,9 @@ struct CopyOptions
     VolumeWriteback* writeback = nullptr;
     /// The permissions that a new file starts with, where the caller asked `platform::NewFileMode` for many files.
     std::optional<uint32_t> newFileMode;
+    /// Whether the destination's folder gives a new file `newFileMode` and nothing besides, so that a copy of a source
+    /// with those permissions has them already.
+    bool newFileModeStands = false;
 };
 
 /// Copies a regular file with its permissions and times, or a symbolic link as a link. Pipes, sockets and devices

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <utility>
@@ -275,6 +276,35 @@ TEST(CopyMove, WhatTakesANamesPlaceIsReplacedAndNeverWrittenThrough)
     EXPECT_TRUE(QFileInfo(to + "/b.jpg").isDir());
     EXPECT_EQ(user.messages, QStringList({to + "/b.jpg: Access is denied."}));
     EXPECT_EQ(done.destinations, QStringList({to + "/a.jpg"}));
+}
+
+TEST(CopyMove, ACopyHasItsSourcesPermissionsAlsoWhereTheFolderGivesNewFilesOthers)
+{
+    // Owner only, by the folder's default access list: what a file gets there unless it is given its own.
+    const QString to = support::MakeFolder("to");
+    const auto entry = [](uint16_t tag, uint16_t permissions) {
+        const uint32_t anyone = 0xffffffff;
+        QByteArray bytes;
+        bytes.append(reinterpret_cast<const char*>(&tag), 2);
+        bytes.append(reinterpret_cast<const char*>(&permissions), 2);
+        bytes.append(reinterpret_cast<const char*>(&anyone), 4);
+        return bytes;
+    };
+    const QByteArray ownerOnly = QByteArray("\2\0\0\0", 4) + entry(0x01, 7) + entry(0x04, 0) + entry(0x20, 0);
+    if (::setxattr(Native(to), "system.posix_acl_default", ownerOnly.constData(), size_t(ownerOnly.size()), 0) != 0)
+        GTEST_SKIP() << "this volume keeps no access lists";
+    const QString from = support::MakeFolder("from");
+    support::WriteFile("from/usual.jpg", "usual");
+    support::WriteFile("from/private.jpg", "private");
+    ::chmod(Native(from + "/usual.jpg"), 0644);
+    ::chmod(Native(from + "/private.jpg"), 0600);
+
+    const mode_t mask = ::umask(022);
+    ScriptedUser user;
+    EXPECT_EQ(RunOperation(Kind::Copy, {from}, to, user), kRunning);
+    ::umask(mask);
+    EXPECT_EQ(platform::Examine(to + "/from/usual.jpg")->permissions, 0644u);
+    EXPECT_EQ(platform::Examine(to + "/from/private.jpg")->permissions, 0600u);
 }
 
 TEST(CopyMove, APipeIsNeverOpened)
