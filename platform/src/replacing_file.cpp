@@ -209,8 +209,8 @@ ReplacingFile::ReplacingFile(const NativePath& target, const ReplacingOptions& o
     const QByteArray extension = dot > 0 ? name.mid(dot).left(kLongestExtension) : QByteArray();
     // The hidden name must fit where the target's did: a dot, the stem, ".XXXXXX" and the extension.
     const QByteArray stem = name.left(dot > 0 ? dot : name.size()).left(NAME_MAX - 8 - extension.size() - 1);
-    int descriptor =
-        options.named ? -1 : ::open(m_target.parent().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, CreationMode());
+    const mode_t mode = options.mode ? mode_t(*options.mode) : CreationMode();
+    int descriptor = options.named ? -1 : ::open(m_target.parent().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (descriptor >= 0) {
         m_nameless = true;
     } else if (!options.named && (errno == ENOENT || errno == EACCES || errno == EROFS || errno == ENOSPC ||
@@ -227,7 +227,7 @@ ReplacingFile::ReplacingFile(const NativePath& target, const ReplacingOptions& o
         }
         m_temporary = pattern;
         MarkAsWorkFile(descriptor, NativePath(pattern).name());
-        ::fchmod(descriptor, CreationMode());
+        ::fchmod(descriptor, mode);
     }
     m_descriptor = FileDescriptor(descriptor);
 }

@@ -197,6 +197,22 @@ TEST(ReplacingFileTest, ANewFileGetsTheUsualMode)
     EXPECT_EQ(ModeOf(target), 0644u);
 }
 
+TEST(ReplacingFileTest, AModeAskedOnceForManyFilesIsTheModeOfEach)
+{
+    const mode_t mask = ::umask(022);
+    const uint32_t mode = NewFileMode();
+    ::umask(mask);
+    EXPECT_EQ(mode, 0644u);
+    for (const bool named : {false, true}) {
+        const QString target = support::TestPath(named ? "named.txt" : "nameless.txt");
+        ReplacingOptions options;
+        options.named = named;
+        options.mode = 0600;
+        EXPECT_EQ(WriteWholeFile(target, "text", options), S_OK);
+        EXPECT_EQ(ModeOf(target), 0600u) << target.toStdString();
+    }
+}
+
 TEST(ReplacingFileTest, AWriterOfTheDescriptorMayKeepTheFileOpenPastTheCommit)
 {
     ReplacingOptions options;

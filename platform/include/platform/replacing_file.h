@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -23,6 +24,9 @@ struct ReplacingOptions
     /// Whether the new file has its hidden name from the start, for writers that open it by `temporaryPath()`. Such a
     /// writer may even replace it: a file that takes the place of a work file is marked as that work file.
     bool named = false;
+    /// The permissions that the new file is made with, as `NewFileMode` gave them to a writer of many files; that of
+    /// the moment where unset.
+    std::optional<uint32_t> mode;
 };
 
 /// The way in which the suite saves: a new file is written beside the target and takes its name once it is complete

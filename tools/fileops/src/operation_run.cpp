@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -137,6 +138,32 @@ std::optional<QString> TextPath(const NativePath& path)
     if (!plain && text.toUtf8() != bytes)
         return std::nullopt;
     return text;
+}
+
+/// Whether a copy that went straight ahead failed for a reason that a look at both sides first would have met in
+/// its own way: the source was no longer a regular file or there, or its name was taken meanwhile.
+bool CalledForACloserLook(const TransferResult& result)
+{
+    if (result.outcome != Outcome::Failed)
+        return false;
+    switch (ErrorFromResult(result.code)) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_ACCESS_DENIED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Whether a new file in the folder has just the permissions that it is made with: no access list of the folder gives
+/// it others. A volume without such lists has none.
+bool GivesNewFilesTheirOwnMode(const NativePath& folder)
+{
+    return ::getxattr(folder.c_str(), "system.posix_acl_default", nullptr, 0) < 0 &&
+           (errno == ENODATA || errno == EOPNOTSUPP);
 }
 
 } // namespace
@@ -320,6 +347,7 @@ int OperationRun::run(const QList<Placement>& placements)
     m_progress.started(2 * CountFiles(sources));
 
     m_toRemovable = platform::VolumeOf(m_destination).kind == platform::VolumeKind::Removable;
+    m_newFileMode = platform::NewFileMode();
     // What an earlier transfer that was killed left half written goes first.
     platform::RemoveAbandonedWorkFiles(m_destination);
     // The program that loaded us keeps the database open; this use only spares each call an opening of its own.
@@ -354,7 +382,7 @@ void OperationRun::copyMoveItem(const NativePath& source, const NativePath& dest
     if (facts && facts->kind == FileKind::Folder)
         copyMoveFolder(source, destination, *facts);
     else
-        copyMoveFile(source, destination, folderText(source, destination));
+        copyMoveFile(source, destination, folderText(source, destination), false, false);
 }
 
 void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& destination,
@@ -403,6 +431,7 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
     }
     // The folders that the progress names are the same for every file here.
     QString folders;
+    std::optional<bool> givesOwnModes;
     for (const Entry& entry : *entries) {
         const NativePath from = source.child(entry.name);
         const NativePath to = destination.child(entry.name);
@@ -414,7 +443,10 @@ void OperationRun::copyMoveFolder(const NativePath& source, const NativePath& de
         } else {
             if (folders.isNull())
                 folders = folderText(from, to);
-            copyMoveFile(from, to, folders);
+            const bool intoNewFolder = created && entry.type == DT_REG;
+            if (intoNewFolder && !givesOwnModes)
+                givesOwnModes = GivesNewFilesTheirOwnMode(destination);
+            copyMoveFile(from, to, folders, intoNewFolder, intoNewFolder && *givesOwnModes);
         }
         if (!keepsRunning())
             break;
@@ -437,10 +469,32 @@ QString OperationRun::folderText(const NativePath& source, const NativePath& des
     return Texts::fromFolderToFolder(FolderLabel(source), FolderLabel(destination));
 }
 
-void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination, const QString& folders)
+void OperationRun::copyMoveFile(const NativePath& source, const NativePath& destination, const QString& folders,
+                                bool intoNewFolder, bool ownModes)
 {
     m_progress.file(QString::fromUtf8(source.name()), folders);
     m_progress.step();
+
+    const StopRequest stop = [this] { return !keepsRunning(); };
+    // A regular file, as its folder says, copied into a folder that this run made finds its name free: it goes
+    // straight ahead, without a look at either side first. Where that meets anything else, the look is taken and
+    // the copy made again as for any other file, so that the outcome is the same.
+    if (intoNewFolder && m_kind == Kind::Copy) {
+        CopyOptions options;
+        options.kind = FileKind::Regular;
+        options.newFileMode = m_newFileMode;
+        options.newFileModeStands = ownModes;
+        options.writeback = m_writeback.get();
+        const TransferResult result = CopyEntry(source, destination, options, stop);
+        if (!CalledForACloserLook(result)) {
+            if (result.outcome == Outcome::Done)
+                succeeded(source, destination);
+            else if (result.outcome == Outcome::Failed)
+                fail(result, destination);
+            m_progress.step();
+            return;
+        }
+    }
 
     const std::optional<platform::FileFacts> facts = platform::Examine(source, Links::DoNotFollow);
     if (!facts) {
@@ -470,7 +524,6 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
         replace = true;
     }
 
-    const StopRequest stop = [this] { return !keepsRunning(); };
     TransferResult result;
     if (m_kind == Kind::Move) {
         if (facts->kind != FileKind::Link && platform::IsReadOnly(source) && !m_moveAll &&
@@ -484,6 +537,7 @@ void OperationRun::copyMoveFile(const NativePath& source, const NativePath& dest
         // A new copy may skip waiting for the disk, as the source is still there; on a removable medium the whole
         // volume is flushed once at the end.
         options.flush = replace;
+        options.newFileMode = m_newFileMode;
         if (!replace)
             options.writeback = m_writeback.get();
         result = CopyEntry(source, destination, options, stop);

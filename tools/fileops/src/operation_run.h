@@ -55,9 +55,11 @@ private:
     void copyMoveItem(const platform::NativePath& source, const platform::NativePath& destination);
     void copyMoveFolder(const platform::NativePath& source, const platform::NativePath& destination,
                         const platform::FileFacts& facts);
-    /// `folders` is the progress's text of the folders from which and to which the file goes.
+    /// `folders` is the progress's text of the folders from which and to which the file goes. `intoNewFolder`: the
+    /// source's folder says it is a regular file, and the destination's folder was made by this run; `ownModes`: that
+    /// folder gives a new file no permissions besides those that it is made with.
     void copyMoveFile(const platform::NativePath& source, const platform::NativePath& destination,
-                      const QString& folders);
+                      const QString& folders, bool intoNewFolder, bool ownModes);
     static QString folderText(const platform::NativePath& source, const platform::NativePath& destination);
     /// Acts on the answer to a question: false when the item is skipped. Cancel also stops the run, and the answer
     /// `forAll` sets `all`.
@@ -82,6 +84,8 @@ private:
     bool m_fileReplaceAll = false;
     bool m_moveAll = false;
     bool m_toRemovable = false;
+    /// The permissions of a new file, asked once for the run.
+    uint32_t m_newFileMode = 0;
     DonePairs m_done;
     /// The copies that the database has yet to learn of, and since when the first of them waits.
     QStringList m_copiedSources;

@@ -179,10 +179,10 @@ FileDescriptor OpenSource(const NativePath& path, struct stat& facts, TransferRe
     return source;
 }
 
-/// Gives the copy the source's permissions and times, where the volume can keep them.
-TransferResult KeepModeAndTimes(int descriptor, const struct stat& facts)
+/// Gives the copy the source's permissions, unless it has them already, and times, where the volume can keep them.
+TransferResult KeepModeAndTimes(int descriptor, const struct stat& facts, bool hasMode)
 {
-    if (::fchmod(descriptor, facts.st_mode & 01777) != 0 && !VolumeCannotKeep(errno))
+    if (!hasMode && ::fchmod(descriptor, facts.st_mode & 01777) != 0 && !VolumeCannotKeep(errno))
         return TransferResult::fromErrno(errno);
     const timespec times[2] = {facts.st_atim, facts.st_mtim};
     if (::futimens(descriptor, times) != 0 && !VolumeCannotKeep(errno))
@@ -206,6 +206,7 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     replacing.followLink = false;
     replacing.keepMode = false;
     replacing.flush = options.flush;
+    replacing.mode = options.newFileMode;
     platform::ReplacingFile out(to, replacing);
     if (FAILED(out.status()))
         return TransferResult::fromResult(out.status());
@@ -213,7 +214,9 @@ TransferResult CopyRegularFile(const NativePath& from, const NativePath& to, con
     if (const TransferResult copied = CopyContents(source.get(), descriptor, facts, stop);
         copied.outcome != Outcome::Done)
         return copied;
-    if (const TransferResult kept = KeepModeAndTimes(descriptor, facts); kept.outcome != Outcome::Done)
+    const bool hasMode =
+        options.newFileModeStands && options.newFileMode && (facts.st_mode & 01777) == *options.newFileMode;
+    if (const TransferResult kept = KeepModeAndTimes(descriptor, facts, hasMode); kept.outcome != Outcome::Done)
         return kept;
     if (!options.writeback) {
         if (const HRESULT hr = out.commit(); FAILED(hr))

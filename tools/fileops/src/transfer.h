@@ -37,6 +37,11 @@ struct CopyOptions
     std::optional<platform::FileKind> kind;
     /// Where set, a new file goes there once it has its name, to be written to the medium while the next are copied.
     VolumeWriteback* writeback = nullptr;
+    /// The permissions that a new file starts with, where the caller asked `platform::NewFileMode` for many files.
+    std::optional<uint32_t> newFileMode;
+    /// Whether the destination's folder gives a new file `newFileMode` and nothing besides, so that a copy of a source
+    /// with those permissions has them already.
+    bool newFileModeStands = false;
 };
 
 /// Copies a regular file with its permissions and times, or a symbolic link as a link. Pipes, sockets and devices

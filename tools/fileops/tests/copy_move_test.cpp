@@ -17,7 +17,10 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace fileops {
 namespace {
@@ -275,6 +278,35 @@ TEST(CopyMove, WhatTakesANamesPlaceIsReplacedAndNeverWrittenThrough)
     EXPECT_EQ(done.destinations, QStringList({to + "/a.jpg"}));
 }
 
+TEST(CopyMove, ACopyHasItsSourcesPermissionsAlsoWhereTheFolderGivesNewFilesOthers)
+{
+    // Owner only, by the folder's default access list: what a file gets there unless it is given its own.
+    const QString to = support::MakeFolder("to");
+    const auto entry = [](uint16_t tag, uint16_t permissions) {
+        const uint32_t anyone = 0xffffffff;
+        QByteArray bytes;
+        bytes.append(reinterpret_cast<const char*>(&tag), 2);
+        bytes.append(reinterpret_cast<const char*>(&permissions), 2);
+        bytes.append(reinterpret_cast<const char*>(&anyone), 4);
+        return bytes;
+    };
+    const QByteArray ownerOnly = QByteArray("\2\0\0\0", 4) + entry(0x01, 7) + entry(0x04, 0) + entry(0x20, 0);
+    if (::setxattr(Native(to), "system.posix_acl_default", ownerOnly.constData(), size_t(ownerOnly.size()), 0) != 0)
+        GTEST_SKIP() << "this volume keeps no access lists";
+    const QString from = support::MakeFolder("from");
+    support::WriteFile("from/usual.jpg", "usual");
+    support::WriteFile("from/private.jpg", "private");
+    ::chmod(Native(from + "/usual.jpg"), 0644);
+    ::chmod(Native(from + "/private.jpg"), 0600);
+
+    const mode_t mask = ::umask(022);
+    ScriptedUser user;
+    EXPECT_EQ(RunOperation(Kind::Copy, {from}, to, user), kRunning);
+    ::umask(mask);
+    EXPECT_EQ(platform::Examine(to + "/from/usual.jpg")->permissions, 0644u);
+    EXPECT_EQ(platform::Examine(to + "/from/private.jpg")->permissions, 0600u);
+}
+
 TEST(CopyMove, APipeIsNeverOpened)
 {
     const QString from = support::MakeFolder("from");
@@ -469,6 +501,75 @@ TEST(CopyMove, AKilledCopyOrMoveLeavesWholeFilesAndTheNextOneLeavesNoWorkFile)
                 EXPECT_EQ(ReadNative(to + "/photos/" + Native(it.key())), it.value()) << it.key().toStdString();
             platform::RemoveTree(support::TestPath("from"));
         }
+    }
+}
+
+TEST(CopyMove, WhatChangesWhileANewFolderIsFilledIsCopiedAsItHasBecome)
+{
+    // The files of a new folder are copied without a look first; what changed since the folder was listed still
+    // ends as in any other copy. The change comes while the first file is copied, whichever that is, so that it
+    // meets the other one before its copy and the first one after.
+    enum class Change { NameTaken, SourceIsALink, SourceIsGone };
+    for (const Change change : {Change::NameTaken, Change::SourceIsALink, Change::SourceIsGone}) {
+        const QString from = support::MakeFolder("from");
+        const QStringList names = {"a.jpg", "b.jpg"};
+        for (const QString& name : names)
+            support::WriteFile("from/" + name, "new " + name.toUtf8());
+        const QString target = support::WriteFile("target.jpg", "target");
+        const QString to = support::MakeFolder("to");
+        bool changed = false;
+        SetPieceHookForTesting([&] {
+            if (std::exchange(changed, true))
+                return;
+            for (const QString& name : names) {
+                if (change == Change::NameTaken) {
+                    WriteNative(Native(to + "/from/" + name), "there");
+                    continue;
+                }
+                QFile::remove(from + '/' + name);
+                if (change == Change::SourceIsALink)
+                    QFile::link(target, from + '/' + name);
+            }
+        });
+        ScriptedUser user;
+        user.answers = {kAnswerYes, kAnswerNo};
+        const int state = RunOperation(Kind::Copy, {from}, to, user);
+        SetPieceHookForTesting({});
+
+        QStringList found;
+        for (const QString& name : names) {
+            const QString copy = to + "/from/" + name;
+            found += QFileInfo(copy).isSymLink() ? "link to " + QFileInfo(copy).symLinkTarget()
+                                                 : QString::fromUtf8(support::ReadFile(copy));
+        }
+        found.sort();
+        switch (change) {
+        case Change::NameTaken:
+            // Both names were taken when their copies were to have them: both are asked about.
+            EXPECT_EQ(state, kRunning);
+            EXPECT_EQ(user.questions.size(), 2);
+            EXPECT_EQ(found.size(), 2);
+            EXPECT_EQ(found.count("there"), 1);
+            EXPECT_TRUE(found.contains("new a.jpg") || found.contains("new b.jpg")) << found.join(", ").toStdString();
+            break;
+        case Change::SourceIsALink:
+            EXPECT_EQ(state, kRunning);
+            EXPECT_EQ(user.questions, QStringList());
+            ASSERT_EQ(found.size(), 2);
+            EXPECT_EQ(found[0], "link to " + target);
+            EXPECT_TRUE(found[1] == "new a.jpg" || found[1] == "new b.jpg") << found[1].toStdString();
+            break;
+        case Change::SourceIsGone:
+            EXPECT_EQ(state, kStopped);
+            ASSERT_EQ(user.messages.size(), 1);
+            EXPECT_TRUE(user.messages[0] == from + "/a.jpg: The file could not be found." ||
+                        user.messages[0] == from + "/b.jpg: The file could not be found.")
+                << user.messages[0].toStdString();
+            EXPECT_EQ(support::ListFolder(to + "/from").size(), 1);
+            break;
+        }
+        EXPECT_EQ(HiddenNames(Native(to)), QStringList());
+        platform::RemoveTree(support::TestPath());
     }
 }
 
