@@ -14,7 +14,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace platform {
 
@@ -71,8 +73,28 @@ QByteArray ResolveLinks(const QByteArray& target)
     return path;
 }
 
+/// The process's umask, read where the kernel shows it. Setting it to learn it would let a file that another thread
+/// creates in that moment escape it.
+std::optional<mode_t> ShownUmask()
+{
+    FILE* status = std::fopen("/proc/self/status", "re");
+    if (!status)
+        return std::nullopt;
+    std::optional<mode_t> mask;
+    char line[256];
+    while (!mask && std::fgets(line, sizeof line, status)) {
+        unsigned value = 0;
+        if (std::sscanf(line, "Umask: %o", &value) == 1)
+            mask = mode_t(value & 0777);
+    }
+    std::fclose(status);
+    return mask;
+}
+
 mode_t CreationMode()
 {
+    if (const std::optional<mode_t> mask = ShownUmask())
+        return 0666 & ~*mask;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;

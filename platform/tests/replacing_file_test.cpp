@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -195,6 +198,34 @@ TEST(ReplacingFileTest, ANewFileGetsTheUsualMode)
     EXPECT_EQ(WriteWholeFile(target, "text"), S_OK);
     ::umask(mask);
     EXPECT_EQ(ModeOf(target), 0644u);
+}
+
+TEST(ReplacingFileTest, AskingTheModeLeavesTheUmaskOfFilesThatOtherThreadsCreate)
+{
+    const mode_t mask = ::umask(022);
+    std::atomic<bool> done = false;
+    std::thread asking([&] {
+        while (!done)
+            EXPECT_EQ(NewFileMode(), 0644u);
+    });
+    const std::string folder = support::MakeFolder(support::TestPath("umask")).toStdString();
+    int unmasked = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string path = folder + "/" + std::to_string(i);
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(descriptor, 0);
+        struct stat facts
+        {
+        };
+        ::fstat(descriptor, &facts);
+        ::close(descriptor);
+        ::unlink(path.c_str());
+        unmasked += (facts.st_mode & 0777) != 0644;
+    }
+    done = true;
+    asking.join();
+    ::umask(mask);
+    EXPECT_EQ(unmasked, 0);
 }
 
 TEST(ReplacingFileTest, AModeAskedOnceForManyFilesIsTheModeOfEach)

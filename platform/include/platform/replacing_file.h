@@ -26,7 +26,7 @@ struct ReplacingOptions
     bool named = false;
     /// The permissions that the new file is made with, as `NewFileMode` gave them to a writer of many files; that of
     /// the moment where unset.
-    std::optional<uint32_t> mode;
+    std::optional<uint32_t> mode = std::nullopt;
 };
 
 /// The way in which the suite saves: a new file is written beside the target and takes its name once it is complete
