@@ -57,6 +57,9 @@ public:
 class Pane : public QWidget
 {
 public:
+    // The engine covers the whole pane each frame, as in the browser's view, whose pane is opaque too.
+    Pane() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
     CGFXManager* engine = nullptr;
 
 protected:
