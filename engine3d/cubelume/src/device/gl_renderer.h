@@ -179,6 +179,8 @@ private:
     /// Has the software renderer build, while it draws a still pass and until it has drawn it, what the first frames
     /// of a motion would.
     void prepareForMotion(const std::vector<Batch>& batches);
+    /// The width and height of a page that small pictures share.
+    static constexpr int kPageSize = 2048;
     /// Where a picture lies: a texture of its own, or a cell of a shared page.
     struct Placement
     {
@@ -201,6 +203,8 @@ private:
     const Placement& placementOf(CQBTexture& texture);
     bool placeOnPage(const QImage& picture, Placement& placement);
     void releasePlacement(uint64_t serial);
+    /// Makes a vertex array with its vertex and index buffers, bound, with the attributes of `Vertex`.
+    void makeVertexArray(unsigned& array, unsigned& buffer, unsigned& indexBuffer);
     void freeFramebuffer(Framebuffer& framebuffer);
     bool makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size);
     /// Makes the multisampled framebuffer if it is not held, and keeps it for a while from now.

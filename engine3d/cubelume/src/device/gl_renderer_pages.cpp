@@ -1,0 +1,154 @@
+#include "device/gl_renderer.h"
+
+#include "device/texture.h"
+
+#include <QOpenGLExtraFunctions>
+
+// The pages that small pictures share, and the textures of large ones.
+
+namespace cubelume {
+
+namespace {
+
+/// Pictures up to this size share pages; larger ones get textures of their own.
+constexpr int kLargestShared = 512;
+/// The border around a shared picture, and the mipmap levels that it keeps apart from its neighbours.
+constexpr int kBorder = 4;
+constexpr int kSharedLevels = 2;
+
+int RoundUp(int value, int step)
+{
+    return (value + step - 1) / step * step;
+}
+
+/// The picture with a border of its own edge pixels, so that filtering never reaches a neighbour.
+QImage Bordered(const QImage& picture, QSize cell)
+{
+    QImage out(cell, QImage::Format_RGBA8888);
+    const int w = picture.width(), h = picture.height();
+    for (int y = 0; y < cell.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(picture.constScanLine(std::clamp(y - kBorder, 0, h - 1)));
+        auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < cell.width(); ++x)
+            row[x] = in[std::clamp(x - kBorder, 0, w - 1)];
+    }
+    return out;
+}
+
+} // namespace
+
+bool GlRenderer::placeOnPage(const QImage& picture, Placement& placement)
+{
+    const QSize cell(RoundUp(picture.width() + 2 * kBorder, 1 << kSharedLevels),
+                     RoundUp(picture.height() + 2 * kBorder, 1 << kSharedLevels));
+    auto place = [&](int pageIndex, QRect room) {
+        Page& page = m_pages[size_t(pageIndex)];
+        ++page.pictures;
+        placement.page = pageIndex;
+        placement.name = page.name;
+        placement.cell = QRect(room.topLeft() + QPoint(kBorder, kBorder), picture.size());
+        // Each level by itself, a half of the one before, so that the page's other pictures stay as they are.
+        QImage level = Bordered(picture, cell);
+        m_gl->glBindTexture(GL_TEXTURE_2D, page.name);
+        m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        for (int k = 0; k <= kSharedLevels; ++k) {
+            m_gl->glTexSubImage2D(GL_TEXTURE_2D, k, room.x() >> k, room.y() >> k, level.width(), level.height(),
+                                  GL_RGBA, GL_UNSIGNED_BYTE, level.constBits());
+            level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        }
+        return true;
+    };
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        Page& page = m_pages[p];
+        for (auto free = page.free.begin(); free != page.free.end(); ++free)
+            if (free->width() >= cell.width() && free->height() >= cell.height()) {
+                const QRect room(free->topLeft(), cell);
+                page.free.erase(free);
+                return place(int(p), room);
+            }
+        for (Page::Shelf& shelf : page.shelves)
+            if (shelf.height >= cell.height() && shelf.height <= cell.height() * 2 &&
+                shelf.used + cell.width() <= kPageSize) {
+                const QRect room(shelf.used, shelf.top, cell.width(), cell.height());
+                shelf.used += cell.width();
+                return place(int(p), room);
+            }
+        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+        if (top + cell.height() <= kPageSize) {
+            page.shelves.push_back({top, cell.height(), cell.width()});
+            return place(int(p), QRect(0, top, cell.width(), cell.height()));
+        }
+    }
+    Page page;
+    m_gl->glGenTextures(1, &page.name);
+    m_gl->glBindTexture(GL_TEXTURE_2D, page.name);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSharedLevels);
+    for (int k = 0; k <= kSharedLevels; ++k)
+        m_gl->glTexImage2D(GL_TEXTURE_2D, k, GL_RGBA8, kPageSize >> k, kPageSize >> k, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                           nullptr);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    page.shelves.push_back({0, cell.height(), cell.width()});
+    m_pages.push_back(std::move(page));
+    return place(int(m_pages.size() - 1), QRect(QPoint(0, 0), cell));
+}
+
+const GlRenderer::Placement& GlRenderer::placementOf(CQBTexture& texture)
+{
+    if (m_ahead.collecting) {
+        // The pass drawn ahead puts no picture on a texture: that would change where later pictures go.
+        static const Placement kNowhere;
+        const auto found = m_textures.find(texture.GetSerial());
+        if (found != m_textures.end() && found->second.name)
+            return found->second;
+        m_ahead.complete = false;
+        return kNowhere;
+    }
+    Placement& placement = m_textures[texture.GetSerial()];
+    if (placement.name)
+        return placement;
+    // What was held back is drawn first, so that it comes before the new picture, as it always has.
+    if (m_holdingBack)
+        drawHeldBack();
+    ++m_textureGeneration;
+    const QImage picture = texture.GetPicture().convertToFormat(QImage::Format_RGBA8888);
+    if (picture.width() <= kLargestShared && picture.height() <= kLargestShared && placeOnPage(picture, placement))
+        return placement;
+    m_gl->glGenTextures(1, &placement.name);
+    placement.page = -1;
+    placement.cell = picture.rect();
+    m_gl->glBindTexture(GL_TEXTURE_2D, placement.name);
+    m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       picture.constBits());
+    m_gl->glGenerateMipmap(GL_TEXTURE_2D);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return placement;
+}
+
+void GlRenderer::releasePlacement(uint64_t serial)
+{
+    const auto found = m_textures.find(serial);
+    if (found == m_textures.end())
+        return;
+    ++m_textureGeneration;
+    const Placement& placement = found->second;
+    if (placement.page < 0) {
+        m_gl->glDeleteTextures(1, &placement.name);
+    } else if (size_t(placement.page) < m_pages.size()) {
+        Page& page = m_pages[size_t(placement.page)];
+        const QRect cell = placement.cell.adjusted(-kBorder, -kBorder, kBorder, kBorder);
+        page.free.push_back(QRect(cell.topLeft(), QSize(RoundUp(cell.width(), 1 << kSharedLevels),
+                                                        RoundUp(cell.height(), 1 << kSharedLevels))));
+        --page.pictures;
+    }
+    m_textures.erase(found);
+}
+
+} // namespace cubelume
