@@ -14,6 +14,41 @@
 
 namespace {
 
+/// The thumbnail that `EnrollPictures` gives picture `index`: a letter of its own over the whole block.
+QByteArray ThumbnailOf(int index)
+{
+    _tagIMAGEDATA image;
+    image.nThumbnailWidth = 160;
+    image.nThumbnailHeight = 120;
+    image.nBitcount = 24;
+    return QByteArray(image.blockSize(), char('a' + index % 26));
+}
+
+/// Enrols "/p/0.jpg" ... of a 1600 x 1200 photo each, with the thumbnail `ThumbnailOf` gives.
+void EnrollPictures(int count)
+{
+    _tagIMAGEDATA image;
+    image.nThumbnailWidth = 160;
+    image.nThumbnailHeight = 120;
+    image.nWidth = 1600;
+    image.nHeight = 1200;
+    image.nBitcount = 24;
+    for (int i = 0; i < count; ++i) {
+        image.pThumbnail = ThumbnailOf(i);
+        ASSERT_EQ(OvDBSVEnrollImage(QStringLiteral("/p/%1.jpg").arg(i), &image), S_OK);
+    }
+}
+
+/// Whether the first and the last of the pictures that `EnrollPictures` made read back whole.
+void ExpectPictures(int count)
+{
+    for (int i : {0, count - 1}) {
+        _tagIMAGEDATA read;
+        ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/p/%1.jpg").arg(i), &read), S_OK);
+        EXPECT_EQ(read.pThumbnail, ThumbnailOf(i));
+    }
+}
+
 TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
 {
     const QString first = support::TestPath(QStringLiteral("first.db"));
@@ -53,27 +88,14 @@ TEST(Facade, ADatabaseDamagedWithinIsSetAsideAtItsFirstOpenAndASoundOneKeepsItsR
 {
     const QString sound = support::TestPath(QStringLiteral("sound.db"));
     ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
-    _tagIMAGEDATA image;
-    image.nThumbnailWidth = 160;
-    image.nThumbnailHeight = 120;
-    image.nWidth = 1600;
-    image.nHeight = 1200;
-    image.nBitcount = 24;
     constexpr int kPictures = 60;
-    for (int i = 0; i < kPictures; ++i) {
-        image.pThumbnail = QByteArray(image.blockSize(), char('a' + i % 26));
-        ASSERT_EQ(OvDBSVEnrollImage(QStringLiteral("/p/%1.jpg").arg(i), &image), S_OK);
-    }
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(kPictures));
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
     const QByteArray contents = support::ReadFile(sound);
 
     // Its first open in this process examines the file, which is sound: every row stays.
     ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
-    for (int i : {0, kPictures - 1}) {
-        _tagIMAGEDATA read;
-        ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/p/%1.jpg").arg(i), &read), S_OK);
-        EXPECT_EQ(read.pThumbnail, QByteArray(image.blockSize(), char('a' + i % 26)));
-    }
+    ExpectPictures(kPictures);
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 
     // The same file with one page in its middle overwritten opens, as its first pages are whole; the examination
@@ -108,24 +130,11 @@ TEST(Facade, GivesBackTheMemoryOfCachedPagesAndReadsThemAgain)
     EXPECT_EQ(OvDBSVReleaseMemory(), S_OK); // none open
 
     ASSERT_EQ(OvDBSVInitDatabase(support::TestPath(QStringLiteral("cached.db"))), S_OK);
-    _tagIMAGEDATA image;
-    image.nThumbnailWidth = 160;
-    image.nThumbnailHeight = 120;
-    image.nWidth = 1600;
-    image.nHeight = 1200;
-    image.nBitcount = 24;
     constexpr int kPictures = 40;
-    for (int i = 0; i < kPictures; ++i) {
-        image.pThumbnail = QByteArray(image.blockSize(), char('a' + i % 26));
-        ASSERT_EQ(OvDBSVEnrollImage(QStringLiteral("/p/%1.jpg").arg(i), &image), S_OK);
-    }
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(kPictures));
     EXPECT_EQ(OvDBSVReleaseMemory(), S_OK);
 
-    for (int i : {0, kPictures - 1}) {
-        _tagIMAGEDATA read;
-        ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/p/%1.jpg").arg(i), &read), S_OK);
-        EXPECT_EQ(read.pThumbnail, QByteArray(image.blockSize(), char('a' + i % 26)));
-    }
+    ExpectPictures(kPictures);
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 }
 

@@ -73,7 +73,10 @@ std::vector<uint8_t> Scene(int width, int height, int channels, uint32_t seed)
     return pixels;
 }
 
-QByteArray Encode(const Encoding& e)
+/// A file written into memory: `write(info)` sets it up and writes it, between the library's creation of the
+/// compressor and its finish. Empty where the library gives up.
+template <typename Write>
+QByteArray Compress(Write write)
 {
     jpeg_compress_struct info{};
     Errors errors;
@@ -81,8 +84,6 @@ QByteArray Encode(const Encoding& e)
     info.err = &errors.base;
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    const int channels = e.layout == Layout::Grey ? 1 : e.layout == Layout::Cmyk ? 4 : 3;
-    const std::vector<uint8_t> pixels = Scene(e.width, e.height, channels, uint32_t(e.width * 31 + e.quality));
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);
         std::free(buffer);
@@ -90,51 +91,60 @@ QByteArray Encode(const Encoding& e)
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(e.width);
-    info.image_height = JDIMENSION(e.height);
-    info.input_components = channels;
-    info.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 4 ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    if (e.layout == Layout::Rgb)
-        jpeg_set_colorspace(&info, JCS_RGB);
-    jpeg_set_quality(&info, e.quality, TRUE);
-    const auto factors = [&](int h, int v) {
-        info.comp_info[0].h_samp_factor = h;
-        info.comp_info[0].v_samp_factor = v;
-    };
-    switch (e.layout) {
-    case Layout::Yuv422:
-        factors(2, 1);
-        break;
-    case Layout::Yuv440:
-        factors(1, 2);
-        break;
-    case Layout::Yuv444:
-    case Layout::Rgb:
-        factors(1, 1);
-        break;
-    case Layout::Yuv411:
-        factors(4, 1);
-        break;
-    default:
-        break;
-    }
-    info.optimize_coding = e.optimized;
-    info.restart_in_rows = e.restartRows;
-    info.restart_interval = unsigned(e.restartMcus);
-    info.arith_code = e.arithmetic;
-    if (e.progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(&pixels[size_t(info.next_scanline) * e.width * channels]);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
+    write(info);
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
     std::free(buffer);
     return bytes;
+}
+
+QByteArray Encode(const Encoding& e)
+{
+    const int channels = e.layout == Layout::Grey ? 1 : e.layout == Layout::Cmyk ? 4 : 3;
+    const std::vector<uint8_t> pixels = Scene(e.width, e.height, channels, uint32_t(e.width * 31 + e.quality));
+    return Compress([&](jpeg_compress_struct& info) {
+        info.image_width = JDIMENSION(e.width);
+        info.image_height = JDIMENSION(e.height);
+        info.input_components = channels;
+        info.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 4 ? JCS_CMYK : JCS_RGB;
+        jpeg_set_defaults(&info);
+        if (e.layout == Layout::Rgb)
+            jpeg_set_colorspace(&info, JCS_RGB);
+        jpeg_set_quality(&info, e.quality, TRUE);
+        const auto factors = [&](int h, int v) {
+            info.comp_info[0].h_samp_factor = h;
+            info.comp_info[0].v_samp_factor = v;
+        };
+        switch (e.layout) {
+        case Layout::Yuv422:
+            factors(2, 1);
+            break;
+        case Layout::Yuv440:
+            factors(1, 2);
+            break;
+        case Layout::Yuv444:
+        case Layout::Rgb:
+            factors(1, 1);
+            break;
+        case Layout::Yuv411:
+            factors(4, 1);
+            break;
+        default:
+            break;
+        }
+        info.optimize_coding = e.optimized;
+        info.restart_in_rows = e.restartRows;
+        info.restart_interval = unsigned(e.restartMcus);
+        info.arith_code = e.arithmetic;
+        if (e.progressive)
+            jpeg_simple_progression(&info);
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW row = const_cast<uint8_t*>(&pixels[size_t(info.next_scanline) * e.width * channels]);
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+    });
 }
 
 /// What the library gives at 1/8 with the settings of DecodeJpeg: rows of BGR, and whether it had no complaint
@@ -301,54 +311,39 @@ TEST(JpegEighth, LeavesOtherKindsToTheLibrary)
 template <typename Fill>
 QByteArray WriteCoefficients(int width, int height, bool halved, int quantiser, Fill fill)
 {
-    jpeg_compress_struct info{};
-    Errors errors;
-    Quiet(errors);
-    info.err = &errors.base;
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_compress(&info);
-        std::free(buffer);
-        return {};
-    }
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_YCbCr;
-    jpeg_set_defaults(&info);
-    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = halved ? 2 : 1;
-    unsigned table[64];
-    std::fill(std::begin(table), std::end(table), unsigned(quantiser));
-    jpeg_add_quant_table(&info, 0, table, 100, TRUE);
-    jpeg_add_quant_table(&info, 1, table, 100, TRUE);
-    info.optimize_coding = TRUE;
+    // The library writes the blocks from these arrays when it finishes the file.
     jvirt_barray_ptr arrays[3];
-    const int shrink = halved ? 2 : 1;
-    for (int c = 0; c < 3; ++c) {
-        const int factor = c == 0 ? shrink : 1;
-        const JDIMENSION columns = JDIMENSION((width * factor / shrink + 7) / 8);
-        const JDIMENSION rows = JDIMENSION((height * factor / shrink + 7) / 8);
-        arrays[c] = info.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE, columns,
-                                                  rows, JDIMENSION(factor));
-    }
-    jpeg_write_coefficients(&info, arrays);
-    for (int c = 0; c < 3; ++c) {
-        jpeg_component_info& component = info.comp_info[c];
-        for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
-            JBLOCKARRAY blocks =
-                info.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&info), arrays[c], row, 1, TRUE);
-            for (JDIMENSION column = 0; column < component.width_in_blocks; ++column)
-                fill(c, int(column), int(row), blocks[0][column]);
+    return Compress([&](jpeg_compress_struct& info) {
+        info.image_width = JDIMENSION(width);
+        info.image_height = JDIMENSION(height);
+        info.input_components = 3;
+        info.in_color_space = JCS_YCbCr;
+        jpeg_set_defaults(&info);
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = halved ? 2 : 1;
+        unsigned table[64];
+        std::fill(std::begin(table), std::end(table), unsigned(quantiser));
+        jpeg_add_quant_table(&info, 0, table, 100, TRUE);
+        jpeg_add_quant_table(&info, 1, table, 100, TRUE);
+        info.optimize_coding = TRUE;
+        const int shrink = halved ? 2 : 1;
+        for (int c = 0; c < 3; ++c) {
+            const int factor = c == 0 ? shrink : 1;
+            const JDIMENSION columns = JDIMENSION((width * factor / shrink + 7) / 8);
+            const JDIMENSION rows = JDIMENSION((height * factor / shrink + 7) / 8);
+            arrays[c] = info.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE, columns,
+                                                      rows, JDIMENSION(factor));
         }
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+        jpeg_write_coefficients(&info, arrays);
+        for (int c = 0; c < 3; ++c) {
+            jpeg_component_info& component = info.comp_info[c];
+            for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
+                JBLOCKARRAY blocks =
+                    info.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&info), arrays[c], row, 1, TRUE);
+                for (JDIMENSION column = 0; column < component.width_in_blocks; ++column)
+                    fill(c, int(column), int(row), blocks[0][column]);
+            }
+        }
+    });
 }
 
 /// Coefficients drawn at random up to `limit` after dequantisation.
