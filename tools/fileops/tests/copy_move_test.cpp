@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -291,8 +292,8 @@ TEST(CopyMove, ACopyHasItsSourcesPermissionsAlsoWhereTheFolderGivesNewFilesOther
         return bytes;
     };
     const QByteArray ownerOnly = QByteArray("\2\0\0\0", 4) + entry(0x01, 7) + entry(0x04, 0) + entry(0x20, 0);
-    if (::setxattr(Native(to), "system.posix_acl_default", ownerOnly.constData(), size_t(ownerOnly.size()), 0) != 0)
-        GTEST_SKIP() << "this volume keeps no access lists";
+    ASSERT_EQ(::setxattr(Native(to), "system.posix_acl_default", ownerOnly.constData(), size_t(ownerOnly.size()), 0), 0)
+        << "the test folder's volume keeps no access lists: " << std::strerror(errno);
     const QString from = support::MakeFolder("from");
     support::WriteFile("from/usual.jpg", "usual");
     support::WriteFile("from/private.jpg", "private");
