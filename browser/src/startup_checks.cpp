@@ -3,6 +3,11 @@
 #include <platform/folders.h>
 #include <platform/volumes.h>
 
+#if PICTAVO_HAS_TREVANT
+#include <cubelume/gfx_manager.h>
+#endif
+
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -12,6 +17,7 @@
 #include <link.h>
 
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace ovidra {
@@ -69,10 +75,26 @@ bool ProbeOpenGL33()
     return current;
 }
 
-std::future<bool>& StartedCheck()
+/// The check begun at the start: its answer, and the work of its thread, which goes on to ready the view's renderer.
+struct StartedCheck
 {
-    static std::future<bool> answer;
-    return answer;
+    std::future<bool> answer;
+    std::future<void> work;
+};
+
+StartedCheck& Started()
+{
+    static StartedCheck started;
+    return started;
+}
+
+void EndOpenGLCheck()
+{
+    if (Started().work.valid())
+        Started().work.wait();
+#if PICTAVO_HAS_TREVANT
+    gfxm::DropReadiedRenderer();
+#endif
 }
 
 std::optional<bool>& CheckAnswer()
@@ -85,17 +107,29 @@ std::optional<bool>& CheckAnswer()
 
 void StartOpenGLCheck()
 {
-    if (CheckAnswer() || StartedCheck().valid())
+    if (CheckAnswer() || Started().work.valid())
         return;
-    StartedCheck() = std::async(std::launch::async, ProbeOpenGL33);
+    auto answer = std::make_shared<std::promise<bool>>();
+    Started().answer = answer->get_future();
+    Started().work = std::async(std::launch::async, [answer] {
+        const bool yes = ProbeOpenGL33();
+        answer->set_value(yes);
+#if PICTAVO_HAS_TREVANT
+        // The driver is loaded now: the view's context and programs are made here too, while the user-interface
+        // thread opens the database and makes the main window.
+        if (yes)
+            gfxm::ReadyRendererAhead();
+#endif
+    });
+    qAddPostRoutine(EndOpenGLCheck);
 }
 
 bool CanRenderOpenGL33()
 {
     std::optional<bool>& answer = CheckAnswer();
     if (!answer) {
-        if (StartedCheck().valid())
-            answer = StartedCheck().get();
+        if (Started().answer.valid())
+            answer = Started().answer.get();
         // Some platforms make offscreen surfaces only on the user-interface thread: a "no" from the thread is
         // asked again here before the browser refuses to start.
         if (!answer.value_or(false))

@@ -83,6 +83,27 @@ TEST(BrowserJourney, ASmallScreenIsRefused)
     EXPECT_EQ(browser.waitForExit(), 1);
 }
 
+TEST(BrowserJourney, WithoutOpenGL33TheBrowserSaysSoAndEnds)
+{
+    // The driver offers OpenGL 3.0 at most: the check at the start, which runs on a thread of its own and readies
+    // the view's renderer only where it finds 3.3, refuses the start with its message box, before any window.
+    support::XServer own(QSize(1024, 768));
+    const QByteArray shared = qgetenv("DISPLAY");
+    support::RunningProgram browser(QStringLiteral("Ovidra2"), {},
+                                    {QStringLiteral("DISPLAY=") + own.display(),
+                                     QStringLiteral("LIBGL_ALWAYS_SOFTWARE=1"),
+                                     QStringLiteral("MESA_GL_VERSION_OVERRIDE=3.0")});
+    qputenv("DISPLAY", own.display().toUtf8());
+    const qulonglong box = support::desktop::WaitForWindow(kMessageBox);
+    const qulonglong window = support::desktop::FindWindow(kMainWindow);
+    if (box)
+        Answer(box);
+    qputenv("DISPLAY", shared);
+    ASSERT_NE(box, 0u);
+    EXPECT_EQ(window, 0u);
+    EXPECT_EQ(browser.waitForExit(), 1);
+}
+
 } // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include "host.h"
 
 #include "device/dib.h"
+#include "device/gl_renderer.h"
 #include "engine/engine.h"
 #include "scene/scene_controller.h"
 
@@ -712,6 +713,68 @@ TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
         ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
         EXPECT_EQ(hashes.join(QLatin1Char(' ')).toStdString(), c.hashes);
         manager.reset();
+    }
+}
+
+TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
+{
+    // The still frame and the first turn of the pin test above, at 800 x 600, with the renderer readied on a thread
+    // as the browser does at its start: taken over while it is still being readied (at the first pass), once it is
+    // ready (at once), and not at all when it was let go first.
+    const QString pinned = QStringLiteral(
+        "095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 a332d0622668 "
+        "a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 4186595d8e1c "
+        "bbdde60c634b 5ab89bbfe1cf");
+    enum class Readying { TakenWhileReadied, TakenWhenReady, Dropped };
+    for (const Readying readying : {Readying::TakenWhileReadied, Readying::TakenWhenReady, Readying::Dropped}) {
+        SCOPED_TRACE(int(readying));
+        std::thread ahead([] { gfxm::ReadyRendererAhead(); });
+        if (readying != Readying::TakenWhileReadied)
+            ahead.join();
+        if (readying == Readying::Dropped) {
+            EXPECT_TRUE(GlRenderer::readiedWaiting());
+            gfxm::DropReadiedRenderer();
+        }
+        EXPECT_EQ(GlRenderer::readiedWaiting(), readying == Readying::TakenWhenReady);
+        Open({800, 600});
+        EXPECT_FALSE(GlRenderer::readiedWaiting());
+        QStringList hashes;
+        host->paint = [&](QPainter& painter) {
+            const QImage image =
+                EngineOf(*manager).Device().GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            for (int y = 0; y < image.height(); ++y)
+                hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+            hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
+            manager->Paint(painter);
+        };
+        uint32_t columns = 0, rows = 0;
+        ASSERT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
+        const auto placeOf = [](int offset) {
+            return offset == 0  ? kPlaceCenter
+                   : offset < 0 ? kPlaceLeft | uint32_t(-offset)
+                                : kPlaceRight | uint32_t(offset);
+        };
+        std::vector<QImage> pictures;
+        for (int seed = 0; seed < 5; ++seed)
+            pictures.push_back(support::PhotoLikePicture({160, 120}, seed));
+        std::vector<uint32_t> sheets;
+        for (int s = 0; s < 7; ++s) {
+            const int offset = s - 3;
+            sheets.push_back(AddSheet(placeOf(offset), RGB(40 + 30 * s, 90, 200 - 20 * s),
+                                      QStringLiteral("Sheet %1").arg(s), offset < 0 ? kSheetTagLeft : kSheetTagRight));
+            for (uint32_t f = 0; f < columns * rows - uint32_t(s); ++f)
+                AddFrame(sheets.back(), pictures[f % pictures.size()],
+                         QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
+        }
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        for (int s = 0; s < 7; ++s)
+            manager->Sheet_Anim_SetPos(sheets[size_t(s)], placeOf(s - 3), placeOf(s - 4));
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
+        manager.reset();
+        if (ahead.joinable())
+            ahead.join();
     }
 }
 

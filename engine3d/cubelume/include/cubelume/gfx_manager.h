@@ -44,6 +44,14 @@ enum PowerEvent : uint32_t {
 
 /// Succeeds when there is a screen to draw on. Any thread may call.
 PICTAVO_API HRESULT TestCooperativeLevel();
+/// Makes, on the calling thread, the OpenGL context and programs of the first engine that is created next, and has a
+/// software renderer build there the code that the engine's first still frame needs, so that the user-interface
+/// thread does neither. Call once, on a thread other than the user-interface thread, after the application object
+/// is made and OpenGL 3.3 was found. Where the platform has no OpenGL on other threads, the engine makes its own.
+PICTAVO_API void ReadyRendererAhead();
+/// Lets go of what `ReadyRendererAhead` made if no engine took it, once it is done. User-interface thread, before the
+/// application object goes.
+PICTAVO_API void DropReadiedRenderer();
 
 } // namespace gfxm
 

@@ -94,19 +94,37 @@ GlRenderer::~GlRenderer()
     destroy();
 }
 
-bool GlRenderer::create(QString* why)
+QSurfaceFormat GlRenderer::format()
 {
-    destroy();
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
-    auto context = std::make_unique<QOpenGLContext>();
-    context->setFormat(format);
+    return format;
+}
+
+std::unique_ptr<QOffscreenSurface> GlRenderer::makeSurface()
+{
     auto surface = std::make_unique<QOffscreenSurface>();
-    surface->setFormat(format);
+    surface->setFormat(format());
     surface->create();
+    return surface;
+}
+
+bool GlRenderer::create(QString* why)
+{
+    destroy();
+    std::unique_ptr<QOffscreenSurface> surface = makeSurface();
+    if (takeReadied(surface, why))
+        return isCreated();
+    return make(why, std::move(surface));
+}
+
+bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
+{
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(format());
     auto fail = [&](const QString& reason) {
         if (why)
             *why = reason;
@@ -174,6 +192,8 @@ void GlRenderer::makeVertexArray(unsigned& array, unsigned& buffer, unsigned& in
 
 void GlRenderer::destroy()
 {
+    if (m_awaitingReadied)
+        adoptReadied();
     if (m_context && m_context->makeCurrent(m_surface.get())) {
         for (auto& [serial, placement] : m_textures)
             if (placement.page < 0)
@@ -262,6 +282,10 @@ bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize si
 
 bool GlRenderer::resize(QSize pixels)
 {
+    if (m_awaitingReadied && !pixels.isEmpty()) {
+        m_size = pixels;
+        return true;
+    }
     if (!m_context || pixels.isEmpty() || !m_context->makeCurrent(m_surface.get()))
         return false;
     if (pixels == m_size)
@@ -326,6 +350,8 @@ void GlRenderer::releaseMultisampled()
 
 bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& textures)
 {
+    if (m_awaitingReadied)
+        adoptReadied();
     if (!m_context || m_size.isEmpty() || !m_context->makeCurrent(m_surface.get()))
         return false;
     if (multisample && !holdMultisampled())

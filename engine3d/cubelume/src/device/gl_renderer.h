@@ -2,8 +2,10 @@
 
 // The OpenGL side of the device: an offscreen context, a framebuffer with a 24-bit depth buffer (multisampled or
 // not), a shader program for each kind of draw, and the textures that mirror the device's pictures. Only the
-// user-interface thread calls it. Released textures are freed at the next pass. The multisampled framebuffer, by far
-// the largest, is made by the first pass that draws into it and given back once no such pass has come for a while.
+// user-interface thread calls it, once it has been made: the first renderer may take over a context that another
+// thread readied while the program started (gl_renderer_ready.cpp). Released textures are freed at the next pass. The
+// multisampled framebuffer, by far the largest, is made by the first pass that draws into it and given back once no
+// such pass has come for a while.
 //
 // A pass collects what it is asked to draw and draws it at its end, or before the viewport changes. Vertices are
 // put into the world and lit on the processor, so that all objects that share a picture and a state go out in one
@@ -35,6 +37,7 @@ class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLExtraFunctions;
 class QOpenGLShaderProgram;
+class QSurfaceFormat;
 
 namespace cubelume {
 
@@ -59,10 +62,23 @@ public:
     ~GlRenderer();
     Q_DISABLE_COPY_MOVE(GlRenderer)
 
-    /// Makes the context and the program; false, with the reason, when OpenGL 3.3 is not to be had.
+    /// Makes the context and the program; false, with the reason, when OpenGL 3.3 is not to be had. The first
+    /// renderer made after `readyAhead` takes over the one readied there.
     bool create(QString* why);
     void destroy();
-    bool isCreated() const { return m_context != nullptr; }
+    bool isCreated() const { return m_context != nullptr || m_awaitingReadied; }
+
+    /// Makes, on the calling thread, which is not the user-interface thread, the context and the programs of the
+    /// next renderer to be created, and has the software renderer build its code for the draws of a first still
+    /// frame there: a renderer built on the user-interface thread would build it in the middle of that frame. Does
+    /// nothing where the platform has no OpenGL outside the user-interface thread, or while one readied before waits
+    /// to be taken.
+    static void readyAhead();
+    /// Lets go of a renderer readied ahead that no renderer has taken, once it is ready. User-interface thread,
+    /// while the application object exists.
+    static void dropReadied();
+    /// Whether a renderer readied ahead waits to be taken; for tests.
+    static bool readiedWaiting();
     /// Whether the context was lost since the last pass. A lost context must be made again.
     bool isLost() const;
     /// Whether the pictures are drawn by the processor.
@@ -203,6 +219,23 @@ private:
     const Placement& placementOf(CQBTexture& texture);
     bool placeOnPage(const QImage& picture, Placement& placement);
     void releasePlacement(uint64_t serial);
+    static QSurfaceFormat format();
+    /// An offscreen surface of that format, made on this thread.
+    static std::unique_ptr<QOffscreenSurface> makeSurface();
+    /// Takes the renderer readied ahead if there is one that no renderer has taken, and keeps `surface` for it.
+    bool takeReadied(std::unique_ptr<QOffscreenSurface>& surface, QString* why);
+    /// Makes the context and the programs with `surface`, made on this thread.
+    bool make(QString* why, std::unique_ptr<QOffscreenSurface> surface);
+    /// Draws once, on framebuffers of a few pixels, what a first still frame draws, and makes the first page.
+    void warmUp();
+    /// Lets the context and the programs go to the user-interface thread.
+    void handOver();
+    /// Takes over the renderer readied ahead, or makes one here if that failed, with the framebuffer of the size
+    /// asked for meanwhile.
+    void adoptReadied(QString* why = nullptr);
+    void takeOver(GlRenderer& readied);
+    /// A page without pictures yet.
+    Page makePage();
     /// Makes a vertex array with its vertex and index buffers, bound, with the attributes of `Vertex`.
     void makeVertexArray(unsigned& array, unsigned& buffer, unsigned& indexBuffer);
     void freeFramebuffer(Framebuffer& framebuffer);
@@ -216,6 +249,9 @@ private:
 
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
+    /// The context is the one readied ahead, which is taken over at the first pass: until then only the size of
+    /// the framebuffers is kept.
+    bool m_awaitingReadied = false;
     /// A program for one kind of draw, and where it keeps what changes from call to call.
     struct Program
     {

@@ -80,6 +80,14 @@ bool GlRenderer::placeOnPage(const QImage& picture, Placement& placement)
             return place(int(p), QRect(0, top, cell.width(), cell.height()));
         }
     }
+    Page page = makePage();
+    page.shelves.push_back({0, cell.height(), cell.width()});
+    m_pages.push_back(std::move(page));
+    return place(int(m_pages.size() - 1), QRect(QPoint(0, 0), cell));
+}
+
+GlRenderer::Page GlRenderer::makePage()
+{
     Page page;
     m_gl->glGenTextures(1, &page.name);
     m_gl->glBindTexture(GL_TEXTURE_2D, page.name);
@@ -91,9 +99,7 @@ bool GlRenderer::placeOnPage(const QImage& picture, Placement& placement)
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    page.shelves.push_back({0, cell.height(), cell.width()});
-    m_pages.push_back(std::move(page));
-    return place(int(m_pages.size() - 1), QRect(QPoint(0, 0), cell));
+    return page;
 }
 
 const GlRenderer::Placement& GlRenderer::placementOf(CQBTexture& texture)

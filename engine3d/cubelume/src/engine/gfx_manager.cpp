@@ -2,6 +2,7 @@
 
 #include <cubelume/gfx_manager.h>
 
+#include "device/gl_renderer.h"
 #include "engine/engine.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,16 @@ namespace gfxm {
 HRESULT TestCooperativeLevel()
 {
     return QGuiApplication::primaryScreen() ? S_OK : E_FAIL;
+}
+
+void ReadyRendererAhead()
+{
+    cubelume::GlRenderer::readyAhead();
+}
+
+void DropReadiedRenderer()
+{
+    cubelume::GlRenderer::dropReadied();
 }
 
 } // namespace gfxm

@@ -1,0 +1,237 @@
+#include "device/gl_renderer.h"
+
+#include <QCoreApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <QThread>
+
+#include <array>
+#include <condition_variable>
+#include <mutex>
+
+// The renderer readied on another thread while the program starts: its context, its programs, the code that the
+// software renderer builds for the draws of a first still frame, and the first page. The user-interface thread,
+// which is busy for the whole start, then has only to take it over.
+
+namespace cubelume {
+
+namespace {
+
+/// The renderer readied ahead, from its start on its thread until a renderer takes it over.
+struct Readied
+{
+    enum class Stage {
+        None,   ///< not begun
+        Making, ///< the context and programs are being made
+        Made,   ///< made, and the draws are being readied
+        Ready,  ///< ready to be taken over on the user-interface thread
+        Failed  ///< not to be had: the renderer is made on the user-interface thread, as it would be without
+    };
+    std::mutex lock;
+    std::condition_variable changed;
+    Stage stage = Stage::None;
+    bool taken = false;
+    bool software = false;
+    QString rendererName;
+    std::unique_ptr<GlRenderer> renderer;
+};
+
+Readied& TheReadied()
+{
+    static Readied readied;
+    return readied;
+}
+
+/// The states of the draws of a first still frame: the pictures, on a page, with their bias, and the frames
+/// around them.
+constexpr struct
+{
+    bool textured;
+    DrawState state;
+} kFirstFrameDraws[] = {
+    {true, {.culling = true, .blending = false, .depthTest = true, .depthBias = 1}},
+    {false, {.culling = true, .blending = false, .depthTest = true, .depthBias = 0}},
+};
+
+} // namespace
+
+void GlRenderer::readyAhead()
+{
+    Readied& readied = TheReadied();
+    {
+        std::lock_guard lock(readied.lock);
+        if (readied.stage == Readied::Stage::Making || (readied.stage != Readied::Stage::None && !readied.taken))
+            return;
+        readied.stage = Readied::Stage::Making;
+        readied.taken = false;
+    }
+    auto renderer = std::make_unique<GlRenderer>();
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool made = application && QThread::currentThread() != application->thread() &&
+                      QOpenGLContext::supportsThreadedOpenGL() && renderer->make(nullptr, makeSurface());
+    {
+        std::lock_guard lock(readied.lock);
+        readied.stage = made ? Readied::Stage::Made : Readied::Stage::Failed;
+        readied.software = renderer->m_software;
+        readied.rendererName = renderer->m_rendererName;
+    }
+    readied.changed.notify_all();
+    if (!made)
+        return;
+    renderer->warmUp();
+    renderer->handOver();
+    {
+        std::lock_guard lock(readied.lock);
+        readied.renderer = std::move(renderer);
+        readied.stage = Readied::Stage::Ready;
+    }
+    readied.changed.notify_all();
+}
+
+void GlRenderer::dropReadied()
+{
+    Readied& readied = TheReadied();
+    std::unique_ptr<GlRenderer> renderer;
+    {
+        std::unique_lock lock(readied.lock);
+        readied.changed.wait(
+            lock, [&] { return readied.stage != Readied::Stage::Making && readied.stage != Readied::Stage::Made; });
+        renderer = std::move(readied.renderer);
+        readied.taken = true;
+    }
+    if (renderer)
+        renderer->m_surface = makeSurface();
+}
+
+bool GlRenderer::readiedWaiting()
+{
+    Readied& readied = TheReadied();
+    std::lock_guard lock(readied.lock);
+    return !readied.taken && (readied.stage == Readied::Stage::Made || readied.stage == Readied::Stage::Ready);
+}
+
+bool GlRenderer::takeReadied(std::unique_ptr<QOffscreenSurface>& surface, QString* why)
+{
+    if (!surface->isValid())
+        return false;
+    Readied& readied = TheReadied();
+    bool ready = false;
+    {
+        std::unique_lock lock(readied.lock);
+        readied.changed.wait(lock, [&] { return readied.stage != Readied::Stage::Making; });
+        if (readied.taken || (readied.stage != Readied::Stage::Made && readied.stage != Readied::Stage::Ready))
+            return false;
+        readied.taken = true;
+        ready = readied.stage == Readied::Stage::Ready;
+        m_software = readied.software;
+        m_rendererName = readied.rendererName;
+    }
+    m_surface = std::move(surface);
+    m_awaitingReadied = true;
+    // Taken over now if it is ready; otherwise at the first pass, by which time it is.
+    if (ready)
+        adoptReadied(why);
+    return true;
+}
+
+void GlRenderer::adoptReadied(QString* why)
+{
+    m_awaitingReadied = false;
+    Readied& readied = TheReadied();
+    std::unique_ptr<GlRenderer> renderer;
+    {
+        std::unique_lock lock(readied.lock);
+        readied.changed.wait(lock, [&] { return readied.stage != Readied::Stage::Made; });
+        renderer = std::move(readied.renderer);
+    }
+    if (renderer && renderer->m_context->makeCurrent(m_surface.get())) {
+        takeOver(*renderer);
+    } else {
+        if (renderer)
+            renderer->m_surface = makeSurface();
+        renderer.reset();
+        make(why, std::move(m_surface));
+    }
+    const QSize size = std::exchange(m_size, {});
+    if (m_context && !size.isEmpty())
+        resize(size);
+}
+
+void GlRenderer::takeOver(GlRenderer& readied)
+{
+    m_context = std::move(readied.m_context);
+    m_gl = std::exchange(readied.m_gl, nullptr);
+    for (int kind = 0; kind < kProgramKinds; ++kind)
+        m_programs[kind] = std::exchange(readied.m_programs[kind], {});
+    m_array = std::exchange(readied.m_array, 0);
+    m_buffer = std::exchange(readied.m_buffer, 0);
+    m_indexBuffer = std::exchange(readied.m_indexBuffer, 0);
+    m_pages = std::exchange(readied.m_pages, {});
+    m_software = readied.m_software;
+    m_rendererName = readied.m_rendererName;
+    m_bound = nullptr;
+}
+
+void GlRenderer::warmUp()
+{
+    // The first page, which the first pictures go onto: the driver clears its memory as it is made.
+    m_pages.push_back(makePage());
+    // The software renderer builds the code for a draw the first time that it meets the draw's states on a kind of
+    // framebuffer: here each state of a first still frame on a multisampled and a single framebuffer, then the
+    // resolve and the read-back, on framebuffers of a few pixels with the formats of the real ones.
+    constexpr QSize kFew(2, 2);
+    Framebuffer single, multisampled;
+    if (makeFramebuffer(single, 0, kFew) && makeFramebuffer(multisampled, 4, kFew)) {
+        m_gl->glViewport(0, 0, kFew.width(), kFew.height());
+        m_gl->glDepthMask(GL_TRUE);
+        m_gl->glClearColor(0, 0, 0, 1);
+        m_gl->glClearDepthf(1);
+        m_gl->glDepthFunc(GL_LEQUAL);
+        m_gl->glBindVertexArray(m_array);
+        for (const Framebuffer* target : {&multisampled, &single}) {
+            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, target->frame);
+            m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            for (const auto& draw : kFirstFrameDraws) {
+                Batch batch{draw.state, draw.textured ? m_pages.front().name : 0, true, Matrix::Identity(), kFew, {},
+                            {}};
+                // Both ways round, so that one of the two triangles is a front face.
+                batch.vertices = {{{0, 0, 0.5f}, 0xFFFFFFFF, {0, 0}},
+                                  {{2, 0, 0.5f}, 0xFFFFFFFF, {1, 0}},
+                                  {{0, 2, 0.5f}, 0xFFFFFFFF, {0, 1}}};
+                batch.indices = {0, 1, 2, 0, 2, 1};
+                drawBatch(batch);
+            }
+        }
+        m_gl->glBindVertexArray(0);
+        m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.frame);
+        m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single.frame);
+        m_gl->glBlitFramebuffer(0, 0, kFew.width(), kFew.height(), 0, 0, kFew.width(), kFew.height(),
+                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, single.frame);
+        std::array<uint32_t, size_t(kFew.width() * kFew.height())> pixels;
+        m_gl->glReadPixels(0, 0, kFew.width(), kFew.height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    freeFramebuffer(single);
+    freeFramebuffer(multisampled);
+    // Left as a renderer that has just been made leaves them.
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl->glBindTexture(GL_TEXTURE_2D, 0);
+    m_gl->glBindVertexArray(m_array);
+    m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    m_gl->glFinish();
+}
+
+void GlRenderer::handOver()
+{
+    QThread* const userInterface = QCoreApplication::instance()->thread();
+    m_context->doneCurrent();
+    m_context->moveToThread(userInterface);
+    m_context->shareGroup()->moveToThread(userInterface);
+    for (Program& program : m_programs)
+        program.program->moveToThread(userInterface);
+    m_surface.reset();
+}
+
+} // namespace cubelume
