@@ -90,11 +90,12 @@ StartedCheck& Started()
 
 void EndOpenGLCheck()
 {
-    if (Started().work.valid())
-        Started().work.wait();
 #if PICTAVO_HAS_TREVANT
+    // The thread holds the renderer that it readied until the view takes it over, or until it is let go here.
     gfxm::DropReadiedRenderer();
 #endif
+    if (Started().work.valid())
+        Started().work.wait();
 }
 
 std::optional<bool>& CheckAnswer()

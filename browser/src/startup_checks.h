@@ -20,8 +20,9 @@ bool IsDiskSpaceEnough(uint64_t freeKilobytes);
 /// At least 800 × 600 at 16 bits. A screen without size, such as one that was just unplugged, passes.
 bool IsDisplaySupported(const QScreen* screen);
 /// Begins finding out, on a thread of its own, whether an OpenGL 3.3 context can be made: loading the driver takes
-/// about a tenth of a second, which the start spends on other work meanwhile. Call on the user-interface thread,
-/// after the application object exists.
+/// about a tenth of a second, which the start spends on other work meanwhile. Where it can, that thread goes on to
+/// ready the 3D view's context and programs, which it holds until the view takes them over or the application ends.
+/// Call on the user-interface thread, after the application object exists.
 void StartOpenGLCheck();
 /// Whether an OpenGL 3.3 context can be made, in software if need be. Waits for the check begun by
 /// StartOpenGLCheck(), or makes it now. The probe's context is gone when this returns; its driver stays loaded for

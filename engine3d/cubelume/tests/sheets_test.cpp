@@ -10,6 +10,7 @@
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/programs.h>
+#include <support/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -719,8 +720,9 @@ TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
 TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
 {
     // The still frame and the first turn of the pin test above, at 800 x 600, with the renderer readied on a thread
-    // as the browser does at its start: taken over while it is still being readied (at the first pass), once it is
-    // ready (at once), and not at all when it was let go first.
+    // as the browser does at its start, which also makes the framebuffers of the size asked for until the first pass
+    // takes the renderer over: taken while its draws are still being readied, once they are, and not at all when it
+    // was let go first (the last case: no other is readied after that).
     const QString pinned = QStringLiteral(
         "095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 a332d0622668 "
         "a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 4186595d8e1c "
@@ -728,12 +730,14 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
     enum class Readying { TakenWhileReadied, TakenWhenReady, Dropped };
     for (const Readying readying : {Readying::TakenWhileReadied, Readying::TakenWhenReady, Readying::Dropped}) {
         SCOPED_TRACE(int(readying));
+        // The thread holds the renderer until it is taken over or let go.
         std::thread ahead([] { gfxm::ReadyRendererAhead(); });
-        if (readying != Readying::TakenWhileReadied)
-            ahead.join();
+        if (readying != Readying::TakenWhileReadied) {
+            EXPECT_TRUE(support::WaitFor([] { return GlRenderer::readiedWaiting(); }));
+        }
         if (readying == Readying::Dropped) {
-            EXPECT_TRUE(GlRenderer::readiedWaiting());
             gfxm::DropReadiedRenderer();
+            ahead.join();
         }
         EXPECT_EQ(GlRenderer::readiedWaiting(), readying == Readying::TakenWhenReady);
         Open({800, 600});
@@ -749,7 +753,7 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
             manager->Paint(painter);
         };
         uint32_t columns = 0, rows = 0;
-        ASSERT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
+        EXPECT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
         const auto placeOf = [](int offset) {
             return offset == 0  ? kPlaceCenter
                    : offset < 0 ? kPlaceLeft | uint32_t(-offset)
@@ -767,10 +771,10 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
                 AddFrame(sheets.back(), pictures[f % pictures.size()],
                          QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
         }
-        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
         for (int s = 0; s < 7; ++s)
             manager->Sheet_Anim_SetPos(sheets[size_t(s)], placeOf(s - 3), placeOf(s - 4));
-        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
         EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
         manager.reset();
         if (ahead.joinable())

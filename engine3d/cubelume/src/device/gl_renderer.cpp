@@ -116,8 +116,8 @@ bool GlRenderer::create(QString* why)
 {
     destroy();
     std::unique_ptr<QOffscreenSurface> surface = makeSurface();
-    if (takeReadied(surface, why))
-        return isCreated();
+    if (takeReadied(surface))
+        return true;
     return make(why, std::move(surface));
 }
 
@@ -284,6 +284,7 @@ bool GlRenderer::resize(QSize pixels)
 {
     if (m_awaitingReadied && !pixels.isEmpty()) {
         m_size = pixels;
+        askReadiedSize(pixels);
         return true;
     }
     if (!m_context || pixels.isEmpty() || !m_context->makeCurrent(m_surface.get()))

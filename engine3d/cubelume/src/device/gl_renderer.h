@@ -223,16 +223,21 @@ private:
     /// An offscreen surface of that format, made on this thread.
     static std::unique_ptr<QOffscreenSurface> makeSurface();
     /// Takes the renderer readied ahead if there is one that no renderer has taken, and keeps `surface` for it.
-    bool takeReadied(std::unique_ptr<QOffscreenSurface>& surface, QString* why);
+    bool takeReadied(std::unique_ptr<QOffscreenSurface>& surface);
+    /// Asks the thread that holds the renderer readied ahead for framebuffers of that size.
+    static void askReadiedSize(QSize pixels);
+    static std::unique_ptr<GlRenderer> wantReadied();
     /// Makes the context and the programs with `surface`, made on this thread.
     bool make(QString* why, std::unique_ptr<QOffscreenSurface> surface);
     /// Draws once, on framebuffers of a few pixels, what a first still frame draws, and makes the first page.
     void warmUp();
+    /// Makes the framebuffers of that size, and has the driver fill their memory.
+    void makeFramebuffersAhead(QSize size);
     /// Lets the context and the programs go to the user-interface thread.
     void handOver();
-    /// Takes over the renderer readied ahead, or makes one here if that failed, with the framebuffer of the size
-    /// asked for meanwhile.
-    void adoptReadied(QString* why = nullptr);
+    /// Takes over the renderer readied ahead, or makes one here if that failed, with framebuffers of the size asked
+    /// for meanwhile.
+    void adoptReadied();
     void takeOver(GlRenderer& readied);
     /// A page without pictures yet.
     Page makePage();
@@ -250,7 +255,7 @@ private:
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
     /// The context is the one readied ahead, which is taken over at the first pass: until then only the size of
-    /// the framebuffers is kept.
+    /// the framebuffers is kept, and passed on to the thread that readies them.
     bool m_awaitingReadied = false;
     /// A program for one kind of draw, and where it keeps what changes from call to call.
     struct Program

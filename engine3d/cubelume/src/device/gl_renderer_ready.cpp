@@ -25,14 +25,18 @@ struct Readied
     enum class Stage {
         None,   ///< not begun
         Making, ///< the context and programs are being made
-        Made,   ///< made, and the draws are being readied
-        Ready,  ///< ready to be taken over on the user-interface thread
+        Made,   ///< made, on its thread, which readies the draws and the framebuffers until it is asked for it
+        Ready,  ///< handed over to the user-interface thread
         Failed  ///< not to be had: the renderer is made on the user-interface thread, as it would be without
     };
     std::mutex lock;
     std::condition_variable changed;
     Stage stage = Stage::None;
-    bool taken = false;
+    bool warm = false;   ///< the draws are readied
+    bool taken = false;  ///< a renderer has taken it, or it was let go
+    bool wanted = false; ///< a renderer wants the context on its own thread now
+    bool closed = false; ///< let go of as the program ends: no other is readied
+    QSize size;          ///< of the framebuffers that the renderer that took it asks for
     bool software = false;
     QString rendererName;
     std::unique_ptr<GlRenderer> renderer;
@@ -62,10 +66,12 @@ void GlRenderer::readyAhead()
     Readied& readied = TheReadied();
     {
         std::lock_guard lock(readied.lock);
-        if (readied.stage == Readied::Stage::Making || (readied.stage != Readied::Stage::None && !readied.taken))
+        if (readied.closed || readied.stage == Readied::Stage::Making ||
+            (readied.stage != Readied::Stage::None && !readied.taken))
             return;
         readied.stage = Readied::Stage::Making;
-        readied.taken = false;
+        readied.warm = readied.taken = readied.wanted = false;
+        readied.size = {};
     }
     auto renderer = std::make_unique<GlRenderer>();
     const QCoreApplication* application = QCoreApplication::instance();
@@ -81,27 +87,50 @@ void GlRenderer::readyAhead()
     if (!made)
         return;
     renderer->warmUp();
-    renderer->handOver();
-    {
-        std::lock_guard lock(readied.lock);
-        readied.renderer = std::move(renderer);
-        readied.stage = Readied::Stage::Ready;
-    }
+    // Until the renderer that took it wants it, the framebuffers of the size that it asks for are made here.
+    std::unique_lock lock(readied.lock);
+    readied.warm = true;
     readied.changed.notify_all();
+    QSize size;
+    for (;;) {
+        readied.changed.wait(lock, [&] { return readied.wanted || readied.size != size; });
+        if (readied.wanted)
+            break;
+        size = readied.size;
+        lock.unlock();
+        renderer->makeFramebuffersAhead(size);
+        lock.lock();
+    }
+    lock.unlock();
+    renderer->handOver();
+    lock.lock();
+    readied.renderer = std::move(renderer);
+    readied.stage = Readied::Stage::Ready;
+    lock.unlock();
+    readied.changed.notify_all();
+}
+
+/// Takes the readied renderer from its thread once that has let it go: the caller is the one that wants it.
+std::unique_ptr<GlRenderer> GlRenderer::wantReadied()
+{
+    Readied& readied = TheReadied();
+    std::unique_lock lock(readied.lock);
+    readied.wanted = true;
+    readied.changed.notify_all();
+    readied.changed.wait(
+        lock, [&] { return readied.stage != Readied::Stage::Making && readied.stage != Readied::Stage::Made; });
+    return std::move(readied.renderer);
 }
 
 void GlRenderer::dropReadied()
 {
-    Readied& readied = TheReadied();
-    std::unique_ptr<GlRenderer> renderer;
     {
-        std::unique_lock lock(readied.lock);
-        readied.changed.wait(
-            lock, [&] { return readied.stage != Readied::Stage::Making && readied.stage != Readied::Stage::Made; });
-        renderer = std::move(readied.renderer);
+        Readied& readied = TheReadied();
+        std::lock_guard lock(readied.lock);
+        readied.closed = true;
         readied.taken = true;
     }
-    if (renderer)
+    if (std::unique_ptr<GlRenderer> renderer = wantReadied())
         renderer->m_surface = makeSurface();
 }
 
@@ -109,54 +138,56 @@ bool GlRenderer::readiedWaiting()
 {
     Readied& readied = TheReadied();
     std::lock_guard lock(readied.lock);
-    return !readied.taken && (readied.stage == Readied::Stage::Made || readied.stage == Readied::Stage::Ready);
+    return !readied.taken && readied.warm;
 }
 
-bool GlRenderer::takeReadied(std::unique_ptr<QOffscreenSurface>& surface, QString* why)
+bool GlRenderer::takeReadied(std::unique_ptr<QOffscreenSurface>& surface)
 {
     if (!surface->isValid())
         return false;
     Readied& readied = TheReadied();
-    bool ready = false;
     {
         std::unique_lock lock(readied.lock);
         readied.changed.wait(lock, [&] { return readied.stage != Readied::Stage::Making; });
-        if (readied.taken || (readied.stage != Readied::Stage::Made && readied.stage != Readied::Stage::Ready))
+        if (readied.taken || readied.stage != Readied::Stage::Made)
             return false;
         readied.taken = true;
-        ready = readied.stage == Readied::Stage::Ready;
         m_software = readied.software;
         m_rendererName = readied.rendererName;
     }
     m_surface = std::move(surface);
     m_awaitingReadied = true;
-    // Taken over now if it is ready; otherwise at the first pass, by which time it is.
-    if (ready)
-        adoptReadied(why);
     return true;
 }
 
-void GlRenderer::adoptReadied(QString* why)
+void GlRenderer::askReadiedSize(QSize pixels)
+{
+    Readied& readied = TheReadied();
+    {
+        std::lock_guard lock(readied.lock);
+        readied.size = pixels;
+    }
+    readied.changed.notify_all();
+}
+
+void GlRenderer::adoptReadied()
 {
     m_awaitingReadied = false;
-    Readied& readied = TheReadied();
-    std::unique_ptr<GlRenderer> renderer;
-    {
-        std::unique_lock lock(readied.lock);
-        readied.changed.wait(lock, [&] { return readied.stage != Readied::Stage::Made; });
-        renderer = std::move(readied.renderer);
-    }
+    const QSize size = std::exchange(m_size, {});
+    std::unique_ptr<GlRenderer> renderer = wantReadied();
     if (renderer && renderer->m_context->makeCurrent(m_surface.get())) {
         takeOver(*renderer);
     } else {
         if (renderer)
             renderer->m_surface = makeSurface();
         renderer.reset();
-        make(why, std::move(m_surface));
+        make(nullptr, std::move(m_surface));
     }
-    const QSize size = std::exchange(m_size, {});
-    if (m_context && !size.isEmpty())
+    if (m_context && !size.isEmpty() && size != m_size)
         resize(size);
+    // Kept for a while, as if the first pass had made it.
+    if (m_multisampled.frame)
+        holdMultisampled();
 }
 
 void GlRenderer::takeOver(GlRenderer& readied)
@@ -169,6 +200,9 @@ void GlRenderer::takeOver(GlRenderer& readied)
     m_buffer = std::exchange(readied.m_buffer, 0);
     m_indexBuffer = std::exchange(readied.m_indexBuffer, 0);
     m_pages = std::exchange(readied.m_pages, {});
+    m_single = std::exchange(readied.m_single, {});
+    m_multisampled = std::exchange(readied.m_multisampled, {});
+    m_size = std::exchange(readied.m_size, {});
     m_software = readied.m_software;
     m_rendererName = readied.m_rendererName;
     m_bound = nullptr;
@@ -220,6 +254,26 @@ void GlRenderer::warmUp()
     m_gl->glBindTexture(GL_TEXTURE_2D, 0);
     m_gl->glBindVertexArray(m_array);
     m_gl->glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    m_gl->glFinish();
+}
+
+void GlRenderer::makeFramebuffersAhead(QSize size)
+{
+    freeFramebuffer(m_single);
+    freeFramebuffer(m_multisampled);
+    m_size = {};
+    if (makeFramebuffer(m_single, 0, size) && makeFramebuffer(m_multisampled, 4, size)) {
+        m_size = size;
+        // The driver fills new memory as it first draws into it: here, not in the first pass.
+        for (const Framebuffer* framebuffer : {&m_multisampled, &m_single}) {
+            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->frame);
+            m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+    } else {
+        freeFramebuffer(m_single);
+        freeFramebuffer(m_multisampled);
+    }
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_gl->glFinish();
 }
 
