@@ -15,8 +15,10 @@
 
 #include <QEventLoop>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -133,7 +135,17 @@ int main(int argc, char** argv)
     Pane pane;
     pane.resize(paneSize);
     pane.show();
-    QCoreApplication::processEvents();
+    // The window manager shows the pane a little later. Until then it paints nothing, and each frame would go without
+    // the paint that it costs in the browser.
+    const auto shown = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!pane.windowHandle() || !pane.windowHandle()->isExposed()) {
+        if (std::chrono::steady_clock::now() > shown) {
+            std::fprintf(stderr, "The pane is not shown on the screen\n");
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
 
     auto owned = std::make_unique<UnpacedClock>();
     UnpacedClock& clock = *owned;

@@ -47,12 +47,23 @@ public:
     HRESULT Render() override
     {
         ++renders;
-        return m_engine.Device().Clear();
+        CQBDevice& device = m_engine.Device();
+        if (const HRESULT hr = device.Clear(); FAILED(hr) || !pass)
+            return hr;
+        if (const HRESULT hr = device.BeginScene(); FAILED(hr))
+            return hr;
+        drawing = true;
+        const HRESULT ended = device.EndScene();
+        drawing = false;
+        return ended;
     }
     HRESULT Resize(int, int) override { return S_FALSE; }
     void Clear() override {}
 
     uint32_t pending = 0;
+    /// Whether each frame is drawn by a 3D pass, and whether one is being ended now.
+    bool pass = false;
+    bool drawing = false;
     std::vector<uint32_t> frames;
     std::atomic<int> renders = 0;
 
@@ -143,6 +154,39 @@ TEST_F(FrameCycleTest, MotionsTakeTheirTimeAtEachSpeed)
     ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
     EXPECT_EQ(scene.frames, (std::vector<uint32_t>{30}));
     EXPECT_EQ(clock->frames - before, 1);
+}
+
+TEST_F(FrameCycleTest, EachFrameOfAMotionReachesTheWidgetOnceBeforeTheNextIsPresented)
+{
+    // A motion's frame is painted while the renderer draws the next one; without a pass after it, when the next
+    // frame is presented. The still frame that ends the motion is painted at once.
+    MotionScene& scene = Start();
+    struct Paint
+    {
+        int presented;
+        bool duringPass;
+        bool operator==(const Paint&) const = default;
+    };
+    std::vector<Paint> paints;
+    host.paint = [&](QPainter& painter) {
+        paints.push_back({clock->frames, scene.drawing});
+        manager->Paint(painter);
+    };
+    for (const bool pass : {true, false}) {
+        SCOPED_TRACE(pass);
+        scene.pass = pass;
+        scene.pending = 30;
+        paints.clear();
+        const int before = clock->frames;
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        const int presented = clock->frames - before;
+        ASSERT_GT(presented, 10);
+        std::vector<Paint> expected;
+        for (int frame = 1; frame <= presented; ++frame)
+            expected.push_back({before + frame, pass && frame < presented});
+        EXPECT_EQ(paints, expected);
+        EXPECT_EQ(host.grab().toImage().pixelColor(400, 300), QColor(0x2C, 0x57, 0x67));
+    }
 }
 
 TEST_F(FrameCycleTest, ResizesAndShowsTheBackground)

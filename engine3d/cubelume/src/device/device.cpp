@@ -109,6 +109,7 @@ void CQBDevice::Cleanup()
     m_renderer.destroy();
     m_back = QImage();
     m_size = {};
+    m_unpainted = {};
     std::lock_guard lock(m_presentLock);
     m_presented = {};
 }
@@ -269,7 +270,10 @@ HRESULT CQBDevice::EndScene()
     m_inScene = false;
     const bool opaque = !m_backPainted;
     const auto collect = [this] { CollectAhead(); };
-    if (m_renderer.finish(m_back, m_drawAhead ? std::function<void()>(collect) : std::function<void()>()) && opaque)
+    const auto show = [this] { ShowPresented(); };
+    if (m_renderer.finish(m_back, m_drawAhead ? std::function<void()>(collect) : std::function<void()>(),
+                          m_unpainted.isEmpty() ? std::function<void()>() : std::function<void()>(show)) &&
+        opaque)
         m_clearPending = false;
     else
         FillCleared();
@@ -431,6 +435,8 @@ HRESULT CQBDevice::Present()
     m_source = {std::max(m_source.left, 0), std::max(m_source.top, 0), std::min(m_source.right, m_size.width()),
                 std::min(m_source.bottom, m_size.height())};
 
+    // A frame of a motion that no pass has painted since it was presented is painted before the next one.
+    ShowPresented();
     // One frame for each refresh of the screen.
     m_clock.waitUntil(m_lastPresent + RefreshInterval(m_window));
     m_lastPresent = m_clock.now();
@@ -449,11 +455,23 @@ HRESULT CQBDevice::Present()
         m_back = QImage(m_presented.image.size(), QImage::Format_ARGB32_Premultiplied);
         m_back.setDevicePixelRatio(m_scale);
     }
-    if (QThread::currentThread() == m_window->thread())
-        m_window->repaint(target);
-    else
+    if (QThread::currentThread() == m_window->thread()) {
+        // A motion's frame is painted while the renderer draws the next one, which this thread would wait for.
+        m_unpainted = target;
+        if (!m_animating)
+            ShowPresented();
+    } else
         QMetaObject::invokeMethod(m_window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     return S_OK;
+}
+
+void CQBDevice::ShowPresented()
+{
+    if (m_unpainted.isEmpty() || !m_window || QThread::currentThread() != m_window->thread())
+        return;
+    const QRect unpainted = std::exchange(m_unpainted, {});
+    if (!m_window->isMinimized())
+        m_window->repaint(unpainted);
 }
 
 PresentedFrame CQBDevice::GetPresented() const

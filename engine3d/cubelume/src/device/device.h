@@ -94,8 +94,12 @@ public:
     /// A painter on the back surface in logical pixels, open until `ReleaseBackDC` or the next 3D pass.
     QPainter* GetBackDC();
     void ReleaseBackDC();
-    /// Copies the back surface to the widget and repaints it. `gfxm::kDrawAgain` while the window is minimised.
+    /// Copies the back surface to the widget and repaints it. `gfxm::kDrawAgain` while the window is minimised. A frame
+    /// of a motion presented on the widget's thread is painted while the renderer draws the next pass, at the latest
+    /// when the next frame is presented or by `ShowPresented`.
     HRESULT Present();
+    /// Paints the widget now if a presented frame is still to be painted.
+    void ShowPresented();
     /// The frame for the widget's paint event; any thread may ask.
     PresentedFrame GetPresented() const;
 
@@ -205,6 +209,8 @@ private:
     Rect m_source;
     bool m_areaSet = false;
     FrameClock::Duration m_lastPresent{};
+    /// The part of the widget that a presented frame of a motion is still to paint; empty when none is.
+    QRect m_unpainted;
 
     mutable std::mutex m_presentLock;
     PresentedFrame m_presented;

@@ -600,6 +600,18 @@ void GlRenderer::applyBatch(const Batch& batch)
     }
 }
 
+void GlRenderer::runAlongside(const std::function<void()>& alongside, bool unflushed)
+{
+    if (!alongside)
+        return;
+    if (unflushed)
+        m_gl->glFlush();
+    alongside();
+    // Painting a widget may have made a context of its own current.
+    if (QOpenGLContext::currentContext() != m_context.get())
+        m_context->makeCurrent(m_surface.get());
+}
+
 void GlRenderer::flush()
 {
     // Opaque objects last asked for lie mostly in front (pictures on frames on sheets); drawn first, they hide the
@@ -613,7 +625,7 @@ void GlRenderer::flush()
     m_blended.clear();
 }
 
-bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile)
+bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, const std::function<void()>& alongside)
 {
     if (!m_gl)
         return false;
@@ -630,6 +642,7 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile)
         if (m_lastAhead) {
             m_holdingBack = false;
             m_heldBack.clear();
+            runAlongside(alongside, true);
         } else {
             drawHeldBack();
         }
@@ -650,6 +663,7 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile)
             m_gl->glFlush();
             prepareForMotion(forMotion);
         }
+        runAlongside(alongside, !meanwhile && forMotion.empty());
         m_gl->glBindVertexArray(0);
         if (m_passMultisampled) {
             m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.frame);

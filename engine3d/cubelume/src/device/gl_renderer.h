@@ -103,7 +103,9 @@ public:
     /// Ends the pass and copies the picture into `target`, whose size must be that of the framebuffers: replacing
     /// it after an opaque pass, laid over it after a transparent one. False when nothing was copied. `meanwhile`
     /// runs on this thread while the pass is drawn, before it is read back; it may collect the pass drawn ahead.
-    bool finish(QImage& target, const std::function<void()>& meanwhile = {});
+    /// `alongside` runs there too, after it, and uses no OpenGL of this renderer.
+    bool finish(QImage& target, const std::function<void()>& meanwhile = {},
+                const std::function<void()>& alongside = {});
 
     /// Whether the pass now being finished is one during which a pass may be collected ahead: a pass of a motion,
     /// opaque and without multisampling, on a renderer that draws ahead.
@@ -178,6 +180,8 @@ private:
     Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
                     QSize viewport);
     void flush();
+    /// Runs `alongside`, if any, once what this pass has asked for is on its way to the renderer.
+    void runAlongside(const std::function<void()>& alongside, bool unflushed);
     void clearPass();
     void drawBatch(const Batch& batch);
     void applyBatch(const Batch& batch);

@@ -212,9 +212,10 @@ HRESULT Engine::PerformScene(Pass pass)
         played = PlayAnim(length);
     m_scene->SetLabelsShown(true);
     m_scene->SetFrame(length);
-    if (FAILED(played))
-        return played;
-    return DrawFrame();
+    const HRESULT drawn = SUCCEEDED(played) ? DrawFrame() : played;
+    // The motion's last frame reaches the widget even when no pass came after it.
+    m_device.ShowPresented();
+    return drawn;
 }
 
 HRESULT Engine::PlayAnim(uint32_t frames)
