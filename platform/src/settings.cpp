@@ -11,7 +11,10 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -140,6 +143,52 @@ QString PrivateStorePath()
     return path;
 }
 
+/// Each thread's connection to the store, closed when the thread ends, and the exiting thread's when the process
+/// ends. They are kept under a thread-specific key rather than in a thread-local object: the first such object of a
+/// thread registers its destructor under the dynamic loader's lock, so a thread's first setting would wait for a
+/// plug-in that another thread is loading.
+class ThreadConnections
+{
+public:
+    ThreadConnections()
+    {
+        m_keyed = pthread_key_create(&m_key, [](void* database) { delete static_cast<Database*>(database); }) == 0;
+    }
+
+    ~ThreadConnections()
+    {
+        // The key stays: threads that end later still close their own.
+        if (m_keyed) {
+            delete static_cast<Database*>(pthread_getspecific(m_key));
+            pthread_setspecific(m_key, nullptr);
+        }
+    }
+
+    Q_DISABLE_COPY_MOVE(ThreadConnections)
+
+    /// The calling thread's connection; `open` makes it the first time.
+    template <class Open>
+    Database& get(Open open)
+    {
+        if (!m_keyed) {
+            thread_local std::unique_ptr<Database> database;
+            if (!database)
+                database = open();
+            return *database;
+        }
+        if (auto* database = static_cast<Database*>(pthread_getspecific(m_key)))
+            return *database;
+        std::unique_ptr<Database> database = open();
+        if (pthread_setspecific(m_key, database.get()) != 0)
+            throw sqlite::Error(SQLITE_NOMEM, "no room for the thread's connection");
+        return *database.release();
+    }
+
+private:
+    pthread_key_t m_key{};
+    bool m_keyed = false;
+};
+
 class Store
 {
 public:
@@ -248,13 +297,11 @@ public:
 
     Database& connection()
     {
-        thread_local std::unique_ptr<Database> database;
-        if (!database) {
+        return m_connections.get([&] {
             auto opened = std::make_unique<Database>(m_path);
             opened->execute(kSchema);
-            database = std::move(opened);
-        }
-        return *database;
+            return opened;
+        });
     }
 
 private:
@@ -337,6 +384,8 @@ private:
     uint64_t m_cacheVersion = 1;
     uint64_t m_cacheDefaults = 0;
     std::unordered_map<QString, Stored> m_cache;
+
+    ThreadConnections m_connections;
 };
 
 template <class Type>

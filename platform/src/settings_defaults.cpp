@@ -18,8 +18,12 @@ QString Fold(const QString& text)
 
 void Defaults::load(const QString& folder)
 {
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    // The names are matched here rather than by a name filter: a filter is a regular expression, whose first use on a
+    // thread waits while another thread loads a plug-in.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
     for (const QString& file : files) {
+        if (!file.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+            continue;
         const IniFile ini(folder + u'/' + file);
         for (const QString& section : ini.sections()) {
             Key& key = m_keys[Fold(section)];

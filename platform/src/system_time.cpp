@@ -1,5 +1,29 @@
 #include <platform/system_time.h>
 
+#include <ctime>
+
+namespace {
+
+/// How many runs the thread has begun and not ended.
+thread_local int t_runs = 0;
+
+/// The last moment, 2037-12-31 23:59:59 UTC, up to which Qt takes a local time from the C library as this file does.
+constexpr int64_t kLastLibraryMSecs = int64_t(2145916799) * 1000;
+
+} // namespace
+
+platform::LocalTimeRun::LocalTimeRun()
+{
+    // What Qt does before each conversion, done once for the run.
+    if (t_runs++ == 0)
+        tzset();
+}
+
+platform::LocalTimeRun::~LocalTimeRun()
+{
+    --t_runs;
+}
+
 SYSTEMTIME SYSTEMTIME::FromDateTime(const QDateTime& moment)
 {
     if (!moment.isValid())
@@ -17,6 +41,28 @@ SYSTEMTIME SYSTEMTIME::FromDateTime(const QDateTime& moment)
     fields.wSecond = static_cast<uint16_t>(time.second());
     fields.wMilliseconds = static_cast<uint16_t>(time.msec());
     return fields;
+}
+
+SYSTEMTIME SYSTEMTIME::FromMSecsSinceEpoch(int64_t msecs)
+{
+    if (t_runs > 0 && msecs >= 0 && msecs <= kLastLibraryMSecs) {
+        const time_t seconds = time_t(msecs / 1000);
+        tm local{};
+        // A leap second, which only some zones count, is left to Qt.
+        if (localtime_r(&seconds, &local) && local.tm_sec < 60) {
+            SYSTEMTIME fields;
+            fields.wYear = static_cast<uint16_t>(local.tm_year + 1900);
+            fields.wMonth = static_cast<uint16_t>(local.tm_mon + 1);
+            fields.wDayOfWeek = static_cast<uint16_t>(local.tm_wday);
+            fields.wDay = static_cast<uint16_t>(local.tm_mday);
+            fields.wHour = static_cast<uint16_t>(local.tm_hour);
+            fields.wMinute = static_cast<uint16_t>(local.tm_min);
+            fields.wSecond = static_cast<uint16_t>(local.tm_sec);
+            fields.wMilliseconds = static_cast<uint16_t>(msecs % 1000);
+            return fields;
+        }
+    }
+    return FromDateTime(QDateTime::fromMSecsSinceEpoch(msecs));
 }
 
 QDateTime SYSTEMTIME::toDateTime() const

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
+#include <ctime>
+#include <vector>
+
 namespace {
 
 TEST(RecordsTest, RectanglesEndJustOutside)
@@ -46,6 +51,64 @@ TEST(RecordsTest, SystemTimeHoldsLocalFields)
     SYSTEMTIME impossible = fields;
     impossible.wDay = 30;
     EXPECT_FALSE(impossible.toDateTime().isValid());
+}
+
+TEST(RecordsTest, LocalFieldsOfAMomentInARunAreThoseOfQtInEveryZoneAndAcrossEachChangeOfTime)
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    // Zones east and west, half an hour off, a half-hour summer time, summer time in the southern winter, one that
+    // dropped summer time, and a rule that names no file.
+    const char* const zones[] = {"UTC",
+                                 "Europe/Berlin",
+                                 "America/New_York",
+                                 "Asia/Kolkata",
+                                 "Australia/Lord_Howe",
+                                 "America/Sao_Paulo",
+                                 "Pacific/Chatham",
+                                 "EST5EDT,M3.2.0,M11.1.0"};
+    const QDateTime from(QDate(2018, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime to(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
+    for (const char* zone : zones) {
+        qputenv("TZ", zone);
+        std::vector<int64_t> moments = {0,
+                                        999,
+                                        1000,
+                                        951782400123,
+                                        int64_t(2145916799) * 1000,
+                                        int64_t(2145916799) * 1000 + 1,
+                                        int64_t(2145916800) * 1000,
+                                        -1,
+                                        -86400000};
+        // Each change of the zone's offset, and the moments around it.
+        const QTimeZone named(zone);
+        for (const QTimeZone::OffsetData& change : named.transitions(from, to)) {
+            const int64_t at = change.atUtc.toMSecsSinceEpoch();
+            for (const int64_t near : {-3600000, -1001, -1000, -1, 0, 1, 999, 1000, 3600000})
+                moments.push_back(at + near);
+        }
+        // And a walk through the years in steps that fall on every minute and millisecond in turn.
+        for (int64_t at = from.toMSecsSinceEpoch(); at < to.toMSecsSinceEpoch(); at += 3599 * 1000 + 7)
+            moments.push_back(at);
+        const platform::LocalTimeRun run;
+        int differ = 0;
+        for (const int64_t moment : moments) {
+            const SYSTEMTIME ours = SYSTEMTIME::FromMSecsSinceEpoch(moment);
+            const SYSTEMTIME qts = SYSTEMTIME::FromDateTime(QDateTime::fromMSecsSinceEpoch(moment));
+            if (ours != qts && differ++ < 5)
+                ADD_FAILURE() << zone << " " << moment;
+        }
+        EXPECT_EQ(differ, 0) << zone << ", " << moments.size() << " moments";
+        EXPECT_GT(moments.size(), 15000u);
+    }
+    if (hadZone)
+        qputenv("TZ", zoneBefore);
+    else
+        qunsetenv("TZ");
+    tzset();
+    // Outside a run the answer is the same.
+    EXPECT_EQ(SYSTEMTIME::FromMSecsSinceEpoch(951782400123),
+              SYSTEMTIME::FromDateTime(QDateTime::fromMSecsSinceEpoch(951782400123)));
 }
 
 } // namespace

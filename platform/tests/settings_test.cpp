@@ -1,4 +1,5 @@
 #include <platform/folders.h>
+#include <platform/module.h>
 #include <platform/settings.h>
 
 #include <support/home.h>
@@ -13,8 +14,11 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <latch>
 #include <thread>
+#include <utility>
 
 namespace platform::settings {
 namespace {
@@ -105,6 +109,34 @@ TEST(SettingsTest, DefaultsShowThroughUntilOverwritten)
     EXPECT_EQ(ValueNames(kCommon), (QStringList{"FirstName", "FreeLimit", "Mask"}));
     EXPECT_TRUE(RemoveValue(kCommon, "FreeLimit"));
     EXPECT_EQ(ReadNumber(kCommon, "FreeLimit"), 102400u);
+}
+
+TEST(SettingsTest, AThreadReadsItsFirstSettingsWhileAnotherLoadsAPlugIn)
+{
+    const QString program = support::MakeFolder("program");
+    support::WriteFile("program/defaults/Ovidra2.ini", "[Software\\Tessavo\\SettingsTest\\Common]\nFreeLimit=102400\n");
+    support::UseProgramFolder(program);
+    ASSERT_TRUE(WriteNumber(kCommon, "Stored", 7));
+    const QString gate = support::MakeFolder("gate");
+    // A copy of its own, which no other case of this process has loaded already.
+    const QString plugIn = support::TestPath("slow.so");
+    ASSERT_TRUE(QFile::copy(support::TestOnlyFile("libslow_module.so"), plugIn));
+    qputenv("PICTAVO_SLOW_MODULE_GATE", QFile::encodeName(gate));
+    std::thread loader([&] { const Module slow(plugIn); });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!QFileInfo::exists(gate + "/loading") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool loading = QFileInfo::exists(gate + "/loading");
+    // A thread of its own has no connection to the store yet, and the defaults have not been read.
+    auto read = std::async(std::launch::async,
+                           [] { return std::pair(ReadNumber(kCommon, "Stored"), ReadNumber(kCommon, "FreeLimit")); });
+    const bool answered = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    support::WriteFile(gate + "/go", "");
+    loader.join();
+    qunsetenv("PICTAVO_SLOW_MODULE_GATE");
+    EXPECT_TRUE(loading);
+    EXPECT_TRUE(answered) << "the settings waited for the plug-in's loading";
+    EXPECT_EQ(read.get(), std::pair(std::optional<uint32_t>(7u), std::optional<uint32_t>(102400u)));
 }
 
 TEST(SettingsTest, ThreadsWriteAndReadAtOnce)

@@ -43,6 +43,24 @@ public:
     std::function<void()> action;
 };
 
+/// Steps like the stepping clock, but time passes within a frame too: every reading after the one that stamps a
+/// frame's presentation is `lateness` further on, so that each frame looks late when it ends.
+class LateClock : public SteppingClock
+{
+public:
+    LateClock(Duration step, Duration lateness) : SteppingClock(step), m_lateness(lateness) {}
+    Duration now() override { return SteppingClock::now() + (std::exchange(m_fresh, false) ? Duration{} : m_lateness); }
+    void waitUntil(Duration due) override
+    {
+        SteppingClock::waitUntil(due);
+        m_fresh = true;
+    }
+
+private:
+    Duration m_lateness;
+    bool m_fresh = false;
+};
+
 struct SheetsTest : ::testing::Test
 {
     void Open(QSize size, std::unique_ptr<SteppingClock> stepping = nullptr)
@@ -857,4 +875,49 @@ TEST_F(SheetsTest, TheStillFrameDrawnDuringATurnIsTheOneThatWouldBeDrawnAtItsEnd
         }
         EXPECT_EQ(seen[1], seen[0]);
     }
+}
+
+TEST_F(SheetsTest, LateFramesOfATurnLeaveTheirBandsToLaterOnesAndTheStillFrameStaysTheSame)
+{
+    // Every frame ends most of a refresh after the last one was shown: while more frames are to come than bands of
+    // the last frame are left, a frame goes without its band. The turn shows the same pictures as without drawing
+    // ahead, and its still frame is still read from what was drawn ahead.
+    const QImage picture = support::PhotoLikePicture({160, 120}, 2);
+    QStringList seen[2];
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead);
+        Open({800, 600},
+             std::make_unique<LateClock>(std::chrono::microseconds(1000000 / 60), std::chrono::milliseconds(15)));
+        CQBDevice& device = EngineOf(*manager).Device();
+        device.SetDrawingAhead(ahead);
+        host->paint = [&](QPainter& painter) {
+            const QImage image = device.GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            for (int y = 0; y < image.height(); ++y)
+                hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+            seen[ahead].push_back(QString::fromLatin1(hash.result().toHex().left(12)));
+            manager->Paint(painter);
+        };
+        std::vector<uint32_t> sheets;
+        for (int s = 0; s < 3; ++s) {
+            const uint32_t place = s == 0 ? kPlaceLeft | 1 : s == 1 ? kPlaceCenter : kPlaceRight | 1;
+            sheets.push_back(AddSheet(place, RGB(60 * s, 120, 180), QStringLiteral("Sheet %1").arg(s),
+                                      s == 0 ? kSheetTagLeft : kSheetTagRight));
+            for (int f = 0; f < 8; ++f)
+                AddFrame(sheets.back(), picture, QStringLiteral("IMG_%1.JPG").arg(s * 10 + f));
+        }
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        manager->Sheet_Anim_SetPos(sheets[0], kPlaceLeft | 1, kPlaceLeft | 2);
+        manager->Sheet_Anim_SetPos(sheets[1], kPlaceCenter, kPlaceLeft | 1);
+        manager->Sheet_Anim_SetPos(sheets[2], kPlaceRight | 1, kPlaceCenter);
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        EXPECT_EQ(device.WasLastPassAhead(), ahead);
+        if (ahead)
+            EXPECT_GT(device.GetBandsPutOff(), 0);
+        else
+            EXPECT_EQ(device.GetBandsPutOff(), 0);
+        EXPECT_GT(seen[ahead].size(), 8);
+        manager.reset();
+    }
+    EXPECT_EQ(seen[1], seen[0]);
 }

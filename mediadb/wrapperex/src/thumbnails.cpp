@@ -193,6 +193,11 @@ bool WithinSizeLimit(QSize size)
 
 } // namespace
 
+void OvDBWxReadSettings()
+{
+    tablinkex::PrefersEmbeddedThumbnails();
+}
+
 HRESULT OvDBWxGetThumbnail(const QString& path, CCMDIB* image, time_t* shot)
 {
     QSize size(80, 60);

@@ -21,8 +21,28 @@ struct PICTAVO_API SYSTEMTIME
     /// The local time of `moment`; all zero for an invalid one.
     static SYSTEMTIME FromDateTime(const QDateTime& moment);
 
+    /// The local time of the moment `msecs` milliseconds after 1970 began in UTC: the fields that `FromDateTime` gives
+    /// for it. Inside a `platform::LocalTimeRun` of the calling thread, the system's time zone is looked up when the
+    /// run begins rather than for each moment.
+    static SYSTEMTIME FromMSecsSinceEpoch(int64_t msecs);
+
     /// Invalid when the fields name no real moment.
     QDateTime toDateTime() const;
 
     bool operator==(const SYSTEMTIME&) const = default;
 };
+
+/// While one lives, `SYSTEMTIME::FromMSecsSinceEpoch` on the thread that made it does not look up the system's time
+/// zone again for every moment (a look at the zone's file each): for many moments in a row, such as the files of a
+/// folder. Runs may nest; the outermost one looks the zone up.
+namespace platform {
+
+class PICTAVO_API LocalTimeRun
+{
+public:
+    LocalTimeRun();
+    ~LocalTimeRun();
+    Q_DISABLE_COPY_MOVE(LocalTimeRun)
+};
+
+} // namespace platform

@@ -160,11 +160,14 @@ HRESULT CubevaultInitialize()
     if (g_uses.load() == 0) {
         // The pictures that follow need the codecs: they load while the database opens.
         CCMDIB::LoadCodecsAhead();
-        // Each thumbnail asks the settings too: their store is opened beside the database, so that the first pictures
-        // do not wait for it. The thread has ended when this returns.
+        // Each thumbnail asks the settings too: they are read beside the database, so that the first pictures do not
+        // wait for the store. The thread has ended when this returns.
         std::jthread settings;
         try {
-            settings = std::jthread([] { IsThumbnailCacheEnabled(); });
+            settings = std::jthread([] {
+                IsThumbnailCacheEnabled();
+                OvDBWxReadSettings();
+            });
         } catch (const std::system_error&) {
         }
         // The database stays open from the first use to the last.

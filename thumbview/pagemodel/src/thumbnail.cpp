@@ -21,7 +21,7 @@ constexpr int kLongestChain = 64;
 SYSTEMTIME LocalTime(std::chrono::system_clock::time_point moment)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
-    return SYSTEMTIME::FromDateTime(QDateTime::fromMSecsSinceEpoch(ms));
+    return SYSTEMTIME::FromMSecsSinceEpoch(ms);
 }
 
 /// A database use for the length of one operation.

@@ -2,6 +2,8 @@
 
 #include "page_index.h"
 
+#include <platform/system_time.h>
+
 #include <algorithm>
 
 namespace {
@@ -263,6 +265,8 @@ int CThumbnailPage::Add(const QString& folder, const QString& masks, bool showFo
 
     int result = ERROR_SUCCESS;
     size_t folders = 0;
+    // Each entry takes its file's time in local time; the time zone is looked up once for them all.
+    const platform::LocalTimeRun localTimes;
     for (qsizetype pass = 0; pass < maskList.size(); ++pass) {
         const QString& mask = maskList[pass];
         const bool withFolders = showFolders && pass == 0;

@@ -278,6 +278,14 @@ HRESULT CQBDevice::EndScene()
     else
         FillCleared();
     m_backPainted = true;
+    if (m_renderer.bandDue()) {
+        // A frame that has already taken most of a refresh goes without its band while later frames can draw it.
+        const bool late = m_clock.now() - m_lastPresent > RefreshInterval(m_window) * 17 / 20;
+        if (late && m_renderer.bandsLeft() < m_framesToCome)
+            ++m_bandsPutOff;
+        else
+            m_renderer.drawDueBand();
+    }
     return S_OK;
 }
 

@@ -114,6 +114,11 @@ public:
     /// stood. It is called once, while the renderer draws the next pass, and only where the renderer can draw that
     /// last frame ahead during the motion; null forgets it.
     void DrawAheadWith(std::function<HRESULT()> drawLast) { m_drawAhead = std::move(drawLast); }
+    /// How many frames of the running motion are likely to follow the next one. A frame that is late leaves its band
+    /// of the last frame to a later one while more frames are to come than bands are left.
+    void SetFramesToCome(uint32_t frames) { m_framesToCome = frames; }
+    /// For tests: how many bands were left to later frames so far.
+    int GetBandsPutOff() const { return m_bandsPutOff; }
     /// For tests: whether motions draw their last frame ahead, and whether the last pass was read from one.
     void SetDrawingAhead(bool on) { m_drawingAhead = on; }
     bool WasLastPassAhead() const { return m_renderer.lastPassWasAhead(); }
@@ -200,6 +205,8 @@ private:
     bool m_inScene = false;
     bool m_animating = false;
     std::function<HRESULT()> m_drawAhead;
+    uint32_t m_framesToCome = 0;
+    int m_bandsPutOff = 0;
     bool m_drawingAhead = true;
     /// While the pass drawn ahead is collected: where each geometry stood before it.
     bool m_collectingAhead = false;

@@ -365,6 +365,7 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
     m_passOpaque = opaque;
     m_background = background;
     m_lastAhead = false;
+    m_bandDue = false;
     m_segmentViewport = QRect(QPoint(0, 0), m_size);
     m_heldBack.clear();
     // A multisampled opaque pass may be the one drawn ahead: its clear and draws wait for the comparison at its end.
@@ -684,10 +685,9 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
     if (read)
         m_gl->glReadPixels(0, 0, m_size.width(), m_size.height(), GL_BGRA, GL_UNSIGNED_BYTE, into->bits());
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // One band of the pass drawn ahead, which the renderer draws while this thread presents this frame and
+    // One band of the pass drawn ahead follows, which the renderer draws while this thread presents this frame and
     // collects the next; none after the frame that collected it, which had that work already.
-    if (m_ahead.ready && !collecting && !m_passMultisampled && m_ahead.drawn < m_ahead.bands.size())
-        drawAheadBand();
+    m_bandDue = m_ahead.ready && !collecting && !m_passMultisampled && m_ahead.drawn < m_ahead.bands.size();
     if (!read)
         return false;
     if (!m_passOpaque) {

@@ -118,6 +118,11 @@ public:
     void endAhead(bool complete);
     /// Forgets the pass drawn ahead, if any.
     void dropAhead();
+    /// Whether the pass just finished is followed by a band of the pass drawn ahead, and how many bands are left.
+    bool bandDue() const { return m_bandDue; }
+    size_t bandsLeft() const { return m_ahead.ready ? m_ahead.bands.size() - m_ahead.drawn : 0; }
+    /// Draws the band that is due, if any; a band not drawn now is due after a later pass.
+    void drawDueBand();
     /// Whether the last finished pass was read from the pass drawn ahead; for tests.
     bool lastPassWasAhead() const { return m_lastAhead; }
 
@@ -300,6 +305,7 @@ private:
     Ahead m_ahead;
     Framebuffer m_aheadPicture; ///< the pass drawn ahead, resolved
     bool m_lastAhead = false;
+    bool m_bandDue = false;
     /// How far still passes have had the renderer ready the draws of a motion: the clear of a band, and the draws of
     /// the batches of a pass, in their order.
     struct MotionPrepared

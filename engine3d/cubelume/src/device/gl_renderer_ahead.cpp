@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 // The still frame that ends a motion, drawn ahead in bands while the motion runs, and what a still pass readies for
 // the motion that follows it.
@@ -137,6 +138,12 @@ void GlRenderer::dropAhead()
             m_gl->glDeleteBuffers(1, &m_ahead.indexBuffer);
     }
     m_ahead = {};
+}
+
+void GlRenderer::drawDueBand()
+{
+    if (std::exchange(m_bandDue, false) && m_ahead.ready && m_ahead.drawn < m_ahead.bands.size())
+        drawAheadBand();
 }
 
 void GlRenderer::drawHeldBack()

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
@@ -226,6 +228,7 @@ HRESULT Engine::PlayAnim(uint32_t frames)
     m_device.SetAnimating(true);
     if (frames != 0) {
         uint32_t frame = 0;
+        uint32_t drawn = 0;
         bool first = true;
         do {
             if (speed >= kAnimSpeedInstant)
@@ -233,7 +236,12 @@ HRESULT Engine::PlayAnim(uint32_t frames)
             // While the first frame is drawn, the last one is collected, to be drawn bit by bit meanwhile.
             if (std::exchange(first, false))
                 m_device.DrawAheadWith([this, frames] { return m_scene->DrawMotionEnd(frames); });
+            // At the pace so far, one frame fewer than would still follow this one, to be on the safe side.
+            const uint64_t toCome = frame != 0 ? uint64_t(frames - frame) * drawn / frame : 0;
+            m_device.SetFramesToCome(toCome > 0 ? uint32_t(std::min<uint64_t>(toCome, UINT32_MAX)) - 1 : 0);
+            ++drawn;
             if (const HRESULT hr = ProcessAnim(frame); FAILED(hr)) {
+                m_device.SetFramesToCome(0);
                 m_device.DrawAheadWith({});
                 m_device.SetAnimating(false);
                 return hr;
@@ -244,6 +252,7 @@ HRESULT Engine::PlayAnim(uint32_t frames)
         } while (frames > frame);
     }
     // The last frame follows with the labels, which the motion went without.
+    m_device.SetFramesToCome(0);
     m_device.DrawAheadWith({});
     m_device.SetAnimating(false);
     return S_OK;

@@ -30,6 +30,10 @@ using ThumbnailList = std::vector<std::unique_ptr<CCMDIB>>;
 /// Receives a thumbnail, valid during the call, and its path's position from 1. A result other than 0 stops the walk.
 using ThumbnailProc = std::function<uint32_t(CCMDIB* image, int32_t index)>;
 
+/// Reads the settings that these functions follow, unless a call has read them already, so that a thread that then
+/// asks for the first thumbnail does not wait for the settings store.
+PICTAVO_API void OvDBWxReadSettings();
+
 /// The thumbnail at 80 × 60, with flags 16. `shot` may be null; so may `image`, which only refreshes the row.
 PICTAVO_API HRESULT OvDBWxGetThumbnail(const QString& path, CCMDIB* image, time_t* shot);
 
