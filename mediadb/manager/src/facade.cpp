@@ -168,11 +168,16 @@ void EndReadRun()
     g_readRun.open = false;
     if (!g_handle)
         return;
-    sqlite3* handle = g_handle->sql().handle();
-    if (sqlite3_get_autocommit(handle))
+    platform::sqlite::Database& sql = g_handle->sql();
+    if (sqlite3_get_autocommit(sql.handle()))
         return;
-    if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(handle))
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    try {
+        sql.run("COMMIT");
+    } catch (const platform::sqlite::Error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    if (!sqlite3_get_autocommit(sql.handle()))
+        sqlite3_exec(sql.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace
