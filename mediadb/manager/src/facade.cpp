@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -135,7 +138,80 @@ std::recursive_mutex& Acquired(std::recursive_mutex& mutex)
 
 } // namespace
 
-FacadeLock::FacadeLock() : m_guard(Acquired(FacadeMutex()), std::adopt_lock) {}
+namespace {
+
+/// The threads that wait for the lock to read.
+std::atomic<int> g_waitingReaders = 0;
+
+/// The read transaction that reads leave open for one another; guarded by the facade's lock.
+struct ReadRun
+{
+    bool open = false;
+    std::chrono::steady_clock::time_point begun;
+} g_readRun;
+
+constexpr auto kLongestReadRun = std::chrono::milliseconds(1);
+
+std::recursive_mutex& AcquiredToRead()
+{
+    ++g_waitingReaders;
+    std::recursive_mutex& mutex = Acquired(FacadeMutex());
+    --g_waitingReaders;
+    return mutex;
+}
+
+/// Ends the open read run, if there is one. It only read: its end cannot fail in a way that loses anything.
+void EndReadRun()
+{
+    if (!g_readRun.open)
+        return;
+    g_readRun.open = false;
+    if (!g_handle)
+        return;
+    platform::sqlite::Database& sql = g_handle->sql();
+    if (sqlite3_get_autocommit(sql.handle()))
+        return;
+    try {
+        sql.run("COMMIT");
+    } catch (const platform::sqlite::Error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    if (!sqlite3_get_autocommit(sql.handle()))
+        sqlite3_exec(sql.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+FacadeLock::FacadeLock() : m_guard(Acquired(FacadeMutex()), std::adopt_lock)
+{
+    EndReadRun();
+}
+
+FacadeLock::FacadeLock(ForRead) : m_guard(AcquiredToRead(), std::adopt_lock) {}
+
+HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
+{
+    if (!g_handle)
+        return E_INVALIDARG;
+    platform::sqlite::Database& sql = g_handle->sql();
+    const auto now = std::chrono::steady_clock::now();
+    if (g_readRun.open && (sqlite3_get_autocommit(sql.handle()) || now - g_readRun.begun >= kLongestReadRun))
+        EndReadRun();
+    // A transaction that another call of this thread has open is left to that call.
+    if (!g_readRun.open && sqlite3_get_autocommit(sql.handle()) && g_waitingReaders.load() > 0) {
+        try {
+            sql.run("BEGIN DEFERRED");
+            g_readRun = {true, now};
+        } catch (const platform::sqlite::Error&) {
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    const HRESULT result = work(g_handle);
+    if (g_readRun.open &&
+        (g_waitingReaders.load() == 0 || std::chrono::steady_clock::now() - g_readRun.begun >= kLongestReadRun))
+        EndReadRun();
+    return result;
+}
 
 HAVDB FacadeLock::handle() const
 {

@@ -213,7 +213,10 @@ HRESULT OvDBWSetCheck(const QString& path, int32_t mark)
 
 HRESULT OvDBWReadImage(const QString& path, _tagIMAGEDATA* image)
 {
-    return WithDatabase([&](HAVDB db) { return OvAVDBReadImage(db, path, image); });
+    arcalog::FacadeLock lock(arcalog::FacadeLock::ForRead{});
+    if (!lock.handle())
+        return WithDatabase([&](HAVDB db) { return OvAVDBReadImage(db, path, image); });
+    return lock.read([&](HAVDB db) { return OvAVDBReadImage(db, path, image); });
 }
 
 HRESULT OvDBWEnrollImage(const QString& path, const _tagIMAGEDATA* image)

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 QString DatabasePath()
@@ -158,6 +162,82 @@ TEST(Tablink, KeepsNoThumbnailLargerThanTheLimit)
     ASSERT_EQ(OvDBWReadImage(path, &read), S_OK);
     EXPECT_TRUE(read.pThumbnail.isEmpty());
     EXPECT_EQ(read.nThumbnailWidth, 0);
+}
+
+TEST(Tablink, ReadersBesideAWriterSeeEveryThumbnailCommittedBeforeTheirRead)
+{
+    // Many threads reading at once leave their read transaction open for one another; a write must still be committed
+    // when it returns, and seen by every read that begins after it: a new row, and the newest pixels of a row that
+    // changes each time.
+    ASSERT_EQ(OvDBWInitDatabase(), S_OK);
+    const auto thumbnail = [](int fill) {
+        _tagIMAGEDATA image;
+        image.nThumbnailWidth = 160;
+        image.nThumbnailHeight = 120;
+        image.nWidth = 1600;
+        image.nHeight = 1200;
+        image.nBitcount = _tagIMAGEDATA::kBitcount;
+        image.stUpdateTM.wYear = 2024;
+        image.stUpdateTM.wMonth = 1;
+        image.stUpdateTM.wDay = 1;
+        image.pThumbnail = QByteArray(image.blockSize(), char(fill));
+        return image;
+    };
+    const auto pathOf = [](int i) { return QStringLiteral("/p/w/%1.jpg").arg(i); };
+    const QString changing = QStringLiteral("/p/w/changing.jpg");
+    const _tagIMAGEDATA first = thumbnail(0);
+    ASSERT_EQ(OvDBWEnrollImage(changing, &first), S_OK);
+
+    platform::sqlite::Database look(DatabasePath());
+    constexpr int kWrites = 150;
+    std::atomic<int> published = -1;
+    std::atomic<int> reads = 0;
+    std::atomic<bool> failed = false;
+    {
+        std::vector<std::jthread> readers;
+        for (int r = 0; r < 6; ++r) {
+            readers.emplace_back([&] {
+                while (!failed) {
+                    const int last = published.load(std::memory_order_acquire);
+                    if (last < 0)
+                        continue;
+                    _tagIMAGEDATA row, now;
+                    const int i = reads++ % (last + 1);
+                    if (OvDBWReadImage(pathOf(i), &row) != S_OK || row.pThumbnail != thumbnail(i).pThumbnail ||
+                        OvDBWReadImage(changing, &now) != S_OK || now.pThumbnail.size() != row.pThumbnail.size() ||
+                        uint8_t(now.pThumbnail[0]) < uint8_t(last)) {
+                        failed = true;
+                        ADD_FAILURE() << "read " << i << " after write " << last;
+                    }
+                    if (last == kWrites - 1)
+                        return;
+                }
+            });
+        }
+        for (int i = 0; i < kWrites && !failed; ++i) {
+            const _tagIMAGEDATA written = thumbnail(i);
+            if (OvDBWEnrollImage(pathOf(i), &written) != S_OK || OvDBWUpdateImage(changing, &written) != S_OK) {
+                ADD_FAILURE() << "write " << i;
+                failed = true;
+            }
+            // Committed, not only seen by the process's own connection.
+            auto rows = look.query(R"(SELECT COUNT(*) FROM "MainTable")");
+            if (!rows.step() || rows.integer(0) != i + 2) {
+                ADD_FAILURE() << "write " << i << " not committed";
+                failed = true;
+            }
+            published.store(i, std::memory_order_release);
+            std::this_thread::yield();
+        }
+        if (published < kWrites - 1)
+            failed = true;
+    }
+    EXPECT_GE(reads.load(), 6);
+    // Once the reads are over, no read transaction is left open: the log can be written back and emptied.
+    auto checkpoint = look.query("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(checkpoint.step());
+    EXPECT_EQ(checkpoint.integer(0), 0);
+    EXPECT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
 }
 
 TEST(Tablink, KeepsEveryFinishedCallWhenAWriterIsKilled)

@@ -7,6 +7,7 @@
 
 #include <arcalog/database.h>
 
+#include <functional>
 #include <mutex>
 
 namespace arcalog {
@@ -17,9 +18,20 @@ class PICTAVO_API FacadeLock
 {
 public:
     FacadeLock();
+    /// The lock for a call that only reads one row with `read`.
+    struct ForRead
+    {
+    };
+    explicit FacadeLock(ForRead);
 
     /// The open database, or null.
     HAVDB handle() const;
+
+    /// Runs `work`, one statement that only reads, on the open database (`E_INVALIDARG` while none is open). While
+    /// other threads wait to read, its read transaction stays open for the next of them, for a millisecond at most:
+    /// that spares each read taking and giving back its read lock. Any other use of the lock ends it first, so that a
+    /// read still sees everything that the process wrote before it.
+    HRESULT read(const std::function<HRESULT(HAVDB)>& work);
 
 private:
     std::lock_guard<std::recursive_mutex> m_guard;
