@@ -202,6 +202,7 @@ void GlRenderer::takeOver(GlRenderer& readied)
     m_pages = std::exchange(readied.m_pages, {});
     m_single = std::exchange(readied.m_single, {});
     m_multisampled = std::exchange(readied.m_multisampled, {});
+    m_aheadPicture = std::exchange(readied.m_aheadPicture, {});
     m_size = std::exchange(readied.m_size, {});
     m_software = readied.m_software;
     m_rendererName = readied.m_rendererName;
@@ -214,8 +215,10 @@ void GlRenderer::warmUp()
     m_pages.push_back(makePage());
     // The software renderer builds the code for a draw the first time that it meets the draw's states on a kind of
     // framebuffer: here each state of a first still frame on a multisampled and a single framebuffer, then the
-    // resolve and the read-back, on framebuffers of a few pixels with the formats of the real ones.
-    constexpr QSize kFew(2, 2);
+    // resolve and the read-back, on framebuffers of a few pixels with the formats of the real ones. The code that
+    // reads a picture also depends on whether its sides are powers of two; those of a window seldom are, and the
+    // resolve reads the multisampled framebuffer as a picture.
+    constexpr QSize kFew(3, 3);
     Framebuffer single, multisampled;
     if (makeFramebuffer(single, 0, kFew) && makeFramebuffer(multisampled, 4, kFew)) {
         m_gl->glViewport(0, 0, kFew.width(), kFew.height());
@@ -238,6 +241,12 @@ void GlRenderer::warmUp()
                 drawBatch(batch);
             }
         }
+        // A band of the still frame drawn ahead during a motion is cleared by itself.
+        m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisampled.frame);
+        m_gl->glEnable(GL_SCISSOR_TEST);
+        m_gl->glScissor(0, 0, kFew.width(), 1);
+        m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m_gl->glDisable(GL_SCISSOR_TEST);
         m_gl->glBindVertexArray(0);
         m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.frame);
         m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single.frame);
@@ -261,17 +270,28 @@ void GlRenderer::makeFramebuffersAhead(QSize size)
 {
     freeFramebuffer(m_single);
     freeFramebuffer(m_multisampled);
+    freeFramebuffer(m_aheadPicture);
     m_size = {};
     if (makeFramebuffer(m_single, 0, size) && makeFramebuffer(m_multisampled, 4, size)) {
         m_size = size;
+        // The picture that a software renderer resolves the still frame drawn ahead into, which the first still
+        // pass would make.
+        if (m_software)
+            makeAheadPicture();
+    }
+    if (!m_size.isEmpty()) {
         // The driver fills new memory as it first draws into it: here, not in the first pass.
-        for (const Framebuffer* framebuffer : {&m_multisampled, &m_single}) {
+        m_gl->glClearColor(0, 0, 0, 0);
+        for (const Framebuffer* framebuffer : {&m_multisampled, &m_single, &m_aheadPicture}) {
+            if (!framebuffer->frame)
+                continue;
             m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->frame);
-            m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            m_gl->glClear(framebuffer->depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
         }
     } else {
         freeFramebuffer(m_single);
         freeFramebuffer(m_multisampled);
+        freeFramebuffer(m_aheadPicture);
     }
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_gl->glFinish();
