@@ -314,18 +314,19 @@ TEST_F(DeviceTest, ATextureKeepsTheCallersSharedPixelsInsteadOfACopy)
 
 TEST_F(DeviceTest, APassOfManyObjectsIsDrawnAsTheSameObjectsDrawnAFewAtATime)
 {
-    // Enough objects for their vertices to be put into the world on several threads, side by side so that the order
-    // of the draws cannot show: lit meshes with materials, pictures on a shared page, some of them blended.
-    constexpr int kColumns = 12, kRows = 8;
+    // Enough objects for their vertices to be put into the world on several threads, also while the pass goes on, side
+    // by side so that the order of the draws cannot show: lit meshes with materials, pictures on a shared page, some of
+    // them blended.
+    constexpr int kColumns = 24, kRows = 12;
     std::vector<std::unique_ptr<CQB3DSprite>> objects;
     const QImage pictures[2] = {support::QuarterPicture({64, 48}), support::QuarterPicture({48, 64})};
     for (int i = 0; i < kColumns * kRows; ++i) {
-        const float x = (float(i % kColumns) - (kColumns - 1) / 2.0f) * 6.4f;
-        const float y = (float(i / kColumns) - (kRows - 1) / 2.0f) * 6.4f;
+        const float x = (float(i % kColumns) - (kColumns - 1) / 2.0f) * 3.2f;
+        const float y = (float(i / kColumns) - (kRows - 1) / 2.0f) * 3.2f;
         if (i % 2) {
             auto plane = std::make_unique<Plane>();
             ASSERT_EQ(plane->Make(device, pictures[i % 4 / 2]), S_OK);
-            plane->SetScale(2.4f, 2.4f, 1);
+            plane->SetScale(1.2f, 1.2f, 1);
             plane->SetPosition(x, y, kCenterDepth - 0.5f);
             objects.push_back(std::move(plane));
         } else {
@@ -333,7 +334,7 @@ TEST_F(DeviceTest, APassOfManyObjectsIsDrawnAsTheSameObjectsDrawnAFewAtATime)
             uint32_t id = 0;
             ASSERT_EQ(device.Geometries().CreateFromCachedLightWave(221, &id), S_OK);
             sheet->SetGeometry(device.FindGeometry(id));
-            sheet->SetScale(0.3f, 0.3f, 0.3f);
+            sheet->SetScale(0.15f, 0.15f, 0.15f);
             sheet->SetPosition(x, y, kCenterDepth);
             objects.push_back(std::move(sheet));
         }

@@ -123,22 +123,43 @@ public:
 
     size_t helpers() const { return m_threads.size(); }
 
-    /// Runs `task` for each item below `count`, here as worker 0 and on the helpers; returns when all are done.
-    void run(size_t count, const Task& task)
+    /// Runs `task` for each item from `first` to `end` on the helpers and returns at once; `wait` returns once they
+    /// are done. `task` must live until then.
+    void start(size_t first, size_t end, const Task& task)
     {
         {
             const std::lock_guard lock(m_mutex);
             m_task = &task;
-            m_count = count;
-            m_next = 0;
+            m_count = end;
+            m_next = first;
             m_busy = m_threads.size();
             ++m_round;
         }
+        m_started = true;
         m_wake.notify_all();
-        drain(0);
+    }
+    /// Whether work that was started may still be running.
+    bool started() const { return m_started; }
+    bool done()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_busy == 0;
+    }
+    void wait()
+    {
+        if (!m_started)
+            return;
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [this] { return m_busy == 0; });
         m_task = nullptr;
+        m_started = false;
+    }
+    /// Runs `task` for each item from `first` to `end`, here as worker 0 and on the helpers; returns when all are done.
+    void run(size_t first, size_t end, const Task& task)
+    {
+        start(first, end, task);
+        drain(0);
+        wait();
     }
 
 private:
@@ -180,6 +201,7 @@ private:
     size_t m_busy = 0;
     uint64_t m_round = 0;
     bool m_stop = false;
+    bool m_started = false; ///< on the thread that starts work
 };
 
 GlRenderer::GlRenderer() = default;
@@ -290,7 +312,7 @@ void GlRenderer::destroy()
     m_pages.clear();
     m_opaque.clear();
     m_blended.clear();
-    m_jobs.clear();
+    dropJobs();
     m_array = m_buffer = m_indexBuffer = 0;
     m_multisampled = {};
     m_single = {};
@@ -430,7 +452,7 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
         releasePlacement(serial);
     m_opaque.clear();
     m_blended.clear();
-    m_jobs.clear();
+    dropJobs();
     m_passMultisampled = multisample;
     m_passOpaque = opaque;
     m_background = background;
@@ -537,7 +559,11 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
     const Batch& batch = batchFor(state, name, job.screenSpace, viewProjection, viewport);
     job.blended = state.blending;
     job.batch = uint32_t(&batch - (state.blending ? m_blended : m_opaque).data());
+    // The helpers may be reading the jobs: the list is not moved while they do.
+    if (m_jobs.size() == m_jobs.capacity() && m_crew)
+        m_crew->wait();
     m_jobs.push_back(job);
+    startCollecting();
 }
 
 void GlRenderer::collect(const Job& job, Scratch& scratch, Collected& out)
@@ -637,26 +663,60 @@ void GlRenderer::collect(const Job& job, Scratch& scratch, Collected& out)
     }
 }
 
+void GlRenderer::startCollecting()
+{
+    // A pass of many geometries has the helpers collect what it asked for so far while it goes on asking.
+    if (m_jobs.size() - m_collecting < kStartedAtOnce || !haveCrew())
+        return;
+    if (m_crew->started()) {
+        if (!m_crew->done())
+            return;
+        m_crew->wait();
+    }
+    if (m_collected.size() < m_jobs.capacity())
+        m_collected.resize(m_jobs.capacity());
+    m_crew->start(m_collecting, m_jobs.size(), m_collect);
+    m_collecting = m_jobs.size();
+}
+
+bool GlRenderer::haveCrew()
+{
+    if (m_crew)
+        return true;
+    const size_t helpers = Crew::helpersFor();
+    if (!helpers)
+        return false;
+    m_crew = std::make_unique<Crew>(helpers);
+    m_collect = [this](size_t job, size_t worker) { collect(m_jobs[job], m_scratch[worker], m_collected[job]); };
+    m_scratch.resize(helpers + 1);
+    return true;
+}
+
+void GlRenderer::dropJobs()
+{
+    if (m_crew)
+        m_crew->wait();
+    m_jobs.clear();
+    m_collecting = 0;
+}
+
 void GlRenderer::settle()
 {
+    if (m_crew)
+        m_crew->wait();
     if (m_jobs.empty())
         return;
     if (m_collected.size() < m_jobs.size())
         m_collected.resize(m_jobs.size());
     // Geometries are put into the world and lit on a few threads when there are enough of them to share; each
     // into a list of its own, joined to its batch below in the order in which they came.
-    constexpr size_t kShared = 64;
-    const size_t helpers = m_jobs.size() >= kShared ? Crew::helpersFor() : 0;
-    if (helpers && !m_crew)
-        m_crew = std::make_unique<Crew>(helpers);
-    const size_t workers = m_crew && m_jobs.size() >= kShared ? m_crew->helpers() + 1 : 1;
-    if (m_scratch.size() < workers)
-        m_scratch.resize(workers);
-    if (workers > 1) {
-        m_crew->run(m_jobs.size(),
-                    [this](size_t job, size_t worker) { collect(m_jobs[job], m_scratch[worker], m_collected[job]); });
+    const size_t left = m_jobs.size() - m_collecting;
+    if (m_scratch.empty())
+        m_scratch.resize(1);
+    if (left >= kShared && haveCrew()) {
+        m_crew->run(m_collecting, m_jobs.size(), m_collect);
     } else {
-        for (size_t job = 0; job < m_jobs.size(); ++job)
+        for (size_t job = m_collecting; job < m_jobs.size(); ++job)
             collect(m_jobs[job], m_scratch[0], m_collected[job]);
     }
     for (size_t j = 0; j < m_jobs.size(); ++j) {
@@ -671,6 +731,7 @@ void GlRenderer::settle()
             batch.indices[first + i] = base + collected.indices[i];
     }
     m_jobs.clear();
+    m_collecting = 0;
 }
 
 void GlRenderer::drawBatch(const Batch& batch)

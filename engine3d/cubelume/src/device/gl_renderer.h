@@ -202,6 +202,15 @@ private:
     static void collect(const Job& job, Scratch& scratch, Collected& out);
     /// Adds the geometries asked for so far to their batches.
     void settle();
+    /// Has the helpers collect the jobs not yet given to them, when there are enough and they are free.
+    void startCollecting();
+    /// Makes the helpers if there are none yet; false when the processor has no room for them.
+    bool haveCrew();
+    /// Forgets the jobs, once no helper reads them.
+    void dropJobs();
+    /// How many geometries a pass must have for the collection to be shared, and how many the helpers are given at
+    /// once while the pass goes on.
+    static constexpr size_t kShared = 64, kStartedAtOnce = 256;
     Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
                     QSize viewport);
     void flush();
@@ -286,6 +295,8 @@ private:
     /// Geometries asked for and not yet put into their batches, and what each one puts there.
     std::vector<Job> m_jobs;
     std::vector<Collected> m_collected;
+    size_t m_collecting = 0; ///< jobs given to the helpers so far
+    std::function<void(size_t, size_t)> m_collect;
     /// One for each thread that collects.
     std::vector<Scratch> m_scratch;
     std::unique_ptr<Crew> m_crew;

@@ -105,7 +105,7 @@ void GlRenderer::beginAhead(QColor background)
     dropAhead();
     m_opaque.clear();
     m_blended.clear();
-    m_jobs.clear();
+    dropJobs();
     m_ahead.collecting = true;
     m_ahead.complete = true;
     m_ahead.background = background;
