@@ -311,3 +311,73 @@ TEST_F(DeviceTest, ATextureKeepsTheCallersSharedPixelsInsteadOfACopy)
     ASSERT_EQ(device.ReleaseTexture(texture), S_OK);
     EXPECT_TRUE(watch.expired());
 }
+
+TEST_F(DeviceTest, APassOfManyObjectsIsDrawnAsTheSameObjectsDrawnAFewAtATime)
+{
+    // Enough objects for their vertices to be put into the world on several threads, also while the pass goes on, side
+    // by side so that the order of the draws cannot show: lit meshes with materials, pictures on a shared page, some of
+    // them blended.
+    constexpr int kColumns = 24, kRows = 12;
+    std::vector<std::unique_ptr<CQB3DSprite>> objects;
+    const QImage pictures[2] = {support::QuarterPicture({64, 48}), support::QuarterPicture({48, 64})};
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const float x = (float(i % kColumns) - (kColumns - 1) / 2.0f) * 3.2f;
+        const float y = (float(i / kColumns) - (kRows - 1) / 2.0f) * 3.2f;
+        if (i % 2) {
+            auto plane = std::make_unique<Plane>();
+            ASSERT_EQ(plane->Make(device, pictures[i % 4 / 2]), S_OK);
+            plane->SetScale(1.2f, 1.2f, 1);
+            plane->SetPosition(x, y, kCenterDepth - 0.5f);
+            objects.push_back(std::move(plane));
+        } else {
+            auto sheet = std::make_unique<CQB3DSprite>();
+            uint32_t id = 0;
+            ASSERT_EQ(device.Geometries().CreateFromCachedLightWave(221, &id), S_OK);
+            sheet->SetGeometry(device.FindGeometry(id));
+            sheet->SetScale(0.15f, 0.15f, 0.15f);
+            sheet->SetPosition(x, y, kCenterDepth);
+            objects.push_back(std::move(sheet));
+        }
+        objects.back()->UpdateTransform(nullptr);
+    }
+    std::vector<Rect> rects;
+    for (auto& object : objects) {
+        Rect rect;
+        ASSERT_EQ(object->GetScreenRect(&rect, &device), S_OK);
+        ASSERT_FALSE(rect.isEmpty());
+        ASSERT_GE(rect.left, 0);
+        ASSERT_LE(rect.right, 800);
+        for (const Rect& other : rects) {
+            ASSERT_TRUE(rect.right <= other.left || other.right <= rect.left || rect.bottom <= other.top ||
+                        other.bottom <= rect.top);
+        }
+        rects.push_back(rect);
+    }
+
+    auto draw = [&](size_t between) {
+        EXPECT_EQ(device.Clear(), S_OK);
+        EXPECT_EQ(device.BeginScene(), S_OK);
+        for (size_t i = 0; i < objects.size(); ++i) {
+            // Giving the viewport again draws what was asked for so far.
+            if (between && i % between == 0) {
+                EXPECT_EQ(device.SetViewport(800, 600), S_OK);
+            }
+            device.SetBlending(i % 3 == 1);
+            EXPECT_EQ(objects[i]->Draw(&device), S_OK);
+        }
+        device.SetBlending(false);
+        EXPECT_EQ(device.EndScene(), S_OK);
+        return device.GetBackImage().copy();
+    };
+    const QImage many = draw(0);
+    const QImage few = draw(5);
+    ASSERT_EQ(many.size(), few.size());
+    EXPECT_TRUE(many == few);
+    // Every object shows.
+    const qreal s = many.devicePixelRatio();
+    for (const Rect& rect : rects)
+        EXPECT_NE(
+            many.pixelColor((QPointF((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0) * s).toPoint()),
+            QColor(0x2C, 0x57, 0x67));
+    support::KeepScreenshot(many, "engine-device-many-objects");
+}

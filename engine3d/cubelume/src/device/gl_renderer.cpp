@@ -9,8 +9,12 @@
 #include <QOpenGLShaderProgram>
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace cubelume {
 
@@ -86,6 +90,119 @@ float Channel(uint32_t argb, int shift)
 }
 
 } // namespace
+
+/// A few threads that share the collection of a pass with the thread that draws it.
+class GlRenderer::Crew
+{
+public:
+    using Task = std::function<void(size_t item, size_t worker)>;
+
+    /// How many threads help when the processor has room for them.
+    static size_t helpersFor()
+    {
+        const unsigned processors = std::thread::hardware_concurrency();
+        return processors > 1 ? std::min<size_t>(3, processors - 1) : 0;
+    }
+
+    explicit Crew(size_t helpers)
+    {
+        for (size_t worker = 1; worker <= helpers; ++worker)
+            m_threads.emplace_back([this, worker] { work(worker); });
+    }
+    ~Crew()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(Crew)
+
+    size_t helpers() const { return m_threads.size(); }
+
+    /// Runs `task` for each item from `first` to `end` on the helpers and returns at once; `wait` returns once they
+    /// are done. `task` must live until then.
+    void start(size_t first, size_t end, const Task& task)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_task = &task;
+            m_count = end;
+            m_next = first;
+            m_busy = m_threads.size();
+            ++m_round;
+        }
+        m_started = true;
+        m_wake.notify_all();
+    }
+    /// Whether work that was started may still be running.
+    bool started() const { return m_started; }
+    bool done()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_busy == 0;
+    }
+    void wait()
+    {
+        if (!m_started)
+            return;
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_busy == 0; });
+        m_task = nullptr;
+        m_started = false;
+    }
+    /// Runs `task` for each item from `first` to `end`, here as worker 0 and on the helpers; returns when all are done.
+    void run(size_t first, size_t end, const Task& task)
+    {
+        start(first, end, task);
+        drain(0);
+        wait();
+    }
+
+private:
+    void work(size_t worker)
+    {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || m_round != seen; });
+                if (m_stop)
+                    return;
+                seen = m_round;
+            }
+            drain(worker);
+            const std::lock_guard lock(m_mutex);
+            if (--m_busy == 0)
+                m_done.notify_one();
+        }
+    }
+    void drain(size_t worker)
+    {
+        constexpr size_t kChunk = 16;
+        for (;;) {
+            const size_t first = m_next.fetch_add(kChunk);
+            if (first >= m_count)
+                return;
+            for (size_t item = first; item < std::min(first + kChunk, m_count); ++item)
+                (*m_task)(item, worker);
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    const Task* m_task = nullptr;
+    size_t m_count = 0;
+    std::atomic<size_t> m_next = 0;
+    size_t m_busy = 0;
+    uint64_t m_round = 0;
+    bool m_stop = false;
+    bool m_started = false; ///< on the thread that starts work
+};
 
 GlRenderer::GlRenderer() = default;
 
@@ -215,6 +332,7 @@ void GlRenderer::destroy()
     m_pages.clear();
     m_opaque.clear();
     m_blended.clear();
+    dropJobs();
     m_array = m_buffer = m_indexBuffer = 0;
     m_multisampled = {};
     m_single = {};
@@ -361,6 +479,7 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
         releasePlacement(serial);
     m_opaque.clear();
     m_blended.clear();
+    dropJobs();
     m_passMultisampled = multisample;
     m_passOpaque = opaque;
     m_background = background;
@@ -410,6 +529,7 @@ void GlRenderer::setViewport(QRect pixels)
 
 void GlRenderer::closeSegment(std::vector<Segment>& into)
 {
+    settle();
     if (m_opaque.empty() && m_blended.empty())
         return;
     into.push_back({m_segmentViewport, std::move(m_opaque), std::move(m_blended)});
@@ -444,34 +564,56 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
     if (!m_gl || geometry.GetVertexCount() == 0)
         return;
     const CQBMesh& model = *geometry.GetModel();
-    const auto& in = model.GetVertices();
-    const Matrix& world = geometry.GetWorld();
-    const bool screenSpace = model.GetFormat() == kFormatTransformed;
+    Job job;
+    job.model = &model;
+    job.world = geometry.GetWorld();
+    job.viewportHeight = viewport.height();
+    job.screenSpace = model.GetFormat() == kFormatTransformed;
+    job.light = !job.screenSpace && (geometry.GetVertexOps() & kOpLight);
+    job.strip = geometry.GetPrimitiveType() != kTriangleList;
     // Texture coordinates of the picture, taken into its cell when it shares a page.
-    float u0 = 0, v0 = 0, du = 1, dv = 1;
     unsigned name = 0;
     if (texture) {
         const Placement& placement = placementOf(*texture);
         name = placement.name;
         if (placement.page >= 0) {
-            u0 = float(placement.cell.x()) / kPageSize;
-            v0 = float(placement.cell.y()) / kPageSize;
-            du = float(placement.cell.width()) / kPageSize;
-            dv = float(placement.cell.height()) / kPageSize;
+            job.u0 = float(placement.cell.x()) / kPageSize;
+            job.v0 = float(placement.cell.y()) / kPageSize;
+            job.du = float(placement.cell.width()) / kPageSize;
+            job.dv = float(placement.cell.height()) / kPageSize;
         }
     }
-    Batch& batch = batchFor(state, name, screenSpace, viewProjection, viewport);
+    const Batch& batch = batchFor(state, name, job.screenSpace, viewProjection, viewport);
+    job.blended = state.blending;
+    job.batch = uint32_t(&batch - (state.blending ? m_blended : m_opaque).data());
+    // The helpers may be reading the jobs: the list is not moved while they do.
+    if (m_jobs.size() == m_jobs.capacity() && m_crew)
+        m_crew->wait();
+    m_jobs.push_back(job);
+    startCollecting();
+}
+
+void GlRenderer::collect(const Job& job, Scratch& scratch, Collected& out)
+{
+    const CQBMesh& model = *job.model;
+    const auto& in = model.GetVertices();
+    const Matrix& world = job.world;
+    const bool screenSpace = job.screenSpace;
+    const float u0 = job.u0, v0 = job.v0, du = job.du, dv = job.dv;
+    out.vertices.clear();
+    out.indices.clear();
 
     // Every vertex is put into the world once, for its light and for its place in the batch.
+    std::vector<Vector3>& places = scratch.places;
     if (!screenSpace || model.GetSurfaceCount() > 0) {
-        m_places.resize(in.size());
+        places.resize(in.size());
         for (size_t i = 0; i < in.size(); ++i)
-            m_places[i] = world.transformPoint({in[i].x, in[i].y, in[i].z});
+            places[i] = world.transformPoint({in[i].x, in[i].y, in[i].z});
     }
     // Each vertex lit in the world, by its surface's material or by its own colour.
     auto lit = [&](size_t index, const ColorValue& diffuse, const ColorValue& ambient, const ColorValue& emissive) {
         const cubelume::Vertex& v = in[index];
-        const Vector3& place = m_places[index];
+        const Vector3& place = places[index];
         const Vector3 normal = world.transformDirection({v.nx, v.ny, v.nz});
         float sum = 0;
         for (const Light& light : kLights) {
@@ -483,21 +625,22 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
                     emissive.b + ambient.b * kAmbientLight + diffuse.b * sum, 1);
     };
     // Each vertex goes into the batch once, the first time that a triangle asks for it; the triangles refer to it.
-    m_slots.assign(in.size(), kNoSlot);
+    std::vector<uint32_t>& placed = scratch.placed;
+    placed.assign(in.size(), kNoSlot);
     auto put = [&](size_t index, uint32_t colour) {
-        uint32_t& slot = m_slots[index];
+        uint32_t& slot = placed[index];
         if (slot == kNoSlot) {
-            slot = uint32_t(batch.vertices.size());
+            slot = uint32_t(out.vertices.size());
             const cubelume::Vertex& v = in[index];
             if (screenSpace) {
-                batch.vertices.push_back(
-                    {{v.x, float(viewport.height()) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+                out.vertices.push_back(
+                    {{v.x, float(job.viewportHeight) - v.y, v.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
             } else {
-                const Vector3& place = m_places[index];
-                batch.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
+                const Vector3& place = places[index];
+                out.vertices.push_back({{place.x, place.y, place.z}, colour, {u0 + v.u * du, v0 + v.v * dv}});
             }
         }
-        batch.indices.push_back(slot);
+        out.indices.push_back(slot);
     };
 
     if (model.GetSurfaceCount() > 0) {
@@ -508,13 +651,13 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
             if (!indices || !material)
                 continue;
             if (s > 0)
-                std::fill(m_slots.begin(), m_slots.end(), kNoSlot);
+                std::fill(placed.begin(), placed.end(), kNoSlot);
             for (size_t i = 0; i + 2 < indices->size(); i += 3)
                 for (size_t k = 0; k < 3; ++k) {
                     const uint16_t index = (*indices)[i + k];
                     if (index >= in.size())
                         break;
-                    put(index, m_slots[index] == kNoSlot
+                    put(index, placed[index] == kNoSlot
                                    ? lit(index, material->diffuse, material->ambient, material->emissive)
                                    : 0);
                 }
@@ -522,29 +665,100 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
         return;
     }
 
-    const bool light = !screenSpace && (geometry.GetVertexOps() & kOpLight);
-    m_colours.resize(in.size());
+    std::vector<uint32_t>& colours = scratch.colours;
+    colours.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
-        if (!light) {
-            m_colours[i] = in[i].diffuse;
+        if (!job.light) {
+            colours[i] = in[i].diffuse;
             continue;
         }
         const ColorValue own{Channel(in[i].diffuse, 16), Channel(in[i].diffuse, 8), Channel(in[i].diffuse, 0), 1};
-        m_colours[i] = lit(i, own, own, {});
+        colours[i] = lit(i, own, own, {});
     }
-    if (geometry.GetPrimitiveType() == kTriangleList) {
+    if (!job.strip) {
         for (size_t i = 0; i + 2 < in.size(); i += 3)
             for (size_t k = 0; k < 3; ++k)
-                put(i + k, m_colours[i + k]);
+                put(i + k, colours[i + k]);
         return;
     }
     // A strip turns every second triangle round; kept so, each triangle runs as the first one does.
     for (size_t i = 0; i + 2 < in.size(); ++i) {
         const size_t a = i % 2 ? i + 1 : i, b = i % 2 ? i : i + 1;
-        put(a, m_colours[a]);
-        put(b, m_colours[b]);
-        put(i + 2, m_colours[i + 2]);
+        put(a, colours[a]);
+        put(b, colours[b]);
+        put(i + 2, colours[i + 2]);
     }
+}
+
+void GlRenderer::startCollecting()
+{
+    // A pass of many geometries has the helpers collect what it asked for so far while it goes on asking.
+    if (m_jobs.size() - m_collecting < kStartedAtOnce || !haveCrew())
+        return;
+    if (m_crew->started()) {
+        if (!m_crew->done())
+            return;
+        m_crew->wait();
+    }
+    if (m_collected.size() < m_jobs.capacity())
+        m_collected.resize(m_jobs.capacity());
+    m_crew->start(m_collecting, m_jobs.size(), m_collect);
+    m_collecting = m_jobs.size();
+}
+
+bool GlRenderer::haveCrew()
+{
+    if (m_crew)
+        return true;
+    const size_t helpers = Crew::helpersFor();
+    if (!helpers)
+        return false;
+    m_crew = std::make_unique<Crew>(helpers);
+    m_collect = [this](size_t job, size_t worker) { collect(m_jobs[job], m_scratch[worker], m_collected[job]); };
+    m_scratch.resize(helpers + 1);
+    return true;
+}
+
+void GlRenderer::dropJobs()
+{
+    if (m_crew)
+        m_crew->wait();
+    m_jobs.clear();
+    m_collecting = 0;
+}
+
+void GlRenderer::settle()
+{
+    if (m_crew)
+        m_crew->wait();
+    if (m_jobs.empty())
+        return;
+    if (m_collected.size() < m_jobs.size())
+        m_collected.resize(m_jobs.size());
+    // Geometries are put into the world and lit on a few threads when there are enough of them to share; each
+    // into a list of its own, joined to its batch below in the order in which they came.
+    const size_t left = m_jobs.size() - m_collecting;
+    if (m_scratch.empty())
+        m_scratch.resize(1);
+    if (left >= kShared && haveCrew()) {
+        m_crew->run(m_collecting, m_jobs.size(), m_collect);
+    } else {
+        for (size_t job = m_collecting; job < m_jobs.size(); ++job)
+            collect(m_jobs[job], m_scratch[0], m_collected[job]);
+    }
+    for (size_t j = 0; j < m_jobs.size(); ++j) {
+        const Job& job = m_jobs[j];
+        const Collected& collected = m_collected[j];
+        Batch& batch = (job.blended ? m_blended : m_opaque)[job.batch];
+        const uint32_t base = uint32_t(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), collected.vertices.begin(), collected.vertices.end());
+        const size_t first = batch.indices.size();
+        batch.indices.resize(first + collected.indices.size());
+        for (size_t i = 0; i < collected.indices.size(); ++i)
+            batch.indices[first + i] = base + collected.indices[i];
+    }
+    m_jobs.clear();
+    m_collecting = 0;
 }
 
 void GlRenderer::drawBatch(const Batch& batch)
@@ -615,6 +829,7 @@ void GlRenderer::runAlongside(const std::function<void()>& alongside, bool unflu
 
 void GlRenderer::flush()
 {
+    settle();
     // Opaque objects last asked for lie mostly in front (pictures on frames on sheets); drawn first, they hide the
     // rest from the depth test before it is shaded.
     for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch) {
@@ -630,6 +845,7 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
 {
     if (!m_gl)
         return false;
+    settle();
     if (m_holdingBack) {
         closeSegment(m_heldBack);
         // With most of its bands still to draw, the pass drawn ahead would take longer than the pass itself.

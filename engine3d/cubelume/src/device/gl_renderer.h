@@ -11,7 +11,9 @@
 // put into the world and lit on the processor, so that all objects that share a picture and a state go out in one
 // draw call, each vertex once: the software renderer spends most of its time on the calls themselves and on each
 // vertex that it is given, not on the triangles. Opaque objects go first, depth-tested, in any order; blended ones
-// follow in the order in which they came.
+// follow in the order in which they came. The vertices of a pass's many objects are put into the world and lit on a
+// few threads at once, each object into a list of its own, and the lists are joined in the order in which the objects
+// came, so that the batches hold the same vertices in the same order as when one thread does it all.
 //
 // A software-rendered motion draws its frames without multisampling, and its last frame, which is multisampled,
 // would take longer than any of them. So while the first motion frame is being drawn, the pass of the motion's last
@@ -42,6 +44,7 @@ class QSurfaceFormat;
 namespace cubelume {
 
 class CQBGeometry;
+class CQBMesh;
 class CQBTexture;
 
 /// The render states that the engine changes between draws.
@@ -97,7 +100,8 @@ public:
     bool begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& releasedTextures);
     /// Draws what was collected, then uses the new viewport.
     void setViewport(QRect pixels);
-    /// Collects a geometry where it was last put, with `texture` on it.
+    /// Collects a geometry where it was last put, with `texture` on it. Its mesh is read when what was collected is
+    /// next drawn (at the end of the pass or when the viewport changes) and must stay as it is until then.
     void draw(const CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
               const DrawState& state);
     /// Ends the pass and copies the picture into `target`, whose size must be that of the framebuffers: replacing
@@ -182,6 +186,47 @@ private:
         unsigned array = 0, buffer = 0, indexBuffer = 0;
     };
 
+    /// A geometry that `draw` was given, as it stood then: its vertices are put into the world, lit and added to its
+    /// batch when the batches are next needed, for many geometries at once. A mesh stays as it is until then.
+    struct Job
+    {
+        const CQBMesh* model = nullptr;
+        Matrix world;
+        int viewportHeight = 0;
+        bool screenSpace = false;
+        bool light = false;
+        bool strip = false;
+        bool blended = false;
+        uint32_t batch = 0; ///< in the opaque or blended batches
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+    };
+    /// What one geometry adds to its batch, its triangles counted from its own first vertex.
+    struct Collected
+    {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+    /// For each vertex of the geometry being collected, where it lies among its vertices, its colour, and its place
+    /// in the world.
+    struct Scratch
+    {
+        std::vector<uint32_t> placed;
+        std::vector<uint32_t> colours;
+        std::vector<Vector3> places;
+    };
+    class Crew;
+    static void collect(const Job& job, Scratch& scratch, Collected& out);
+    /// Adds the geometries asked for so far to their batches.
+    void settle();
+    /// Has the helpers collect the jobs not yet given to them, when there are enough and they are free.
+    void startCollecting();
+    /// Makes the helpers if there are none yet; false when the processor has no room for them.
+    bool haveCrew();
+    /// Forgets the jobs, once no helper reads them.
+    void dropJobs();
+    /// How many geometries a pass must have for the collection to be shared, and how many the helpers are given at
+    /// once while the pass goes on.
+    static constexpr size_t kShared = 64, kStartedAtOnce = 256;
     Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
                     QSize viewport);
     void flush();
@@ -288,10 +333,14 @@ private:
     std::vector<Batch> m_opaque;
     std::vector<Batch> m_blended;
     static constexpr uint32_t kNoSlot = ~0u;
-    /// For each vertex of the geometry being collected, where it lies in its batch; and its colour.
-    std::vector<uint32_t> m_slots;
-    std::vector<uint32_t> m_colours;
-    std::vector<Vector3> m_places; ///< in the world
+    /// Geometries asked for and not yet put into their batches, and what each one puts there.
+    std::vector<Job> m_jobs;
+    std::vector<Collected> m_collected;
+    size_t m_collecting = 0; ///< jobs given to the helpers so far
+    std::function<void(size_t, size_t)> m_collect;
+    /// One for each thread that collects.
+    std::vector<Scratch> m_scratch;
+    std::unique_ptr<Crew> m_crew;
     std::unordered_map<uint64_t, Placement> m_textures;
     std::vector<Page> m_pages;
     QImage m_overlay;

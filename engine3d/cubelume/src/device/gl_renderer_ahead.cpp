@@ -105,6 +105,7 @@ void GlRenderer::beginAhead(QColor background)
     dropAhead();
     m_opaque.clear();
     m_blended.clear();
+    dropJobs();
     m_ahead.collecting = true;
     m_ahead.complete = true;
     m_ahead.background = background;
@@ -149,6 +150,7 @@ void GlRenderer::drawDueBand()
 void GlRenderer::drawHeldBack()
 {
     m_holdingBack = false;
+    settle();
     std::vector<Batch> openOpaque = std::move(m_opaque), openBlended = std::move(m_blended);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.frame);
     m_gl->glViewport(0, 0, m_size.width(), m_size.height());
