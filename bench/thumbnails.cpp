@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     workers.clear();
     CubevaultFinalize();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("files=%zu pictures=%d threads=%u seconds=%.3f peak_mib=%.0f\n", entries.size(), pictures.load(),
+    std::printf("files=%zu pictures=%d threads=%u seconds=%.4f peak_mib=%.0f\n", entries.size(), pictures.load(),
                 threads, seconds, PeakMebibytes());
     return 0;
 }
