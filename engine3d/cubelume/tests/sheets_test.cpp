@@ -116,6 +116,48 @@ struct SheetsTest : ::testing::Test
         return support::KeepScreenshot(*host, name);
     }
 
+    /// Has every paint of the host add the start of the hash of the presented picture to `hashes`.
+    void HashEachPaint(QStringList& hashes)
+    {
+        host->paint = [this, &hashes](QPainter& painter) {
+            const QImage image =
+                EngineOf(*manager).Device().GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            for (int y = 0; y < image.height(); ++y)
+                hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+            hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
+            manager->Paint(painter);
+        };
+    }
+
+    /// The place of the sheet `offset` sheets right of the centre, or left of it when negative.
+    static uint32_t PlaceOf(int offset)
+    {
+        return offset == 0  ? kPlaceCenter
+               : offset < 0 ? kPlaceLeft | uint32_t(-offset)
+                            : kPlaceRight | uint32_t(offset);
+    }
+
+    /// Seven sheets around the centre, each a picture fewer than the one before, from five photo-like pictures.
+    std::vector<uint32_t> AddPinnedSheets()
+    {
+        uint32_t columns = 0, rows = 0;
+        EXPECT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
+        std::vector<QImage> pictures;
+        for (int seed = 0; seed < 5; ++seed)
+            pictures.push_back(support::PhotoLikePicture({160, 120}, seed));
+        std::vector<uint32_t> sheets;
+        for (int s = 0; s < 7; ++s) {
+            const int offset = s - 3;
+            sheets.push_back(AddSheet(PlaceOf(offset), RGB(40 + 30 * s, 90, 200 - 20 * s),
+                                      QStringLiteral("Sheet %1").arg(s), offset < 0 ? kSheetTagLeft : kSheetTagRight));
+            for (uint32_t f = 0; f < columns * rows - uint32_t(s); ++f)
+                AddFrame(sheets.back(), pictures[f % pictures.size()],
+                         QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
+        }
+        return sheets;
+    }
+
     std::unique_ptr<EngineHost> host;
     SteppingClock* clock = nullptr;
     std::unique_ptr<CGFXManager> manager;
@@ -690,40 +732,14 @@ TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
         SCOPED_TRACE(c.size.width());
         Open(c.size);
         QStringList hashes;
-        host->paint = [&](QPainter& painter) {
-            const PresentedFrame frame = EngineOf(*manager).Device().GetPresented();
-            const QImage image = frame.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            for (int y = 0; y < image.height(); ++y)
-                hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
-            hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
-            manager->Paint(painter);
-        };
-        uint32_t columns = 0, rows = 0;
-        ASSERT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
-        const auto placeOf = [](int offset) {
-            return offset == 0  ? kPlaceCenter
-                   : offset < 0 ? kPlaceLeft | uint32_t(-offset)
-                                : kPlaceRight | uint32_t(offset);
-        };
-        std::vector<QImage> pictures;
-        for (int seed = 0; seed < 5; ++seed)
-            pictures.push_back(support::PhotoLikePicture({160, 120}, seed));
-        std::vector<uint32_t> sheets;
-        for (int s = 0; s < 7; ++s) {
-            const int offset = s - 3;
-            sheets.push_back(AddSheet(placeOf(offset), RGB(40 + 30 * s, 90, 200 - 20 * s),
-                                      QStringLiteral("Sheet %1").arg(s), offset < 0 ? kSheetTagLeft : kSheetTagRight));
-            for (uint32_t f = 0; f < columns * rows - uint32_t(s); ++f)
-                AddFrame(sheets.back(), pictures[f % pictures.size()],
-                         QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
-        }
+        HashEachPaint(hashes);
+        const std::vector<uint32_t> sheets = AddPinnedSheets();
         ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
         for (const bool toLeft : {true, false}) {
             for (int s = 0; s < 7; ++s) {
                 const int offset = s - 3 - (toLeft ? 0 : 1);
-                manager->Sheet_Anim_SetPos(sheets[size_t(s)], placeOf(offset),
-                                           placeOf(toLeft ? offset - 1 : offset + 1));
+                manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(offset),
+                                           PlaceOf(toLeft ? offset - 1 : offset + 1));
             }
             ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
         }
@@ -761,37 +777,11 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
         Open({800, 600});
         EXPECT_FALSE(GlRenderer::readiedWaiting());
         QStringList hashes;
-        host->paint = [&](QPainter& painter) {
-            const QImage image =
-                EngineOf(*manager).Device().GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            for (int y = 0; y < image.height(); ++y)
-                hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
-            hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
-            manager->Paint(painter);
-        };
-        uint32_t columns = 0, rows = 0;
-        EXPECT_EQ(manager->Frame_GetCount(&columns, &rows), S_OK);
-        const auto placeOf = [](int offset) {
-            return offset == 0  ? kPlaceCenter
-                   : offset < 0 ? kPlaceLeft | uint32_t(-offset)
-                                : kPlaceRight | uint32_t(offset);
-        };
-        std::vector<QImage> pictures;
-        for (int seed = 0; seed < 5; ++seed)
-            pictures.push_back(support::PhotoLikePicture({160, 120}, seed));
-        std::vector<uint32_t> sheets;
-        for (int s = 0; s < 7; ++s) {
-            const int offset = s - 3;
-            sheets.push_back(AddSheet(placeOf(offset), RGB(40 + 30 * s, 90, 200 - 20 * s),
-                                      QStringLiteral("Sheet %1").arg(s), offset < 0 ? kSheetTagLeft : kSheetTagRight));
-            for (uint32_t f = 0; f < columns * rows - uint32_t(s); ++f)
-                AddFrame(sheets.back(), pictures[f % pictures.size()],
-                         QStringLiteral("IMG_%1.JPG").arg(s * 100 + int(f), 4, 10, QLatin1Char('0')));
-        }
+        HashEachPaint(hashes);
+        const std::vector<uint32_t> sheets = AddPinnedSheets();
         EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
         for (int s = 0; s < 7; ++s)
-            manager->Sheet_Anim_SetPos(sheets[size_t(s)], placeOf(s - 3), placeOf(s - 4));
+            manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(s - 3), PlaceOf(s - 4));
         EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
         EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
         manager.reset();
