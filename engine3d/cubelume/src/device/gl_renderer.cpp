@@ -369,7 +369,7 @@ void GlRenderer::freeFramebuffer(Framebuffer& framebuffer)
     framebuffer = {};
 }
 
-bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size)
+bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size, Depth depth)
 {
     m_gl->glGenFramebuffers(1, &framebuffer.frame);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.frame);
@@ -391,10 +391,13 @@ bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize si
         m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.width(), size.height());
         m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffer.colour);
     }
-    m_gl->glGenRenderbuffers(1, &framebuffer.depth);
-    m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.depth);
-    m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.width(), size.height());
-    m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffer.depth);
+    if (depth == Depth::With) {
+        m_gl->glGenRenderbuffers(1, &framebuffer.depth);
+        m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.depth);
+        m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.width(),
+                                               size.height());
+        m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffer.depth);
+    }
     return m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 

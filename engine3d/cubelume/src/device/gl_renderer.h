@@ -298,7 +298,10 @@ private:
     /// Makes a vertex array with its vertex and index buffers, bound, with the attributes of `Vertex`.
     void makeVertexArray(unsigned& array, unsigned& buffer, unsigned& indexBuffer);
     void freeFramebuffer(Framebuffer& framebuffer);
-    bool makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size);
+    /// Makes a framebuffer and leaves it bound: its colour a texture without multisampling, a renderbuffer with it,
+    /// and a 24-bit depth buffer unless `depth` says without.
+    enum class Depth { With, Without };
+    bool makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size, Depth depth = Depth::With);
     /// Makes the multisampled framebuffer if it is not held, and keeps it for a while from now.
     bool holdMultisampled();
     /// Gives the multisampled framebuffer back, unless a pass is drawing into it.

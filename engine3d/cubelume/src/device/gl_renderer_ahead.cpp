@@ -282,18 +282,7 @@ bool GlRenderer::makeAheadPicture()
 {
     // Like the frame that is read back: a texture in the order of the back surface's bytes. It needs no depth.
     Framebuffer& picture = m_aheadPicture;
-    m_gl->glGenFramebuffers(1, &picture.frame);
-    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, picture.frame);
-    picture.colourTexture = true;
-    m_gl->glGenTextures(1, &picture.colour);
-    m_gl->glBindTexture(GL_TEXTURE_2D, picture.colour);
-    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width(), m_size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                       nullptr);
-    m_gl->glBindTexture(GL_TEXTURE_2D, 0);
-    m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.colour, 0);
-    const bool complete = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const bool complete = makeFramebuffer(picture, 0, m_size, Depth::Without);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete)
         freeFramebuffer(picture);
