@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +331,114 @@ void TypeText(const QString& text)
 QString Xdotool(const QStringList& arguments)
 {
     return Run(arguments);
+}
+
+namespace {
+
+/// Counts the drag events that reach a widget.
+class DragSeen : public QObject
+{
+public:
+    explicit DragSeen(QWidget& target) : m_target(&target) { target.installEventFilter(this); }
+    ~DragSeen() override
+    {
+        if (m_target)
+            m_target->removeEventFilter(this);
+    }
+    Q_DISABLE_COPY_MOVE(DragSeen)
+
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)
+            ++moves;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_target;
+};
+
+} // namespace
+
+bool DragWithTheMouse(QPoint from, QPoint to, QWidget& target, std::chrono::milliseconds limit)
+{
+    DragSeen seen(target);
+    // The way there: past the drag distance first, then over the target, with the pauses of a hand.
+    QProcess hand;
+    hand.start(QStringLiteral("xdotool"), {"mousemove",
+                                           "--sync",
+                                           Number(from.x()),
+                                           Number(from.y()),
+                                           "mousedown",
+                                           "1",
+                                           "sleep",
+                                           "0.2",
+                                           "mousemove",
+                                           Number(from.x() + 6),
+                                           Number(from.y() + 2),
+                                           "sleep",
+                                           "0.1",
+                                           "mousemove",
+                                           Number(from.x() + 30),
+                                           Number(from.y() + 10),
+                                           "sleep",
+                                           "0.3",
+                                           "mousemove",
+                                           Number(to.x() - 20),
+                                           Number(to.y()),
+                                           "sleep",
+                                           "0.3",
+                                           "mousemove",
+                                           Number(to.x()),
+                                           Number(to.y())});
+    // Once there, the button goes up only after the target has been told of the drag at that point and the answer
+    // has had time to come back. The drag runs an event loop of its own, in which only timers reach this code.
+    enum class Step { Moving, Waiting, Released } step = Step::Moving;
+    int movesThere = 0; // drag events before the pointer came to rest at `to`
+    int ticks = 0;      // since then, or since the target was told
+    int nudges = 0;
+    bool told = false, busy = false;
+    QElapsedTimer clock;
+    clock.start();
+    const auto release = [&] {
+        Run({"mouseup", "1"});
+        step = Step::Released;
+    };
+    QTimer tick;
+    tick.setInterval(50);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        // The xdotool calls below handle events, in which this timer may fire again.
+        if (busy || step == Step::Released)
+            return;
+        busy = true;
+        if (step == Step::Moving) {
+            if (hand.state() == QProcess::NotRunning) {
+                step = Step::Waiting;
+                movesThere = seen.moves;
+            }
+        } else if (!told && seen.moves > movesThere) {
+            told = true;
+            ticks = 0;
+        } else if (told) {
+            if (++ticks >= 4)
+                release();
+        } else if (clock.elapsed() >= limit.count()) {
+            release();
+        } else if (++ticks % 10 == 0) {
+            ++nudges;
+            Run({"mousemove", Number(to.x() + nudges % 2), Number(to.y())});
+        }
+        busy = false;
+    });
+    tick.start();
+    const bool released = WaitFor([&] { return step == Step::Released; }, limit + std::chrono::seconds(5));
+    tick.stop();
+    if (!released)
+        Run({"mouseup", "1"});
+    return released && told;
 }
 
 QByteArray ReadClipboard(const QString& target)

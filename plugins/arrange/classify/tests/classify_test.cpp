@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 
@@ -568,44 +567,6 @@ TEST(ClassifyDialog, APlacePictureLiesInOneFolderAndMovesBetweenThem)
 
 namespace {
 
-/// Drags with the real mouse from `from` to `to`, both global.
-void DragWithTheMouse(QPoint from, QPoint to)
-{
-    const auto number = [](int value) { return QString::number(value); };
-    QProcess mouse;
-    mouse.start("xdotool", {"mousemove",
-                            "--sync",
-                            number(from.x()),
-                            number(from.y()),
-                            "mousedown",
-                            "1",
-                            "sleep",
-                            "0.2",
-                            "mousemove",
-                            number(from.x() + 6),
-                            number(from.y() + 2),
-                            "sleep",
-                            "0.1",
-                            "mousemove",
-                            number(from.x() + 30),
-                            number(from.y() + 10),
-                            "sleep",
-                            "0.3",
-                            "mousemove",
-                            number(to.x() - 20),
-                            number(to.y()),
-                            "sleep",
-                            "0.3",
-                            "mousemove",
-                            number(to.x()),
-                            number(to.y()),
-                            "sleep",
-                            "0.3",
-                            "mouseup",
-                            "1"});
-    ASSERT_TRUE(support::WaitFor([&] { return mouse.state() == QProcess::NotRunning; })) << "xdotool to end the drag";
-}
-
 TEST(ClassifyDialogMouse, PicturesAreDraggedWithTheMouse)
 {
     const QStringList paths = Pictures(3);
@@ -634,7 +595,7 @@ TEST(ClassifyDialogMouse, PicturesAreDraggedWithTheMouse)
     const QPoint from = files->viewport()->mapToGlobal(files->visualRect(open.dialog.files()->index(0)).center());
     PictureListView* folder = open.dialog.folderList(0);
     const QPoint to = folder->mapToGlobal(folder->rect().center());
-    ASSERT_NO_FATAL_FAILURE(DragWithTheMouse(from, to));
+    ASSERT_TRUE(support::desktop::DragWithTheMouse(from, to, *folder->viewport())) << "the drag to reach the folder";
     ASSERT_TRUE(support::WaitFor([&] { return folder->pictures()->rowCount() == 1; }))
         << "the dragged picture to arrive in the folder";
     EXPECT_EQ(open.shownImage(0), open.plainImage(0) + 1);

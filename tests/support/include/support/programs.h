@@ -5,6 +5,10 @@
 #include <QRect>
 #include <QStringList>
 
+#include <chrono>
+
+class QWidget;
+
 namespace support {
 
 struct ToolResult
@@ -61,6 +65,13 @@ void PressKeys(const QString& keys);
 void TypeText(const QString& text);
 /// Any other xdotool command; gives its output.
 QString Xdotool(const QStringList& arguments);
+/// Drags with the real mouse, as a user does, from `from` to `to`, a point over `target`, a widget of this program
+/// that takes drops (for a list, its viewport): the button goes down, the pointer moves past the drag distance and on
+/// to `to`, and lets go only once `target` has been told of the drag there, however long a busy machine takes. While
+/// it has not been told, the pointer moves by a pixel now and then, as a hand does. False, with the button let go,
+/// when the drag never reached `target` within `limit`.
+[[nodiscard]] bool DragWithTheMouse(QPoint from, QPoint to, QWidget& target,
+                                    std::chrono::milliseconds limit = std::chrono::seconds(30));
 /// What another program reads from the clipboard in the format `target`, while this process may be the one that
 /// serves it.
 QByteArray ReadClipboard(const QString& target);
