@@ -227,6 +227,9 @@ TEST(AdjustmentDialogs, BrightnessEditsSlidersAndPreviewLeaveThePhotoAsItWas)
         EXPECT_EQ(dialog.Slider(0)->value(), 200);
         EXPECT_EQ(dialog.Edit(0)->text(), "150");
         script.answer();
+        // The key goes where the keyboard is, which a busy window manager may still be giving back to the dialog.
+        ASSERT_TRUE(support::WaitFor([&] { return dialog.isActiveWindow() && dialog.Edit(0)->hasFocus(); }))
+            << "the edit to have the keyboard";
         uitest::Keys("Tab");
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
         EXPECT_EQ(script.messages(), QStringList{"The brightness value must be within the range of (-100..100)."});
