@@ -131,11 +131,11 @@ inline void MakeCodes(const CodeTables& tables, const CodedBlock& block, int row
     WriteCodes(tables, block, row, list);
 }
 
-// A block's room in the segment, as bit positions from the segment's start.
+// A block's room in the segment, as bit positions from the segment's start (set for every block before use).
 struct Room
 {
-    int next = 0; // first free bit
-    int end = 0;
+    int next; // first free bit
+    int end;
 };
 
 // ORs the low `n` bits (n <= 57) of `bits` into the segment at bit `position`, most significant first; the bytes
