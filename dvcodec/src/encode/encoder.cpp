@@ -50,20 +50,54 @@ void Locate(bool is411, int n, int i, int j, int k, int& x, int& y, bool& edge)
     }
 }
 
+// Where the five macroblocks of a segment lie.
+struct SegmentPlaces
+{
+    int x[5], y[5];
+    bool edge[5];
+};
+
+SegmentPlaces LocateSegment(bool is411, int n, int i, int j)
+{
+    SegmentPlaces places;
+    for (int k = 0; k < 5; ++k)
+        Locate(is411, n, i, j, k, places.x[k], places.y[k], places.edge[k]);
+    return places;
+}
+
+// The macroblocks of a segment lie far apart in the picture, in lines that are rarely in the cache yet: their lines
+// are asked for one segment ahead.
+void Prefetch(const SourcePicture& pic, bool is411, const SegmentPlaces& places)
+{
+    for (int k = 0; k < 5; ++k) {
+        if (!is411 || places.edge[k])
+            PrefetchPixels(pic, places.x[k], places.y[k], 16, 16);
+        else
+            PrefetchPixels(pic, places.x[k], places.y[k], 32, 8);
+    }
+}
+
 template <bool Simd>
 void EncodePicture(const SourcePicture& pic, uint8_t* frame, const EncodeState& state, bool sampling411In625)
 {
     const int n = state.sequences;
     WriteFraming(frame, n, sampling411In625);
     int hint = 7;
+    SegmentPlaces next = LocateSegment(state.is411, n, 0, 0);
+    Prefetch(pic, state.is411, next);
     for (int i = 0; i < n; ++i) {
         uint8_t* sequence = frame + i * kSequenceBytes;
         for (int j = 0; j < kSegmentsPerSequence; ++j) {
+            const SegmentPlaces places = next;
+            if (j + 1 < kSegmentsPerSequence || i + 1 < n) {
+                next = j + 1 < kSegmentsPerSequence ? LocateSegment(state.is411, n, i, j + 1)
+                                                    : LocateSegment(state.is411, n, i + 1, 0);
+                Prefetch(pic, state.is411, next);
+            }
             CodedMacroblock macroblocks[5];
             for (int k = 0; k < 5; ++k) {
-                int x, y;
-                bool edge;
-                Locate(state.is411, n, i, j, k, x, y, edge);
+                const int x = places.x[k], y = places.y[k];
+                const bool edge = places.edge[k];
                 if constexpr (Simd) {
                     EncodeSamples16 samples;
                     if (!state.is411)

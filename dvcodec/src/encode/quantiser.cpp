@@ -32,8 +32,9 @@ constexpr uint32_t Packed(uint32_t bits, int length)
 
 struct CodeTables
 {
-    /// For `zeros` zeros (0..62) and an amplitude of 1..22: the joint code with a 0 in place of its sign bit.
-    uint32_t joint[63][23];
+    /// For `zeros` zeros (0..62) and an amplitude of 1..22: the joint code with a 0 in place of its sign bit. The rows
+    /// are 32 wide, so that one is found with a shift.
+    uint32_t joint[63][32];
     JointCode zeroRun[63]; ///< the code of a run of `zeros` zeros alone, for the escaped amplitudes
     uint8_t shift[9][64];  ///< the step shift of each scan position at each step row
 };
@@ -98,35 +99,43 @@ inline void WalkCodes(const CodeTables& t, const CodedBlock& block, int row, Put
     put(0b0110, 4);
 }
 
-// Writes the codes of a block at a step row into `list`, from its start, keeping the bits of the word being filled
-// in a register.
-void MakeCodes(const CodeTables& tables, const CodedBlock& block, int row, BitList& list)
+// Writes the codes of a block at a step row into `list`, from its start: each code joins the bits not yet stored for
+// good in a register, which is stored whole, and the pointer moves on by the bytes that are complete.
+void WriteCodes(const CodeTables& tables, const CodedBlock& block, int row, BitList& list)
 {
-    uint64_t word = 0;
-    int used = 0, index = 0;
+    uint8_t* out = list.bytes;
+    uint64_t pending = 0; // its low `used` bits (0..7 between codes) are still to be stored for good
+    int used = 0;
     WalkCodes(tables, block, row, [&](uint32_t bits, int n) {
-        const int free = 64 - used;
-        if (n < free) {
-            word |= static_cast<uint64_t>(bits) << (free - n);
-            used += n;
-        } else {
-            word |= static_cast<uint64_t>(bits) >> (n - free);
-            list.words[index++] = word;
-            used = n - free;
-            word = used ? static_cast<uint64_t>(bits) << (64 - used) : 0;
-        }
+        pending = pending << n | bits;
+        used += n;
+        const uint64_t word = __builtin_bswap64(pending << (64 - used));
+        std::memcpy(out, &word, 8);
+        out += used >> 3;
+        used &= 7;
     });
-    if (used)
-        list.words[index] = word;
-    list.count = 64 * index + used;
+    list.count = static_cast<int>(out - list.bytes) * 8 + used;
     list.done = 0;
 }
 
-// A block's room in the segment, as bit positions from the segment's start.
+// The same; a block without coding positions, as most are in flat pictures, has only its end of block at any step
+// row, written without a call.
+inline void MakeCodes(const CodeTables& tables, const CodedBlock& block, int row, BitList& list)
+{
+    if (block.nonzeroCount == 0) {
+        list.bytes[0] = 0b0110 << 4;
+        list.count = 4;
+        list.done = 0;
+        return;
+    }
+    WriteCodes(tables, block, row, list);
+}
+
+// A block's room in the segment, as bit positions from the segment's start (set for every block before use).
 struct Room
 {
-    int next = 0; // first free bit
-    int end = 0;
+    int next; // first free bit
+    int end;
 };
 
 // ORs the low `n` bits (n <= 57) of `bits` into the segment at bit `position`, most significant first; the bytes

@@ -3,6 +3,7 @@
 #include "encode/forward.h"
 
 #include <cstdint>
+#include <cstring>
 
 // Fitting a segment of five macroblocks into its five video blocks: one quantisation number per macroblock, then
 // the codes of the 30 blocks distributed over the blocks' rooms.
@@ -16,21 +17,22 @@ int CodedSize(const CodedBlock& block, int row);
 /// The step row of a block of class `klass` under QNO `qno`.
 int StepRow(int qno, int klass);
 
-/// The bits of a block's codes, most significant first, and how many of them have been written into the segment.
+/// The bits of a block's codes, most significant first from the first byte, and how many of them have been written
+/// into the segment.
 struct BitList
 {
-    uint64_t words[32];
+    /// A block's codes take at most 1,012 bits; they are written, and read, 8 bytes at a time.
+    uint8_t bytes[256 + 8];
     int count = 0;
     int done = 0;
     bool waiting() const { return done < count; }
 
-    /// The next n bits (1 <= n <= 64), right-aligned.
+    /// The next n bits (1 <= n <= 57), right-aligned.
     uint64_t take(int n)
     {
-        const int offset = done & 63;
-        uint64_t v = words[done >> 6] << offset;
-        if (offset + n > 64)
-            v |= words[(done >> 6) + 1] >> (64 - offset);
+        uint64_t v;
+        std::memcpy(&v, bytes + (done >> 3), 8);
+        v = __builtin_bswap64(v) << (done & 7);
         done += n;
         return v >> (64 - n);
     }

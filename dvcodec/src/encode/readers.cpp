@@ -339,6 +339,18 @@ void ByLayout(uint32_t layout, Read read)
 
 } // namespace
 
+void PrefetchPixels(const SourcePicture& pic, int x, int y, int width, int height)
+{
+    const int bpp = BytesPerPixel(pic.layout);
+    const ptrdiff_t first = static_cast<ptrdiff_t>(x >= 4 ? x - 4 : 0) * bpp;
+    const ptrdiff_t last = static_cast<ptrdiff_t>(x + width) * bpp - 1;
+    for (int r = 0; r < height; ++r) {
+        const uintptr_t line = reinterpret_cast<uintptr_t>(pic.line(y + r));
+        for (uintptr_t p = (line + first) & ~uintptr_t{63}; p <= line + last; p += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(p));
+    }
+}
+
 void Read411(const SourcePicture& pic, int x, int y, EncodeSamples& out)
 {
     ByLayout(pic.layout, [&](auto layout) { Read411Into<false, layout()>(pic, x, y, out); });

@@ -19,6 +19,10 @@ struct SourcePicture
     const uint8_t* line(int y) const { return top + y * pitch; }
 };
 
+/// Asks for the bytes of `width` x `height` pixels at (x, y), and of the pixels left of them that the chroma
+/// filter reads, to be brought into the cache, so that the reading of a macroblock further on does not wait for them.
+void PrefetchPixels(const SourcePicture& pic, int x, int y, int width, int height);
+
 /// 4:1:1: 32 x 8 pixels at (x, y); the edge reader takes the 16 x 16 macroblocks that end each line.
 void Read411(const SourcePicture& pic, int x, int y, EncodeSamples& out);
 void ReadEdge411(const SourcePicture& pic, int x, int y, EncodeSamples& out);

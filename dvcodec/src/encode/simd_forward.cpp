@@ -2,7 +2,6 @@
 #include "encode/forward.h"
 #include "simd/lanes.h"
 
-#include <cstring>
 #include <utility>
 
 namespace vexcodec {
@@ -107,7 +106,9 @@ void TransformForwardSimd(const EncodeSamples16& in, CodedMacroblock& out)
             // A flat block: both passes carry its DC, eight times the sample, and give 0 for every other
             // coefficient; the last step halves the DC.
             const int dc = 4 * in.v[0][8 * b];
-            std::memset(block.coefficient, 0, sizeof block.coefficient);
+            // Register stores: a string store starts too slowly for 128 bytes on some processors.
+            for (int i = 0; i < 8; ++i)
+                Store(reinterpret_cast<int16_t*>(block.coefficient) + 8 * i, Splat(0));
             block.coefficient[0] = static_cast<uint16_t>(dc < 0 ? 0x8000 | -dc : dc);
             block.fieldMode = 0;
             ClassifyFlat(block, b);
