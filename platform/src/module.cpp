@@ -35,12 +35,20 @@ void* Module::symbol(const char* name) const
 
 QStringList FindModules(const QString& folder, const QString& extension)
 {
-    QStringList found;
+    return FindModules(folder, QStringList{extension}).front();
+}
+
+std::vector<QStringList> FindModules(const QString& folder, const QStringList& extensions)
+{
+    std::vector<QStringList> found(size_t(extensions.size()));
     const QDir directory(folder);
-    const QString suffix = u'.' + extension;
-    for (const QString& name : directory.entryList(QDir::Files, QDir::Name))
-        if (name.endsWith(suffix, Qt::CaseInsensitive))
-            found.append(directory.filePath(name));
+    const QStringList names = directory.entryList(QDir::Files, QDir::Name);
+    for (qsizetype kind = 0; kind < extensions.size(); ++kind) {
+        const QString suffix = u'.' + extensions[kind];
+        for (const QString& name : names)
+            if (name.endsWith(suffix, Qt::CaseInsensitive))
+                found[size_t(kind)].append(directory.filePath(name));
+    }
     return found;
 }
 

@@ -66,6 +66,21 @@ TEST(Module, PlugInsAreFoundByExtensionInAnyCase)
     EXPECT_TRUE(FindModules(support::TestPath("none"), "kxf").isEmpty());
 }
 
+TEST(Module, OneListingFindsThePlugInsOfEachExtensionInTheGivenOrder)
+{
+    for (const char* name : {"b.KXF", "a.kxf", "c.kxa", "kxf", "d.kxf.txt", "A.KXA", "e.kxd"})
+        support::WriteFile(QStringLiteral("kinds/") + name, "");
+    // A folder named as a plug-in is no plug-in.
+    support::WriteFile(QStringLiteral("kinds/f.kxa/inside"), "");
+    const QString folder = support::TestPath("kinds");
+    const std::vector<QStringList> expected = {
+        {folder + "/A.KXA", folder + "/c.kxa"}, {folder + "/a.kxf", folder + "/b.KXF"}, {}, {folder + "/e.kxd"}};
+    EXPECT_EQ(FindModules(folder, QStringList({"kxa", "kxf", "vcp", "kxd"})), expected);
+    for (size_t kind = 0; kind < expected.size(); ++kind)
+        EXPECT_EQ(FindModules(folder, QStringList({"kxa", "kxf", "vcp", "kxd"})[qsizetype(kind)]), expected[kind]);
+    EXPECT_EQ(FindModules(support::TestPath("none"), QStringList({"kxa", "kxf"})), std::vector<QStringList>({{}, {}}));
+}
+
 TEST(Module, TheFileOfAnAddressIsItsLibraryOrTheProgram)
 {
     EXPECT_EQ(ModulePathOf(reinterpret_cast<const void*>(&ProgramFolder)), ProgramFolder() + "/libPlatform.so");

@@ -87,11 +87,13 @@ void List(Registry& registry)
         return;
     registry.listed = true;
     if (const QString folder = CMTLGetExeDir(); !folder.isEmpty()) {
-        const std::pair<const char*, CodecFamily> families[] = {
-            {"kxc", CodecFamily::Editable}, {"kxd", CodecFamily::Preview}, {"vcp", CodecFamily::Video}};
-        for (const auto& [extension, family] : families) {
-            for (const QString& path : platform::FindModules(folder, QString::fromLatin1(extension)))
-                registry.files.emplace_back(path, family);
+        // One listing of the folder serves the three: on the road to the first picture, and the folder is large.
+        const CodecFamily families[] = {CodecFamily::Editable, CodecFamily::Preview, CodecFamily::Video};
+        const std::vector<QStringList> found =
+            platform::FindModules(folder, {QStringLiteral("kxc"), QStringLiteral("kxd"), QStringLiteral("vcp")});
+        for (size_t kind = 0; kind < found.size(); ++kind) {
+            for (const QString& path : found[kind])
+                registry.files.emplace_back(path, families[kind]);
         }
     }
     registry.codecs.reserve(registry.files.size());

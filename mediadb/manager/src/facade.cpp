@@ -94,6 +94,67 @@ std::optional<QString> SetAside(const QString& path)
     return std::nullopt;
 }
 
+/// Opens the database at `path`, and first creates it when the file is missing.
+HRESULT OpenOrCreate(const QString& path, HAVDB* handle)
+{
+    if (!QFileInfo::exists(path)) {
+        // Another process may make it at the same moment; then its file is opened.
+        const HRESULT created = OvAVDBCreate(path);
+        if (FAILED(created) && !QFileInfo::exists(path))
+            return created;
+    }
+    return OvAVDBOpen(path, handle);
+}
+
+/// Sets the file aside if it is damaged; whether it was. The caller holds the facade's lock.
+bool SetAsideIfDamaged(const QString& path)
+{
+    if (!IsDamaged(path))
+        return false;
+    const std::optional<QString> aside = SetAside(path);
+    if (aside)
+        g_damagedPath = aside;
+    return aside.has_value();
+}
+
+/// What follows a failed open: the file is set aside if it is damaged and a new one opened. S_OK with the new
+/// database, else what to answer for the failed open. The caller holds the facade's lock.
+HRESULT AfterFailedOpen(const QString& path, HRESULT opened, HAVDB* handle)
+{
+    if (opened == E_DISK_FULL || !SetAsideIfDamaged(path) || FAILED(OpenOrCreate(path, handle)))
+        return opened != E_FAIL && opened != E_INVALID_DATA ? opened : E_FAIL;
+    return S_OK;
+}
+
+/// The first examination of the open database, when its opening left it to come: the database is examined before
+/// any other use, by the first caller of `FacadeLock`, or sooner by `OvDBSVExamineDatabase`. Guarded by the facade's
+/// lock.
+struct Examination
+{
+    bool pending = false;
+    QString path;
+} g_examination;
+
+/// Runs the examination left to come, if there is one, and sets the file aside if SQLite finds it damaged, as the
+/// opening did before: a new database takes its place. The caller holds the facade's lock.
+void SettleExamination()
+{
+    if (!g_examination.pending)
+        return;
+    g_examination.pending = false;
+    if (!g_handle || !FailsCheck(g_handle->sql()))
+        return;
+    OvAVDBClose(g_handle);
+    g_handle = nullptr;
+    const QString& path = g_examination.path;
+    if (const std::optional<QString> aside = SetAside(path))
+        g_damagedPath = aside;
+    HAVDB handle = nullptr;
+    if (const HRESULT opened = OpenOrCreate(path, &handle);
+        SUCCEEDED(opened) || SUCCEEDED(AfterFailedOpen(path, opened, &handle)))
+        g_handle = handle;
+}
+
 /// Runs `work` on the open database under the lock; `E_INVALIDARG` while none is open or a check fails.
 template <class Work>
 HRESULT Forward(bool argumentsHold, Work work)
@@ -184,10 +245,14 @@ void EndReadRun()
 
 FacadeLock::FacadeLock() : m_guard(Acquired(FacadeMutex()), std::adopt_lock)
 {
+    SettleExamination();
     EndReadRun();
 }
 
-FacadeLock::FacadeLock(ForRead) : m_guard(AcquiredToRead(), std::adopt_lock) {}
+FacadeLock::FacadeLock(ForRead) : m_guard(AcquiredToRead(), std::adopt_lock)
+{
+    SettleExamination();
+}
 
 HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
 {
@@ -232,46 +297,33 @@ HRESULT OvDBSVInitDatabase(const QString& path)
         return S_OK;
     // A damaged file is set aside, once examined when this process first opens it or whenever it fails to open,
     // and a new database takes its place.
-    const auto setAsideIfDamaged = [&] {
-        if (!arcalog::IsDamaged(path))
-            return false;
-        const std::optional<QString> aside = arcalog::SetAside(path);
-        if (aside)
-            arcalog::g_damagedPath = aside;
-        return aside.has_value();
-    };
     // The first examination of a file of moderate size runs on the connection that then serves, so that the pages
     // that it reads stay mapped for the reads that follow instead of being mapped twice. A larger file is examined on
     // a connection of its own, so that the process does not keep all of it mapped.
     constexpr qint64 kExaminedWhereItServes = qint64(64) << 20;
     bool examine = QFileInfo::exists(path) && arcalog::Examined().insert(path).second;
     if (examine && (QFileInfo(path).size() > kExaminedWhereItServes || arcalog::IsNoDatabase(path))) {
-        setAsideIfDamaged();
+        arcalog::SetAsideIfDamaged(path);
         examine = false;
     }
-    const auto open = [&](HAVDB* handle) {
-        if (!QFileInfo::exists(path)) {
-            // Another process may make it at the same moment; then its file is opened.
-            const HRESULT created = OvAVDBCreate(path);
-            if (FAILED(created) && !QFileInfo::exists(path))
-                return created;
-        }
-        return OvAVDBOpen(path, handle);
-    };
     HAVDB handle = nullptr;
-    HRESULT opened = open(&handle);
-    if (SUCCEEDED(opened) && examine && arcalog::FailsCheck(handle->sql())) {
-        OvAVDBClose(handle);
-        handle = nullptr;
-        if (const std::optional<QString> aside = arcalog::SetAside(path))
-            arcalog::g_damagedPath = aside;
-        opened = open(&handle);
-    }
+    const HRESULT opened = arcalog::OpenOrCreate(path, &handle);
     if (FAILED(opened)) {
-        if (opened == E_DISK_FULL || !setAsideIfDamaged() || FAILED(open(&handle)))
-            return FAILED(opened) && opened != E_FAIL && opened != E_INVALID_DATA ? opened : E_FAIL;
+        if (const HRESULT reopened = arcalog::AfterFailedOpen(path, opened, &handle); FAILED(reopened))
+            return reopened;
+    } else if (examine) {
+        // The examination reads every page, which takes a while: it is left to the first use of the database, or to
+        // a caller that has a thread to spare for it meanwhile.
+        arcalog::g_examination = {true, path};
     }
     arcalog::g_handle = handle;
+    return S_OK;
+}
+
+HRESULT OvDBSVExamineDatabase()
+{
+    // Taking the lock runs the examination that is left to come.
+    const FacadeLock lock;
     return S_OK;
 }
 

@@ -125,6 +125,56 @@ TEST(Facade, ADatabaseDamagedWithinIsSetAsideAtItsFirstOpenAndASoundOneKeepsItsR
     EXPECT_EXIT(setAside(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST(Facade, TheFirstExaminationEndsBeforeAnyUseWhicheverThreadComesFirst)
+{
+    // The opening leaves the examination to come. A thread that reads at once, while another asks for the
+    // examination, reads the sound file's rows, and finds none in the damaged one: it is set aside untouched and a
+    // new database serves. Each file runs in a process of its own, as the damaged path is the process's, in rounds
+    // with a new path each, so that either thread may come first.
+    const QString sound = support::TestPath(QStringLiteral("examined.db"));
+    ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
+    constexpr int kPictures = 60;
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(kPictures));
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    const QByteArray contents = support::ReadFile(sound);
+    QByteArray damaged = contents;
+    constexpr qsizetype kPage = 4096;
+    const qsizetype middle = damaged.size() / kPage / 2 * kPage;
+    ASSERT_GT(middle, kPage);
+    damaged.replace(middle, kPage, QByteArray(kPage, char(0x55)));
+
+    const auto rounds = [&](const QByteArray& bytes, bool isDamaged) {
+        for (int round = 0; round < 8; ++round) {
+            const QString path =
+                support::WriteFile(QStringLiteral("examined %1 %2.db").arg(int(isDamaged)).arg(round), bytes);
+            if (OvDBSVInitDatabase(path) != S_OK)
+                std::exit(1);
+            std::thread examiner([] { OvDBSVExamineDatabase(); });
+            _tagIMAGEDATA read;
+            HRESULT found = E_FAIL;
+            {
+                arcalog::FacadeLock lock(arcalog::FacadeLock::ForRead{});
+                found = lock.read([&](HAVDB db) { return OvAVDBReadImage(db, QStringLiteral("/p/0.jpg"), &read); });
+            }
+            examiner.join();
+            const std::optional<QString> aside = OvDBSVDamagedDatabasePath();
+            if (isDamaged) {
+                if (found != OVDB_E_NOT_FOUND)
+                    std::exit(2);
+                if (!aside || !aside->startsWith(path + ".damaged-") || support::ReadFile(*aside) != bytes)
+                    std::exit(3);
+            } else if (found != S_OK || read.pThumbnail != ThumbnailOf(0) || (aside && aside->startsWith(path))) {
+                std::exit(4);
+            }
+            if (OvDBSVEnrollFile(QStringLiteral("/p/new.jpg"), nullptr) != S_OK || OvDBSVExitDatabase() != S_OK)
+                std::exit(5);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(rounds(contents, false), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(rounds(damaged, true), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Facade, GivesBackTheMemoryOfCachedPagesAndReadsThemAgain)
 {
     EXPECT_EQ(OvDBSVReleaseMemory(), S_OK); // none open

@@ -75,6 +75,11 @@ HRESULT OvDBWExitDatabase(int32_t uses)
     return S_OK;
 }
 
+HRESULT OvDBWExamineDatabase()
+{
+    return OvDBSVExamineDatabase();
+}
+
 std::optional<QString> OvDBWDamagedDatabasePath()
 {
     return OvDBSVDamagedDatabasePath();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace platform {
 
 /// A library or plug-in loaded at run time. Its symbols stay its own, and its code stays mapped until the process
@@ -41,6 +43,8 @@ private:
 
 /// The full paths of the files in `folder` that have `extension` ("kxf") in any case, in name order.
 PICTAVO_API QStringList FindModules(const QString& folder, const QString& extension);
+/// `FindModules` of each of `extensions`, in their order, from one listing of the folder.
+PICTAVO_API std::vector<QStringList> FindModules(const QString& folder, const QStringList& extensions);
 
 /// The file of the loaded library or program that holds `address`.
 PICTAVO_API QString ModulePathOf(const void* address);

@@ -12,6 +12,8 @@
 #include <tablinkex/thumbnails.h>
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -30,6 +32,15 @@ std::recursive_mutex& GateLock()
 }
 
 std::atomic<int> g_uses = 0;
+
+/// The thread that the first use makes to read the settings beside the opening of the database and then to examine
+/// it. Joined at the last use, or when the next first use makes another; first made after the database's lock, so
+/// that it goes before that at the end of the process.
+std::jthread& Helper()
+{
+    static std::jthread helper;
+    return helper;
+}
 
 int Answer(HRESULT result)
 {
@@ -158,20 +169,38 @@ HRESULT CubevaultInitialize()
 {
     const std::lock_guard lock(GateLock());
     if (g_uses.load() == 0) {
-        // The pictures that follow need the codecs: they load while the database opens.
-        CCMDIB::LoadCodecsAhead();
         // Each thumbnail asks the settings too: they are read beside the database, so that the first pictures do not
-        // wait for the store. The thread has ended when this returns.
-        std::jthread settings;
+        // wait for the store; they have been read when this returns. The same thread then examines the database
+        // that the first opening in the process leaves to be examined, while the caller goes on. It is made before
+        // the codecs begin to load: a thread that is made while another loads a library waits for all of that.
+        struct Start
+        {
+            std::promise<void> settingsRead;
+            std::promise<bool> opened;
+        };
+        const auto start = std::make_shared<Start>();
+        std::future<void> settingsRead = start->settingsRead.get_future();
+        std::jthread helper;
         try {
-            settings = std::jthread([] {
+            helper = std::jthread([start, opened = start->opened.get_future()]() mutable {
                 IsThumbnailCacheEnabled();
                 OvDBWxReadSettings();
+                start->settingsRead.set_value();
+                if (opened.get())
+                    OvDBWExamineDatabase();
             });
         } catch (const std::system_error&) {
+            settingsRead = {};
         }
+        // The pictures that follow need the codecs: they load while the database opens.
+        CCMDIB::LoadCodecsAhead();
         // The database stays open from the first use to the last.
-        if (const HRESULT opened = OvDBWInitDatabase(); FAILED(opened))
+        const HRESULT opened = OvDBWInitDatabase();
+        start->opened.set_value(SUCCEEDED(opened));
+        if (settingsRead.valid())
+            settingsRead.wait();
+        Helper() = std::move(helper);
+        if (FAILED(opened))
             return opened;
     }
     ++g_uses;
@@ -185,8 +214,11 @@ HRESULT CubevaultFinalize()
         g_uses = 0;
         return S_OK;
     }
-    if (--g_uses == 0)
+    if (--g_uses == 0) {
+        if (Helper().joinable())
+            Helper().join();
         OvDBWExitDatabase(kEndOneUse);
+    }
     return S_OK;
 }
 

@@ -40,8 +40,12 @@ private:
 } // namespace arcalog
 
 /// Opens the database, and first creates it when the file is missing. Does nothing while one is open. A file that
-/// SQLite finds damaged, the first time that this process opens it, is set aside and a new database starts.
+/// SQLite finds damaged, the first time that this process opens it, is set aside and a new database starts. That
+/// first examination reads every page: it is left to the first use of the database, which waits for it.
 PICTAVO_API HRESULT OvDBSVInitDatabase(const QString& path);
+/// Runs the examination that the opening left to come, if there is one, so that the first use does not wait for it:
+/// for a caller that has a thread to spare right after the opening.
+PICTAVO_API HRESULT OvDBSVExamineDatabase();
 /// Where this process set a damaged database aside, if it did.
 PICTAVO_API std::optional<QString> OvDBSVDamagedDatabasePath();
 /// Closes the database, if one is open.

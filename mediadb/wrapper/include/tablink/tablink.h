@@ -23,6 +23,10 @@ inline constexpr int32_t kEndAllUses = -1;
 PICTAVO_API HRESULT OvDBWInitDatabase();
 /// Ends one use or all of them, and closes the database after the last. A surplus call does no harm.
 PICTAVO_API HRESULT OvDBWExitDatabase(int32_t uses);
+/// Examines the database that the first use opened, as its first use would, if that is still to come (the first
+/// opening in a process reads every page to find damage): a caller with a thread to spare calls it right after
+/// `OvDBWInitDatabase`, so that the first read does not wait for it.
+PICTAVO_API HRESULT OvDBWExamineDatabase();
 /// Where this process set aside a database that it found damaged, and so began a new one, if it did.
 PICTAVO_API std::optional<QString> OvDBWDamagedDatabasePath();
 /// Gives back the memory of the pages that the open database keeps cached; they are read again when needed. Opens
