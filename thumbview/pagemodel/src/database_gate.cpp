@@ -7,13 +7,13 @@
 #include <cmlib/dib.h>
 #include <cmlib/disks.h>
 #include <cmlib/profile.h>
+#include <platform/folders.h>
 #include <tablink/tablink.h>
 #include <tablinkex/disk_full.h>
 #include <tablinkex/thumbnails.h>
 
 #include <atomic>
 #include <future>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -33,13 +33,19 @@ std::recursive_mutex& GateLock()
 
 std::atomic<int> g_uses = 0;
 
-/// The thread that the first use makes to read the settings beside the opening of the database and then to examine
-/// it. Joined at the last use, or when the next first use makes another; first made after the database's lock, so
-/// that it goes before that at the end of the process.
-std::jthread& Helper()
+/// The threads that the first use makes to read the settings and the mount table, and to examine the database, beside
+/// its opening. Joined at the last use, or when the next first use makes others; first made after the database's
+/// lock, so that they go before that at the end of the process.
+struct Helpers
 {
-    static std::jthread helper;
-    return helper;
+    std::jthread reader;
+    std::jthread examiner;
+};
+
+Helpers& TheHelpers()
+{
+    static Helpers helpers;
+    return helpers;
 }
 
 int Answer(HRESULT result)
@@ -169,37 +175,31 @@ HRESULT CubevaultInitialize()
 {
     const std::lock_guard lock(GateLock());
     if (g_uses.load() == 0) {
-        // Each thumbnail asks the settings too: they are read beside the database, so that the first pictures do not
-        // wait for the store; they have been read when this returns. The same thread then examines the database
-        // that the first opening in the process leaves to be examined, while the caller goes on. It is made before
-        // the codecs begin to load: a thread that is made while another loads a library waits for all of that.
-        struct Start
-        {
-            std::promise<void> settingsRead;
-            std::promise<bool> opened;
-        };
-        const auto start = std::make_shared<Start>();
-        std::future<void> settingsRead = start->settingsRead.get_future();
-        std::jthread helper;
+        // Each thumbnail asks the settings and whether its volume is fixed: one thread reads the settings and the
+        // mount table while the database opens and the caller goes on, so that the first pictures do not wait for
+        // them. Another examines the database, once open, that the first opening in the process leaves to be
+        // examined. They are made before the codecs begin to load: a thread that is made while another loads a library
+        // waits for all of that.
+        Helpers helpers;
+        std::promise<bool> opening;
         try {
-            helper = std::jthread([start, opened = start->opened.get_future()]() mutable {
+            helpers.reader = std::jthread([] {
                 IsThumbnailCacheEnabled();
                 OvDBWxReadSettings();
-                start->settingsRead.set_value();
+                CMTLIsFixedDrive(platform::DataFolder());
+            });
+            helpers.examiner = std::jthread([opened = opening.get_future()]() mutable {
                 if (opened.get())
                     OvDBWExamineDatabase();
             });
         } catch (const std::system_error&) {
-            settingsRead = {};
         }
         // The pictures that follow need the codecs: they load while the database opens.
         CCMDIB::LoadCodecsAhead();
         // The database stays open from the first use to the last.
         const HRESULT opened = OvDBWInitDatabase();
-        start->opened.set_value(SUCCEEDED(opened));
-        if (settingsRead.valid())
-            settingsRead.wait();
-        Helper() = std::move(helper);
+        opening.set_value(SUCCEEDED(opened));
+        TheHelpers() = std::move(helpers);
         if (FAILED(opened))
             return opened;
     }
@@ -215,8 +215,7 @@ HRESULT CubevaultFinalize()
         return S_OK;
     }
     if (--g_uses == 0) {
-        if (Helper().joinable())
-            Helper().join();
+        TheHelpers() = {};
         OvDBWExitDatabase(kEndOneUse);
     }
     return S_OK;
