@@ -344,10 +344,13 @@ void PrefetchPixels(const SourcePicture& pic, int x, int y, int width, int heigh
     const int bpp = BytesPerPixel(pic.layout);
     const ptrdiff_t first = static_cast<ptrdiff_t>(x >= 4 ? x - 4 : 0) * bpp;
     const ptrdiff_t last = static_cast<ptrdiff_t>(x + width) * bpp - 1;
-    for (int r = 0; r < height; ++r) {
-        const uintptr_t line = reinterpret_cast<uintptr_t>(pic.line(y + r));
-        for (uintptr_t p = (line + first) & ~uintptr_t{63}; p <= line + last; p += 64)
-            __builtin_prefetch(reinterpret_cast<const void*>(p));
+    const ptrdiff_t middle = (first + last) / 2;
+    const uint8_t* line = pic.line(y);
+    for (int r = 0; r < height; ++r, line += pic.pitch) {
+        // A macroblock line spans at most 108 bytes: three addresses 54 bytes apart reach each of its cache lines.
+        __builtin_prefetch(line + first);
+        __builtin_prefetch(line + middle);
+        __builtin_prefetch(line + last);
     }
 }
 
