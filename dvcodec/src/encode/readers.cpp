@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -196,44 +197,51 @@ void Read411From422(const SourcePicture& pic, int x, int y, Out& out)
 }
 
 #if defined(__SSE2__)
-// One line of 4 * Groups pixels into 16-bit samples: the luma, and the filtered chroma of every second pair, with
-// the chroma pairs split into the even ones (the centre taps) and the odd ones (the outer taps of their two
-// neighbours). Pair -1 repeats pair 0 at the picture's left edge.
+// One line of 4 * Groups pixels into 16-bit samples: the luma, and the filtered chroma of every second pair. The
+// chroma of each pair is taken as a 32-bit lane of Cb and Cr, the pairs are split into the even ones (the centre
+// taps) and the odd ones (the outer taps of their two neighbours), and both components are filtered at once. Pair -1
+// repeats pair 0 at the picture's left edge.
 template <uint32_t Layout, int Groups>
 inline void Line422(const uint8_t* line, int x, int16_t* luma, int16_t* crOut, int16_t* cbOut)
 {
     static_assert(Groups == 2 || Groups == 4);
-    constexpr int cbByte = Layout == 0x40 ? 1 : 0;
-    constexpr int crByte = Layout == 0x40 ? 3 : 2;
     const __m128i bias = _mm_set1_epi16(128);
-    const __m128i byteMask = _mm_set1_epi32(0xFF);
-    const __m128i lowHalf = _mm_set1_epi32(0xFFFF);
+    const __m128i lowByte = _mm_set1_epi16(0xFF);
+    // Luma in the low bytes of YUY2's 16-bit lanes and the high bytes of UYVY's, Cb and Cr in the others.
+    const auto lumaOf = [&](__m128i v) { return Layout == 0x40 ? _mm_and_si128(v, lowByte) : _mm_srli_epi16(v, 8); };
+    const auto chromaOf = [&](__m128i v) { return Layout == 0x40 ? _mm_srli_epi16(v, 8) : _mm_and_si128(v, lowByte); };
     const __m128i* pixels = reinterpret_cast<const __m128i*>(line + 2 * x);
-    __m128i group[4];
+    __m128i pairs[4];
     for (int i = 0; i < Groups; ++i) {
-        group[i] = _mm_loadu_si128(pixels + i);
-        const __m128i y = Layout == 0x40 ? _mm_and_si128(group[i], _mm_set1_epi16(0xFF)) : _mm_srli_epi16(group[i], 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(luma) + i, _mm_sub_epi16(y, bias));
+        const __m128i group = _mm_loadu_si128(pixels + i);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(luma) + i, _mm_sub_epi16(lumaOf(group), bias));
+        pairs[i] = _mm_shuffle_epi32(chromaOf(group), _MM_SHUFFLE(3, 1, 2, 0)); // pairs 0, 2, 1, 3 of the group
     }
-    const uint8_t* before = line + 2 * (x > 0 ? x - 2 : x);
-    const auto filtered = [&](int byte, int beforeValue) {
-        // The chroma of the pairs as 32-bit lanes, then as 16-bit lanes.
-        const auto take = [&](int i) { return _mm_and_si128(_mm_srli_epi32(group[i], 8 * byte), byteMask); };
-        const __m128i a = _mm_packs_epi32(take(0), take(1));
-        const __m128i b = Groups == 4 ? _mm_packs_epi32(take(2), take(3)) : _mm_setzero_si128();
-        const __m128i even = _mm_sub_epi16(_mm_packs_epi32(_mm_and_si128(a, lowHalf), _mm_and_si128(b, lowHalf)), bias);
-        const __m128i odd = _mm_sub_epi16(_mm_packs_epi32(_mm_srli_epi32(a, 16), _mm_srli_epi32(b, 16)), bias);
-        const __m128i previous = _mm_insert_epi16(_mm_slli_si128(odd, 2), beforeValue - 128, 0);
-        return _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(previous, odd), _mm_add_epi16(even, even)), 2);
+    int32_t beforeBytes;
+    std::memcpy(&beforeBytes, line + 2 * (x > 0 ? x - 2 : x), 4);
+    const __m128i before = chromaOf(_mm_cvtsi32_si128(beforeBytes)); // pair -1 in lane 0
+    // Samples 0-3 (and 4-7): ((pair 2j - 1) + 2 (pair 2j) + (pair 2j + 1)) / 4 on the bytes centred on 0, which is
+    // the sum of the bytes less four times 128, a quarter of it rounded down.
+    const auto filtered = [&](__m128i even, __m128i odd, __m128i previous) {
+        const __m128i sum = _mm_add_epi16(_mm_add_epi16(previous, odd), _mm_add_epi16(even, even));
+        return _mm_srai_epi16(_mm_sub_epi16(sum, _mm_set1_epi16(512)), 2);
     };
-    const __m128i cr = filtered(crByte, before[crByte]);
-    const __m128i cb = filtered(cbByte, before[cbByte]);
+    const __m128i evenA = _mm_unpacklo_epi64(pairs[0], pairs[1]), oddA = _mm_unpackhi_epi64(pairs[0], pairs[1]);
+    const __m128i a = filtered(evenA, oddA, _mm_or_si128(_mm_slli_si128(oddA, 4), before));
+    const auto cbOf = [](__m128i v, __m128i w) {
+        return _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(v, 16), 16), _mm_srai_epi32(_mm_slli_epi32(w, 16), 16));
+    };
+    const auto crOf = [](__m128i v, __m128i w) {
+        return _mm_packs_epi32(_mm_srai_epi32(v, 16), _mm_srai_epi32(w, 16));
+    };
     if constexpr (Groups == 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(crOut), cr);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cbOut), cb);
+        const __m128i evenB = _mm_unpacklo_epi64(pairs[2], pairs[3]), oddB = _mm_unpackhi_epi64(pairs[2], pairs[3]);
+        const __m128i b = filtered(evenB, oddB, _mm_or_si128(_mm_slli_si128(oddB, 4), _mm_srli_si128(oddA, 12)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(crOut), crOf(a, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cbOut), cbOf(a, b));
     } else {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(crOut), cr);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(cbOut), cb);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(crOut), crOf(a, a));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(cbOut), cbOf(a, a));
     }
 }
 
@@ -344,10 +352,13 @@ void PrefetchPixels(const SourcePicture& pic, int x, int y, int width, int heigh
     const int bpp = BytesPerPixel(pic.layout);
     const ptrdiff_t first = static_cast<ptrdiff_t>(x >= 4 ? x - 4 : 0) * bpp;
     const ptrdiff_t last = static_cast<ptrdiff_t>(x + width) * bpp - 1;
-    for (int r = 0; r < height; ++r) {
-        const uintptr_t line = reinterpret_cast<uintptr_t>(pic.line(y + r));
-        for (uintptr_t p = (line + first) & ~uintptr_t{63}; p <= line + last; p += 64)
-            __builtin_prefetch(reinterpret_cast<const void*>(p));
+    const ptrdiff_t middle = (first + last) / 2;
+    const uint8_t* line = pic.line(y);
+    for (int r = 0; r < height; ++r, line += pic.pitch) {
+        // A macroblock line spans at most 108 bytes: three addresses 54 bytes apart reach each of its cache lines.
+        __builtin_prefetch(line + first);
+        __builtin_prefetch(line + middle);
+        __builtin_prefetch(line + last);
     }
 }
 
