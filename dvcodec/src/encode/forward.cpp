@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -70,6 +71,30 @@ void ClassifyFlat(CodedBlock& block, int blockIndex)
 }
 
 #if defined(__SSE2__)
+namespace {
+
+// For each byte value: the numbers of its set bits, lowest first, in the bytes of a word (the first in the lowest),
+// and how many there are.
+struct BytePositions
+{
+    uint64_t positions[256];
+    uint8_t count[256];
+};
+
+constexpr BytePositions kBytePositions = [] {
+    BytePositions t{};
+    for (int v = 0; v < 256; ++v) {
+        int n = 0;
+        for (int bit = 0; bit < 8; ++bit)
+            if (v >> bit & 1)
+                t.positions[v] |= static_cast<uint64_t>(bit) << (8 * n++);
+        t.count[v] = static_cast<uint8_t>(n);
+    }
+    return t;
+}();
+
+} // namespace
+
 // Eight positions an instruction: a class-3 block's halved values have a nonzero low byte exactly where
 // bits 1-8 of the magnitude were set, so its coding positions are the ones found before the halving.
 void Classify(CodedBlock& block, int blockIndex)
@@ -118,9 +143,15 @@ void Classify(CodedBlock& block, int blockIndex)
         }
     }
     block.count = static_cast<uint8_t>(count);
+    // Eight positions a step: the positions of a byte of the mask from a table, stored whole, the next ones after
+    // the set bits. Position 0 never codes, so no store reaches past the 63 places.
     int n = 0;
-    for (uint64_t mask = low; mask; mask &= mask - 1)
-        block.nonzero[n++] = static_cast<uint8_t>(std::countr_zero(mask));
+    for (int i = 0; i < 8; ++i) {
+        const unsigned byte = (low >> (8 * i)) & 0xFF;
+        const uint64_t positions = kBytePositions.positions[byte] + 0x0101010101010101ull * (8 * i);
+        std::memcpy(block.nonzero + n, &positions, 8);
+        n += kBytePositions.count[byte];
+    }
     block.nonzeroCount = static_cast<uint8_t>(n);
 }
 #else
