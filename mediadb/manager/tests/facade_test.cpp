@@ -39,6 +39,27 @@ void EnrollPictures(int count)
     }
 }
 
+/// A sound database of `kSoundPictures` pictures made at `path`, its bytes, and the same bytes with one page in
+/// their middle overwritten: its first pages are whole, so that it opens, and only an examination finds the damage.
+constexpr int kSoundPictures = 60;
+struct SoundDatabase
+{
+    QByteArray contents;
+    QByteArray damaged;
+};
+void MakeSoundDatabase(const QString& path, SoundDatabase& made)
+{
+    ASSERT_EQ(OvDBSVInitDatabase(path), S_OK);
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(kSoundPictures));
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    made.contents = support::ReadFile(path);
+    made.damaged = made.contents;
+    constexpr qsizetype kPage = 4096;
+    const qsizetype middle = made.damaged.size() / kPage / 2 * kPage;
+    ASSERT_GT(middle, kPage);
+    made.damaged.replace(middle, kPage, QByteArray(kPage, char(0x55)));
+}
+
 /// Whether the first and the last of the pictures that `EnrollPictures` made read back whole.
 void ExpectPictures(int count)
 {
@@ -87,25 +108,18 @@ TEST(Facade, KeepsOneDatabaseOpenForTheProcess)
 TEST(Facade, ADatabaseDamagedWithinIsSetAsideAtItsFirstOpenAndASoundOneKeepsItsRows)
 {
     const QString sound = support::TestPath(QStringLiteral("sound.db"));
-    ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
-    constexpr int kPictures = 60;
-    ASSERT_NO_FATAL_FAILURE(EnrollPictures(kPictures));
-    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
-    const QByteArray contents = support::ReadFile(sound);
+    SoundDatabase made;
+    ASSERT_NO_FATAL_FAILURE(MakeSoundDatabase(sound, made));
 
     // Its first open in this process examines the file, which is sound: every row stays.
     ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
-    ExpectPictures(kPictures);
+    ExpectPictures(kSoundPictures);
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 
     // The same file with one page in its middle overwritten opens, as its first pages are whole; the examination
     // finds the damage and sets the file aside untouched. That runs in a process of its own, which exits with the
     // number of the first thing that went wrong, so that the other cases see no damaged path reported.
-    QByteArray damaged = contents;
-    constexpr qsizetype kPage = 4096;
-    const qsizetype middle = damaged.size() / kPage / 2 * kPage;
-    ASSERT_GT(middle, kPage);
-    damaged.replace(middle, kPage, QByteArray(kPage, char(0x55)));
+    const QByteArray& damaged = made.damaged;
     const QString path = support::WriteFile(QStringLiteral("damaged within.db"), damaged);
     const auto setAside = [&] {
         if (OvDBSVInitDatabase(path) != S_OK)
@@ -131,17 +145,10 @@ TEST(Facade, TheFirstExaminationEndsBeforeAnyUseWhicheverThreadComesFirst)
     // examination, reads the sound file's rows, and finds none in the damaged one: it is set aside untouched and a
     // new database serves. Each file runs in a process of its own, as the damaged path is the process's, in rounds
     // with a new path each, so that either thread may come first.
-    const QString sound = support::TestPath(QStringLiteral("examined.db"));
-    ASSERT_EQ(OvDBSVInitDatabase(sound), S_OK);
-    constexpr int kPictures = 60;
-    ASSERT_NO_FATAL_FAILURE(EnrollPictures(kPictures));
-    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
-    const QByteArray contents = support::ReadFile(sound);
-    QByteArray damaged = contents;
-    constexpr qsizetype kPage = 4096;
-    const qsizetype middle = damaged.size() / kPage / 2 * kPage;
-    ASSERT_GT(middle, kPage);
-    damaged.replace(middle, kPage, QByteArray(kPage, char(0x55)));
+    SoundDatabase made;
+    ASSERT_NO_FATAL_FAILURE(MakeSoundDatabase(support::TestPath(QStringLiteral("examined.db")), made));
+    const QByteArray& contents = made.contents;
+    const QByteArray& damaged = made.damaged;
 
     const auto rounds = [&](const QByteArray& bytes, bool isDamaged) {
         for (int round = 0; round < 8; ++round) {
