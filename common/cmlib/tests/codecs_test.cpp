@@ -524,6 +524,34 @@ TEST(CodecsLoading, APhotoLoadsWithoutThePlugInsAfterItsOwn)
     qunsetenv("PICTAVO_SLOW_MODULE_GATE");
 }
 
+TEST(CodecsLoading, APhotoLeavesTheTiffLibraryOutAndATiffPictureBringsItIn)
+{
+    // libtiff stays out of a process that has only met photos; the first TIFF picture loads it.
+    if (support::RunInOwnProcess())
+        return;
+    const auto mapped = [](const char* name) {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+    };
+    const QString photo = support::SavePicture("photo.jpg", support::QuarterPicture(QSize(40, 30)));
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(photo, kLoadMain), S_OK);
+    bool isExif = true;
+    EXPECT_EQ(picture.IsExif(photo, &isExif), S_OK);
+    EXPECT_TRUE(mapped("/framelode.kxc"));
+    EXPECT_FALSE(mapped("/libtiff.so"));
+
+    const QString tiff = support::TestPath("photo.tif");
+    ASSERT_EQ(picture.Save(tiff, kSavePlain, 80, nullptr), S_OK);
+    EXPECT_TRUE(mapped("/libtiff.so"));
+    CCMDIB read;
+    ASSERT_EQ(read.Load(tiff, kLoadMain), S_OK);
+    ASSERT_EQ(QSize(read.GetWidth(), read.GetHeight()), QSize(40, 30));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(read.GetPixel(x, y), picture.GetPixel(x, y)) << x << "," << y;
+}
+
 TEST(Codecs, JpegVariantsDecodeToTheirColours)
 {
     const QString base = support::SavePicture("variants/base.png", support::QuarterPicture(QSize(64, 48)));

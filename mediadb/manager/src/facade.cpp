@@ -256,6 +256,7 @@ FacadeLock::FacadeLock(ForRead) : m_guard(AcquiredToRead(), std::adopt_lock)
 
 HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
 {
+    SettleExamination();
     if (!g_handle)
         return E_INVALIDARG;
     platform::sqlite::Database& sql = g_handle->sql();
@@ -280,6 +281,9 @@ HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
 
 HAVDB FacadeLock::handle() const
 {
+    // A caller that opened the database under this lock (as Tablink does for a call outside a use) finds it examined
+    // before it uses it.
+    SettleExamination();
     return g_handle;
 }
 

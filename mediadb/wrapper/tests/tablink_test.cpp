@@ -90,6 +90,36 @@ TEST(Tablink, ADamagedDatabaseIsSetAsideAndANewOneStarts)
     }
 }
 
+TEST(Tablink, ACallOutsideAUseFindsADatabaseDamagedWithinSetAsideBeforeItWrites)
+{
+    // The file opens, as its first pages are whole; the call that opened it for itself must not write into it before
+    // its first examination has found the damage.
+    qputenv("PICTAVO_HOME", QFile::encodeName(support::MakeFolder(QStringLiteral("home damaged within"))));
+    {
+        const tablink::DatabaseUse use;
+        for (int i = 0; i < 500; ++i)
+            ASSERT_EQ(OvDBWEnrollFile(QStringLiteral("/p/folder%1/IMG_%2.JPG").arg(i % 7).arg(i), nullptr), S_OK);
+    }
+    ASSERT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
+    QByteArray contents = support::ReadFile(DatabasePath());
+    constexpr qsizetype kPage = 4096;
+    const qsizetype middle = contents.size() / kPage / 2 * kPage;
+    ASSERT_GT(middle, kPage);
+    contents.replace(middle, kPage, QByteArray(kPage, char(0x55)));
+    ASSERT_TRUE(QFile::remove(DatabasePath()));
+    support::WriteFile(DatabasePath(), contents);
+
+    const QString path = QStringLiteral("/p/after.jpg");
+    EXPECT_EQ(OvDBWEnrollFile(path, nullptr), S_OK);
+    const std::optional<QString> aside = OvDBWDamagedDatabasePath();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_TRUE(aside->startsWith(DatabasePath() + ".damaged-")) << aside->toStdString();
+    EXPECT_EQ(support::ReadFile(*aside), contents);
+    MetaDataList records;
+    EXPECT_EQ(OvDBWReadFile(QStringLiteral("/p/folder0/IMG_0.JPG"), &records), OVDB_E_NOT_FOUND);
+    EXPECT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
+}
+
 TEST(Tablink, UpdatesMakeTheGivenTablesExactlyTheGivenRecords)
 {
     const QString path = QStringLiteral("/p/a.jpg");

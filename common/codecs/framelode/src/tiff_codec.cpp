@@ -3,14 +3,70 @@
 #include <cmlib/decode_budget.h>
 
 #include <cstring>
-#include <mutex>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
+#include <dlfcn.h>
 #include <tiffio.h>
 
 namespace framelode {
 
 namespace {
+
+/// The libtiff entries that the plug-in uses, one member a function, named as libtiff names it.
+#define FRAMELODE_TIFF_ENTRIES(X)                                                                                      \
+    X(TIFFClientOpen)                                                                                                  \
+    X(TIFFClose)                                                                                                       \
+    X(TIFFDefaultStripSize)                                                                                            \
+    X(TIFFGetField)                                                                                                    \
+    X(TIFFGetFieldDefaulted)                                                                                           \
+    X(TIFFIsCODECConfigured)                                                                                           \
+    X(TIFFIsTiled)                                                                                                     \
+    X(TIFFNumberOfStrips)                                                                                              \
+    X(TIFFNumberOfTiles)                                                                                               \
+    X(TIFFRGBAImageOK)                                                                                                 \
+    X(TIFFReadRGBAImageOriented)                                                                                       \
+    X(TIFFSetErrorHandler)                                                                                             \
+    X(TIFFSetField)                                                                                                    \
+    X(TIFFSetWarningHandler)                                                                                           \
+    X(TIFFWriteScanline)
+
+/// libtiff, opened on the first TIFF picture rather than with the plug-in: every program that shows a photo loads the
+/// plug-in, and libtiff with the libraries that it needs in turn would hold up the first picture of each of them.
+struct Tiff
+{
+#define FRAMELODE_TIFF_MEMBER(name) decltype(&::name) name = nullptr;
+    FRAMELODE_TIFF_ENTRIES(FRAMELODE_TIFF_MEMBER)
+#undef FRAMELODE_TIFF_MEMBER
+};
+
+/// libtiff with its messages silenced, or null where it cannot be loaded: then no TIFF picture is read or written.
+const Tiff* LoadTiff()
+{
+    static const std::optional<Tiff> loaded = []() -> std::optional<Tiff> {
+        void* library = dlopen(FRAMELODE_TIFF_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!library)
+            return std::nullopt;
+        Tiff entries;
+        bool complete = true;
+        const auto find = [&](auto& entry, const char* name) {
+            if (void* found = dlsym(library, name))
+                entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(found);
+            else
+                complete = false;
+        };
+#define FRAMELODE_TIFF_FIND(name) find(entries.name, #name);
+        FRAMELODE_TIFF_ENTRIES(FRAMELODE_TIFF_FIND)
+#undef FRAMELODE_TIFF_FIND
+        if (!complete)
+            return std::nullopt;
+        entries.TIFFSetErrorHandler(nullptr);
+        entries.TIFFSetWarningHandler(nullptr);
+        return entries;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 /// A file in memory for libtiff: read from a view, or written into a growing array.
 struct MemoryFile
@@ -77,20 +133,10 @@ int MapProc(thandle_t, tdata_t*, toff_t*)
 
 void UnmapProc(thandle_t, tdata_t, toff_t) {}
 
-void Silence()
+TIFF* Open(const Tiff& tiff, MemoryFile& file, const char* mode)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        TIFFSetErrorHandler(nullptr);
-        TIFFSetWarningHandler(nullptr);
-    });
-}
-
-TIFF* Open(MemoryFile& file, const char* mode)
-{
-    Silence();
-    return TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
-                          UnmapProc);
+    return tiff.TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
+                               UnmapProc);
 }
 
 bool LooksLikeTiff(QByteArrayView bytes)
@@ -102,14 +148,15 @@ bool LooksLikeTiff(QByteArrayView bytes)
 /// Whether the strips or tiles that lie within the file could hold the picture that the file claims: uncompressed
 /// data must hold a share of it (a file cut short shows what it has), compressed data what its coding could at best
 /// expand to. A file with no strip or tile within it shows nothing and is refused.
-bool DataCoverPicture(TIFF* tif, toff_t fileSize, uint32_t width, uint32_t height)
+bool DataCoverPicture(const Tiff& tiff, TIFF* tif, toff_t fileSize, uint32_t width, uint32_t height)
 {
-    const bool tiled = TIFFIsTiled(tif);
-    const uint32_t count = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    const bool tiled = tiff.TIFFIsTiled(tif);
+    const uint32_t count = tiled ? tiff.TIFFNumberOfTiles(tif) : tiff.TIFFNumberOfStrips(tif);
     uint64_t* offsets = nullptr;
     uint64_t* lengths = nullptr;
-    if (count == 0 || !TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
-        !TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &lengths) || !offsets || !lengths)
+    if (count == 0 || !tiff.TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !tiff.TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &lengths) || !offsets ||
+        !lengths)
         return false;
     int64_t available = 0;
     for (uint32_t i = 0; i < count; ++i) {
@@ -119,9 +166,9 @@ bool DataCoverPicture(TIFF* tif, toff_t fileSize, uint32_t width, uint32_t heigh
     if (available == 0)
         return false;
     uint16_t bits = 1, samples = 1, compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
     const int64_t pixelBits = std::clamp<int64_t>(int64_t(bits) * samples, 1, 1 << 16);
     const int64_t raw = int64_t(height) * ((int64_t(width) * pixelBits + 7) / 8);
     int64_t ratio = 0; // bytes of picture that one byte of data can give at most
@@ -151,7 +198,7 @@ bool DataCoverPicture(TIFF* tif, toff_t fileSize, uint32_t width, uint32_t heigh
         return int64_t(height) <= available * 8;
     default:
         // A coding that libtiff cannot decode shows nothing; the rarer ones it can are allowed a wide margin.
-        if (!TIFFIsCODECConfigured(compression))
+        if (!tiff.TIFFIsCODECConfigured(compression))
             return false;
         ratio = 1 << 16;
         break;
@@ -163,20 +210,22 @@ bool DataCoverPicture(TIFF* tif, toff_t fileSize, uint32_t width, uint32_t heigh
 
 std::optional<TiffFrame> ReadTiffFrame(QByteArrayView bytes)
 {
-    if (!LooksLikeTiff(bytes))
+    const Tiff* loaded = LooksLikeTiff(bytes) ? LoadTiff() : nullptr;
+    if (!loaded)
         return std::nullopt;
+    const Tiff& tiff = *loaded;
     MemoryFile file{bytes};
-    TIFF* tif = Open(file, "rm");
+    TIFF* tif = Open(tiff, file, "rm");
     if (!tif)
         return std::nullopt;
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, samples = 1, compression = 1;
-    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
-    TIFFClose(tif);
+    tiff.TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    tiff.TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    tiff.TIFFClose(tif);
     if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
         return std::nullopt;
     return TiffFrame{QSize(int(width), int(height)), bits * samples, compression};
@@ -184,15 +233,17 @@ std::optional<TiffFrame> ReadTiffFrame(QByteArrayView bytes)
 
 HRESULT DecodeTiff(QByteArrayView bytes, CCMDIB& picture)
 {
-    if (!LooksLikeTiff(bytes))
+    const Tiff* loaded = LooksLikeTiff(bytes) ? LoadTiff() : nullptr;
+    if (!loaded)
         return E_FAIL;
+    const Tiff& tiff = *loaded;
     MemoryFile file{bytes};
-    TIFF* tif = Open(file, "rm");
+    TIFF* tif = Open(tiff, file, "rm");
     if (!tif)
         return E_FAIL;
     uint32_t width = 0, height = 0;
-    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    tiff.TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    tiff.TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
     HRESULT hr = S_OK;
     std::vector<uint32_t> raster;
     char message[1024] = {};
@@ -200,11 +251,12 @@ HRESULT DecodeTiff(QByteArrayView bytes, CCMDIB& picture)
         hr = E_FAIL;
     } else if (!CMTLFitsDecodeBudget(width, height)) {
         hr = E_OUTOFMEMORY;
-    } else if (!DataCoverPicture(tif, toff_t(bytes.size()), width, height) || !TIFFRGBAImageOK(tif, message)) {
+    } else if (!DataCoverPicture(tiff, tif, toff_t(bytes.size()), width, height) ||
+               !tiff.TIFFRGBAImageOK(tif, message)) {
         hr = E_FAIL;
     } else {
         // The pixels as stored: the orientation tag is the picture class's to apply.
-        TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        tiff.TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
         try {
             raster.assign(size_t(width) * height, 0xFFFFFFFFu);
         } catch (const std::bad_alloc&) {
@@ -212,10 +264,10 @@ HRESULT DecodeTiff(QByteArrayView bytes, CCMDIB& picture)
         }
         if (SUCCEEDED(hr)) {
             // A damaged strip leaves white where it was; what was read stays.
-            TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_BOTLEFT, 0);
+            tiff.TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_BOTLEFT, 0);
         }
     }
-    TIFFClose(tif);
+    tiff.TIFFClose(tif);
     if (FAILED(hr))
         return hr;
     CCMDIB decoded;
@@ -250,23 +302,27 @@ HRESULT EncodeTiff(const CCMDIB& source, QByteArray& out)
     }
     if (picture->IsEmpty() || picture->GetWidth() < 1 || picture->GetHeight() < 1)
         return E_INVALIDARG;
+    const Tiff* loaded = LoadTiff();
+    if (!loaded)
+        return E_FAIL;
+    const Tiff& tiff = *loaded;
     QByteArray bytes;
     MemoryFile file{{}, &bytes};
-    TIFF* tif = Open(file, "w");
+    TIFF* tif = Open(tiff, file, "w");
     if (!tif)
         return E_FAIL;
     const uint32_t width = uint32_t(picture->GetWidth());
     const uint32_t height = uint32_t(picture->GetHeight());
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    TIFFSetField(tif, TIFFTAG_PREDICTOR, 2);
-    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    tiff.TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    tiff.TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+    tiff.TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    tiff.TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    tiff.TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    tiff.TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    tiff.TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    tiff.TIFFSetField(tif, TIFFTAG_PREDICTOR, 2);
+    tiff.TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    tiff.TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, tiff.TIFFDefaultStripSize(tif, 0));
     std::vector<uint8_t> row(size_t(width) * 3);
     bool ok = true;
     for (uint32_t y = 0; y < height && ok; ++y) {
@@ -276,9 +332,9 @@ HRESULT EncodeTiff(const CCMDIB& source, QByteArray& out)
             row[3 * x + 1] = in[3 * x + 1];
             row[3 * x + 2] = in[3 * x];
         }
-        ok = TIFFWriteScanline(tif, row.data(), y, 0) == 1;
+        ok = tiff.TIFFWriteScanline(tif, row.data(), y, 0) == 1;
     }
-    TIFFClose(tif);
+    tiff.TIFFClose(tif);
     if (!ok)
         return E_FAIL;
     out = std::move(bytes);
