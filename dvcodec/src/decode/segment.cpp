@@ -11,18 +11,19 @@ inline uint32_t Word(const uint8_t* p)
     return static_cast<uint32_t>(p[0]) << 8 | p[1];
 }
 
-// A block's bits while it waits for more (a receiver), or the unread rest of a finished block (a donor).
+// A block's bits while it waits for more (a receiver), or the unread rest of a finished block (a donor). Each
+// field is set for every block before the segment's walks begin, so the states are not cleared first.
 struct BitState
 {
     // receiver
-    uint32_t pending = 0; // left-aligned
-    int pendingBits = 0;
-    int rowBase = 0; // first entry of the block's half row in the place table
-    int position = 1;
+    uint32_t pending; // left-aligned
+    int pendingBits;
+    int rowBase; // first entry of the block's half row in the place table
+    int position;
     // donor
-    const uint8_t* word = nullptr; // the word that holds the first unread bit
-    int wordsLeft = 0;
-    int bits = 0; // unread low bits of that word
+    const uint8_t* word; // the word that holds the first unread bit
+    int wordsLeft;
+    int bits; // unread low bits of that word
 };
 
 enum Result { kReceiverOutOfBits = 1, kUsedUpExactly = 0, kBitsLeft = -1 };
@@ -172,6 +173,8 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
             const int m0 = (room[1] >> 6) & 1;
             const int klass = (room[1] >> 4) & 3;
             BitState& s = states[b];
+            s.pending = 0;
+            s.pendingBits = 0;
             s.rowBase = kQuantRowStart[QuantIndex(qno, klass)] - 1 + 64 * m0;
             s.position = 1;
             s.word = room;

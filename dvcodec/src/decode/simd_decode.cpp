@@ -408,6 +408,24 @@ void AdjustSamples16(int16_t* s, int stride, int rows, int luma, int chroma, con
     }
 }
 
+// Clears a segment's coefficients before its walks. The store is cleared with SSE stores: a `memset` of its
+// 3840 bytes becomes `rep stos`, which is slow to start on some processors and costs more than the stores.
+void ClearCoefficients(SegmentCoefficients<int16_t>& c)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (auto& block : c.store) {
+        __m128i* p = reinterpret_cast<__m128i*>(block);
+        _mm_storeu_si128(p, zero), _mm_storeu_si128(p + 1, zero), _mm_storeu_si128(p + 2, zero);
+        _mm_storeu_si128(p + 3, zero), _mm_storeu_si128(p + 4, zero), _mm_storeu_si128(p + 5, zero);
+        _mm_storeu_si128(p + 6, zero), _mm_storeu_si128(p + 7, zero);
+    }
+#else
+    std::memset(c.store, 0, sizeof c.store);
+#endif
+    std::memset(c.lastSlot, -1, sizeof c.lastSlot);
+}
+
 } // namespace
 
 void DecodeFrameSimd(const uint8_t* frame, const Picture& pic, const DecodePlan& plan, uint32_t adjustSwitch,
@@ -438,8 +456,7 @@ void DecodeFrameSimd(const uint8_t* frame, const Picture& pic, const DecodePlan&
         for (int j = 0; j < kSegmentsPerSequence; ++j) {
             const uint8_t* segment = sequence + SegmentOffset(j);
             if (plan.sizeCode != 2) {
-                std::memset(c.store, 0, sizeof c.store);
-                std::memset(c.lastSlot, -1, sizeof c.lastSlot);
+                ClearCoefficients(c);
                 DecodeVideoSegment16(segment, c);
             }
             for (int k = 0; k < 5; ++k) {
