@@ -529,21 +529,17 @@ TEST(CodecsLoading, APhotoLeavesTheTiffLibraryOutAndATiffPictureBringsItIn)
     // libtiff stays out of a process that has only met photos; the first TIFF picture loads it.
     if (support::RunInOwnProcess())
         return;
-    const auto mapped = [](const char* name) {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-    };
     const QString photo = support::SavePicture("photo.jpg", support::QuarterPicture(QSize(40, 30)));
     CCMDIB picture;
     ASSERT_EQ(picture.Load(photo, kLoadMain), S_OK);
     bool isExif = true;
     EXPECT_EQ(picture.IsExif(photo, &isExif), S_OK);
-    EXPECT_TRUE(mapped("/framelode.kxc"));
-    EXPECT_FALSE(mapped("/libtiff.so"));
+    EXPECT_TRUE(support::IsMapped("/framelode.kxc"));
+    EXPECT_FALSE(support::IsMapped("/libtiff.so"));
 
     const QString tiff = support::TestPath("photo.tif");
     ASSERT_EQ(picture.Save(tiff, kSavePlain, 80, nullptr), S_OK);
-    EXPECT_TRUE(mapped("/libtiff.so"));
+    EXPECT_TRUE(support::IsMapped("/libtiff.so"));
     CCMDIB read;
     ASSERT_EQ(read.Load(tiff, kLoadMain), S_OK);
     ASSERT_EQ(QSize(read.GetWidth(), read.GetHeight()), QSize(40, 30));

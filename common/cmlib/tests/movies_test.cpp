@@ -85,20 +85,16 @@ TEST(Movies, APhotoLoadsNoMovieLibraryAndAMovieLoadsThemWhenOpened)
     // movie plug-in.
     if (support::RunInOwnProcess())
         return;
-    const auto mapped = [](const char* name) {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-    };
     const QString photo = support::SavePicture("photo.jpg", support::QuarterPicture(QSize(40, 30)));
     EXPECT_EQ(CCMDIB().GetOrientationInfo(photo), kOrientationUnknown);
-    EXPECT_TRUE(mapped("/reelode.vcp"));
-    EXPECT_FALSE(mapped("/libavcodec.so"));
-    EXPECT_FALSE(mapped("/libavformat.so"));
+    EXPECT_TRUE(support::IsMapped("/reelode.vcp"));
+    EXPECT_FALSE(support::IsMapped("/libavcodec.so"));
+    EXPECT_FALSE(support::IsMapped("/libavformat.so"));
 
     UsePal();
     CMMovie* movie = CMTLAVIFileOpen(PalDv("opened.avi", 1, false));
     ASSERT_NE(movie, nullptr);
-    EXPECT_TRUE(mapped("/libavcodec.so"));
+    EXPECT_TRUE(support::IsMapped("/libavcodec.so"));
     EXPECT_EQ(CMTLAVIGetTotalFrames(movie), 25);
     EXPECT_EQ(CMTLAVIGetNonCompressedStream(movie, 3).GetDimensions(), QSize(720, 576));
     CMTLAVIFileClose(movie);

@@ -359,6 +359,12 @@ void UseProgramFolder(const QString& folder)
     platform::SetProgramFolder(folder);
 }
 
+bool IsMapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 bool RunInOwnProcess()
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -46,6 +46,9 @@ void UseProgramFolder(const QString& folder);
 ///         return;
 [[nodiscard]] bool RunInOwnProcess();
 
+/// Whether a file whose path contains `name`, such as "/libtiff.so", is mapped into this process.
+[[nodiscard]] bool IsMapped(const char* name);
+
 /// While it lives, no file can grow beyond `limit` bytes: such a write fails as on a full disk. Programs started
 /// meanwhile inherit this. The suite's databases are files too, so leave them room.
 class FullDisk
