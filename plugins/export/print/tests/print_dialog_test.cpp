@@ -534,6 +534,9 @@ TEST(PrintDialog, TheJobWindowAndItsMessageLookRightInEveryLanguage)
                 ASSERT_TRUE(support::WaitFor([&] { return cancel->isEnabled(); }));
                 ASSERT_TRUE(support::WaitFor(
                     [&] { return job.findChildren<QLabel*>().last()->text().contains(QStringLiteral(" / 40")); }));
+                // The window lays itself out again after its texts change, in a later turn of the event loop; a text
+                // that is clipped after that stays clipped.
+                (void)support::WaitFor([&] { return support::ClippedTexts(job).isEmpty(); }, std::chrono::seconds(2));
                 EXPECT_EQ(support::ClippedTexts(job), QStringList());
                 support::KeepScreenshot(job, QStringLiteral("print-job-%1").arg(name));
                 cancel->click();
