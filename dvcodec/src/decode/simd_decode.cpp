@@ -202,9 +202,11 @@ void Macroblock411(const Target& t, const int16_t* s, int stride, int rows, int 
         const int16_t* cr = luma + lumaWidth;
         const int16_t* cb = cr + chroma;
         uint8_t* line = t.pic.line(y + r) + x * bytes;
-        SeamRecord16& rec = t.seams[(y + r) * kSeamColumns + x / lumaWidth];
-        std::copy(luma + lumaWidth - 4, luma + lumaWidth, rec.y);
-        rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[chroma - 1], rec.cbLast = cb[chroma - 1];
+        if constexpr (!Is422(L)) {
+            SeamRecord16& rec = t.seams[(y + r) * kSeamColumns + x / lumaWidth];
+            std::copy(luma + lumaWidth - 4, luma + lumaWidth, rec.y);
+            rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[chroma - 1], rec.cbLast = cb[chroma - 1];
+        }
 #if defined(__SSE2__)
         if constexpr (Is422(L)) {
             if (chroma == 8) {
@@ -233,8 +235,10 @@ void Edge411(const Target& t, const int16_t* s, int stride, int rows, int chroma
             const int16_t* cr = row + lumaWidth + half * groups;
             const int16_t* cb = cr + chroma;
             const int line = y + half * rows + r;
-            SeamRecord16& rec = t.seams[line * kSeamColumns + kSeamColumns - 1];
-            rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[groups - 1], rec.cbLast = cb[groups - 1];
+            if constexpr (!Is422(L)) {
+                SeamRecord16& rec = t.seams[line * kSeamColumns + kSeamColumns - 1];
+                rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[groups - 1], rec.cbLast = cb[groups - 1];
+            }
             uint8_t* out = t.pic.line(line) + x * bytes;
 #if defined(__SSE2__)
             if constexpr (Is422(L)) {
@@ -256,38 +260,20 @@ template <Layout L, bool Exact>
 void Seam411(const Target& t, int macroblockWidth)
 {
     constexpr int bytes = BytesPerPixel(L);
-#if defined(__SSE2__)
     if constexpr (Is422(L)) {
-        // A record is one register: the levels of both neighbours at once, then the eight bytes put together.
-        static_assert(sizeof(SeamRecord16) == 16);
-        const __m128i offset = _mm_set1_epi16(1024);
+        // The writers leave the last two pixel pairs of each macroblock line with the chroma of its own last sample;
+        // each pair becomes the mean of that sample and the next macroblock's first one, whose levels are already
+        // in the picture: in the pair before and in the first pair of the next macroblock.
+        constexpr int cb = L == Layout::Yuy2 ? 1 : 0, cr = cb + 2;
         for (int y = 0; y < t.pic.height; ++y) {
-            const SeamRecord16* recs = t.seams + y * kSeamColumns;
-            uint8_t* line = t.pic.line(y);
-            __m128i left =
-                _mm_srai_epi16(_mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs)), offset), 3);
-            for (int s = 1; s < kSeamColumns; ++s) {
-                const __m128i right = _mm_srai_epi16(
-                    _mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs + s)), offset), 3);
-                // Bytes 0-3 of `a` the luma and 6, 7 the last Cr and Cb of the left record; bytes 4, 5 of `b` the
-                // first Cr and Cb of the right one.
-                const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(left, left)));
-                const uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(right, right)));
-                const uint64_t cr0 = (a >> 48) & 0xFF, cb0 = a >> 56;
-                const uint64_t cr1 = (cr0 + ((b >> 32) & 0xFF)) >> 1, cb1 = (cb0 + ((b >> 40) & 0xFF)) >> 1;
-                const uint64_t y0 = a & 0xFF, y1 = (a >> 8) & 0xFF, y2 = (a >> 16) & 0xFF, y3 = (a >> 24) & 0xFF;
-                uint64_t group;
-                if constexpr (L == Layout::Yuy2)
-                    group = y0 | cb0 << 8 | y1 << 16 | cr0 << 24 | y2 << 32 | cb1 << 40 | y3 << 48 | cr1 << 56;
-                else
-                    group = cb0 | y0 << 8 | cr0 << 16 | y1 << 24 | cb1 << 32 | y2 << 40 | cr1 << 48 | y3 << 56;
-                std::memcpy(line + (macroblockWidth * s - 4) * bytes, &group, 8);
-                left = right;
+            uint8_t* group = t.pic.line(y) + (macroblockWidth - 4) * bytes;
+            for (int s = 1; s < kSeamColumns; ++s, group += macroblockWidth * bytes) {
+                group[cb + 4] = static_cast<uint8_t>((group[cb] + group[cb + 8]) >> 1);
+                group[cr + 4] = static_cast<uint8_t>((group[cr] + group[cr + 8]) >> 1);
             }
         }
         return;
     }
-#endif
     for (int y = 0; y < t.pic.height; ++y) {
         const SeamRecord16* recs = t.seams + y * kSeamColumns;
         uint8_t* line = t.pic.line(y);
