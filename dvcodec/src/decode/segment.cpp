@@ -35,14 +35,6 @@ struct BlockDecoder
     Value* store;
     int8_t* lastSlot;
 
-    void place(const BitState& r, int position, int value)
-    {
-        const int index = Wrap ? r.rowBase + (position & 63) : (r.rowBase + position) & 2047;
-        const Place p = t.coefficientPlace[index];
-        store[p.slot] = static_cast<Value>(static_cast<int32_t>(value) << p.shift);
-        lastSlot[p.slot >> 3] = static_cast<int8_t>(p.slot & 7);
-    }
-
     int run(BitState& r, BitState& s)
     {
         uint32_t a = r.pending + ((Word(s.word) << (32 - s.bits)) >> r.pendingBits);
@@ -50,6 +42,26 @@ struct BlockDecoder
         const uint8_t* word = s.word;
         int left = s.wordsLeft;
         int position = r.position;
+        const Place* const places = t.coefficientPlace;
+        const int rowBase = r.rowBase;
+        Value* const coefficients = store;
+        int8_t* const last = lastSlot;
+        Value sink;
+        int8_t lastSink;
+        // Places `value` at scan position `at` when `write` is set, and otherwise stores into the sinks, so that the
+        // walk takes the same steps for every entry. The 16-bit store keeps no group records.
+        const auto place = [&](int at, int value, bool write) {
+            const int index = Wrap ? rowBase + (at & 63) : (rowBase + at) & 2047;
+            const Place p = places[index];
+            const uintptr_t chosen = 0 - static_cast<uintptr_t>(write);
+            const auto pick = [chosen](auto* wanted, auto* spare) {
+                const uintptr_t w = reinterpret_cast<uintptr_t>(wanted), o = reinterpret_cast<uintptr_t>(spare);
+                return reinterpret_cast<decltype(wanted)>(o ^ ((w ^ o) & chosen));
+            };
+            *pick(coefficients + p.slot, &sink) = static_cast<Value>(static_cast<int32_t>(value) << p.shift);
+            if constexpr (!Wrap)
+                *pick(last + (p.slot >> 3), &lastSink) = static_cast<int8_t>(p.slot & 7);
+        };
         for (;;) {
             if (left > 0 && n < 16) {
                 word += 2;
@@ -57,73 +69,36 @@ struct BlockDecoder
                 n += 16;
                 --left;
             }
-            const FirstLevelEntry& e = t.first[a >> 24];
-            const int length = e.length;
-            if (n < length) {
+            const WalkEntry e = t.walk[a >> 24];
+            if (n < e.length) {
                 r.pending = a;
                 r.pendingBits = n;
                 r.position = position;
                 return kReceiverOutOfBits;
             }
-            n -= length;
-            switch (e.kind) {
-            case EntryKind::Pair:
-                position += e.run;
-                place(r, position++, 4 * e.first);
-                place(r, position++, 4 * e.second);
-                a <<= length;
-                continue;
-            case EntryKind::Single:
-                position += e.run;
-                place(r, position++, 4 * e.first);
-                a <<= length;
-                continue;
-            case EntryKind::SingleThenEnd:
-                position += e.run;
-                place(r, position++, 4 * e.first);
+            n -= e.length;
+            position += e.run;
+            place(position, e.first, e.count);
+            position += e.count;
+            const FollowEntry f = t.follow[e.follow + ((a >> e.shift) & e.mask)];
+            position += f.run;
+            place(position, f.value, f.write);
+            position += f.step;
+            if (e.end)
                 break;
-            case EntryKind::SingleThenLong:
-            case EntryKind::LongPrefix: {
-                if (e.kind == EntryKind::SingleThenLong) {
-                    position += e.run;
-                    place(r, position++, 4 * e.first);
-                }
-                int index = e.index;
-                if (length > 8)
-                    index += (a >> (32 - length)) & ((1u << (length - 8)) - 1);
-                const SecondLevelEntry& code = t.second[index < 170 ? index : 169];
-                position += code.run;
-                if (code.value)
-                    place(r, position, code.value);
-                ++position;
-                a <<= length;
-                continue;
-            }
-            case EntryKind::EndOfBlock:
-                break;
-            case EntryKind::RunEscape:
-                position += ((a >> 19) & 63) + 1;
-                a <<= 13;
-                continue;
-            case EntryKind::AmplitudeEscape: {
-                const int amplitude = (a >> 17) & 255;
-                place(r, position++, (a >> 16) & 1 ? -4 * amplitude : 4 * amplitude);
-                a <<= 16;
-                continue;
-            }
-            }
-            // End of block: the n bits left are the last n bits read from the source.
-            if (n > 16) {
-                word -= 2;
-                n -= 16;
-                ++left;
-            }
-            s.word = word;
-            s.wordsLeft = left;
-            s.bits = n;
-            r.position = position;
-            return n == 0 ? kUsedUpExactly : kBitsLeft;
+            a <<= e.length;
         }
+        // End of block: the n bits left are the last n bits read from the source.
+        if (n > 16) {
+            word -= 2;
+            n -= 16;
+            ++left;
+        }
+        s.word = word;
+        s.wordsLeft = left;
+        s.bits = n;
+        r.position = position;
+        return n == 0 ? kUsedUpExactly : kBitsLeft;
     }
 };
 
@@ -132,31 +107,25 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
 {
     const Tables& t = GetTables();
     BitState states[30];
-    int status[30];
+    // The blocks that wait for bits, and those with bits left, one bit each.
+    uint32_t receivers = 0, donors = 0;
     bool shareAcrossSegment = true;
     const auto decode = [&](int receiver, int source) {
         BlockDecoder<Value, Wrap> d{t, out.store[receiver], out.lastSlot[receiver]};
         return d.run(states[receiver], states[source]);
     };
-    // Pairs the unfinished blocks of [first, last) with the donors among them, in order.
-    const auto share = [&](int first, int last) {
-        int r = first, d = first;
+    // Pairs the unfinished blocks among `blocks` with the donors among them, in order.
+    const auto share = [&](uint32_t blocks) {
         for (;;) {
-            while (r < last && status[r] != kReceiverOutOfBits)
-                ++r;
-            while (d < last && status[d] != kBitsLeft)
-                ++d;
-            if (r >= last || d >= last)
+            const uint32_t waiting = receivers & blocks, giving = donors & blocks;
+            if (!waiting || !giving)
                 return;
+            const int r = __builtin_ctz(waiting), d = __builtin_ctz(giving);
             const int result = decode(r, d);
-            if (result == kReceiverOutOfBits) {
-                status[d] = kUsedUpExactly;
-            } else if (result == kUsedUpExactly) {
-                status[r] = kUsedUpExactly;
-                status[d] = kUsedUpExactly;
-            } else {
-                status[r] = kUsedUpExactly;
-            }
+            if (result != kReceiverOutOfBits)
+                receivers &= ~(1u << r);
+            if (result != kBitsLeft)
+                donors &= ~(1u << d);
         }
     };
     for (int mb = 0; mb < 5; ++mb) {
@@ -168,11 +137,19 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
         for (int k = 0; k < 6; ++k) {
             const int b = mb * 6 + k;
             const uint8_t* room = block + kDctBlockOffset[k];
-            const int header = static_cast<int8_t>(room[0]) * 256 + room[1];
-            out.store[b][0] = static_cast<Value>(header);
+            out.store[b][0] = static_cast<Value>(static_cast<int8_t>(room[0]) * 256 + room[1]);
+            BitState& s = states[b];
+            // A block that ends at once (its DC alone, the end of block in its next four bits) needs no walk: the
+            // rest of its room is given as the walk would leave it.
+            if ((room[1] & 15) == 0b0110) {
+                s.word = room + 2;
+                s.wordsLeft = k < 4 ? 5 : 3;
+                s.bits = 16;
+                donors |= 1u << b;
+                continue;
+            }
             const int m0 = (room[1] >> 6) & 1;
             const int klass = (room[1] >> 4) & 3;
-            BitState& s = states[b];
             s.pending = 0;
             s.pendingBits = 0;
             s.rowBase = kQuantRowStart[QuantIndex(qno, klass)] - 1 + 64 * m0;
@@ -180,28 +157,21 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
             s.word = room;
             s.wordsLeft = k < 4 ? 6 : 4;
             s.bits = 4;
-            // A block that ends at once (its DC alone) needs no walk: the end of block is read from the first byte
-            // that the walk would look up, and the rest of its room is given as the walk would leave it.
-            const FirstLevelEntry& e = t.first[(room[1] & 15) << 4 | room[2] >> 4];
-            if (e.kind == EntryKind::EndOfBlock) {
-                int n = 20 - e.length;
-                if (n > 16) {
-                    n -= 16;
-                } else {
-                    s.word = room + 2;
-                    --s.wordsLeft;
-                }
-                s.bits = n;
-                status[b] = n == 0 ? kUsedUpExactly : kBitsLeft;
-                continue;
-            }
-            status[b] = decode(b, b);
+            // The 16-bit transform asks only whether a block holds codes besides its DC. One walked without placing
+            // a value is transformed in full, which gives the samples of its DC alone all the same.
+            if constexpr (Wrap)
+                out.lastSlot[b][0] = 0;
+            const int result = decode(b, b);
+            if (result == kReceiverOutOfBits)
+                receivers |= 1u << b;
+            else if (result == kBitsLeft)
+                donors |= 1u << b;
         }
         if ((sta & 7) != 7)
-            share(mb * 6, mb * 6 + 6);
+            share(0x3Fu << (mb * 6));
     }
     if (shareAcrossSegment)
-        share(0, 30);
+        share(0x3FFFFFFFu);
 }
 
 // Reads the codes of one block's own room, bit by bit, for the reduced sizes.

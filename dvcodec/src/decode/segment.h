@@ -8,7 +8,8 @@ namespace vexcodec {
 inline constexpr int kDctBlockOffset[6] = {4, 18, 32, 46, 60, 70};
 
 /// The coefficients of one segment: 30 blocks of 64 values at their store slots (8 h + v), and per block the slot
-/// of the last coefficient written in each horizontal group (-1 for none). The caller clears both.
+/// of the last coefficient written in each horizontal group (-1 for none). The caller clears both. The 16-bit
+/// decoding marks a block only as a whole: group 0 becomes 0 when the block holds codes besides its DC.
 template <class Value>
 struct SegmentCoefficients
 {

@@ -117,31 +117,32 @@ inline void Line422(uint8_t* out, const int16_t* luma, const int16_t* cr, const 
     };
     const __m128i y01 = _mm_packus_epi16(level(luma), level(luma + 8));
     const __m128i y23 = Groups == 8 ? _mm_packus_epi16(level(luma + 16), level(luma + 24)) : _mm_setzero_si128();
-    // Chroma bytes of pair 0 of each group, and of pair 1 (the mean with the next sample; the last keeps its own).
-    // Half an edge macroblock has four chroma samples, which may end its sample rows.
-    const auto bytesOf = [&](const int16_t* p) {
-        if constexpr (Groups == 8)
-            return _mm_packus_epi16(level(p), _mm_setzero_si128());
-        const __m128i four = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-        const __m128i bytes = _mm_packus_epi16(_mm_srai_epi16(_mm_adds_epi16(four, offset), 3), _mm_setzero_si128());
-        return _mm_and_si128(bytes, _mm_set_epi32(0, 0, 0, -1));
-    };
-    const __m128i crBytes = bytesOf(cr);
-    const __m128i cbBytes = bytesOf(cb);
-    const auto next = [](__m128i bytes) {
-        const __m128i shifted = _mm_srli_si128(bytes, 1);
-        const __m128i last = _mm_slli_si128(_mm_srli_si128(_mm_slli_si128(bytes, 16 - Groups), 15), Groups - 1);
-        return _mm_or_si128(shifted, last);
-    };
-    const auto mean = [](__m128i a, __m128i b) {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-        return _mm_packus_epi16(_mm_srli_epi16(sum, 1), zero);
-    };
-    const __m128i cr1 = mean(crBytes, next(crBytes));
-    const __m128i cb1 = mean(cbBytes, next(cbBytes));
-    const __m128i crPairs = _mm_unpacklo_epi8(crBytes, cr1); // Cr of pairs 0..15
-    const __m128i cbPairs = _mm_unpacklo_epi8(cbBytes, cb1);
+    // The chroma bytes of pair 0 of each group, Cr then Cb in one register, and of pair 1: the mean with the next
+    // sample, where the last of each keeps its own. Half an edge macroblock has four chroma samples, which may end
+    // its sample rows.
+    __m128i chroma, last;
+    if constexpr (Groups == 8) {
+        chroma = _mm_packus_epi16(level(cr), level(cb));
+        last = _mm_set_epi8(-1, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0);
+    } else {
+        const auto four = [&](const int16_t* p) {
+            return _mm_srai_epi16(_mm_adds_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), offset), 3);
+        };
+        chroma = _mm_packus_epi16(_mm_unpacklo_epi64(four(cr), four(cb)), _mm_setzero_si128());
+        last = _mm_set_epi8(0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    }
+    const __m128i next = _mm_or_si128(_mm_andnot_si128(last, _mm_srli_si128(chroma, 1)), _mm_and_si128(last, chroma));
+    // The mean rounded down: the rounded-up mean less the bit that the sum loses.
+    const __m128i mean =
+        _mm_sub_epi8(_mm_avg_epu8(chroma, next), _mm_and_si128(_mm_xor_si128(chroma, next), _mm_set1_epi8(1)));
+    __m128i crPairs, cbPairs; // the Cr (Cb) of pairs 0..15, or of pairs 0..7 in the low half
+    if constexpr (Groups == 8) {
+        crPairs = _mm_unpacklo_epi8(chroma, mean);
+        cbPairs = _mm_unpackhi_epi8(chroma, mean);
+    } else {
+        crPairs = _mm_unpacklo_epi8(chroma, mean);
+        cbPairs = _mm_srli_si128(crPairs, 8);
+    }
     const __m128i chroma0 = _mm_unpacklo_epi8(cbPairs, crPairs); // Cb Cr of pairs 0..7
     const __m128i chroma1 = _mm_unpackhi_epi8(cbPairs, crPairs); // pairs 8..15
     __m128i* o = reinterpret_cast<__m128i*>(out);
@@ -197,22 +198,26 @@ void Macroblock411(const Target& t, const int16_t* s, int stride, int rows, int 
 {
     constexpr int bytes = BytesPerPixel(L);
     const int lumaWidth = 4 * chroma;
+#if defined(__SSE2__)
+    if constexpr (Is422(L)) {
+        if (chroma == 8) {
+            uint8_t* line = t.pic.line(y) + x * bytes;
+            for (int r = 0; r < rows; ++r, s += stride, line += t.pic.pitch)
+                Line422<L>(line, s, s + 32, s + 40);
+            return;
+        }
+    }
+#endif
     for (int r = 0; r < rows; ++r) {
         const int16_t* luma = s + r * stride;
         const int16_t* cr = luma + lumaWidth;
         const int16_t* cb = cr + chroma;
         uint8_t* line = t.pic.line(y + r) + x * bytes;
-        SeamRecord16& rec = t.seams[(y + r) * kSeamColumns + x / lumaWidth];
-        std::copy(luma + lumaWidth - 4, luma + lumaWidth, rec.y);
-        rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[chroma - 1], rec.cbLast = cb[chroma - 1];
-#if defined(__SSE2__)
-        if constexpr (Is422(L)) {
-            if (chroma == 8) {
-                Line422<L>(line, luma, cr, cb);
-                continue;
-            }
+        if constexpr (!Is422(L)) {
+            SeamRecord16& rec = t.seams[(y + r) * kSeamColumns + x / lumaWidth];
+            std::copy(luma + lumaWidth - 4, luma + lumaWidth, rec.y);
+            rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[chroma - 1], rec.cbLast = cb[chroma - 1];
         }
-#endif
         for (int j = 0; j < chroma; ++j) {
             const int next = j + 1 < chroma ? j + 1 : j;
             PutGroup<L, Exact>(line + 4 * j * bytes, luma + 4 * j, cr[j], cb[j], cr[next], cb[next]);
@@ -233,8 +238,10 @@ void Edge411(const Target& t, const int16_t* s, int stride, int rows, int chroma
             const int16_t* cr = row + lumaWidth + half * groups;
             const int16_t* cb = cr + chroma;
             const int line = y + half * rows + r;
-            SeamRecord16& rec = t.seams[line * kSeamColumns + kSeamColumns - 1];
-            rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[groups - 1], rec.cbLast = cb[groups - 1];
+            if constexpr (!Is422(L)) {
+                SeamRecord16& rec = t.seams[line * kSeamColumns + kSeamColumns - 1];
+                rec.crFirst = cr[0], rec.cbFirst = cb[0], rec.crLast = cr[groups - 1], rec.cbLast = cb[groups - 1];
+            }
             uint8_t* out = t.pic.line(line) + x * bytes;
 #if defined(__SSE2__)
             if constexpr (Is422(L)) {
@@ -256,38 +263,20 @@ template <Layout L, bool Exact>
 void Seam411(const Target& t, int macroblockWidth)
 {
     constexpr int bytes = BytesPerPixel(L);
-#if defined(__SSE2__)
     if constexpr (Is422(L)) {
-        // A record is one register: the levels of both neighbours at once, then the eight bytes put together.
-        static_assert(sizeof(SeamRecord16) == 16);
-        const __m128i offset = _mm_set1_epi16(1024);
+        // The writers leave the last two pixel pairs of each macroblock line with the chroma of its own last sample;
+        // each pair becomes the mean of that sample and the next macroblock's first one, whose levels are already
+        // in the picture: in the pair before and in the first pair of the next macroblock.
+        constexpr int cb = L == Layout::Yuy2 ? 1 : 0, cr = cb + 2;
         for (int y = 0; y < t.pic.height; ++y) {
-            const SeamRecord16* recs = t.seams + y * kSeamColumns;
-            uint8_t* line = t.pic.line(y);
-            __m128i left =
-                _mm_srai_epi16(_mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs)), offset), 3);
-            for (int s = 1; s < kSeamColumns; ++s) {
-                const __m128i right = _mm_srai_epi16(
-                    _mm_adds_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(recs + s)), offset), 3);
-                // Bytes 0-3 of `a` the luma and 6, 7 the last Cr and Cb of the left record; bytes 4, 5 of `b` the
-                // first Cr and Cb of the right one.
-                const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(left, left)));
-                const uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(right, right)));
-                const uint64_t cr0 = (a >> 48) & 0xFF, cb0 = a >> 56;
-                const uint64_t cr1 = (cr0 + ((b >> 32) & 0xFF)) >> 1, cb1 = (cb0 + ((b >> 40) & 0xFF)) >> 1;
-                const uint64_t y0 = a & 0xFF, y1 = (a >> 8) & 0xFF, y2 = (a >> 16) & 0xFF, y3 = (a >> 24) & 0xFF;
-                uint64_t group;
-                if constexpr (L == Layout::Yuy2)
-                    group = y0 | cb0 << 8 | y1 << 16 | cr0 << 24 | y2 << 32 | cb1 << 40 | y3 << 48 | cr1 << 56;
-                else
-                    group = cb0 | y0 << 8 | cr0 << 16 | y1 << 24 | cb1 << 32 | y2 << 40 | cr1 << 48 | y3 << 56;
-                std::memcpy(line + (macroblockWidth * s - 4) * bytes, &group, 8);
-                left = right;
+            uint8_t* group = t.pic.line(y) + (macroblockWidth - 4) * bytes;
+            for (int s = 1; s < kSeamColumns; ++s, group += macroblockWidth * bytes) {
+                group[cb + 4] = static_cast<uint8_t>((group[cb] + group[cb + 8]) >> 1);
+                group[cr + 4] = static_cast<uint8_t>((group[cr] + group[cr + 8]) >> 1);
             }
         }
         return;
     }
-#endif
     for (int y = 0; y < t.pic.height; ++y) {
         const SeamRecord16* recs = t.seams + y * kSeamColumns;
         uint8_t* line = t.pic.line(y);

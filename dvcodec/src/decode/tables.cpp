@@ -206,6 +206,62 @@ Tables Build()
         e.length = static_cast<uint8_t>(c1->length);
     }
 
+    // The walk's entries, each made from the first-level entry of the same bits and doing what it does. Every long
+    // code's index, with all its bits, stays within the second level.
+    constexpr int runEscapes = 170, amplitudeEscapes = runEscapes + 64, pairs = amplitudeEscapes + 512 + 22,
+                  nothing = pairs + 23;
+    for (int i = 0; i < t.secondCount; ++i) {
+        const SecondLevelEntry& code = t.second[i];
+        t.follow[i] = {code.run, 1, static_cast<uint8_t>(code.value != 0), code.value};
+    }
+    for (int run = 0; run < 64; ++run)
+        t.follow[runEscapes + run] = {static_cast<uint8_t>(run), 1, 0, 0};
+    for (int bits = 0; bits < 512; ++bits) {
+        const int amplitude = bits >> 1;
+        t.follow[amplitudeEscapes + bits] = {0, 1, 1, static_cast<int16_t>(bits & 1 ? -4 * amplitude : 4 * amplitude)};
+    }
+    for (int amplitude = -22; amplitude <= 22; ++amplitude)
+        t.follow[pairs + amplitude] = {0, 1, 1, static_cast<int16_t>(4 * amplitude)};
+    t.follow[nothing] = {0, 0, 0, 0};
+    for (int prefix = 0; prefix < 256; ++prefix) {
+        const FirstLevelEntry& e = t.first[prefix];
+        WalkEntry& w = t.walk[prefix];
+        w.length = e.length;
+        w.follow = nothing;
+        const bool first = e.kind == EntryKind::Pair || e.kind == EntryKind::Single ||
+                           e.kind == EntryKind::SingleThenEnd || e.kind == EntryKind::SingleThenLong;
+        if (first) {
+            w.run = e.run;
+            w.count = 1;
+            w.first = static_cast<int16_t>(4 * e.first);
+        }
+        switch (e.kind) {
+        case EntryKind::Pair:
+            w.follow = static_cast<uint16_t>(pairs + e.second);
+            break;
+        case EntryKind::Single:
+            break;
+        case EntryKind::SingleThenEnd:
+        case EntryKind::EndOfBlock:
+            w.end = 1;
+            break;
+        case EntryKind::SingleThenLong:
+        case EntryKind::LongPrefix:
+            w.follow = e.index;
+            if (e.length > 8) {
+                w.mask = static_cast<uint16_t>((1u << (e.length - 8)) - 1);
+                w.shift = static_cast<uint8_t>(32 - e.length);
+            }
+            break;
+        case EntryKind::RunEscape:
+            w.follow = runEscapes, w.mask = 63, w.shift = 19;
+            break;
+        case EntryKind::AmplitudeEscape:
+            w.follow = amplitudeEscapes, w.mask = 511, w.shift = 16;
+            break;
+        }
+    }
+
     // Scan orders: the store slot (8 h + v) of every scan position.
     for (int z = 0; z < 64; ++z) {
         t.slot88[z] = kSlot88[z];

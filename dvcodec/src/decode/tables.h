@@ -42,6 +42,31 @@ struct SecondLevelEntry
     int16_t value = 0; ///< 4a + 1 for a positive amplitude a, -(4a + 1) for a negative one, 0 for a run of zeros
 };
 
+/// What one lookup of the next eight bits does in the walk of a block, with no choice by kind: a short code placed
+/// when `count` is 1, then one entry of `follow` at `follow + ((bits >> shift) & mask)` (the second code of a pair, a
+/// long code, an escape, or one that does nothing), then the end of the block if `end` is set.
+struct alignas(16) WalkEntry
+{
+    uint8_t length = 0; ///< bits consumed, as in FirstLevelEntry
+    uint8_t run = 0;    ///< run before the first code
+    uint8_t count = 0;
+    uint8_t end = 0;
+    int16_t first = 0; ///< the value placed (4a, signed)
+    uint16_t follow = 0;
+    uint16_t mask = 0;
+    uint8_t shift = 0;
+};
+
+/// A code as the walk applies it after the first: `run` added to the position, `value` placed there when `write` is
+/// set, then `step` added.
+struct alignas(8) FollowEntry
+{
+    uint8_t run = 0;
+    uint8_t step = 0;
+    uint8_t write = 0;
+    int16_t value = 0;
+};
+
 struct Place
 {
     uint8_t slot = 0;
@@ -53,6 +78,12 @@ struct Tables
     FirstLevelEntry first[256];
     SecondLevelEntry second[170];
     int secondCount = 0;
+
+    /// The same codes for the walk of whole segments: `walk` by the next eight bits; `follow` holds the second level,
+    /// the 64 runs of the run escape, the 512 signed amplitudes of the amplitude escape, the second codes of pairs
+    /// (amplitudes -22..22) and the entry that does nothing.
+    WalkEntry walk[256];
+    FollowEntry follow[170 + 64 + 512 + 45 + 1];
 
     /// Codes for encoding: `amplitude[run][a]` for a = 1..22 and runs 0..14 (length 0 where the table has none),
     /// `zeroRun[r]` for the (r, 0) codes of r = 0..5.
