@@ -855,8 +855,10 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
         closeSegment(m_heldBack);
         // With most of its bands still to draw, the pass drawn ahead would take longer than the pass itself.
         if (sameAsAhead() && m_ahead.drawn * 2 >= m_ahead.bands.size()) {
+            // The bands still to draw go out one after another and are resolved together at the end: resolving one
+            // waits until the renderer has drawn it, and the renderer would wait meanwhile for the next.
             while (m_ahead.drawn < m_ahead.bands.size() && m_ahead.ready)
-                drawAheadBand();
+                drawAheadBand(false);
             if (m_ahead.ready)
                 resolveAheadBands();
             m_lastAhead = m_ahead.ready;

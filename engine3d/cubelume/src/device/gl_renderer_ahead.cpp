@@ -311,14 +311,15 @@ bool GlRenderer::makeAheadPicture()
     return complete;
 }
 
-void GlRenderer::drawAheadBand()
+void GlRenderer::drawAheadBand(bool resolveBefore)
 {
     Ahead& ahead = m_ahead;
     if (ahead.size != m_size || !m_multisampled.frame || (!m_aheadPicture.frame && !makeAheadPicture())) {
         dropAhead();
         return;
     }
-    resolveAheadBands();
+    if (resolveBefore)
+        resolveAheadBands();
     const int top = int(ahead.drawn) * kBandRows;
     const int rows = std::min(kBandRows, m_size.height() - top);
     const std::vector<BandDraw>& draws = ahead.bands[ahead.drawn++];
