@@ -867,6 +867,51 @@ TEST_F(SheetsTest, TheStillFrameDrawnDuringATurnIsTheOneThatWouldBeDrawnAtItsEnd
     }
 }
 
+TEST_F(SheetsTest, AShortTurnDrawsTheBandsLeftInItsStillFrameAndShowsTheSamePictures)
+{
+    // A slow renderer shows fewer frames of a turn than its last frame has bands (ten at 800 x 600): the still frame
+    // draws the bands left, one after another, and still shows the same picture as when it is drawn by itself.
+    const QImage picture = support::PhotoLikePicture({160, 120}, 2);
+    for (const int framesASecond : {40, 30, 24}) {
+        SCOPED_TRACE(framesASecond);
+        QStringList seen[2];
+        for (const bool ahead : {false, true}) {
+            SCOPED_TRACE(ahead);
+            Open({800, 600}, std::make_unique<SteppingClock>(std::chrono::microseconds(1000000 / framesASecond)));
+            CQBDevice& device = EngineOf(*manager).Device();
+            device.SetDrawingAhead(ahead);
+            host->paint = [&](QPainter& painter) {
+                const QImage image = device.GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QCryptographicHash hash(QCryptographicHash::Sha1);
+                for (int y = 0; y < image.height(); ++y)
+                    hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+                seen[ahead].push_back(QString::fromLatin1(hash.result().toHex().left(12)));
+                manager->Paint(painter);
+            };
+            std::vector<uint32_t> sheets;
+            for (int s = 0; s < 3; ++s) {
+                const uint32_t place = s == 0 ? kPlaceLeft | 1 : s == 1 ? kPlaceCenter : kPlaceRight | 1;
+                sheets.push_back(AddSheet(place, RGB(60 * s, 120, 180), QStringLiteral("Sheet %1").arg(s),
+                                          s == 0 ? kSheetTagLeft : kSheetTagRight));
+                for (int f = 0; f < 8; ++f)
+                    AddFrame(sheets.back(), picture, QStringLiteral("IMG_%1.JPG").arg(s * 10 + f));
+            }
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+            const int before = clock->frames;
+            manager->Sheet_Anim_SetPos(sheets[0], kPlaceLeft | 1, kPlaceLeft | 2);
+            manager->Sheet_Anim_SetPos(sheets[1], kPlaceCenter, kPlaceLeft | 1);
+            manager->Sheet_Anim_SetPos(sheets[2], kPlaceRight | 1, kPlaceCenter);
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+            // The first frame draws no band, each motion frame after it one: bands are left for the still frame.
+            const int motionFrames = clock->frames - before - 1;
+            EXPECT_LT(motionFrames - 1, 10);
+            EXPECT_EQ(device.WasLastPassAhead(), ahead);
+            manager.reset();
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+    }
+}
+
 TEST_F(SheetsTest, LateFramesOfATurnLeaveTheirBandsToLaterOnesAndTheStillFrameStaysTheSame)
 {
     // Every frame ends most of a refresh after the last one was shown: while more frames are to come than bands of

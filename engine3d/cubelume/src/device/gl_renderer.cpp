@@ -695,8 +695,10 @@ void GlRenderer::collect(const Job& job, Scratch& scratch, Collected& out)
 
 void GlRenderer::startCollecting()
 {
-    // A pass of many geometries has the helpers collect what it asked for so far while it goes on asking.
-    if (m_jobs.size() - m_collecting < kStartedAtOnce || !haveCrew())
+    // A pass of many geometries has the helpers collect what it asked for so far while it goes on asking. The pass
+    // drawn ahead is collected by this thread alone: it is collected while the renderer's threads rasterise the frame
+    // on every processor, where a helper waits for a processor and this thread for the helper.
+    if (m_ahead.collecting || m_jobs.size() - m_collecting < kStartedAtOnce || !haveCrew())
         return;
     if (m_crew->started()) {
         if (!m_crew->done())
@@ -743,7 +745,7 @@ void GlRenderer::settle()
     const size_t left = m_jobs.size() - m_collecting;
     if (m_scratch.empty())
         m_scratch.resize(1);
-    if (left >= kShared && haveCrew()) {
+    if (left >= kShared && !m_ahead.collecting && haveCrew()) {
         m_crew->run(m_collecting, m_jobs.size(), m_collect);
     } else {
         for (size_t job = m_collecting; job < m_jobs.size(); ++job)
@@ -853,8 +855,10 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
         closeSegment(m_heldBack);
         // With most of its bands still to draw, the pass drawn ahead would take longer than the pass itself.
         if (sameAsAhead() && m_ahead.drawn * 2 >= m_ahead.bands.size()) {
+            // The bands still to draw go out one after another and are resolved together at the end: resolving one
+            // waits until the renderer has drawn it, and the renderer would wait meanwhile for the next.
             while (m_ahead.drawn < m_ahead.bands.size() && m_ahead.ready)
-                drawAheadBand();
+                drawAheadBand(false);
             if (m_ahead.ready)
                 resolveAheadBands();
             m_lastAhead = m_ahead.ready;

@@ -241,7 +241,9 @@ private:
     void drawHeldBack();
     bool sameAsAhead() const;
     void sortIntoBands();
-    void drawAheadBand();
+    /// Draws the next band of the pass drawn ahead; first resolves those drawn before, unless `resolveBefore` says
+    /// not to.
+    void drawAheadBand(bool resolveBefore = true);
     void resolveAheadBands();
     bool makeAheadPicture();
     /// The states of the batches collected so far, each with its first triangle.

@@ -223,9 +223,14 @@ void GlRenderer::sortIntoBands()
         }
     }
     // Each triangle goes into every band that its rows reach on the framebuffer, as the vertex shader places it.
-    // One that crosses the eye's plane may reach anywhere once it is clipped.
-    std::vector<std::vector<std::vector<uint32_t>>> perBand(bandCount,
-                                                            std::vector<std::vector<uint32_t>>(order.size()));
+    // One that crosses the eye's plane may reach anywhere once it is clipped. The bands that each triangle reaches
+    // are counted first, so that every band's indices, batch by batch, are then written in their place at once.
+    struct Reach
+    {
+        uint32_t first, last; ///< none when first > last
+    };
+    std::vector<Reach> reaches;
+    std::vector<uint32_t> counts(bandCount * order.size(), 0);
     std::vector<float> rows;
     for (size_t k = 0; k < order.size(); ++k) {
         const Batch& batch = *order[k].batch;
@@ -249,25 +254,42 @@ void GlRenderer::sortIntoBands()
             const float a = rows[batch.indices[t]], b = rows[batch.indices[t + 1]], c = rows[batch.indices[t + 2]];
             if (!std::isnan(a) && !std::isnan(b) && !std::isnan(c)) {
                 const float low = std::min({a, b, c}) - kBandMargin, high = std::max({a, b, c}) + kBandMargin;
-                if (high < 0 || low >= float(height))
+                if (high < 0 || low >= float(height)) {
+                    reaches.push_back({1, 0});
                     continue;
+                }
                 first = size_t(std::max(low, 0.0f)) / kBandRows;
                 last = std::min(size_t(std::min(high, float(height - 1))) / kBandRows, bandCount - 1);
             }
+            reaches.push_back({uint32_t(first), uint32_t(last)});
             for (size_t band = first; band <= last; ++band)
-                perBand[band][k].insert(perBand[band][k].end(), &batch.indices[t], &batch.indices[t] + 3);
+                counts[band * order.size() + k] += 3;
         }
     }
+    // Band by band, the batches in their order: where each one's indices begin.
+    std::vector<size_t> next(counts.size());
     ahead.bands.assign(bandCount, {});
+    size_t total = 0;
     for (size_t band = 0; band < bandCount; ++band)
         for (size_t k = 0; k < order.size(); ++k) {
-            std::vector<uint32_t>& indices = perBand[band][k];
-            if (indices.empty())
+            const uint32_t count = counts[band * order.size() + k];
+            next[band * order.size() + k] = total;
+            if (count == 0)
                 continue;
-            ahead.bands[band].push_back({order[k].segment, order[k].batch, ahead.indices.size(),
-                                         uint32_t(indices.size()), order[k].baseVertex});
-            ahead.indices.insert(ahead.indices.end(), indices.begin(), indices.end());
+            ahead.bands[band].push_back({order[k].segment, order[k].batch, total, count, order[k].baseVertex});
+            total += count;
         }
+    ahead.indices.resize(total);
+    const Reach* reach = reaches.data();
+    for (size_t k = 0; k < order.size(); ++k) {
+        const std::vector<uint32_t>& indices = order[k].batch->indices;
+        for (size_t t = 0; t + 2 < indices.size(); t += 3, ++reach)
+            for (size_t band = reach->first; band <= reach->last; ++band) {
+                size_t& at = next[band * order.size() + k];
+                std::copy_n(&indices[t], 3, &ahead.indices[at]);
+                at += 3;
+            }
+    }
 
     // The renderer is drawing the pass of this frame meanwhile; new buffers of their own don't wait for it.
     makeVertexArray(ahead.array, ahead.buffer, ahead.indexBuffer);
@@ -289,14 +311,15 @@ bool GlRenderer::makeAheadPicture()
     return complete;
 }
 
-void GlRenderer::drawAheadBand()
+void GlRenderer::drawAheadBand(bool resolveBefore)
 {
     Ahead& ahead = m_ahead;
     if (ahead.size != m_size || !m_multisampled.frame || (!m_aheadPicture.frame && !makeAheadPicture())) {
         dropAhead();
         return;
     }
-    resolveAheadBands();
+    if (resolveBefore)
+        resolveAheadBands();
     const int top = int(ahead.drawn) * kBandRows;
     const int rows = std::min(kBandRows, m_size.height() - top);
     const std::vector<BandDraw>& draws = ahead.bands[ahead.drawn++];
