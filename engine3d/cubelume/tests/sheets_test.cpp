@@ -790,6 +790,34 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
     }
 }
 
+TEST_F(SheetsTest, AStillFrameShownForAWhileLetsItsBackSurfaceGoAndTheNextFramesAreTheSame)
+{
+    // The still frame and the first turn of the pin test above, at 800 x 600, with the view standing still before the
+    // turn long enough for the back surface to be let go: the widget still paints the still frame, and the turn that
+    // follows, drawn on a new surface, shows the frames that it always has.
+    const QString pinned = QStringLiteral(
+        "095bd1fcdd50 095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 "
+        "a332d0622668 a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 "
+        "4186595d8e1c bbdde60c634b 5ab89bbfe1cf");
+    Open({800, 600});
+    CQBDevice& device = EngineOf(*manager).Device();
+    QStringList hashes;
+    HashEachPaint(hashes);
+    const std::vector<uint32_t> sheets = AddPinnedSheets();
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+    EXPECT_TRUE(device.HoldsBack());
+    EXPECT_TRUE(support::WaitFor([&] { return !device.HoldsBack(); }));
+    host->repaint();
+    QSize size;
+    EXPECT_EQ(device.GetBackSurfaceSize(&size), S_OK);
+    EXPECT_EQ(size, QSize(800, 600));
+    for (int s = 0; s < 7; ++s)
+        manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(s - 3), PlaceOf(s - 4));
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    EXPECT_TRUE(device.HoldsBack());
+    EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
+}
+
 TEST_F(SheetsTest, TheStillFrameDrawnDuringATurnIsTheOneThatWouldBeDrawnAtItsEnd)
 {
     // The last frame of a turn is drawn during the turn. When something changes meanwhile, it is drawn at the end as

@@ -7,6 +7,10 @@
 #include <QThread>
 #include <QWindow>
 
+#include <sys/mman.h>
+
+#include <cstring>
+
 namespace cubelume {
 
 namespace {
@@ -19,6 +23,48 @@ FrameClock::Duration RefreshInterval(const QWidget* window)
     const QScreen* screen = window ? window->screen() : nullptr;
     const qreal rate = screen && screen->refreshRate() >= 20 ? screen->refreshRate() : 60;
     return FrameClock::Duration(int64_t(1e6 / rate));
+}
+
+/// A frame-sized image, its memory mapped in pages of 2 MiB where the system gives them: a new frame's memory is then
+/// made present in a few faults instead of one for each 4 KiB, which costs several milliseconds for a frame on a
+/// virtual machine, more than drawing it. Its bytes start as zeros; the mapping goes with the last image that shares
+/// it.
+QImage FrameImage(QSize pixels, qreal scale)
+{
+    constexpr size_t kLarge = size_t(2) << 20;
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(pixels.height(), 0));
+    const size_t length = (bytes + kLarge - 1) / kLarge * kLarge;
+    void* mapped = length ? mmap(nullptr, length + kLarge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                          : MAP_FAILED;
+    if (mapped == MAP_FAILED) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        return image;
+    }
+    // Only the part that starts at a large page's boundary is kept.
+    auto* const start = reinterpret_cast<uchar*>((reinterpret_cast<uintptr_t>(mapped) + kLarge - 1) & ~(kLarge - 1));
+    const size_t before = size_t(start - static_cast<uchar*>(mapped));
+    if (before)
+        munmap(mapped, before);
+    if (kLarge - before)
+        munmap(start + length, kLarge - before);
+    madvise(start, length, MADV_HUGEPAGE);
+    struct Mapping
+    {
+        uchar* start;
+        size_t length;
+    };
+    QImage image(
+        start, pixels.width(), pixels.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+        [](void* info) {
+            const auto* mapping = static_cast<Mapping*>(info);
+            munmap(mapping->start, mapping->length);
+            delete mapping;
+        },
+        new Mapping{start, length});
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 } // namespace
@@ -64,15 +110,34 @@ HRESULT CQBDevice::MakeBackSurface()
 {
     m_painter.reset();
     const QSize pixels = (QSizeF(m_size) * m_scale).toSize();
-    QImage back(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage back = FrameImage(pixels, m_scale);
     if (back.isNull() || !m_renderer.resize(pixels))
         return gfxm::kOutOfVideoMemory;
-    back.setDevicePixelRatio(m_scale);
     back.fill(kBackgroundColor);
     m_back = std::move(back);
+    m_backReleased = false;
     m_backPainted = false;
     m_clearPending = false;
     return S_OK;
+}
+
+bool CQBDevice::HoldBack()
+{
+    if (m_backReleased) {
+        // Every frame starts with a clear, which an opaque pass or the fill covers whole: what the surface held
+        // before is never shown.
+        m_back = FrameImage((QSizeF(m_size) * m_scale).toSize(), m_scale);
+        m_backReleased = false;
+    }
+    return !m_back.isNull();
+}
+
+void CQBDevice::ReleaseBack()
+{
+    if (m_back.isNull() || m_inScene || m_painter || m_clearPending || m_animating)
+        return;
+    m_back = QImage();
+    m_backReleased = true;
 }
 
 HRESULT CQBDevice::Resize(QSize size)
@@ -107,7 +172,9 @@ void CQBDevice::Cleanup()
     m_releasedGeometries.clear();
     m_releasedTextures.clear();
     m_renderer.destroy();
+    m_backKept.reset();
     m_back = QImage();
+    m_backReleased = false;
     m_size = {};
     m_unpainted = {};
     std::lock_guard lock(m_presentLock);
@@ -126,7 +193,7 @@ bool CQBDevice::FollowScreen()
 HRESULT CQBDevice::GetBackSurfaceSize(QSize* size) const
 {
     if (size)
-        *size = m_back.isNull() ? QSize(0, 0) : m_size;
+        *size = m_back.isNull() && !m_backReleased ? QSize(0, 0) : m_size;
     return S_OK;
 }
 
@@ -199,7 +266,7 @@ HRESULT CQBDevice::ScreenToPlane(QPoint point, Vector3* world, const Vector3& pl
 
 HRESULT CQBDevice::Clear()
 {
-    if (!m_ready || m_back.isNull())
+    if (!m_ready || !HoldBack())
         return kDeviceMissing;
     FollowScreen();
     m_painter.reset();
@@ -219,7 +286,7 @@ void CQBDevice::FillCleared()
 
 QPainter* CQBDevice::GetBackDC()
 {
-    if (m_back.isNull() || m_inScene)
+    if (m_inScene || !HoldBack())
         return nullptr;
     FillCleared();
     if (!m_painter) {
@@ -239,7 +306,7 @@ void CQBDevice::ReleaseBackDC()
 
 HRESULT CQBDevice::BeginScene()
 {
-    if (!m_ready || m_back.isNull())
+    if (!m_ready || !HoldBack())
         return E_NOINTERFACE;
     if (QThread::currentThread() != qApp->thread())
         return E_NOINTERFACE;
@@ -432,7 +499,7 @@ HRESULT CQBDevice::BltSurface(const Rect* destination, CQBBitmapSurface* surface
 
 HRESULT CQBDevice::Present()
 {
-    if (!m_ready || m_back.isNull())
+    if (!m_ready || !HoldBack())
         return gfxm::Failure(gfxm::Facility::Device, gfxm::Reason::NotReady);
     if (m_destination.left < 0 || m_destination.top < 0 || m_destination.bottom < 0 || m_destination.right <= 0)
         return gfxm::kDeviceBadArgument;
@@ -452,22 +519,37 @@ HRESULT CQBDevice::Present()
     const QRect target(m_destination.left, m_destination.top, m_destination.width(), m_destination.height());
     {
         std::lock_guard lock(m_presentLock);
-        if (m_presented.image.size() == m_back.size())
+        if (m_presented.image.size() == m_back.size()) {
             std::swap(m_presented.image, m_back);
-        else
-            m_presented.image = m_back.copy();
+        } else {
+            QImage copy = FrameImage(m_back.size(), m_back.devicePixelRatio());
+            if (copy.bytesPerLine() == m_back.bytesPerLine())
+                std::memcpy(copy.bits(), m_back.constBits(), size_t(m_back.sizeInBytes()));
+            else
+                copy = m_back.copy();
+            m_presented.image = std::move(copy);
+        }
         m_presented.source = m_source.toQRect();
         m_presented.target = target;
     }
     if (m_back.isNull() || m_back.size() != m_presented.image.size()) {
-        m_back = QImage(m_presented.image.size(), QImage::Format_ARGB32_Premultiplied);
-        m_back.setDevicePixelRatio(m_scale);
+        m_back = FrameImage(m_presented.image.size(), m_scale);
     }
     if (QThread::currentThread() == m_window->thread()) {
         // A motion's frame is painted while the renderer draws the next one, which this thread would wait for.
         m_unpainted = target;
-        if (!m_animating)
+        if (!m_animating) {
             ShowPresented();
+            // A still frame may be shown for long: the surface that the next frame is drawn into is let go
+            // meanwhile.
+            if (!m_backKept) {
+                m_backKept = std::make_unique<QTimer>();
+                m_backKept->setSingleShot(true);
+                m_backKept->setInterval(kBackKeptMs);
+                QObject::connect(m_backKept.get(), &QTimer::timeout, [this] { ReleaseBack(); });
+            }
+            m_backKept->start();
+        }
     } else
         QMetaObject::invokeMethod(m_window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     return S_OK;

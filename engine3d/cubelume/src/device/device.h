@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -80,9 +81,15 @@ public:
     /// The back surface itself, in device pixels with its scale factor.
     const QImage& GetBackImage()
     {
+        HoldBack();
         FillCleared();
         return m_back;
     }
+    /// Whether the back surface's memory is held now: it is let go once a still frame has been shown for a while,
+    /// and made again by the next frame, which covers it whole.
+    bool HoldsBack() const { return !m_back.isNull(); }
+    /// How long the back surface is kept after a still frame was presented.
+    static constexpr int kBackKeptMs = 2000;
     /// Device pixels per logical pixel.
     qreal GetScale() const { return m_scale; }
     /// Where `Present` puts which part of the back surface. 0x809A0003 when either is null.
@@ -181,6 +188,10 @@ public:
 
 private:
     HRESULT MakeBackSurface();
+    /// Makes the back surface again if it was let go; false when there is none.
+    bool HoldBack();
+    /// Lets the back surface go, unless a frame is being drawn into it.
+    void ReleaseBack();
     /// Fills the back surface with the background colour if `Clear` asked for it and nothing has covered it since.
     void FillCleared();
     void UpdateProjection();
@@ -197,6 +208,9 @@ private:
     QSize m_size;
     qreal m_scale = 1;
     QImage m_back;
+    /// The back surface was let go after a still frame, which the widget shows from the presented image meanwhile.
+    bool m_backReleased = false;
+    std::unique_ptr<QTimer> m_backKept;
     std::optional<QPainter> m_painter;
     bool m_backPainted = false; ///< something other than the background lies on the back surface
     /// `Clear` was called and the fill is still to come: an opaque 3D pass replaces every pixel, so that it is left
