@@ -2,17 +2,23 @@
 
 #include "decode/tables.h"
 
+#include <cstring>
+
 namespace vexcodec {
 
 namespace {
 
-inline uint32_t Word(const uint8_t* p)
+// The 128 bits that end at `end`, the first byte highest. Every room ends at least 16 bytes into its video block.
+inline void Load128(const uint8_t* end, uint64_t& high, uint64_t& low)
 {
-    return static_cast<uint32_t>(p[0]) << 8 | p[1];
+    std::memcpy(&high, end - 16, 8);
+    std::memcpy(&low, end - 8, 8);
+    high = __builtin_bswap64(high);
+    low = __builtin_bswap64(low);
 }
 
-// A block's bits while it waits for more (a receiver), or the unread rest of a finished block (a donor). Each
-// field is set for every block before the segment's walks begin, so the states are not cleared first.
+// A block's bits while it waits for more (a receiver), or the unread rest of a finished block (a donor). The
+// fields a block needs are set before the segment's walks begin, so the states are not cleared first.
 struct BitState
 {
     // receiver
@@ -20,10 +26,9 @@ struct BitState
     int pendingBits;
     int rowBase; // first entry of the block's half row in the place table
     int position;
-    // donor
-    const uint8_t* word; // the word that holds the first unread bit
-    int wordsLeft;
-    int bits; // unread low bits of that word
+    // donor: the unread bits are the last `bits` bits of its room, which ends at `end`
+    const uint8_t* end;
+    int bits;
 };
 
 enum Result { kReceiverOutOfBits = 1, kUsedUpExactly = 0, kBitsLeft = -1 };
@@ -37,13 +42,22 @@ struct BlockDecoder
 
     int run(BitState& r, BitState& s)
     {
-        uint32_t a = r.pending + ((Word(s.word) << (32 - s.bits)) >> r.pendingBits);
+        // Every bit the walk may read at once, left-aligned in two words: the receiver's pending bits, then the
+        // donor's unread ones (at most 15 and 100). Bits past the last are zero.
+        uint64_t high, low;
+        Load128(s.end, high, low);
+        const int shift = 128 - s.bits; // 28..127
+        if (shift >= 64)
+            high = low << (shift - 64), low = 0;
+        else
+            high = high << shift | low >> (64 - shift), low <<= shift;
+        if (r.pendingBits) {
+            low = low >> r.pendingBits | high << (64 - r.pendingBits);
+            high = high >> r.pendingBits | static_cast<uint64_t>(r.pending) << 32;
+        }
         int n = r.pendingBits + s.bits;
-        const uint8_t* word = s.word;
-        int left = s.wordsLeft;
         int position = r.position;
-        const Place* const places = t.coefficientPlace;
-        const int rowBase = r.rowBase;
+        const Place* const row = t.coefficientPlace + r.rowBase;
         Value* const coefficients = store;
         int8_t* const last = lastSlot;
         Value sink;
@@ -51,8 +65,7 @@ struct BlockDecoder
         // Places `value` at scan position `at` when `write` is set, and otherwise stores into the sinks, so that the
         // walk takes the same steps for every entry. The 16-bit store keeps no group records.
         const auto place = [&](int at, int value, bool write) {
-            const int index = Wrap ? rowBase + (at & 63) : (rowBase + at) & 2047;
-            const Place p = places[index];
+            const Place p = Wrap ? row[at & 63] : t.coefficientPlace[(r.rowBase + at) & 2047];
             const uintptr_t chosen = 0 - static_cast<uintptr_t>(write);
             const auto pick = [chosen](auto* wanted, auto* spare) {
                 const uintptr_t w = reinterpret_cast<uintptr_t>(wanted), o = reinterpret_cast<uintptr_t>(spare);
@@ -63,13 +76,8 @@ struct BlockDecoder
                 *pick(last + (p.slot >> 3), &lastSink) = static_cast<int8_t>(p.slot & 7);
         };
         for (;;) {
-            if (left > 0 && n < 16) {
-                word += 2;
-                a += Word(word) << (16 - n);
-                n += 16;
-                --left;
-            }
-            const WalkEntry e = t.walk[a >> 24];
+            const uint32_t a = static_cast<uint32_t>(high >> 32);
+            const WalkEntry& e = t.walk[a >> 24];
             if (n < e.length) {
                 r.pending = a;
                 r.pendingBits = n;
@@ -80,22 +88,17 @@ struct BlockDecoder
             position += e.run;
             place(position, e.first, e.count);
             position += e.count;
-            const FollowEntry f = t.follow[e.follow + ((a >> e.shift) & e.mask)];
+            const FollowEntry& f = t.follow[e.follow + ((a >> e.shift) & e.mask)];
             position += f.run;
             place(position, f.value, f.write);
             position += f.step;
             if (e.end)
                 break;
-            a <<= e.length;
+            // A length is 3..16 bits.
+            high = high << e.length | low >> (64 - e.length);
+            low <<= e.length;
         }
-        // End of block: the n bits left are the last n bits read from the source.
-        if (n > 16) {
-            word -= 2;
-            n -= 16;
-            ++left;
-        }
-        s.word = word;
-        s.wordsLeft = left;
+        // End of block: the n bits left are the last n bits of the source's room.
         s.bits = n;
         r.position = position;
         return n == 0 ? kUsedUpExactly : kBitsLeft;
@@ -141,10 +144,9 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
             BitState& s = states[b];
             // A block that ends at once (its DC alone, the end of block in its next four bits) needs no walk: the
             // rest of its room is given as the walk would leave it.
+            s.end = room + (k < 4 ? 14 : 10);
             if ((room[1] & 15) == 0b0110) {
-                s.word = room + 2;
-                s.wordsLeft = k < 4 ? 5 : 3;
-                s.bits = 16;
+                s.bits = k < 4 ? 96 : 64;
                 donors |= 1u << b;
                 continue;
             }
@@ -154,9 +156,7 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
             s.pendingBits = 0;
             s.rowBase = kQuantRowStart[QuantIndex(qno, klass)] - 1 + 64 * m0;
             s.position = 1;
-            s.word = room;
-            s.wordsLeft = k < 4 ? 6 : 4;
-            s.bits = 4;
+            s.bits = k < 4 ? 100 : 68;
             // The 16-bit transform asks only whether a block holds codes besides its DC. One walked without placing
             // a value is transformed in full, which gives the samples of its DC alone all the same.
             if constexpr (Wrap)

@@ -26,6 +26,8 @@ struct SimdDecodeState
 enum class FieldOption { Frame, FirstField, Blended };
 void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], const int8_t (*lastSlot)[8],
                            FieldOption option);
+/// When every block of a macroblock holds its DC alone, every line of it is the same: that line into `line`, and true.
+bool FlatLine16(int16_t* line, const int16_t (*store)[64], const int8_t (*lastSlot)[8]);
 /// Size code 3: 4 x 4 samples per block from the full coefficients, into rows of 24 values.
 void TransformHalf16(int16_t (*out)[24], const int16_t (*store)[64]);
 /// Size code 2: from the 4 x 4 coefficients of the half-size decoder.

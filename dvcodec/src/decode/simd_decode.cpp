@@ -202,6 +202,20 @@ void Macroblock411(const Target& t, const int16_t* s, int stride, int rows, int 
     if constexpr (Is422(L)) {
         if (chroma == 8) {
             uint8_t* line = t.pic.line(y) + x * bytes;
+            if (stride == 0) {
+                // Every line the same: written once, then copied.
+                Line422<L>(line, s, s + 32, s + 40);
+                const __m128i* first = reinterpret_cast<const __m128i*>(line);
+                const __m128i a = _mm_loadu_si128(first), b = _mm_loadu_si128(first + 1);
+                const __m128i c = _mm_loadu_si128(first + 2), d = _mm_loadu_si128(first + 3);
+                for (int r = 1; r < rows; ++r) {
+                    line += t.pic.pitch;
+                    __m128i* o = reinterpret_cast<__m128i*>(line);
+                    _mm_storeu_si128(o, a), _mm_storeu_si128(o + 1, b);
+                    _mm_storeu_si128(o + 2, c), _mm_storeu_si128(o + 3, d);
+                }
+                return;
+            }
             for (int r = 0; r < rows; ++r, s += stride, line += t.pic.pitch)
                 Line422<L>(line, s, s + 32, s + 40);
             return;
@@ -437,6 +451,7 @@ void DecodeFrameSimd(const uint8_t* frame, const Picture& pic, const DecodePlan&
     const int chroma = plan.scale; // chroma samples a row: 8 at full, 4 at half size
     const int rows = plan.scale == 8 ? (firstField ? 4 : 8) : 4;
 
+    const bool flatLines = option == FieldOption::Frame && adjustSwitch != 1 && plan.is411 && !planar;
     SegmentCoefficients<int16_t>& c = simd.coefficients;
     alignas(16) int16_t full[8][48];
     alignas(16) int16_t half[4][24];
@@ -453,8 +468,12 @@ void DecodeFrameSimd(const uint8_t* frame, const Picture& pic, const DecodePlan&
                 int16_t* s;
                 int stride;
                 if (plan.sizeCode == 1) {
-                    TransformMacroblock16(full, c.store + 6 * k, c.lastSlot + 6 * k, option);
                     s = &full[0][0], stride = 48;
+                    // A macroblock of DC alone gives one line for all (stride 0) to the 4:1:1 writers.
+                    if (flatLines && !place.edge && FlatLine16(full[0], c.store + 6 * k, c.lastSlot + 6 * k))
+                        stride = 0;
+                    else
+                        TransformMacroblock16(full, c.store + 6 * k, c.lastSlot + 6 * k, option);
                 } else if (plan.sizeCode == 3) {
                     TransformHalf16(half, c.store + 6 * k);
                     s = &half[0][0], stride = 24;

@@ -68,15 +68,26 @@ void T4(Lanes& a, Lanes& b, Lanes& c, Lanes& d)
     a = cc + e, b = g + h, c = g - h, d = cc - e;
 }
 
+// Whether a block holds coefficients besides the DC, from the records of its groups.
+bool OnlyDc(const int8_t* last)
+{
+    uint64_t written;
+    std::memcpy(&written, last, sizeof written);
+    return written == ~uint64_t{0};
+}
+
+// Every sample of a block that holds its DC alone: both passes carry it through unchanged.
+Lanes Flat(const int16_t* coefficients)
+{
+    return ShiftRight<2>(Splat(static_cast<int16_t>((coefficients[0] >> 3) + 2)));
+}
+
 // The eight output lines of one block (lanes = columns), with three fraction bits. `last` tells which groups hold
 // coefficients besides the DC.
 void BlockLines(const int16_t* coefficients, const int8_t* last, Lanes (&lines)[8])
 {
-    uint64_t written;
-    std::memcpy(&written, last, sizeof written);
-    if (written == ~uint64_t{0}) {
-        // The DC alone: both passes carry it through unchanged into every sample.
-        const Lanes flat = ShiftRight<2>(Splat(static_cast<int16_t>((coefficients[0] >> 3) + 2)));
+    if (OnlyDc(last)) {
+        const Lanes flat = Flat(coefficients);
         for (Lanes& line : lines)
             line = flat;
         return;
@@ -128,6 +139,16 @@ void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], const
         for (int y = 0; y < 8; ++y)
             Store(out[y] + 8 * b, l[y]);
     }
+}
+
+bool FlatLine16(int16_t* line, const int16_t (*store)[64], const int8_t (*lastSlot)[8])
+{
+    for (int b = 0; b < 6; ++b)
+        if (!OnlyDc(lastSlot[b]))
+            return false;
+    for (int b = 0; b < 6; ++b)
+        Store(line + 8 * b, Flat(store[b]));
+    return true;
 }
 
 void TransformHalf16(int16_t (*out)[24], const int16_t (*store)[64])
