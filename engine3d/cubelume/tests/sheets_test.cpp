@@ -130,6 +130,33 @@ struct SheetsTest : ::testing::Test
         };
     }
 
+    /// Three sheets left of, at and right of the centre, each of `count` copies of `picture`, their tag plates in
+    /// RGB(60 s, green, blue); the ids of their frames go to `frames` where asked for.
+    std::vector<uint32_t> AddThreeSheets(const QImage& picture, int count, int green, int blue,
+                                         std::vector<uint32_t>* frames = nullptr)
+    {
+        std::vector<uint32_t> sheets;
+        for (int s = 0; s < 3; ++s) {
+            const uint32_t place = s == 0 ? kPlaceLeft | 1 : s == 1 ? kPlaceCenter : kPlaceRight | 1;
+            sheets.push_back(AddSheet(place, RGB(60 * s, green, blue), QStringLiteral("Sheet %1").arg(s),
+                                      s == 0 ? kSheetTagLeft : kSheetTagRight));
+            for (int f = 0; f < count; ++f) {
+                const uint32_t frame = AddFrame(sheets.back(), picture, QStringLiteral("IMG_%1.JPG").arg(s * 10 + f));
+                if (frames)
+                    frames->push_back(frame);
+            }
+        }
+        return sheets;
+    }
+
+    /// Has the three sheets of AddThreeSheets each move a place to the left.
+    void TurnThreeSheetsLeft(const std::vector<uint32_t>& sheets)
+    {
+        manager->Sheet_Anim_SetPos(sheets[0], kPlaceLeft | 1, kPlaceLeft | 2);
+        manager->Sheet_Anim_SetPos(sheets[1], kPlaceCenter, kPlaceLeft | 1);
+        manager->Sheet_Anim_SetPos(sheets[2], kPlaceRight | 1, kPlaceCenter);
+    }
+
     /// The place of the sheet `offset` sheets right of the centre, or left of it when negative.
     static uint32_t PlaceOf(int offset)
     {
@@ -842,26 +869,11 @@ TEST_F(SheetsTest, TheStillFrameDrawnDuringATurnIsTheOneThatWouldBeDrawnAtItsEnd
             CQBDevice& device = EngineOf(*manager).Device();
             device.SetDrawingAhead(ahead);
             QStringList& hashes = seen[ahead];
-            host->paint = [&](QPainter& painter) {
-                const QImage image = device.GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                QCryptographicHash hash(QCryptographicHash::Sha1);
-                for (int y = 0; y < image.height(); ++y)
-                    hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
-                hashes.push_back(QString::fromLatin1(hash.result().toHex().left(12)));
-                manager->Paint(painter);
-            };
-            std::vector<uint32_t> sheets, frames;
-            for (int s = 0; s < 3; ++s) {
-                const uint32_t place = s == 0 ? kPlaceLeft | 1 : s == 1 ? kPlaceCenter : kPlaceRight | 1;
-                sheets.push_back(AddSheet(place, RGB(60 * s, 90, 200), QStringLiteral("Sheet %1").arg(s),
-                                          s == 0 ? kSheetTagLeft : kSheetTagRight));
-                for (int f = 0; f < 6; ++f)
-                    frames.push_back(AddFrame(sheets.back(), picture, QStringLiteral("IMG_%1.JPG").arg(s * 10 + f)));
-            }
+            HashEachPaint(hashes);
+            std::vector<uint32_t> frames;
+            const std::vector<uint32_t> sheets = AddThreeSheets(picture, 6, 90, 200, &frames);
             ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
-            manager->Sheet_Anim_SetPos(sheets[0], kPlaceLeft | 1, kPlaceLeft | 2);
-            manager->Sheet_Anim_SetPos(sheets[1], kPlaceCenter, kPlaceLeft | 1);
-            manager->Sheet_Anim_SetPos(sheets[2], kPlaceRight | 1, kPlaceCenter);
+            TurnThreeSheetsLeft(sheets);
             interrupting.when = interrupting.frames + 5;
             interrupting.action = [&] {
                 switch (c.change) {
@@ -908,27 +920,11 @@ TEST_F(SheetsTest, AShortTurnDrawsTheBandsLeftInItsStillFrameAndShowsTheSamePict
             Open({800, 600}, std::make_unique<SteppingClock>(std::chrono::microseconds(1000000 / framesASecond)));
             CQBDevice& device = EngineOf(*manager).Device();
             device.SetDrawingAhead(ahead);
-            host->paint = [&](QPainter& painter) {
-                const QImage image = device.GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                QCryptographicHash hash(QCryptographicHash::Sha1);
-                for (int y = 0; y < image.height(); ++y)
-                    hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
-                seen[ahead].push_back(QString::fromLatin1(hash.result().toHex().left(12)));
-                manager->Paint(painter);
-            };
-            std::vector<uint32_t> sheets;
-            for (int s = 0; s < 3; ++s) {
-                const uint32_t place = s == 0 ? kPlaceLeft | 1 : s == 1 ? kPlaceCenter : kPlaceRight | 1;
-                sheets.push_back(AddSheet(place, RGB(60 * s, 120, 180), QStringLiteral("Sheet %1").arg(s),
-                                          s == 0 ? kSheetTagLeft : kSheetTagRight));
-                for (int f = 0; f < 8; ++f)
-                    AddFrame(sheets.back(), picture, QStringLiteral("IMG_%1.JPG").arg(s * 10 + f));
-            }
+            HashEachPaint(seen[ahead]);
+            const std::vector<uint32_t> sheets = AddThreeSheets(picture, 8, 120, 180);
             ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
             const int before = clock->frames;
-            manager->Sheet_Anim_SetPos(sheets[0], kPlaceLeft | 1, kPlaceLeft | 2);
-            manager->Sheet_Anim_SetPos(sheets[1], kPlaceCenter, kPlaceLeft | 1);
-            manager->Sheet_Anim_SetPos(sheets[2], kPlaceRight | 1, kPlaceCenter);
+            TurnThreeSheetsLeft(sheets);
             ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
             // The first frame draws no band, each motion frame after it one: bands are left for the still frame.
             const int motionFrames = clock->frames - before - 1;
@@ -953,26 +949,10 @@ TEST_F(SheetsTest, LateFramesOfATurnLeaveTheirBandsToLaterOnesAndTheStillFrameSt
              std::make_unique<LateClock>(std::chrono::microseconds(1000000 / 60), std::chrono::milliseconds(15)));
         CQBDevice& device = EngineOf(*manager).Device();
         device.SetDrawingAhead(ahead);
-        host->paint = [&](QPainter& painter) {
-            const QImage image = device.GetPresented().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            for (int y = 0; y < image.height(); ++y)
-                hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
-            seen[ahead].push_back(QString::fromLatin1(hash.result().toHex().left(12)));
-            manager->Paint(painter);
-        };
-        std::vector<uint32_t> sheets;
-        for (int s = 0; s < 3; ++s) {
-            const uint32_t place = s == 0 ? kPlaceLeft | 1 : s == 1 ? kPlaceCenter : kPlaceRight | 1;
-            sheets.push_back(AddSheet(place, RGB(60 * s, 120, 180), QStringLiteral("Sheet %1").arg(s),
-                                      s == 0 ? kSheetTagLeft : kSheetTagRight));
-            for (int f = 0; f < 8; ++f)
-                AddFrame(sheets.back(), picture, QStringLiteral("IMG_%1.JPG").arg(s * 10 + f));
-        }
+        HashEachPaint(seen[ahead]);
+        const std::vector<uint32_t> sheets = AddThreeSheets(picture, 8, 120, 180);
         ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
-        manager->Sheet_Anim_SetPos(sheets[0], kPlaceLeft | 1, kPlaceLeft | 2);
-        manager->Sheet_Anim_SetPos(sheets[1], kPlaceCenter, kPlaceLeft | 1);
-        manager->Sheet_Anim_SetPos(sheets[2], kPlaceRight | 1, kPlaceCenter);
+        TurnThreeSheetsLeft(sheets);
         ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
         EXPECT_EQ(device.WasLastPassAhead(), ahead);
         if (ahead)
