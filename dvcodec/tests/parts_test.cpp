@@ -93,6 +93,32 @@ TEST(SegmentDecoding, HeaderWordAndFirstCoefficient)
     EXPECT_EQ(out.lastSlot[0][0], 4);
 }
 
+// The 16-bit store of the SIMD family keeps no group records: a walked block is marked in group 0, a block of its DC
+// alone is left unmarked, which is all that its transform asks.
+TEST(SegmentDecoding, SixteenBitStoreMarksWalkedBlocksWhole)
+{
+    uint8_t segment[400] = {};
+    segment[3] = 15;
+    segment[4] = 0x7F;
+    segment[5] = 0xC0;
+    segment[6] = 0b11000000;
+    segment[18] = 0x12; // block 1: DC, 8-8, class 0, then the end of block at once
+    segment[19] = 0x06;
+    SegmentCoefficients<int16_t> out;
+    std::memset(out.store, 0, sizeof out.store);
+    std::memset(out.lastSlot, -1, sizeof out.lastSlot);
+    DecodeVideoSegment16(segment, out);
+    EXPECT_EQ(out.store[0][0], static_cast<int16_t>(0x7FC0));
+    EXPECT_EQ(out.store[0][4], 4 << 4);
+    EXPECT_EQ(out.lastSlot[0][0], 0);
+    EXPECT_EQ(out.store[1][0], 0x1206);
+    for (int b = 0; b < 2; ++b)
+        for (int g = b == 0 ? 1 : 0; g < 8; ++g)
+            EXPECT_EQ(out.lastSlot[b][g], -1) << "block " << b << " group " << g;
+    for (int slot = 1; slot < 64; ++slot)
+        EXPECT_EQ(out.store[1][slot], 0) << slot;
+}
+
 TEST(Transforms, InverseExamples)
 {
     int32_t store[6][64] = {};
