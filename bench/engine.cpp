@@ -3,9 +3,11 @@
 // "fps=...", followed by the times between frames as the engine's clock saw them at presentation: the 99th
 // percentile and the longest. The first frame of a turn counts from the start of the turn.
 // With --idle it instead shows the sheets standing still for SECONDS and prints the processor time the whole
-// process used meanwhile, which should stay near nothing.
+// process used meanwhile, which should stay near nothing. With --stand the view stands still for SECONDS before each
+// turn, as a person looks at a sheet before turning it, and the first frames of the turns are printed too.
 //
 //   bench_engine [TURNS] [WIDTHxHEIGHT]
+//   bench_engine --stand SECONDS [TURNS] [WIDTHxHEIGHT]
 //   bench_engine --idle [SECONDS]
 
 #include <cubelume/gfx_manager.h>
@@ -119,6 +121,13 @@ int main(int argc, char** argv)
 {
     platform::Application application(argc, argv);
     constexpr int kSheets = 13;
+    double standSeconds = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--stand") == 0) {
+        standSeconds = std::max(0.0, std::atof(argv[2]));
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
     const int idleSeconds = idle && argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const int turns = !idle && argc > 1 ? std::max(1, std::atoi(argv[1])) : 24;
@@ -211,16 +220,28 @@ int main(int argc, char** argv)
     clock.intervals.clear();
     const auto start = std::chrono::steady_clock::now();
     int step = 1;
+    std::vector<UnpacedClock::Duration> firstFrames;
+    std::chrono::steady_clock::duration stood{};
     for (int turn = 0; turn < turns; ++turn) {
+        if (standSeconds > 0) {
+            const auto standing = std::chrono::steady_clock::now();
+            QEventLoop still;
+            QTimer::singleShot(int(standSeconds * 1000), Qt::PreciseTimer, &still, &QEventLoop::quit);
+            still.exec();
+            stood += std::chrono::steady_clock::now() - standing;
+        }
         if (page + step < 3 || page + step > kSheets - 4)
             step = -step;
         for (int s = 0; s < kSheets; ++s)
             engine.Sheet_Anim_SetPos(sheets[s], PlaceOf(s, page), PlaceOf(s, page + step));
         page += step;
         clock.mark();
+        const size_t first = clock.intervals.size();
         engine.RenderBuffer(&area, &area, true);
+        if (clock.intervals.size() > first)
+            firstFrames.push_back(clock.intervals[first]);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start - stood).count();
     const long frames = clock.frames - framesBefore;
     std::printf("grid=%ux%u sheets=%d turns=%d frames=%ld seconds=%.2f\n", columns, rows, kSheets, turns, frames,
                 seconds);
@@ -231,6 +252,15 @@ int main(int argc, char** argv)
         const size_t p99 = std::min(intervals.size() - 1, (intervals.size() * 99 + 99) / 100 - 1);
         std::printf("frame_ms_p99=%.2f frame_ms_max=%.2f\n", intervals[p99].count() / 1000.0,
                     intervals.back().count() / 1000.0);
+    }
+    if (standSeconds > 0 && !firstFrames.empty()) {
+        std::printf("first_frames_ms=");
+        for (size_t i = 0; i < firstFrames.size(); ++i)
+            std::printf("%s%.1f", i ? " " : "", firstFrames[i].count() / 1000.0);
+        std::sort(firstFrames.begin(), firstFrames.end());
+        const size_t p99 = std::min(firstFrames.size() - 1, (firstFrames.size() * 99 + 99) / 100 - 1);
+        std::printf("\nfirst_frame_ms_median=%.2f first_frame_ms_p99=%.2f\n",
+                    firstFrames[firstFrames.size() / 2].count() / 1000.0, firstFrames[p99].count() / 1000.0);
     }
     engine.OnDestroy();
     return 0;

@@ -845,6 +845,36 @@ TEST_F(SheetsTest, AStillFrameShownForAWhileLetsItsBackSurfaceGoAndTheNextFrames
     EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
 }
 
+TEST_F(SheetsTest, TurnsAfterTheMultisampledPairWasLetGoShowTheFramesTheyAlwaysHave)
+{
+    // The two turns of the pin test above at 800 x 600, with the view standing still before each until the
+    // multisampled framebuffers are let go: each turn makes them again, the second on storage whose pages were made
+    // ahead, and every frame is the one that the renderer is known to make.
+    const QString pinned = QStringLiteral(
+        "095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 a332d0622668 "
+        "a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 4186595d8e1c "
+        "bbdde60c634b 5ab89bbfe1cf 9008906a48c6 1079fd0b8fbf 8b1a421a99b8 c398e4e2cd83 523c176c8ac5 359a5942c58e "
+        "1db7c0f8841b bd5f72bbc52e 6cb0984f7576 312a196b4781 87c2819d1672 21e8e6acc005 95ec44d93741 601f4cca789c "
+        "ed5a7f3f0fa8 56fc08b6effd 095bd1fcdd50");
+    Open({800, 600});
+    CQBDevice& device = EngineOf(*manager).Device();
+    QStringList hashes;
+    HashEachPaint(hashes);
+    const std::vector<uint32_t> sheets = AddPinnedSheets();
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+    for (const bool toLeft : {true, false}) {
+        SCOPED_TRACE(toLeft);
+        EXPECT_TRUE(device.HoldsMultisampled());
+        EXPECT_TRUE(support::WaitFor([&] { return !device.HoldsMultisampled(); }));
+        for (int s = 0; s < 7; ++s) {
+            const int offset = s - 3 - (toLeft ? 0 : 1);
+            manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(offset), PlaceOf(toLeft ? offset - 1 : offset + 1));
+        }
+        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    }
+    EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
+}
+
 TEST_F(SheetsTest, TheStillFrameDrawnDuringATurnIsTheOneThatWouldBeDrawnAtItsEnd)
 {
     // The last frame of a turn is drawn during the turn. When something changes meanwhile, it is drawn at the end as

@@ -9,9 +9,16 @@
 #include <QOpenGLShaderProgram>
 #include <QPainter>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -87,6 +94,73 @@ uint32_t Pack(float r, float g, float b, float a)
 float Channel(uint32_t argb, int shift)
 {
     return float((argb >> shift) & 0xFF) / 255;
+}
+
+constexpr size_t kPageBytes = 4096;
+
+/// Pages of a span of the heap, made on the calling thread.
+void TouchPages(char* start, size_t length)
+{
+    for (size_t offset = 0; offset < length; offset += kPageBytes)
+        static_cast<volatile char*>(start)[offset] = 0;
+}
+
+/// Whether every page of a span is there already.
+bool PagesResident(char* start, size_t length)
+{
+    const auto first = reinterpret_cast<uintptr_t>(start) & ~uintptr_t(kPageBytes - 1);
+    const auto last = reinterpret_cast<uintptr_t>(start) + length;
+    std::vector<unsigned char> pages((last - first + kPageBytes - 1) / kPageBytes);
+    if (mincore(reinterpret_cast<void*>(first), last - first, pages.data()) != 0)
+        return false;
+    return std::all_of(pages.begin(), pages.end(), [](unsigned char page) { return page & 1; });
+}
+
+/// Makes it likely that the next COUNT allocations of up to BYTES each from the heap find their pages made, and
+/// returns a block to free together with them. The software renderer takes a renderbuffer's storage from the heap and
+/// clears it inside the storage call: for the 4x pair of a full screen that is some 12,000 page faults one after the
+/// other on the drawing thread, tens of milliseconds on a virtual machine, where faults on several threads at once
+/// hardly wait for each other. So blocks of those sizes are taken from the heap, their missing pages made on several
+/// threads, and freed again while the returned block above them is held, so that the heap does not give them back to
+/// the system meanwhile: the storage then comes from them. Where the heap maps such blocks by themselves instead,
+/// nothing is made and the first block is returned. The returned block's pages are never touched; held until the
+/// storage is freed, it keeps the heap from giving the storage back or changing how it places blocks of that size
+/// before it would have.
+void* MakeHeapPagesAhead(size_t bytes, int count)
+{
+    constexpr size_t kThreads = 8;
+    void* first = std::malloc(bytes);
+    if (!first)
+        return nullptr;
+    const auto* end = static_cast<const char*>(sbrk(0));
+    const auto* at = static_cast<const char*>(first);
+    if (at >= end || at < end - mallinfo2().arena)
+        return first;
+    std::vector<char*> blocks{static_cast<char*>(first)};
+    for (int i = 1; i < count; ++i) {
+        if (void* block = std::malloc(bytes))
+            blocks.push_back(static_cast<char*>(block));
+    }
+    void* held = std::malloc(bytes);
+    std::vector<std::pair<char*, size_t>> missing;
+    const size_t slice = (bytes / kThreads + kPageBytes - 1) & ~(kPageBytes - 1);
+    for (char* block : blocks) {
+        for (size_t offset = 0; offset < bytes; offset += slice) {
+            const size_t length = std::min(slice, bytes - offset);
+            if (!PagesResident(block + offset, length))
+                missing.emplace_back(block + offset, length);
+        }
+    }
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < missing.size(); ++i)
+        threads.emplace_back([span = missing[i]] { TouchPages(span.first, span.second); });
+    if (!missing.empty())
+        TouchPages(missing[0].first, missing[0].second);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (char* block : blocks)
+        std::free(block);
+    return held;
 }
 
 } // namespace
@@ -434,9 +508,20 @@ bool GlRenderer::passOpen()
 
 bool GlRenderer::holdMultisampled()
 {
-    if (!m_multisampled.frame && !makeFramebuffer(m_multisampled, 4, m_size)) {
-        freeFramebuffer(m_multisampled);
-        return false;
+    if (!m_multisampled.frame) {
+        constexpr int kSamples = 4;
+        HeldBlock held(nullptr, std::free);
+        if (m_software) {
+            // Colour and depth, four bytes a sample each, and a little for the driver's alignment.
+            held.reset(
+                MakeHeapPagesAhead(size_t(m_size.width()) * size_t(m_size.height()) * kSamples * 4 + (64 << 10), 2));
+        }
+        const bool made = makeFramebuffer(m_multisampled, kSamples, m_size);
+        m_multisampledHeld = std::move(held);
+        if (!made) {
+            freeFramebuffer(m_multisampled);
+            return false;
+        }
     }
     if (!m_multisampledKept) {
         m_multisampledKept = std::make_unique<QTimer>();
@@ -468,6 +553,7 @@ void GlRenderer::releaseMultisampled()
     m_gl->glDisable(GL_SCISSOR_TEST);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_gl->glFlush();
+    m_multisampledHeld.reset();
 }
 
 bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& textures)

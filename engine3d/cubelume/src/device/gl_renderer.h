@@ -30,6 +30,7 @@
 #include <QSize>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -331,6 +332,8 @@ private:
     QString m_rendererName;
     QSize m_size;
     Framebuffer m_multisampled;
+    using HeldBlock = std::unique_ptr<void, void (*)(void*)>;
+    HeldBlock m_multisampledHeld{nullptr, std::free}; ///< freed with the storage of the multisampled framebuffer
     Framebuffer m_single;
     std::unique_ptr<QTimer> m_multisampledKept;
     bool m_passMultisampled = false;
