@@ -554,6 +554,12 @@ void GlRenderer::releaseMultisampled()
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_gl->glFlush();
     m_multisampledHeld.reset();
+    if (m_software) {
+        // The software renderer took the storage from the heap, which keeps freed memory that lies below blocks still
+        // in use: without handing it back, each making after a release would add to what the process holds.
+        m_gl->glFinish();
+        malloc_trim(0);
+    }
 }
 
 bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const std::vector<uint64_t>& textures)
