@@ -130,6 +130,27 @@ struct SheetsTest : ::testing::Test
         };
     }
 
+    /// Opens the engine at `size` with the sheets of AddPinnedSheets, each paint's hash going to `hashes`, and shows
+    /// them standing still.
+    std::vector<uint32_t> ShowPinnedSheets(QSize size, QStringList& hashes)
+    {
+        Open(size);
+        HashEachPaint(hashes);
+        std::vector<uint32_t> sheets = AddPinnedSheets();
+        EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+        return sheets;
+    }
+
+    /// Turns the sheets of AddPinnedSheets a place to the left, or back to the right, to its end.
+    void TurnPinnedSheets(const std::vector<uint32_t>& sheets, bool toLeft)
+    {
+        for (int s = 0; s < 7; ++s) {
+            const int offset = s - 3 - (toLeft ? 0 : 1);
+            manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(offset), PlaceOf(toLeft ? offset - 1 : offset + 1));
+        }
+        EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    }
+
     /// Three sheets left of, at and right of the centre, each of `count` copies of `picture`, their tag plates in
     /// RGB(60 s, green, blue); the ids of their frames go to `frames` where asked for.
     std::vector<uint32_t> AddThreeSheets(const QImage& picture, int count, int green, int blue,
@@ -757,19 +778,10 @@ TEST_F(SheetsTest, EveryFrameOfATurnShowsThePicturesItAlwaysHas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.width());
-        Open(c.size);
         QStringList hashes;
-        HashEachPaint(hashes);
-        const std::vector<uint32_t> sheets = AddPinnedSheets();
-        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
-        for (const bool toLeft : {true, false}) {
-            for (int s = 0; s < 7; ++s) {
-                const int offset = s - 3 - (toLeft ? 0 : 1);
-                manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(offset),
-                                           PlaceOf(toLeft ? offset - 1 : offset + 1));
-            }
-            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
-        }
+        const std::vector<uint32_t> sheets = ShowPinnedSheets(c.size, hashes);
+        for (const bool toLeft : {true, false})
+            TurnPinnedSheets(sheets, toLeft);
         // Over a back surface that was painted first, as the focus view's pass is.
         ASSERT_EQ(manager->SetViewMode(CUBELUME_VIEWMODE_HYBRID, CUBELUME_THUMBNAILMODE_GRID), S_OK);
         ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
@@ -807,9 +819,7 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
         HashEachPaint(hashes);
         const std::vector<uint32_t> sheets = AddPinnedSheets();
         EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
-        for (int s = 0; s < 7; ++s)
-            manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(s - 3), PlaceOf(s - 4));
-        EXPECT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        TurnPinnedSheets(sheets, true);
         EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
         manager.reset();
         if (ahead.joinable())
@@ -826,21 +836,16 @@ TEST_F(SheetsTest, AStillFrameShownForAWhileLetsItsBackSurfaceGoAndTheNextFrames
         "095bd1fcdd50 095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 "
         "a332d0622668 a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 "
         "4186595d8e1c bbdde60c634b 5ab89bbfe1cf");
-    Open({800, 600});
-    CQBDevice& device = EngineOf(*manager).Device();
     QStringList hashes;
-    HashEachPaint(hashes);
-    const std::vector<uint32_t> sheets = AddPinnedSheets();
-    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+    const std::vector<uint32_t> sheets = ShowPinnedSheets({800, 600}, hashes);
+    CQBDevice& device = EngineOf(*manager).Device();
     EXPECT_TRUE(device.HoldsBack());
     EXPECT_TRUE(support::WaitFor([&] { return !device.HoldsBack(); }));
     host->repaint();
     QSize size;
     EXPECT_EQ(device.GetBackSurfaceSize(&size), S_OK);
     EXPECT_EQ(size, QSize(800, 600));
-    for (int s = 0; s < 7; ++s)
-        manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(s - 3), PlaceOf(s - 4));
-    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+    TurnPinnedSheets(sheets, true);
     EXPECT_TRUE(device.HoldsBack());
     EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
 }
@@ -856,21 +861,14 @@ TEST_F(SheetsTest, TurnsAfterTheMultisampledPairWasLetGoShowTheFramesTheyAlwaysH
         "bbdde60c634b 5ab89bbfe1cf 9008906a48c6 1079fd0b8fbf 8b1a421a99b8 c398e4e2cd83 523c176c8ac5 359a5942c58e "
         "1db7c0f8841b bd5f72bbc52e 6cb0984f7576 312a196b4781 87c2819d1672 21e8e6acc005 95ec44d93741 601f4cca789c "
         "ed5a7f3f0fa8 56fc08b6effd 095bd1fcdd50");
-    Open({800, 600});
-    CQBDevice& device = EngineOf(*manager).Device();
     QStringList hashes;
-    HashEachPaint(hashes);
-    const std::vector<uint32_t> sheets = AddPinnedSheets();
-    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+    const std::vector<uint32_t> sheets = ShowPinnedSheets({800, 600}, hashes);
+    CQBDevice& device = EngineOf(*manager).Device();
     for (const bool toLeft : {true, false}) {
         SCOPED_TRACE(toLeft);
         EXPECT_TRUE(device.HoldsMultisampled());
         EXPECT_TRUE(support::WaitFor([&] { return !device.HoldsMultisampled(); }));
-        for (int s = 0; s < 7; ++s) {
-            const int offset = s - 3 - (toLeft ? 0 : 1);
-            manager->Sheet_Anim_SetPos(sheets[size_t(s)], PlaceOf(offset), PlaceOf(toLeft ? offset - 1 : offset + 1));
-        }
-        ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+        TurnPinnedSheets(sheets, toLeft);
     }
     EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
 }

@@ -1,0 +1,224 @@
+#include "device/gl_renderer.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+// The framebuffers that passes are drawn into: made, resized, and the multisampled pair held while it is in use.
+
+namespace cubelume {
+
+namespace {
+
+constexpr size_t kPageBytes = 4096;
+
+/// Pages of a span of the heap, made on the calling thread.
+void TouchPages(char* start, size_t length)
+{
+    for (size_t offset = 0; offset < length; offset += kPageBytes)
+        static_cast<volatile char*>(start)[offset] = 0;
+}
+
+/// Whether every page of a span is there already.
+bool PagesResident(char* start, size_t length)
+{
+    const auto first = reinterpret_cast<uintptr_t>(start) & ~uintptr_t(kPageBytes - 1);
+    const auto last = reinterpret_cast<uintptr_t>(start) + length;
+    std::vector<unsigned char> pages((last - first + kPageBytes - 1) / kPageBytes);
+    if (mincore(reinterpret_cast<void*>(first), last - first, pages.data()) != 0)
+        return false;
+    return std::all_of(pages.begin(), pages.end(), [](unsigned char page) { return page & 1; });
+}
+
+/// Makes it likely that the next COUNT allocations of up to BYTES each from the heap find their pages made, and
+/// returns a block to free together with them. The software renderer takes a renderbuffer's storage from the heap and
+/// clears it inside the storage call: for the 4x pair of a full screen that is some 12,000 page faults one after the
+/// other on the drawing thread, tens of milliseconds on a virtual machine, where faults on several threads at once
+/// hardly wait for each other. So blocks of those sizes are taken from the heap, their missing pages made on several
+/// threads, and freed again while the returned block above them is held, so that the heap does not give them back to
+/// the system meanwhile: the storage then comes from them. Where the heap maps such blocks by themselves instead,
+/// nothing is made and the first block is returned. The returned block's pages are never touched; held until the
+/// storage is freed, it keeps the heap from giving the storage back or changing how it places blocks of that size
+/// before it would have.
+void* MakeHeapPagesAhead(size_t bytes, int count)
+{
+    constexpr size_t kThreads = 8;
+    void* first = std::malloc(bytes);
+    if (!first)
+        return nullptr;
+    const auto* end = static_cast<const char*>(sbrk(0));
+    const auto* at = static_cast<const char*>(first);
+    if (at >= end || at < end - mallinfo2().arena)
+        return first;
+    std::vector<char*> blocks{static_cast<char*>(first)};
+    for (int i = 1; i < count; ++i) {
+        if (void* block = std::malloc(bytes))
+            blocks.push_back(static_cast<char*>(block));
+    }
+    void* held = std::malloc(bytes);
+    std::vector<std::pair<char*, size_t>> missing;
+    const size_t slice = (bytes / kThreads + kPageBytes - 1) & ~(kPageBytes - 1);
+    for (char* block : blocks) {
+        for (size_t offset = 0; offset < bytes; offset += slice) {
+            const size_t length = std::min(slice, bytes - offset);
+            if (!PagesResident(block + offset, length))
+                missing.emplace_back(block + offset, length);
+        }
+    }
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < missing.size(); ++i)
+        threads.emplace_back([span = missing[i]] { TouchPages(span.first, span.second); });
+    if (!missing.empty())
+        TouchPages(missing[0].first, missing[0].second);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (char* block : blocks)
+        std::free(block);
+    return held;
+}
+
+} // namespace
+
+void GlRenderer::freeFramebuffer(Framebuffer& framebuffer)
+{
+    if (framebuffer.frame)
+        m_gl->glDeleteFramebuffers(1, &framebuffer.frame);
+    if (framebuffer.colourTexture)
+        m_gl->glDeleteTextures(1, &framebuffer.colour);
+    else if (framebuffer.colour)
+        m_gl->glDeleteRenderbuffers(1, &framebuffer.colour);
+    if (framebuffer.depth)
+        m_gl->glDeleteRenderbuffers(1, &framebuffer.depth);
+    framebuffer = {};
+}
+
+bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size, Depth depth)
+{
+    m_gl->glGenFramebuffers(1, &framebuffer.frame);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.frame);
+    if (samples == 0) {
+        // The frame that is read back is kept in the order of the back surface's bytes, so that reading it is a
+        // plain copy. Given without a size, the format follows the order of the bytes given.
+        framebuffer.colourTexture = true;
+        m_gl->glGenTextures(1, &framebuffer.colour);
+        m_gl->glBindTexture(GL_TEXTURE_2D, framebuffer.colour);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                           nullptr);
+        m_gl->glBindTexture(GL_TEXTURE_2D, 0);
+        m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebuffer.colour, 0);
+    } else {
+        m_gl->glGenRenderbuffers(1, &framebuffer.colour);
+        m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.colour);
+        m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.width(), size.height());
+        m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffer.colour);
+    }
+    if (depth == Depth::With) {
+        m_gl->glGenRenderbuffers(1, &framebuffer.depth);
+        m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.depth);
+        m_gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.width(),
+                                               size.height());
+        m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffer.depth);
+    }
+    return m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool GlRenderer::resize(QSize pixels)
+{
+    if (m_awaitingReadied && !pixels.isEmpty()) {
+        m_size = pixels;
+        askReadiedSize(pixels);
+        return true;
+    }
+    if (!m_context || pixels.isEmpty() || !m_context->makeCurrent(m_surface.get()))
+        return false;
+    if (pixels == m_size)
+        return true;
+    dropAhead();
+    freeFramebuffer(m_aheadPicture);
+    freeFramebuffer(m_multisampled);
+    freeFramebuffer(m_single);
+    m_size = pixels;
+    if (!makeFramebuffer(m_single, 0, m_size)) {
+        freeFramebuffer(m_single);
+        m_size = {};
+        return false;
+    }
+    return true;
+}
+
+bool GlRenderer::passOpen()
+{
+    GLint drawing = 0;
+    m_gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    return drawing != 0;
+}
+
+bool GlRenderer::holdMultisampled()
+{
+    if (!m_multisampled.frame) {
+        constexpr int kSamples = 4;
+        HeldBlock held(nullptr, std::free);
+        if (m_software) {
+            // Colour and depth, four bytes a sample each, and a little for the driver's alignment.
+            held.reset(
+                MakeHeapPagesAhead(size_t(m_size.width()) * size_t(m_size.height()) * kSamples * 4 + (64 << 10), 2));
+        }
+        const bool made = makeFramebuffer(m_multisampled, kSamples, m_size);
+        m_multisampledHeld = std::move(held);
+        if (!made) {
+            freeFramebuffer(m_multisampled);
+            return false;
+        }
+    }
+    if (!m_multisampledKept) {
+        m_multisampledKept = std::make_unique<QTimer>();
+        m_multisampledKept->setSingleShot(true);
+        m_multisampledKept->setInterval(kMultisampledKeptMs);
+        QObject::connect(m_multisampledKept.get(), &QTimer::timeout, [this] { releaseMultisampled(); });
+    }
+    m_multisampledKept->start();
+    return true;
+}
+
+void GlRenderer::releaseMultisampled()
+{
+    if (!m_multisampled.frame || !m_context || !m_context->makeCurrent(m_surface.get()))
+        return;
+    if (passOpen()) {
+        m_multisampledKept->start();
+        return;
+    }
+    dropAhead();
+    freeFramebuffer(m_aheadPicture);
+    freeFramebuffer(m_multisampled);
+    // The driver lets go of the storage only when the framebuffer that it last drew into is replaced: a clear of one
+    // pixel of depth does that, and every pass clears the whole framebuffer anyway.
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_single.frame);
+    m_gl->glEnable(GL_SCISSOR_TEST);
+    m_gl->glScissor(0, 0, 1, 1);
+    m_gl->glClear(GL_DEPTH_BUFFER_BIT);
+    m_gl->glDisable(GL_SCISSOR_TEST);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl->glFlush();
+    m_multisampledHeld.reset();
+    if (m_software) {
+        // The software renderer took the storage from the heap, which keeps freed memory that lies below blocks still
+        // in use: without handing it back, each making after a release would add to what the process holds.
+        m_gl->glFinish();
+        malloc_trim(0);
+    }
+}
+
+} // namespace cubelume
