@@ -850,6 +850,41 @@ TEST_F(SheetsTest, AStillFrameShownForAWhileLetsItsBackSurfaceGoAndTheNextFrames
     EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);
 }
 
+TEST_F(SheetsTest, AMotionsFramesCopiedWhileTheNextIsDrawnAreTheFramesCopiedAtOnce)
+{
+    // A motion's frame is copied from the renderer while it draws the next one, unless something is painted over it
+    // first, as the side lines are. Either way, and when every frame is copied at once, the widget paints the same
+    // pictures: in a turn, and in a turn after the view was made smaller, which has frames of the new size copied.
+    const QImage picture = support::PhotoLikePicture({160, 120}, 3);
+    for (const bool sideLines : {false, true}) {
+        SCOPED_TRACE(sideLines);
+        QStringList seen[2];
+        for (const bool later : {false, true}) {
+            Open({800, 600});
+            CQBDevice& device = EngineOf(*manager).Device();
+            device.SetReadingLater(later);
+            manager->SideLine_SetPenState(RGB(200, 40, 40), 6);
+            manager->SideLine_SetDraw(sideLines);
+            HashEachPaint(seen[later]);
+            std::vector<uint32_t> sheets = AddThreeSheets(picture, 8, 150, 90);
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+            TurnThreeSheetsLeft(sheets);
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+            const int readLater = device.GetFramesReadLater();
+            EXPECT_EQ(readLater > 0, later && !sideLines);
+            host->resize(640, 480);
+            ASSERT_TRUE(SUCCEEDED(manager->ResizeBuffer(640, 480, true)));
+            manager->Sheet_Anim_SetPos(sheets[1], kPlaceLeft | 1, kPlaceCenter);
+            manager->Sheet_Anim_SetPos(sheets[2], kPlaceCenter, kPlaceRight | 1);
+            ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, true), S_OK);
+            EXPECT_EQ(device.GetFramesReadLater() > readLater, later && !sideLines);
+            EXPECT_GT(seen[later].size(), 16);
+            manager.reset();
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+    }
+}
+
 TEST_F(SheetsTest, TurnsAfterTheMultisampledPairWasLetGoShowTheFramesTheyAlwaysHave)
 {
     // The two turns of the pin test above at 800 x 600, with the view standing still before each until the

@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <utility>
 
 namespace cubelume {
 
@@ -109,6 +110,11 @@ HRESULT CQBDevice::Create(QWidget* window, CUBELUME_3DDEVICE choice, QSize size)
 HRESULT CQBDevice::MakeBackSurface()
 {
     m_painter.reset();
+    // The frame on the widget stays until the next is presented; the back surface is made anew, once no copy goes
+    // into it.
+    ReadPresented();
+    if (std::exchange(m_backUnread, false))
+        m_renderer.dropUnread();
     const QSize pixels = (QSizeF(m_size) * m_scale).toSize();
     QImage back = FrameImage(pixels, m_scale);
     if (back.isNull() || !m_renderer.resize(pixels))
@@ -134,7 +140,7 @@ bool CQBDevice::HoldBack()
 
 void CQBDevice::ReleaseBack()
 {
-    if (m_back.isNull() || m_inScene || m_painter || m_clearPending || m_animating)
+    if (m_back.isNull() || m_inScene || m_painter || m_clearPending || m_animating || m_backUnread)
         return;
     m_back = QImage();
     m_backReleased = true;
@@ -174,6 +180,8 @@ void CQBDevice::Cleanup()
     m_renderer.destroy();
     m_backKept.reset();
     m_back = QImage();
+    m_backUnread = false;
+    m_presentedUnread = false;
     m_backReleased = false;
     m_size = {};
     m_unpainted = {};
@@ -288,6 +296,7 @@ QPainter* CQBDevice::GetBackDC()
 {
     if (m_inScene || !HoldBack())
         return nullptr;
+    ReadBack();
     FillCleared();
     if (!m_painter) {
         m_painter.emplace(&m_back);
@@ -313,6 +322,8 @@ HRESULT CQBDevice::BeginScene()
     m_painter.reset();
     if (m_renderer.isLost()) {
         // The pictures and meshes are all still here; only their copies in the context are made anew.
+        ReadBack();
+        ReadPresented();
         QString why;
         if (!m_renderer.create(&why) || !m_renderer.resize(m_back.size()))
             return E_NOINTERFACE;
@@ -338,9 +349,16 @@ HRESULT CQBDevice::EndScene()
     const bool opaque = !m_backPainted;
     const auto collect = [this] { CollectAhead(); };
     const auto show = [this] { ShowPresented(); };
-    if (m_renderer.finish(m_back, m_drawAhead ? std::function<void()>(collect) : std::function<void()>(),
-                          m_unpainted.isEmpty() ? std::function<void()>() : std::function<void()>(show)) &&
-        opaque)
+    // A frame of a motion shown on this thread is copied from the renderer while the next one is drawn, after the
+    // frame before it was: the renderer keeps one picture unread at a time.
+    const bool later =
+        m_readingLater && m_animating && opaque && m_window && QThread::currentThread() == m_window->thread();
+    const bool read = m_renderer.finish(m_back, m_drawAhead ? std::function<void()>(collect) : std::function<void()>(),
+                                        m_unpainted.isEmpty() && !m_presentedUnread ? std::function<void()>()
+                                                                                    : std::function<void()>(show),
+                                        later ? GlRenderer::Reading::Later : GlRenderer::Reading::Now);
+    m_backUnread = read && m_renderer.holdsUnread() && !m_presentedUnread;
+    if (read && opaque)
         m_clearPending = false;
     else
         FillCleared();
@@ -512,6 +530,8 @@ HRESULT CQBDevice::Present()
 
     // A frame of a motion that no pass has painted since it was presented is painted before the next one.
     ShowPresented();
+    if (std::exchange(m_presentedUnread, false))
+        m_renderer.dropUnread();
     // One frame for each refresh of the screen.
     m_clock.waitUntil(m_lastPresent + RefreshInterval(m_window));
     m_lastPresent = m_clock.now();
@@ -521,7 +541,9 @@ HRESULT CQBDevice::Present()
         std::lock_guard lock(m_presentLock);
         if (m_presented.image.size() == m_back.size()) {
             std::swap(m_presented.image, m_back);
+            m_presentedUnread = std::exchange(m_backUnread, false);
         } else {
+            ReadBack();
             QImage copy = FrameImage(m_back.size(), m_back.devicePixelRatio());
             if (copy.bytesPerLine() == m_back.bytesPerLine())
                 std::memcpy(copy.bits(), m_back.constBits(), size_t(m_back.sizeInBytes()));
@@ -555,8 +577,27 @@ HRESULT CQBDevice::Present()
     return S_OK;
 }
 
+void CQBDevice::ReadBack()
+{
+    if (std::exchange(m_backUnread, false) && !m_renderer.readUnread(m_back))
+        m_back.fill(kBackgroundColor);
+}
+
+void CQBDevice::ReadPresented()
+{
+    if (!m_presentedUnread || !m_window || QThread::currentThread() != m_window->thread())
+        return;
+    std::lock_guard lock(m_presentLock);
+    m_presentedUnread = false;
+    if (m_renderer.readUnread(m_presented.image))
+        ++m_framesReadLater;
+    else
+        m_presented.image.fill(kBackgroundColor);
+}
+
 void CQBDevice::ShowPresented()
 {
+    ReadPresented();
     if (m_unpainted.isEmpty() || !m_window || QThread::currentThread() != m_window->thread())
         return;
     const QRect unpainted = std::exchange(m_unpainted, {});
@@ -564,8 +605,9 @@ void CQBDevice::ShowPresented()
         m_window->repaint(unpainted);
 }
 
-PresentedFrame CQBDevice::GetPresented() const
+PresentedFrame CQBDevice::GetPresented()
 {
+    ReadPresented();
     std::lock_guard lock(m_presentLock);
     return m_presented;
 }

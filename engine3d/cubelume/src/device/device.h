@@ -108,7 +108,7 @@ public:
     /// Paints the widget now if a presented frame is still to be painted.
     void ShowPresented();
     /// The frame for the widget's paint event; any thread may ask.
-    PresentedFrame GetPresented() const;
+    PresentedFrame GetPresented();
 
     // The 3D pass
 
@@ -128,6 +128,10 @@ public:
     int GetBandsPutOff() const { return m_bandsPutOff; }
     /// For tests: whether motions draw their last frame ahead, and whether the last pass was read from one.
     void SetDrawingAhead(bool on) { m_drawingAhead = on; }
+    /// Whether a motion's frames may be copied from the renderer while it draws the next, and how many were; for
+    /// tests.
+    void SetReadingLater(bool on) { m_readingLater = on; }
+    int GetFramesReadLater() const { return m_framesReadLater; }
     bool WasLastPassAhead() const { return m_renderer.lastPassWasAhead(); }
     /// Whether the multisampled framebuffer is held now: from the first multisampled pass until the view has stood
     /// still for a while.
@@ -197,6 +201,10 @@ private:
     void UpdateProjection();
     bool FollowScreen();
     void CollectAhead();
+    /// Copies the back surface's picture from the renderer if the last pass left it there.
+    void ReadBack();
+    /// The same for the presented frame, on the widget's thread.
+    void ReadPresented();
 
     FrameClock& m_clock;
     GlRenderer m_renderer;
@@ -208,6 +216,12 @@ private:
     QSize m_size;
     qreal m_scale = 1;
     QImage m_back;
+    /// The back surface's picture, or the presented frame's, is still in the renderer: a motion's frame is copied
+    /// from there while the renderer draws the next one, unless something paints over it or it is shown before.
+    bool m_backUnread = false;
+    bool m_presentedUnread = false;
+    bool m_readingLater = true;
+    int m_framesReadLater = 0;
     /// The back surface was let go after a still frame, which the widget shows from the presented image meanwhile.
     bool m_backReleased = false;
     std::unique_ptr<QTimer> m_backKept;

@@ -1,5 +1,6 @@
 #include "device/gl_renderer.h"
 
+#include "device/frame_copier.h"
 #include "device/texture.h"
 #include "model/geometry.h"
 
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace cubelume {
 
@@ -327,6 +329,8 @@ void GlRenderer::destroy()
         freeFramebuffer(m_aheadPicture);
         freeFramebuffer(m_multisampled);
         freeFramebuffer(m_single);
+        dropUnread();
+        freeFramebuffer(m_spare);
         for (Program& program : m_programs)
             program.program.reset();
         m_context->doneCurrent();
@@ -339,6 +343,7 @@ void GlRenderer::destroy()
     m_array = m_buffer = m_indexBuffer = 0;
     m_multisampled = {};
     m_single = {};
+    m_spare = {};
     m_ahead = {};
     m_aheadPicture = {};
     m_holdingBack = false;
@@ -349,6 +354,10 @@ void GlRenderer::destroy()
         program = {};
     m_bound = nullptr;
     m_gl = nullptr;
+    m_copier.reset();
+    m_spareAsked = false;
+    m_unread = false;
+    m_unreadInto = nullptr;
     m_context.reset();
     m_surface.reset();
     m_size = {};
@@ -735,7 +744,8 @@ void GlRenderer::flush()
     m_blended.clear();
 }
 
-bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, const std::function<void()>& alongside)
+bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, const std::function<void()>& alongside,
+                        Reading reading)
 {
     if (!m_gl)
         return false;
@@ -784,6 +794,20 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
             m_gl->glBlitFramebuffer(0, 0, m_size.width(), m_size.height(), 0, 0, m_size.width(), m_size.height(),
                                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
+    }
+    // A picture left unread waits in a framebuffer of its own until it is copied, after the next pass is on its way.
+    const bool later = reading == Reading::Later && !m_lastAhead && !m_passMultisampled && m_passOpaque && !m_unread &&
+                       target.size() == m_size && target.bytesPerLine() == m_size.width() * 4 && haveSpare();
+    if (later) {
+        m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_gl->glFinish();
+        std::swap(m_single, m_spare);
+        m_unread = true;
+        uchar* const into = target.bits();
+        m_unreadInto = into;
+        m_copier->copy(m_spare.colour, m_size, into);
+        m_bandDue = m_ahead.ready && !collecting && m_ahead.drawn < m_ahead.bands.size();
+        return true;
     }
     m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_lastAhead ? m_aheadPicture.frame : m_single.frame);
     m_gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -47,6 +47,7 @@ namespace cubelume {
 class CQBGeometry;
 class CQBMesh;
 class CQBTexture;
+class FrameCopier;
 
 /// The render states that the engine changes between draws.
 struct DrawState
@@ -105,12 +106,24 @@ public:
     /// next drawn (at the end of the pass or when the viewport changes) and must stay as it is until then.
     void draw(const CQBGeometry& geometry, const Matrix& viewProjection, QSize viewport, CQBTexture* texture,
               const DrawState& state);
+    /// How `finish` gives the picture of its pass.
+    enum class Reading { Now, Later };
     /// Ends the pass and copies the picture into `target`, whose size must be that of the framebuffers: replacing
     /// it after an opaque pass, laid over it after a transparent one. False when nothing was copied. `meanwhile`
     /// runs on this thread while the pass is drawn, before it is read back; it may collect the pass drawn ahead.
     /// `alongside` runs there too, after it, and uses no OpenGL of this renderer.
+    /// With `Reading::Later`, the picture of an opaque pass drawn without multisampling may instead stay here once it
+    /// is drawn, until `readUnread` takes it: it is copied into `target` on another thread meanwhile, while the next
+    /// pass is drawn. It stays only while no other picture is left unread; `holdsUnread` tells whether it did.
     bool finish(QImage& target, const std::function<void()>& meanwhile = {},
-                const std::function<void()>& alongside = {});
+                const std::function<void()>& alongside = {}, Reading reading = Reading::Now);
+    /// Whether the picture of the last pass finished is still here, not copied into its target yet.
+    bool holdsUnread() const { return m_unread; }
+    /// Copies the picture left unread into `into`, of the framebuffers' size; false when there was none, or when it
+    /// cannot be copied. None is left after.
+    bool readUnread(QImage& into);
+    /// Forgets the picture left unread, once the copy that may be under way into its image is made.
+    void dropUnread();
 
     /// Whether the pass now being finished is one during which a pass may be collected ahead: a pass of a motion,
     /// opaque and without multisampling, on a renderer that draws ahead.
@@ -311,6 +324,8 @@ private:
     void releaseMultisampled();
     /// Whether a pass draws into a framebuffer now.
     bool passOpen();
+    /// Whether the spare framebuffer is there; has the copier make it if not.
+    bool haveSpare();
 
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
@@ -335,6 +350,14 @@ private:
     using HeldBlock = std::unique_ptr<void, void (*)(void*)>;
     HeldBlock m_multisampledHeld{nullptr, std::free}; ///< freed with the storage of the multisampled framebuffer
     Framebuffer m_single;
+    /// The framebuffer that holds a motion's picture left unread while the next pass is drawn into `m_single`. The
+    /// copier makes its storage at the first motion and again after each change of size; it is kept meanwhile.
+    Framebuffer m_spare;
+    bool m_spareAsked = false; ///< the copier was asked for its storage and it was not taken yet
+    /// Copies the picture left unread while the next pass is drawn; made at the first motion, for the renderer's life.
+    std::unique_ptr<FrameCopier> m_copier;
+    bool m_unread = false;
+    const uchar* m_unreadInto = nullptr; ///< the image that the copier copies the picture into
     std::unique_ptr<QTimer> m_multisampledKept;
     bool m_passMultisampled = false;
     bool m_passOpaque = true;

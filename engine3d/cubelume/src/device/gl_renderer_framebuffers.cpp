@@ -1,5 +1,7 @@
 #include "device/gl_renderer.h"
 
+#include "device/frame_copier.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // The framebuffers that passes are drawn into: made, resized, and the multisampled pair held while it is in use.
@@ -149,6 +152,8 @@ bool GlRenderer::resize(QSize pixels)
     freeFramebuffer(m_aheadPicture);
     freeFramebuffer(m_multisampled);
     freeFramebuffer(m_single);
+    dropUnread();
+    freeFramebuffer(m_spare);
     m_size = pixels;
     if (!makeFramebuffer(m_single, 0, m_size)) {
         freeFramebuffer(m_single);
@@ -156,6 +161,69 @@ bool GlRenderer::resize(QSize pixels)
         return false;
     }
     return true;
+}
+
+bool GlRenderer::haveSpare()
+{
+    // The copier's context, and the storage of the spare framebuffer, which the software renderer clears as it makes
+    // it, are made on the copier's thread; until they are, passes are read at once.
+    if (m_spare.frame)
+        return true;
+    if (!m_copier) {
+        m_copier = std::make_unique<FrameCopier>(*m_context, m_size);
+        m_spareAsked = true;
+        return false;
+    }
+    FrameCopier::Storage storage;
+    if (m_spareAsked && m_copier->takeStorage(storage)) {
+        m_spareAsked = false;
+        if (storage.size != m_size) {
+            m_gl->glDeleteTextures(1, &storage.colour);
+            m_gl->glDeleteRenderbuffers(1, &storage.depth);
+            storage = {};
+        }
+    }
+    if (!storage.colour) {
+        if (!m_spareAsked)
+            m_copier->make(m_size);
+        m_spareAsked = true;
+        return false;
+    }
+    GLint drawing = 0;
+    m_gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    m_spare.colour = storage.colour;
+    m_spare.colourTexture = true;
+    m_spare.depth = storage.depth;
+    m_gl->glGenFramebuffers(1, &m_spare.frame);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_spare.frame);
+    m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_spare.colour, 0);
+    m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_spare.depth);
+    const bool complete = m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawing));
+    if (!complete)
+        freeFramebuffer(m_spare);
+    return complete;
+}
+
+bool GlRenderer::readUnread(QImage& into)
+{
+    if (!m_unread)
+        return false;
+    const bool copied = m_copier->wait();
+    m_unread = false;
+    if (into.size() != m_size || into.bytesPerLine() != m_size.width() * 4)
+        return false;
+    if (into.constBits() == m_unreadInto)
+        return copied;
+    // Another image than the one that the pass was finished with: the picture is copied again, into that one.
+    m_copier->copy(m_spare.colour, m_size, into.bits());
+    return m_copier->wait();
+}
+
+void GlRenderer::dropUnread()
+{
+    if (std::exchange(m_unread, false))
+        m_copier->wait();
 }
 
 bool GlRenderer::passOpen()

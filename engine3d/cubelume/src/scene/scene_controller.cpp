@@ -222,7 +222,9 @@ HRESULT CQBRender::Render()
         if (FAILED(drawn))
             return drawn;
     }
-    if (m_view == CUBELUME_VIEWMODE_SHEETS && m_sheets) {
+    // Without labels or side lines nothing is painted over the sheets: the back surface is left to the renderer, which
+    // gives a motion's frame later that way.
+    if (m_view == CUBELUME_VIEWMODE_SHEETS && m_sheets && (m_sheets->AreLabelsShown() || m_sideLines)) {
         QPainter* painter = m_device.GetBackDC();
         if (!painter)
             return E_POINTER;
