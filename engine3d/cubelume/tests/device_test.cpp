@@ -287,6 +287,45 @@ TEST_F(DeviceTest, TexturesTakeExactlyTheDibsThatCanBeReadAndGiveTheirPictureBac
     }
 }
 
+TEST(TextureManager, FindsEachTextureByItsIdUntilItIsReleasedAndTheIdTakenAgain)
+{
+    std::vector<uint64_t> released;
+    CQBTextureManager textures(released);
+    const QByteArray dib = DibFromImage(support::QuarterPicture({4, 4}));
+    QBIMAGE image;
+    image.pDib = {reinterpret_cast<const uint8_t*>(dib.constData()), size_t(dib.size())};
+    std::vector<TextureId> ids(3);
+    for (TextureId& id : ids)
+        ASSERT_EQ(textures.AddTexture(&image, &id), S_OK);
+    for (TextureId id : ids)
+        ASSERT_TRUE(textures.FindTexture(id)) << id;
+    EXPECT_EQ(textures.FindTexture(0), nullptr);
+    EXPECT_EQ(textures.FindTexture(ids.back() + 1), nullptr);
+    EXPECT_EQ(textures.FindTexture(0xFFFFFFFF), nullptr);
+
+    ASSERT_EQ(textures.ReleaseTexture(ids[1]), S_OK);
+    EXPECT_EQ(textures.FindTexture(ids[1]), nullptr);
+    EXPECT_EQ(textures.FindTexture(ids[0])->GetId(), ids[0]);
+    EXPECT_EQ(textures.FindTexture(ids[2])->GetId(), ids[2]);
+    // Ids go round below 0xFFFE and take free ones again: the texture found is the one made last.
+    CQBTexture* last = nullptr;
+    for (TextureId id = 0; id != ids[1];) {
+        ASSERT_EQ(textures.AddTexture(&image, &id), S_OK);
+        last = textures.FindTexture(id);
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->GetId(), id);
+        if (id != ids[1]) {
+            ASSERT_EQ(textures.ReleaseTexture(id), S_OK);
+        }
+    }
+    EXPECT_EQ(textures.FindTexture(ids[1]), last);
+    EXPECT_EQ(textures.GetCount(), 3u);
+
+    textures.ReleaseAll();
+    for (TextureId id : ids)
+        EXPECT_EQ(textures.FindTexture(id), nullptr);
+}
+
 TEST_F(DeviceTest, ATextureKeepsTheCallersSharedPixelsInsteadOfACopy)
 {
     const QByteArray dib = DibFromImage(support::QuarterPicture({64, 48}));

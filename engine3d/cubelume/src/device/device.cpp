@@ -223,6 +223,7 @@ void CQBDevice::UpdateProjection()
     m_projection.m[2][2] = 1.001f;
     m_projection.m[2][3] = 1;
     m_projection.m[3][2] = -1.001f;
+    m_viewProjection = m_view * m_projection;
 }
 
 HRESULT CQBDevice::SetCamera(const Vector3& eye)
@@ -232,6 +233,7 @@ HRESULT CQBDevice::SetCamera(const Vector3& eye)
         return E_INVALIDARG;
     m_eye = eye;
     m_view = view;
+    m_viewProjection = m_view * m_projection;
     return S_OK;
 }
 
@@ -413,7 +415,7 @@ HRESULT CQBDevice::TransformGeometry(uint32_t id, const Matrix& world)
         return kDeviceMissing;
     if (m_collectingAhead)
         m_placings.emplace_back(geometry, geometry->GetPlacing());
-    geometry->SetTransform(world, m_view * m_projection, m_viewport);
+    geometry->SetTransform(world, m_viewProjection, m_viewport);
     return S_OK;
 }
 
@@ -423,7 +425,7 @@ HRESULT CQBDevice::DrawGeometry(CQBGeometry* geometry)
         return E_NOINTERFACE;
     if (!geometry)
         return gfxm::kDeviceBadArgument;
-    m_renderer.draw(*geometry, m_view * m_projection, m_viewport, m_boundTexture, m_state);
+    m_renderer.draw(*geometry, m_viewProjection, m_viewport, m_boundTexture, m_state);
     return S_OK;
 }
 

@@ -151,9 +151,17 @@ public:
     HRESULT SetCamera(const Vector3& eye);
     void GetCamera(Vector3* eye, Vector3* target) const;
     const Matrix& GetView() const { return m_view; }
-    void SetView(const Matrix& view) { m_view = view; }
+    void SetView(const Matrix& view)
+    {
+        m_view = view;
+        m_viewProjection = m_view * m_projection;
+    }
     const Matrix& GetProjection() const { return m_projection; }
-    void SetProjection(const Matrix& projection) { m_projection = projection; }
+    void SetProjection(const Matrix& projection)
+    {
+        m_projection = projection;
+        m_viewProjection = m_view * m_projection;
+    }
     /// The world point at view depth `depth` (from the camera's plane) under a point of the back surface.
     HRESULT ScreenToWorld(QPoint point, Vector3* world, float depth) const;
     /// Where the ray from the eye through a point meets the plane through `planePoint` that faces the camera.
@@ -256,6 +264,7 @@ private:
     Vector3 m_target{0, 0, 0};
     Matrix m_view = Matrix::Identity();
     Matrix m_projection = Matrix::Identity();
+    Matrix m_viewProjection = Matrix::Identity(); ///< m_view x m_projection, made when either changes
     CQBTexture* m_boundTexture = nullptr;
 
     std::vector<uint64_t> m_releasedGeometries;

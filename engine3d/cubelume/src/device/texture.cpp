@@ -66,7 +66,11 @@ HRESULT CQBTextureManager::AddTexture(const QBIMAGE* image, TextureId* id)
     std::vector<uint8_t> dib;
     if (!image->pDibOwner)
         dib.assign(image->pDib.begin(), image->pDib.end());
-    m_textures[next] = std::make_unique<CQBTexture>(next, m_nextSerial++, *image, std::move(dib));
+    auto& texture = m_textures[next];
+    texture = std::make_unique<CQBTexture>(next, m_nextSerial++, *image, std::move(dib));
+    if (m_byId.size() <= next)
+        m_byId.resize(size_t(next) + 1, nullptr);
+    m_byId[next] = texture.get();
     *id = next;
     return S_OK;
 }
@@ -77,6 +81,7 @@ HRESULT CQBTextureManager::ReleaseTexture(TextureId id)
     if (found == m_textures.end())
         return E_INVALIDARG;
     m_released.push_back(found->second->GetSerial());
+    m_byId[id] = nullptr;
     m_textures.erase(found);
     return S_OK;
 }
@@ -86,12 +91,12 @@ void CQBTextureManager::ReleaseAll()
     for (auto& [id, texture] : m_textures)
         m_released.push_back(texture->GetSerial());
     m_textures.clear();
+    m_byId.clear();
 }
 
 CQBTexture* CQBTextureManager::FindTexture(TextureId id)
 {
-    const auto found = m_textures.find(id);
-    return found == m_textures.end() ? nullptr : found->second.get();
+    return id < m_byId.size() ? m_byId[id] : nullptr;
 }
 
 } // namespace cubelume

@@ -78,6 +78,8 @@ public:
 
 private:
     std::map<TextureId, std::unique_ptr<CQBTexture>> m_textures;
+    /// The same textures by id, for the scene walk, which looks each one up for every frame that shows it.
+    std::vector<CQBTexture*> m_byId;
     std::vector<uint64_t>& m_released;
     TextureId m_lastId = 0;
     uint64_t m_nextSerial = 1;

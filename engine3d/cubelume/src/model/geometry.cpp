@@ -33,9 +33,10 @@ void CQBGeometry::SetModel(std::unique_ptr<CQBMesh> model)
 void CQBGeometry::SetTransform(const Matrix& world, const Matrix& viewProjection, QSize viewport)
 {
     m_world = world;
-    m_toScreen = world * viewProjection;
+    m_viewProjection = viewProjection;
     m_viewport = viewport;
     m_transformed = true;
+    m_toScreenKnown = false;
     m_screenValid = false;
 }
 
@@ -43,8 +44,9 @@ void CQBGeometry::SetPlacing(const Placing& placing)
 {
     m_transformed = placing.transformed;
     m_world = placing.world;
-    m_toScreen = placing.toScreen;
+    m_viewProjection = placing.viewProjection;
     m_viewport = placing.viewport;
+    m_toScreenKnown = false;
     m_screenValid = false;
 }
 
@@ -52,6 +54,10 @@ const std::vector<Vertex>& CQBGeometry::GetScreenVertices() const
 {
     if (m_screenValid && m_screenRevision == m_model->GetRevision())
         return m_screen;
+    if (!m_toScreenKnown) {
+        m_toScreen = m_world * m_viewProjection;
+        m_toScreenKnown = true;
+    }
     const auto& model = m_model->GetVertices();
     m_screen.resize(model.size());
     const float halfWidth = float(m_viewport.width() / 2), halfHeight = float(m_viewport.height() / 2);

@@ -60,7 +60,8 @@ public:
     bool GetAmbientFromVertexColor() const { return m_ambientFromVertexColor; }
     void SetAmbientFromVertexColor(bool on) { m_ambientFromVertexColor = on; }
 
-    /// Remembers where the geometry was last put: its world matrix, the view and projection, and the viewport.
+    /// Remembers where the geometry was last put: its world matrix, the view and projection, and the viewport. The
+    /// matrix from the model to the screen is worked out from them when screen positions are first asked for.
     void SetTransform(const Matrix& world, const Matrix& viewProjection, QSize viewport);
     const Matrix& GetWorld() const { return m_world; }
     /// Where the geometry was put, to be put back exactly after it was drawn elsewhere for a while.
@@ -68,10 +69,10 @@ public:
     {
         bool transformed;
         Matrix world;
-        Matrix toScreen;
+        Matrix viewProjection;
         QSize viewport;
     };
-    Placing GetPlacing() const { return {m_transformed, m_world, m_toScreen, m_viewport}; }
+    Placing GetPlacing() const { return {m_transformed, m_world, m_viewProjection, m_viewport}; }
     void SetPlacing(const Placing& placing);
     bool HasScreenVertices() const { return m_transformed && GetVertexCount() > 0; }
     /// The vertices in screen pixels as of the last transform: x, y, depth in z, and w in `rhw`.
@@ -87,8 +88,10 @@ private:
 
     bool m_transformed = false;
     Matrix m_world = Matrix::Identity();
-    Matrix m_toScreen = Matrix::Identity();
+    Matrix m_viewProjection = Matrix::Identity();
     QSize m_viewport;
+    mutable Matrix m_toScreen = Matrix::Identity();
+    mutable bool m_toScreenKnown = true; ///< m_toScreen is m_world x m_viewProjection
     mutable std::vector<Vertex> m_screen;
     mutable uint64_t m_screenRevision = 0;
     mutable bool m_screenValid = false;

@@ -51,6 +51,7 @@ const Vector3& CQB3DSprite::SetPosition(float x, float y, float z)
 {
     m_position = {x, y, z};
     m_dirty = true;
+    m_worldStale = true;
     return m_position;
 }
 
@@ -58,6 +59,7 @@ const Vector3& CQB3DSprite::SetScale(float x, float y, float z)
 {
     m_scale = {x, y, z};
     m_dirty = true;
+    m_worldStale = true;
     return m_scale;
 }
 
@@ -68,6 +70,7 @@ void CQB3DSprite::SetRotation(float x, float y, float z)
         return;
     m_rotation = {x, y, z};
     m_rotationMatrix = RotationZ(z) * RotationY(y) * RotationX(x);
+    m_worldStale = true;
 }
 
 void CQB3DSprite::SetGeometry(const CQBGeometry* geometry)
@@ -128,19 +131,29 @@ HRESULT CQB3DSprite::SetTexture(CQBTexture* texture, CQBDevice* device)
 
 void CQB3DSprite::UpdateTransform(const Matrix* parent)
 {
-    m_world = Matrix::Identity();
-    const float scale[3] = {m_scale.x, m_scale.y, m_scale.z};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            m_world.m[row][column] = scale[row] * m_rotationMatrix.m[row][column];
-    m_world.m[3][0] = m_position.x;
-    m_world.m[3][1] = m_position.y;
-    m_world.m[3][2] = m_position.z;
-    m_combined = m_parent && parent ? m_world * *parent : m_world;
-    if (m_firstChild)
-        m_firstChild->UpdateTransform(&m_combined);
-    if (m_next)
-        m_next->UpdateTransform(parent);
+    for (CQB3DSprite* sprite = this; sprite; sprite = sprite->m_next) {
+        // The objects of a tree lie apart in memory and each one is reached through the one before: the next sibling
+        // is fetched while this one and its children are worked out.
+        if (const CQB3DSprite* next = sprite->m_next) {
+            __builtin_prefetch(&next->m_next);
+            __builtin_prefetch(&next->m_world);
+            __builtin_prefetch(&next->m_combined);
+        }
+        if (sprite->m_worldStale) {
+            sprite->m_world = Matrix::Identity();
+            const float scale[3] = {sprite->m_scale.x, sprite->m_scale.y, sprite->m_scale.z};
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    sprite->m_world.m[row][column] = scale[row] * sprite->m_rotationMatrix.m[row][column];
+            sprite->m_world.m[3][0] = sprite->m_position.x;
+            sprite->m_world.m[3][1] = sprite->m_position.y;
+            sprite->m_world.m[3][2] = sprite->m_position.z;
+            sprite->m_worldStale = false;
+        }
+        sprite->m_combined = sprite->m_parent && parent ? sprite->m_world * *parent : sprite->m_world;
+        if (sprite->m_firstChild)
+            sprite->m_firstChild->UpdateTransform(&sprite->m_combined);
+    }
 }
 
 void CQB3DSprite::KeepStances(std::vector<Stance>& into)
@@ -164,6 +177,7 @@ void CQB3DSprite::RestoreStances(const std::vector<Stance>& kept)
         sprite.m_position = stance.position;
         sprite.m_scale = stance.scale;
         sprite.m_dirty = stance.dirty;
+        sprite.m_worldStale = true;
     }
 }
 

@@ -68,8 +68,8 @@ public:
     TextureId GetTextureId() const { return m_textureId; }
 
     /// Rebuilds the world matrix and combines it with `parent`; then the children with this object's matrix and
-    /// the following siblings with `parent`.
-    virtual void UpdateTransform(const Matrix* parent);
+    /// the following siblings with `parent`. The world matrix is rebuilt only once its place, turn or scale changed.
+    void UpdateTransform(const Matrix* parent);
     bool IsUpToDate() const { return !m_dirty; }
     void SetUpToDate() { m_dirty = false; }
 
@@ -132,6 +132,7 @@ private:
     Vector3 m_rotation;
     Vector3 m_position;
     Vector3 m_scale{1, 1, 1};
+    bool m_worldStale = true; ///< m_world is not yet made from the place, turn and scale
 };
 
 } // namespace cubelume
