@@ -420,3 +420,57 @@ TEST_F(DeviceTest, APassOfManyObjectsIsDrawnAsTheSameObjectsDrawnAFewAtATime)
             QColor(0x2C, 0x57, 0x67));
     support::KeepScreenshot(many, "engine-device-many-objects");
 }
+
+TEST_F(DeviceTest, APassDrawsTheSameWhateverThePassesBeforeItDrew)
+{
+    // A pass's vertices and triangles go into buffers that outlive it: a pass that needs a little more room than the
+    // passes before it, one that needs much more, and one that needs less draw the same as when they came first, and
+    // no object of a larger pass before shows in a smaller one.
+    constexpr int kColumns = 24, kRows = 12;
+    const QImage picture = support::QuarterPicture({64, 48});
+    std::vector<std::unique_ptr<CQB3DSprite>> objects;
+    std::vector<QPoint> centres;
+    const qreal s = device.GetBackImage().devicePixelRatio();
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        if (i % 2) {
+            auto plane = std::make_unique<Plane>();
+            ASSERT_EQ(plane->Make(device, picture), S_OK);
+            plane->SetScale(1.2f, 1.2f, 1);
+            objects.push_back(std::move(plane));
+        } else {
+            objects.push_back(std::make_unique<CQB3DSprite>());
+            uint32_t id = 0;
+            ASSERT_EQ(device.Geometries().CreateFromCachedLightWave(221, &id), S_OK);
+            objects.back()->SetGeometry(device.FindGeometry(id));
+            objects.back()->SetScale(0.15f, 0.15f, 0.15f);
+        }
+        const float x = (float(i % kColumns) - (kColumns - 1) / 2.0f) * 3.2f;
+        const float y = (float(i / kColumns) - (kRows - 1) / 2.0f) * 3.2f;
+        objects.back()->SetPosition(x, y, kCenterDepth - (i % 2 ? 0.5f : 0.0f));
+        objects.back()->UpdateTransform(nullptr);
+        Rect rect;
+        ASSERT_EQ(objects.back()->GetScreenRect(&rect, &device), S_OK);
+        centres.push_back((QPointF((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0) * s).toPoint());
+    }
+
+    auto draw = [&](size_t count) {
+        EXPECT_EQ(device.Clear(), S_OK);
+        EXPECT_EQ(device.BeginScene(), S_OK);
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_EQ(objects[i]->Draw(&device), S_OK);
+        EXPECT_EQ(device.EndScene(), S_OK);
+        return device.GetBackImage().copy();
+    };
+    // From a first pass of 8 objects to one of 10, a quarter more, to all of them, and back.
+    const size_t counts[] = {8, 10, objects.size()};
+    std::vector<QImage> first;
+    for (size_t count : counts)
+        first.push_back(draw(count));
+    for (size_t k = 0; k < std::size(counts); ++k) {
+        const QImage again = draw(counts[k]);
+        EXPECT_TRUE(again == first[k]) << counts[k] << " objects";
+        for (size_t i = 0; i < objects.size(); ++i)
+            EXPECT_EQ(again.pixelColor(centres[i]) == QColor(0x2C, 0x57, 0x67), i >= counts[k])
+                << "object " << i << " of a pass of " << counts[k];
+    }
+}

@@ -341,6 +341,7 @@ void GlRenderer::destroy()
     m_blended.clear();
     dropJobs();
     m_array = m_buffer = m_indexBuffer = 0;
+    m_kept = {};
     m_multisampled = {};
     m_single = {};
     m_spare = {};
@@ -669,11 +670,28 @@ void GlRenderer::drawBatch(const Batch& batch)
     if (batch.indices.empty())
         return;
     applyBatch(batch);
-    m_gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
-                       GL_STREAM_DRAW);
-    m_gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices.size() * sizeof(uint32_t)),
-                       batch.indices.data(), GL_STREAM_DRAW);
+    upload(GL_ARRAY_BUFFER, m_kept.vertexBytes, batch.vertices.data(), batch.vertices.size() * sizeof(Vertex));
+    upload(GL_ELEMENT_ARRAY_BUFFER, m_kept.indexBytes, batch.indices.data(), batch.indices.size() * sizeof(uint32_t));
     m_gl->glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::upload(unsigned target, size_t& kept, const void* data, size_t bytes)
+{
+    // A software renderer makes new storage for a buffer, and clears it, each time that the buffer is given its data
+    // anew, while the draws of a frame give theirs many times; so there the storage is kept and written over, and made
+    // anew only for a larger batch, with room to grow. Other renderers are given new storage as before, which spares
+    // them waiting for a draw still reading the old.
+    if (!m_software) {
+        m_gl->glBufferData(target, GLsizeiptr(bytes), data, GL_STREAM_DRAW);
+        return;
+    }
+    if (bytes > kept) {
+        kept = std::max(bytes, kept + kept / 2);
+        m_gl->glBufferData(target, GLsizeiptr(kept), kept == bytes ? data : nullptr, GL_STREAM_DRAW);
+        if (kept == bytes)
+            return;
+    }
+    m_gl->glBufferSubData(target, 0, GLsizeiptr(bytes), data);
 }
 
 void GlRenderer::applyBatch(const Batch& batch)

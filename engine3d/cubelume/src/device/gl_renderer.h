@@ -248,6 +248,8 @@ private:
     void runAlongside(const std::function<void()>& alongside, bool unflushed);
     void clearPass();
     void drawBatch(const Batch& batch);
+    /// Gives the bound buffer of `target` the data of a draw; `kept` is how many bytes its storage holds.
+    void upload(unsigned target, size_t& kept, const void* data, size_t bytes);
     void applyBatch(const Batch& batch);
     /// Ends the batches collected since the last change of viewport as a segment of `into`.
     void closeSegment(std::vector<Segment>& into);
@@ -343,6 +345,12 @@ private:
     Program* m_bound = nullptr;
     QOpenGLExtraFunctions* m_gl = nullptr;
     unsigned m_array = 0, m_buffer = 0, m_indexBuffer = 0;
+    /// How many bytes the storage of the vertex and index buffers holds, where it is kept from draw to draw.
+    struct KeptStorage
+    {
+        size_t vertexBytes = 0, indexBytes = 0;
+    };
+    KeptStorage m_kept;
     bool m_software = false;
     QString m_rendererName;
     QSize m_size;
