@@ -495,7 +495,9 @@ void GlRenderer::draw(const CQBGeometry& geometry, const Matrix& viewProjection,
     startCollecting();
 }
 
-void GlRenderer::collect(const Job& job, Scratch& scratch, Collected& out)
+// Everything that it calls is built into it: a call for each vertex lit and each vertex and index added cost about
+// a quarter of its instructions. The arithmetic stays the same, operation for operation.
+[[gnu::flatten]] void GlRenderer::collect(const Job& job, Scratch& scratch, Collected& out)
 {
     const CQBMesh& model = *job.model;
     const auto& in = model.GetVertices();
