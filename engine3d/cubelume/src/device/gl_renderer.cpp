@@ -342,6 +342,8 @@ void GlRenderer::destroy()
     dropJobs();
     m_array = m_buffer = m_indexBuffer = 0;
     m_kept = {};
+    m_storageOpaque.clear();
+    m_storageBlended.clear();
     m_multisampled = {};
     m_single = {};
     m_spare = {};
@@ -457,6 +459,7 @@ GlRenderer::Batch& GlRenderer::batchFor(const DrawState& state, unsigned texture
                 return batch;
     }
     list.push_back({state, texture, screenSpace, viewProjection, viewport, {}, {}});
+    takeStorage(list.back(), state.blending ? m_storageBlended : m_storageOpaque, list.size() - 1);
     return list.back();
 }
 
@@ -760,8 +763,33 @@ void GlRenderer::flush()
     }
     for (const Batch& batch : m_blended)
         drawBatch(batch);
+    keepStorage(m_opaque, m_storageOpaque);
+    keepStorage(m_blended, m_storageBlended);
     m_opaque.clear();
     m_blended.clear();
+}
+
+void GlRenderer::keepStorage(std::vector<Batch>& drawn, std::vector<Storage>& kept)
+{
+    // The batches of the next pass, which mostly come in the same order and with the same sizes, grow into the
+    // storage of these instead of from nothing.
+    if (kept.size() < drawn.size())
+        kept.resize(drawn.size());
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        kept[k].vertices = std::move(drawn[k].vertices);
+        kept[k].indices = std::move(drawn[k].indices);
+        kept[k].vertices.clear();
+        kept[k].indices.clear();
+    }
+}
+
+void GlRenderer::takeStorage(Batch& batch, std::vector<Storage>& kept, size_t k)
+{
+    if (k >= kept.size())
+        return;
+    batch.vertices = std::move(kept[k].vertices);
+    batch.indices = std::move(kept[k].indices);
+    kept[k] = {};
 }
 
 bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, const std::function<void()>& alongside,

@@ -244,6 +244,16 @@ private:
     Batch& batchFor(const DrawState& state, unsigned texture, bool screenSpace, const Matrix& viewProjection,
                     QSize viewport);
     void flush();
+    /// Storage of the vertices and triangles of a batch that was drawn, kept for a batch of a later pass.
+    struct Storage
+    {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+    /// Keeps the storage of the batches that were drawn in `kept`, the k-th batch's as its k-th.
+    static void keepStorage(std::vector<Batch>& drawn, std::vector<Storage>& kept);
+    /// Gives a batch, the k-th made in its list, the k-th storage kept, if any.
+    static void takeStorage(Batch& batch, std::vector<Storage>& kept, size_t k);
     /// Runs `alongside`, if any, once what this pass has asked for is on its way to the renderer.
     void runAlongside(const std::function<void()>& alongside, bool unflushed);
     void clearPass();
@@ -371,6 +381,7 @@ private:
     bool m_passOpaque = true;
     std::vector<Batch> m_opaque;
     std::vector<Batch> m_blended;
+    std::vector<Storage> m_storageOpaque, m_storageBlended;
     static constexpr uint32_t kNoSlot = ~0u;
     /// Geometries asked for and not yet put into their batches, and what each one puts there.
     std::vector<Job> m_jobs;
