@@ -33,6 +33,8 @@ public:
 
     TextureId GetId() const { return m_id; }
     uint64_t GetSerial() const { return m_serial; }
+    /// Has the processor fetch what drawing the texture reads.
+    void FetchAhead() const { __builtin_prefetch(&m_serial); }
     /// The record the texture was made from; its `pDib` points to the bytes that the texture keeps.
     const QBIMAGE& GetImage() const { return m_image; }
     /// The pixels as a 32-bit picture, made anew at each call.

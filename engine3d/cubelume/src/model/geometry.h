@@ -75,6 +75,17 @@ public:
     Placing GetPlacing() const { return {m_transformed, m_world, m_viewProjection, m_viewport}; }
     void SetPlacing(const Placing& placing);
     bool HasScreenVertices() const { return m_transformed && GetVertexCount() > 0; }
+    /// Has the processor fetch what placing and drawing the geometry read: the geometry itself, or with `model`
+    /// (which reads the geometry) its model.
+    void FetchAhead(bool model) const
+    {
+        if (!model) {
+            __builtin_prefetch(&m_model);
+            __builtin_prefetch(&m_world.m[3]);
+        } else if (const CQBMesh* mesh = m_model.get()) {
+            __builtin_prefetch(&mesh->GetVertices());
+        }
+    }
     /// The vertices in screen pixels as of the last transform: x, y, depth in z, and w in `rhw`.
     const std::vector<Vertex>& GetScreenVertices() const;
 

@@ -365,6 +365,18 @@ void CSheetFrame::ApplyRotation()
     m_picture.SetRotation(0, 0, float(m_rotateAccum + m_rotateOffset) * std::numbers::pi_v<float> / 180);
 }
 
+void CSheetFrame::FetchAhead() const
+{
+    CQB3DSprite::FetchAhead();
+    m_picture.FetchAhead();
+}
+
+void CSheetFrame::FetchGeometryAhead(CQBDevice& device, bool model) const
+{
+    CQB3DSprite::FetchGeometryAhead(device, model);
+    m_picture.FetchGeometryAhead(device, model);
+}
+
 HRESULT CSheetFrame::DrawFrame(CQBDevice* device, bool withPicture)
 {
     if (!IsVisible())

@@ -88,6 +88,9 @@ public:
     /// 10 while turning, else 0.
     uint32_t GetUserWord() const override { return m_rotating ? 10 : 0; }
 
+    /// Has the processor fetch the frame and its picture, or their geometries or models, ahead of a walk.
+    void FetchAhead() const;
+    void FetchGeometryAhead(CQBDevice& device, bool model) const;
     /// Draws the frame mesh and, unless hidden, the picture in front of it.
     HRESULT DrawFrame(CQBDevice* device, bool withPicture);
     HRESULT DrawCut(CQBDevice* device);

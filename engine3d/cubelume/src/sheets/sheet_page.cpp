@@ -713,7 +713,18 @@ HRESULT CSheetPage::Render(CQBDevice* device)
                     result = hr;
             }
     const std::vector<CSheetFrame*> frames = VisibleFrames();
-    for (CSheetFrame* frame : frames) {
+    for (size_t k = 0; k < frames.size(); ++k) {
+        CSheetFrame* frame = frames[k];
+        // While a frame is drawn, the next ones are fetched a step each: the third's objects, the second's geometries
+        // and the next one's models.
+        if (device) {
+            if (k + 3 < frames.size())
+                frames[k + 3]->FetchAhead();
+            if (k + 2 < frames.size())
+                frames[k + 2]->FetchGeometryAhead(*device, false);
+            if (k + 1 < frames.size())
+                frames[k + 1]->FetchGeometryAhead(*device, true);
+        }
         const HRESULT hr = frame->DrawFrame(device, !m_frameQuadZero);
         if (SUCCEEDED(result) && FAILED(hr))
             result = hr;

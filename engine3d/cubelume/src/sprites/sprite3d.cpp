@@ -181,6 +181,23 @@ void CQB3DSprite::RestoreStances(const std::vector<Stance>& kept)
     }
 }
 
+void CQB3DSprite::FetchAhead() const
+{
+    __builtin_prefetch(&m_visible);
+    __builtin_prefetch(&m_geometryId);
+    __builtin_prefetch(&m_combined);
+    __builtin_prefetch(&m_combined.m[3]);
+}
+
+void CQB3DSprite::FetchGeometryAhead(CQBDevice& device, bool model) const
+{
+    if (const CQBGeometry* geometry = device.FindGeometry(m_geometryId))
+        geometry->FetchAhead(model);
+    if (!model && m_textureId)
+        if (const CQBTexture* texture = device.FindTexture(m_textureId))
+            texture->FetchAhead();
+}
+
 HRESULT CQB3DSprite::Transform(CQBDevice* device)
 {
     if (!device)

@@ -85,6 +85,12 @@ public:
     void KeepStances(std::vector<Stance>& into);
     static void RestoreStances(const std::vector<Stance>& kept);
 
+    /// What a walk over many objects has the processor fetch for an object a few steps before it reaches it: the
+    /// objects, their geometries and their models lie apart in memory. Each step reads what the one before fetched
+    /// (the object, then its geometry and its texture, then with `model` its model).
+    void FetchAhead() const;
+    void FetchGeometryAhead(CQBDevice& device, bool model) const;
+
     /// Binds its picture, puts its geometry at the combined matrix and draws it. `S_FALSE` when invisible.
     virtual HRESULT Draw(CQBDevice* device);
     /// Puts the geometry at the combined matrix without drawing it.
