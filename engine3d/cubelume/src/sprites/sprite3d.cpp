@@ -138,6 +138,13 @@ void CQB3DSprite::UpdateTransform(const Matrix* parent)
             __builtin_prefetch(&next->m_next);
             __builtin_prefetch(&next->m_world);
             __builtin_prefetch(&next->m_combined);
+            // The one after it and its first child, through its links, which were fetched a step before.
+            for (const CQB3DSprite* later : {next->m_next, next->m_firstChild})
+                if (later) {
+                    __builtin_prefetch(&later->m_next);
+                    __builtin_prefetch(&later->m_world);
+                    __builtin_prefetch(&later->m_combined);
+                }
         }
         if (sprite->m_worldStale) {
             sprite->m_world = Matrix::Identity();
