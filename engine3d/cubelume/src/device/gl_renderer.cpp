@@ -325,12 +325,7 @@ void GlRenderer::destroy()
         m_gl->glDeleteVertexArrays(1, &m_array);
         m_gl->glDeleteBuffers(1, &m_buffer);
         m_gl->glDeleteBuffers(1, &m_indexBuffer);
-        dropAhead();
-        freeFramebuffer(m_aheadPicture);
-        freeFramebuffer(m_multisampled);
-        freeFramebuffer(m_single);
-        dropUnread();
-        freeFramebuffer(m_spare);
+        freeFramebuffers();
         for (Program& program : m_programs)
             program.program.reset();
         m_context->doneCurrent();

@@ -326,6 +326,8 @@ private:
     /// Makes a vertex array with its vertex and index buffers, bound, with the attributes of `Vertex`.
     void makeVertexArray(unsigned& array, unsigned& buffer, unsigned& indexBuffer);
     void freeFramebuffer(Framebuffer& framebuffer);
+    /// Frees every framebuffer and the pass drawn ahead, once the copy of a picture left unread is made.
+    void freeFramebuffers();
     /// Makes a framebuffer and leaves it bound: its colour a texture without multisampling, a renderbuffer with it,
     /// and a 24-bit depth buffer unless `depth` says without.
     enum class Depth { With, Without };

@@ -148,12 +148,7 @@ bool GlRenderer::resize(QSize pixels)
         return false;
     if (pixels == m_size)
         return true;
-    dropAhead();
-    freeFramebuffer(m_aheadPicture);
-    freeFramebuffer(m_multisampled);
-    freeFramebuffer(m_single);
-    dropUnread();
-    freeFramebuffer(m_spare);
+    freeFramebuffers();
     m_size = pixels;
     if (!makeFramebuffer(m_single, 0, m_size)) {
         freeFramebuffer(m_single);
@@ -224,6 +219,16 @@ void GlRenderer::dropUnread()
 {
     if (std::exchange(m_unread, false))
         m_copier->wait();
+}
+
+void GlRenderer::freeFramebuffers()
+{
+    dropAhead();
+    freeFramebuffer(m_aheadPicture);
+    freeFramebuffer(m_multisampled);
+    freeFramebuffer(m_single);
+    dropUnread();
+    freeFramebuffer(m_spare);
 }
 
 bool GlRenderer::passOpen()
