@@ -8,6 +8,7 @@
 #include <cmlib/dib.h>
 #include <dvframes/dv_frames.h>
 #include <platform/compound_file.h>
+#include <vexcodec/dvcodec.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -262,6 +263,35 @@ int main(int argc, char** argv)
                                             std::pair{"square", QByteArray("\x21\x01\x08\0\0\0\0\0\0\0\0\0", 12)}})
             Put("decorvex", QStringLiteral("%1-%2.dvf").arg(QLatin1String(name), pal ? u"pal" : u"ntsc"),
                 choices + bytes);
+        // The codec's own requests: each size and layout once, with the vector walk, the field options, the
+        // adjustment and a bitmap stored bottom-up among them.
+        using namespace dvvideo;
+        const uint32_t system = pal ? k625 | kSampling420 : k525 | kSampling411;
+        struct Request
+        {
+            const char* name;
+            uint32_t bits;
+            uint8_t pitch, adjust;
+        };
+        const Request requests[] = {
+            {"full-bgr24-simd", kFullSize | kBgr24 | kSimd, 0, 0},
+            {"full-bgra32-up", kFullSize | kBgra32, 0x80, 0},
+            {"half-yuy2", kHalfSize | kYuy2, 0, 0},
+            {"half-second-uyvy", kHalfSizeSecondMethod | kUyvy, 4, 0},
+            {"quarter-565-simd", kQuarterSize | kRgb565 | kSimd, 0, 0},
+            {"eighth-planar", kEighthSize | kPlanarYuv, 0, 0},
+            {"field-yvu-exact", kFullSize | kPlanarYvu | kFieldPicture | kExactConversion, 0x82, 0},
+            {"blended-555-adjusted", kFullSize | kRgb555 | kBlendedFields, 0, 0x41},
+        };
+        for (const Request& request : requests) {
+            QByteArray choices(8, 0);
+            qToLittleEndian(request.bits | system, choices.data());
+            choices[4] = char(request.pitch);
+            choices[5] = char(request.adjust);
+            choices[6] = 9;
+            Put("dv_codec", QStringLiteral("%1-%2.dvf").arg(QLatin1String(request.name), pal ? u"pal" : u"ntsc"),
+                choices + bytes);
+        }
     }
 
     Put("thumbnail_row", QStringLiteral("fit.row"), ThumbnailRow(16, 12, 1600, 900));
