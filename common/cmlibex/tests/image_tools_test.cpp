@@ -22,6 +22,32 @@ QString Output(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+/// How many image directories a TIFF file chains from its header; -1 when a link leads outside the file.
+int TiffDirectories(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const bool little = bytes.startsWith("II");
+    const auto number = [&](qsizetype at, int size) -> int64_t {
+        if (at < 0 || at + size > bytes.size())
+            return -1;
+        int64_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value |= int64_t(uint8_t(bytes[at + (little ? i : size - 1 - i)])) << (8 * i);
+        return value;
+    };
+    int count = 0;
+    for (int64_t at = number(4, 4); at != 0 && count < 16; ++count) {
+        const int64_t entries = number(at, 2);
+        if (at < 0 || entries < 0)
+            return -1;
+        at = number(at + 2 + entries * 12, 4);
+    }
+    return count;
+}
+
 QByteArray Decoded(const QString& path)
 {
     QProcess djpeg;
@@ -118,6 +144,10 @@ TEST(ImageTools, FormatConversionWritesEveryFormat)
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 48; ++x)
                 ASSERT_EQ(written.GetPixel(x, y), upright.GetPixel(x, y)) << format;
+        if (format == 4 || format == 5) {
+            // One page: the Exif thumbnail's directory would be read as a second one, without a size.
+            EXPECT_EQ(TiffDirectories(name), 1) << format;
+        }
         if (format == 5) {
             EXPECT_EQ(support::ExifTag(name, "DateTimeOriginal"), "2022:02:03 04:05:06");
         }

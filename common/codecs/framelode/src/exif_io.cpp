@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -888,6 +889,12 @@ HRESULT ApplyMetadata(const QByteArray& target, const MetadataChange& change, QB
             thumb.erase();
             thumb.setJpegThumbnail(reinterpret_cast<const Exiv2::byte*>(change.thumbnail->constData()),
                                    long(change.thumbnail->size()));
+        }
+        if (image->imageType() == Exiv2::ImageType::tiff) {
+            // A TIFF file keeps no Exif thumbnail: the directory after the picture's own would be read as a second
+            // page, one without a size, and readers refuse the whole file.
+            for (auto it = exif.begin(); it != exif.end();)
+                it = it->groupName() == "Thumbnail" ? exif.erase(it) : std::next(it);
         }
         image->writeMetadata();
         Exiv2::BasicIo& io = image->io();
