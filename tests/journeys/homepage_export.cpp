@@ -58,6 +58,11 @@ TEST(HomepageExport, TheHomePageButtonShowsTheSelectedPicturesInThePreview)
 {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // the homepage creator's preview cannot start its sandbox for root
+#if defined(__SANITIZE_ADDRESS__)
+    // Chromium inside the homepage creator frees some objects with a size other than their own and keeps allocations
+    // until the process ends; neither is ours to mend, so the sanitizers leave both alone in the programs started here.
+    qputenv("ASAN_OPTIONS", "new_delete_type_mismatch=0:detect_leaks=0");
+#endif
     for (int p = 0; p < kPictures; ++p)
         support::SavePicture(support::TestPath(QStringLiteral("photos/trip/p%1.jpg").arg(p, 2, 10, QChar(u'0'))),
                              support::FlatPicture({320, 240}, ColourOf(p)));

@@ -8,10 +8,12 @@
 
 #include <cstdio>
 
-// Qt's D-Bus thread is never stopped, so what libdbus holds at exit is no leak of ours.
+// Qt's D-Bus thread is never stopped, so what libdbus holds at exit is no leak of ours. Exiv2 keeps the XMP name
+// spaces that it meets in the files it reads in a table of its own, whose texts it never frees.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:Exiv2::XmpProperties::registerNs\n";
 }
 
 #if defined(__SANITIZE_THREAD__)

@@ -108,7 +108,6 @@ std::vector<std::vector<COLORREF>> DecodedByImageMagick(const QByteArray& bytes,
     file.close();
     QProcess convert;
     convert.start("convert", {path, "-depth", "8", "rgb:-"});
-    // It warns about the end of some run-length files, and decodes them all the same.
     if (!convert.waitForFinished(60000))
         return {};
     const QByteArray rgb = convert.readAllStandardOutput();
@@ -231,7 +230,14 @@ TEST(CodecBmp, DecodesRunLengths)
         ASSERT_TRUE(dib);
         EXPECT_EQ(Pixels(*dib), c.expected);
         if (c.magickAgrees) {
-            EXPECT_EQ(DecodedByImageMagick(c.file.bytes(), dib->GetSize()), c.expected);
+            // ImageMagick reads a pair of bytes past the end-of-picture mark of some run-length pictures and
+            // refuses them when the data ends there; two zeros after the mark, which readers leave alone, let it.
+            Bmp padded = c.file;
+            padded.pixels += QByteArray(2, '\0');
+            const std::unique_ptr<CDib24> ours = Load(padded.bytes());
+            ASSERT_TRUE(ours);
+            EXPECT_EQ(Pixels(*ours), c.expected);
+            EXPECT_EQ(DecodedByImageMagick(padded.bytes(), dib->GetSize()), c.expected);
         }
     }
 }
