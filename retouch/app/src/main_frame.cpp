@@ -119,6 +119,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     connect(m_view, &CPhotoView::zoomChanged, this, &CMainFrame::UpdateCommands);
     connect(m_view, &CPhotoView::modeChanged, this, [this](bool editMode) {
         m_editingBar->SetMode(editMode ? 1 : 0);
+        LayOutBars();
         UpdateCommands();
     });
     connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
@@ -362,6 +363,17 @@ void CMainFrame::UpdateBars()
     m_editingBar->repaint();
 }
 
+void CMainFrame::LayOutBars()
+{
+    // The pages of the other mode may want another height; the layouts from the panes up to the window settle now
+    // rather than at the next pass of the event loop.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* widget = m_editingBar; widget; widget = widget->parentWidget()) {
+        if (QLayout* layout = widget->layout())
+            layout->activate();
+    }
+}
+
 void CMainFrame::UpdateTitle()
 {
     QString title = m_document.GetTitle();
@@ -389,10 +401,23 @@ void CMainFrame::NewStartupDocument()
 
 void CMainFrame::ApplyStartPlacement(const QRect& frame)
 {
+    // The rectangle is the whole window, frame included, and stays on the screen that it names.
+    QRect outer = frame;
+    const QScreen* on = QGuiApplication::screenAt(frame.center());
+    if (!on)
+        on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (on) {
+        const QRect area = on->availableGeometry();
+        outer.setSize(outer.size().boundedTo(area.size()));
+        outer.moveTo(std::clamp(outer.left(), area.left(), area.left() + area.width() - outer.width()),
+                     std::clamp(outer.top(), area.top(), area.top() + area.height() - outer.height()));
+    }
     m_quietStateChanges = true;
     showNormal();
-    setGeometry(frame);
+    setGeometry(outer - Decoration());
     m_quietStateChanges = false;
+    // The window manager may frame the window only after this: the window then follows up.
+    FollowUp(outer);
 }
 
 bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
@@ -735,10 +760,23 @@ void CMainFrame::OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates 
     const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!on)
         return;
-    m_placement = RestoreRules::TwoThirdsOf(on->geometry());
+    FollowUp(RestoreRules::TwoThirdsOf(on->geometry()));
+}
+
+void CMainFrame::FollowUp(const QRect& outer)
+{
+    m_placement = outer;
     m_placementTries = 0;
     QTimer::singleShot(kPlacementMilliseconds, this, [this] { m_placement = QRect(); });
     QMetaObject::invokeMethod(this, &CMainFrame::FollowPlacement, Qt::QueuedConnection);
+}
+
+QMargins CMainFrame::Decoration() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void CMainFrame::FollowPlacement()
@@ -748,11 +786,7 @@ void CMainFrame::FollowPlacement()
         return;
     if (frameGeometry() == m_placement || ++m_placementTries > kMostTries)
         return;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                              outer.bottom() - inner.bottom());
-    setGeometry(m_placement - decoration);
+    setGeometry(m_placement - Decoration());
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event)

@@ -1,6 +1,9 @@
 #include "browser_stand_in.h"
 #include "file_list.h"
+#include "layout_list_pane.h"
 #include "main_frame.h"
+
+#include <retouchui/hover_bitmap_button.h>
 
 #include <retouchdoc/settings.h>
 #include <retouchdoc/text_object.h>
@@ -16,9 +19,11 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +101,56 @@ TEST(RetouchProgram, PlacesAPhotoFromTheCommandLineUprightAndFitted)
     frame.View().SwitchToEditMode();
     EXPECT_EQ(frame.View().CurrentFrame(), 0);
     support::KeepScreenshot(frame, QStringLiteral("retouch-program-photo"));
+}
+
+TEST(RetouchProgram, EachModeFitsTheWholeFrameOrPageAfterItsPanesAreLaidOut)
+{
+    LoadSettings();
+    CMainFrame frame;
+    ASSERT_TRUE(frame.ProcessCommandLine({SaveProject(QStringLiteral("fit.qrt"))}, true));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
+    CPhotoView& view = frame.View();
+    // The fit that the mode switch chose still fits once the window has laid out the panes of the new mode.
+    const auto expectWhole = [&](const char* what) {
+        QApplication::processEvents();
+        EXPECT_EQ(view.Zoom(), view.FitZoom()) << what;
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), 0) << what;
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << what;
+    };
+    frame.GeneralBar().Button(ToolCommand::EditMode)->click();
+    ASSERT_EQ(view.CurrentFrame(), 0);
+    expectWhole("edit mode");
+    support::KeepScreenshot(frame, QStringLiteral("retouch-edit-mode-fitted"));
+    frame.GeneralBar().Button(ToolCommand::LayoutMode)->click();
+    ASSERT_EQ(view.CurrentFrame(), -1);
+    expectWhole("layout mode");
+    // One photo placed, once the objects may go, opens its frame in edit mode.
+    const QString photo = support::SavePicture(QStringLiteral("placed.png"), support::PhotoLikePicture({640, 480}));
+    support::DialogScript script;
+    script.answer();
+    ASSERT_TRUE(view.PlacePhotos({photo}, false, frame.LayoutPane().Layouts()));
+    EXPECT_TRUE(script.isDone());
+    ASSERT_EQ(view.CurrentFrame(), 0);
+    expectWhole("one photo placed");
+}
+
+TEST(RetouchProgram, TheBrowsersFrameRectangleIsTheWholeWindowOnTheScreen)
+{
+    LoadSettings();
+    CMainFrame frame;
+    ASSERT_TRUE(frame.ProcessCommandLine({}, true));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
+    const QRect screen = frame.screen()->availableGeometry();
+    // A maximised browser's frame, then one that reaches past the screen's bottom right.
+    for (const QRect& placed : {screen, QRect(screen.center(), screen.size())}) {
+        frame.ApplyStartPlacement(placed);
+        const QRect expected = placed == screen ? screen : QRect(screen.topLeft(), screen.size());
+        EXPECT_TRUE(support::WaitFor([&] { return frame.frameGeometry() == expected; }))
+            << frame.frameGeometry().x() << "," << frame.frameGeometry().y() << " " << frame.frameGeometry().width()
+            << "x" << frame.frameGeometry().height();
+        EXPECT_GT(frame.geometry().top(), expected.top());
+        EXPECT_LE(frame.geometry().bottom(), expected.bottom());
+    }
 }
 
 TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
@@ -181,7 +236,7 @@ TEST(RetouchProgram, ProjectsOpenAndDamagedFilesLeaveThePage)
     EXPECT_EQ(frame.Document().StoreContents(), before);
 
     // At 25 % and 600 % the page repaints whole, also in a window wider and higher than the screen.
-    frame.ApplyStartPlacement(QRect(QPoint(), frame.screen()->size() * 2));
+    frame.setGeometry(QRect(QPoint(), frame.screen()->size() * 2));
     for (const int zoom : {25, 600}) {
         frame.View().SetZoomCommand(zoom);
         const QImage shown = frame.View().viewport()->grab().toImage();
