@@ -11,7 +11,9 @@
 #include <retouchui/layout_settings_dialog.h>
 
 #include <retouchdoc/settings.h>
+#include <retouchview/undo_commands.h>
 
+#include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
 
 #include <platform/art.h>
@@ -464,10 +466,14 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
             if (!OpenProject(line))
                 return false;
         } else if (IsSupportedImage(line)) {
+            // A photo handed over replaces frame 0's and can be undone.
+            auto step = startup ? nullptr : std::make_unique<CUndoPhotoCmd>(&m_document, m_view, 0);
             if (m_view->PlacePhotoInFrame(0, line)) {
                 m_document.SetPathName(line);
                 m_document.SetTitle(QFileInfo(line).completeBaseName());
                 AddRecentFile(line);
+                if (step)
+                    KeepUndoStep(std::move(step));
             }
         }
     }
@@ -611,11 +617,12 @@ void CMainFrame::OnRetouchActivate(const QStringList& arguments)
         QApplication::beep();
         return;
     }
-    // Photos or a project that come in would replace unsaved work: the user is asked first.
+    // Background photos or a project that come in would replace unsaved work: the user is asked first. A photo
+    // alone only takes frame 0's place, which Undo gives back.
     const bool replacesPage = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
         const QString lower = argument.toLower();
         return lower.startsWith(QLatin1String("-b")) || lower.startsWith(QLatin1String("-qrt")) ||
-               HasExtension(argument, QStringLiteral("qrt")) || IsSupportedImage(argument);
+               HasExtension(argument, QStringLiteral("qrt"));
     });
     if (!replacesPage || SaveModified()) {
         m_exportRequestBit = 0;
@@ -808,13 +815,14 @@ void CMainFrame::PostToBrowser(uint32_t id, int64_t lParam)
 
 bool CMainFrame::AskOkCancel(const QString& text)
 {
-    return QMessageBox::question(this, tr("Retouch"), text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ::ShowMessage(this, text, tr("Retouch"), {QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel}) ==
+           QMessageBox::Ok;
 }
 
 DocumentHost::Choice CMainFrame::AskYesNoCancel(const QString& text)
 {
-    switch (
-        QMessageBox::question(this, tr("Retouch"), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (::ShowMessage(this, text, tr("Retouch"),
+                          {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
     case QMessageBox::Yes:
         return Choice::Yes;
     case QMessageBox::No:
@@ -826,9 +834,8 @@ DocumentHost::Choice CMainFrame::AskYesNoCancel(const QString& text)
 
 void CMainFrame::ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Retouch"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // The suite's boxes are wide enough for their title, however short the text.
+    ::ShowMessage(this, text, tr("Retouch"));
 }
 
 bool CMainFrame::ChooseLayout(LAYOUTDEF& layout, const QString& folder)

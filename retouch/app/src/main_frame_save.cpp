@@ -191,9 +191,8 @@ void CMainFrame::TellBrowserSaved(const QString& path)
 
 bool CMainFrame::AskYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, tr("Retouch"), text, QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    return ::ShowMessage(this, text, tr("Retouch"), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) ==
+           QMessageBox::Yes;
 }
 
 bool CMainFrame::SaveModified()

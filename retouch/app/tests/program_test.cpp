@@ -13,6 +13,7 @@
 #include <platform/compound_file.h>
 #include <platform/field_escape.h>
 #include <platform/folders.h>
+#include <platform/language.h>
 
 #include <support/home.h>
 #include <support/pictures.h>
@@ -22,8 +23,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +276,72 @@ TEST(RetouchProgram, APictureOpenedGoesIntoTheHighlightedFrame)
     EXPECT_EQ(alone.Document().m_sizePage, QSize(90, 70));
     EXPECT_FALSE(alone.Document().IsModified());
     EXPECT_EQ(alone.windowTitle(), QStringLiteral("added - Retouch"));
+}
+
+TEST(RetouchProgram, APhotoHandedOverToAChangedProjectIsOneUndoStepWithoutAQuestion)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString project = SaveProject(QStringLiteral("proj1.qrt"));
+    ASSERT_TRUE(frame.ProcessCommandLine({project}, true));
+    frame.Document().SetModifiedFlag(true);
+    const QString before = frame.Document().Frame(0).strPhotoPath;
+    const QString photo = support::SavePicture(QStringLiteral("handed.png"), support::PhotoLikePicture({90, 70}, 2));
+    // Any question is noted and cancelled.
+    QStringList asked;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->reject();
+        }
+    });
+    closer.start(50);
+    platform::SendMessage(frame.Port(), platform::TextBlock(0, OVM_RETOUCH_ACTIVATE, EncodeArguments({photo})));
+    EXPECT_EQ(asked, QStringList());
+    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, photo);
+    EXPECT_EQ(frame.Document().FrameCount(), 2);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("handed - Retouch"));
+    ASSERT_NE(frame.UndoCommand(), nullptr);
+    // Undo gives frame 0 its photo back, and the page its project's name.
+    frame.GeneralBar().Button(ToolCommand::Undo)->click();
+    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, before);
+    EXPECT_EQ(frame.Document().GetPathName(), project);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("proj1.qrt - Retouch"));
+    EXPECT_TRUE(frame.Document().IsModified());
+}
+
+TEST(RetouchProgram, AShortMessageLeavesRoomForItsWholeTitle)
+{
+    for (const auto& [language, code] :
+         {std::pair{platform::Language::English, "en"}, std::pair{platform::Language::German, "de"},
+          std::pair{platform::Language::Japanese, "ja"}}) {
+        platform::SetLanguage(language);
+        LoadSettings();
+        CMainFrame frame;
+        ASSERT_TRUE(frame.ProcessCommandLine({}, true));
+        ASSERT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
+        // The title in the window manager's bold face, beside the frame's icon and three buttons with their
+        // padding (openbox cuts the title of a box 160 pixels wide).
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int least =
+            QFontMetrics(bold).horizontalAdvance(QCoreApplication::translate("retouch::CMainFrame", "Retouch")) + 120;
+        int width = 0;
+        support::DialogScript script;
+        script.then([&, code = code](QWidget& box) {
+            ASSERT_TRUE(support::WaitFor([&] { return box.isActiveWindow(); }));
+            const QRect framed = support::desktop::WindowRect(box.winId());
+            width = framed.width();
+            support::KeepScreenshot(support::desktop::GrabScreen().copy(framed.adjusted(-8, -32, 8, 8)),
+                                    QStringLiteral("retouch-general-error-%1").arg(QLatin1String(code)));
+            static_cast<QDialog&>(box).reject();
+        });
+        frame.ShowMessage(QCoreApplication::translate("CPhotoView", "General error."));
+        EXPECT_TRUE(script.isDone());
+        EXPECT_GE(width, least) << code;
+    }
+    platform::SetLanguage(platform::Language::English);
 }
 
 TEST(RetouchProgram, ASecondStartHandsItsPhotoToTheFirst)
