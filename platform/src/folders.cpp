@@ -1,11 +1,14 @@
 #include <platform/folders.h>
 
+#include <platform/dialog_folder.h>
+
 #include "private_folder.h"
 
 #include <platform/files.h>
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -153,6 +156,18 @@ QString PrivateTempFolder()
         return made;
     }();
     return folder;
+}
+
+QString DialogStartFolder(const QString& workedOn)
+{
+    if (!workedOn.isEmpty()) {
+        const QFileInfo given(workedOn);
+        const QString folder = given.isDir() ? given.absoluteFilePath() : given.absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString pictures = UserFolderPath(UserFolder::Pictures);
+    return QFileInfo(pictures).isDir() ? pictures : UserFolderPath(UserFolder::Home);
 }
 
 QString UserFolderPath(UserFolder which)

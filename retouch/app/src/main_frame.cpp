@@ -540,11 +540,24 @@ bool CMainFrame::OpenPicture(const QString& path)
     return true;
 }
 
+QString CMainFrame::WorkedOn() const
+{
+    if (!m_document.GetPathName().isEmpty())
+        return m_document.GetPathName();
+    for (int i = 0; i < m_document.FrameCount(); ++i) {
+        if (!m_document.Frame(i).strPhotoPath.isEmpty())
+            return m_document.Frame(i).strPhotoPath;
+    }
+    if (!m_photoList.Files().isEmpty())
+        return m_photoList.Files().constFirst();
+    return m_photoList.Folders().value(0);
+}
+
 void CMainFrame::OnFileOpen()
 {
     DropUndoStep();
     CDlgFile dialog(true, this);
-    dialog.Start(GetLastDir(FileDialog::Open), CDlgFile::Project, QString());
+    dialog.Start(GetLastDir(FileDialog::Open, WorkedOn()), CDlgFile::Project, QString());
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return;
     const QString path = dialog.ChosenPath();

@@ -136,6 +136,9 @@ private:
     void BuildMenus();
     QMenu* AddMenu(const QString& title);
     void OnFileOpen();
+    /// The project or a picture of the page, or of the Photo tab: where the file dialogs start when they
+    /// remember no folder.
+    QString WorkedOn() const;
     bool SavesInPlace() const;
     bool HasExifSource() const;
     bool OnSaveDocument(const QString& path);
