@@ -159,6 +159,9 @@ TEST(UploadWindow, AsksAboutTheServerInWholeTextsInEachLanguage)
         for (const auto& [language, code] : languages) {
             platform::SetLanguage(language);
             DialogScript script;
+            // From the answer to the warning that follows it, the window that comes back is not the next step.
+            bool answered = false;
+            script.ignore([&](QWidget& dialog) { return answered && qobject_cast<uplinkra::UploadWindow*>(&dialog); });
             script.then(
                 [&](QWidget& window) {
                     // The texts are translated: Upload is the default button.
@@ -174,10 +177,17 @@ TEST(UploadWindow, AsksAboutTheServerInWholeTextsInEachLanguage)
                         << code << support::ClippedTexts(question).join(", ").toStdString();
                     support::KeepScreenshot(question,
                                             QStringLiteral("uplinkra-%1-%2").arg(tls ? "certificate" : "plain", code));
+                    answered = true;
                     static_cast<QMessageBox&>(question).button(QMessageBox::Cancel)->click();
                 },
                 "the question");
-            script.answer(QMessageBox::Ok);
+            script.then(
+                [&](QWidget& warning) {
+                    answered = false;
+                    ASSERT_TRUE(qobject_cast<QMessageBox*>(&warning));
+                    static_cast<QMessageBox&>(warning).button(QMessageBox::Ok)->click();
+                },
+                "the warning");
             script.then([](QWidget& window) { static_cast<QDialog&>(window).reject(); }, "the upload window again");
             EXPECT_EQ(Uplinkra(site, nullptr), 0);
             EXPECT_TRUE(script.isDone());
