@@ -52,6 +52,9 @@ TEST(DateStamp, MeasuresTextsAndTheirPlace)
     EXPECT_EQ(StampText(date, QLocale(QLocale::Japanese, QLocale::Japan)), "2004/07/15");
     EXPECT_EQ(StampText(date, QLocale(QLocale::German, QLocale::Germany)), "15.07.2004");
     EXPECT_TRUE(StampText(date, QLocale(QLocale::English, QLocale::UnitedStates)).endsWith("2004"));
+    // A short date that names the month in letters is stamped in digits, in its own order.
+    EXPECT_EQ(QLocale::c().toString(date, QLocale::ShortFormat), "15 Jul 2004");
+    EXPECT_EQ(StampText(date, QLocale::c()), "15/07/2004");
 
     // White letters with a black edge, inside the corner's box, and nothing changed above it.
     for (const QColor& sky : {QColor(Qt::white), QColor(Qt::black)}) {
