@@ -352,11 +352,15 @@ TEST(PrintDialog, AQueueThatPrintsNothingIsNamedWithItsReason)
             QString told;
             user.then([&, code = code](QWidget& window) {
                 auto& box = static_cast<QMessageBox&>(window);
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-                QTest::qWait(50);
                 told = box.text();
-                EXPECT_EQ(support::ClippedTexts(box), QStringList());
-                support::KeepScreenshot(box, QStringLiteral("print-queue-%1-%2").arg(i).arg(QLatin1String(code)));
+                // The box is answered whatever happens, so that the job's window can close.
+                if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                    QTest::qWait(50);
+                    EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                    support::KeepScreenshot(box, QStringLiteral("print-queue-%1-%2").arg(i).arg(QLatin1String(code)));
+                } else {
+                    ADD_FAILURE() << "the box did not show";
+                }
                 box.accept();
             });
             dialog->Print();
