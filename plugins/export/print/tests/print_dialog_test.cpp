@@ -331,9 +331,11 @@ TEST(PrintDialog, AQueueThatPrintsNothingIsNamedWithItsReason)
         QStringList undo;
         QString reason;
     };
+    // Rejecting comes first, on a queue without jobs: a job of an earlier case that the queue still finishes would set
+    // the queue's message anew.
     const Case cases[] = {
-        {{"cupsdisable", "-r", "Out of paper for the test", name}, {"cupsenable", name}, "Out of paper for the test"},
         {{"cupsreject", "-r", "Closed for the test", name}, {"cupsaccept", name}, "Closed for the test"},
+        {{"cupsdisable", "-r", "Out of paper for the test", name}, {"cupsenable", name}, "Out of paper for the test"},
         {{"lpadmin", "-p", name, "-o", "job-hold-until-default=indefinite"},
          {"lpadmin", "-p", name, "-o", "job-hold-until-default=no-hold"},
          "job-hold-until-specified"},
