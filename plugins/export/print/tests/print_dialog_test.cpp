@@ -310,8 +310,10 @@ TEST(PrintDialog, AFailedDocumentIsReported)
 
 TEST(PrintDialog, AQueueThatPrintsNothingIsNamedWithItsReason)
 {
-    // A queue of the test's own beside the shared one, which others print to meanwhile.
-    const QString name = QStringLiteral("PictavoOwn%1").arg(getpid());
+    // A queue of the test's own beside the shared one, which others print to meanwhile. Its name sorts after the
+    // shared queue's: a printer that falls back to the first queue, as one that stops printing into a file does
+    // where no default is set, must not land on this one while it is stopped.
+    const QString name = QStringLiteral("PictavoTest%1").arg(getpid());
     ASSERT_EQ(support::RunTool("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/pictavo", "-P",
                                            "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"})
                   .exitCode,
