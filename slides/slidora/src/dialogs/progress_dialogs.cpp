@@ -22,7 +22,7 @@ void CentreOver(QWidget& window)
 
 } // namespace
 
-ListProgressDialog::ListProgressDialog(QWidget* parent) : ResourceDialog(2200, parent)
+ListProgressDialog::ListProgressDialog(QWidget* parent) : ResourceDialog(kListProgressDialog, parent)
 {
     setModal(false);
 }
@@ -45,7 +45,7 @@ void ListProgressDialog::setPercent(int percent)
     }
 }
 
-ProgressBarDialog::ProgressBarDialog(QWidget* parent) : ResourceDialog(4100, parent)
+ProgressBarDialog::ProgressBarDialog(QWidget* parent) : ResourceDialog(kProgressBarDialog, parent)
 {
     setModal(false);
     if (QWidget* area = control(2503))
@@ -77,7 +77,7 @@ void ProgressBarDialog::setPos(int position, int rangeEnd)
         area->update();
 }
 
-void ProgressBarDialog::setText(uint32_t textId)
+void ProgressBarDialog::setText(TextId textId)
 {
     if (auto* label = control<QLabel>(2501))
         label->setText(Text(textId));

@@ -29,7 +29,6 @@ namespace slidora {
 
 namespace {
 
-constexpr int kSettingsDialog = 143;
 constexpr int kTypeList = 1045, kDescription = 1044, kMusicList = 1046, kPlay = 1025, kRemove = 1026, kAdd = 1028;
 constexpr int kFramed = 1036, kWhole = 1037, kAutomaticLength = 1038, kWantedLength = 1039, kLength = 1040,
               kSpin = 1041;
@@ -42,7 +41,7 @@ bool IsWave(const QString& path)
 } // namespace
 
 EffectSettingsDialog::EffectSettingsDialog(EffectShow& show, QWidget* parent)
-    : ResourceDialog(kSettingsDialog, parent), m_show(show), m_audition(std::make_unique<WaveAudition>())
+    : ResourceDialog(kEffectSettingsDialog, parent), m_show(show), m_audition(std::make_unique<WaveAudition>())
 {
     m_types = control<QListWidget>(kTypeList);
     m_music = control<QListWidget>(kMusicList);
@@ -65,12 +64,12 @@ EffectSettingsDialog::EffectSettingsDialog(EffectShow& show, QWidget* parent)
     control<QWidget>(kSpin)->setEnabled(false);
     m_length->setText(QString::number(std::clamp(settings.lengthEdit, kShortestShow, kLongestShow)));
 
-    for (int i = 0; i < 5; ++i)
-        m_types->addItem(Text(11860 + i));
+    for (const TextId name : kEffectNames)
+        m_types->addItem(Text(name));
     m_types->setCurrentRow(0);
-    m_description->setText(Text(11850));
+    m_description->setText(Text(kCrossFadeDescription));
 
-    m_music->addItem(Text(11831));
+    m_music->addItem(Text(kEffectMusic));
     const int count = int(CMGetProfileInt(QLatin1String(kEffectSection), QStringLiteral("ListSoundValue"), 0));
     for (int i = 1; i <= count; ++i) {
         const QString path =
@@ -113,7 +112,8 @@ void EffectSettingsDialog::showPlayImages(bool first)
 
 void EffectSettingsDialog::typeChanged(int row)
 {
-    m_description->setText(row >= 0 && row < 5 ? Text(11850 + row) : QString());
+    m_description->setText(row >= 0 && row < int(std::size(kEffectDescriptions)) ? Text(kEffectDescriptions[row])
+                                                                                 : QString());
 }
 
 void EffectSettingsDialog::step(int delta)
@@ -143,7 +143,7 @@ void EffectSettingsDialog::musicChanged()
 
 void EffectSettingsDialog::addMusic()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Text(11916), nullptr,
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Text(kWaveFilter), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
@@ -152,11 +152,11 @@ void EffectSettingsDialog::addMusic()
         if (m_music->item(i)->text() == path)
             return;
     if (path.size() >= kPathLimit)
-        return Warn(this, Text(10157));
+        return Warn(this, Text(kPathTooLong));
     if (!IsWave(path))
-        return Warn(this, Text(11871));
+        return Warn(this, Text(kChooseWaveFile));
     if (!CMTLCheckSupportAudio(path))
-        return Warn(this, Text(11873));
+        return Warn(this, Text(kSoundCannotPlay));
     m_music->addItem(path);
     if (m_music->currentRow() < 0)
         m_music->setCurrentRow(0);
@@ -237,20 +237,20 @@ void EffectSettingsDialog::accepting()
             m_length->setText(QString::number(std::clamp(length, kShortestShow, kLongestShow)));
             m_length->selectAll();
             m_length->setFocus();
-            Warn(this, Text(11877).arg(kShortestShow).arg(kLongestShow));
+            Warn(this, Text(kEnterNumberInRange).arg(kShortestShow).arg(kLongestShow));
             return;
         }
         int minimum = -1;
         if (m_music->currentRow() == 0) {
-            minimum = QMSVGetPlayMinTimeBGM(settings.musicPath);
+            minimum = slidecorex::SlideCore::Get().shortestShow(settings.musicPath);
             if (minimum < 0) {
-                Warn(this, Text(11872));
+                Warn(this, Text(kEffectShowNotMade));
                 settings.result = 0;
                 return reject();
             }
         }
         if (minimum > length) {
-            const bool yes = Ask(this, Text(11874).arg(minimum).arg(kLongestShow).arg(minimum));
+            const bool yes = Ask(this, Text(kMusicNeedsLength).arg(minimum).arg(kLongestShow).arg(minimum));
             m_length->setText(QString::number(minimum));
             if (!yes) {
                 m_length->selectAll();
@@ -275,27 +275,24 @@ bool EffectSettingsDialog::analyse()
 {
     EffectSettings& settings = m_show.settings();
     AnalysisList& list = m_show.analysis();
-    AnzrDeleteImageList(&list);
-    m_description->setText(Text(11840));
+    slidecorex::SlideCore& core = slidecorex::SlideCore::Get();
+    slidecorex::SlideCore::Release(list);
+    m_description->setText(Text(kLookingAtPictures));
     const QStringList paths = m_show.corePaths();
     settings.pictureCount = int(paths.size());
     if (paths.isEmpty())
         return true;
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString command = QMSVCommandText(paths);
-    const auto callback = [this](int32_t code, uint32_t a, int32_t b) {
-        if (code == kCallbackAnalysing) {
-            QString step = Text(11841);
-            step.replace(QLatin1String("%1"), QString::number(a + 1));
-            m_description->setText(
-                QStringLiteral("%1 (%2/%3)").arg(step).arg(uint32_t(b) & 0xFFFF).arg(uint32_t(b) >> 16));
-            m_description->repaint();
-        }
-        return 0;
+    slidecorex::CoreProgress progress;
+    progress.picture = [this](int step, int current, int total) {
+        QString text = Text(kLookingStep);
+        text.replace(QLatin1String("%1"), QString::number(step + 1));
+        m_description->setText(QStringLiteral("%1 (%2/%3)").arg(text).arg(current).arg(total));
+        m_description->repaint();
     };
-    const bool closer = settings.effectType == 3;
-    QMSVSimilarImageOnTimeLine(command, &list, callback, closer && settings.option == 1 ? 3 : 1);
+    const bool closer = settings.effectType == kEffectPanZoom;
+    core.addPictures(paths, list);
     const SlideList& slides = m_show.slides();
     for (ANALYSIS_ENTRY* entry : list) {
         if (entry->index < 0 || entry->index >= slides.count() || slides.at(entry->index).path != entry->path)
@@ -307,7 +304,7 @@ bool EffectSettingsDialog::analyse()
             entry->regionFlags = slide.regionFlag;
         }
     }
-    qmsvFaceDetection(command, &list, callback, closer ? 3 : 1);
+    core.detectFaces(list, closer, progress);
     QApplication::restoreOverrideCursor();
     return true;
 }
@@ -316,27 +313,27 @@ void EffectSettingsDialog::buildScenario()
 {
     EffectSettings& settings = m_show.settings();
     setEnabled(true);
-    QMSVSetErrImg(ErrorPicture());
-    int32_t length = 0, used = 0;
+    slidecorex::SlideCore& core = slidecorex::SlideCore::Get();
+    core.setErrorPicture(ErrorPicture());
+    slidecorex::ScenarioMade made;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int32_t built =
-        QMSVCreateScenario(settings.effectType, &length, settings.wantedLength, &used, settings.option,
-                           &m_show.analysis(), settings.musicPath, [this](int32_t code, uint32_t, int32_t) {
-                               if (code == kCallbackTick) {
-                                   m_description->setText(m_description->text() + u'.');
-                                   m_description->repaint();
-                               }
-                               return 0;
-                           });
+    slidecorex::CoreProgress progress;
+    progress.tick = [this] {
+        m_description->setText(m_description->text() + u'.');
+        m_description->repaint();
+    };
+    const slidecorex::CoreResult built =
+        core.createScenario(m_show.scenarioChoice(), m_show.analysis(), &made, progress);
     QApplication::restoreOverrideCursor();
-    if (built != 0) {
-        Warn(this, Text(11872));
+    if (built != slidecorex::kCoreDone) {
+        Warn(this, Text(kEffectShowNotMade));
         settings.result = 0;
         return reject();
     }
-    QMSVMRemovePreview();
-    if (used < settings.pictureCount) {
-        const auto answer = QMessageBox::warning(this, Text(11030), Text(11875), QMessageBox::Ok | QMessageBox::Cancel);
+    core.removePreview();
+    if (made.used < settings.pictureCount) {
+        const auto answer = QMessageBox::warning(this, Text(kProgramCaption), Text(kPicturesLeftOutOfLength),
+                                                 QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) {
             // The scenario that stands does not hold every picture: it is not taken.
             settings.result = 0;

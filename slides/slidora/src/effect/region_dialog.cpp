@@ -17,7 +17,6 @@ namespace slidora {
 
 namespace {
 
-constexpr int kRegionDialog = 144;
 constexpr int kFrame = 1047, kRegionOn = 1046, kDetect = 1059, kPrevious = 1060, kNext = 1061;
 constexpr int kSmallest = 120;
 const Rect kSwitchedOff{-1, -1, -1, -1};
@@ -56,7 +55,7 @@ void RegionDialog::showEvent(QShowEvent* event)
     // The frame has its place once the dialog is shown.
     if (!load(m_index, false)) {
         QTimer::singleShot(0, this, [this] {
-            Warn(this, Text(10153));
+            Warn(this, Text(kChooseShowablePictures));
             reject();
         });
     }
@@ -129,7 +128,7 @@ bool RegionDialog::load(int index, bool detected)
         m_region = {};
     if (detected) {
         if (m_region.isEmpty())
-            QMessageBox::information(this, Text(11030), Text(11894));
+            QMessageBox::information(this, Text(kProgramCaption), Text(kNoFaceFound));
         else
             m_regionOn = true;
     } else if (m_entry->detected.isEmpty() && m_entry->region.isEmpty()) {
@@ -237,18 +236,12 @@ void RegionDialog::detect()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AnalysisList found;
-    const int32_t result = QMSVAnalysis(
-        QMSVCommandText({m_entry->path}), &found,
-        [this](int32_t code, uint32_t, int32_t) {
-            if (code == kCallbackTick)
-                repaint();
-            return 0;
-        },
-        1);
+    const slidecorex::CoreResult result =
+        slidecorex::SlideCore::Get().analyse({m_entry->path}, found, false, {[this] { repaint(); }, {}});
     QApplication::restoreOverrideCursor();
-    if (result != 0) {
-        AnzrDeleteImageList(&found);
-        QMessageBox::information(this, Text(11030), Text(11028));
+    if (result != slidecorex::kCoreDone) {
+        slidecorex::SlideCore::Release(found);
+        QMessageBox::information(this, Text(kProgramCaption), Text(kPictureNotExamined));
         return;
     }
     if (!found.empty()) {
@@ -256,7 +249,7 @@ void RegionDialog::detect()
         load(m_index, true);
         m_dirty = true;
     }
-    AnzrDeleteImageList(&found);
+    slidecorex::SlideCore::Release(found);
 }
 
 void RegionDialog::paintEvent(QPaintEvent* event)
@@ -269,7 +262,7 @@ void RegionDialog::paintEvent(QPaintEvent* event)
             m_tracker.Draw(painter);
     } else if (const QWidget* frame = control(kFrame)) {
         painter.drawText(QRect(frame->mapTo(this, QPoint(0, 0)), frame->size()), Qt::AlignCenter | Qt::TextSingleLine,
-                         Text(10155));
+                         Text(kPictureUnreadable));
     }
 }
 

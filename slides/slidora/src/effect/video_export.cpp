@@ -3,7 +3,7 @@
 #include "dialogs/show_settings_dialog.h"
 #include "files/resource_files.h"
 
-#include <slidecorex/slidecorex.h>
+#include <slidecorex/slide_core.h>
 
 #include <cmlib/disks.h>
 
@@ -20,10 +20,14 @@ namespace slidora {
 
 namespace {
 
-constexpr int kVideoKindDialog = 146;
 constexpr int kAviButton = 4407, kMpegButton = 4408;
 constexpr int kPollTimer = 1000;
 constexpr int kStepPause = 300;
+
+slidecorex::SlideCore& Core()
+{
+    return slidecorex::SlideCore::Get();
+}
 
 } // namespace
 
@@ -53,7 +57,7 @@ VideoExportDialog::VideoExportDialog(const QString& path, int kind, QWidget* par
     : ProgressBarDialog(parent), m_path(path), m_kind(kind)
 {
     setModal(true);
-    setText(11043);
+    setText(kWritingSlideShow);
     setPos(0, 1);
     m_poll.setInterval(kPollTimer);
     connect(&m_poll, &QTimer::timeout, this, &VideoExportDialog::poll);
@@ -71,15 +75,14 @@ void VideoExportDialog::showEvent(QShowEvent* event)
 
 void VideoExportDialog::begin()
 {
-    if (QMSVExport(this, m_path, m_kind, 0) != 0)
+    if (Core().startExport(this, m_path, ExportKind(m_kind)) != slidecorex::kCoreDone)
         return failed();
     m_poll.start();
 }
 
 void VideoExportDialog::poll()
 {
-    int32_t done = 0, total = 0;
-    QMSVGetExportProgress(&done, &total);
+    const auto [done, total] = Core().exportProgress();
     if (total > 0)
         setPos(done, total);
 }
@@ -105,9 +108,9 @@ void VideoExportDialog::finish()
     m_poll.stop();
     setPos(1, 1);
     QTimer::singleShot(kStepPause, this, [this] {
-        QMSVStopExport();
+        Core().stopExport();
         QTimer::singleShot(kStepPause, this, [this] {
-            QMSVMRemovePreview();
+            Core().removePreview();
             QTimer::singleShot(kStepPause, this, [this] { accept(); });
         });
     });
@@ -118,7 +121,7 @@ void VideoExportDialog::failed()
     if (m_ending)
         return;
     m_poll.stop();
-    QMessageBox::information(this, Text(11030), Text(11876));
+    QMessageBox::information(this, Text(kProgramCaption), Text(kVideoNotWritten));
     cancel();
 }
 
@@ -129,8 +132,8 @@ void VideoExportDialog::cancel()
     m_ending = true;
     m_poll.stop();
     // The core writes beside the target: what stood under its name stays as it was.
-    QMSVStopExport();
-    QMSVMRemovePreview();
+    Core().stopExport();
+    Core().removePreview();
     reject();
 }
 
@@ -143,7 +146,7 @@ void ExportVideo(QWidget* owner, int kind)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(Text(avi ? 11919 : 11920));
+    dialog.setNameFilter(Text(avi ? kAviFilter : kMpegFilter));
     dialog.setDefaultSuffix(extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -158,17 +161,17 @@ void ExportVideo(QWidget* owner, int kind)
     if (QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
         path += u'.' + extension;
     if (path.size() >= kPathLimit)
-        return Warn(owner, Text(10157));
+        return Warn(owner, Text(kPathTooLong));
     // The question is asked about the name that is written.
     if (QFileInfo::exists(path) &&
-        QMessageBox::question(owner, Text(11030),
+        QMessageBox::question(owner, Text(kProgramCaption),
                               QCoreApplication::translate("Slidora", "%1 already exists. Do you want to replace it?")
                                   .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
         return;
-    const int64_t megabytes = VideoMegabytesNeeded(QMSVGetLength(nullptr), kind);
+    const int64_t megabytes = VideoMegabytesNeeded(Core().length(), kind);
     const uint64_t free = CMTLGetDiskSpaceEx(QFileInfo(path).absolutePath());
     if (free <= uint64_t(megabytes) * 1024)
-        return Warn(owner, Text(10161));
+        return Warn(owner, Text(kDiskSpaceShort));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     VideoExportDialog progress(path, kind, owner);
     QApplication::restoreOverrideCursor();

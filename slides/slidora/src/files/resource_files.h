@@ -4,6 +4,7 @@
 // texts and dialogs, `Resource.rcd` with the layout tables. Texts may be read from any thread once they are loaded.
 
 #include <platform/rect.h>
+#include <resvora/ids.h>
 
 #include <QCursor>
 #include <QIcon>
@@ -18,6 +19,9 @@ class QWidget;
 
 namespace slidora {
 
+// The program names the texts of its resource file directly.
+using namespace resvora;
+
 class ResourceFiles
 {
 public:
@@ -25,17 +29,17 @@ public:
     static bool Load();
 
     /// The text with that id, or an empty text.
-    static QString Text(uint32_t id);
+    static QString Text(TextId id);
 
     /// Lays out the dialog with that id; false when there is none.
-    static bool BuildDialog(uint32_t id, QDialog* dialog);
+    static bool BuildDialog(DialogId id, QDialog* dialog);
 
     /// Fills the sub-menu at `position` of the menu with that id; false when there is none.
     static bool BuildMenu(uint32_t id, int position, QMenu* menu);
     /// The text of the item for `command` in any sub-menu of the menu with that id; empty when it has none.
     static QString MenuItemText(uint32_t id, int command);
 
-    /// The program's icon (154) and the cursor of a dragged slide (900); the system's when the file lacks them.
+    /// The program's icon and the cursor of a dragged slide; the system's when the file lacks them.
     static QIcon Icon(uint32_t id);
     static QCursor Cursor(uint32_t id, Qt::CursorShape fallback);
 
@@ -47,18 +51,18 @@ public:
 };
 
 /// The resource text `id`.
-inline QString Text(uint32_t id)
+inline QString Text(TextId id)
 {
     return ResourceFiles::Text(id);
 }
 
 /// A message about one file: "[ path ]text".
-QString FileMessage(const QString& path, uint32_t id);
+QString FileMessage(const QString& path, TextId id);
 
 /// A text with the path after it on a line of its own: "text\n[ path ]".
-QString TextWithPath(uint32_t id, const QString& path);
+QString TextWithPath(TextId id, const QString& path);
 
-/// A warning box with the slide show's caption (text 11030).
+/// A warning box with the slide show's caption.
 void Warn(QWidget* owner, const QString& text);
 
 /// A yes-or-no question with the slide show's caption; true for yes.

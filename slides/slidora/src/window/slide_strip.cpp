@@ -288,7 +288,7 @@ void CSlidoraView::paintEvent(QPaintEvent*)
         if (m_kind == 0) {
             painter.setPen(i == m_hover ? kHoverTime : kText);
             painter.drawText(ToQ(strip::TimeBadge(i)), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                             QString::number(slide.time) + u' ' + Text(10039));
+                             QString::number(slide.time) + u' ' + Text(kSecondsUnit));
         }
         painter.setPen(kText);
         const QRect name = ToQ(strip::NameStrip(i));
@@ -361,7 +361,8 @@ void CSlidoraView::mouseMoveEvent(QMouseEvent* event)
                 m_edgeScroll.start(kEdgeScrollMs);
             }
             const bool overCell = strip::CellAt(point, m_cells, m_slides.count(), m_slides.firstVisible()).has_value();
-            setCursor(overCell ? ResourceFiles::Cursor(900, Qt::DragMoveCursor) : QCursor(Qt::ForbiddenCursor));
+            setCursor(overCell ? ResourceFiles::Cursor(kDragSlideCursor, Qt::DragMoveCursor)
+                               : QCursor(Qt::ForbiddenCursor));
         }
         return;
     }
@@ -397,7 +398,7 @@ void CSlidoraView::mouseReleaseEvent(QMouseEvent* event)
         if (!cell || m_slides.firstVisible() + *cell >= m_slides.count())
             return;
         QMenu menu(this);
-        QAction* region = menu.addAction(ResourceFiles::MenuItemText(154, kRegionCommand));
+        QAction* region = menu.addAction(ResourceFiles::MenuItemText(kProgramMenu, kRegionCommand));
         if (menu.exec(event->globalPosition().toPoint()) == region) {
             m_slides.select(m_slides.firstVisible() + *cell);
             update();
