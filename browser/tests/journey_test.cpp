@@ -124,7 +124,14 @@ TEST(BrowserJourney, AStartFinishesABatchRenameThatWasKilledAndSaysSo)
     EXPECT_EQ(support::ReadFile(folder + "/x.jpg"), "a");
     EXPECT_FALSE(QFile::exists(journal));
     Answer(box);
-    EXPECT_NE(support::desktop::WaitForWindow(kMainWindow), 0u);
+    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
+    ASSERT_NE(window, 0u);
+    // It closes once its panes are ready, so that the next case finds no browser on the screen.
+    ASSERT_TRUE(support::WaitFor([&] {
+        support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        support::desktop::PressKeys(QStringLiteral("ctrl+q"));
+        return browser.hasEnded(500);
+    })) << "the browser to close on ctrl+q";
 }
 
 } // namespace
