@@ -117,6 +117,11 @@ TEST(BrowserJourney, AStartFinishesABatchRenameThatWasKilledAndSaysSo)
     const QString journal = RenameJournalPath();
     support::WriteFile(journal, QJsonDocument(QJsonObject{{"phase", 2}, {"files", QJsonArray{file}}}).toJson());
 
+    // On a screen of its own, so that nothing of this browser stays on the one that the other cases share.
+    support::XServer own(QSize(1280, 1024));
+    const QByteArray shared = qgetenv("DISPLAY");
+    qputenv("DISPLAY", own.display().toUtf8());
+    const auto back = qScopeGuard([&] { qputenv("DISPLAY", shared); });
     support::RunningProgram browser(QStringLiteral("Ovidra2"));
     const qulonglong box = support::desktop::WaitForWindow(QStringLiteral("^Batch Rename$"));
     ASSERT_NE(box, 0u);
@@ -124,14 +129,7 @@ TEST(BrowserJourney, AStartFinishesABatchRenameThatWasKilledAndSaysSo)
     EXPECT_EQ(support::ReadFile(folder + "/x.jpg"), "a");
     EXPECT_FALSE(QFile::exists(journal));
     Answer(box);
-    const qulonglong window = support::desktop::WaitForWindow(kMainWindow);
-    ASSERT_NE(window, 0u);
-    // It closes once its panes are ready, so that the next case finds no browser on the screen.
-    ASSERT_TRUE(support::WaitFor([&] {
-        support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(window)});
-        support::desktop::PressKeys(QStringLiteral("ctrl+q"));
-        return browser.hasEnded(500);
-    })) << "the browser to close on ctrl+q";
+    EXPECT_NE(support::desktop::WaitForWindow(kMainWindow), 0u);
 }
 
 } // namespace

@@ -490,7 +490,7 @@ TEST_F(CardTest, AnUnreadableAutoPlayFileIsToldAndTheSlidesStay)
     platform::SetLanguage(platform::Language::English);
 }
 
-TEST_F(CardTest, ACancelAndAFullCardLeaveTheCardAsItWas)
+TEST_F(CardTest, ACancelAFullCardAndAReadOnlyCardLeaveTheCardAsItWas)
 {
     // The tests run as root, as the checking machines do, so that a small file system can be mounted.
     const QString card = MakeCameraCard("small");
@@ -537,6 +537,19 @@ TEST_F(CardTest, ACancelAndAFullCardLeaveTheCardAsItWas)
         EXPECT_EQ(script.messages().back(), Text(kCardFull));
     }
     EXPECT_EQ(Snapshot(card), before) << "after a full card";
+
+    // A card that may not be written.
+    ASSERT_EQ(mount(nullptr, QFile::encodeName(card).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << strerror(errno);
+    {
+        support::DialogScript script;
+        ChooseOption(script, 0);
+        script.answer(QMessageBox::Yes);
+        script.answer();
+        view().write();
+        EXPECT_EQ(script.messages().back(), Text(kCardWriteProtected));
+    }
+    EXPECT_EQ(Snapshot(card), before) << "on a card that may not be written";
 }
 
 } // namespace

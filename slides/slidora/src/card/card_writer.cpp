@@ -213,7 +213,11 @@ bool CardWriter::writeCardImages(const QString& card, bool* exifFailed)
 {
     // The pictures are written into the work folder; each is named for its place in the slide folder.
     const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
-    const QString workFolder = MakeWorkFolder(card);
+    QString workFolder;
+    if (const HRESULT made = MakeWorkFolder(card, &workFolder); FAILED(made)) {
+        CardWarning(m_owner, WriteFailure(made));
+        return false;
+    }
     const int count = std::min(m_slides.count(), kMaxAutoPlayJobs);
     clearCopies();
     ProgressBarDialog progress(m_owner);

@@ -14,6 +14,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace slidora {
 namespace {
 
@@ -112,11 +114,16 @@ HRESULT DeleteJpegFiles(const QString& folder)
     return S_OK;
 }
 
-QString MakeWorkFolder(const QString& card)
+HRESULT MakeWorkFolder(const QString& card, QString* folder)
 {
-    const QString folder = WorkFolderOf(card);
-    QDir().mkpath(folder);
-    return folder + u'/';
+    const QString path = WorkFolderOf(card);
+    *folder = path + u'/';
+    if (QFileInfo(path).isDir())
+        return S_OK;
+    QDir().mkpath(QFileInfo(path).path());
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0 && errno != EEXIST)
+        return platform::ResultFromErrno(errno);
+    return S_OK;
 }
 
 void ClearWorkFolder(const QString& card)

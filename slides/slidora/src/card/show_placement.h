@@ -26,8 +26,8 @@ QStringList JpegFiles(const QString& folder);
 /// Removes the JPEG files of `folder`; the first failure ends it.
 HRESULT DeleteJpegFiles(const QString& folder);
 
-/// The card's work folder, made where missing, with a final "/".
-QString MakeWorkFolder(const QString& card);
+/// Makes the card's work folder where it is missing and gives it with a final "/" in `folder`.
+HRESULT MakeWorkFolder(const QString& card, QString* folder);
 
 /// Removes the card's work folder with what it holds.
 void ClearWorkFolder(const QString& card);
