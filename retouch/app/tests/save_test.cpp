@@ -12,6 +12,7 @@
 
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/small_volume.h>
 #include <support/wait.h>
 
 #include <QCheckBox>
@@ -20,10 +21,6 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 
 using namespace retouch;
 
@@ -111,8 +108,8 @@ TEST(Saving, AFailedSaveLeavesTheFileThatWasThere)
 
     // A small volume: the space check refuses.
     const QString disk = support::MakeFolder(QStringLiteral("disk"));
-    ASSERT_EQ(mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=2m"), 0)
-        << "a small tmpfs could not be mounted: " << strerror(errno);
+    support::SmallVolume volume(disk, 2 << 20);
+    ASSERT_TRUE(volume.mounted()) << volume.error();
     const QString onDisk = support::WriteFile(disk + QStringLiteral("/old.qrt"), "the old project");
     {
         support::DialogScript script;
@@ -131,7 +128,7 @@ TEST(Saving, AFailedSaveLeavesTheFileThatWasThere)
     }
     EXPECT_EQ(support::ReadFile(onDisk), QByteArray("the old project"));
     EXPECT_EQ(FilesIn(disk), QStringList{QStringLiteral("old.qrt")});
-    umount(QFile::encodeName(disk).constData());
+    volume.unmount();
 
     // A write that runs out of room fails as a whole.
     const QString folder = support::MakeFolder(QStringLiteral("full"));

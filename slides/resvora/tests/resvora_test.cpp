@@ -60,3 +60,20 @@ TEST(Resvora, HoldsEveryTextAndEveryControlThatTheProgramAsksFor)
     EXPECT_EQ(cursor.hotSpot(), QPoint(3, 3));
     EXPECT_FALSE(ResvoraLoadCursor(901, &cursor));
 }
+
+// Each text says what the place that shows it needs, and has a place for every value that its caller fills in.
+TEST(Resvora, EachTextFitsWhereItIsShown)
+{
+    const std::pair<uint32_t, std::vector<const char*>> texts[] = {
+        {10161, {"free space"}},     {11028, {"picture"}},  {11031, {"kept aside"}}, {11043, {"Writing"}},
+        {11877, {"%1", "%2"}},       {11919, {"*.avi"}},    {11920, {"*.mpg"}},      {11921, {"screen saver", "%1"}},
+        {10490, {"%1", "%2"}},       {10491, {"%1"}},       {11029, {"%1"}},         {11841, {"%1"}},
+        {11874, {"%1", "%2", "%3"}}, {11893, {"%1", "%2"}}, {11901, {"%1"}},         {11902, {"%1"}},
+    };
+    for (const auto& [id, fragments] : texts) {
+        QString text;
+        EXPECT_TRUE(ResvoraLoadString(id, &text)) << id;
+        for (const char* fragment : fragments)
+            EXPECT_TRUE(text.contains(QLatin1String(fragment))) << id << ": " << text.toStdString();
+    }
+}

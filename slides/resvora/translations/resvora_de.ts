@@ -500,10 +500,6 @@
         <translation>Die Bilder werden auf die Speicherkarte geschrieben...</translation>
     </message>
     <message>
-        <source>Making the slide show file...</source>
-        <translation>Die Diaschau-Datei wird erstellt...</translation>
-    </message>
-    <message>
         <source>Choose a Memory Card</source>
         <translation>Speicherkarte wählen</translation>
     </message>
@@ -604,16 +600,8 @@
         <translation>&amp;MPEG-1: kleine Dateien für jeden Player</translation>
     </message>
     <message>
-        <source>There is not enough free space on the disk for the video.</source>
-        <translation>Auf dem Datenträger ist nicht genug Platz für das Video frei.</translation>
-    </message>
-    <message>
         <source>The picture could not be examined.</source>
         <translation>Das Bild konnte nicht untersucht werden.</translation>
-    </message>
-    <message>
-        <source>Writing the video...</source>
-        <translation>Das Video wird geschrieben...</translation>
     </message>
     <message>
         <source>Music chosen for the effect</source>
@@ -722,6 +710,10 @@
     <message>
         <source>&amp;Region of the Picture...</source>
         <translation>&amp;Bereich des Bildes...</translation>
+    </message>
+    <message>
+        <source>Writing the slide show...</source>
+        <translation>Die Diaschau wird geschrieben...</translation>
     </message>
 </context>
 </TS>

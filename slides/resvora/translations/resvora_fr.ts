@@ -500,10 +500,6 @@
         <translation>Écriture des photos sur la carte mémoire...</translation>
     </message>
     <message>
-        <source>Making the slide show file...</source>
-        <translation>Création du fichier de diaporama...</translation>
-    </message>
-    <message>
         <source>Choose a Memory Card</source>
         <translation>Choisir une carte mémoire</translation>
     </message>
@@ -616,16 +612,8 @@
         <translation>&amp;MPEG-1 : petits fichiers pour tout lecteur</translation>
     </message>
     <message>
-        <source>There is not enough free space on the disk for the video.</source>
-        <translation>Il n&apos;y a pas assez d&apos;espace libre sur le disque pour la vidéo.</translation>
-    </message>
-    <message>
         <source>The picture could not be examined.</source>
         <translation>L&apos;image n&apos;a pas pu être examinée.</translation>
-    </message>
-    <message>
-        <source>Writing the video...</source>
-        <translation>Écriture de la vidéo...</translation>
     </message>
     <message>
         <source>Music chosen for the effect</source>
@@ -722,6 +710,10 @@
     <message>
         <source>&amp;Region of the Picture...</source>
         <translation>&amp;Zone de l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Writing the slide show...</source>
+        <translation>Écriture du diaporama...</translation>
     </message>
 </context>
 </TS>

@@ -500,10 +500,6 @@
         <translation>写真をメモリーカードに書き込んでいます...</translation>
     </message>
     <message>
-        <source>Making the slide show file...</source>
-        <translation>スライドショーファイルを作成しています...</translation>
-    </message>
-    <message>
         <source>Choose a Memory Card</source>
         <translation>メモリーカードの選択</translation>
     </message>
@@ -616,16 +612,8 @@
         <translation>&amp;MPEG-1: どのプレーヤーでも再生できる小さなファイル</translation>
     </message>
     <message>
-        <source>There is not enough free space on the disk for the video.</source>
-        <translation>ディスクにビデオを保存する空き容量がありません。</translation>
-    </message>
-    <message>
         <source>The picture could not be examined.</source>
         <translation>写真を調べられませんでした。</translation>
-    </message>
-    <message>
-        <source>Writing the video...</source>
-        <translation>ビデオを書き込んでいます...</translation>
     </message>
     <message>
         <source>Music chosen for the effect</source>
@@ -722,6 +710,10 @@
     <message>
         <source>&amp;Region of the Picture...</source>
         <translation>写真の注目範囲(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Writing the slide show...</source>
+        <translation>スライドショーを書き込んでいます...</translation>
     </message>
 </context>
 </TS>

@@ -201,7 +201,8 @@ TEST_F(CardTest, TheReferenceModeWantsCameraPicturesOnOneCard)
     const QString early =
         support::SavePicture(card + "/DCIM/099PHOTO/IMG_0002.JPG", support::PhotoLikePicture({320, 240}));
     const QString away = support::SavePicture("photos/IMG_0003.JPG", support::PhotoLikePicture({320, 240}));
-    for (const auto& [path, message] : {std::pair{early, "[ 099PHOTO ]" + Text(11008)}, {away, Text(11007)}}) {
+    for (const auto& [path, message] :
+         {std::pair{early, "[ 099PHOTO ]" + Text(kNotCameraFolder)}, {away, Text(kPicturesOnSeveralCards)}}) {
         view().slides().clear();
         AddSlides({good, path});
         support::DialogScript script;
@@ -217,7 +218,7 @@ TEST_F(CardTest, TheReferenceModeWantsCameraPicturesOnOneCard)
     ChooseOption(script, 0);
     script.answer();
     view().write();
-    EXPECT_EQ(script.messages(), QStringList({Text(11014)}));
+    EXPECT_EQ(script.messages(), QStringList({Text(kNoCardFound)}));
 }
 
 TEST_F(CardTest, WithTwoCardsTheCopyModeAsksWhichAndEveryOfferLooksRight)
@@ -301,7 +302,7 @@ TEST_F(CardTest, ACancelAFullCardAndAFailedBackupLeaveTheCardAsItWas)
         script.answer(QMessageBox::Yes);
         script.answer();
         view().write();
-        EXPECT_EQ(script.messages().back(), Text(11002));
+        EXPECT_EQ(script.messages().back(), Text(kCardFull));
     }
     EXPECT_EQ(Snapshot(card), before) << "after a full card";
 
@@ -314,7 +315,7 @@ TEST_F(CardTest, ACancelAFullCardAndAFailedBackupLeaveTheCardAsItWas)
         script.answer(QMessageBox::Yes);
         script.answer();
         view().write();
-        EXPECT_EQ(script.messages().back(), Text(11028));
+        EXPECT_EQ(script.messages().back(), Text(kCardKeptAside));
     }
     chmod(temp.constData(), 0700);
     EXPECT_EQ(Snapshot(card), before) << "after a failed backup";

@@ -34,11 +34,11 @@ TEST(Dialogs, EveryDialogFitsItsTextsInEveryLanguage)
         platform::SetLanguage(language);
         std::vector<std::pair<std::unique_ptr<QDialog>, QString>> dialogs;
         auto list = std::make_unique<ListProgressDialog>(nullptr);
-        list->setMessage(Text(11040));
+        list->setMessage(Text(kReadingPictures));
         list->setPercent(35);
         dialogs.emplace_back(std::move(list), "list-progress");
         auto bar = std::make_unique<ProgressBarDialog>(nullptr);
-        bar->setText(11040);
+        bar->setText(kReadingPictures);
         bar->setPos(7, 20);
         dialogs.emplace_back(std::move(bar), "progress");
         dialogs.emplace_back(std::make_unique<ShowSettingsDialog>(ShowSettings(), nullptr), "settings");

@@ -19,6 +19,7 @@
 #include <support/wait.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -159,7 +160,7 @@ TEST_F(EffectTest, TheSettingsRefuseBadLengthsAndSayWhatIsLeftOut)
             })
             .then([&](QWidget& box) {
                 static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
-                EXPECT_EQ(static_cast<QMessageBox&>(box).text(), Text(11877).arg(5).arg(999));
+                EXPECT_EQ(static_cast<QMessageBox&>(box).text(), Text(kEnterNumberInRange).arg(5).arg(999));
                 EXPECT_EQ(settings->findChild<QLineEdit*>("1040")->text(), "5");
                 // Too many pictures for 5 seconds: the last ones would be left out.
                 clickOk();
@@ -167,7 +168,7 @@ TEST_F(EffectTest, TheSettingsRefuseBadLengthsAndSayWhatIsLeftOut)
             .then([&](QWidget& shown) {
                 auto* const box = qobject_cast<QMessageBox*>(&shown);
                 ASSERT_TRUE(box) << shown.metaObject()->className() << " " << shown.windowTitle().toStdString();
-                EXPECT_EQ(box->text(), Text(11875));
+                EXPECT_EQ(box->text(), Text(kPicturesLeftOutOfLength));
                 box->button(QMessageBox::Cancel)->click();
                 script.ignore([&](QWidget& dialog) { return &dialog == settings; });
                 // Cancel keeps the dialog open.
@@ -191,7 +192,7 @@ TEST_F(EffectTest, MoreSlidesThanTheCoreTakesAreNamedAndOnlyTheFirstAreAnalysed)
     script.answer().then([](QWidget& dialog) { dialog.findChild<QPushButton*>("1")->click(); });
     effect().editSettings();
     ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_EQ(script.messages()[0], Text(11893).arg(4).arg(3));
+    EXPECT_EQ(script.messages()[0], Text(kEffectPictureLimit).arg(4).arg(3));
     EXPECT_EQ(effect().analysis().size(), 3u);
     // The analysis matches the slides that went to the core, so a preview does not analyse again.
     EXPECT_TRUE(effect().analysisMatches());
@@ -240,7 +241,7 @@ TEST_F(EffectTest, TheRegionDialogSavesEveryChangeAndDetectsFaces)
         script.answer();
         dialog.findChild<QPushButton*>("1059")->click();
         ASSERT_EQ(script.messages().size(), 1);
-        EXPECT_EQ(script.messages()[0], Text(11894));
+        EXPECT_EQ(script.messages()[0], Text(kNoFaceFound));
         EXPECT_FALSE(dialog.findChild<QCheckBox*>("1046")->isChecked());
     }
 }
@@ -320,6 +321,19 @@ TEST_F(EffectTest, TheExportEstimateAndItsDialogs)
     kind.findChild<QRadioButton*>("4407")->setChecked(true);
     kind.findChild<QPushButton*>("1")->click();
     EXPECT_EQ(kind.kind(), kVideoAvi);
+
+    // Each save dialog offers the kind of video that it writes.
+    for (const auto& [format, pattern] : {std::pair{kExportAvi, "*.avi"}, {kExportMpeg, "*.mpg"}}) {
+        support::DialogScript script;
+        QStringList filters;
+        script.then([&](QWidget& dialog) {
+            filters = static_cast<QFileDialog&>(dialog).nameFilters();
+            static_cast<QFileDialog&>(dialog).reject();
+        });
+        ExportVideo(nullptr, format);
+        EXPECT_TRUE(script.isDone());
+        EXPECT_TRUE(filters.join(u' ').contains(QLatin1String(pattern))) << filters.join(u' ').toStdString();
+    }
 }
 
 TEST_F(EffectTest, TheEffectDialogsFitTheirTextsInEveryLanguage)

@@ -180,7 +180,7 @@ TEST_F(SaverTest, ACancelOrAFullDiskLeavesTheTargetAsItWas)
         support::DialogScript script;
         script.answer();
         EXPECT_FALSE(Maker().build(target));
-        EXPECT_EQ(script.messages(), QStringList({Text(10161)}));
+        EXPECT_EQ(script.messages(), QStringList({Text(kDiskSpaceShort)}));
     }
     EXPECT_EQ(support::ReadFile(target), before) << "after a full disk";
     EXPECT_EQ(support::ListFolder(folder), QStringList({"filler", "show.run"}));

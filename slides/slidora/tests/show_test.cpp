@@ -181,7 +181,7 @@ TEST_F(ShowTest, NothingStartsWithoutATimeOrWithAMissingSoundAndTheStoredSoundIs
     script.answer();
     view().play();
     EXPECT_FALSE(view().isPlaying());
-    EXPECT_EQ(script.messages().value(0), Text(11020));
+    EXPECT_EQ(script.messages().value(0), Text(kNoSlideToShow));
 
     const QString sound = support::WriteFile("sound.wav", "RIFF");
     CMWriteProfileString(kSlidoraInfoSection, "SlidoraSound", sound);
@@ -193,7 +193,7 @@ TEST_F(ShowTest, NothingStartsWithoutATimeOrWithAMissingSoundAndTheStoredSoundIs
     script.answer();
     view().play();
     EXPECT_FALSE(view().isPlaying());
-    EXPECT_EQ(script.messages().value(1), Text(11024));
+    EXPECT_EQ(script.messages().value(1), Text(kSoundFileMissing));
 }
 
 } // namespace

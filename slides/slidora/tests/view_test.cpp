@@ -123,7 +123,7 @@ TEST_F(ViewTest, CancelEndsTheStartAndAListWithNothingToShowToo)
     frame->view().startConversation();
     EXPECT_EQ(exitCode, kCancelledExitCode);
     ASSERT_EQ(script.messages().size(), 1);
-    EXPECT_TRUE(script.messages()[0].contains(Text(11800))) << script.messages()[0].toStdString();
+    EXPECT_TRUE(script.messages()[0].contains(Text(kNothingShowable))) << script.messages()[0].toStdString();
 }
 
 TEST_F(ViewTest, ADamagedFileIsReportedAndTheOthersComeWithoutAPause)
@@ -314,7 +314,7 @@ TEST_F(ViewTest, SettingsComeBackAtTheNextStartAndTheDialogAppliesItsRules)
             support::DialogScript warning;
             warning.answer();
             PressOk(dialog);
-            EXPECT_EQ(warning.messages().value(0), Text(11027));
+            EXPECT_EQ(warning.messages().value(0), Text(kSoundNotPcmWave));
             EXPECT_TRUE(dialog.isVisible());
             dialog.findChild<QLineEdit*>("4511")->clear();
             PressOk(dialog);

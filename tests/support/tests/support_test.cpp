@@ -1,5 +1,6 @@
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/small_volume.h>
 #include <support/wait.h>
 
 #include <platform/settings.h>
@@ -17,10 +18,45 @@
 #include <QVBoxLayout>
 
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace support {
 namespace {
+
+bool IsTmpfs(const QString& folder)
+{
+    struct statfs info
+    {
+    };
+    return ::statfs(QFile::encodeName(folder).constData(), &info) == 0 && info.f_type == 0x01021994;
+}
+
+/// Fails a fatal assertion while a volume is mounted.
+void FailWithAVolumeMounted()
+{
+    const SmallVolume volume(TestPath("disk"), 64 << 10);
+    ASSERT_TRUE(volume.mounted()) << volume.error();
+    ASSERT_TRUE(IsTmpfs(volume.folder()));
+    FAIL() << "on purpose";
+}
+
+TEST(SupportTest, ASmallVolumeIsUnmountedOnEveryWayOut)
+{
+    const QString folder = MakeFolder("disk");
+    EXPECT_FATAL_FAILURE(FailWithAVolumeMounted(), "on purpose");
+    EXPECT_FALSE(IsTmpfs(folder));
+
+    SmallVolume volume(folder, 64 << 10);
+    ASSERT_TRUE(volume.mounted()) << volume.error();
+    WriteFile(folder + "/kept.txt", "x");
+    ASSERT_TRUE(volume.remountReadOnly()) << volume.error();
+    EXPECT_FALSE(QFile(folder + "/new.txt").open(QIODevice::WriteOnly));
+    EXPECT_EQ(ReadFile(folder + "/kept.txt"), QByteArray("x"));
+    volume.unmount();
+    EXPECT_FALSE(IsTmpfs(folder));
+    EXPECT_TRUE(ListFolder(folder).isEmpty());
+}
 
 TEST(SupportTest, EachTestHasAnEmptyHomeOfItsOwn)
 {

@@ -99,6 +99,12 @@ QPainterPath Stroked(const QPainterPath& lines, qreal width)
 
 } // namespace
 
+bool HasDateShape(QChar character)
+{
+    return (character >= u'0' && character <= u'9') || character == u'/' || character == u'.' || character == u'-' ||
+           character == u' ';
+}
+
 StampOutlines DateOutlines(const QString& text, qreal height)
 {
     QPainterPath lines;

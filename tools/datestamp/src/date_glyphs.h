@@ -17,3 +17,6 @@ struct StampOutlines
     QSizeF size; ///< of the whole text with its edge
 };
 StampOutlines DateOutlines(const QString& text, qreal height);
+
+/// Whether `character` has a shape of its own, or is the blank.
+bool HasDateShape(QChar character);

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 /// The stamp is 22 points high on a picture 640 pixels wide, at 96 dots per inch.
@@ -35,12 +37,37 @@ std::optional<QDateTime> RecordedShootingTime(const QString& path)
     return QDateTime::fromSecsSinceEpoch(shot).toLocalTime();
 }
 
-QString StampText(const QDate& date, const QLocale& locale)
+namespace {
+
+/// The day, month and year of `format` in its order, as two, two and four digits joined by its first separator that
+/// the stamp can draw ("/" when it has none).
+QString NumericFormat(const QString& format)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    QString text = locale.toString(date, format);
+    QString order;
+    QChar separator;
+    bool quoted = false;
+    for (const QChar character : format) {
+        if (character == u'\'')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if ((character == u'd' || character == u'M' || character == u'y') && !order.contains(character))
+            order += character;
+        else if (separator.isNull() && (character == u'/' || character == u'.' || character == u'-'))
+            separator = character;
+    }
+    if (order.size() != 3)
+        order = QStringLiteral("yMd");
+    QStringList fields;
+    for (const QChar field : order)
+        fields << (field == u'd'   ? QStringLiteral("dd")
+                   : field == u'M' ? QStringLiteral("MM")
+                                   : QStringLiteral("yyyy"));
+    return fields.join(separator.isNull() ? QChar(u'/') : separator);
+}
+
+QString CleanedDate(QString text)
+{
     if (const qsizetype bracket = text.indexOf(u'('); bracket >= 0)
         text.truncate(bracket);
     if (text.endsWith(u' '))
@@ -51,6 +78,20 @@ QString StampText(const QDate& date, const QLocale& locale)
             kept += QString::fromUcs4(&character, 1);
     }
     return kept.trimmed();
+}
+
+} // namespace
+
+QString StampText(const QDate& date, const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const QString text = CleanedDate(locale.toString(date, format));
+    // The stamp has shapes for digits and a few separators only: a month named in letters would stay blank.
+    if (std::all_of(text.begin(), text.end(), HasDateShape))
+        return text;
+    return QLocale::c().toString(date, NumericFormat(format));
 }
 
 StampMeasures MeasuresFor(int width)

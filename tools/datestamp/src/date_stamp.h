@@ -12,7 +12,8 @@
 std::optional<QDateTime> RecordedShootingTime(const QString& path);
 
 /// The date as the stamp shows it: the locale's short date with a four-digit year, without a bracketed part, wide
-/// characters or blanks at the ends.
+/// characters or blanks at the ends. Where that names the month or the day in letters, which the stamp cannot draw,
+/// its day, month and year in digits instead.
 QString StampText(const QDate& date, const QLocale& locale);
 
 /// The height of the letters and the margin from the corner, for a picture `width` pixels wide.

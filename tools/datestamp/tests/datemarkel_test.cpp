@@ -6,6 +6,7 @@
 #include <support/home.h>
 #include <support/orientations.h>
 #include <support/pictures.h>
+#include <support/small_volume.h>
 #include <toolentries/datemarkel.h>
 
 #include <QCoreApplication>
@@ -13,11 +14,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLocale>
-
-#include <sys/mount.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +52,9 @@ TEST(DateStamp, MeasuresTextsAndTheirPlace)
     EXPECT_EQ(StampText(date, QLocale(QLocale::Japanese, QLocale::Japan)), "2004/07/15");
     EXPECT_EQ(StampText(date, QLocale(QLocale::German, QLocale::Germany)), "15.07.2004");
     EXPECT_TRUE(StampText(date, QLocale(QLocale::English, QLocale::UnitedStates)).endsWith("2004"));
+    // A short date that names the month in letters is stamped in digits, in its own order.
+    EXPECT_EQ(QLocale::c().toString(date, QLocale::ShortFormat), "15 Jul 2004");
+    EXPECT_EQ(StampText(date, QLocale::c()), "15/07/2004");
 
     // White letters with a black edge, inside the corner's box, and nothing changed above it.
     for (const QColor& sky : {QColor(Qt::white), QColor(Qt::black)}) {
@@ -176,9 +175,8 @@ TEST(Datemarkel, ADiskThatFillsDuringTheSaveLeavesTheOriginal)
     const QByteArray photo = support::ReadFile(support::SavePicture(
         "photo.jpg", support::PhotoLikePicture({1600, 1200}), {"DateTimeOriginal=2004:07:15 10:00:00"}));
     // Room for the original and a few pages more: the stamped copy runs out of space on its way.
-    const QString size = QStringLiteral("size=%1").arg((photo.size() / 4096 + 3) * 4096);
-    ASSERT_EQ(mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, size.toLatin1().constData()), 0)
-        << "a small tmpfs could not be mounted: " << strerror(errno);
+    const support::SmallVolume volume(disk, (photo.size() / 4096 + 3) * 4096);
+    ASSERT_TRUE(volume.mounted()) << volume.error();
     const QString source = support::WriteFile(disk + "/photo.jpg", photo);
     QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     const QFile::Permissions mode = QFile::permissions(source);
@@ -188,7 +186,6 @@ TEST(Datemarkel, ADiskThatFillsDuringTheSaveLeavesTheOriginal)
               QCryptographicHash::hash(photo, QCryptographicHash::Sha1));
     EXPECT_EQ(QFile::permissions(source), mode);
     EXPECT_EQ(support::ListFolder(disk), QStringList{"photo.jpg"});
-    umount(QFile::encodeName(disk).constData());
 }
 
 } // namespace

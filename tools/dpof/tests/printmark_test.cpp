@@ -8,6 +8,7 @@
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/small_volume.h>
 #include <support/wait.h>
 #include <toolentries/printmark.h>
 
@@ -25,11 +26,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -282,9 +279,8 @@ TEST(DpofOrder, AFailedSaveKeepsTheOrderAndAnUnreadableOneIsNotReplaced)
     EXPECT_EQ(order.jobs().size(), 1u);
 
     // A full card, then one mounted read-only.
-    const QByteArray misc = QFile::encodeName(card.root + "/MISC");
-    ASSERT_EQ(mount("tmpfs", misc.constData(), "tmpfs", 0, "size=64k"), 0)
-        << "a tmpfs could not be mounted: " << strerror(errno);
+    support::SmallVolume misc(card.root + "/MISC", 64 << 10);
+    ASSERT_TRUE(misc.mounted()) << misc.error();
     support::WriteFile(card.root + "/MISC/AUTPRINT.MRK", old);
     {
         QFile filler(card.root + "/MISC/filler");
@@ -298,7 +294,7 @@ TEST(DpofOrder, AFailedSaveKeepsTheOrderAndAnUnreadableOneIsNotReplaced)
     for (const bool readOnly : {false, true}) {
         if (readOnly) {
             QFile::remove(card.root + "/MISC/filler");
-            ASSERT_EQ(mount(nullptr, misc.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << strerror(errno);
+            ASSERT_TRUE(misc.remountReadOnly()) << misc.error();
         }
         support::DialogScript script;
         script.answer();
@@ -307,7 +303,7 @@ TEST(DpofOrder, AFailedSaveKeepsTheOrderAndAnUnreadableOneIsNotReplaced)
         EXPECT_TRUE(script.messages()[0].startsWith("The file cannot be saved"));
         EXPECT_EQ(QCryptographicHash::hash(card.order(), QCryptographicHash::Sha1), checksum);
     }
-    umount(misc.constData());
+    misc.unmount();
 
     // An order of that name that is no file.
     QFile::remove(card.root + "/MISC/AUTPRINT.MRK");

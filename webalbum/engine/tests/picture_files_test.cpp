@@ -7,6 +7,7 @@
 #include <support/home.h>
 #include <support/orientations.h>
 #include <support/pictures.h>
+#include <support/small_volume.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,9 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-
-#include <cerrno>
 #include <cstring>
 
 using namespace pagorna;
@@ -174,15 +172,14 @@ TEST(PictureFiles, DamagedTemplatesFailWithTheirMessage)
 TEST(PictureFiles, AFullDiskFailsTheRunWithItsMessage)
 {
     const QString disk = support::MakeFolder("disk");
-    // The tests run as root, as the checking machines do, so that a small file system can be mounted.
-    ASSERT_EQ(mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=96k"), 0)
-        << "a small tmpfs could not be mounted: " << strerror(errno);
+    support::SmallVolume volume(disk, 96 << 10);
+    ASSERT_TRUE(volume.mounted()) << volume.error();
     const QStringList pictures = MakePictures("photos", 12, {640, 480});
     Album album = MakeAlbum(ShippedTemplate("pvlist001"), pictures, disk + "/site");
     album.settings.nImageSize = 5;
     RecordingObserver observer;
     const RunResult result = CPageGenerator(album, &observer).Generate(OutputMode::File);
-    umount(disk.toLocal8Bit().constData());
+    volume.unmount();
     EXPECT_EQ(result, RunResult::Failed);
     ASSERT_EQ(observer.errors.size(), 1u);
     EXPECT_EQ(uint32_t(observer.errors[0].code), 0x80070070u);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -228,6 +229,7 @@ void ClassifyDialog::createFolder()
         // A name is what the user typed: no offered name is completed into it.
         folder->nameBox->setCompleter(nullptr);
         folder->nameBox->lineEdit()->setMaxLength(kMostNameWidth);
+        folder->nameBox->lineEdit()->installEventFilter(this);
         QComboBox* box = folder->nameBox;
         connect(box, &QComboBox::activated, this, [this, box](int picked) {
             if (m_variant.texts.separator && box->itemText(picked) == text(m_variant.texts.separator))
@@ -263,6 +265,24 @@ void ClassifyDialog::createFolder()
     m_folders.push_back(std::move(folder));
     m_tabs->addTab(page, QStringLiteral("%1: ").arg(index + 1));
     showFolder(index);
+}
+
+bool ClassifyDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return in a name box takes the typed name; it is no click on the default button, which would add an empty
+    // folder that OK then refuses.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (int index = 0; index < folderCount(); ++index) {
+                if (nameBox(index)->lineEdit() == watched) {
+                    retitle(index);
+                    return true;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int ClassifyDialog::indexOf(const PictureListView* list) const

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -369,6 +370,23 @@ TEST(ClassifyDialog, DroppedPicturesAreMarkedAndStoredWithTheirFolderName)
     OpenDialog next(kPerson, paths);
     const QStringList stored = next.dialog.names().mid(0, 3);
     EXPECT_TRUE(stored.contains("A") && stored.contains("B") && stored[2].startsWith("---"));
+}
+
+TEST(ClassifyDialog, ReturnInANameBoxTakesTheNameAndMakesNoFolder)
+{
+    const QStringList paths = Pictures(1);
+    OpenDialog open(kPerson, paths);
+    open.dragFiles({0}, 0);
+    QLineEdit* edit = open.dialog.nameBox(0)->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "B");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(open.dialog.folderCount(), 1);
+    EXPECT_EQ(open.dialog.tabs()->tabText(0), "1: B");
+    EXPECT_TRUE(open.dialog.isVisible());
+    open.dialog.accept();
+    EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Persons(paths[0]), "|B|");
 }
 
 TEST(ClassifyDialog, APictureStaysMarkedUntilItLeavesItsLastFolder)

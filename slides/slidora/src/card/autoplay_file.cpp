@@ -45,7 +45,7 @@ QString AutoPlayBackupName(const QString& name)
 
 QByteArray AutoPlayHeader()
 {
-    return Line(Text(10090)) + Line(Text(10091)) + Line(Text(10092)) + kLineEnd;
+    return Line(Text(kAutoPlayHeader)) + Line(Text(kAutoPlayRevision)) + Line(Text(kAutoPlayCreator)) + kLineEnd;
 }
 
 QString FormatKeyword(uint16_t jpegKind)
@@ -65,10 +65,12 @@ QString FormatKeyword(uint16_t jpegKind)
 
 QByteArray AutoPlayJob(int number, int seconds, uint16_t jpegKind, const QString& cardPath)
 {
-    QString source = Text(10099);
+    QString source = Text(kAutoPlayImageSource);
     source.insert(std::min<qsizetype>(kSourceInsertAt, source.size()), cardPath);
-    return Line(Text(10093)) + Line(Text(10101) + Number(number)) + Line(Text(10100) + Number(seconds)) +
-           Line(Text(10097) + FormatKeyword(jpegKind)) + Line(source.replace(u'\\', u'/').toUpper()) + kLineEnd;
+    return Line(Text(kAutoPlayJob)) + Line(Text(kAutoPlayPictureId) + Number(number)) +
+           Line(Text(kAutoPlayDuration) + Number(seconds)) +
+           Line(Text(kAutoPlayImageFormat) + FormatKeyword(jpegKind)) + Line(source.replace(u'\\', u'/').toUpper()) +
+           kLineEnd;
 }
 
 bool ReadFileLine(QIODevice& file, QByteArray* line)

@@ -33,7 +33,7 @@ constexpr int kCloseDelayMs = 500;
 
 void CardWarning(QWidget* owner, const QString& text)
 {
-    ShowMessage(owner, text, Text(11000), {QMessageBox::Warning});
+    ShowMessage(owner, text, Text(kMemoryCardCaption), {QMessageBox::Warning});
 }
 
 bool CardQuestion(QWidget* owner, const QString& text, const QString& caption)
@@ -46,10 +46,10 @@ bool CardQuestion(QWidget* owner, const QString& text, const QString& caption)
 QString WriteFailure(HRESULT result)
 {
     if (result == E_WRITE_PROTECT || result == E_ACCESSDENIED)
-        return Text(11001);
+        return Text(kCardWriteProtected);
     if (result == E_DISK_FULL)
-        return Text(11002);
-    return Text(10144);
+        return Text(kCardFull);
+    return Text(kFileNotWritten);
 }
 
 /// The card's folder `path` (from "/" on) with each of its names in the case that the card has; made where missing.
@@ -67,8 +67,9 @@ struct ImageChecker
     {
         tell = library ? PICTAVO_BIND(library, _GetImageFormat) : nullptr;
         if (!tell)
-            ShowMessage(nullptr, Text(library ? 11902 : 11901).arg(QStringLiteral("libPixtell.so")), Text(11900),
-                        {QMessageBox::Warning});
+            ShowMessage(nullptr,
+                        Text(library ? kLibraryLacksFunction : kLibraryNotLoaded).arg(QStringLiteral("libPixtell.so")),
+                        Text(kLibraryCaption), {QMessageBox::Warning});
     }
 
     platform::Module library;
@@ -100,7 +101,7 @@ QString CardWriter::ChooseCard(QWidget* owner, const QString& title, const QStri
 {
     const QStringList cards = CardDrives();
     if (cards.isEmpty()) {
-        CardWarning(owner, Text(11014));
+        CardWarning(owner, Text(kNoCardFound));
         return {};
     }
     if (cards.size() == 1)
@@ -113,13 +114,14 @@ QString CardWriter::ChooseCard(QWidget* owner, const QString& title, const QStri
 
 bool CardWriter::askAboutLength()
 {
-    return m_slides.count() <= kMaxAutoPlayJobs || CardQuestion(m_owner, Text(11003), Text(11000));
+    return m_slides.count() <= kMaxAutoPlayJobs ||
+           CardQuestion(m_owner, Text(kAutoPlaySlideLimit), Text(kMemoryCardCaption));
 }
 
 bool CardWriter::confirmOverwrite(const QString& card)
 {
     const QString file = ResolveOnCard(card, QLatin1String(kMiscFolder) + m_autoPlayName);
-    return !QFileInfo::exists(file) || CardQuestion(m_owner, Text(11019), Text(11030));
+    return !QFileInfo::exists(file) || CardQuestion(m_owner, Text(kCardHoldsShow), Text(kProgramCaption));
 }
 
 void CardWriter::clearCopies()
@@ -133,35 +135,35 @@ void CardWriter::restore(const QString& slideFolder, SlideBackup& backup)
     if (FAILED(backup.restore(slideFolder))) {
         // What could not go back stays where the user can find it.
         backup.keep();
-        CardWarning(m_owner, Text(11029).arg(backup.folder()));
+        CardWarning(m_owner, Text(kCardPicturesKeptIn).arg(backup.folder()));
     }
 }
 
 bool CardWriter::writeShow()
 {
     if (CardDrives().isEmpty()) {
-        CardWarning(m_owner, Text(11014));
+        CardWarning(m_owner, Text(kNoCardFound));
         return false;
     }
     if (!askAboutLength())
         return false;
-    const QString card = ChooseCard(m_owner, Text(11050), Text(11051));
+    const QString card = ChooseCard(m_owner, Text(kChooseCardTitle), Text(kChooseCardPrompt));
     if (card.isEmpty())
         return false;
     if (!m_sound.isEmpty())
-        Warn(m_owner, Text(11023));
+        Warn(m_owner, Text(kSoundNotOnCard));
     if (!confirmOverwrite(card))
         return false;
     for (int i = 0; i < m_slides.count(); ++i)
         if (!IsSupportExport(m_slides.at(i).path)) {
-            CardWarning(m_owner, FileMessage(m_slides.at(i).path, 11011));
+            CardWarning(m_owner, FileMessage(m_slides.at(i).path, kCannotGoOnCard));
             return false;
         }
 
     const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
     SlideBackup backup;
     if (const HRESULT saved = backup.save(slideFolder); FAILED(saved)) {
-        CardWarning(m_owner, Text(saved == E_DISK_FULL ? 11004 : 11028));
+        CardWarning(m_owner, Text(saved == E_DISK_FULL ? kCardNoRoomToKeepAside : kCardKeptAside));
         return false;
     }
     if (const HRESULT removed = DeleteJpegFiles(slideFolder); FAILED(removed)) {
@@ -194,7 +196,7 @@ bool CardWriter::writeAutoPlayOnly()
 {
     const QStringList cards = CardDrives();
     if (cards.isEmpty()) {
-        CardWarning(m_owner, Text(11014));
+        CardWarning(m_owner, Text(kNoCardFound));
         return false;
     }
     if (!askAboutLength())
@@ -203,13 +205,13 @@ bool CardWriter::writeAutoPlayOnly()
     if (card.isEmpty() || !validateCardPictures(card))
         return false;
     if (!m_sound.isEmpty())
-        Warn(m_owner, Text(11023));
+        Warn(m_owner, Text(kSoundNotOnCard));
     if (!confirmOverwrite(card))
         return false;
     const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
     SlideBackup backup;
     if (const HRESULT saved = backup.save(slideFolder); FAILED(saved)) {
-        CardWarning(m_owner, Text(saved == E_DISK_FULL ? 11004 : 11028));
+        CardWarning(m_owner, Text(saved == E_DISK_FULL ? kCardNoRoomToKeepAside : kCardKeptAside));
         return false;
     }
     if (const HRESULT removed = DeleteJpegFiles(slideFolder); FAILED(removed)) {
@@ -226,7 +228,7 @@ bool CardWriter::writeAutoPlayOnly()
         const QString kept = backup.copyOf(picture.fileName());
         if (!kept.isEmpty() && FAILED(platform::CopyWholeFile(kept, picture.absoluteFilePath()))) {
             restore(slideFolder, backup);
-            CardWarning(m_owner, Text(10144));
+            CardWarning(m_owner, Text(kFileNotWritten));
             return false;
         }
     }
@@ -245,7 +247,7 @@ bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup,
     const int count = std::min(m_slides.count(), kMaxAutoPlayJobs);
     clearCopies();
     ProgressBarDialog progress(m_owner);
-    progress.setText(11042);
+    progress.setText(kWritingCardPictures);
     progress.setPos(0, count);
     progress.start();
 
@@ -260,8 +262,8 @@ bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup,
             const HRESULT copied =
                 kept.isEmpty() ? E_FILE_NOT_FOUND : RunAside([&] { return platform::CopyWholeFile(kept, name); });
             if (FAILED(copied)) {
-                CardWarning(m_owner,
-                            copied == E_FILE_NOT_FOUND ? FileMessage(source, 11012) : FileMessage(name, 11017));
+                CardWarning(m_owner, copied == E_FILE_NOT_FOUND ? FileMessage(source, kFileMissingLeftOut)
+                                                                : FileMessage(name, kNotWrittenToCard));
                 stopped = true;
                 break;
             }
@@ -271,7 +273,7 @@ bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup,
             continue;
         }
         if (!QFileInfo::exists(source)) {
-            Warn(m_owner, FileMessage(source, 11012));
+            Warn(m_owner, FileMessage(source, kFileMissingLeftOut));
             progress.setPos(i + 1, count);
             continue;
         }
@@ -293,16 +295,17 @@ bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup,
             return FAILED(failure) ? Step::NoExif : Step::Done;
         });
         if (step == Step::Unreadable) {
-            Warn(m_owner, FileMessage(source, 10155));
+            Warn(m_owner, FileMessage(source, kPictureUnreadable));
             continue;
         }
         if (step == Step::NoCardFile) {
-            CardWarning(m_owner, failure == E_WRITE_PROTECT ? Text(11001) : FileMessage(name, 11017));
+            CardWarning(m_owner,
+                        failure == E_WRITE_PROTECT ? Text(kCardWriteProtected) : FileMessage(name, kNotWrittenToCard));
             stopped = true;
             break;
         }
         if (step == Step::NoExif) {
-            CardWarning(m_owner, failure == E_DISK_FULL ? Text(11002) : Text(11005));
+            CardWarning(m_owner, failure == E_DISK_FULL ? Text(kCardFull) : Text(kCardPictureNotWritten));
             DeleteJpegFiles(slideFolder);
             // A full card ends the write; another failure goes on in the reference form.
             *exifFailed = failure != E_DISK_FULL;
@@ -330,7 +333,7 @@ QString CardWriter::findCommonCard(const QStringList& cards)
     for (int i = 0; i < m_slides.count(); ++i) {
         const QString card = CardOf(m_slides.at(i).path, cards);
         if (card.isEmpty() || (i > 0 && card != common)) {
-            CardWarning(m_owner, Text(11007));
+            CardWarning(m_owner, Text(kPicturesOnSeveralCards));
             return {};
         }
         common = card;
@@ -340,7 +343,7 @@ QString CardWriter::findCommonCard(const QStringList& cards)
 
 bool CardWriter::validateCardPictures(const QString& card)
 {
-    const auto fail = [&](const QString& shown, uint32_t id) {
+    const auto fail = [&](const QString& shown, TextId id) {
         CardWarning(m_owner, FileMessage(shown, id));
         return false;
     };
@@ -349,30 +352,30 @@ bool CardWriter::validateCardPictures(const QString& card)
         const QString onCard = CardPath(card, path);
         const QFileInfo file(path);
         if (!path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
-            return fail(path, 11010);
+            return fail(path, kNotJpegPicture);
         if (file.completeBaseName().size() > 8)
-            return fail(path, 11013);
+            return fail(path, kNameTooLong);
         // The drive of a card path counts two characters, as "E:" does.
         if (2 + onCard.size() >= 64 ||
             !std::all_of(onCard.begin(), onCard.end(), [](QChar c) { return c >= u'!' && c <= u'~'; }))
-            return fail(path, 11009);
+            return fail(path, kNameUnreadableByCamera);
         for (int j = 0; j < m_slides.count(); ++j) {
             const QFileInfo other(m_slides.at(j).path);
             if (j != i && other.absolutePath() == file.absolutePath() && other.fileName() != file.fileName() &&
                 other.fileName().mid(4, 4) == file.fileName().mid(4, 4))
-                return fail(path, 11021);
+                return fail(path, kSamePictureNumber);
         }
         const QString name = file.fileName();
         if (name.size() != 12 || !std::all_of(name.begin(), name.begin() + 4, IsNameCharacter) ||
             !std::all_of(name.begin() + 4, name.begin() + 8, [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            return fail(name, 11006);
+            return fail(name, kNotCameraName);
         const QStringList folders = onCard.split(u'/', Qt::SkipEmptyParts);
         const QString first = folders.value(0);
         if (first.compare(QStringLiteral("DCIM"), Qt::CaseInsensitive) == 0) {
             if (folders.size() < 3 || !IsDcfFolderName(folders[1]))
-                return fail(folders.value(1), 11008);
+                return fail(folders.value(1), kNotCameraFolder);
         } else if (folders.size() < 2 || !IsPictureFolderName(first)) {
-            return fail(first, 11006);
+            return fail(first, kNotCameraName);
         }
     }
     return true;
@@ -402,7 +405,7 @@ bool CardWriter::writeAutoPlayFile(const QString& card)
     const bool copied =
         std::any_of(m_copies.begin(), m_copies.end(), [](const QString& copy) { return !copy.isEmpty(); });
     ProgressBarDialog progress(m_owner);
-    progress.setText(11041);
+    progress.setText(kWritingAutoPlayFile);
     progress.setPos(0, count);
     progress.start();
     int number = 0;
@@ -436,7 +439,8 @@ std::optional<std::vector<AutoPlayEntry>> CardWriter::ReadShow(QWidget* owner, c
 {
     QFile file(ResolveOnCard(card, QLatin1String(kMiscFolder) + name));
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(owner, Text(name.at(name.size() - 5) == u'0' ? 11025 : 11026), Text(11016), {QMessageBox::Warning});
+        ShowMessage(owner, Text(name.at(name.size() - 5) == u'0' ? kNoShowInAutoPlay0 : kNoShowInAutoPlay1),
+                    Text(kCardShowCaption), {QMessageBox::Warning});
         return std::nullopt;
     }
     std::vector<AutoPlayEntry> entries = ReadAutoPlayJobs(file);

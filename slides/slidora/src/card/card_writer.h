@@ -35,11 +35,11 @@ public:
     bool writeAutoPlayFile(const QString& card);
 
     /// The card to read from or write to: the only one, or the one that the user chooses; empty for none, after
-    /// message 11014 when there is no card at all.
+    /// message `kNoCardFound` when there is no card at all.
     static QString ChooseCard(QWidget* owner, const QString& title = {}, const QString& prompt = {});
 
-    /// The jobs of the auto-play file `name` on the card, with their pictures' full paths; none, after message 11025
-    /// or 11026, when the file cannot be opened.
+    /// The jobs of the auto-play file `name` on the card, with their pictures' full paths; none, after a message that
+    /// the card holds no such show, when the file cannot be opened.
     static std::optional<std::vector<AutoPlayEntry>> ReadShow(QWidget* owner, const QString& card, const QString& name);
 
 private:

@@ -78,7 +78,7 @@ void SaveOptionsDialog::accepting()
     auto* spin = control<QSpinBox>(4405);
     if (spin->value() < 1 || spin->value() > kMaximumMinutes) {
         if (option() == kScreenSaver) {
-            Warn(this, Text(11877).arg(1).arg(kMaximumMinutes));
+            Warn(this, Text(kEnterNumberInRange).arg(1).arg(kMaximumMinutes));
             spin->setFocus();
             return;
         }

@@ -77,7 +77,7 @@ void ProgressBarDialog::setPos(int position, int rangeEnd)
         area->update();
 }
 
-void ProgressBarDialog::setText(uint32_t textId)
+void ProgressBarDialog::setText(TextId textId)
 {
     if (auto* label = control<QLabel>(2501))
         label->setText(Text(textId));

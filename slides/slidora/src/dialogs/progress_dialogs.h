@@ -5,6 +5,8 @@
 
 #include "resource_dialog.h"
 
+#include <resvora/texts.h>
+
 namespace slidora {
 
 class ListProgressDialog : public ResourceDialog
@@ -28,7 +30,7 @@ public:
     /// Shows the window centred over its parent.
     void start();
     void setPos(int position, int rangeEnd);
-    void setText(uint32_t textId);
+    void setText(resvora::TextId textId);
     void setBarStyle(BarStyle style) { m_style = style; }
     int position() const { return m_position; }
     bool isCancelled() const { return m_cancelled; }

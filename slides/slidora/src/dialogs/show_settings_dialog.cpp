@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <optional>
+
 namespace slidora {
 namespace {
 
@@ -38,7 +40,7 @@ ShowSettingsDialog::ShowSettingsDialog(const ShowSettings& settings, QWidget* pa
     control<QComboBox>(4510)->setCurrentIndex(std::clamp(settings.background, 0, 3));
     control<QLineEdit>(4511)->setText(settings.sound);
     if (DpofFileNameType() == 0)
-        control<QLabel>(4507)->setText(Text(11063));
+        control<QLabel>(4507)->setText(Text(kCardShowFileName));
     else
         control<QLabel>(4507)->hide();
 
@@ -81,28 +83,28 @@ ShowSettings ShowSettingsDialog::settings() const
 
 bool ShowSettingsDialog::checkSoundPath(const QString& path)
 {
-    uint32_t problem = 0;
+    std::optional<TextId> problem;
     if (path.size() >= kPathLimit)
-        problem = 10157;
+        problem = kPathTooLong;
     else if (!QFileInfo(path).isFile())
-        problem = 11024;
+        problem = kSoundFileMissing;
     else if (!IsPcmWaveFile(path))
-        problem = 11027;
-    if (problem == 0)
+        problem = kSoundNotPcmWave;
+    if (!problem)
         return true;
-    Warn(this, Text(problem));
+    Warn(this, Text(*problem));
     control(4511)->setFocus();
     return false;
 }
 
 void ShowSettingsDialog::browse()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), control<QLineEdit>(4511)->text(), Text(11916),
-                                                        nullptr, QFileDialog::DontUseNativeDialog);
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), control<QLineEdit>(4511)->text(),
+                                                        Text(kWaveFilter), nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return;
     if (chosen.size() >= kPathLimit) {
-        Warn(this, Text(10157));
+        Warn(this, Text(kPathTooLong));
         control(4511)->setFocus();
         return;
     }

@@ -65,12 +65,12 @@ EffectSettingsDialog::EffectSettingsDialog(EffectShow& show, QWidget* parent)
     control<QWidget>(kSpin)->setEnabled(false);
     m_length->setText(QString::number(std::clamp(settings.lengthEdit, kShortestShow, kLongestShow)));
 
-    for (int i = 0; i < 5; ++i)
-        m_types->addItem(Text(11860 + i));
+    for (const TextId name : kEffectNames)
+        m_types->addItem(Text(name));
     m_types->setCurrentRow(0);
-    m_description->setText(Text(11850));
+    m_description->setText(Text(kCrossFadeDescription));
 
-    m_music->addItem(Text(11831));
+    m_music->addItem(Text(kEffectMusic));
     const int count = int(CMGetProfileInt(QLatin1String(kEffectSection), QStringLiteral("ListSoundValue"), 0));
     for (int i = 1; i <= count; ++i) {
         const QString path =
@@ -113,7 +113,8 @@ void EffectSettingsDialog::showPlayImages(bool first)
 
 void EffectSettingsDialog::typeChanged(int row)
 {
-    m_description->setText(row >= 0 && row < 5 ? Text(11850 + row) : QString());
+    m_description->setText(row >= 0 && row < int(std::size(kEffectDescriptions)) ? Text(kEffectDescriptions[row])
+                                                                                 : QString());
 }
 
 void EffectSettingsDialog::step(int delta)
@@ -143,7 +144,7 @@ void EffectSettingsDialog::musicChanged()
 
 void EffectSettingsDialog::addMusic()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Text(11916), nullptr,
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Text(kWaveFilter), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
@@ -152,11 +153,11 @@ void EffectSettingsDialog::addMusic()
         if (m_music->item(i)->text() == path)
             return;
     if (path.size() >= kPathLimit)
-        return Warn(this, Text(10157));
+        return Warn(this, Text(kPathTooLong));
     if (!IsWave(path))
-        return Warn(this, Text(11871));
+        return Warn(this, Text(kChooseWaveFile));
     if (!CMTLCheckSupportAudio(path))
-        return Warn(this, Text(11873));
+        return Warn(this, Text(kSoundCannotPlay));
     m_music->addItem(path);
     if (m_music->currentRow() < 0)
         m_music->setCurrentRow(0);
@@ -237,20 +238,20 @@ void EffectSettingsDialog::accepting()
             m_length->setText(QString::number(std::clamp(length, kShortestShow, kLongestShow)));
             m_length->selectAll();
             m_length->setFocus();
-            Warn(this, Text(11877).arg(kShortestShow).arg(kLongestShow));
+            Warn(this, Text(kEnterNumberInRange).arg(kShortestShow).arg(kLongestShow));
             return;
         }
         int minimum = -1;
         if (m_music->currentRow() == 0) {
             minimum = QMSVGetPlayMinTimeBGM(settings.musicPath);
             if (minimum < 0) {
-                Warn(this, Text(11872));
+                Warn(this, Text(kEffectShowNotMade));
                 settings.result = 0;
                 return reject();
             }
         }
         if (minimum > length) {
-            const bool yes = Ask(this, Text(11874).arg(minimum).arg(kLongestShow).arg(minimum));
+            const bool yes = Ask(this, Text(kMusicNeedsLength).arg(minimum).arg(kLongestShow).arg(minimum));
             m_length->setText(QString::number(minimum));
             if (!yes) {
                 m_length->selectAll();
@@ -276,7 +277,7 @@ bool EffectSettingsDialog::analyse()
     EffectSettings& settings = m_show.settings();
     AnalysisList& list = m_show.analysis();
     AnzrDeleteImageList(&list);
-    m_description->setText(Text(11840));
+    m_description->setText(Text(kLookingAtPictures));
     const QStringList paths = m_show.corePaths();
     settings.pictureCount = int(paths.size());
     if (paths.isEmpty())
@@ -286,7 +287,7 @@ bool EffectSettingsDialog::analyse()
     const QString command = QMSVCommandText(paths);
     const auto callback = [this](int32_t code, uint32_t a, int32_t b) {
         if (code == kCallbackAnalysing) {
-            QString step = Text(11841);
+            QString step = Text(kLookingStep);
             step.replace(QLatin1String("%1"), QString::number(a + 1));
             m_description->setText(
                 QStringLiteral("%1 (%2/%3)").arg(step).arg(uint32_t(b) & 0xFFFF).arg(uint32_t(b) >> 16));
@@ -330,13 +331,14 @@ void EffectSettingsDialog::buildScenario()
                            });
     QApplication::restoreOverrideCursor();
     if (built != 0) {
-        Warn(this, Text(11872));
+        Warn(this, Text(kEffectShowNotMade));
         settings.result = 0;
         return reject();
     }
     QMSVMRemovePreview();
     if (used < settings.pictureCount) {
-        const auto answer = QMessageBox::warning(this, Text(11030), Text(11875), QMessageBox::Ok | QMessageBox::Cancel);
+        const auto answer = QMessageBox::warning(this, Text(kProgramCaption), Text(kPicturesLeftOutOfLength),
+                                                 QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) {
             // The scenario that stands does not hold every picture: it is not taken.
             settings.result = 0;

@@ -48,7 +48,7 @@ bool EffectShow::InitialiseCore(QWidget* owner)
         return true;
     const int tvSystem = int(CMGetProfileInt(QLatin1String(kSlidoraSection), QStringLiteral("TvSystem"), 0));
     if (QMSVInit(tvSystem) != 0) {
-        Warn(owner, Text(11872));
+        Warn(owner, Text(kEffectShowNotMade));
         return false;
     }
     s_coreReady = true;
@@ -113,7 +113,7 @@ void EffectShow::editSettings()
     const SlideList& slides = m_view.slides();
     const int limit = SlideLimit();
     if (slides.count() > limit)
-        Warn(&m_view, Text(11893).arg(limit + 1).arg(limit));
+        Warn(&m_view, Text(kEffectPictureLimit).arg(limit + 1).arg(limit));
     EffectSettingsDialog dialog(*this, m_view.window());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     auto& state = m_view.effectState();
@@ -161,7 +161,7 @@ void EffectShow::preview()
         state.scenarioMade = built == 0;
         m_view.effectChanged();
         if (built != 0) {
-            Warn(&m_view, Text(11872));
+            Warn(&m_view, Text(kEffectShowNotMade));
             return;
         }
     }

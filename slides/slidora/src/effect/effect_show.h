@@ -44,7 +44,7 @@ public:
     /// The slides handed to the core: at most `EffectSlideFileMax`.
     QStringList corePaths() const;
     static int SlideLimit();
-    /// Initialises the core once per process; false with message 11872.
+    /// Initialises the core once per process; false with `kEffectShowNotMade`.
     static bool InitialiseCore(QWidget* owner);
 
 private:

@@ -46,7 +46,7 @@ EffectPreviewDialog::EffectPreviewDialog(QWidget* parent) : ResourceDialog(kPlay
     m_play->setToolTip(tr("Play"));
     m_pause->setToolTip(tr("Pause"));
     m_stop->setToolTip(tr("Stop"));
-    m_close->setToolTip(Text(16006));
+    m_close->setToolTip(Text(kCloseTip));
     m_slider = new ImageSlider(kSlider, this);
     m_slider->setChannelBitmaps(606, 607, 608);
     m_slider->setThumbBitmaps(602, 603, 601, 600);

@@ -56,7 +56,7 @@ void RegionDialog::showEvent(QShowEvent* event)
     // The frame has its place once the dialog is shown.
     if (!load(m_index, false)) {
         QTimer::singleShot(0, this, [this] {
-            Warn(this, Text(10153));
+            Warn(this, Text(kChooseShowablePictures));
             reject();
         });
     }
@@ -129,7 +129,7 @@ bool RegionDialog::load(int index, bool detected)
         m_region = {};
     if (detected) {
         if (m_region.isEmpty())
-            QMessageBox::information(this, Text(11030), Text(11894));
+            QMessageBox::information(this, Text(kProgramCaption), Text(kNoFaceFound));
         else
             m_regionOn = true;
     } else if (m_entry->detected.isEmpty() && m_entry->region.isEmpty()) {
@@ -248,7 +248,7 @@ void RegionDialog::detect()
     QApplication::restoreOverrideCursor();
     if (result != 0) {
         AnzrDeleteImageList(&found);
-        QMessageBox::information(this, Text(11030), Text(11028));
+        QMessageBox::information(this, Text(kProgramCaption), Text(kPictureNotExamined));
         return;
     }
     if (!found.empty()) {
@@ -269,7 +269,7 @@ void RegionDialog::paintEvent(QPaintEvent* event)
             m_tracker.Draw(painter);
     } else if (const QWidget* frame = control(kFrame)) {
         painter.drawText(QRect(frame->mapTo(this, QPoint(0, 0)), frame->size()), Qt::AlignCenter | Qt::TextSingleLine,
-                         Text(10155));
+                         Text(kPictureUnreadable));
     }
 }
 

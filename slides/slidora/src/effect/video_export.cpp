@@ -53,7 +53,7 @@ VideoExportDialog::VideoExportDialog(const QString& path, int kind, QWidget* par
     : ProgressBarDialog(parent), m_path(path), m_kind(kind)
 {
     setModal(true);
-    setText(11043);
+    setText(kWritingSlideShow);
     setPos(0, 1);
     m_poll.setInterval(kPollTimer);
     connect(&m_poll, &QTimer::timeout, this, &VideoExportDialog::poll);
@@ -118,7 +118,7 @@ void VideoExportDialog::failed()
     if (m_ending)
         return;
     m_poll.stop();
-    QMessageBox::information(this, Text(11030), Text(11876));
+    QMessageBox::information(this, Text(kProgramCaption), Text(kVideoNotWritten));
     cancel();
 }
 
@@ -143,7 +143,7 @@ void ExportVideo(QWidget* owner, int kind)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(Text(avi ? 11919 : 11920));
+    dialog.setNameFilter(Text(avi ? kAviFilter : kMpegFilter));
     dialog.setDefaultSuffix(extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -158,17 +158,17 @@ void ExportVideo(QWidget* owner, int kind)
     if (QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
         path += u'.' + extension;
     if (path.size() >= kPathLimit)
-        return Warn(owner, Text(10157));
+        return Warn(owner, Text(kPathTooLong));
     // The question is asked about the name that is written.
     if (QFileInfo::exists(path) &&
-        QMessageBox::question(owner, Text(11030),
+        QMessageBox::question(owner, Text(kProgramCaption),
                               QCoreApplication::translate("Slidora", "%1 already exists. Do you want to replace it?")
                                   .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
         return;
     const int64_t megabytes = VideoMegabytesNeeded(QMSVGetLength(nullptr), kind);
     const uint64_t free = CMTLGetDiskSpaceEx(QFileInfo(path).absolutePath());
     if (free <= uint64_t(megabytes) * 1024)
-        return Warn(owner, Text(10161));
+        return Warn(owner, Text(kDiskSpaceShort));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     VideoExportDialog progress(path, kind, owner);
     QApplication::restoreOverrideCursor();

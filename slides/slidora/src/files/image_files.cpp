@@ -40,9 +40,9 @@ int64_t ImageBytes(const BITMAPINFOHEADER& header)
     return ((int64_t(row) + 3) / 4 * 4) * int64_t(header.biHeight);
 }
 
-void ShowLibraryMessage(uint32_t id, const char* library)
+void ShowLibraryMessage(TextId id, const char* library)
 {
-    ShowMessage(nullptr, Text(id).arg(QString::fromLatin1(library)), Text(11030));
+    ShowMessage(nullptr, Text(id).arg(QString::fromLatin1(library)), Text(kProgramCaption));
 }
 
 } // namespace
@@ -189,12 +189,12 @@ HRESULT DecodeJpeg(const QString& path, CCMDIB* picture)
 {
     const platform::Module library = platform::Module::Library(QStringLiteral("Jfixel"));
     if (!library) {
-        ShowLibraryMessage(11901, "libJfixel.so");
+        ShowLibraryMessage(kLibraryNotLoaded, "libJfixel.so");
         return E_FAIL;
     }
     const auto decode = PICTAVO_BIND(library, JpegDecoder);
     if (!decode) {
-        ShowLibraryMessage(11902, "libJfixel.so");
+        ShowLibraryMessage(kLibraryLacksFunction, "libJfixel.so");
         return E_FAIL;
     }
     int32_t width = 0;
@@ -207,7 +207,7 @@ HRESULT ExifThumbnail(const QString& path, CCMDIB* picture)
     const platform::Module library = platform::Module::Library(QStringLiteral("Thumbexa"));
     const auto read = library ? PICTAVO_BIND(library, Exif_GetThumbnail) : nullptr;
     if (!read) {
-        ShowLibraryMessage(11902, "libThumbexa.so");
+        ShowLibraryMessage(kLibraryLacksFunction, "libThumbexa.so");
         return E_FAIL;
     }
     return read(path, picture) == kThumbexaWritten ? S_OK : E_FAIL;

@@ -52,11 +52,11 @@ enum LoadFlags : uint32_t {
 inline constexpr uint32_t kLoadThumbnailOrPicture = 0x3030000;
 inline constexpr uint32_t kLoadWholePicture = 0x3020000;
 
-/// Decodes the JPEG file through the decoder library. Shows message 11901 or 11902 when the library or its entry is
-/// missing (user-interface thread only then).
+/// Decodes the JPEG file through the decoder library. Says so when the library or its entry is missing
+/// (user-interface thread only then).
 HRESULT DecodeJpeg(const QString& path, CCMDIB* picture);
 
-/// Reads the Exif thumbnail of the file through the Exif library; a missing library gives message 11902.
+/// Reads the Exif thumbnail of the file through the Exif library; a missing library gives `kLibraryLacksFunction`.
 HRESULT ExifThumbnail(const QString& path, CCMDIB* picture);
 
 /// Reads a picture by LoadFlags: the Exif library's thumbnail, then the decoder.

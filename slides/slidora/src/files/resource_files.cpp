@@ -70,7 +70,7 @@ bool ResourceFiles::Load()
     return true;
 }
 
-QString ResourceFiles::Text(uint32_t id)
+QString ResourceFiles::Text(TextId id)
 {
     QString text;
     if (Files().loadString)
@@ -134,25 +134,25 @@ Rect ResourceFiles::LayoutRect(uint32_t table, int index)
             qFromLittleEndian<int32_t>(values + 8), qFromLittleEndian<int32_t>(values + 12)};
 }
 
-QString FileMessage(const QString& path, uint32_t id)
+QString FileMessage(const QString& path, TextId id)
 {
     return QStringLiteral("[ %1 ]%2").arg(path, Text(id));
 }
 
-QString TextWithPath(uint32_t id, const QString& path)
+QString TextWithPath(TextId id, const QString& path)
 {
     return Text(id) + QStringLiteral("\n[ ") + path + QStringLiteral(" ]");
 }
 
 void Warn(QWidget* owner, const QString& text)
 {
-    ShowMessage(owner, text, Text(11030));
+    ShowMessage(owner, text, Text(kProgramCaption));
 }
 
 bool Ask(QWidget* owner, const QString& text)
 {
-    return ShowMessage(owner, text, Text(11030), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) ==
-           QMessageBox::Yes;
+    return ShowMessage(owner, text, Text(kProgramCaption),
+                       {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
 }
 
 } // namespace slidora

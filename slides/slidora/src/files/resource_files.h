@@ -4,6 +4,7 @@
 // texts and dialogs, `Resource.rcd` with the layout tables. Texts may be read from any thread once they are loaded.
 
 #include <platform/rect.h>
+#include <resvora/texts.h>
 
 #include <QCursor>
 #include <QIcon>
@@ -18,6 +19,9 @@ class QWidget;
 
 namespace slidora {
 
+// The program names the texts of its resource file directly.
+using namespace resvora;
+
 class ResourceFiles
 {
 public:
@@ -25,7 +29,7 @@ public:
     static bool Load();
 
     /// The text with that id, or an empty text.
-    static QString Text(uint32_t id);
+    static QString Text(TextId id);
 
     /// Lays out the dialog with that id; false when there is none.
     static bool BuildDialog(uint32_t id, QDialog* dialog);
@@ -47,18 +51,18 @@ public:
 };
 
 /// The resource text `id`.
-inline QString Text(uint32_t id)
+inline QString Text(TextId id)
 {
     return ResourceFiles::Text(id);
 }
 
 /// A message about one file: "[ path ]text".
-QString FileMessage(const QString& path, uint32_t id);
+QString FileMessage(const QString& path, TextId id);
 
 /// A text with the path after it on a line of its own: "text\n[ path ]".
-QString TextWithPath(uint32_t id, const QString& path);
+QString TextWithPath(TextId id, const QString& path);
 
-/// A warning box with the slide show's caption (text 11030).
+/// A warning box with the slide show's caption.
 void Warn(QWidget* owner, const QString& text);
 
 /// A yes-or-no question with the slide show's caption; true for yes.

@@ -53,8 +53,9 @@ struct Library
         create = module ? PICTAVO_BIND(module, CreateScfFile) : nullptr;
         addSound = module ? PICTAVO_BIND(module, AddSoundFile) : nullptr;
         if (!create || !addSound)
-            ShowMessage(nullptr, Text(module ? 11902 : 11901).arg(QStringLiteral("libSaverix.so")), Text(11900),
-                        {QMessageBox::Warning});
+            ShowMessage(nullptr,
+                        Text(module ? kLibraryLacksFunction : kLibraryNotLoaded).arg(QStringLiteral("libSaverix.so")),
+                        Text(kLibraryCaption), {QMessageBox::Warning});
     }
 
     platform::Module module;
@@ -64,7 +65,7 @@ struct Library
 
 QString BuildFailure(int16_t result)
 {
-    return Text(result == kSaverixDiskFull ? 10161 : 10144);
+    return Text(result == kSaverixDiskFull ? kDiskSpaceShort : kFileNotWritten);
 }
 
 } // namespace
@@ -81,10 +82,10 @@ QString ShowFileMaker::ScreenSaverPath()
 bool ShowFileMaker::makeProgram()
 {
     if (m_slides.count() > kMaxPictures &&
-        ShowMessage(m_owner, Text(10490).arg(kMaxPictures + 1).arg(kMaxPictures), Text(11030),
+        ShowMessage(m_owner, Text(kShowFileSlideLimit).arg(kMaxPictures + 1).arg(kMaxPictures), Text(kProgramCaption),
                     {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return false;
-    QFileDialog dialog(m_owner, QString(), QString(), Text(11915));
+    QFileDialog dialog(m_owner, QString(), QString(), Text(kSelfRunningShowFilter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("run"));
@@ -93,7 +94,7 @@ bool ShowFileMaker::makeProgram()
         return false;
     const QString target = dialog.selectedFiles().value(0);
     if (target.size() >= 256) {
-        Warn(m_owner, Text(10157));
+        Warn(m_owner, Text(kPathTooLong));
         return false;
     }
     return build(target);
@@ -102,7 +103,7 @@ bool ShowFileMaker::makeProgram()
 bool ShowFileMaker::makeScreenSaver(int minutes)
 {
     if (m_slides.count() > kMaxPictures &&
-        ShowMessage(m_owner, Text(10490).arg(kMaxPictures + 1).arg(kMaxPictures), Text(11030),
+        ShowMessage(m_owner, Text(kShowFileSlideLimit).arg(kMaxPictures + 1).arg(kMaxPictures), Text(kProgramCaption),
                     {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return false;
     const QString target = ScreenSaverPath();
@@ -110,11 +111,11 @@ bool ShowFileMaker::makeScreenSaver(int minutes)
     if (!build(target))
         return false;
     if (!HasScreenSaverDaemon()) {
-        Warn(m_owner, Text(11919).arg(target));
+        Warn(m_owner, Text(kSaverNotInstalled).arg(target));
         return true;
     }
     if (FAILED(InstallScreenSaver(target, minutes))) {
-        Warn(m_owner, TextWithPath(10144, ScreenSaverSettingsPath()));
+        Warn(m_owner, TextWithPath(kFileNotWritten, ScreenSaverSettingsPath()));
         return false;
     }
     return true;
@@ -123,7 +124,7 @@ bool ShowFileMaker::makeScreenSaver(int minutes)
 bool ShowFileMaker::build(const QString& target)
 {
     if (!HasFreeSpace(target)) {
-        Warn(m_owner, Text(10161));
+        Warn(m_owner, Text(kDiskSpaceShort));
         return false;
     }
     // The file is built under a hidden name beside the target, which it replaces only once it is complete.
@@ -131,13 +132,13 @@ bool ShowFileMaker::build(const QString& target)
     options.named = true;
     platform::ReplacingFile out(target, options);
     if (FAILED(out.status())) {
-        Warn(m_owner, TextWithPath(10144, target));
+        Warn(m_owner, TextWithPath(kFileNotWritten, target));
         return false;
     }
     const QString building = out.temporaryPath();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProgressBarDialog progress(m_owner);
-    progress.setText(11043);
+    progress.setText(kWritingSlideShow);
     progress.setPos(0, m_slides.count());
     progress.start();
 
@@ -155,7 +156,7 @@ bool ShowFileMaker::build(const QString& target)
         // Slides without a time are not shown, and pictures that cannot be read are left out.
         if (slide.time > 0 && QFileInfo::exists(slide.path)) {
             if (!HasFreeSpace(target)) {
-                failure = Text(10161);
+                failure = Text(kDiskSpaceShort);
                 complete = false;
                 break;
             }
@@ -188,7 +189,7 @@ bool ShowFileMaker::build(const QString& target)
         progress.setPos(u + 1, m_slides.count());
         const int64_t kilobytes = QFileInfo(building).size() / 1024;
         if (kilobytes > kMaxKilobytes) {
-            complete = ShowMessage(m_owner, Text(10491).arg(built), Text(11030),
+            complete = ShowMessage(m_owner, Text(kShowFileFull).arg(built), Text(kProgramCaption),
                                    {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
             break;
         }
@@ -213,9 +214,9 @@ bool ShowFileMaker::build(const QString& target)
     if (!failure.isEmpty())
         Warn(m_owner, failure);
     else if (complete && built == 0)
-        Warn(m_owner, Text(11020));
+        Warn(m_owner, Text(kNoSlideToShow));
     else if (complete)
-        Warn(m_owner, TextWithPath(10144, target));
+        Warn(m_owner, TextWithPath(kFileNotWritten, target));
     return false;
 }
 

@@ -39,7 +39,7 @@ int RunSlidora(int argc, char** argv)
         return 1;
     const std::optional<platform::PortHandle> caller = line.callerWindow();
     if (!caller) {
-        ShowMessage(nullptr, Text(11801), Text(11030));
+        ShowMessage(nullptr, Text(kStartFromBrowser), Text(kProgramCaption));
         return 1;
     }
 

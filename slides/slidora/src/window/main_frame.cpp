@@ -59,7 +59,7 @@ CMainFrame::CMainFrame(Session& session) : m_session(session)
     connect(m_view, &CSlidoraView::documentRead, this, &CMainFrame::setDocumentTitle);
     connect(m_view, &CSlidoraView::playingChanged, this,
             [this](bool playing) { m_menuPanel->setPanelEnabled(!playing); });
-    setDocumentTitle(Text(11999));
+    setDocumentTitle(Text(kUntitled));
     setWindowIcon(ResourceFiles::Icon(154));
     connect(m_view, &CSlidoraView::importEnded, this, [this] {
         if (m_closeAfterImport)
@@ -210,21 +210,21 @@ void CMainFrame::prepareMenu(QMenu& menu) const
 
 void CMainFrame::openPicture()
 {
-    const QString filter = Text(11911) + QStringLiteral(";;") + Text(11910);
+    const QString filter = Text(kPictureFilter) + QStringLiteral(";;") + Text(kAllFilesFilter);
     const QString path =
         QFileDialog::getOpenFileName(this, QString(), QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
     // Cancel adds nothing, whatever the dialog held.
     if (path.isEmpty())
         return;
     if (path.size() >= kPathLimit) {
-        Warn(this, Text(10157));
+        Warn(this, Text(kPathTooLong));
         return;
     }
     bool isMovie = false;
     if (IsSupportExport(path, nullptr, &isMovie))
         m_view->importDropped({path}, std::nullopt);
     else
-        Warn(this, Text(isMovie ? 11802 : 10153));
+        Warn(this, Text(isMovie ? kMoviesLeftOut : kChooseShowablePictures));
 }
 
 void CMainFrame::mousePressEvent(QMouseEvent* event)

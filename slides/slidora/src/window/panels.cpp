@@ -25,12 +25,12 @@ CaptionPanel::CaptionPanel(QWidget* frame) : QWidget(frame)
     setFixedHeight(ResourceFiles::LayoutRect(182, 0).height() + 5);
     m_minimise = new HoverBitmapButton(16005, QString(), this);
     m_minimise->loadBitmaps(501, 502, 503, 501);
-    m_minimise->setToolTip(Text(16005));
+    m_minimise->setToolTip(Text(kMinimiseTip));
     m_minimise->setGeometry(ResourceFiles::LayoutRect(182, 1).toQRect());
     connect(m_minimise, &QAbstractButton::clicked, frame, &QWidget::showMinimized);
     m_close = new HoverBitmapButton(16006, QString(), this);
     m_close->loadBitmaps(504, 505, 506, 504);
-    m_close->setToolTip(Text(16006));
+    m_close->setToolTip(Text(kCloseTip));
     m_close->setGeometry(ResourceFiles::LayoutRect(182, 2).toQRect());
     connect(m_close, &QAbstractButton::clicked, frame, &QWidget::close);
 }

@@ -288,7 +288,7 @@ void CSlidoraView::paintEvent(QPaintEvent*)
         if (m_kind == 0) {
             painter.setPen(i == m_hover ? kHoverTime : kText);
             painter.drawText(ToQ(strip::TimeBadge(i)), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                             QString::number(slide.time) + u' ' + Text(10039));
+                             QString::number(slide.time) + u' ' + Text(kSecondsUnit));
         }
         painter.setPen(kText);
         const QRect name = ToQ(strip::NameStrip(i));

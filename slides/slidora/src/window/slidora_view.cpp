@@ -65,13 +65,13 @@ QStringList DroppedFiles(const QMimeData* data)
 constexpr uint32_t kCommandMessage = 0x0111;
 constexpr int64_t kPictureTurnedCommand = 12036;
 
-uint32_t WriteFailureText(HRESULT result)
+TextId WriteFailureText(HRESULT result)
 {
     if (result == E_DISK_FULL)
-        return 10247;
+        return kDiskFull;
     if (result == E_WRITE_PROTECT)
-        return 10165;
-    return 10144;
+        return kDiskWriteProtected;
+    return kFileNotWritten;
 }
 
 } // namespace
@@ -169,10 +169,10 @@ void CSlidoraView::startConversation()
                 ++movies;
         }
         if (movies > 0)
-            Warn(nullptr, Text(11802));
+            Warn(nullptr, Text(kMoviesLeftOut));
         if (accepted == 0) {
             if (movies == 0)
-                Warn(nullptr, Text(11800) + u'\n' + Text(10153));
+                Warn(nullptr, Text(kNothingShowable) + u'\n' + Text(kChooseShowablePictures));
             endProcess(kCancelledExitCode);
             return;
         }
@@ -188,7 +188,7 @@ bool CSlidoraView::receiveFileList(const platform::Message& block)
     std::unique_ptr<ListProgressDialog> progress;
     if (block.data.size() >= kLongListBytes) {
         progress = std::make_unique<ListProgressDialog>(window());
-        progress->setMessage(Text(11040));
+        progress->setMessage(Text(kReadingPictures));
     }
     ParseFileList(*text, m_session.files, [&](int percent) {
         if (progress)
@@ -249,7 +249,7 @@ void CSlidoraView::runImport(ImportJob& job)
 {
     m_importing = true;
     ProgressBarDialog progress(window());
-    progress.setText(11040);
+    progress.setText(kReadingPictures);
     progress.start();
     m_cancelImport = false;
     connect(&progress, &ProgressBarDialog::cancelled, this, [this] { m_cancelImport = true; });
@@ -265,14 +265,14 @@ void CSlidoraView::runImport(ImportJob& job)
             if (!job.fromList)
                 return;
             if (HasSuffix(path, QLatin1StringView(".dcf")))
-                Warn(this, FileMessage(path, 10154));
+                Warn(this, FileMessage(path, kDcfFileNotShown));
             else if (!(reasons & kReasonOtherExtension))
-                Warn(this, TextWithPath(10155, path));
+                Warn(this, TextWithPath(kPictureUnreadable, path));
             return;
         }
         progress.setPos(++done, range);
         if (FAILED(made)) {
-            Warn(this, TextWithPath(10155, path));
+            Warn(this, TextWithPath(kPictureUnreadable, path));
             return;
         }
         m_slides.append(std::move(slide));
@@ -345,7 +345,7 @@ void CSlidoraView::paste()
 
 void CSlidoraView::remove()
 {
-    if (!m_slides.isSlideSelected() || !Ask(this, Text(11022)))
+    if (!m_slides.isSlideSelected() || !Ask(this, Text(kRemoveSelectedSlide)))
         return;
     if (m_slides.remove())
         changed();
@@ -376,13 +376,13 @@ bool CSlidoraView::rotate(int degrees)
             result = picture.RotationFilter2(orientation);
     }
     if (FAILED(result)) {
-        Warn(this, TextWithPath(10155, path));
+        Warn(this, TextWithPath(kPictureUnreadable, path));
         return false;
     }
     const Turn turn = degrees == 90 ? Turn::Right : degrees == 270 ? Turn::Left : Turn::Half;
     CCMDIB turned;
     if (FAILED(RotatePicture(picture, turn, &turned))) {
-        Warn(this, TextWithPath(10155, path));
+        Warn(this, TextWithPath(kPictureUnreadable, path));
         return false;
     }
     result = isBmp ? WriteBmp(path, turned, true, nullptr) : WriteJpegKeepingExif(path, turned);
@@ -446,7 +446,7 @@ void CSlidoraView::write()
     if (m_kind != kKindPlain || m_show || m_importing)
         return;
     if (m_slides.count() == 0) {
-        ShowMessage(this, Text(11015), Text(11000), {QMessageBox::Warning});
+        ShowMessage(this, Text(kNoSlideToWrite), Text(kMemoryCardCaption), {QMessageBox::Warning});
         return;
     }
     SaveOptionsDialog dialog(m_saveOption, ScreenSaverMinutes(), SaveDialogType(), window());
@@ -487,8 +487,8 @@ bool CSlidoraView::readCardFile(const QString& name)
     if (card.isEmpty())
         return false;
     if (m_slides.count() > 0 &&
-        ShowMessage(this, Text(11018), Text(11030), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) !=
-            QMessageBox::Yes)
+        ShowMessage(this, Text(kCardSlidesReplaceSlides), Text(kProgramCaption),
+                    {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return false;
     const std::optional<std::vector<AutoPlayEntry>> entries = CardWriter::ReadShow(window(), card, name);
     if (!entries)
@@ -514,11 +514,11 @@ void CSlidoraView::play()
     if (m_show)
         return;
     if (SlideShow::PlayableCount(m_slides) == 0) {
-        Warn(this, Text(11020));
+        Warn(this, Text(kNoSlideToShow));
         return;
     }
     if (!m_playbackSound.isEmpty() && !QFileInfo(m_playbackSound).isFile()) {
-        ShowMessage(this, Text(11024), Text(11030), {QMessageBox::Warning});
+        ShowMessage(this, Text(kSoundFileMissing), Text(kProgramCaption), {QMessageBox::Warning});
         return;
     }
     m_show = std::make_unique<SlideShow>(m_slides, m_settings, window());

@@ -233,6 +233,9 @@ void CPrintLayout::DrawCellDate(QPainter& painter, int position, const Rect& cel
     if (position < 0 || position >= int(m_simpleOrder.size()) || cell.isEmpty())
         return;
     const QString text = m_simpleOrder[size_t(position)]->dateText;
+    // A picture without a shooting date has the placeholder "-" for one, which is no date to print.
+    if (text.size() < 2)
+        return;
     TextFont font = m_font;
     font.face = QCoreApplication::translate("PrintCore", "Arial");
     font.upwards = rotated;

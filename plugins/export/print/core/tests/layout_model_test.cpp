@@ -103,3 +103,33 @@ TEST(LayoutModel, BackgroundsArePreparedOnce)
     layout.DrawImagePage(0, painter, {0, 0, 100, 100}, DrawMode::Dialog);
     EXPECT_EQ(layout.background(kImageSlot).kind, kNoBackground);
 }
+
+TEST(LayoutModel, TheSimpleSheetPrintsOnlyAShootingDate)
+{
+    const PRINTERCAPS caps = fixture::Caps(200, 287);
+    const Rect page{0, 0, caps.printableWidth, caps.printableHeight};
+    const QColor dateColour(255, 63, 0);
+    const struct
+    {
+        const char* name;
+        QStringList tags;
+        bool printed;
+    } cases[] = {
+        {"dated.jpg", {"DateTimeOriginal=2003:12:14 10:00:00"}, true},
+        {"undated.jpg", {}, false},
+    };
+    for (const auto& test : cases) {
+        const QString path = fixture::CameraJpeg(QLatin1String(test.name), support::FlatPicture({400, 300}, Qt::blue),
+                                                 test.tags, fixture::MakerNote({{34, 1}}));
+        CPrintLayout layout;
+        ASSERT_TRUE(layout.AddImage(path));
+        layout.BuildSimpleOrder();
+        QImage sheet(page.width(), page.height(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        layout.DrawSimplePage(1, painter, page, caps, true, DrawMode::Printer);
+        painter.end();
+        // Even the lone "-" of an undated picture would leave a few dozen pixels in the date's colour.
+        EXPECT_EQ(support::CountPixelsNear(sheet, dateColour, 40) > 0, test.printed) << test.name;
+    }
+}
