@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QUrl>
 
@@ -47,6 +48,15 @@ QAction* FindAction(QMenu& menu, uint32_t id)
                 return found;
     }
     return nullptr;
+}
+
+bool MenuHasShortcut(const QMenu& menu, const QKeySequence& keys)
+{
+    for (const QAction* action : menu.actions()) {
+        if (action->menu() ? MenuHasShortcut(*action->menu(), keys) : action->shortcuts().contains(keys))
+            return true;
+    }
+    return false;
 }
 
 void SetEnabled(QMenu& menu, uint32_t id, bool enabled)
@@ -198,6 +208,24 @@ void MainFrame::BuildMenus()
         connect(menu, &QMenu::aboutToShow, this, [this, menu, position] { PrepareMenu(*menu, position); });
     }
     connect(folders, &QMenu::aboutToShow, this, [this, folders] { m_folderPane->PrepareMenu(*folders, -1); });
+    qApp->installEventFilter(this);
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu decides what its commands may do only as it opens. Before a key of one of its commands is looked up, it
+    // decides again for the pane that has the focus now, or the key would stay as greyed as the menu last showed it.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (int position = 0; position < m_menus.size(); ++position) {
+            if (MenuHasShortcut(*m_menus[position], pressed)) {
+                PrepareMenu(*m_menus[position], position);
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 BrowserPane* MainFrame::activePane() const

@@ -200,3 +200,49 @@ TEST(BrowserJourney, TheViewFormatMenuListsFileAndCameraData)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BrowserJourney, TheMenusShortcutsActInTheThumbnailView)
+{
+    for (int number = 0; number < 3; ++number)
+        support::SavePicture(QStringLiteral("photos/Trip/photo%1.jpg").arg(number),
+                             support::PhotoLikePicture(QSize(640, 480), number));
+    const QString folder = support::TestPath(QStringLiteral("photos"));
+    CMWriteProfileString(QStringLiteral("SampleSource"), QStringLiteral("Root"), folder);
+    std::unique_ptr<support::RunningProgram> browser;
+    ASSERT_NO_FATAL_FAILURE(StartOnFirstFolder(browser));
+    ASSERT_TRUE(support::WaitFor([] {
+        return CMGetProfileString(QStringLiteral("Retouchio\\DataDir"), QStringLiteral("PhotoDir")).endsWith("/Trip/");
+    }));
+    QTest::qWait(2000);
+    const QRect client = support::desktop::WindowRect(support::desktop::FindWindow(kMainWindow));
+    const auto copies = [](int count) {
+        QByteArray copied;
+        const bool done = support::WaitFor([&] {
+            copied = support::desktop::ReadClipboard(QStringLiteral("text/uri-list"));
+            return copied.count(".jpg") == count;
+        });
+        EXPECT_TRUE(done) << count << " copied:\n" << copied.toStdString();
+    };
+    // The Edit menu opened while nothing is selected, where it greys Copy; then a click on a picture and the key of
+    // Copy; then Select All and Copy by their keys.
+    support::desktop::Click({client.center().x() + 100, client.bottom() - 120});
+    QTest::qWait(500);
+    support::desktop::PressKeys(QStringLiteral("alt+e"));
+    QTest::qWait(800);
+    support::desktop::PressKeys(QStringLiteral("Escape Escape"));
+    QTest::qWait(500);
+    // The first picture of the sheet.
+    support::desktop::Click(client.topLeft() + QPoint(398, 214));
+    QTest::qWait(500);
+    support::desktop::PressKeys(QStringLiteral("ctrl+c"));
+    copies(1);
+    support::desktop::PressKeys(QStringLiteral("ctrl+a"));
+    QTest::qWait(500);
+    support::desktop::PressKeys(QStringLiteral("ctrl+c"));
+    copies(3);
+    support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("browser_view_copied"));
+}
+
+} // namespace

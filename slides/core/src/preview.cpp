@@ -97,7 +97,15 @@ void PreviewSurface::paintEvent(QPaintEvent*)
     // The 4:3 frame, as large as fits.
     const QSizeF frame = QSizeF(kCanvasWidth, kCanvasHeight).scaled(QSizeF(size()), Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - frame.width()) / 2, (height() - frame.height()) / 2), frame);
-    DrawFrame(painter, target, m_scenario, std::min(position(), m_scenario.length - 1), m_pictures);
+    DrawFrame(painter, target, m_scenario, shownPosition(), m_pictures);
+}
+
+int PreviewSurface::shownPosition() const
+{
+    // The show comes up from black: stopped at its start, the preview shows the first picture as it stands once up.
+    if (!m_playing && m_base == 0)
+        return std::clamp(m_scenario.transition(), 0, std::max(m_scenario.length - 1, 0));
+    return std::min(position(), m_scenario.length - 1);
 }
 
 } // namespace slidecorex

@@ -38,6 +38,8 @@ protected:
 private:
     void tick();
     void place();
+    /// The position whose frame is drawn.
+    int shownPosition() const;
 
     const Scenario& m_scenario;
     PictureCache m_pictures;

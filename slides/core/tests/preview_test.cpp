@@ -150,6 +150,31 @@ TEST(PreviewSoundTest, TheMusicStartsPausesAndSeeksWithTheClock)
     EXPECT_FALSE(preview.sound().running());
 }
 
+TEST(PreviewTest, StoppedAtTheStartThePreviewShowsTheFirstPicture)
+{
+    const Scenario scenario = TwoPictures(6);
+    QWidget window;
+    window.resize(320, 240);
+    PreviewSurface preview(&window, scenario, {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Not the black that the show comes up from; so again after a stop.
+    const auto lit = [&] {
+        const QImage shown = preview.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); y += 4)
+            for (int x = 0; x < shown.width(); x += 4)
+                count += qGray(shown.pixel(x, y)) > 24 ? 1 : 0;
+        return count > (shown.width() / 4) * (shown.height() / 4) / 2;
+    };
+    EXPECT_TRUE(lit());
+    EXPECT_EQ(preview.position(), 0);
+    preview.play();
+    QTest::qWait(300);
+    preview.stop();
+    EXPECT_TRUE(lit());
+}
+
 TEST(PreviewSoundTest, WithoutASoundDeviceOrMusicThePreviewPlaysOnItsClock)
 {
     if (support::RunInOwnProcess())

@@ -73,6 +73,38 @@ TEST(Saverix, AShowCopiedAnywherePlaysItsPicturesForTheirTimesAndEnds)
     EXPECT_EQ(show.waitForExit(), 0);
 }
 
+TEST(Saverix, APictureThatCannotBeDecodedShowsThePictureForUnreadableFiles)
+{
+    const QString target = support::TestPath("unreadable.run");
+    ASSERT_EQ(CreateScfFile(target, Packed({320, 240}, Qt::red), 2000, 2, 0x000000, 0), kSaverixDone);
+    ASSERT_EQ(CreateScfFile(target, Packed({320, 240}, Qt::blue), 4000, 2, 0x000000, 0), kSaverixDone);
+    // The second picture's JPEG data loses its start marker.
+    QByteArray bytes = support::ReadFile(target);
+    const qsizetype jpeg = bytes.lastIndexOf(QByteArray(saverix::kRecordTag, 4)) + saverix::kRecordHeaderBytes +
+                           saverix::kPictureFieldBytes;
+    ASSERT_EQ(bytes.mid(jpeg, 2), QByteArray("\xFF\xD8"));
+    bytes[jpeg] = bytes[jpeg + 1] = '\0';
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    support::RunningProgram show(target);
+    // The drawing's slate ground, left of its photo, fitted to the screen like any picture; never the black background.
+    const QColor slate(0x2C, 0x57, 0x67);
+    EXPECT_TRUE(support::WaitFor([&] {
+        const QImage screen = desktop::GrabScreen();
+        const qreal scale = std::min(screen.width() / 32.0, screen.height() / 24.0);
+        const QColor ground = screen.pixelColor(int(screen.width() / 2 - 12 * scale), screen.height() / 2);
+        if (!support::IsNear(ground, slate, 24))
+            return false;
+        support::KeepScreenshot(screen, "saverix-unreadable");
+        return true;
+    }));
+    EXPECT_TRUE(show.hasEnded(10000));
+    EXPECT_EQ(show.waitForExit(), 0);
+}
+
 TEST(Saverix, ADamagedShowGivesAMessage)
 {
     const QString target = support::TestPath("damaged.run");

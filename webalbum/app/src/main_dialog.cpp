@@ -157,6 +157,7 @@ void CPagornaDlg::buildControls()
     m_title = new QLineEdit;
     m_title->setMaxLength(kMaxTitleLength);
     m_subTitle = new QLineEdit;
+    m_subTitle->setObjectName(QStringLiteral("subTitle"));
     m_subTitle->setMaxLength(kMaxTitleLength);
     m_previewButton = new CArtPushButton(QStringLiteral(":/Pagorna/preview.svg"), tr("Preview"));
     m_fileOutputButton = new CArtPushButton(QStringLiteral(":/Pagorna/file-output.svg"), tr("File Output"));
@@ -442,7 +443,12 @@ void CPagornaDlg::applyBackground()
     m_restoreColour->setEnabled(!image);
     m_imagePath->setEnabled(image);
     m_browse->setEnabled(image);
-    m_subTitle->setEnabled(s.nTemplateKind != kGroupTemplate);
+    // The pages of a group template have no place for a sub-title; the greyed box says so.
+    const bool subTitled = s.nTemplateKind != kGroupTemplate;
+    m_subTitle->setEnabled(subTitled);
+    const QString unused = subTitled ? QString() : tr("Not used by this template");
+    m_subTitle->setPlaceholderText(unused);
+    m_subTitle->setToolTip(unused);
     m_workOutputReady = false;
 }
 

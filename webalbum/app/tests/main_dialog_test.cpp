@@ -191,6 +191,7 @@ TEST(MainDialog, LooksRightInEveryLanguage)
         platform::SetLanguage(language);
         QLocale::setDefault(QLocale(QLatin1String(code)));
         CMWriteProfileInt("Pagorna", "Start", 2); // as the plug-in leaves it: no scope question
+        CMWriteProfileString("Pagorna\\Setting", "Template", "pvgroup01");
         CPagornaDlg dialog(0);
         QSignalSpy shown(&dialog, &CPagornaDlg::previewShown);
         ASSERT_TRUE(dialog.Start());
@@ -201,6 +202,14 @@ TEST(MainDialog, LooksRightInEveryLanguage)
         const QString shot = QStringLiteral("pagorna-window-%1").arg(QLatin1String(code));
         support::KeepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), shot);
         EXPECT_EQ(support::ClippedTexts(dialog), QStringList()) << shot.toStdString();
+        // A group template has no sub-title, and its greyed box says so.
+        const auto* subTitle = dialog.findChild<QLineEdit*>("subTitle");
+        ASSERT_TRUE(subTitle);
+        EXPECT_FALSE(subTitle->isEnabled());
+        EXPECT_FALSE(subTitle->placeholderText().isEmpty());
+        EXPECT_LE(subTitle->fontMetrics().horizontalAdvance(subTitle->placeholderText()),
+                  subTitle->contentsRect().width() - 8)
+            << shot.toStdString();
 
         // The About box, from the last command of the last menu.
         QList<QMenu*> menus = dialog.findChildren<QMenu*>();

@@ -527,7 +527,8 @@ TEST(Publish, OutputToCdrWritesTheSiteAsTheImageOfADisc)
             "the CD name");
         ASSERT_TRUE(window.publish([&] { window.dialog->OutputToCdr(); }))
             << script.messages().join('\n').toStdString();
-        EXPECT_TRUE(xorriso({"-pvd_info"}).contains(QRegularExpression("Volume Id\\s*: Trip 2004\n")));
+        // The primary descriptor holds the name in ISO 9660's characters.
+        EXPECT_TRUE(xorriso({"-pvd_info"}).contains(QRegularExpression("Volume Id\\s*: TRIP_2004\n")));
         const QString extracted = support::TestPath(afterPreview ? "after-preview" : "extracted");
         support::RunTool("xorriso", {"-osirrox", "on", "-indev", image, "-extract", "/", extracted});
         const QStringList files = FilesBelow(extracted);

@@ -779,5 +779,9 @@ Eine CD-R mit 700 MB oder 800 MB ist nötig. Möchten Sie mit dem Schreiben fort
         <source>Could not write on CD-R.</source>
         <translation>Auf die CD-R konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Not used by this template</source>
+        <translation>In dieser Vorlage ohne Wirkung</translation>
+    </message>
 </context>
 </TS>

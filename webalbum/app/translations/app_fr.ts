@@ -779,5 +779,9 @@ Un CD-R de 700 Mo ou de 800 Mo est nécessaire. Voulez-vous poursuivre la gravur
         <source>Could not write on CD-R.</source>
         <translation>Impossible de graver sur le CD-R.</translation>
     </message>
+    <message>
+        <source>Not used by this template</source>
+        <translation>Sans effet dans ce modèle</translation>
+    </message>
 </context>
 </TS>

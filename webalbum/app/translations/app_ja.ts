@@ -779,5 +779,9 @@ A CD-R of 700 MB or 800 MB is needed. Do you wish to go on writing?</source>
         <source>Could not write on CD-R.</source>
         <translation>CD-Rに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>Not used by this template</source>
+        <translation>このテンプレートでは使いません</translation>
+    </message>
 </context>
 </TS>

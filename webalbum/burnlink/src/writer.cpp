@@ -27,22 +27,33 @@ struct Session
     burn_drive_info* drives = nullptr;
     burn_drive* drive = nullptr;
     isoburn_read_opts* readOptions = nullptr;
-    isoburn_imgen_opts* imageOptions = nullptr;
     IsoImage* image = nullptr;
+    IsoWriteOpts* imageOptions = nullptr;
+    /// The image as libisofs makes it; its thread starts at once and is cancelled unless the writing took it.
+    burn::burn_source* source = nullptr;
+    bool sourceTaken = false;
+    burn::burn_track* track = nullptr;
+    burn::burn_session* discSession = nullptr;
     burn_disc* disc = nullptr;
     burn_write_opts* writeOptions = nullptr;
-    bool prepared = false;
 
     ~Session()
     {
         if (writeOptions)
             burn_write_opts_free(writeOptions);
-        if (prepared)
-            isoburn_cancel_prepared_write(drive, nullptr, 0);
         if (disc)
             burn_disc_free(disc);
+        if (discSession)
+            burn_session_free(discSession);
+        if (track)
+            burn_track_free(track);
+        if (source) {
+            if (!sourceTaken && source->version > 0 && source->cancel)
+                source->cancel(source);
+            burn_source_free(source);
+        }
         if (imageOptions)
-            isoburn_igopt_destroy(&imageOptions, 0);
+            iso_write_opts_free(imageOptions);
         if (readOptions)
             isoburn_ropt_destroy(&readOptions, 0);
         if (image)
@@ -153,13 +164,27 @@ int32_t Writing::run(const QString& folder, const QString& volumeName)
 
 int32_t Writing::write()
 {
-    if (isoburn_igopt_new(&m_session.imageOptions, 0) <= 0 ||
-        isoburn_igopt_set_extensions(m_session.imageOptions, isoburn_igopt_rockridge | isoburn_igopt_joliet) <= 0 ||
-        isoburn_igopt_set_level(m_session.imageOptions, kIsoLevel) <= 0)
+    Session& session = m_session;
+    // The image is made here rather than by libisoburn, which would write the volume name unchanged into the
+    // primary descriptor too: there ISO 9660 allows capitals, digits and "_" alone, while Joliet keeps the name.
+    if (iso_write_opts_new(&session.imageOptions, 0) < 0 || iso_write_opts_set_rockridge(session.imageOptions, 1) < 0 ||
+        iso_write_opts_set_joliet(session.imageOptions, 1) < 0 ||
+        iso_write_opts_set_iso_level(session.imageOptions, kIsoLevel) < 0 ||
+        iso_write_opts_set_relaxed_vol_atts(session.imageOptions, 0) < 0)
         return fail(kWritingInformationFailed);
-    if (isoburn_prepare_disc(m_session.drive, &m_session.disc, m_session.imageOptions) <= 0)
+    if (iso_image_create_burn_source(session.image, session.imageOptions,
+                                     reinterpret_cast<::burn_source**>(&session.source)) < 0)
         return fail(kWritingInformationFailed);
-    m_session.prepared = true;
+    session.disc = burn_disc_create();
+    session.discSession = burn_session_create();
+    session.track = burn_track_create();
+    if (!session.disc || !session.discSession || !session.track)
+        return fail(kWritingInformationFailed);
+    burn_track_define_data(session.track, 0, 0, 0, BURN_MODE1);
+    if (burn_track_set_source(session.track, session.source) != BURN_SOURCE_OK ||
+        burn_session_add_track(session.discSession, session.track, BURN_POS_END) <= 0 ||
+        burn_disc_add_session(session.disc, session.discSession, BURN_POS_END) <= 0)
+        return fail(kWritingInformationFailed);
 
     m_session.writeOptions = burn_write_opts_new(m_session.drive);
     if (!m_session.writeOptions)
@@ -167,6 +192,9 @@ int32_t Writing::write()
     burn_write_opts_set_perform_opc(m_session.writeOptions, 0);
     burn_write_opts_set_multi(m_session.writeOptions, 0);
     burn_write_opts_set_underrun_proof(m_session.writeOptions, 1);
+    char reasons[BURN_REASONS_LEN];
+    if (burn_write_opts_auto_write_type(m_session.writeOptions, m_session.disc, reasons, 0) == BURN_WRITE_NONE)
+        return fail(kWritingSetupFailed);
     const int speed = ChosenSpeed();
     burn_drive_set_speed(m_session.drive, 0, speed * kCdSpeedKilobytes);
 
@@ -178,8 +206,8 @@ int32_t Writing::write()
     }
 
     say(kWriting);
-    m_session.prepared = false; // the writing owns the preparation from here
-    isoburn_disc_write(m_session.writeOptions, m_session.disc);
+    m_session.sourceTaken = true; // the writing reads the image to its end, or cancels it
+    burn_disc_write(m_session.writeOptions, m_session.disc);
     burn_progress progress{};
     bool finalizing = false;
     int shown = -1;
@@ -204,11 +232,8 @@ int32_t Writing::write()
         }
         std::this_thread::sleep_for(kPollInterval);
     }
-    if (cancelled || !isoburn_drive_wrote_well(m_session.drive))
+    if (cancelled || !burn_drive_wrote_well(m_session.drive))
         return fail(kWriteFailed);
-    if (isoburn_activate_session(m_session.drive) <= 0)
-        return fail(kNotCompleted);
-    isoburn_sync_after_write(m_session.drive, nullptr, 0);
     if (m_report)
         m_report->position(100);
     return kBurnlinkWritten;

@@ -51,6 +51,31 @@ QString StageSite()
     return site;
 }
 
+/// The volume names of an image as its primary and its Joliet descriptors hold them, blanks at the end dropped.
+struct VolumeNames
+{
+    QString primary;
+    QString joliet;
+};
+VolumeNames ReadVolumeNames(const QString& image)
+{
+    constexpr int kSector = 2048;
+    const QByteArray bytes = support::ReadFile(image);
+    VolumeNames names;
+    for (qsizetype at = 16 * kSector; at + kSector <= bytes.size() && uchar(bytes[at]) != 255; at += kSector) {
+        const QByteArray field = bytes.mid(at + 40, 32);
+        if (bytes[at] == 1) {
+            names.primary = QString::fromLatin1(field).trimmed();
+        } else if (bytes[at] == 2 && bytes.mid(at + 88, 3).startsWith("%/")) {
+            QString text;
+            for (int i = 0; i + 1 < field.size(); i += 2)
+                text += QChar(char16_t(uchar(field[i]) << 8 | uchar(field[i + 1])));
+            names.joliet = text.trimmed();
+        }
+    }
+    return names;
+}
+
 QStringList RelativeFiles(const QString& root)
 {
     QStringList files;
@@ -88,7 +113,9 @@ TEST(Burnlink, WritesTheStagedSiteWithJolietAndRockRidgeNamesOnAFileRecorder)
     EXPECT_EQ(report.positions.back(), 100);
     EXPECT_TRUE(std::is_sorted(report.positions.begin(), report.positions.end()));
 
-    EXPECT_TRUE(Xorriso({"-indev", image, "-pvd_info"}).contains(QRegularExpression("Volume Id\\s*: Trip 2004\n")));
+    const VolumeNames names = ReadVolumeNames(image);
+    EXPECT_EQ(names.primary, "TRIP_2004");
+    EXPECT_EQ(names.joliet, "Trip 2004");
 
     // Rock Ridge gives the names and the contents back as they were.
     const QString extracted = TestPath("extracted");
@@ -105,24 +132,29 @@ TEST(Burnlink, WritesTheStagedSiteWithJolietAndRockRidgeNamesOnAFileRecorder)
         EXPECT_TRUE(joliet.contains("'/" + file + "'")) << file.toStdString() << "\n" << joliet.toStdString();
 }
 
-TEST(Burnlink, CutsTheVolumeNameAt32BytesBetweenCharacters)
+TEST(Burnlink, TheVolumeNameIsCutBetweenCharactersAndPrimaryInISO9660Characters)
 {
     const QString site = support::MakeFolder(TestPath("site"));
     support::WriteFile(site + "/index.html", "<html></html>");
+    // The name is cut at 32 bytes between characters; Joliet keeps 16 of them, the primary descriptor 32 capitals,
+    // digits and "_".
     const struct
     {
         QString given;
-        QString written;
+        QString primary;
+        QString joliet;
     } cases[] = {
-        {QString(40, 'A'), QString(32, 'A')},
-        {"Trip " + QString(14, u'旅'), "Trip " + QString(9, u'旅')}, // 5 + 9 * 3 bytes; the tenth would end at 35
+        {QString(40, 'a'), QString(32, 'A'), QString(16, 'a')},
+        {"Trip " + QString(14, u'旅'), "TRIP_" + QString(9, '_'), "Trip " + QString(9, u'旅')},
+        {"Mai/Juni 2004: Sée", "MAI_JUNI_2004__S_E", "Mai/Juni 2004: S"},
     };
     for (const auto& test : cases) {
         const QString image = TestPath("name.iso");
         qputenv("PICTAVO_RECORDER", QFile::encodeName("stdio:" + image));
         ASSERT_EQ(CreateCDR(site, test.given, nullptr), kBurnlinkWritten);
-        EXPECT_TRUE(Xorriso({"-indev", image, "-pvd_info"}).contains("Volume Id    : " + test.written + "\n"))
-            << test.written.toStdString();
+        const VolumeNames names = ReadVolumeNames(image);
+        EXPECT_EQ(names.primary, test.primary) << test.given.toStdString();
+        EXPECT_EQ(names.joliet, test.joliet) << test.given.toStdString();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -102,6 +103,36 @@ std::optional<Show> ReadShow(QFile& file, QString* error)
     return show;
 }
 
+/// Where a picture of `picture` pixels stands in a window of `window` pixels with size mode `mode`: as large as it
+/// is (0), fitted into 640 × 480 (1) or fitted to the window (2).
+QSize ShownSize(QSize picture, int mode, QSize window)
+{
+    if (mode == 1)
+        picture.scale(QSize(640, 480), Qt::KeepAspectRatio);
+    else if (mode == 2)
+        picture.scale(window, Qt::KeepAspectRatio);
+    else
+        picture = picture.boundedTo(window);
+    return picture;
+}
+
+/// The suite's picture for a file that cannot be read, drawn at the size at which the window shows it, so that it
+/// stays crisp.
+QImage UnreadablePicture(int mode, QSize window, qreal scale)
+{
+    QSvgRenderer drawing(QStringLiteral(":/Saverixplay/unreadable-picture.svg"));
+    const QSize natural = drawing.defaultSize();
+    if (!drawing.isValid() || natural.isEmpty())
+        return {};
+    const QSize shown = mode == 0 ? natural : ShownSize(natural, mode, window);
+    QImage picture(shown * scale, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    drawing.render(&painter);
+    painter.end();
+    return picture;
+}
+
 class ShowWindow : public QRasterWindow
 {
 public:
@@ -127,16 +158,12 @@ protected:
         painter.fillRect(QRect(QPoint(0, 0), size()), picture.background);
         if (m_picture.isNull())
             return;
-        QSize shown = m_picture.size();
-        if (picture.size == 1)
-            shown.scale(QSize(640, 480), Qt::KeepAspectRatio);
-        else if (picture.size == 2)
-            shown.scale(size(), Qt::KeepAspectRatio);
-        else
-            shown = shown.boundedTo(size());
+        // A drawing made for the screen is as large as it is shown.
+        const QSize shown = m_unreadable ? (m_picture.size() / m_picture.devicePixelRatio()).boundedTo(size())
+                                         : ShownSize(m_picture.size(), picture.size, size());
         const QRect place(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (picture.size == 0)
+        if (picture.size == 0 && !m_unreadable)
             painter.drawImage(place, m_picture, QRect(QPoint(0, 0), shown));
         else
             painter.drawImage(place, m_picture);
@@ -165,6 +192,11 @@ private:
         const Picture& picture = m_show.pictures[size_t(m_index)];
         m_file.seek(picture.offset);
         m_picture = QImage::fromData(m_file.read(picture.length), "JPG");
+        m_unreadable = m_picture.isNull();
+        if (m_unreadable) {
+            m_picture = UnreadablePicture(picture.size, size(), devicePixelRatio());
+            m_picture.setDevicePixelRatio(devicePixelRatio());
+        }
         update();
         m_timer.start(std::max(picture.milliseconds, 1));
     }
@@ -175,6 +207,7 @@ private:
     bool m_endsOnInput;
     int m_index = -1;
     QImage m_picture;
+    bool m_unreadable = false; ///< m_picture stands for a picture that could not be decoded
     QTimer m_timer;
 };
 
