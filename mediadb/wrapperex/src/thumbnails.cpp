@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace tablinkex {
 
 bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
@@ -193,11 +195,17 @@ bool WithinSizeLimit(QSize size)
 /// Thumbnails stored before mirrored orientations were obeyed show those photos as they are stored, not upright.
 constexpr int32_t kMirrorsUpright = 1;
 
-/// Has the stored thumbnails that were made wrong made again: the database remembers that it was done.
+/// Has the stored thumbnails that were made wrong made again: the database remembers that it was done. A database
+/// that cannot take the change, read-only or damaged, is not looked through again by this process.
 void DropUnmirroredThumbnails()
 {
-    OvDBWDropStaleThumbnails(kMirrorsUpright,
-                             [](const QString& path) { return IsMirrored(CCMDIB().GetOrientationInfo(path)); });
+    static std::atomic<bool> failed = false;
+    if (failed)
+        return;
+    const HRESULT result = OvDBWDropStaleThumbnails(
+        kMirrorsUpright, [](const QString& path) { return IsMirrored(CCMDIB().GetOrientationInfo(path)); });
+    if (result == E_ACCESSDENIED || result == E_INVALID_DATA)
+        failed = true;
 }
 
 } // namespace
