@@ -29,7 +29,6 @@ namespace slidora {
 
 namespace {
 
-constexpr int kSettingsDialog = 143;
 constexpr int kTypeList = 1045, kDescription = 1044, kMusicList = 1046, kPlay = 1025, kRemove = 1026, kAdd = 1028;
 constexpr int kFramed = 1036, kWhole = 1037, kAutomaticLength = 1038, kWantedLength = 1039, kLength = 1040,
               kSpin = 1041;
@@ -42,7 +41,7 @@ bool IsWave(const QString& path)
 } // namespace
 
 EffectSettingsDialog::EffectSettingsDialog(EffectShow& show, QWidget* parent)
-    : ResourceDialog(kSettingsDialog, parent), m_show(show), m_audition(std::make_unique<WaveAudition>())
+    : ResourceDialog(kEffectSettingsDialog, parent), m_show(show), m_audition(std::make_unique<WaveAudition>())
 {
     m_types = control<QListWidget>(kTypeList);
     m_music = control<QListWidget>(kMusicList);

@@ -25,7 +25,6 @@ slidecorex::SlideCore& Core()
     return slidecorex::SlideCore::Get();
 }
 
-constexpr int kPlayerDialog = 145;
 constexpr int kPlay = 1057, kPause = 1058, kStop = 1059, kClose = 1054, kSlider = 1055, kArea = 1056;
 constexpr int kBand = 22;
 constexpr int kTick = 100;

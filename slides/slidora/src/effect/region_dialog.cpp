@@ -17,7 +17,6 @@ namespace slidora {
 
 namespace {
 
-constexpr int kRegionDialog = 144;
 constexpr int kFrame = 1047, kRegionOn = 1046, kDetect = 1059, kPrevious = 1060, kNext = 1061;
 constexpr int kSmallest = 120;
 const Rect kSwitchedOff{-1, -1, -1, -1};

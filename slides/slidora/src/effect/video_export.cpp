@@ -20,7 +20,6 @@ namespace slidora {
 
 namespace {
 
-constexpr int kVideoKindDialog = 146;
 constexpr int kAviButton = 4407, kMpegButton = 4408;
 constexpr int kPollTimer = 1000;
 constexpr int kStepPause = 300;
