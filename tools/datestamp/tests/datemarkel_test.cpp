@@ -2,6 +2,7 @@
 
 #include <cmlib/dib.h>
 #include <cmlib/profile.h>
+#include <cmlibex/image_tools.h>
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/orientations.h>
@@ -142,6 +143,33 @@ TEST(Datemarkel, StampsEveryOrientationUpright)
             EXPECT_GT(Near(upright, corner, Qt::black) + Near(upright, corner, Qt::white), 100) << kind;
             EXPECT_LT(support::MeanDifference(upright.copy(0, 0, 480, 160), scene.copy(0, 0, 480, 160)), 10) << kind;
             EXPECT_LT(support::MeanDifference(upright, scene), 20) << kind;
+        }
+    }
+}
+
+TEST(Datemarkel, SmallCameraPhotosKeepAQualityThatKeepsThePicture)
+{
+    auto* stamp = PICTAVO_BIND(Tool(), DatemarkelTimeImage);
+    ASSERT_TRUE(stamp);
+    // Small files of older cameras: one saved at a low quality, one whose thumbnail is as large as its picture. The
+    // result's picture data come near the source's where the quality allows.
+    struct Case
+    {
+        int quality;
+        int thumbnailQuality;
+    };
+    for (const Case c : {Case{35, 30}, Case{70, 100}}) {
+        const QString photo = support::SaveCameraJpeg("small.jpg", support::PhotoLikePicture({400, 300}, 1), c.quality,
+                                                      support::PhotoLikePicture({160, 120}, 2), c.thumbnailQuality);
+        const QString output = support::TestPath("stamped.jpg");
+        QFile::remove(output);
+        ASSERT_EQ(stamp(photo, output), S_OK);
+        EXPECT_GE(support::JpegQuality(output), kLowestKeepingQuality) << c.quality;
+        EXPECT_EQ(support::ExifTag(output, "Model"), "T1");
+        if (c.quality >= kLowestKeepingQuality) {
+            const double ratio = double(CMTLxPictureBytes(output)) / double(CMTLxPictureBytes(photo));
+            EXPECT_GT(ratio, 0.8);
+            EXPECT_LT(ratio, 1.25);
         }
     }
 }
