@@ -223,7 +223,7 @@ TEST_F(EffectTest, TheRegionDialogSavesEveryChangeAndDetectsFaces)
         dialog.findChild<QPushButton*>("1")->click();
         EXPECT_TRUE(dialog.changed());
     }
-    const ANALYSIS_ENTRY* first = effect().analysis().front();
+    const ANALYSIS_ENTRY* first = &effect().analysis().front();
     EXPECT_EQ(first->region, (Rect{-1, -1, -1, -1}));
     EXPECT_EQ(first->regionFlags & kRegionSet, 0);
     EXPECT_EQ(view().slides().at(0).regionRect, (Rect{-1, -1, -1, -1}));
