@@ -14,6 +14,7 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -150,6 +151,20 @@ TEST_F(SaverTest, AShowPlaysMirroredAndTurnedPhotosUpright)
         })) << difference;
         EXPECT_TRUE(show.hasEnded(15000));
     }
+}
+
+TEST_F(SaverTest, TheSelfRunningShowsSaveDialogStartsBesideTheSlides)
+{
+    AddColours({{Qt::red, 1}, {Qt::green, 1}}, "trip");
+    QString started;
+    support::DialogScript script;
+    script.then([&](QWidget& dialog) {
+        started = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    EXPECT_FALSE(Maker().makeProgram());
+    EXPECT_TRUE(script.isDone());
+    EXPECT_EQ(started, QFileInfo(view().slides().at(0).path).absolutePath());
 }
 
 TEST_F(SaverTest, ACancelOrAFullDiskLeavesTheTargetAsItWas)

@@ -11,6 +11,8 @@
 #include <cmlib/media_support.h>
 #include <cmlib/profile.h>
 
+#include <platform/dialog_folder.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -143,8 +145,9 @@ void EffectSettingsDialog::musicChanged()
 
 void EffectSettingsDialog::addMusic()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Text(kWaveFilter), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), platform::DialogStartFolder(m_show.slides().workedOnPath()),
+                                     Text(kWaveFilter), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     // Names that differ in case are different files.

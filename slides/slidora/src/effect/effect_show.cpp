@@ -191,7 +191,7 @@ void EffectShow::save()
     VideoKindDialog kind(m_view.window());
     if (kind.exec() != QDialog::Accepted)
         return;
-    ExportVideo(m_view.window(), kind.kind() == kVideoAvi ? kExportAvi : kExportMpeg);
+    ExportVideo(m_view.window(), kind.kind() == kVideoAvi ? kExportAvi : kExportMpeg, slides().workedOnPath());
 }
 
 } // namespace slidora
