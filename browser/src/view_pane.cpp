@@ -4,6 +4,9 @@
 #include "progress_status_bar.h"
 
 #include <cmlib/profile.h>
+#if PICTAVO_HAS_TREVANT
+#include <tonevanelink/tonevane_tool.h>
+#endif
 
 #include <QMenu>
 
@@ -17,6 +20,8 @@ ViewPane::ViewPane(ProcessManager& processes, FrameHost& frame, ProgressStatusBa
     setFocusPolicy(Qt::StrongFocus);
 #if PICTAVO_HAS_TREVANT
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The view's focus windows adjust pictures through the tool, which lies above the view: it is handed in.
+    trevant::SetAdjustmentToolLoader(&tonevanelink::LoadTonevane);
 #else
     setAutoFillBackground(true);
     QPalette colours = palette();

@@ -4,6 +4,7 @@
 #include "modes.h"
 
 #include <platform/application.h>
+#include <platform/folders.h>
 
 #include <QCoreApplication>
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
         application = std::make_unique<platform::Application>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
+    if (!screen)
+        platform::RemoveAbandonedPrivateFolders();
     QCoreApplication::setApplicationName(QStringLiteral("Tunebaker"));
 
     // A screen's application has taken Qt's own options out of argv by now; without one, "-platform" and its value

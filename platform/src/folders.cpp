@@ -1,13 +1,18 @@
 #include <platform/folders.h>
 
 #include "private_folder.h"
+#include "process_identity.h"
 
+#include <platform/file_descriptor.h>
 #include <platform/files.h>
+#include <platform/native_path.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +25,12 @@ namespace platform {
 namespace {
 
 constexpr char kSuiteFolder[] = "pictavo";
+
+/// The private temporary folders are named for the process that made them, "pictavo-PID-START-BOOT-XXXXXX": its
+/// number, when it started and the start of the machine's boot identity, so that a later start can tell one whose
+/// process has ended.
+constexpr char kPrivatePrefix[] = "pictavo-";
+constexpr qsizetype kBootPrefix = 8;
 
 std::mutex programFolderLock;
 QString programFolderOverride;
@@ -48,7 +59,58 @@ QString SuiteFolder(const char* variable, const char* fallback, const char* inHo
     return folder;
 }
 
+QByteArray OwnerName()
+{
+    return kPrivatePrefix + QByteArray::number(::getpid()) + '-' + ProcessStart("self") + '-' +
+           BootId().left(kBootPrefix) + '-';
+}
+
+/// Whether `name` is that of a private temporary folder whose process has ended.
+bool IsAbandoned(const QByteArray& name)
+{
+    const QList<QByteArray> fields = name.mid(qsizetype(sizeof kPrivatePrefix) - 1).split('-');
+    if (!name.startsWith(kPrivatePrefix) || fields.size() != 4 || fields[2].size() != kBootPrefix ||
+        fields[3].size() != 6)
+        return false;
+    bool numbers = false;
+    fields[0].toUInt(&numbers);
+    if (numbers)
+        fields[1].toULongLong(&numbers);
+    if (!numbers)
+        return false;
+    if (fields[2] != BootId().left(kBootPrefix))
+        return true;
+    const QByteArray running = ProcessStart(fields[0]);
+    return running.isEmpty() || running != fields[1];
+}
+
 } // namespace
+
+int RemoveAbandonedPrivateFolders()
+{
+    const QByteArray temp = QFile::encodeName(QDir::tempPath());
+    const FileDescriptor opened(::open(temp.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened)
+        return 0;
+    DIR* listing = ::fdopendir(::dup(opened.get()));
+    if (!listing)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!IsAbandoned(QByteArray(entry->d_name)))
+            continue;
+        struct stat facts
+        {
+        };
+        if (::fstatat(opened.get(), entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(facts.st_mode) ||
+            facts.st_uid != ::geteuid())
+            continue;
+        if (SUCCEEDED(RemoveTree(NativePath(temp + '/' + entry->d_name))))
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
+}
 
 HRESULT MakePrivateFolder(const QString& path)
 {
@@ -140,11 +202,11 @@ QString RuntimeFolder()
 QString PrivateTempFolder()
 {
     static const QString folder = [] {
-        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/pictavo-XXXXXX";
+        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + '/' + OwnerName() + "XXXXXX";
         if (!::mkdtemp(pattern.data()))
             return QString();
         const QString made = QFile::decodeName(pattern);
-        // Removed when the process ends normally; a crash leaves it to the system's cleaning of /tmp.
+        // Removed when the process ends normally; after a crash or a kill, the next start of a program removes it.
         static const struct Remover
         {
             QString path;

@@ -1,5 +1,7 @@
 #include <platform/replacing_file.h>
 
+#include "process_identity.h"
+
 #include <platform/file_descriptor.h>
 #include <platform/files.h>
 
@@ -105,61 +107,16 @@ mode_t CreationMode()
 constexpr char kWorkMark[] = "user.pictavo.work";
 constexpr char kWorkMarkStart[] = "pictavo-work";
 
-QByteArray ReadSmallFile(const char* path)
-{
-    const FileDescriptor descriptor(::open(path, O_RDONLY | O_CLOEXEC));
-    if (!descriptor)
-        return {};
-    QByteArray text(4096, '\0');
-    const ssize_t size = ::read(descriptor.get(), text.data(), size_t(text.size()));
-    text.truncate(size > 0 ? size : 0);
-    return text;
-}
-
-QByteArray HostName()
-{
-    char name[256] = {};
-    ::gethostname(name, sizeof name - 1);
-    return QByteArray(name).replace(' ', '_');
-}
-
-QByteArray BootId()
-{
-    return ReadSmallFile("/proc/sys/kernel/random/boot_id").trimmed();
-}
-
-/// When a process started, in clock ticks since the boot; empty if it does not run.
-QByteArray ProcessStart(const QByteArray& pid)
-{
-    const QByteArray stat = ReadSmallFile(("/proc/" + pid + "/stat").constData());
-    // The command name may hold spaces and parentheses; the fields after it do not.
-    const qsizetype end = stat.lastIndexOf(')');
-    if (end < 0)
-        return {};
-    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
-    // After the name come the state and then, as the 20th field from there, the start time.
-    return fields.size() > 19 ? fields[19] : QByteArray();
-}
-
-QByteArray WriterIdentity()
-{
-    static const QByteArray identity = [] {
-        const QByteArray pid = QByteArray::number(::getpid());
-        return HostName() + ' ' + BootId() + ' ' + pid + ' ' + ProcessStart("self");
-    }();
-    return identity;
-}
-
 void MarkAsWorkFile(int descriptor, const QByteArray& name)
 {
-    const QByteArray mark = QByteArray(kWorkMarkStart) + ' ' + WriterIdentity() + ' ' + name;
+    const QByteArray mark = QByteArray(kWorkMarkStart) + ' ' + ProcessIdentity() + ' ' + name;
     // A volume without such attributes leaves the file unmarked: it is then never taken for one of ours.
     ::fsetxattr(descriptor, kWorkMark, mark.constData(), size_t(mark.size()), 0);
 }
 
 void MarkByPath(const NativePath& path)
 {
-    const QByteArray mark = QByteArray(kWorkMarkStart) + ' ' + WriterIdentity() + ' ' + path.name();
+    const QByteArray mark = QByteArray(kWorkMarkStart) + ' ' + ProcessIdentity() + ' ' + path.name();
     ::lsetxattr(path.c_str(), kWorkMark, mark.constData(), size_t(mark.size()), 0);
 }
 
@@ -167,20 +124,13 @@ void MarkByPath(const NativePath& path)
 bool IsAbandoned(const QByteArray& mark, const QByteArray& name)
 {
     const QList<QByteArray> fields = mark.split(' ');
-    if (fields.size() < 6 || fields[0] != kWorkMarkStart || fields[1] != HostName())
+    if (fields.size() < 6 || fields[0] != kWorkMarkStart)
         return false;
     const qsizetype nameStart =
         fields[0].size() + fields[1].size() + fields[2].size() + fields[3].size() + fields[4].size() + 5;
     if (mark.mid(nameStart) != name)
         return false;
-    if (fields[2] != BootId())
-        return true;
-    bool number = false;
-    fields[3].toUInt(&number);
-    if (!number)
-        return false;
-    const QByteArray running = ProcessStart(fields[3]);
-    return running.isEmpty() || running != fields[4];
+    return HasEnded(fields[1], fields[2], fields[3], fields[4]);
 }
 
 /// Whether the kernel lets this process name an open file directly. Older kernels allow it only to processes with a

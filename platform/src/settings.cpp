@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <unordered_map>
 #include <variant>
@@ -93,6 +95,15 @@ private:
     FileDescriptor m_file;
     uint64_t* m_value = nullptr;
 };
+
+bool Flock(int descriptor, int operation)
+{
+    int status = 0;
+    do
+        status = ::flock(descriptor, operation);
+    while (status != 0 && errno == EINTR);
+    return status == 0;
+}
 
 QString CacheKey(const QString& key, const QString& name)
 {
@@ -331,12 +342,18 @@ private:
     }
 
     /// Finds out, once for all processes that start together, whether the file is a sound database, and sets it
-    /// aside if not.
+    /// aside if not, but only while no other process has it open: their connections would go on in the file set
+    /// aside, and what they write would be lost.
     void examine()
     {
         const int lock = m_counter.descriptor();
         if (lock >= 0)
-            ::flock(lock, LOCK_EX);
+            Flock(lock, LOCK_EX);
+        // Each process holds the folder's lock shared while it has the store open, so one that gets it alone
+        // knows that no other process has.
+        m_users = FileDescriptor(
+            ::open(QFile::encodeName(QFileInfo(m_path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const bool alone = !m_users || Flock(m_users.get(), LOCK_EX | LOCK_NB);
         bool damaged = false;
         try {
             Database database(m_path);
@@ -345,10 +362,12 @@ private:
         } catch (const sqlite::Error& error) {
             damaged = error.isDamage();
         }
-        if (damaged)
+        if (damaged && alone)
             setAside();
+        if (m_users)
+            Flock(m_users.get(), LOCK_SH);
         if (lock >= 0)
-            ::flock(lock, LOCK_UN);
+            Flock(lock, LOCK_UN);
     }
 
     void setAside()
@@ -372,6 +391,8 @@ private:
 
     QString m_path;
     ChangeCounter m_counter;
+    /// The store's folder, locked shared for as long as this process may have the store open.
+    FileDescriptor m_users;
     std::optional<QString> m_damagedPath;
 
     std::mutex m_defaultsLock;

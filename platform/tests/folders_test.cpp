@@ -1,5 +1,6 @@
 #include <platform/folders.h>
 
+#include "process_identity.h"
 #include "translation_catalog.h"
 
 #include <platform/language.h>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -58,6 +60,44 @@ TEST(FoldersTest, PrivateFoldersAreTheUsersAloneAndOnePerHome)
         support::WriteFile(scratch.filePath("deep/file.jpg"), "x");
     }
     EXPECT_FALSE(QFileInfo::exists(scratchPath));
+}
+
+TEST(FoldersTest, OnlyPrivateFoldersWhoseProcessHasEndedAreRemoved)
+{
+    const QString temp = QDir::tempPath();
+    const QByteArray pid = QByteArray::number(::getpid());
+    const QByteArray start = ProcessStart("self");
+    const QByteArray boot = BootId().left(8);
+    ASSERT_FALSE(start.isEmpty());
+    const QString own = PrivateTempFolder();
+    const struct
+    {
+        QByteArray name;
+        bool removed;
+    } folders[] = {
+        {"pictavo-" + pid + '-' + start + '-' + boot + "-aaaaaa", false}, // this process runs on
+        {"pictavo-" + pid + "-1-" + boot + "-bbbbbb", true},              // its number, since taken by another
+        {"pictavo-" + pid + '-' + start + "-00000000-cccccc", true},      // a process of an earlier boot
+        {"pictavo-1-" + start + '-' + boot + "-dddddd", true},            // not the process that now has the number
+        {"pictavo-test-eeeeee", false},
+        {"pictavo-runtime-0", false},
+        {"pictavo-ffffff", false},
+        {"pictavo-" + pid + "-x-" + boot + "-gggggg", false},
+        {"other-" + pid + "-1-" + boot + "-hhhhhh", false},
+    };
+    for (const auto& folder : folders)
+        support::WriteFile(temp + u'/' + QString::fromLatin1(folder.name) + "/deep/qrt123", "snapshot");
+    // A link with such a name is no folder of ours, and what it leads to stays.
+    const QString elsewhere = support::MakeFolder("elsewhere");
+    support::WriteFile(elsewhere + "/precious.jpg", "photo");
+    ASSERT_TRUE(QFile::link(elsewhere, temp + "/pictavo-" + pid + "-1-" + boot + "-iiiiii"));
+
+    EXPECT_EQ(RemoveAbandonedPrivateFolders(), 3);
+    for (const auto& folder : folders)
+        EXPECT_EQ(QFileInfo::exists(temp + u'/' + QString::fromLatin1(folder.name)), !folder.removed)
+            << folder.name.constData();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + "/precious.jpg"));
+    EXPECT_TRUE(QFileInfo(own).isDir());
 }
 
 TEST(FoldersTest, AFolderOfSomeoneElseIsNotTrustedAsPrivate)

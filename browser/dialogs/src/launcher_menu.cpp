@@ -4,7 +4,7 @@
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 #include <platform/desktop_windows.h>
 #include <platform/ini_file.h>
 #include <platform/language.h>

@@ -1,6 +1,6 @@
 #include <browserdialogs/read_image_setup.h>
 #include <cmlib/profile.h>
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 
 /// A thumbnail view that holds the given files, of which the first `selected` are selected.
 class FakeBrowser : public ICGBrowser

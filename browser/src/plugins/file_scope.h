@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 
 #include <QString>
 

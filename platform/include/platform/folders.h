@@ -23,8 +23,13 @@ PICTAVO_API QString CacheFolder();
 /// Locks, sockets and shared memory. Only the user may enter.
 PICTAVO_API QString RuntimeFolder();
 
-/// Temporary files. Only the user may enter.
+/// Temporary files, in a folder of this process's own that only the user may enter. It goes when the process ends
+/// normally; its name tells its process, so that a later start removes it after a crash or a kill.
 PICTAVO_API QString PrivateTempFolder();
+
+/// Removes the private temporary folders of this user whose process has ended, and nothing else: any other folder, or
+/// one whose process runs on, stays. Gives how many went. Every program calls it as it starts.
+PICTAVO_API int RemoveAbandonedPrivateFolders();
 
 enum class UserFolder { Home, Desktop, Documents, Downloads, Music, Pictures, Videos };
 

@@ -3,11 +3,17 @@
 //   settings_writer NAME COUNT
 //   settings_writer --examine      opens the store as a program starting does, says where a damaged one went
 //                                  ("sound" if it was not), then writes and reads back one value
+//   settings_writer --hold NAME    opens the store and keeps it open, taking lines from its standard input:
+//                                  "N" writes the value N under NAME from a new thread, "mN" from the main thread,
+//                                  and says "N" once it is stored and read back; "q" quits
 
 #include <platform/settings.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -18,6 +24,33 @@ int main(int argc, char** argv)
         if (!platform::settings::WriteNumber(key, QStringLiteral("Value"), 7))
             return 1;
         std::printf("%u\n", platform::settings::ReadNumber(key, QStringLiteral("Value")).value_or(0));
+        return 0;
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--hold") {
+        const QString key = QStringLiteral("Software\\Tessavo\\Test\\%1").arg(QString::fromUtf8(argv[2]));
+        // A program's first setting, read on its main thread, keeps that thread's connection open.
+        platform::settings::ReadNumber(key, QStringLiteral("Start"));
+        std::printf("open\n");
+        std::fflush(stdout);
+        std::string line;
+        while (std::getline(std::cin, line) && line != "q") {
+            const bool onMainThread = line.front() == 'm';
+            const auto value = uint32_t(std::stoul(line.substr(onMainThread ? 1 : 0)));
+            const auto store = [&] {
+                return platform::settings::WriteNumber(key, QStringLiteral("Value%1").arg(value), value) &&
+                       platform::settings::ReadNumber(key, QStringLiteral("Value%1").arg(value)) == value;
+            };
+            bool stored = false;
+            if (onMainThread)
+                stored = store();
+            else // by a thread of its own, whose connection closes as it ends
+                std::thread([&] { stored = store(); }).join();
+            if (stored)
+                std::printf("%u\n", value);
+            else
+                std::printf("failed\n");
+            std::fflush(stdout);
+        }
         return 0;
     }
     if (argc != 3)

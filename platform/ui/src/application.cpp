@@ -3,6 +3,7 @@
 #include "dialog_frames.h"
 #include "palette.h"
 
+#include <platform/folders.h>
 #include <platform/language.h>
 #include <platform/settings.h>
 
@@ -10,6 +11,7 @@
 #include <QStyleFactory>
 
 #include <clocale>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -44,6 +46,8 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), 
     if (CurrentLanguage() == Language::Japanese)
         UseProportionalJapaneseFace(*this);
     installEventFilter(new DialogFrames(this));
+    // What programs that were killed left in their private folders goes, without holding up the first window.
+    static const std::jthread sweeping([] { RemoveAbandonedPrivateFolders(); });
 }
 
 void Application::reportDamagedSettings()

@@ -2,6 +2,7 @@
 
 #include <platform/application.h>
 #include <platform/art.h>
+#include <platform/folders.h>
 #include <platform/language.h>
 #include <platform/settings.h>
 #include <support/home.h>
@@ -14,6 +15,8 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -126,4 +129,23 @@ TEST(Application, AProgramFollowsTheLocaleAndDrawsItsArtCrisplyAtScaleOneAndTwo)
         ASSERT_TRUE(drawn) << "scale " << scale;
         EXPECT_EQ(SmearedPixels(picture, bar, [](const QColor& color) { return color.lightness() < 200; }), 0);
     }
+}
+
+TEST(Application, AStartRemovesWhatKilledProgramsLeftInTheirPrivateFolders)
+{
+    const QString program = support::TestOnlyFile("art_sample");
+    support::RunningProgram killed(program, {"--hold-private-folder"});
+    const QString left = killed.readLine().trimmed();
+    support::RunningProgram running(program, {"--hold-private-folder"});
+    const QString kept = running.readLine().trimmed();
+    ASSERT_FALSE(left.isEmpty());
+    ASSERT_FALSE(kept.isEmpty());
+    ::kill(pid_t(killed.process().processId()), SIGKILL);
+    killed.waitForExit();
+    ASSERT_TRUE(QFileInfo::exists(left + "/qrtsnapshot"));
+
+    EXPECT_EQ(support::RunTool(program, {"--language"}).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(kept + "/qrtsnapshot"));
+    EXPECT_TRUE(QFileInfo::exists(PrivateTempFolder()));
 }

@@ -1,4 +1,4 @@
-// The core's calls over the one scenario of the process.
+// The core of the process: its one scenario, preview and export, and the flat entry points over it.
 
 #include "analysis.h"
 #include "exporter.h"
@@ -6,21 +6,18 @@
 #include "preview.h"
 #include "scenario.h"
 
+#include <slidecorex/slide_core.h>
 #include <slidecorex/slidecorex.h>
 
 #include <QFileInfo>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
-namespace {
+namespace slidecorex {
 
-using namespace slidecorex;
-
-constexpr int32_t kFailed = -1;
-constexpr int32_t kNotReady = -2;
-
-struct Core
+struct SlideCore::State
 {
     bool initialised = false;
     bool pal = false;
@@ -32,24 +29,19 @@ struct Core
     std::unique_ptr<Exporter> exporter;
 };
 
-Core& TheCore()
+namespace {
+
+void Tick(const CoreProgress& progress)
 {
-    static Core core;
-    return core;
+    if (progress.tick)
+        progress.tick();
 }
 
-void Tell(const QMSVCallback& callback, int32_t code, uint32_t a, int32_t b)
+/// Adds an entry for each of `paths` that the list lacks.
+void AddEntries(const QStringList& paths, AnalysisList& list)
 {
-    if (callback)
-        callback(code, a, b);
-}
-
-/// Adds an entry for each path of `command` that the list lacks.
-void AddEntries(const QString& command, AnalysisList* list)
-{
-    const QStringList paths = CommandPaths(command);
     for (int i = 0; i < paths.size(); ++i) {
-        const bool present = std::any_of(list->begin(), list->end(), [&](const ANALYSIS_ENTRY* entry) {
+        const bool present = std::any_of(list.begin(), list.end(), [&](const ANALYSIS_ENTRY* entry) {
             return entry && entry->index == i && entry->path == paths[i];
         });
         if (present)
@@ -57,21 +49,219 @@ void AddEntries(const QString& command, AnalysisList* list)
         auto* entry = new ANALYSIS_ENTRY;
         entry->path = paths[i];
         entry->index = i;
-        list->push_back(entry);
+        list.push_back(entry);
     }
 }
 
-void DetectFaces(AnalysisList* list, const QMSVCallback& callback, bool closer)
+void DetectFaces(AnalysisList& list, const CoreProgress& progress, bool closer)
 {
-    const uint32_t total = uint32_t(std::min<size_t>(list->size(), 0xFFFF));
-    uint32_t current = 0;
-    for (ANALYSIS_ENTRY* entry : *list) {
+    const int total = int(list.size());
+    int current = 0;
+    for (ANALYSIS_ENTRY* entry : list) {
         if (!entry)
             continue;
         ++current;
-        Tell(callback, kCallbackAnalysing, 0, int32_t(std::min<uint32_t>(current, 0xFFFF) | total << 16));
+        if (progress.picture)
+            progress.picture(0, current, total);
         entry->detected = FindFaces(entry->path, closer);
     }
+}
+
+} // namespace
+
+SlideCore::SlideCore() : m_state(std::make_unique<State>()) {}
+
+SlideCore::~SlideCore() = default;
+
+SlideCore& SlideCore::Get()
+{
+    static SlideCore core;
+    return core;
+}
+
+CoreResult SlideCore::start(bool pal)
+{
+    if (m_state->initialised)
+        return kCoreFailed;
+    m_state->initialised = true;
+    m_state->pal = pal;
+    return kCoreDone;
+}
+
+void SlideCore::exit()
+{
+    m_state->exporter.reset();
+    delete m_state->preview.data();
+    *m_state = State{};
+}
+
+CoreResult SlideCore::analyse(const QStringList& paths, AnalysisList& list, bool closer, const CoreProgress& progress)
+{
+    AddEntries(paths, list);
+    DetectFaces(list, progress, closer);
+    return kCoreDone;
+}
+
+CoreResult SlideCore::addPictures(const QStringList& paths, AnalysisList& list)
+{
+    AddEntries(paths, list);
+    return kCoreDone;
+}
+
+CoreResult SlideCore::detectFaces(AnalysisList& list, bool closer, const CoreProgress& progress)
+{
+    DetectFaces(list, progress, closer);
+    return kCoreDone;
+}
+
+void SlideCore::Release(AnalysisList& list)
+{
+    for (ANALYSIS_ENTRY* entry : list)
+        delete entry;
+    list.clear();
+}
+
+void SlideCore::setErrorPicture(const QString& path)
+{
+    m_state->errorPicture = path;
+}
+
+int32_t SlideCore::shortestShow(const QString& musicPath) const
+{
+    if (musicPath.isEmpty())
+        return kShortestShowSeconds;
+    std::vector<int16_t> samples;
+    return ReadMusic(musicPath, samples) ? kShortestShowSeconds : kCoreFailed;
+}
+
+CoreResult SlideCore::createScenario(const ScenarioChoice& choice, const AnalysisList& list, ScenarioMade* made,
+                                     const CoreProgress& progress)
+{
+    State& core = *m_state;
+    if (!core.initialised || core.exporter)
+        return kCoreNotReady;
+    if (choice.effect < 0 || choice.effect >= kEffectTypeCount ||
+        (choice.wantedSeconds != kFittedLength &&
+         (choice.wantedSeconds < kShortestShowSeconds || choice.wantedSeconds > kLongestShowSeconds)))
+        return kCoreFailed;
+    std::vector<int16_t> music;
+    if (!choice.musicPath.isEmpty() && !ReadMusic(choice.musicPath, music))
+        return kCoreFailed;
+    Tick(progress);
+    Scenario scenario = BuildScenario(choice.effect, choice.framedOnRegions ? 1 : 0, choice.wantedSeconds, list);
+    if (scenario.slides.empty())
+        return kCoreFailed;
+    scenario.pal = core.pal;
+    scenario.music = choice.musicPath;
+    scenario.errorPicture = core.errorPicture;
+    Tick(progress);
+    delete core.preview.data();
+    core.scenario = std::move(scenario);
+    core.music = std::move(music);
+    core.made = true;
+    if (made)
+        *made = {core.scenario.length, int32_t(core.scenario.slides.size())};
+    return kCoreDone;
+}
+
+CoreResult SlideCore::showPreview(QWidget* window)
+{
+    State& core = *m_state;
+    if (!core.made || !window)
+        return kCoreNotReady;
+    delete core.preview.data();
+    core.preview = new PreviewSurface(window, core.scenario, core.music);
+    return kCoreDone;
+}
+
+void SlideCore::removePreview()
+{
+    delete m_state->preview.data();
+}
+
+int32_t SlideCore::length() const
+{
+    return m_state->made ? m_state->scenario.length : 0;
+}
+
+CoreResult SlideCore::play()
+{
+    if (!m_state->preview)
+        return kCoreNotReady;
+    m_state->preview->play();
+    return kCoreDone;
+}
+
+CoreResult SlideCore::pause()
+{
+    return m_state->preview && m_state->preview->pause() ? kCoreDone : kCoreNotReady;
+}
+
+CoreResult SlideCore::stop()
+{
+    if (!m_state->preview)
+        return kCoreNotReady;
+    m_state->preview->stop();
+    return kCoreDone;
+}
+
+CoreResult SlideCore::seek(int32_t position)
+{
+    if (!m_state->preview)
+        return kCoreNotReady;
+    m_state->preview->seek(position);
+    return kCoreDone;
+}
+
+int32_t SlideCore::position() const
+{
+    return m_state->preview ? m_state->preview->position() : 0;
+}
+
+CoreResult SlideCore::startExport(QObject* window, const QString& path, ExportKind kind)
+{
+    State& core = *m_state;
+    if (!core.made || core.exporter || path.isEmpty() || (kind != kExportAvi && kind != kExportMpeg))
+        return kCoreNotReady;
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return kCoreFailed;
+    VideoFormat format;
+    format.kind = kind;
+    format.pal = core.pal;
+    core.exporter = std::make_unique<Exporter>(core.scenario, core.music, path, format, window);
+    return kCoreDone;
+}
+
+std::pair<int32_t, int32_t> SlideCore::exportProgress() const
+{
+    const Exporter* exporter = m_state->exporter.get();
+    return exporter ? std::pair{exporter->done(), exporter->total()} : std::pair{0, 0};
+}
+
+void SlideCore::stopExport()
+{
+    m_state->exporter.reset();
+}
+
+} // namespace slidecorex
+
+// The entry points: a command text becomes its paths, the modes their meanings, and the callback's codes the
+// progress.
+
+namespace {
+
+using slidecorex::CoreProgress;
+using slidecorex::SlideCore;
+
+CoreProgress ProgressOf(const QMSVCallback& callback)
+{
+    if (!callback)
+        return {};
+    return {[callback] { callback(kCallbackTick, 0, 0); },
+            [callback](int step, int current, int total) {
+                const auto packed = uint32_t(std::min(current, 0xFFFF)) | uint32_t(std::min(total, 0xFFFF)) << 16;
+                callback(kCallbackAnalysing, uint32_t(step), int32_t(packed));
+            }};
 }
 
 } // namespace
@@ -84,127 +274,89 @@ QEvent::Type SlideCoreNotifyEvent::eventType()
 
 QString QMSVCommandText(const QStringList& paths)
 {
-    return CommandText(paths);
+    return slidecorex::CommandText(paths);
 }
 
 int32_t QMSVInit(int32_t tvSystem)
 {
-    Core& core = TheCore();
-    if (core.initialised)
-        return kFailed;
-    core.initialised = true;
-    core.pal = tvSystem != 0;
-    return 0;
+    return SlideCore::Get().start(tvSystem != 0);
 }
 
 int32_t QMSVExit()
 {
-    Core& core = TheCore();
-    core.exporter.reset();
-    delete core.preview.data();
-    core = Core{};
+    SlideCore::Get().exit();
     return 0;
 }
 
 int32_t QMSVAnalysis(const QString& command, AnalysisList* list, const QMSVCallback& callback, int32_t mode)
 {
     if (!list)
-        return kFailed;
-    AddEntries(command, list);
-    DetectFaces(list, callback, mode >= 2);
-    return 0;
+        return slidecorex::kCoreFailed;
+    return SlideCore::Get().analyse(slidecorex::CommandPaths(command), *list, mode >= 2, ProgressOf(callback));
 }
 
 int32_t QMSVSimilarImageOnTimeLine(const QString& command, AnalysisList* list, const QMSVCallback&, int32_t)
 {
     if (!list)
-        return kFailed;
-    AddEntries(command, list);
-    return 0;
+        return slidecorex::kCoreFailed;
+    return SlideCore::Get().addPictures(slidecorex::CommandPaths(command), *list);
 }
 
 int32_t qmsvFaceDetection(const QString&, AnalysisList* list, const QMSVCallback& callback, int32_t mode)
 {
     if (!list)
-        return kFailed;
-    DetectFaces(list, callback, mode == 3);
-    return 0;
+        return slidecorex::kCoreFailed;
+    return SlideCore::Get().detectFaces(*list, mode == 3, ProgressOf(callback));
 }
 
 void AnzrDeleteImageList(AnalysisList* list)
 {
-    if (!list)
-        return;
-    for (ANALYSIS_ENTRY* entry : *list)
-        delete entry;
-    list->clear();
+    if (list)
+        SlideCore::Release(*list);
 }
 
 int32_t QMSVSetErrImg(const QString& path)
 {
-    TheCore().errorPicture = path;
+    SlideCore::Get().setErrorPicture(path);
     return 0;
 }
 
 int32_t QMSVGetPlayMinTimeBGM(const QString& musicPath)
 {
-    if (musicPath.isEmpty())
-        return kShortestShowSeconds;
-    std::vector<int16_t> samples;
-    return ReadMusic(musicPath, samples) ? kShortestShowSeconds : kFailed;
+    return SlideCore::Get().shortestShow(musicPath);
 }
 
 int32_t QMSVCreateScenario(int32_t effectType, int32_t* length, int32_t wantedLength, int32_t* used, int32_t option,
                            const AnalysisList* list, const QString& musicPath, const QMSVCallback& callback)
 {
-    Core& core = TheCore();
-    if (!core.initialised || !list || core.exporter)
-        return kNotReady;
-    if (effectType < 0 || effectType >= kEffectTypeCount ||
-        (wantedLength != -1 && (wantedLength < kShortestShowSeconds || wantedLength > kLongestShowSeconds)))
-        return kFailed;
-    std::vector<int16_t> music;
-    if (!musicPath.isEmpty() && !ReadMusic(musicPath, music))
-        return kFailed;
-    Tell(callback, kCallbackTick, 0, 0);
-    Scenario scenario = BuildScenario(effectType, option, wantedLength, *list);
-    if (scenario.slides.empty())
-        return kFailed;
-    scenario.pal = core.pal;
-    scenario.music = musicPath;
-    scenario.errorPicture = core.errorPicture;
-    Tell(callback, kCallbackTick, 0, 0);
-    delete core.preview.data();
-    core.scenario = std::move(scenario);
-    core.music = std::move(music);
-    core.made = true;
-    if (length)
-        *length = core.scenario.length;
-    if (used)
-        *used = int32_t(core.scenario.slides.size());
-    return 0;
+    if (!list)
+        return slidecorex::kCoreNotReady;
+    slidecorex::ScenarioMade made;
+    const slidecorex::CoreResult result = SlideCore::Get().createScenario(
+        {EffectType(effectType), wantedLength, option == 1, musicPath}, *list, &made, ProgressOf(callback));
+    if (result == slidecorex::kCoreDone) {
+        if (length)
+            *length = made.length;
+        if (used)
+            *used = made.used;
+    }
+    return result;
 }
 
 int32_t QMSVSetPreview(QWidget* window)
 {
-    Core& core = TheCore();
-    if (!core.made || !window)
-        return kNotReady;
-    delete core.preview.data();
-    core.preview = new PreviewSurface(window, core.scenario, core.music);
-    return 0;
+    return SlideCore::Get().showPreview(window);
 }
 
 int32_t QMSVMRemovePreview()
 {
-    delete TheCore().preview.data();
+    SlideCore::Get().removePreview();
     return 0;
 }
 
 int32_t QMSVGetLength(int32_t* length)
 {
-    const Core& core = TheCore();
-    const int32_t units = core.made ? core.scenario.length : 0;
+    const int32_t units = SlideCore::Get().length();
     if (length)
         *length = units;
     return units;
@@ -212,41 +364,27 @@ int32_t QMSVGetLength(int32_t* length)
 
 int32_t QMSVPlay()
 {
-    Core& core = TheCore();
-    if (!core.preview)
-        return kNotReady;
-    core.preview->play();
-    return 0;
+    return SlideCore::Get().play();
 }
 
 int32_t QMSVPause()
 {
-    Core& core = TheCore();
-    return core.preview && core.preview->pause() ? 0 : kNotReady;
+    return SlideCore::Get().pause();
 }
 
 int32_t QMSVStop()
 {
-    Core& core = TheCore();
-    if (!core.preview)
-        return kNotReady;
-    core.preview->stop();
-    return 0;
+    return SlideCore::Get().stop();
 }
 
 int32_t QMSVSeek(int32_t position)
 {
-    Core& core = TheCore();
-    if (!core.preview)
-        return kNotReady;
-    core.preview->seek(position);
-    return 0;
+    return SlideCore::Get().seek(position);
 }
 
 int32_t QMSVGetPosition(int32_t* position)
 {
-    const Core& core = TheCore();
-    const int32_t at = core.preview ? core.preview->position() : 0;
+    const int32_t at = SlideCore::Get().position();
     if (position)
         *position = at;
     return at;
@@ -254,23 +392,12 @@ int32_t QMSVGetPosition(int32_t* position)
 
 int32_t QMSVExport(QObject* window, const QString& path, int32_t kind, int32_t)
 {
-    Core& core = TheCore();
-    if (!core.made || core.exporter || path.isEmpty() || (kind != kExportAvi && kind != kExportMpeg))
-        return kNotReady;
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-        return kFailed;
-    VideoFormat format;
-    format.kind = kind;
-    format.pal = core.pal;
-    core.exporter = std::make_unique<Exporter>(core.scenario, core.music, path, format, window);
-    return 0;
+    return SlideCore::Get().startExport(window, path, ExportKind(kind));
 }
 
 int32_t QMSVGetExportProgress(int32_t* done, int32_t* total)
 {
-    const Core& core = TheCore();
-    const int32_t d = core.exporter ? core.exporter->done() : 0;
-    const int32_t t = core.exporter ? core.exporter->total() : 0;
+    const auto [d, t] = SlideCore::Get().exportProgress();
     if (done)
         *done = d;
     if (total)
@@ -280,6 +407,6 @@ int32_t QMSVGetExportProgress(int32_t* done, int32_t* total)
 
 int32_t QMSVStopExport()
 {
-    TheCore().exporter.reset();
+    SlideCore::Get().stopExport();
     return 0;
 }

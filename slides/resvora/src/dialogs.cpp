@@ -3,6 +3,7 @@
 #include "dialog_parts.h"
 #include "effect_dialogs.h"
 
+#include <resvora/ids.h>
 #include <resvora/resvora.h>
 
 #include <QCheckBox>
@@ -20,6 +21,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+// Every dialog of the id table has a layout here: a missing one is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
 
 namespace {
 
@@ -215,32 +219,36 @@ bool ResvoraBuildDialog(uint32_t id, QDialog* dialog)
 {
     if (!dialog || dialog->layout())
         return false;
-    switch (id) {
-    case 2200:
+    switch (static_cast<resvora::DialogId>(id)) {
+    case resvora::kListProgressDialog:
         Layouts::ListProgress(dialog);
         return true;
-    case 2800:
+    case resvora::kListChoiceDialog:
         Layouts::ListChoice(dialog);
         return true;
-    case 4000:
+    case resvora::kAboutDialog:
         Layouts::About(dialog);
         return true;
-    case 4100:
+    case resvora::kProgressBarDialog:
         Layouts::ProgressBar(dialog);
         return true;
-    case 4200:
+    case resvora::kSecondsDialog:
         Layouts::Seconds(dialog);
         return true;
-    case 4300:
+    case resvora::kCardChoiceDialog:
         Layouts::CardChoice(dialog);
         return true;
-    case 4400:
+    case resvora::kSaveOptionsDialog:
         Layouts::SaveOptions(dialog);
         return true;
-    case 4500:
+    case resvora::kShowSettingsDialog:
         Layouts::ShowSettings(dialog);
         return true;
-    default:
-        return BuildEffectDialog(id, dialog);
+    case resvora::kEffectSettingsDialog:
+    case resvora::kRegionDialog:
+    case resvora::kPlayerDialog:
+    case resvora::kVideoKindDialog:
+        return BuildEffectDialog(static_cast<resvora::DialogId>(id), dialog);
     }
+    return false;
 }

@@ -154,19 +154,19 @@ public:
 
 } // namespace
 
-bool BuildEffectDialog(uint32_t id, QDialog* dialog)
+bool BuildEffectDialog(resvora::DialogId id, QDialog* dialog)
 {
     switch (id) {
-    case 143:
+    case resvora::kEffectSettingsDialog:
         EffectLayouts::Settings(dialog);
         return true;
-    case 144:
+    case resvora::kRegionDialog:
         EffectLayouts::Region(dialog);
         return true;
-    case 145:
+    case resvora::kPlayerDialog:
         EffectLayouts::Player(dialog);
         return true;
-    case 146:
+    case resvora::kVideoKindDialog:
         EffectLayouts::VideoKind(dialog);
         return true;
     default:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <resvora/ids.h>
 
 class QDialog;
 
 /// Lays out the effect slide show's dialog with that id in `dialog`; false when it is none of them.
-bool BuildEffectDialog(uint32_t id, QDialog* dialog);
+bool BuildEffectDialog(resvora::DialogId id, QDialog* dialog);

@@ -1,6 +1,7 @@
 // The menu of the slide show's window, four sub-menus that its menu panel drops down. Items carry their command ids
 // as object names; which are shown and enabled is the program's.
 
+#include <resvora/ids.h>
 #include <resvora/resvora.h>
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ public:
 
 bool ResvoraBuildMenu(uint32_t id, int position, QMenu* menu)
 {
-    if (id != 154 || !menu || !menu->isEmpty())
+    if (id != resvora::kProgramMenu || !menu || !menu->isEmpty())
         return false;
     switch (position) {
     case 0:

@@ -1,5 +1,6 @@
 // The program's icon and its cursor, drawn from their SVG files.
 
+#include <resvora/ids.h>
 #include <resvora/resvora.h>
 
 #include <platform/art.h>
@@ -10,7 +11,7 @@
 
 bool ResvoraLoadIcon(uint32_t id, QIcon* icon)
 {
-    if (id != 154 || !icon)
+    if (id != resvora::kProgramIcon || !icon)
         return false;
     *icon = platform::ArtIcon(QStringLiteral(":/Resvora/slide-show.svg"));
     return true;
@@ -18,7 +19,7 @@ bool ResvoraLoadIcon(uint32_t id, QIcon* icon)
 
 bool ResvoraLoadCursor(uint32_t id, QCursor* cursor)
 {
-    if (id != 900 || !cursor)
+    if (id != resvora::kDragSlideCursor || !cursor)
         return false;
     const QImage picture = platform::RenderArt(QStringLiteral(":/Resvora/drag-slide.svg"));
     if (picture.isNull())

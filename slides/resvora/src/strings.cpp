@@ -1,7 +1,7 @@
 // The texts of the slide show; %1, %2 and %3 stand for what the program fills in.
 
+#include <resvora/ids.h>
 #include <resvora/resvora.h>
-#include <resvora/texts.h>
 
 #include <QCoreApplication>
 

@@ -13,6 +13,7 @@
 #include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
+#include <tonevanelink/tonevane_tool.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ void UseStandinAdjuster()
     QFile::remove(target);
     ASSERT_TRUE(QFile::copy(support::TestOnlyFile(QStringLiteral("libtonevane_standin.so")), target));
     support::UseProgramFolder(folder);
+    SetAdjustmentToolLoader(&tonevanelink::LoadTonevane);
 }
 
 const CThumbnail* CentreCopy(View& view, int index)

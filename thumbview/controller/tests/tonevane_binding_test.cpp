@@ -6,6 +6,7 @@
 #include <support/home.h>
 #include <support/pictures.h>
 #include <tablink/tablink.h>
+#include <tonevanelink/tonevane_tool.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@ void PlaceAdjuster()
     QFile::remove(target);
     ASSERT_TRUE(QFile::copy(support::TestOnlyFile(QStringLiteral("libtonevane_standin.so")), target));
     support::UseProgramFolder(folder);
+    SetAdjustmentToolLoader(&tonevanelink::LoadTonevane);
 }
 
 QString Comment(const QString& path)

@@ -7,7 +7,7 @@
 
 #include "dpof_order.h"
 
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 
 /// Which pictures the dialog offers.
 enum DpofTarget : int {

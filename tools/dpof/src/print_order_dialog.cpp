@@ -5,7 +5,7 @@
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/progress.h>
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 #include <platform/language.h>
 #include <platform/text_encoding.h>
 #include <property/property_sheet.h>

@@ -3,8 +3,8 @@
 
 #include "date_dialog.h"
 
-#include <controller/cg_browser.h>
 #include <interfaces/arrange_plugin.h>
+#include <interfaces/cg_browser.h>
 #include <platform/art.h>
 
 #include <QCoreApplication>

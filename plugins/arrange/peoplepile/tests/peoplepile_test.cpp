@@ -6,8 +6,8 @@
 
 #include <cmlib/paths.h>
 #include <cmlib/progress.h>
-#include <controller/cg_browser.h>
 #include <interfaces/arrange_plugin.h>
+#include <interfaces/cg_browser.h>
 #include <platform/language.h>
 #include <platform/text_encoding.h>
 #include <support/home.h>

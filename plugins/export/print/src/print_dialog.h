@@ -7,7 +7,7 @@
 #include "print_pages.h"
 
 #include <cmlib/progress.h>
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 
 #include <QDialog>
 

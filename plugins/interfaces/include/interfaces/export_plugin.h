@@ -9,7 +9,7 @@
 //
 // This header must not share a source file with another plug-in family's header: the families name some entries alike.
 
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 #include <platform/art.h>
 #include <platform/export.h>
 #include <platform/message_port.h>

@@ -12,7 +12,8 @@
 
 namespace slidora {
 
-CardChoiceDialog::CardChoiceDialog(const QStringList& cards, QWidget* parent) : ResourceDialog(4300, parent)
+CardChoiceDialog::CardChoiceDialog(const QStringList& cards, QWidget* parent)
+    : ResourceDialog(kCardChoiceDialog, parent)
 {
     auto* list = control<QComboBox>(4302);
     list->clear();
@@ -32,7 +33,7 @@ QString CardChoiceDialog::chosen() const
 }
 
 SaveOptionsDialog::SaveOptionsDialog(int option, int minutes, int offerType, QWidget* parent)
-    : ResourceDialog(4400, parent), m_systemMinutes(std::clamp(minutes, 1, kMaximumMinutes))
+    : ResourceDialog(kSaveOptionsDialog, parent), m_systemMinutes(std::clamp(minutes, 1, kMaximumMinutes))
 {
     const int offer = offerType == kWithoutCopies || offerType == kComputerOnly ? offerType
                       : offerType == kAll                                       ? kAll

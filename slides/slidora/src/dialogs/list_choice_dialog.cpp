@@ -23,7 +23,7 @@ constexpr Choice kChoices[] = {
 
 } // namespace
 
-ListChoiceDialog::ListChoiceDialog(QWidget* parent) : ResourceDialog(2800, parent)
+ListChoiceDialog::ListChoiceDialog(QWidget* parent) : ResourceDialog(resvora::kListChoiceDialog, parent)
 {
     m_activate.setInterval(500);
     connect(&m_activate, &QTimer::timeout, this, [this] { activateWindow(); });

@@ -22,7 +22,7 @@ void CentreOver(QWidget& window)
 
 } // namespace
 
-ListProgressDialog::ListProgressDialog(QWidget* parent) : ResourceDialog(2200, parent)
+ListProgressDialog::ListProgressDialog(QWidget* parent) : ResourceDialog(kListProgressDialog, parent)
 {
     setModal(false);
 }
@@ -45,7 +45,7 @@ void ListProgressDialog::setPercent(int percent)
     }
 }
 
-ProgressBarDialog::ProgressBarDialog(QWidget* parent) : ResourceDialog(4100, parent)
+ProgressBarDialog::ProgressBarDialog(QWidget* parent) : ResourceDialog(kProgressBarDialog, parent)
 {
     setModal(false);
     if (QWidget* area = control(2503))

@@ -5,7 +5,7 @@
 
 #include "resource_dialog.h"
 
-#include <resvora/texts.h>
+#include <resvora/ids.h>
 
 namespace slidora {
 

@@ -6,7 +6,7 @@
 
 namespace slidora {
 
-ResourceDialog::ResourceDialog(uint32_t id, QWidget* parent) : QDialog(parent)
+ResourceDialog::ResourceDialog(resvora::DialogId id, QWidget* parent) : QDialog(parent)
 {
     m_laidOut = ResourceFiles::BuildDialog(id, this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -3,6 +3,8 @@
 // A dialog laid out by the resource file: its controls are found by their ids. OK (1) runs `accepting`, Cancel (2)
 // rejects. For the user-interface thread.
 
+#include <resvora/ids.h>
+
 #include <QDialog>
 
 namespace slidora {
@@ -10,7 +12,7 @@ namespace slidora {
 class ResourceDialog : public QDialog
 {
 public:
-    ResourceDialog(uint32_t id, QWidget* parent);
+    ResourceDialog(resvora::DialogId id, QWidget* parent);
 
     /// The control with that id, or null.
     template <class Widget = QWidget>

@@ -27,7 +27,8 @@ QList<QRadioButton*> SizeChoices(const ResourceDialog& dialog)
 
 } // namespace
 
-ShowSettingsDialog::ShowSettingsDialog(const ShowSettings& settings, QWidget* parent) : ResourceDialog(4500, parent)
+ShowSettingsDialog::ShowSettingsDialog(const ShowSettings& settings, QWidget* parent)
+    : ResourceDialog(kShowSettingsDialog, parent)
 {
     const QList<QRadioButton*> sizes = SizeChoices(*this);
     if (settings.size >= 0 && settings.size < sizes.size())

@@ -10,7 +10,7 @@
 
 namespace slidora {
 
-SecondsDialog::SecondsDialog(int seconds, QWidget* parent) : ResourceDialog(4200, parent)
+SecondsDialog::SecondsDialog(int seconds, QWidget* parent) : ResourceDialog(resvora::kSecondsDialog, parent)
 {
     auto* edit = control<QSpinBox>(4201);
     edit->setValue(std::clamp(seconds, 0, 99));
@@ -27,7 +27,7 @@ int SecondsDialog::seconds() const
     return control<QSpinBox>(4201)->value();
 }
 
-AboutDialog::AboutDialog(QWidget* parent) : ResourceDialog(4000, parent)
+AboutDialog::AboutDialog(QWidget* parent) : ResourceDialog(resvora::kAboutDialog, parent)
 {
     QString version;
     QString copyright;

@@ -29,7 +29,6 @@ namespace slidora {
 
 namespace {
 
-constexpr int kSettingsDialog = 143;
 constexpr int kTypeList = 1045, kDescription = 1044, kMusicList = 1046, kPlay = 1025, kRemove = 1026, kAdd = 1028;
 constexpr int kFramed = 1036, kWhole = 1037, kAutomaticLength = 1038, kWantedLength = 1039, kLength = 1040,
               kSpin = 1041;
@@ -42,7 +41,7 @@ bool IsWave(const QString& path)
 } // namespace
 
 EffectSettingsDialog::EffectSettingsDialog(EffectShow& show, QWidget* parent)
-    : ResourceDialog(kSettingsDialog, parent), m_show(show), m_audition(std::make_unique<WaveAudition>())
+    : ResourceDialog(kEffectSettingsDialog, parent), m_show(show), m_audition(std::make_unique<WaveAudition>())
 {
     m_types = control<QListWidget>(kTypeList);
     m_music = control<QListWidget>(kMusicList);
@@ -243,7 +242,7 @@ void EffectSettingsDialog::accepting()
         }
         int minimum = -1;
         if (m_music->currentRow() == 0) {
-            minimum = QMSVGetPlayMinTimeBGM(settings.musicPath);
+            minimum = slidecorex::SlideCore::Get().shortestShow(settings.musicPath);
             if (minimum < 0) {
                 Warn(this, Text(kEffectShowNotMade));
                 settings.result = 0;
@@ -276,7 +275,8 @@ bool EffectSettingsDialog::analyse()
 {
     EffectSettings& settings = m_show.settings();
     AnalysisList& list = m_show.analysis();
-    AnzrDeleteImageList(&list);
+    slidecorex::SlideCore& core = slidecorex::SlideCore::Get();
+    slidecorex::SlideCore::Release(list);
     m_description->setText(Text(kLookingAtPictures));
     const QStringList paths = m_show.corePaths();
     settings.pictureCount = int(paths.size());
@@ -284,19 +284,15 @@ bool EffectSettingsDialog::analyse()
         return true;
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString command = QMSVCommandText(paths);
-    const auto callback = [this](int32_t code, uint32_t a, int32_t b) {
-        if (code == kCallbackAnalysing) {
-            QString step = Text(kLookingStep);
-            step.replace(QLatin1String("%1"), QString::number(a + 1));
-            m_description->setText(
-                QStringLiteral("%1 (%2/%3)").arg(step).arg(uint32_t(b) & 0xFFFF).arg(uint32_t(b) >> 16));
-            m_description->repaint();
-        }
-        return 0;
+    slidecorex::CoreProgress progress;
+    progress.picture = [this](int step, int current, int total) {
+        QString text = Text(kLookingStep);
+        text.replace(QLatin1String("%1"), QString::number(step + 1));
+        m_description->setText(QStringLiteral("%1 (%2/%3)").arg(text).arg(current).arg(total));
+        m_description->repaint();
     };
-    const bool closer = settings.effectType == 3;
-    QMSVSimilarImageOnTimeLine(command, &list, callback, closer && settings.option == 1 ? 3 : 1);
+    const bool closer = settings.effectType == kEffectPanZoom;
+    core.addPictures(paths, list);
     const SlideList& slides = m_show.slides();
     for (ANALYSIS_ENTRY* entry : list) {
         if (entry->index < 0 || entry->index >= slides.count() || slides.at(entry->index).path != entry->path)
@@ -308,7 +304,7 @@ bool EffectSettingsDialog::analyse()
             entry->regionFlags = slide.regionFlag;
         }
     }
-    qmsvFaceDetection(command, &list, callback, closer ? 3 : 1);
+    core.detectFaces(list, closer, progress);
     QApplication::restoreOverrideCursor();
     return true;
 }
@@ -317,26 +313,25 @@ void EffectSettingsDialog::buildScenario()
 {
     EffectSettings& settings = m_show.settings();
     setEnabled(true);
-    QMSVSetErrImg(ErrorPicture());
-    int32_t length = 0, used = 0;
+    slidecorex::SlideCore& core = slidecorex::SlideCore::Get();
+    core.setErrorPicture(ErrorPicture());
+    slidecorex::ScenarioMade made;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int32_t built =
-        QMSVCreateScenario(settings.effectType, &length, settings.wantedLength, &used, settings.option,
-                           &m_show.analysis(), settings.musicPath, [this](int32_t code, uint32_t, int32_t) {
-                               if (code == kCallbackTick) {
-                                   m_description->setText(m_description->text() + u'.');
-                                   m_description->repaint();
-                               }
-                               return 0;
-                           });
+    slidecorex::CoreProgress progress;
+    progress.tick = [this] {
+        m_description->setText(m_description->text() + u'.');
+        m_description->repaint();
+    };
+    const slidecorex::CoreResult built =
+        core.createScenario(m_show.scenarioChoice(), m_show.analysis(), &made, progress);
     QApplication::restoreOverrideCursor();
-    if (built != 0) {
+    if (built != slidecorex::kCoreDone) {
         Warn(this, Text(kEffectShowNotMade));
         settings.result = 0;
         return reject();
     }
-    QMSVMRemovePreview();
-    if (used < settings.pictureCount) {
+    core.removePreview();
+    if (made.used < settings.pictureCount) {
         const auto answer = QMessageBox::warning(this, Text(kProgramCaption), Text(kPicturesLeftOutOfLength),
                                                  QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) {

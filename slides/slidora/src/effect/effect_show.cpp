@@ -25,9 +25,9 @@ EffectShow::EffectShow(CSlidoraView& view) : m_view(view) {}
 
 EffectShow::~EffectShow()
 {
-    AnzrDeleteImageList(&m_analysis);
+    slidecorex::SlideCore::Release(m_analysis);
     if (s_coreReady) {
-        QMSVExit();
+        slidecorex::SlideCore::Get().exit();
         s_coreReady = false;
     }
 }
@@ -47,7 +47,7 @@ bool EffectShow::InitialiseCore(QWidget* owner)
     if (s_coreReady)
         return true;
     const int tvSystem = int(CMGetProfileInt(QLatin1String(kSlidoraSection), QStringLiteral("TvSystem"), 0));
-    if (QMSVInit(tvSystem) != 0) {
+    if (slidecorex::SlideCore::Get().start(tvSystem != 0) != slidecorex::kCoreDone) {
         Warn(owner, Text(kEffectShowNotMade));
         return false;
     }
@@ -63,6 +63,11 @@ QStringList EffectShow::corePaths() const
     for (int i = 0; i < count; ++i)
         paths.append(slides.at(i).path);
     return paths;
+}
+
+slidecorex::ScenarioChoice EffectShow::scenarioChoice() const
+{
+    return {EffectType(m_settings.effectType), m_settings.wantedLength, m_settings.option == 1, m_settings.musicPath};
 }
 
 bool EffectShow::analysisMatches() const
@@ -83,19 +88,13 @@ bool EffectShow::analysisMatches() const
 
 void EffectShow::rebuildAnalysis()
 {
-    AnzrDeleteImageList(&m_analysis);
+    slidecorex::SlideCore::Release(m_analysis);
     const QStringList paths = corePaths();
     if (!paths.isEmpty()) {
-        const int mode = m_settings.effectType == 3 && m_settings.option == 1 ? 2 : 0;
+        // Pan and zoom framed on the regions looks closer at the faces.
+        const bool closer = m_settings.effectType == kEffectPanZoom && m_settings.option == 1;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        QMSVAnalysis(
-            QMSVCommandText(paths), &m_analysis,
-            [this](int32_t code, uint32_t, int32_t) {
-                if (code == kCallbackTick)
-                    m_view.repaint();
-                return 0;
-            },
-            mode);
+        slidecorex::SlideCore::Get().analyse(paths, m_analysis, closer, {[this] { m_view.repaint(); }, {}});
         QApplication::restoreOverrideCursor();
         const SlideList& slides = m_view.slides();
         for (ANALYSIS_ENTRY* entry : m_analysis) {
@@ -153,14 +152,13 @@ void EffectShow::preview()
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        int32_t length = 0, used = 0;
-        const int32_t built = QMSVCreateScenario(m_settings.effectType, &length, m_settings.wantedLength, &used,
-                                                 m_settings.option, &m_analysis, m_settings.musicPath, {});
+        const bool built =
+            slidecorex::SlideCore::Get().createScenario(scenarioChoice(), m_analysis) == slidecorex::kCoreDone;
         QApplication::restoreOverrideCursor();
         state.scenarioOutOfDate = false;
-        state.scenarioMade = built == 0;
+        state.scenarioMade = built;
         m_view.effectChanged();
-        if (built != 0) {
+        if (!built) {
             Warn(&m_view, Text(kEffectShowNotMade));
             return;
         }

@@ -6,7 +6,7 @@
 
 #include "effect_settings.h"
 
-#include <slidecorex/slidecorex.h>
+#include <slidecorex/slide_core.h>
 
 #include <QStringList>
 
@@ -43,6 +43,8 @@ public:
 
     /// The slides handed to the core: at most `EffectSlideFileMax`.
     QStringList corePaths() const;
+    /// What the core builds the scenario from, as the settings say.
+    slidecorex::ScenarioChoice scenarioChoice() const;
     static int SlideLimit();
     /// Initialises the core once per process; false with `kEffectShowNotMade`.
     static bool InitialiseCore(QWidget* owner);

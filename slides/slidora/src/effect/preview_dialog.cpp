@@ -6,7 +6,7 @@
 #include "controls/image_slider.h"
 #include "files/resource_files.h"
 
-#include <slidecorex/slidecorex.h>
+#include <slidecorex/slide_core.h>
 
 #include <cmlib/profile.h>
 
@@ -20,7 +20,11 @@ namespace slidora {
 
 namespace {
 
-constexpr int kPlayerDialog = 145;
+slidecorex::SlideCore& Core()
+{
+    return slidecorex::SlideCore::Get();
+}
+
 constexpr int kPlay = 1057, kPause = 1058, kStop = 1059, kClose = 1054, kSlider = 1055, kArea = 1056;
 constexpr int kBand = 22;
 constexpr int kTick = 100;
@@ -69,7 +73,7 @@ EffectPreviewDialog::EffectPreviewDialog(QWidget* parent) : ResourceDialog(kPlay
 
 EffectPreviewDialog::~EffectPreviewDialog()
 {
-    QMSVMRemovePreview();
+    Core().removePreview();
 }
 
 HoverBitmapButton* EffectPreviewDialog::button(int id) const
@@ -95,7 +99,7 @@ void EffectPreviewDialog::layOut()
         area->setObjectName(QStringLiteral("preview-area"));
         area->hide();
     }
-    QMSVSetPreview(this);
+    Core().showPreview(this);
     const int centre = width / 2;
     const int w = m_play->width();
     const int top = picture.bottom() + 1 + 10;
@@ -105,7 +109,7 @@ void EffectPreviewDialog::layOut()
     m_close->move(width - int(m_close->width() * 1.3), 0);
     m_slider->setGeometry((width - m_width) / 2, picture.bottom() + 1 + 45 - 11, m_width, 22);
     m_slider->setChannelRect(QRect(0, 0, m_width, 22));
-    m_slider->setRange(0, QMSVGetLength(nullptr));
+    m_slider->setRange(0, Core().length());
     m_slider->setPosition(0);
     update();
 }
@@ -113,7 +117,7 @@ void EffectPreviewDialog::layOut()
 void EffectPreviewDialog::play()
 {
     m_timer.start();
-    QMSVPlay();
+    Core().play();
     m_playing = true;
     m_paused = false;
     m_play->setEnabled(false);
@@ -123,7 +127,7 @@ void EffectPreviewDialog::play()
 
 void EffectPreviewDialog::pause()
 {
-    if (QMSVPause() != 0)
+    if (Core().pause() != slidecorex::kCoreDone)
         return;
     m_paused = true;
     m_play->setEnabled(true);
@@ -133,7 +137,7 @@ void EffectPreviewDialog::pause()
 
 void EffectPreviewDialog::stop()
 {
-    QMSVStop();
+    Core().stop();
     m_playing = false;
     m_paused = false;
     m_timer.stop();
@@ -145,7 +149,7 @@ void EffectPreviewDialog::stop()
 
 void EffectPreviewDialog::tick()
 {
-    const int32_t position = QMSVGetPosition(nullptr);
+    const int32_t position = Core().position();
     if (m_paused)
         pause();
     else if (m_playing)
@@ -154,11 +158,11 @@ void EffectPreviewDialog::tick()
 
 void EffectPreviewDialog::sliderMoved(int, int position)
 {
-    if (position == QMSVGetPosition(nullptr))
+    if (position == Core().position())
         return;
-    QMSVSeek(position);
+    Core().seek(position);
     if (m_playing && !m_paused)
-        QMSVPlay();
+        Core().play();
 }
 
 bool EffectPreviewDialog::event(QEvent* event)

@@ -17,7 +17,6 @@ namespace slidora {
 
 namespace {
 
-constexpr int kRegionDialog = 144;
 constexpr int kFrame = 1047, kRegionOn = 1046, kDetect = 1059, kPrevious = 1060, kNext = 1061;
 constexpr int kSmallest = 120;
 const Rect kSwitchedOff{-1, -1, -1, -1};
@@ -237,17 +236,11 @@ void RegionDialog::detect()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AnalysisList found;
-    const int32_t result = QMSVAnalysis(
-        QMSVCommandText({m_entry->path}), &found,
-        [this](int32_t code, uint32_t, int32_t) {
-            if (code == kCallbackTick)
-                repaint();
-            return 0;
-        },
-        1);
+    const slidecorex::CoreResult result =
+        slidecorex::SlideCore::Get().analyse({m_entry->path}, found, false, {[this] { repaint(); }, {}});
     QApplication::restoreOverrideCursor();
-    if (result != 0) {
-        AnzrDeleteImageList(&found);
+    if (result != slidecorex::kCoreDone) {
+        slidecorex::SlideCore::Release(found);
         QMessageBox::information(this, Text(kProgramCaption), Text(kPictureNotExamined));
         return;
     }
@@ -256,7 +249,7 @@ void RegionDialog::detect()
         load(m_index, true);
         m_dirty = true;
     }
-    AnzrDeleteImageList(&found);
+    slidecorex::SlideCore::Release(found);
 }
 
 void RegionDialog::paintEvent(QPaintEvent* event)

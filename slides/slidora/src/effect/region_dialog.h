@@ -10,7 +10,7 @@
 #include "dialogs/resource_dialog.h"
 #include "slides/slide_list.h"
 
-#include <slidecorex/slidecorex.h>
+#include <slidecorex/slide_core.h>
 
 #include <QImage>
 

@@ -3,7 +3,7 @@
 #include "dialogs/show_settings_dialog.h"
 #include "files/resource_files.h"
 
-#include <slidecorex/slidecorex.h>
+#include <slidecorex/slide_core.h>
 
 #include <cmlib/disks.h>
 
@@ -20,10 +20,14 @@ namespace slidora {
 
 namespace {
 
-constexpr int kVideoKindDialog = 146;
 constexpr int kAviButton = 4407, kMpegButton = 4408;
 constexpr int kPollTimer = 1000;
 constexpr int kStepPause = 300;
+
+slidecorex::SlideCore& Core()
+{
+    return slidecorex::SlideCore::Get();
+}
 
 } // namespace
 
@@ -71,15 +75,14 @@ void VideoExportDialog::showEvent(QShowEvent* event)
 
 void VideoExportDialog::begin()
 {
-    if (QMSVExport(this, m_path, m_kind, 0) != 0)
+    if (Core().startExport(this, m_path, ExportKind(m_kind)) != slidecorex::kCoreDone)
         return failed();
     m_poll.start();
 }
 
 void VideoExportDialog::poll()
 {
-    int32_t done = 0, total = 0;
-    QMSVGetExportProgress(&done, &total);
+    const auto [done, total] = Core().exportProgress();
     if (total > 0)
         setPos(done, total);
 }
@@ -105,9 +108,9 @@ void VideoExportDialog::finish()
     m_poll.stop();
     setPos(1, 1);
     QTimer::singleShot(kStepPause, this, [this] {
-        QMSVStopExport();
+        Core().stopExport();
         QTimer::singleShot(kStepPause, this, [this] {
-            QMSVMRemovePreview();
+            Core().removePreview();
             QTimer::singleShot(kStepPause, this, [this] { accept(); });
         });
     });
@@ -129,8 +132,8 @@ void VideoExportDialog::cancel()
     m_ending = true;
     m_poll.stop();
     // The core writes beside the target: what stood under its name stays as it was.
-    QMSVStopExport();
-    QMSVMRemovePreview();
+    Core().stopExport();
+    Core().removePreview();
     reject();
 }
 
@@ -165,7 +168,7 @@ void ExportVideo(QWidget* owner, int kind)
                               QCoreApplication::translate("Slidora", "%1 already exists. Do you want to replace it?")
                                   .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
         return;
-    const int64_t megabytes = VideoMegabytesNeeded(QMSVGetLength(nullptr), kind);
+    const int64_t megabytes = VideoMegabytesNeeded(Core().length(), kind);
     const uint64_t free = CMTLGetDiskSpaceEx(QFileInfo(path).absolutePath());
     if (free <= uint64_t(megabytes) * 1024)
         return Warn(owner, Text(kDiskSpaceShort));

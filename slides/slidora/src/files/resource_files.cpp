@@ -78,7 +78,7 @@ QString ResourceFiles::Text(TextId id)
     return text;
 }
 
-bool ResourceFiles::BuildDialog(uint32_t id, QDialog* dialog)
+bool ResourceFiles::BuildDialog(DialogId id, QDialog* dialog)
 {
     return Files().buildDialog && Files().buildDialog(id, dialog);
 }

@@ -4,7 +4,7 @@
 // texts and dialogs, `Resource.rcd` with the layout tables. Texts may be read from any thread once they are loaded.
 
 #include <platform/rect.h>
-#include <resvora/texts.h>
+#include <resvora/ids.h>
 
 #include <QCursor>
 #include <QIcon>
@@ -32,14 +32,14 @@ public:
     static QString Text(TextId id);
 
     /// Lays out the dialog with that id; false when there is none.
-    static bool BuildDialog(uint32_t id, QDialog* dialog);
+    static bool BuildDialog(DialogId id, QDialog* dialog);
 
     /// Fills the sub-menu at `position` of the menu with that id; false when there is none.
     static bool BuildMenu(uint32_t id, int position, QMenu* menu);
     /// The text of the item for `command` in any sub-menu of the menu with that id; empty when it has none.
     static QString MenuItemText(uint32_t id, int command);
 
-    /// The program's icon (154) and the cursor of a dragged slide (900); the system's when the file lacks them.
+    /// The program's icon and the cursor of a dragged slide; the system's when the file lacks them.
     static QIcon Icon(uint32_t id);
     static QCursor Cursor(uint32_t id, Qt::CursorShape fallback);
 

@@ -60,7 +60,7 @@ CMainFrame::CMainFrame(Session& session) : m_session(session)
     connect(m_view, &CSlidoraView::playingChanged, this,
             [this](bool playing) { m_menuPanel->setPanelEnabled(!playing); });
     setDocumentTitle(Text(kUntitled));
-    setWindowIcon(ResourceFiles::Icon(154));
+    setWindowIcon(ResourceFiles::Icon(kProgramIcon));
     connect(m_view, &CSlidoraView::importEnded, this, [this] {
         if (m_closeAfterImport)
             close();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr QColor kMenuGround(209, 232, 241);
 
-/// The menu 154 sub-menu at `position`, from the resource file.
+/// The sub-menu at `position` of the program's menu, from the resource file.
 bool BuildMenu(int position, QMenu* menu);
 
 } // namespace
@@ -129,7 +129,7 @@ namespace {
 
 bool BuildMenu(int position, QMenu* menu)
 {
-    return ResourceFiles::BuildMenu(154, position, menu);
+    return ResourceFiles::BuildMenu(kProgramMenu, position, menu);
 }
 
 } // namespace

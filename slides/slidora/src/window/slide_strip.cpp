@@ -361,7 +361,8 @@ void CSlidoraView::mouseMoveEvent(QMouseEvent* event)
                 m_edgeScroll.start(kEdgeScrollMs);
             }
             const bool overCell = strip::CellAt(point, m_cells, m_slides.count(), m_slides.firstVisible()).has_value();
-            setCursor(overCell ? ResourceFiles::Cursor(900, Qt::DragMoveCursor) : QCursor(Qt::ForbiddenCursor));
+            setCursor(overCell ? ResourceFiles::Cursor(kDragSlideCursor, Qt::DragMoveCursor)
+                               : QCursor(Qt::ForbiddenCursor));
         }
         return;
     }
@@ -397,7 +398,7 @@ void CSlidoraView::mouseReleaseEvent(QMouseEvent* event)
         if (!cell || m_slides.firstVisible() + *cell >= m_slides.count())
             return;
         QMenu menu(this);
-        QAction* region = menu.addAction(ResourceFiles::MenuItemText(154, kRegionCommand));
+        QAction* region = menu.addAction(ResourceFiles::MenuItemText(kProgramMenu, kRegionCommand));
         if (menu.exec(event->globalPosition().toPoint()) == region) {
             m_slides.select(m_slides.firstVisible() + *cell);
             update();

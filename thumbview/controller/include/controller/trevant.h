@@ -1,8 +1,8 @@
 #pragma once
 
-#include <controller/cg_browser.h>
 #include <controller/view_commands.h>
 #include <controller/view_host.h>
+#include <interfaces/cg_browser.h>
 #include <platform/export.h>
 #include <platform/message_port.h>
 #include <platform/rect.h>

@@ -4,7 +4,6 @@
 
 #include <pagemodel/cubevault.h>
 #include <platform/field_escape.h>
-#include <toolentries/tonevane.h>
 
 #include <QFileInfo>
 
@@ -16,58 +15,47 @@ inline constexpr uint32_t kTonevaneLibrary = 7004;
 
 } // namespace
 
-COvTonevaneLoader::COvTonevaneLoader() : m_module(platform::Module::Library(LoadResString(kTonevaneLibrary))) {}
+COvTonevaneLoader::COvTonevaneLoader() : m_tool(LoadAdjustmentTool(LoadResString(kTonevaneLibrary))) {}
 
 COvTonevaneLoader::~COvTonevaneLoader()
 {
     if (m_result)
-        if (auto* close = PICTAVO_BIND(m_module, CloseAdjustFileList))
-            close(m_result);
+        m_tool->CloseAdjustFileList(m_result);
 }
 
 int COvTonevaneLoader::TonevaneEx(const QStringList& files)
 {
-    auto* run = m_module ? m_module.entry<decltype(::TonevaneEx)>("TonevaneEx") : nullptr;
-    if (!run || m_result)
+    if (!m_tool || m_result)
         return 2;
     TonevaneResult* result = nullptr;
-    const int answer = run(files, &result);
+    const int answer = m_tool->TonevaneEx(files, &result);
     m_result = result;
     return answer;
 }
 
 int COvTonevaneLoader::GetAdjustFileList(QStringList& written)
 {
-    auto* list = m_module ? m_module.entry<decltype(::GetAdjustFileList)>("GetAdjustFileList") : nullptr;
-    if (!list || !m_result)
-        return 0;
-    return list(m_result, &written);
+    return m_tool && m_result ? m_tool->GetAdjustFileList(m_result, &written) : 0;
 }
 
 int COvTonevaneLoader::GetAdjustFileSources(QStringList& sources)
 {
-    auto* list = m_module ? m_module.entry<decltype(::GetAdjustFileSources)>("GetAdjustFileSources") : nullptr;
-    if (!list || !m_result)
-        return 0;
-    return list(m_result, &sources);
+    return m_tool && m_result ? m_tool->GetAdjustFileSources(m_result, &sources) : 0;
 }
 
 int COvTonevaneLoader::GetTonevaneAttentionFlag()
 {
-    auto* get = m_module ? m_module.entry<decltype(::GetTonevaneAttentionFlag)>("GetTonevaneAttentionFlag") : nullptr;
-    return get ? get() : 0;
+    return m_tool ? m_tool->GetTonevaneAttentionFlag() : 0;
 }
 
 int COvTonevaneLoader::SetTonevaneAttentionFlag(int flag)
 {
-    auto* set = m_module ? m_module.entry<decltype(::SetTonevaneAttentionFlag)>("SetTonevaneAttentionFlag") : nullptr;
-    return set ? set(flag) : 0;
+    return m_tool ? m_tool->SetTonevaneAttentionFlag(flag) : 0;
 }
 
 int COvTonevaneLoader::GetTonevaneOverwriteFlag()
 {
-    auto* get = m_module ? m_module.entry<decltype(::GetTonevaneOverwriteFlag)>("GetTonevaneOverwriteFlag") : nullptr;
-    return get ? get() : 0;
+    return m_tool ? m_tool->GetTonevaneOverwriteFlag() : 0;
 }
 
 int COvAdjustRun::Run(const QStringList& files)

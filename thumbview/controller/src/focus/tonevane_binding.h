@@ -1,15 +1,15 @@
 #pragma once
 
-// The automatic-adjustment tool as the focus view uses it: loaded by name for one use at a time, and one run of it
-// over a list of pictures. User-interface thread only: the tool shows its own modal dialogs.
+// The automatic-adjustment tool as the focus view uses it: loaded through the host's loader for one use at a time,
+// and one run of it over a list of pictures. User-interface thread only: the tool shows its own modal dialogs.
 
-#include <platform/module.h>
+#include <controller/adjustment_tool.h>
 #include <platform/result.h>
 
 #include <QString>
 #include <QStringList>
 
-struct TonevaneResult;
+#include <memory>
 
 namespace trevant {
 
@@ -34,7 +34,7 @@ public:
     int GetTonevaneOverwriteFlag();
 
 private:
-    platform::Module m_module;
+    std::unique_ptr<IAdjustmentTool> m_tool;
     TonevaneResult* m_result = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "support/registry_key.h"
 #include "support/resources.h"
 
-#include <platform/module.h>
+#include <controller/adjustment_tool.h>
 
 #include <QPainter>
 
@@ -82,7 +82,7 @@ HRESULT CgDevice::Create(bool software)
     const Rect source{0, 0, area.width(), area.height()};
     m_engine->SetGFXAreaSize(&area, &source);
     // The focus windows offer automatic correction only where the library that does it is there.
-    if (platform::Module::Library(LoadResString(text::kAdjusterLibrary)))
+    if (LoadAdjustmentTool(LoadResString(text::kAdjusterLibrary)))
         m_engine->Focus_EffectButton_Show(true);
     return result;
 }

@@ -4,7 +4,7 @@
 // the card's DPOF print order `MISC/AUTPRINT.MRK`, and has it drop the jobs of deleted pictures from the orders of all
 // cards when the browser ends.
 
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 #include <platform/export.h>
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // each its own name) joined with a running number, shows the names before and after, and renames the files so that
 // each one's keywords and comments go with it. The settings stay in "Tool1\Rename" for the next time.
 
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 #include <platform/export.h>
 
 #include <QList>

@@ -7,6 +7,7 @@
 #include <webalbum/page_generator.h>
 #include <webalbum/picture_intake.h>
 
+#include <platform/folders.h>
 #include <platform/message_port.h>
 #include <platform/process.h>
 #include <platform/result.h>
@@ -154,7 +155,9 @@ private:
     platform::PortHandle m_browser;
     platform::MessagePort m_port;
     Album m_album;
-    QTemporaryDir m_work;
+    /// The pages, pictures and site of the preview and of each output; in the private folder, so that what a killed
+    /// run leaves goes at the next start.
+    QTemporaryDir m_work{platform::PrivateTempFolder() + QStringLiteral("/Pagorna-XXXXXX")};
     QString m_previewFolder;
     int m_startMode = 0;
     bool m_initOk = false;

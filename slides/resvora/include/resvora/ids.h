@@ -1,8 +1,8 @@
 #pragma once
 
-// The ids of the texts in `Resvora.rcd`, by name. The file gives each id exactly one text: its table is a switch
-// over these names, so an id without a text, or two names for one id, does not build. Callers pass these names,
-// never bare numbers.
+// The ids of what `Resvora.rcd` holds, by name: its texts, its dialogs, its menu, icon and cursor. The file gives each
+// text and dialog id exactly one entry: its tables are switches over these names, so an id without one, or two names
+// for one id, does not build. Callers pass these names, never bare numbers.
 
 #include <cstdint>
 
@@ -116,6 +116,27 @@ enum TextId : uint32_t {
     kMinimiseTip = 16005,
     kCloseTip = 16006,
 };
+
+/// The layouts of the dialogs.
+enum DialogId : uint32_t {
+    kEffectSettingsDialog = 143,
+    kRegionDialog = 144,
+    kPlayerDialog = 145,
+    kVideoKindDialog = 146,
+    kListProgressDialog = 2200,
+    kListChoiceDialog = 2800,
+    kAboutDialog = 4000,
+    kProgressBarDialog = 4100,
+    kSecondsDialog = 4200,
+    kCardChoiceDialog = 4300,
+    kSaveOptionsDialog = 4400,
+    kShowSettingsDialog = 4500,
+};
+
+/// The program's menu, its icon, and the cursor of a slide being dragged.
+inline constexpr uint32_t kProgramMenu = 154;
+inline constexpr uint32_t kProgramIcon = 154;
+inline constexpr uint32_t kDragSlideCursor = 900;
 
 /// The effects' names and descriptions, in the order of the effect types.
 inline constexpr TextId kEffectNames[] = {kCrossFadeName, kSlideName, kWipeName, kPanAndZoomName, kStackedPrintsName};

@@ -7,7 +7,7 @@
 #include <exportcommon/export_canvas.h>
 #include <exportcommon/export_image.h>
 
-#include <controller/cg_browser.h>
+#include <interfaces/cg_browser.h>
 #include <platform/message_port.h>
 
 #include <QDialog>

@@ -1,0 +1,45 @@
+// The flat entry points over the core's class: a command text reaches the analysis as the paths it names, and the
+// class's progress reaches a callback as its codes.
+
+#include <slidecorex/slide_core.h>
+
+#include <support/home.h>
+#include <support/pictures.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SlideCoreTest, TheEntryPointsAnalyseThePathsOfTheCommandTextAndReportEachPicture)
+{
+    // A bar and an escape character in a name are fields of the command text too.
+    const QStringList paths = {support::SavePicture("core/a|b.png", support::PhotoLikePicture(QSize(64, 48), 0)),
+                               support::SavePicture("core/c\x1B.png", support::PhotoLikePicture(QSize(64, 48), 1)),
+                               support::SavePicture("core/d.png", support::PhotoLikePicture(QSize(64, 48), 2))};
+    AnalysisList list;
+    std::vector<std::pair<uint32_t, int32_t>> reported;
+    ASSERT_EQ(QMSVAnalysis(
+                  QMSVCommandText(paths), &list,
+                  [&](int32_t code, uint32_t a, int32_t b) {
+                      if (code == kCallbackAnalysing)
+                          reported.emplace_back(a, b);
+                      return 0;
+                  },
+                  0),
+              0);
+    QStringList analysed;
+    for (const ANALYSIS_ENTRY* entry : list)
+        analysed.append(entry->path);
+    EXPECT_EQ(analysed, paths);
+    EXPECT_EQ(reported,
+              (std::vector<std::pair<uint32_t, int32_t>>{{0, 1 | 3 << 16}, {0, 2 | 3 << 16}, {0, 3 | 3 << 16}}));
+
+    // The class adds only what the list lacks, and the entry points refuse a missing list.
+    ASSERT_EQ(slidecorex::SlideCore::Get().addPictures(paths, list), slidecorex::kCoreDone);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(QMSVSimilarImageOnTimeLine(QMSVCommandText(paths), nullptr, {}, 1), slidecorex::kCoreFailed);
+    AnzrDeleteImageList(&list);
+    EXPECT_TRUE(list.empty());
+}
+
+} // namespace
