@@ -13,6 +13,7 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -113,6 +114,20 @@ TEST_F(SaverTest, ACopiedProgramPlaysItsSlidesWithoutTheirSourcesAndLeavesOutTho
     EXPECT_EQ(seen, QStringList({QColor(Qt::red).name(), QColor(Qt::blue).name()}))
         << "the slides in their order, without the one that has no time";
     EXPECT_TRUE(show.hasEnded(10000));
+}
+
+TEST_F(SaverTest, TheSelfRunningShowsSaveDialogStartsBesideTheSlides)
+{
+    AddColours({{Qt::red, 1}, {Qt::green, 1}}, "trip");
+    QString started;
+    support::DialogScript script;
+    script.then([&](QWidget& dialog) {
+        started = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    EXPECT_FALSE(Maker().makeProgram());
+    EXPECT_TRUE(script.isDone());
+    EXPECT_EQ(started, QFileInfo(view().slides().at(0).path).absolutePath());
 }
 
 TEST_F(SaverTest, ACancelOrAFullDiskLeavesTheTargetAsItWas)

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""A loopback FTP server for the tests: ftp_server.py ROOT USER PASSWORD [--tls] [--quota BYTES]
+"""A loopback FTP server for the tests: ftp_server.py ROOT USER PASSWORD [--tls] [--quota BYTES] [--cut BYTES]
 
 Prints "port N" once it listens, then a line for each login and each stored file."""
 
@@ -8,7 +8,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -29,23 +29,12 @@ def certificate(path):
         out.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
 
 
-class DataChannel(TLS_DTPHandler):
-    """pyftpdlib drops a data connection that speaks before the transfer command, which a client does that starts
-    the TLS handshake at once; this one waits."""
-
-    def readable(self):
-        if self._ssl_accepting or self._ssl_want_read:
-            return True
-        if not self.receive and not self._initialized:
-            return False
-        return super().readable()
-
-
 def main():
     logging.basicConfig(level=logging.WARNING)
     root, user, password = sys.argv[1:4]
     tls = "--tls" in sys.argv
     quota = int(sys.argv[sys.argv.index("--quota") + 1]) if "--quota" in sys.argv else None
+    cut = int(sys.argv[sys.argv.index("--cut") + 1]) if "--cut" in sys.argv else None
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elradfmwMT")
     base = TLS_FTPHandler if tls else FTPHandler
@@ -76,13 +65,28 @@ def main():
             protected = int(bool(getattr(self, "_prot", False)))
             self.say(f"stored {os.path.relpath(file, root)} secure={int(self.secure())} data={protected}")
 
+    class CuttingChannel(DTPHandler):
+        """Breaks a data connection off once it has received more than `cut` bytes."""
+
+        ac_in_buffer_size = 4096
+
+        def handle_read(self):
+            super().handle_read()
+            if self.tot_bytes_received > cut and not self._closed:
+                self.transfer_finished = False
+                self._resp = ("426 Transfer aborted.", logging.debug)
+                self.close()
+
+        handle_read_event = handle_read
+
     Handler.authorizer = authorizer
+    if cut is not None:
+        Handler.dtp_handler = CuttingChannel
     Handler.passive_ports = None
     if tls:
         cert = os.path.join(root, "..", "server.pem")
         certificate(cert)
         Handler.certfile = cert
-        Handler.dtp_handler = DataChannel
     server = FTPServer(("127.0.0.1", 0), Handler)
     print(f"port {server.socket.getsockname()[1]}", flush=True)
     server.serve_forever()

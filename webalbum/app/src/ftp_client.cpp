@@ -43,7 +43,13 @@ int CFtpClient::Connect(const QString& host, const QString& user, const QString&
     if (host.isEmpty() || !ftplink::FtpLink::SafeName(host) || !ftplink::FtpLink::SafeName(user) ||
         !ftplink::FtpLink::SafeName(password))
         return kNoServer;
-    auto link = std::make_unique<ftplink::FtpLink>(ftplink::FtpAccount{host, user, password, passive == 1});
+    // Only what the user agreed to for the account at its upload is accepted here.
+    ftplink::FtpAccount account;
+    account.server = host;
+    account.user = user;
+    account.password = password;
+    account.passive = passive == 1;
+    auto link = std::make_unique<ftplink::FtpLink>(ftplink::WithTrust(account));
     const FtpResult result = OnWorker([&] { return link->probe(QString()); });
     if (result == FtpResult::Done || result == FtpResult::Missing) {
         m_link = std::move(link);

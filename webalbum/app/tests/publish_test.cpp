@@ -16,6 +16,8 @@
 #include <platform/folders.h>
 #include <platform/language.h>
 #include <support/ftp_server.h>
+
+#include <ftplink/ftp_link.h>
 #include <support/home.h>
 #include <support/keyring_session.h>
 #include <support/pictures.h>
@@ -177,10 +179,27 @@ private:
     }
 };
 
+/// Agrees beforehand to the test server's own certificate, or to its lack of TLS, for its account.
+void AgreeTo(const FtpServer& server)
+{
+    const QString certificate = server.root + "/../server.pem";
+    if (!QFileInfo::exists(certificate)) {
+        ftplink::AllowPlain(server.address(), server.user);
+        return;
+    }
+    const QString fingerprint =
+        support::RunTool("/usr/bin/openssl", {"x509", "-in", certificate, "-noout", "-fingerprint", "-sha256"})
+            .text()
+            .section('=', 1);
+    ASSERT_FALSE(fingerprint.isEmpty());
+    ftplink::TrustCertificate(server.address(), server.user, fingerprint);
+}
+
 /// Plays the upload window: the account of `server`, the album folder `folder`, passive or active transfers.
 void Upload(support::DialogScript& script, const FtpServer& server, const QString& folder, bool passive,
             const QString& password = FtpServer::kPassword)
 {
+    AgreeTo(server);
     script.then(
         [&server, folder, passive, password](QWidget& window) {
             const QStringList values = {server.address(),
@@ -284,8 +303,10 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
     {
         support::DialogScript script;
         Upload(script, server, "/www/trip", true);
+        script.answer();
         ASSERT_TRUE(window.publish([&] { window.dialog->WebOutput(); })) << script.messages().join('\n').toStdString();
-        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('\n').toStdString();
+        EXPECT_EQ(script.messages(),
+                  QStringList{"The home page is online at:\nhttp://example.org/www/trip/index.html"});
     }
     const QStringList sent = ServerFiles(site, "/www/trip");
     EXPECT_TRUE(sent.contains("www/trip/picture/readme.txt"));
@@ -309,6 +330,7 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
     {
         support::DialogScript script;
         Upload(script, server, "/www/trip2", false);
+        script.answer();
         ASSERT_TRUE(window.publish([&] { window.dialog->WebOutput(); })) << script.messages().join('\n').toStdString();
     }
     EXPECT_EQ(window.dialog->album().settings.strTitle, "Trip") << "the unique name stays in the readme";
@@ -354,6 +376,8 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
         if (cut) {
             cutter = std::make_unique<CuttingFtpServer>(port);
             ASSERT_TRUE(cutter->isListening());
+            // Without TLS it is not even given the password until the user agreed.
+            ftplink::AllowPlain(server.address(), server.user);
         }
         support::DialogScript script;
         script.then([](QWidget& choice) { static_cast<QDialog&>(choice).accept(); }, "the account choice");
@@ -381,6 +405,7 @@ TEST(Publish, TheViewerShowsWhatTheScriptsCollected)
     {
         support::DialogScript script;
         Upload(script, server, "/rome", true);
+        script.answer();
         ASSERT_TRUE(window.publish([&] { window.dialog->WebOutput(); })) << script.messages().join('\n').toStdString();
     }
     const std::vector<UploadRecord> records = ReadUploadRecords().records;
@@ -487,10 +512,12 @@ TEST(Publish, AFailedOrCancelledUploadAddsNoRecordAndAFullRecordIsSaid)
         support::DialogScript script;
         Upload(script, roomy, "/www/trip", false);
         script.answer();
+        script.answer();
         EXPECT_TRUE(window.publish([&] { window.dialog->WebOutput(); }));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
-        ASSERT_EQ(script.messages().size(), 1);
-        EXPECT_TRUE(script.messages()[0].startsWith("The home page was uploaded, but it was not recorded"));
+        ASSERT_EQ(script.messages().size(), 2);
+        EXPECT_TRUE(script.messages()[0].startsWith("The home page is online at:"));
+        EXPECT_TRUE(script.messages()[1].startsWith("The home page was uploaded, but it was not recorded"));
     }
     const std::vector<UploadRecord> kept = ReadUploadRecords().records;
     ASSERT_EQ(kept.size(), 99u);

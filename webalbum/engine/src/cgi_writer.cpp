@@ -23,6 +23,18 @@ const QString kStoreTemplate = QStringLiteral("outputj.cgi.dat");
 constexpr QFile::Permissions kScriptMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
+/// Keeps the scripts' data files from being fetched as files, on servers that read .htaccess; the scripts still
+/// read and write them.
+const QByteArray kDataFilesHidden = QByteArrayLiteral("<FilesMatch \"\\.dat$\">\n"
+                                                      "<IfModule mod_authz_core.c>\n"
+                                                      "Require all denied\n"
+                                                      "</IfModule>\n"
+                                                      "<IfModule !mod_authz_core.c>\n"
+                                                      "Order allow,deny\n"
+                                                      "Deny from all\n"
+                                                      "</IfModule>\n"
+                                                      "</FilesMatch>\n");
+
 QByteArray Hex(uint32_t value)
 {
     return QByteArray::number(value, 16).rightJustified(2, '0');
@@ -83,6 +95,8 @@ QByteArray CCgiWriter::ReplaceCgiTokens(const QByteArray& text) const
             return dark ? QByteArrayLiteral("#ffffff") : QByteArrayLiteral("#000000");
         if (name == "INDX")
             return index;
+        if (name == "PICS") // the counters refuse the ids of pictures that the album does not have
+            return QByteArray::number(m_run.album.pictureCount());
         return std::nullopt;
     };
 
@@ -111,6 +125,11 @@ bool CCgiWriter::WriteScripts(const QString& outputFolder, const QByteArray& fir
     m_scripts = folder + QStringLiteral("/cgi-bin/");
     // Folders that are there already are fine; a folder that cannot be made fails the files below.
     QDir().mkpath(m_scripts + QStringLiteral("lock"));
+    const QString hiding = m_scripts + QStringLiteral(".htaccess");
+    if (const HRESULT hr = platform::WriteWholeFile(hiding, kDataFilesHidden); FAILED(hr)) {
+        m_run.reportWriteFailure(hr, hiding);
+        return false;
+    }
 
     switch (kind) {
     case kCgiCounter:

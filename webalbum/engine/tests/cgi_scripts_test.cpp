@@ -123,16 +123,18 @@ public:
         return result.text().toInt();
     }
 
-    /// The status and body of one request; a form makes it a POST.
-    std::pair<int, QString> request(const QString& path, const QByteArray& form = {}) const
+    /// The status and body of one request; a form makes it a POST, unless `method` names another.
+    std::pair<int, QString> request(const QString& path, const QByteArray& form = {}, const QString& method = {}) const
     {
-        const support::ToolResult result = support::RunTool(
-            "/usr/bin/perl", {"-MHTTP::Tiny", "-e",
-                              "my ($url, $form) = @ARGV; my $http = HTTP::Tiny->new; my $r = defined $form "
-                              "? $http->request('POST', $url, {content => $form, headers => {'content-type' => "
-                              "'application/x-www-form-urlencoded'}}) : $http->get($url); "
-                              "print $r->{status}, \"\\n\", $r->{content}",
-                              url(path), QString::fromLatin1(form)});
+        QStringList arguments = {"-MHTTP::Tiny", "-e",
+                                 "my ($url, $method, $form) = @ARGV; my $http = HTTP::Tiny->new; my $r = defined $form "
+                                 "? $http->request('POST', $url, {content => $form, headers => {'content-type' => "
+                                 "'application/x-www-form-urlencoded'}}) : $http->request($method || 'GET', $url); "
+                                 "print $r->{status}, \"\\n\", $r->{content}",
+                                 url(path), method};
+        if (!form.isNull())
+            arguments += QString::fromLatin1(form);
+        const support::ToolResult result = support::RunTool("/usr/bin/perl", arguments);
         const qsizetype end = result.output.indexOf('\n');
         return {result.output.left(end).toInt(), QString::fromUtf8(result.output.mid(end + 1))};
     }
@@ -220,6 +222,11 @@ TEST(CgiWriter, WritesEachKindWithItsFirstLineAndKeepsTheDigitsThatAreThere)
 
     const QString scripts = folder + "cgi-bin/";
     EXPECT_TRUE(QFileInfo(scripts + "lock").isDir());
+    // Servers that read .htaccess do not hand the data files out as files.
+    const QByteArray hiding = support::ReadFile(scripts + ".htaccess");
+    EXPECT_TRUE(hiding.startsWith("<FilesMatch \"\\.dat$\">\n")) << hiding.constData();
+    EXPECT_TRUE(hiding.contains("Require all denied\n"));
+    EXPECT_TRUE(hiding.contains("Deny from all\n"));
     for (const QString& script : kScripts) {
         const QByteArray text = support::ReadFile(scripts + script);
         EXPECT_TRUE(text.startsWith("#!/usr/bin/perl\n#")) << qPrintable(script);
@@ -347,8 +354,55 @@ TEST(CgiScripts, CountsEveryParallelViewAndRefusesOtherIds)
     EXPECT_EQ(support::ReadFile(scripts + "count.dat"), counts);
     EXPECT_EQ(QFileInfo(scripts + "comment.dat").size(), 0);
     EXPECT_EQ(QDir(scripts).entryList(QDir::Files).size(), 19);
-    EXPECT_EQ(server.request("picture/cgi-bin/counter.cgi?id=9999").first, 200);
-    EXPECT_EQ(Numbers(scripts + "count.dat").size(), 10000);
+
+    // Only the pictures of the album are counted, and only by the pages' GET; a visit, too.
+    for (const char* query : {"id=3", "id=9999"})
+        EXPECT_EQ(server.request(QStringLiteral("picture/cgi-bin/counter.cgi?") + query).first, 400) << query;
+    EXPECT_EQ(server.request("picture/cgi-bin/counter.cgi?id=1", "x=1").first, 405);
+    EXPECT_EQ(server.request("picture/cgi-bin/counter.cgi?id=1", {}, "HEAD").first, 405);
+    EXPECT_EQ(server.request("picture/cgi-bin/access.cgi?digit=0=1", "x=1").first, 405);
+    EXPECT_EQ(support::ReadFile(scripts + "count.dat"), counts);
+    EXPECT_EQ(Numbers(scripts + "access.dat"), QList<int>{30});
+    EXPECT_EQ(server.scriptErrors(), QStringList());
+}
+
+TEST(CgiScripts, MarkupThatAnotherAccountWritesIntoTheDataFilesStaysText)
+{
+    const QString site = support::TestPath("planted");
+    const QString scripts = WriteSite(site, ScriptAlbum(site));
+    WebServer server(site);
+    ASSERT_EQ(server.request("picture/cgi-bin/output.cgi", "id=0&name=Ann&comment=Fine").first, 200);
+
+    // Another program on the host appends to every file that the scripts keep.
+    const QByteArray markup = "<script>alert(1)</script>\"><img src=x onerror=alert(2)>";
+    const QByteArray board = "0\n" + markup + "\n<b>today</b>\nfirst " + markup + "<br>second\n";
+    for (const char* name : {"access.dat", "ip.dat", "count.dat"})
+        support::RunTool("/usr/bin/perl", {"-e", "open(my $f, '>>', $ARGV[0]) or die; print $f $ARGV[1]",
+                                           scripts + name, QString::fromUtf8(markup)});
+    support::RunTool("/usr/bin/perl", {"-e", "open(my $f, '>>', $ARGV[0]) or die; print $f $ARGV[1]",
+                                       scripts + "comment.dat", QString::fromUtf8(board)});
+    ASSERT_TRUE(support::ReadFile(scripts + "comment.dat").endsWith(board));
+
+    const auto [status, page] = server.request("picture/cgi-bin/comment.cgi?id=0");
+    EXPECT_EQ(status, 200);
+    EXPECT_FALSE(page.contains("<script")) << qPrintable(page);
+    EXPECT_FALSE(page.contains("<img")) << qPrintable(page);
+    EXPECT_FALSE(page.contains("<b>today")) << qPrintable(page);
+    EXPECT_TRUE(page.contains("&lt;script&gt;alert(1)&lt;/script&gt;&quot;&gt;&lt;img src=x onerror=alert(2)&gt;"))
+        << qPrintable(page);
+    EXPECT_TRUE(page.contains("&gt;<br>second")) << "the stored line break stays one";
+    EXPECT_TRUE(page.contains("<b>Ann</b>"));
+    const QString dom = ChromiumDom(QUrl(server.url("picture/cgi-bin/comment.cgi?id=0")));
+    EXPECT_FALSE(dom.contains("<script>")) << qPrintable(dom);
+    EXPECT_FALSE(dom.contains("<img")) << qPrintable(dom);
+
+    // The counters read only numbers from their files, and answer with their pictures.
+    for (const char* path : {"picture/cgi-bin/access.cgi?digit=0=1", "picture/cgi-bin/access.cgi?digit=4=0",
+                             "picture/cgi-bin/counter.cgi?id=1"}) {
+        const auto [counted, picture] = server.request(path);
+        EXPECT_EQ(counted, 200) << path;
+        EXPECT_FALSE(picture.contains("<")) << path;
+    }
     EXPECT_EQ(server.scriptErrors(), QStringList());
 }
 
@@ -387,11 +441,14 @@ TEST(CgiScripts, CommentsComeBackAsTextNewestFirst)
     const QByteArray before = support::ReadFile(scripts + "comment.dat");
     for (const QByteArray& form : {"id=1&name=" + QByteArray(41, 'n') + "&comment=c",
                                    "id=1&name=n&comment=" + QByteArray(1001, 'c'), QByteArray("id=1&name=+&comment=c"),
-                                   QByteArray("name=n&comment=c"), "id=1&name=n&comment=" + QByteArray(17000, 'c')})
-        EXPECT_TRUE(server.request("picture/cgi-bin/output.cgi", form).second.contains("Registration Error"))
-            << form.left(40).constData();
-    EXPECT_TRUE(
-        server.request("picture/cgi-bin/output.cgi?id=1&name=n&comment=c").second.contains("Registration Error"));
+                                   QByteArray("name=n&comment=c"), "id=1&name=n&comment=" + QByteArray(17000, 'c')}) {
+        const auto [status, page] = server.request("picture/cgi-bin/output.cgi", form);
+        EXPECT_EQ(status, 400) << form.left(40).constData();
+        EXPECT_TRUE(page.contains("Registration Error")) << form.left(40).constData();
+    }
+    const auto [status, page] = server.request("picture/cgi-bin/output.cgi?id=1&name=n&comment=c");
+    EXPECT_EQ(status, 405);
+    EXPECT_TRUE(page.contains("Registration Error"));
     EXPECT_EQ(support::ReadFile(scripts + "comment.dat"), before);
     EXPECT_EQ(server.scriptErrors(), QStringList());
 }

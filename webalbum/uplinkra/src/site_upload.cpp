@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace uplinkra {
 namespace {
 
 const QString kScriptFolderName = QStringLiteral("cgi-bin");
 const QString kLockFolderName = QStringLiteral("lock");
+/// What a script holds that takes its lock by making a folder in the lock folder.
+const QByteArray kLockFolderUse = "lock/";
 
 /// Files in which the mark may stand.
 bool IsText(const QString& name)
@@ -65,6 +69,19 @@ QList<Item> Plan(const QString& folder, const UploadTarget& target)
     return items;
 }
 
+/// Whether a script of the site takes its lock through the lock folder, which then must be writable by the server.
+bool LockFolderUsed(const QList<Item>& items)
+{
+    for (const Item& item : items) {
+        if (!item.inScripts || item.isFolder || !item.name.endsWith(QLatin1String(".cgi"), Qt::CaseInsensitive))
+            continue;
+        QFile script(item.local);
+        if (script.open(QIODevice::ReadOnly) && script.readAll().contains(kLockFolderUse))
+            return true;
+    }
+    return false;
+}
+
 /// What the server must allow of a file of the scripts' folder.
 QStringList ModesOf(const Item& item)
 {
@@ -115,9 +132,26 @@ FtpResult UploadSite(const QString& folder, const FtpAccount& account, const Upl
     if (!FtpLink::SafeName(target.albumFolder) || !FtpLink::SafeName(target.scriptFolder))
         return failed(FtpResult::BadName, target.albumFolder, {});
 
-    FtpLink link(account, [&observer] { return observer.cancelled(); });
+    // The first question to the server settles whether it may be trusted, before anything is sent.
+    FtpAccount agreed = account;
+    std::unique_ptr<FtpLink> opened;
+    FtpResult present;
+    for (;;) {
+        opened = std::make_unique<FtpLink>(agreed, [&observer] { return observer.cancelled(); });
+        present = opened->probe(JoinRemote(target.albumFolder, QStringLiteral("index.html")));
+        if (present == FtpResult::Untrusted && agreed.trustedCertificate != opened->certificate().fingerprint &&
+            observer.trustCertificate(opened->certificate())) {
+            agreed.trustedCertificate = opened->certificate().fingerprint;
+            continue;
+        }
+        if (present == FtpResult::Unencrypted && !agreed.plainAllowed && observer.allowUnencrypted()) {
+            agreed.plainAllowed = true;
+            continue;
+        }
+        break;
+    }
+    FtpLink& link = *opened;
     observer.fileCount(int(items.size()));
-    const FtpResult present = link.probe(JoinRemote(target.albumFolder, QStringLiteral("index.html")));
     if (present == FtpResult::Done) {
         if (!observer.replaceAlbum())
             return FtpResult::Cancelled;
@@ -125,6 +159,7 @@ FtpResult UploadSite(const QString& folder, const FtpAccount& account, const Upl
         return failed(present, target.albumFolder, link.detail());
     }
 
+    const bool lockFolderUsed = LockFolderUsed(items);
     for (qsizetype index = 0; index < items.size(); ++index) {
         const Item& item = items[index];
         if (observer.cancelled())
@@ -135,7 +170,7 @@ FtpResult UploadSite(const QString& folder, const FtpAccount& account, const Upl
             const QString name = item.remote.section('/', -1);
             const QString parent = item.remote.section('/', 0, -2);
             result = link.enter(item.remote);
-            if (result == FtpResult::Done)
+            if (result == FtpResult::Done && lockFolderUsed)
                 result = link.enter(parent.isEmpty() ? QStringLiteral(".") : parent,
                                     {QStringLiteral("SITE CHMOD 777 ") + name});
         } else {

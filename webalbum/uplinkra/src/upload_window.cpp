@@ -21,12 +21,31 @@
 namespace uplinkra {
 namespace {
 
+QString ProblemText(const ServerCertificate& certificate)
+{
+    switch (certificate.problem) {
+    case ftplink::CertificateProblem::SelfSigned:
+        return UploadWindow::tr("it is signed by the server itself, not by a known authority.");
+    case ftplink::CertificateProblem::UnknownIssuer:
+        return UploadWindow::tr("its issuer is not known.");
+    case ftplink::CertificateProblem::Expired:
+        return UploadWindow::tr("it has expired.");
+    case ftplink::CertificateProblem::NotYetValid:
+        return UploadWindow::tr("it is not valid yet.");
+    case ftplink::CertificateProblem::OtherName:
+        return UploadWindow::tr("it is made out for another server.");
+    case ftplink::CertificateProblem::Other:
+        break;
+    }
+    return certificate.reason;
+}
+
 /// Carries the worker's reports over to the window.
 class WindowObserver : public UploadObserver
 {
 public:
-    WindowObserver(QDialog& window, QProgressBar& bar, QLabel& status, std::atomic<bool>& cancelled)
-        : m_window(window), m_bar(bar), m_status(status), m_cancelled(cancelled)
+    WindowObserver(QDialog& window, QProgressBar& bar, QLabel& status, std::atomic<bool>& cancelled, Account account)
+        : m_window(window), m_bar(bar), m_status(status), m_cancelled(cancelled), m_account(std::move(account))
     {}
 
     // The calls arrive after the observer may have gone: they hold the widgets, never the observer.
@@ -57,13 +76,68 @@ public:
             Qt::BlockingQueuedConnection);
         return replace;
     }
+    bool trustCertificate(const ServerCertificate& certificate) override
+    {
+        const bool known = !ftplink::TrustOf(m_account.server, m_account.user).certificate.isEmpty();
+        const QString text =
+            (known ? UploadWindow::tr("The certificate of the server has changed since you trusted it, and it cannot "
+                                      "be verified: %1")
+                   : UploadWindow::tr("The certificate of the server cannot be verified: %1"))
+                .arg(ProblemText(certificate)) +
+            QStringLiteral("\n\n") + UploadWindow::tr("Subject: %1").arg(certificate.subject) + QStringLiteral("\n") +
+            UploadWindow::tr("Issuer: %1").arg(certificate.issuer) + QStringLiteral("\n") +
+            UploadWindow::tr("SHA-256 fingerprint:\n%1").arg(certificate.fingerprint) + QStringLiteral("\n\n") +
+            UploadWindow::tr("Someone may be posing as the server. Trust this certificate for this account only if "
+                             "its fingerprint is the one that your provider gives.");
+        if (!ask(text, UploadWindow::tr("Trust")))
+            return false;
+        ftplink::TrustCertificate(m_account.server, m_account.user, certificate.fingerprint);
+        return true;
+    }
+    bool allowUnencrypted() override
+    {
+        if (!ask(UploadWindow::tr("The server does not offer encryption: your password and the files would travel "
+                                  "unencrypted, and others on the way could read them.\n\nUpload without "
+                                  "encryption to this server for this account from now on?"),
+                 UploadWindow::tr("Upload unencrypted")))
+            return false;
+        ftplink::AllowPlain(m_account.server, m_account.user);
+        return true;
+    }
 
 private:
+    /// Asks on the user-interface thread, with `yes` as the button that agrees; No is the default.
+    bool ask(const QString& text, const QString& yes)
+    {
+        bool agreed = false;
+        QMetaObject::invokeMethod(
+            &m_window,
+            [this, &agreed, &text, &yes] {
+                QMessageBox box(QMessageBox::Warning, m_window.windowTitle(), text,
+                                QMessageBox::Yes | QMessageBox::Cancel, &m_window);
+                box.setTextFormat(Qt::PlainText);
+                box.button(QMessageBox::Yes)->setText(yes);
+                box.setDefaultButton(QMessageBox::Cancel);
+                agreed = box.exec() == QMessageBox::Yes;
+            },
+            Qt::BlockingQueuedConnection);
+        return agreed;
+    }
+
     QDialog& m_window;
     QProgressBar& m_bar;
     QLabel& m_status;
     std::atomic<bool>& m_cancelled;
+    Account m_account;
 };
+
+/// The address of the album's home page.
+QString AlbumPageAddress(QString albumAddress)
+{
+    if (!albumAddress.endsWith('/'))
+        albumAddress += '/';
+    return albumAddress + QStringLiteral("index.html");
+}
 
 QLineEdit* PlainEdit(int maxLength)
 {
@@ -214,9 +288,15 @@ void UploadWindow::start()
         QMessageBox::warning(this, windowTitle(), tr("The account could not be saved."));
     m_file.damaged = false;
     if (!kept)
-        m_status->setText(tr("No keyring is available: the password is not kept and will be asked again."));
+        QMessageBox::information(this, windowTitle(),
+                                 tr("No keyring is available: the password is not kept and will be asked again."));
 
-    const FtpAccount ftp{account.server, account.user, password, account.passive};
+    FtpAccount ftp;
+    ftp.server = account.server;
+    ftp.user = account.user;
+    ftp.password = password;
+    ftp.passive = account.passive;
+    ftp = ftplink::WithTrust(ftp);
     const UploadTarget target{account.albumFolder, account.scriptFolder, account.albumAddress, account.scriptAddress};
     m_used = {};
     m_used.albumAddress = account.albumAddress;
@@ -232,8 +312,8 @@ void UploadWindow::start()
     setBusy(true);
     if (m_worker.joinable())
         m_worker.join();
-    m_worker = std::thread([this, folder = m_folder, ftp, target] {
-        WindowObserver observer(*this, *m_bar, *m_status, m_cancelled);
+    m_worker = std::thread([this, folder = m_folder, ftp, target, account] {
+        WindowObserver observer(*this, *m_bar, *m_status, m_cancelled, account);
         QString failed;
         const FtpResult result = UploadSite(folder, ftp, target, observer, &failed);
         QMetaObject::invokeMethod(this, [this, result, failed] { finish(result, failed); });
@@ -248,6 +328,8 @@ void UploadWindow::finish(FtpResult result, const QString& failed)
     switch (result) {
     case FtpResult::Done:
         m_uploaded = true;
+        QMessageBox::information(this, windowTitle(),
+                                 tr("The home page is online at:\n%1").arg(AlbumPageAddress(m_used.albumAddress)));
         accept();
         return;
     case FtpResult::Cancelled:
@@ -268,6 +350,13 @@ void UploadWindow::finish(FtpResult result, const QString& failed)
         break;
     case FtpResult::BadName:
         text = tr("This name cannot be sent to the server:\n%1").arg(failed);
+        break;
+    case FtpResult::Untrusted:
+        text = tr("The certificate of the server was not trusted. Nothing was sent.");
+        break;
+    case FtpResult::Unencrypted:
+        text = tr("The server does not offer encryption, and the upload without it was not allowed. Nothing was "
+                  "sent.");
         break;
     }
     m_status->setText(tr("The home page was not uploaded completely."));

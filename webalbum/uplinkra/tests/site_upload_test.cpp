@@ -1,5 +1,6 @@
 #include "site_upload.h"
 #include <support/ftp_server.h>
+#include <support/vsftpd_server.h>
 
 #include <support/home.h>
 #include <support/wait.h>
@@ -36,6 +37,16 @@ public:
         ++asked;
         return replace;
     }
+    bool trustCertificate(const ServerCertificate& certificate) override
+    {
+        shown += certificate;
+        return trust;
+    }
+    bool allowUnencrypted() override
+    {
+        ++plainAsked;
+        return plain;
+    }
 
     int files = -1;
     QStringList sent;
@@ -43,6 +54,10 @@ public:
     std::atomic<bool> cancel = false;
     bool replace = true;
     int asked = 0;
+    bool trust = true;
+    QList<ServerCertificate> shown;
+    bool plain = true;
+    int plainAsked = 0;
 };
 
 const UploadTarget kTarget = {"/www/trip", "/cgi/trip", "http://example.org/trip", "http://example.org/cgi/trip/"};
@@ -67,15 +82,58 @@ QString StageSite()
     return site;
 }
 
-FtpAccount AccountOf(const FtpServer& server, bool passive)
+FtpAccount AccountAt(const QString& server, const QString& user, const QString& password, bool passive)
 {
-    return {server.address(), FtpServer::kUser, FtpServer::kPassword, passive};
+    FtpAccount account;
+    account.server = server;
+    account.user = user;
+    account.password = password;
+    account.passive = passive;
+    return account;
+}
+
+template <typename Server>
+FtpAccount AccountOf(const Server& server, bool passive)
+{
+    return AccountAt(server.address(), Server::kUser, Server::kPassword, passive);
+}
+
+/// The files of a folder and below, by relative name, each with its contents.
+QMap<QString, QByteArray> FilesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        files[QDir(folder).relativeFilePath(path)] = ReadFile(path);
+    }
+    return files;
 }
 
 int ModeOf(const QString& path)
 {
     struct stat status = {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+/// Checks what a whole upload of StageSite() left in the server's folder `root`.
+void ExpectDelivered(const QString& site, const QString& root)
+{
+    const QString album = root + "/www/trip";
+    const QString scripts = root + "/cgi/trip";
+    EXPECT_EQ(ReadFile(album + "/index.html"),
+              "<img src=\"http://example.org/cgi/trip/access.cgi?digit=0=1\"><a href=\"picture/p1.html\">1</a>\r\n");
+    EXPECT_EQ(ReadFile(album + "/picture/p1.html"), "<a href=\"http://example.org/cgi/trip/comment.cgi?id=1\">c</a>");
+    EXPECT_EQ(ReadFile(album + "/readme.txt"), "Title:Trip,\r\n");
+    EXPECT_EQ(ReadFile(album + "/picture/photo 1.jpg"), ReadFile(site + "/picture/photo 1.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(album + "/picture/cgi-bin"));
+    EXPECT_EQ(ReadFile(scripts + "/comment.cgi"), "#!/usr/bin/perl\nprint \"http://example.org/trip/index.html\";\n");
+    EXPECT_EQ(ReadFile(scripts + "/0.bmp"), "BM");
+    EXPECT_EQ(ModeOf(scripts + "/comment.cgi"), 0755);
+    EXPECT_EQ(ModeOf(scripts + "/comment.dat"), 0666);
+    // No script of the site locks through the folder, so nobody else needs to write in it.
+    EXPECT_TRUE(QFileInfo(scripts + "/lock").isDir());
+    EXPECT_EQ(ModeOf(scripts + "/lock") & 0002, 0);
 }
 
 TEST(SiteUpload, DeliversEveryFileInBothModesAndEncryptsWhereTheServerCan)
@@ -92,24 +150,10 @@ TEST(SiteUpload, DeliversEveryFileInBothModesAndEncryptsWhereTheServerCan)
                 << failed.toStdString();
             EXPECT_EQ(watching.files, 8);
             EXPECT_EQ(watching.asked, 0);
-
-            const QString album = server.root + "/www/trip";
-            const QString scripts = server.root + "/cgi/trip";
-            EXPECT_EQ(
-                ReadFile(album + "/index.html"),
-                "<img src=\"http://example.org/cgi/trip/access.cgi?digit=0=1\"><a href=\"picture/p1.html\">1</a>\r\n");
-            EXPECT_EQ(ReadFile(album + "/picture/p1.html"),
-                      "<a href=\"http://example.org/cgi/trip/comment.cgi?id=1\">c</a>");
-            EXPECT_EQ(ReadFile(album + "/readme.txt"), "Title:Trip,\r\n");
-            EXPECT_EQ(ReadFile(album + "/picture/photo 1.jpg"), ReadFile(site + "/picture/photo 1.jpg"));
-            EXPECT_FALSE(QFileInfo::exists(album + "/picture/cgi-bin"));
-            EXPECT_EQ(ReadFile(scripts + "/comment.cgi"),
-                      "#!/usr/bin/perl\nprint \"http://example.org/trip/index.html\";\n");
-            EXPECT_EQ(ReadFile(scripts + "/0.bmp"), "BM");
-            EXPECT_EQ(ModeOf(scripts + "/comment.cgi"), 0755);
-            EXPECT_EQ(ModeOf(scripts + "/comment.dat"), 0666);
-            EXPECT_EQ(ModeOf(scripts + "/lock"), 0777);
-            EXPECT_TRUE(QFileInfo(scripts + "/lock").isDir());
+            // The server's certificate is its own, for "localhost": the user is asked once about it.
+            EXPECT_EQ(watching.shown.size(), tls ? 1 : 0);
+            EXPECT_EQ(watching.plainAsked, tls ? 0 : 1);
+            ExpectDelivered(site, server.root);
 
             ASSERT_TRUE(support::WaitFor([&] { return server.log().filter("stored ").size() >= 7; }));
             const QStringList log = server.log();
@@ -118,9 +162,78 @@ TEST(SiteUpload, DeliversEveryFileInBothModesAndEncryptsWhereTheServerCan)
             const QString secure = tls ? "secure=1" : "secure=0";
             for (const QString& line : log.filter(QRegularExpression("^(login|stored) ")))
                 EXPECT_TRUE(line.contains(secure)) << line.toStdString();
-            for (const QString& line : stored)
-                EXPECT_TRUE(line.endsWith(tls && passive ? "data=1" : "data=0")) << line.toStdString();
         }
+    }
+}
+
+TEST(SiteUpload, ResumesTheTlsSessionOnEveryDataConnectionOfACarefulServer)
+{
+    if (!VsftpServer::Possible())
+        GTEST_SKIP() << "vsftpd's local logins need root";
+    const QString site = StageSite();
+    for (const bool passive : {true, false}) {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        // In active mode the data connections that the server opens stay unencrypted here.
+        VsftpServer server({.encryptedData = passive});
+        ASSERT_GT(server.port, 0);
+        Watching watching;
+        QString failed;
+        ASSERT_EQ(UploadSite(site, AccountOf(server, passive), kTarget, watching, &failed), FtpResult::Done)
+            << failed.toStdString() << server.log().toStdString();
+        ASSERT_EQ(watching.shown.size(), 1);
+        EXPECT_TRUE(watching.shown[0].subject.contains("CN=localhost")) << watching.shown[0].subject.toStdString();
+        EXPECT_EQ(watching.plainAsked, 0);
+        ExpectDelivered(site, server.root);
+        const QString log = server.log();
+        EXPECT_TRUE(log.contains("\"PASS <password>\"")) << log.toStdString();
+        EXPECT_EQ(log.contains("\"PROT P\""), passive);
+        EXPECT_FALSE(log.contains("No SSL session reuse"));
+    }
+}
+
+TEST(SiteUpload, SendsNothingToAnUnverifiedOrUnencryptedServerUntilTheUserAgrees)
+{
+    const QString site = StageSite();
+    {
+        FtpServer server({.tls = true});
+        FtpAccount account = AccountOf(server, true);
+        Watching refusing;
+        refusing.trust = false;
+        EXPECT_EQ(UploadSite(site, account, kTarget, refusing), FtpResult::Untrusted);
+        ASSERT_EQ(refusing.shown.size(), 1);
+        const ServerCertificate shown = refusing.shown[0];
+        EXPECT_TRUE(shown.fingerprint.contains(QRegularExpression("^([0-9A-F]{2}:){31}[0-9A-F]{2}$")))
+            << shown.fingerprint.toStdString();
+        EXPECT_TRUE(shown.subject.contains("CN=localhost"));
+        EXPECT_EQ(shown.problem, ftplink::CertificateProblem::SelfSigned) << shown.reason.toStdString();
+        EXPECT_TRUE(server.log().filter("login").isEmpty()) << server.log().join('\n').toStdString();
+        EXPECT_TRUE(FilesBelow(server.root).isEmpty());
+
+        // Once trusted, the same certificate is taken without a question; another one is asked about again.
+        account.trustedCertificate = shown.fingerprint;
+        Watching trusting;
+        EXPECT_EQ(UploadSite(site, account, kTarget, trusting), FtpResult::Done);
+        EXPECT_TRUE(trusting.shown.isEmpty());
+        account.trustedCertificate =
+            QString(shown.fingerprint).replace(0, 2, shown.fingerprint.startsWith("00") ? "11" : "00");
+        Watching changed;
+        changed.trust = false;
+        EXPECT_EQ(UploadSite(site, account, kTarget, changed), FtpResult::Untrusted);
+        ASSERT_EQ(changed.shown.size(), 1);
+        EXPECT_EQ(changed.shown[0].fingerprint, shown.fingerprint);
+    }
+    {
+        FtpServer server({.tls = false});
+        FtpAccount account = AccountOf(server, true);
+        Watching refusing;
+        refusing.plain = false;
+        EXPECT_EQ(UploadSite(site, account, kTarget, refusing), FtpResult::Unencrypted);
+        EXPECT_EQ(refusing.plainAsked, 1);
+        EXPECT_TRUE(server.log().filter("login").isEmpty()) << server.log().join('\n').toStdString();
+        account.plainAllowed = true;
+        Watching allowed;
+        EXPECT_EQ(UploadSite(site, account, kTarget, allowed), FtpResult::Done);
+        EXPECT_EQ(allowed.plainAsked, 0);
     }
 }
 
@@ -159,6 +272,17 @@ TEST(SiteUpload, AFailureIsNamedAndNeverTakenForSuccess)
         EXPECT_TRUE(server.log().filter("login").isEmpty());
     }
     {
+        // A file that breaks off on the way is taken away again, so that no cut file passes for the real one.
+        FtpServer server({.cut = 30000});
+        Watching watching;
+        QString failed;
+        EXPECT_NE(UploadSite(site, AccountOf(server, true), kTarget, watching, &failed), FtpResult::Done);
+        EXPECT_TRUE(failed.startsWith("picture/photo 1.jpg")) << failed.toStdString();
+        EXPECT_TRUE(support::WaitFor([&] { return !QFileInfo::exists(server.root + "/www/trip/picture/photo 1.jpg"); }))
+            << QFileInfo(server.root + "/www/trip/picture/photo 1.jpg").size();
+        EXPECT_TRUE(QFileInfo::exists(server.root + "/www/trip/index.html"));
+    }
+    {
         FtpServer server({.quota = 1000});
         Watching watching;
         QString failed;
@@ -179,7 +303,7 @@ TEST(SiteUpload, AFailureIsNamedAndNeverTakenForSuccess)
             port = gone.port;
         }
         Watching watching;
-        const FtpAccount account{QStringLiteral("127.0.0.1:%1").arg(port), "album", "x", true};
+        const FtpAccount account = AccountAt(QStringLiteral("127.0.0.1:%1").arg(port), "album", "x", true);
         EXPECT_EQ(UploadSite(site, account, kTarget, watching), FtpResult::Unreachable);
     }
     {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,11 @@ TEST(UploadWindow, UploadsKeepsTheAccountAndGivesWhatItUsed)
     UploadSettings used;
     {
         DialogScript script;
+        // Between the questions the window comes back while the upload goes on; it is not the next step then.
+        script.ignore([](QWidget& dialog) {
+            const QAbstractButton* button = support::FindButton(dialog, "Upload");
+            return button && !button->isEnabled();
+        });
         QPointer<QWidget> upload;
         script.then(
             [&](QWidget& window) {
@@ -72,6 +78,7 @@ TEST(UploadWindow, UploadsKeepsTheAccountAndGivesWhatItUsed)
                 Enter(window, server, "wrong");
             },
             "the upload window");
+        script.answer(QMessageBox::Yes); // the server's own certificate is trusted
         script.answer(QMessageBox::Ok);
         // The window stays after the failure, and takes the right password.
         script.then(
@@ -81,9 +88,14 @@ TEST(UploadWindow, UploadsKeepsTheAccountAndGivesWhatItUsed)
                 support::FindButton(window, "Upload")->click();
             },
             "the upload window again");
+        script.answer(QMessageBox::Ok);
         EXPECT_EQ(Uplinkra(site, &used), 1);
         EXPECT_TRUE(script.isDone());
-        EXPECT_EQ(script.messages(), QStringList{"The server refused the user name or the password."});
+        ASSERT_EQ(script.messages().size(), 3);
+        EXPECT_TRUE(script.messages()[0].startsWith("The certificate of the server cannot be verified"));
+        EXPECT_TRUE(script.messages()[0].contains("CN=localhost"));
+        EXPECT_EQ(script.messages()[1], "The server refused the user name or the password.");
+        EXPECT_EQ(script.messages()[2], "The home page is online at:\nhttp://example.org/trip/index.html");
     }
     EXPECT_EQ(used.server, server.address());
     EXPECT_EQ(used.user, FtpServer::kUser);
@@ -96,7 +108,8 @@ TEST(UploadWindow, UploadsKeepsTheAccountAndGivesWhatItUsed)
     EXPECT_FALSE(support::ReadFile(uplinkra::AccountsPath()).contains(FtpServer::kPassword));
     EXPECT_EQ(QFileInfo(uplinkra::AccountsPath()).size(), 4 + 1120);
 
-    // The next upload offers the account with its password; the album is there, so the user is asked.
+    // The next upload offers the account with its password and trusts the certificate; the album is there, so the
+    // user is asked.
     DialogScript again;
     again.then([&](QWidget& window) {
         EXPECT_EQ(Edit(window, 0)->text(), server.address());
@@ -131,6 +144,57 @@ TEST(UploadWindow, ShowsItsTextsWholeInEachLanguage)
         support::KeepScreenshot(window, QStringLiteral("uplinkra-window-%1").arg(code));
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST(UploadWindow, AsksAboutTheServerInWholeTextsInEachLanguage)
+{
+    ASSERT_TRUE(KeyringSession::Shared().ready);
+    const QString site = StageSite();
+    const std::pair<platform::Language, const char*> languages[] = {{platform::Language::English, "en"},
+                                                                    {platform::Language::Japanese, "ja"},
+                                                                    {platform::Language::German, "de"},
+                                                                    {platform::Language::French, "fr"}};
+    for (const bool tls : {true, false}) {
+        FtpServer server({.tls = tls});
+        for (const auto& [language, code] : languages) {
+            platform::SetLanguage(language);
+            DialogScript script;
+            // From the answer to the warning that follows it, the window that comes back is not the next step.
+            bool answered = false;
+            script.ignore([&](QWidget& dialog) { return answered && qobject_cast<uplinkra::UploadWindow*>(&dialog); });
+            script.then(
+                [&](QWidget& window) {
+                    // The texts are translated: Upload is the default button.
+                    for (QPushButton* button : window.findChildren<QPushButton*>())
+                        if (button->isDefault())
+                            button->setText("Upload");
+                    Enter(window, server, FtpServer::kPassword);
+                },
+                "the upload window");
+            script.then(
+                [&, code = code](QWidget& question) {
+                    EXPECT_TRUE(support::ClippedTexts(question).isEmpty())
+                        << code << support::ClippedTexts(question).join(", ").toStdString();
+                    support::KeepScreenshot(question,
+                                            QStringLiteral("uplinkra-%1-%2").arg(tls ? "certificate" : "plain", code));
+                    answered = true;
+                    static_cast<QMessageBox&>(question).button(QMessageBox::Cancel)->click();
+                },
+                "the question");
+            script.then(
+                [&](QWidget& warning) {
+                    answered = false;
+                    ASSERT_TRUE(qobject_cast<QMessageBox*>(&warning));
+                    static_cast<QMessageBox&>(warning).button(QMessageBox::Ok)->click();
+                },
+                "the warning");
+            script.then([](QWidget& window) { static_cast<QDialog&>(window).reject(); }, "the upload window again");
+            EXPECT_EQ(Uplinkra(site, nullptr), 0);
+            EXPECT_TRUE(script.isDone());
+        }
+    }
+    platform::SetLanguage(platform::Language::English);
+    EXPECT_FALSE(QFileInfo::exists(support::TestPath("server-1/www/trip/index.html")));
 }
 
 } // namespace

@@ -139,5 +139,81 @@
         <source>Cancelling...</source>
         <translation>Wird abgebrochen...</translation>
     </message>
+    <message>
+        <source>The certificate of the server has changed since you trusted it, and it cannot be verified: %1</source>
+        <translation>Das Zertifikat des Servers hat sich geändert, seit Sie ihm vertraut haben, und lässt sich nicht prüfen: %1</translation>
+    </message>
+    <message>
+        <source>The certificate of the server cannot be verified: %1</source>
+        <translation>Das Zertifikat des Servers lässt sich nicht prüfen: %1</translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Inhaber: %1</translation>
+    </message>
+    <message>
+        <source>Issuer: %1</source>
+        <translation>Aussteller: %1</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:
+%1</source>
+        <translation>SHA-256-Fingerabdruck:
+%1</translation>
+    </message>
+    <message>
+        <source>Someone may be posing as the server. Trust this certificate for this account only if its fingerprint is the one that your provider gives.</source>
+        <translation>Jemand könnte sich als der Server ausgeben. Vertrauen Sie diesem Zertifikat für dieses Konto nur, wenn sein Fingerabdruck der ist, den Ihr Anbieter nennt.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Vertrauen</translation>
+    </message>
+    <message>
+        <source>The server does not offer encryption: your password and the files would travel unencrypted, and others on the way could read them.
+
+Upload without encryption to this server for this account from now on?</source>
+        <translation>Der Server bietet keine Verschlüsselung: Ihr Kennwort und die Dateien würden unverschlüsselt übertragen, und andere auf dem Weg könnten sie lesen.
+
+Für dieses Konto künftig ohne Verschlüsselung zu diesem Server hochladen?</translation>
+    </message>
+    <message>
+        <source>Upload unencrypted</source>
+        <translation>Unverschlüsselt hochladen</translation>
+    </message>
+    <message>
+        <source>The home page is online at:
+%1</source>
+        <translation>Die Homepage ist online unter:
+%1</translation>
+    </message>
+    <message>
+        <source>The certificate of the server was not trusted. Nothing was sent.</source>
+        <translation>Dem Zertifikat des Servers wurde nicht vertraut. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The server does not offer encryption, and the upload without it was not allowed. Nothing was sent.</source>
+        <translation>Der Server bietet keine Verschlüsselung, und das Hochladen ohne sie wurde nicht erlaubt. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>it is signed by the server itself, not by a known authority.</source>
+        <translation>es ist vom Server selbst signiert, nicht von einer bekannten Stelle.</translation>
+    </message>
+    <message>
+        <source>its issuer is not known.</source>
+        <translation>sein Aussteller ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>it has expired.</source>
+        <translation>es ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>it is not valid yet.</source>
+        <translation>es ist noch nicht gültig.</translation>
+    </message>
+    <message>
+        <source>it is made out for another server.</source>
+        <translation>es ist für einen anderen Server ausgestellt.</translation>
+    </message>
 </context>
 </TS>

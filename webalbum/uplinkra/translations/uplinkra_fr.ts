@@ -139,5 +139,81 @@
         <source>Cancelling...</source>
         <translation>Annulation...</translation>
     </message>
+    <message>
+        <source>The certificate of the server has changed since you trusted it, and it cannot be verified: %1</source>
+        <translation>Le certificat du serveur a changé depuis que vous lui avez fait confiance, et il ne peut pas être vérifié : %1</translation>
+    </message>
+    <message>
+        <source>The certificate of the server cannot be verified: %1</source>
+        <translation>Le certificat du serveur ne peut pas être vérifié : %1</translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Sujet : %1</translation>
+    </message>
+    <message>
+        <source>Issuer: %1</source>
+        <translation>Émetteur : %1</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:
+%1</source>
+        <translation>Empreinte SHA-256 :
+%1</translation>
+    </message>
+    <message>
+        <source>Someone may be posing as the server. Trust this certificate for this account only if its fingerprint is the one that your provider gives.</source>
+        <translation>Quelqu&apos;un se fait peut-être passer pour le serveur. Ne faites confiance à ce certificat pour ce compte que si son empreinte est celle que donne votre fournisseur.</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>Faire confiance</translation>
+    </message>
+    <message>
+        <source>The server does not offer encryption: your password and the files would travel unencrypted, and others on the way could read them.
+
+Upload without encryption to this server for this account from now on?</source>
+        <translation>Le serveur ne propose pas de chiffrement : votre mot de passe et les fichiers circuleraient en clair, et d&apos;autres pourraient les lire en chemin.
+
+Envoyer désormais sans chiffrement vers ce serveur pour ce compte ?</translation>
+    </message>
+    <message>
+        <source>Upload unencrypted</source>
+        <translation>Envoyer sans chiffrement</translation>
+    </message>
+    <message>
+        <source>The home page is online at:
+%1</source>
+        <translation>La page d&apos;accueil est en ligne à l&apos;adresse :
+%1</translation>
+    </message>
+    <message>
+        <source>The certificate of the server was not trusted. Nothing was sent.</source>
+        <translation>Le certificat du serveur n&apos;a pas été accepté. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The server does not offer encryption, and the upload without it was not allowed. Nothing was sent.</source>
+        <translation>Le serveur ne propose pas de chiffrement, et l&apos;envoi sans chiffrement n&apos;a pas été autorisé. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>it is signed by the server itself, not by a known authority.</source>
+        <translation>il est signé par le serveur lui-même, et non par une autorité connue.</translation>
+    </message>
+    <message>
+        <source>its issuer is not known.</source>
+        <translation>son émetteur n&apos;est pas connu.</translation>
+    </message>
+    <message>
+        <source>it has expired.</source>
+        <translation>il a expiré.</translation>
+    </message>
+    <message>
+        <source>it is not valid yet.</source>
+        <translation>il n&apos;est pas encore valide.</translation>
+    </message>
+    <message>
+        <source>it is made out for another server.</source>
+        <translation>il est établi pour un autre serveur.</translation>
+    </message>
 </context>
 </TS>

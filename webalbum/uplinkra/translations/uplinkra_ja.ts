@@ -139,5 +139,81 @@
         <source>Cancelling...</source>
         <translation>中止しています...</translation>
     </message>
+    <message>
+        <source>The certificate of the server has changed since you trusted it, and it cannot be verified: %1</source>
+        <translation>サーバーの証明書が、信頼したときから変わっていて、検証できません: %1</translation>
+    </message>
+    <message>
+        <source>The certificate of the server cannot be verified: %1</source>
+        <translation>サーバーの証明書を検証できません: %1</translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>発行先: %1</translation>
+    </message>
+    <message>
+        <source>Issuer: %1</source>
+        <translation>発行者: %1</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:
+%1</source>
+        <translation>SHA-256 フィンガープリント:
+%1</translation>
+    </message>
+    <message>
+        <source>Someone may be posing as the server. Trust this certificate for this account only if its fingerprint is the one that your provider gives.</source>
+        <translation>第三者がサーバーになりすましているおそれがあります。フィンガープリントがプロバイダーの示すものと同じ場合にだけ、このアカウントでこの証明書を信頼してください。</translation>
+    </message>
+    <message>
+        <source>Trust</source>
+        <translation>信頼する</translation>
+    </message>
+    <message>
+        <source>The server does not offer encryption: your password and the files would travel unencrypted, and others on the way could read them.
+
+Upload without encryption to this server for this account from now on?</source>
+        <translation>このサーバーは暗号化に対応していません。パスワードとファイルは暗号化されずに送られ、途中で他人に読まれるおそれがあります。
+
+このアカウントでは今後、このサーバーに暗号化せずにアップロードしますか?</translation>
+    </message>
+    <message>
+        <source>Upload unencrypted</source>
+        <translation>暗号化せずにアップロード</translation>
+    </message>
+    <message>
+        <source>The home page is online at:
+%1</source>
+        <translation>ホームページを公開しました:
+%1</translation>
+    </message>
+    <message>
+        <source>The certificate of the server was not trusted. Nothing was sent.</source>
+        <translation>サーバーの証明書は信頼されませんでした。何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The server does not offer encryption, and the upload without it was not allowed. Nothing was sent.</source>
+        <translation>このサーバーは暗号化に対応しておらず、暗号化なしのアップロードは許可されませんでした。何も送信していません。</translation>
+    </message>
+    <message>
+        <source>it is signed by the server itself, not by a known authority.</source>
+        <translation>既知の認証局ではなく、サーバー自身が署名しています。</translation>
+    </message>
+    <message>
+        <source>its issuer is not known.</source>
+        <translation>発行者が不明です。</translation>
+    </message>
+    <message>
+        <source>it has expired.</source>
+        <translation>有効期限が切れています。</translation>
+    </message>
+    <message>
+        <source>it is not valid yet.</source>
+        <translation>まだ有効になっていません。</translation>
+    </message>
+    <message>
+        <source>it is made out for another server.</source>
+        <translation>別のサーバー用に発行されています。</translation>
+    </message>
 </context>
 </TS>

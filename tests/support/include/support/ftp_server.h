@@ -19,6 +19,7 @@ public:
     {
         bool tls = false;
         qint64 quota = -1; ///< bytes stored after which STOR is refused as full
+        qint64 cut = -1;   ///< bytes of a file after which its data connection breaks off; without TLS only
         QString user = kUser;
     };
 
@@ -34,6 +35,8 @@ public:
             arguments += "--tls";
         if (options.quota >= 0)
             arguments += {"--quota", QString::number(options.quota)};
+        if (options.cut >= 0)
+            arguments += {"--cut", QString::number(options.cut)};
         m_program = std::make_unique<support::RunningProgram>("/usr/bin/python3", arguments);
         const QString first = m_program->readLine();
         if (first.startsWith("port "))
