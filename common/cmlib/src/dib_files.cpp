@@ -200,9 +200,7 @@ HRESULT CCMDIB::ResizeAndRotate(const QString& path, QSize size, int flags)
         }
     }
     if (!(flags & kThumbUnturned)) {
-        const int orientation = GetOrientationInfo(path);
-        if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 ||
-            orientation == kOrientationTurn270) {
+        if (const int orientation = GetOrientationInfo(path); IsTurnedOrMirrored(orientation)) {
             if (const HRESULT hr = RotationFilter2(orientation); FAILED(hr))
                 return hr;
         }

@@ -11,6 +11,7 @@
 #include <platform/module.h>
 #include <platform/result.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 
@@ -307,6 +308,31 @@ TEST_F(Entries, TheFileToolFindsTheEntriesByName)
     EXPECT_NE(PICTAVO_BIND(library, ConvertToDVCJpeg), nullptr);
     EXPECT_NE(PICTAVO_BIND(library, SetDvFilter), nullptr);
     EXPECT_NE(PICTAVO_BIND(library, _ImageConvert), nullptr);
+}
+
+} // namespace dvstillo
+
+namespace dvstillo {
+
+TEST_F(Entries, EveryOrientationIsConvertedUpright)
+{
+    CMWriteProfileInt(kSection, "All Aplly", 1);
+    CMWriteProfileInt(kSection, "Mode", kModeKeepRatio);
+    const QImage scene = support::UprightScene();
+    const QString card = support::MakeFolder("card/DCIM/100TESSA");
+    for (const support::OrientedPicture& file : support::SaveOrientations("eight", scene)) {
+        SCOPED_TRACE(file.orientation);
+        const QString target = card + QStringLiteral("/IMGA000%1.JPG").arg(file.orientation);
+        ASSERT_EQ(ConvertToDVCJpeg(file.path, target, 0), kDvConverted);
+        CCMDIB written;
+        ASSERT_EQ(written.Load(target, kLoadMain), S_OK);
+        ASSERT_EQ(written.GetDimensions(), QSize(640, 480));
+        // Kept in its shape between bars above and below.
+        const QImage picture = written.ToImage().copy(0, (480 - 427) / 2, 640, 427);
+        EXPECT_LT(support::MeanDifference(picture, scene), 12);
+        const QString tag = support::ExifTag(target, "Orientation#");
+        EXPECT_TRUE(tag.isEmpty() || tag == "1") << tag.toStdString();
+    }
 }
 
 } // namespace dvstillo

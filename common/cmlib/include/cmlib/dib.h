@@ -318,7 +318,8 @@ public:
     HRESULT TrimmingFilter(const Rect& bounds, CCMDIB* dest = nullptr);
     /// Turns clockwise by 0, 90, 180, 270 or -90 degrees.
     HRESULT RotationFilter(int degrees, uint32_t reserved = 0, CCMDIB* dest = nullptr);
-    /// Turns upright from orientation 3, 6 or 8. Does nothing for 1 (S_FALSE) or any other (E_INVALIDARG).
+    /// Turns and mirrors upright from Exif orientation 2 to 8. Does nothing for 1 (S_FALSE) or a code that is not an
+    /// orientation (E_INVALIDARG).
     HRESULT RotationFilter2(int exifOrientation, CCMDIB* dest = nullptr);
 
     /// Shows the system's text for `code` in a message box.
