@@ -129,6 +129,14 @@ void DialogScript::look()
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog != m_handled)
         m_handled = nullptr;
+    // A step that ended early, say on a failed assertion, must not leave the code under test waiting for ever.
+    if (dialog && dialog == m_handled && dialog->isVisible() && m_handledFor.elapsed() > m_stepLimit.count()) {
+        ADD_FAILURE() << "step " << m_stepsDone << " left " << m_handledWhat.toStdString() << " open for "
+                      << m_stepLimit.count() << " ms";
+        m_handled = nullptr;
+        Close(*dialog);
+        return;
+    }
     // A dialog that its step has answered may stay up until its own events have run; it is not the next one.
     if (!dialog || dialog == m_handled || !dialog->isVisible() || (m_ignored && m_ignored(*dialog)))
         return;
@@ -144,6 +152,8 @@ void DialogScript::look()
     ++m_stepsDone;
     m_sinceLastStep.restart();
     m_handled = dialog;
+    m_handledWhat = step.what;
+    m_handledFor.start();
     step.run(*dialog);
 }
 

@@ -235,6 +235,23 @@ TEST(SupportTest, ADialogThatNeverComesFailsInTimeAndFreesWhatWaited)
     EXPECT_FALSE(waiting.isVisible());
 }
 
+TEST(SupportTest, ADialogThatItsStepLeftOpenIsClosedInTime)
+{
+    // As a step does that stops at a failed assertion before it answers.
+    QMessageBox box(QMessageBox::Information, "Pictavo", "Printing failed.");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialogScript script(std::chrono::milliseconds(200));
+            script.then([](QWidget&) {}, "the failure box");
+            box.exec();
+        },
+        "step 1 left the failure box open for 200 ms");
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(box.isVisible());
+}
+
 TEST(SupportTest, AFullDiskFailsWritesInsteadOfEndingTheProcess)
 {
     const QString path = TestPath("big.bin");

@@ -661,12 +661,15 @@ TEST(PrintDialog, TheJobWindowAndItsMessageLookRightInEveryLanguage)
         user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
         user.then([&](QWidget& window) {
             auto& box = static_cast<QMessageBox&>(window);
-            // Laid out once it shows.
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-            QTest::qWait(50);
             EXPECT_FALSE(box.text().isEmpty());
-            EXPECT_EQ(support::ClippedTexts(box), QStringList());
-            support::KeepScreenshot(box, QStringLiteral("print-failed-%1").arg(name));
+            // Laid out once it shows. The box is answered whatever happens, so that the job's window can close.
+            if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                QTest::qWait(50);
+                EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                support::KeepScreenshot(box, QStringLiteral("print-failed-%1").arg(name));
+            } else {
+                ADD_FAILURE() << "the box did not show";
+            }
             box.accept();
         });
         dialog->Print();

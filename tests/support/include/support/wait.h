@@ -21,7 +21,7 @@ namespace support {
 /// Plays the user for modal dialogs, which block the test's own code. Each one that opens gets the next step, which
 /// must close it. A dialog for which no step is left is rejected and fails the test, as does a step left over. A step
 /// whose dialog has not come within its limit fails the test, naming what it waited for, and every dialog then
-/// open is closed, so that code that waits in one goes on.
+/// open is closed, so that code that waits in one goes on. So is a dialog that its step left open for as long.
 class DialogScript
 {
 public:
@@ -61,6 +61,8 @@ private:
     QStringList m_messages;
     /// The dialog that the last step was given, while it is still up: closing may take a moment.
     QPointer<QWidget> m_handled;
+    QString m_handledWhat;
+    QElapsedTimer m_handledFor;
     QTimer m_timer;
 };
 
