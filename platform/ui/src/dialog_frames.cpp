@@ -5,7 +5,12 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLayout>
+#include <QListView>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -50,11 +55,38 @@ void FitFileColumns(QFileDialog& dialog)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
+/// The places at the left of a file dialog show their names whole, such as "コンピューター", and the list takes what
+/// they leave. Done once, before the dialog is first laid out on the screen.
+void FitPlaces(QFileDialog& dialog)
+{
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!places || !splitter || splitter->count() != 2 || places->property("pictavoFitted").toBool())
+        return;
+    places->setProperty("pictavoFitted", true);
+    const int needed =
+        places->sizeHintForColumn(0) + 2 * places->frameWidth() + places->verticalScrollBar()->sizeHint().width();
+    QList<int> sizes = splitter->sizes();
+    const int total = std::max(sizes[0] + sizes[1], splitter->width() - splitter->handleWidth());
+    if (sizes[0] >= needed || total <= needed)
+        return;
+    splitter->setSizes({needed, total - needed});
+}
+
 bool KeepsDraggableFrame(const QDialog& dialog)
 {
     return !dialog.isWindow() || dialog.isSizeGripEnabled() || qobject_cast<const QFileDialog*>(&dialog) ||
            (!dialog.isModal() && !dialog.parentWidget()) || dialog.minimumSize() == dialog.maximumSize();
 }
+
+/// Qt's own Japanese and French catalogs lack the kinds that its file dialogs show for what has no file type of
+/// its own; the suite's catalogs carry them, and take precedence.
+[[maybe_unused]] constexpr const char* kFileKinds[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "File"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+};
 
 } // namespace
 
@@ -64,8 +96,10 @@ bool DialogFrames::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (auto* files = qobject_cast<QFileDialog*>(dialog))
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
         FitFileColumns(*files);
+        FitPlaces(*files);
+    }
     if (!dialog || KeepsDraggableFrame(*dialog))
         return false;
     QLayout* layout = dialog->layout();

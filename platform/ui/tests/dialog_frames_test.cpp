@@ -8,8 +8,10 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
@@ -141,7 +143,21 @@ TEST(DialogFrames, AFileDialogsColumnsShowTheirTextsWholeInEveryLanguage)
         ASSERT_TRUE(list);
         ASSERT_TRUE(support::WaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }));
         QTest::qWait(100);
-        // The type of the folder, such as "Verzeichnis", is the longest text of its column.
+        // Qt's own catalogs lack the kind of a folder in some languages.
+        auto* files = qobject_cast<QFileSystemModel*>(list->model());
+        ASSERT_TRUE(files);
+        const QModelIndex urlaub = files->index(folder + "/Urlaub", 2);
+        EXPECT_EQ(urlaub.data().toString() == "Folder", language == platform::Language::English)
+            << int(language) << ": " << urlaub.data().toString().toStdString();
+        // The places at the left show their names whole.
+        auto* places = dialog.findChild<QListView*>("sidebar");
+        ASSERT_TRUE(places);
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QModelIndex place = places->model()->index(row, 0);
+            EXPECT_LE(places->sizeHintForIndex(place).width(), places->viewport()->width())
+                << int(language) << ": " << place.data().toString().toStdString();
+        }
+        // The type of the folder, such as "Ordner", is the longest text of its column.
         const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
         for (int row = 0; row < 2; ++row)
             for (int column = 1; column < list->model()->columnCount(list->rootIndex()); ++column) {
