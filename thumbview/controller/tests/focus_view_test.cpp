@@ -314,6 +314,7 @@ TEST(FocusView, LeftAndRightShowTheNextSetThenTheNextPageAndTheTrashDeletesThePi
         return -1;
     };
     EXPECT_EQ(shownIndex(), 0);
+    ASSERT_TRUE(host.TakeKeyboard());
     desktop::PressKeys(QStringLiteral("Right"));
     ASSERT_TRUE(support::WaitFor([&] { return shownIndex() == 4; }));
     // Sets go on until the last four pictures of the page; then the page turns.

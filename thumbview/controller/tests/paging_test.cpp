@@ -55,8 +55,7 @@ TEST_F(Paging, KeysWheelStacksAndBundlesTurnPages)
     ASSERT_GT(perPage, 1);
     const int pages = (200 + perPage - 1) / perPage;
     ASSERT_GE(pages, 6);
-    host->pane().activateWindow();
-    host->pane().setFocus();
+    ASSERT_TRUE(host->TakeKeyboard());
 
     desktop::PressKeys(QStringLiteral("Right"));
     ASSERT_TRUE(WaitForPage(1));
@@ -145,8 +144,7 @@ TEST(FolderEntries, DoubleClickEntersAFolderAndBackspaceAsksForTheParent)
     ASSERT_EQ(host.view().Groups().Count(), 1);
     EXPECT_EQ(host.view().Groups().Page(0)->Count(), 3);
 
-    host.pane().activateWindow();
-    host.pane().setFocus();
+    ASSERT_TRUE(host.TakeKeyboard());
     desktop::PressKeys(QStringLiteral("BackSpace"));
     ASSERT_TRUE(support::WaitFor([&] { return !host.MessagesOf(OVM_FOLDER_UP).empty(); }));
     EXPECT_EQ(host.MessagesOf(OVM_FOLDER_UP).front().wParam, host.panePort());

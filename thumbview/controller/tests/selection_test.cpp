@@ -29,8 +29,7 @@ struct Selecting : ::testing::Test
             support::SavePicture(folder + u'/' + QString::fromUtf8(name), support::FlatPicture({64, 48}, Qt::white));
         host = std::make_unique<ViewHost>();
         ASSERT_TRUE(host->ShowFolder(folder));
-        host->pane().activateWindow();
-        host->pane().setFocus();
+        ASSERT_TRUE(host->TakeKeyboard());
     }
 
     /// The name of the `index`-th entry of the centre sheet.

@@ -6,6 +6,7 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,6 +81,17 @@ bool ViewHost::ShowFolder(const QString& folder)
 {
     SendBlock(OVCD_CHANGE_FOLDER, QStringLiteral("0|Explorer|1|%1|1||").arg(platform::EscapeField(folder)));
     return support::WaitFor([this] { return m_view->Book().IsPageListEnabled(); }) && WaitIdle();
+}
+
+bool ViewHost::TakeKeyboard()
+{
+    m_pane.activateWindow();
+    m_pane.setFocus();
+    return support::WaitFor([this] {
+        if (QApplication::activeWindow() != &m_pane)
+            m_pane.activateWindow();
+        return QApplication::activeWindow() == &m_pane && m_pane.hasFocus();
+    });
 }
 
 std::vector<platform::Message> ViewHost::MessagesOf(uint32_t id) const

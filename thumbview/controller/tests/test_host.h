@@ -58,6 +58,9 @@ public:
     [[nodiscard]] bool ShowFolder(const QString& folder);
     /// Waits until the view is idle: no folder change, no decoding, nothing busy.
     [[nodiscard]] bool WaitIdle();
+    /// Makes the pane the window that the keyboard types into, and waits until the window manager has made it so:
+    /// keys pressed on the X server go to whichever window is active then.
+    [[nodiscard]] bool TakeKeyboard();
     /// The messages of one number that reached the main window.
     std::vector<platform::Message> MessagesOf(uint32_t id) const;
     /// The texts of the blocks of one code that reached the main window.
