@@ -199,8 +199,12 @@ bool IsReadOnly(const QString& path)
 
 } // namespace
 
-HRESULT CMTLxSizeSave(const CCMDIB* image, const QString& source, const QString& destination, uint64_t targetBytes,
-                      int keepExif)
+namespace {
+
+/// The sized save: the quality moves until `measure` of the work file lies within a tenth of `target`, at most eight
+/// saves, never below `lowest`.
+HRESULT SaveNearSize(const CCMDIB* image, const QString& source, const QString& destination, uint64_t target,
+                     int keepExif, int lowest, int64_t (*measure)(const QString&))
 {
     if (!image || image->IsEmpty() || destination.isEmpty())
         return Remember(E_INVALIDARG);
@@ -223,19 +227,79 @@ HRESULT CMTLxSizeSave(const CCMDIB* image, const QString& source, const QString&
                                            keepExif == kKeepExifUpright ? kResetOrientation : kKeepOrientation);
         return image->Save(work, quality, nullptr);
     };
-    int quality = 87;
+    int quality = std::max(87, lowest);
     HRESULT hr = encode(quality);
     for (int round = 0; SUCCEEDED(hr) && round < 8; ++round) {
-        const double size = double(QFileInfo(work).size());
-        if (size >= 0.9 * double(targetBytes) && size <= 1.1 * double(targetBytes))
+        const double size = double(measure(work));
+        if (size >= 0.9 * double(target) && size <= 1.1 * double(target))
             break;
         const int step = (quality > 50 ? 100 - quality : quality) / 2;
-        quality += size > double(targetBytes) ? -step : step;
+        const int next = std::max(lowest, quality + (size > double(target) ? -step : step));
+        if (next == quality)
+            break;
+        quality = next;
         hr = encode(quality);
     }
     if (FAILED(hr))
         return Remember(hr);
     return Remember(out.commit());
+}
+
+int64_t WholeFileBytes(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() ? file.size() : -1;
+}
+
+} // namespace
+
+HRESULT CMTLxSizeSave(const CCMDIB* image, const QString& source, const QString& destination, uint64_t targetBytes,
+                      int keepExif)
+{
+    return SaveNearSize(image, source, destination, targetBytes, keepExif, 1, WholeFileBytes);
+}
+
+HRESULT CMTLxSizeSaveLike(const CCMDIB* image, const QString& source, const QString& destination, int keepExif)
+{
+    const int64_t target = CMTLxPictureBytes(source);
+    if (target < 0)
+        return Remember(E_FAIL);
+    return SaveNearSize(image, source, destination, uint64_t(target), keepExif, kLowestKeepingQuality,
+                        CMTLxPictureBytes);
+}
+
+int64_t CMTLxPictureBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const int64_t total = file.size();
+    if (!IsJpegPath(path))
+        return total;
+    // Only the segments before the first scan are walked: what follows is picture data.
+    const QByteArray head = file.read(std::min<int64_t>(total, 1 << 20));
+    const auto* p = reinterpret_cast<const uint8_t*>(head.constData());
+    const int64_t n = head.size();
+    if (n < 2 || p[0] != 0xFF || p[1] != 0xD8)
+        return total;
+    int64_t metadata = 0;
+    int64_t at = 2;
+    while (at + 4 <= n && p[at] == 0xFF) {
+        const uint8_t marker = p[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        const int64_t length = int64_t(p[at + 2]) << 8 | p[at + 3];
+        if (length < 2)
+            break;
+        if ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE)
+            metadata += 2 + length;
+        at += 2 + length;
+    }
+    return std::max<int64_t>(total - metadata, 0);
 }
 
 HRESULT CMTLxChangeThumbSize(const QString& source, const QString& destination)

@@ -1,140 +1,246 @@
 // The pictures of the slide show, drawn from their SVG files.
 
+#include <resource/ids.h>
 #include <resource/resource.h>
 
 #include <platform/art.h>
 
+// Every picture of the id table has a drawing here: a missing one is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace {
 
+using namespace resource;
 using platform::ArtState;
 
 struct Picture
 {
-    uint32_t id;
-    const char* drawing;
+    const char* drawing = nullptr;
     ArtState state = ArtState::Normal;
 };
 
 constexpr ArtState N = ArtState::Normal, P = ArtState::Pressed, H = ArtState::Hover, D = ArtState::Disabled;
 
-// Buttons come as normal, pressed, focus and disabled states of one drawing; their labels are drawn on them.
-constexpr Picture kPictures[] = {
-    {501, "minimise", N},
-    {502, "minimise", P},
-    {503, "minimise", H}, ///< the caption panel's buttons
-    {504, "close", N},
-    {505, "close", P},
-    {506, "close", H},
-    {508, "menu-button", N},
-    {509, "menu-button", P},
-    {510, "menu-button", H},
-    {511, "menu-button", D},
-    {512, "menu-button", N},
-    {513, "menu-button", P},
-    {514, "menu-button", H},
-    {515, "menu-button", D},
-    {516, "menu-button", N},
-    {517, "menu-button", P},
-    {518, "menu-button", H},
-    {519, "menu-button", D},
-    {520, "menu-button", N},
-    {521, "menu-button", P},
-    {522, "menu-button", H},
-    {523, "menu-button", D},
-    {524, "button", N},
-    {525, "button", P},
-    {526, "button", H},
-    {527, "button", D}, ///< play
-    {528, "button", N},
-    {529, "button", P},
-    {530, "button", H},
-    {531, "button", D}, ///< write
-    {532, "button", N},
-    {533, "button", P},
-    {534, "button", H},
-    {535, "button", D},          ///< settings
-    {538, "shadow"},             ///< the pattern of a thumbnail's shadow
-    {539, "unreadable-picture"}, ///< shown in a slide show in place of a picture that cannot be read
-    {540, "scroll-left", N},
-    {541, "scroll-left", P},
-    {542, "scroll-left", H},
-    {544, "scroll-right", N},
-    {545, "scroll-right", P},
-    {546, "scroll-right", H},
-    {548, "scroll-thumb", N},
-    {549, "scroll-thumb", H},
-    {550, "scroll-thumb", P},
-    {551, "scroll-track"},
-    {574, "caption"}, ///< behind the caption panel
-    {576, "cell"},    ///< behind each cell of the strip
-    {583, "logo"},
-    {584, "player-play", D},
-    {585, "player-play", H},
-    {586, "player-play", N},
-    {587, "player-play", P}, ///< the player's buttons: play
-    {588, "player-pause", N},
-    {589, "player-pause", D},
-    {590, "player-pause", H},
-    {591, "player-pause", P}, ///< pause
-    {592, "player-stop", D},
-    {593, "player-stop", H},
-    {594, "player-stop", N},
-    {595, "player-stop", P}, ///< stop
-    {596, "player-close", D},
-    {597, "player-close", H},
-    {598, "player-close", N},
-    {599, "player-close", P}, ///< close
-    {600, "slider-thumb", D},
-    {601, "slider-thumb", H},
-    {602, "slider-thumb", N},
-    {603, "slider-thumb", P}, ///< the position slider's thumb
-    {604, "player-band"},     ///< the player's top band, by which it is dragged
-    {605, "player-title"},
-    {606, "slider-channel"},
-    {607, "slider-channel-left"},
-    {608, "slider-channel-right"},
-    {609, "music-play", D},
-    {610, "music-play", H},
-    {611, "music-play", N},
-    {612, "music-play", P}, ///< the audition of a piece of music
-    {613, "music-stop", D},
-    {614, "music-stop", N},
-    {615, "music-stop", H},
-    {616, "music-stop", P}, ///< ... while it plays
-    {617, "kind-button", N},
-    {618, "kind-button-current"}, ///< the kind being shown: its button cannot be pressed
-    {619, "kind-button", H},      ///< the plain slide show
-    {621, "kind-button", N},
-    {622, "kind-button-current"},
-    {623, "kind-button", H}, ///< the effect slide show
-    {630, "effect-button", N},
-    {631, "effect-button", P},
-    {632, "effect-button", H},
-    {633, "effect-button", D}, ///< effect settings
-    {640, "effect-button", N},
-    {641, "effect-button", P},
-    {642, "effect-button", H},
-    {643, "effect-button", D}, ///< effect preview
-    {650, "effect-button", N},
-    {651, "effect-button", P},
-    {652, "effect-button", H},
-    {653, "effect-button", D}, ///< the effect slide show's write
-};
+constexpr Picture PictureOf(BitmapId id)
+{
+    switch (id) {
+    case kNoBitmap:
+        return {};
+    case kMinimiseNormal:
+        return {"minimise", N};
+    case kMinimisePressed:
+        return {"minimise", P};
+    case kMinimiseHot:
+        return {"minimise", H};
+    case kCloseNormal:
+        return {"close", N};
+    case kClosePressed:
+        return {"close", P};
+    case kCloseHot:
+        return {"close", H};
+    case kFileMenuNormal:
+        return {"menu-button", N};
+    case kFileMenuPressed:
+        return {"menu-button", P};
+    case kFileMenuHot:
+        return {"menu-button", H};
+    case kFileMenuDisabled:
+        return {"menu-button", D};
+    case kEditMenuNormal:
+        return {"menu-button", N};
+    case kEditMenuPressed:
+        return {"menu-button", P};
+    case kEditMenuHot:
+        return {"menu-button", H};
+    case kEditMenuDisabled:
+        return {"menu-button", D};
+    case kHelpMenuNormal:
+        return {"menu-button", N};
+    case kHelpMenuPressed:
+        return {"menu-button", P};
+    case kHelpMenuHot:
+        return {"menu-button", H};
+    case kHelpMenuDisabled:
+        return {"menu-button", D};
+    case kShowMenuNormal:
+        return {"menu-button", N};
+    case kShowMenuPressed:
+        return {"menu-button", P};
+    case kShowMenuHot:
+        return {"menu-button", H};
+    case kShowMenuDisabled:
+        return {"menu-button", D};
+    case kPlayNormal:
+        return {"button", N};
+    case kPlayPressed:
+        return {"button", P};
+    case kPlayHot:
+        return {"button", H};
+    case kPlayDisabled:
+        return {"button", D};
+    case kWriteNormal:
+        return {"button", N};
+    case kWritePressed:
+        return {"button", P};
+    case kWriteHot:
+        return {"button", H};
+    case kWriteDisabled:
+        return {"button", D};
+    case kSettingsNormal:
+        return {"button", N};
+    case kSettingsPressed:
+        return {"button", P};
+    case kSettingsHot:
+        return {"button", H};
+    case kSettingsDisabled:
+        return {"button", D};
+    case kThumbnailShadow:
+        return {"shadow"};
+    case kUnreadablePicture:
+        return {"unreadable-picture"};
+    case kScrollLeftNormal:
+        return {"scroll-left", N};
+    case kScrollLeftPressed:
+        return {"scroll-left", P};
+    case kScrollLeftHot:
+        return {"scroll-left", H};
+    case kScrollRightNormal:
+        return {"scroll-right", N};
+    case kScrollRightPressed:
+        return {"scroll-right", P};
+    case kScrollRightHot:
+        return {"scroll-right", H};
+    case kScrollThumbNormal:
+        return {"scroll-thumb", N};
+    case kScrollThumbHot:
+        return {"scroll-thumb", H};
+    case kScrollThumbPressed:
+        return {"scroll-thumb", P};
+    case kScrollTrack:
+        return {"scroll-track"};
+    case kCaptionBackground:
+        return {"caption"};
+    case kStripCell:
+        return {"cell"};
+    case kLogo:
+        return {"logo"};
+    case kPlayerPlayDisabled:
+        return {"player-play", D};
+    case kPlayerPlayHot:
+        return {"player-play", H};
+    case kPlayerPlayNormal:
+        return {"player-play", N};
+    case kPlayerPlayPressed:
+        return {"player-play", P};
+    case kPlayerPauseNormal:
+        return {"player-pause", N};
+    case kPlayerPauseDisabled:
+        return {"player-pause", D};
+    case kPlayerPauseHot:
+        return {"player-pause", H};
+    case kPlayerPausePressed:
+        return {"player-pause", P};
+    case kPlayerStopDisabled:
+        return {"player-stop", D};
+    case kPlayerStopHot:
+        return {"player-stop", H};
+    case kPlayerStopNormal:
+        return {"player-stop", N};
+    case kPlayerStopPressed:
+        return {"player-stop", P};
+    case kPlayerCloseDisabled:
+        return {"player-close", D};
+    case kPlayerCloseHot:
+        return {"player-close", H};
+    case kPlayerCloseNormal:
+        return {"player-close", N};
+    case kPlayerClosePressed:
+        return {"player-close", P};
+    case kSliderThumbDisabled:
+        return {"slider-thumb", D};
+    case kSliderThumbHot:
+        return {"slider-thumb", H};
+    case kSliderThumbNormal:
+        return {"slider-thumb", N};
+    case kSliderThumbPressed:
+        return {"slider-thumb", P};
+    case kPlayerBand:
+        return {"player-band"};
+    case kPlayerTitle:
+        return {"player-title"};
+    case kSliderChannel:
+        return {"slider-channel"};
+    case kSliderChannelLeft:
+        return {"slider-channel-left"};
+    case kSliderChannelRight:
+        return {"slider-channel-right"};
+    case kMusicPlayDisabled:
+        return {"music-play", D};
+    case kMusicPlayHot:
+        return {"music-play", H};
+    case kMusicPlayNormal:
+        return {"music-play", N};
+    case kMusicPlayPressed:
+        return {"music-play", P};
+    case kMusicStopDisabled:
+        return {"music-stop", D};
+    case kMusicStopNormal:
+        return {"music-stop", N};
+    case kMusicStopHot:
+        return {"music-stop", H};
+    case kMusicStopPressed:
+        return {"music-stop", P};
+    case kPlainKindNormal:
+        return {"kind-button", N};
+    case kPlainKindCurrent:
+        return {"kind-button-current"};
+    case kPlainKindHot:
+        return {"kind-button", H};
+    case kEffectKindNormal:
+        return {"kind-button", N};
+    case kEffectKindCurrent:
+        return {"kind-button-current"};
+    case kEffectKindHot:
+        return {"kind-button", H};
+    case kEffectSettingsNormal:
+        return {"effect-button", N};
+    case kEffectSettingsPressed:
+        return {"effect-button", P};
+    case kEffectSettingsHot:
+        return {"effect-button", H};
+    case kEffectSettingsDisabled:
+        return {"effect-button", D};
+    case kEffectPreviewNormal:
+        return {"effect-button", N};
+    case kEffectPreviewPressed:
+        return {"effect-button", P};
+    case kEffectPreviewHot:
+        return {"effect-button", H};
+    case kEffectPreviewDisabled:
+        return {"effect-button", D};
+    case kEffectWriteNormal:
+        return {"effect-button", N};
+    case kEffectWritePressed:
+        return {"effect-button", P};
+    case kEffectWriteHot:
+        return {"effect-button", H};
+    case kEffectWriteDisabled:
+        return {"effect-button", D};
+    }
+    return {};
+}
 
 } // namespace
 
 bool ResourceLoadBitmap(uint32_t id, qreal scale, QImage* image)
 {
-    for (const Picture& picture : kPictures)
-        if (picture.id == id) {
-            QImage drawn = platform::RenderArt(QStringLiteral(":/Resource/%1.svg").arg(QLatin1String(picture.drawing)),
-                                               {}, scale, picture.state);
-            const bool ok = !drawn.isNull();
-            if (image)
-                *image = std::move(drawn);
-            return ok;
-        }
+    const Picture picture = PictureOf(static_cast<BitmapId>(id));
+    QImage drawn;
+    if (picture.drawing)
+        drawn = platform::RenderArt(QStringLiteral(":/Resource/%1.svg").arg(QLatin1String(picture.drawing)), {}, scale,
+                                    picture.state);
+    const bool ok = !drawn.isNull();
     if (image)
-        *image = QImage();
-    return false;
+        *image = std::move(drawn);
+    return ok;
 }

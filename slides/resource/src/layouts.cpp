@@ -1,5 +1,6 @@
 // The layout tables of the slide show's window, in logical pixels of its 715 × 206 frame.
 
+#include <resource/ids.h>
 #include <resource/resource.h>
 
 #include <QtEndian>
@@ -15,11 +16,11 @@ struct Box
     int32_t left, top, right, bottom;
 };
 
-/// 182: the caption panel (0) with its minimise (1) and close (2) buttons.
+/// The caption panel (0) with its minimise (1) and close (2) buttons.
 constexpr std::array kCaptionPanel{Box{0, 0, 715, 21}, Box{671, 3, 689, 19}, Box{693, 3, 711, 19}};
-/// 183: the four buttons of the menu panel.
+/// The four buttons of the menu panel.
 constexpr std::array kMenuPanel{Box{0, 0, 96, 20}, Box{99, 0, 195, 20}, Box{198, 0, 294, 20}, Box{297, 0, 393, 20}};
-/// 184: the view's eight buttons (0 to 7) and its scroll bar (8).
+/// The view's eight buttons (0 to 7) and its scroll bar (8).
 constexpr std::array kViewButtons{Box{515, 106, 575, 130}, Box{578, 106, 638, 130}, Box{641, 106, 701, 130},
                                   Box{191, 106, 251, 130}, Box{362, 106, 422, 130}, Box{533, 106, 593, 130},
                                   Box{16, 106, 76, 130},   Box{79, 106, 139, 130},  Box{16, 92, 706, 102}};
@@ -43,16 +44,16 @@ bool ResourceLoadData(const char* type, uint32_t id, QByteArray* data)
     bool ok = type && std::strcmp(type, kLayoutDataType) == 0;
     if (ok) {
         switch (id) {
-        case 182:
+        case resource::kCaptionLayout:
             found = Encode(kCaptionPanel);
             break;
-        case 183:
+        case resource::kMenuPanelLayout:
             found = Encode(kMenuPanel);
             break;
-        case 184:
+        case resource::kViewLayout:
             found = Encode(kViewButtons);
             break;
-        case 185: // kept for the window's layout, and read by nothing
+        case resource::kSpareLayout:
             break;
         default:
             ok = false;

@@ -45,8 +45,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ResourceFiles::Load());
-        ASSERT_TRUE(m_slider.setChannelBitmaps(551, 540, 544));
-        ASSERT_TRUE(m_slider.setThumbBitmaps(548, 550, 549, 548));
+        ASSERT_TRUE(m_slider.setChannelBitmaps(kScrollTrack, kScrollLeftNormal, kScrollRightNormal));
+        ASSERT_TRUE(
+            m_slider.setThumbBitmaps(kScrollThumbNormal, kScrollThumbPressed, kScrollThumbHot, kScrollThumbNormal));
         m_slider.resize(300, 10);
         ASSERT_TRUE(m_slider.setChannelRect(QRect(0, 0, 300, 10)));
         m_slider.setRange(0, 10);
@@ -69,8 +70,9 @@ protected:
 TEST_F(SliderTest, TheMouseJumpsAndDragsTheThumbAndTheKeysStepIt)
 {
     ImageSlider single(2, nullptr);
-    EXPECT_FALSE(single.setChannelBitmaps(551, 0, 544)) << "a right end without a left one";
-    ASSERT_TRUE(single.setChannelBitmaps(551));
+    EXPECT_FALSE(single.setChannelBitmaps(kScrollTrack, kNoBitmap, kScrollRightNormal))
+        << "a right end without a left one";
+    ASSERT_TRUE(single.setChannelBitmaps(kScrollTrack));
     EXPECT_FALSE(single.setChannelRect(QRect(0, 0, 300, 10))) << "wider than the one channel picture";
 
     using Steps = std::vector<std::pair<int, int>>;

@@ -105,6 +105,36 @@ QString SavePicture(const QString& path, const QImage& picture, const QStringLis
     return full;
 }
 
+QString SaveCameraJpeg(const QString& path, const QImage& picture, int quality, const QImage& thumbnail,
+                       int thumbnailQuality)
+{
+    const QString full = QDir::isAbsolutePath(path) ? path : TestPath(path);
+    QDir().mkpath(QFileInfo(full).path());
+    const QString small = full + QStringLiteral(".thumbnail.jpg");
+    if (!picture.save(full, "JPEG", quality) || !thumbnail.save(small, "JPEG", thumbnailQuality)) {
+        qWarning("could not save %s", qPrintable(full));
+        return full;
+    }
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"),
+                   {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Make=Tessera"),
+                    QStringLiteral("-Model=T1"), QStringLiteral("-DateTimeOriginal=2003:05:06 07:08:09"),
+                    QStringLiteral("-ThumbnailImage<=") + small, full});
+    if (!exiftool.waitForFinished(60000) || exiftool.exitCode() != 0)
+        qWarning("exiftool could not tag %s: %s", qPrintable(full), exiftool.readAllStandardError().constData());
+    QFile::remove(small);
+    return full;
+}
+
+int JpegQuality(const QString& path)
+{
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%Q"), path});
+    if (!identify.waitForFinished(60000) || identify.exitCode() != 0)
+        return 0;
+    return QString::fromLatin1(identify.readAllStandardOutput()).trimmed().toInt();
+}
+
 QString ExifTag(const QString& path, const QString& tag)
 {
     QProcess exiftool;

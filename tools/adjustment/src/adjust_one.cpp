@@ -65,7 +65,7 @@ AdjustOutcome AdjustOneFile(const QString& source, const QString& destination, c
 
     const bool sourceJpegLike = IsJpegLike(source);
     const bool destinationJpegLike = IsJpegLike(destination);
-    const qint64 sourceBytes = QFileInfo(source).size();
+    const int64_t sourceBytes = sourceJpegLike ? CMTLxPictureBytes(source) : 0;
     bool isExif = false;
     if (destinationJpegLike && FAILED(picture.IsExif(source, &isExif)))
         isExif = false;
@@ -84,21 +84,28 @@ AdjustOutcome AdjustOneFile(const QString& source, const QString& destination, c
             return CMTLxCreateExif(&picture, work, quality, nullptr);
         return picture.Save(work, kFormatOfExtension, quality, nullptr);
     };
-    int quality = destinationJpegLike && !sourceJpegLike ? 80 : 50;
-    int step = quality;
+    // The size is steered by the picture data alone: the Exif thumbnail of the result may be much larger or smaller
+    // than the source's, and in a small file it would drag the quality down to nothing.
+    const int first = destinationJpegLike && !sourceJpegLike ? 80 : 50;
+    int quality = std::max(first, kLowestKeepingQuality);
+    int step = first;
     for (int saves = 0; saves < kMostSaves; ++saves) {
         if (FAILED(save(quality)))
             return AdjustOutcome::Failed;
         if (!sourceJpegLike || !destinationJpegLike)
             break;
-        const qint64 written = QFileInfo(work).size();
-        if (written <= 0)
+        const int64_t written = CMTLxPictureBytes(work);
+        if (written <= 0 || sourceBytes < 0)
             return AdjustOutcome::Failed;
         const double ratio = double(sourceBytes) / double(written);
         if (ratio >= 0.9 && ratio <= 1.1)
             break;
         step = (step + 1) / 2;
-        quality = written < sourceBytes ? std::min(100, quality + step) : std::max(1, quality - step);
+        const int next =
+            written < sourceBytes ? std::min(100, quality + step) : std::max(kLowestKeepingQuality, quality - step);
+        if (next == quality)
+            break;
+        quality = next;
     }
 
     QByteArray bytes;

@@ -4,6 +4,7 @@
 
 #include <arcalog/names.h>
 #include <cmlib/profile.h>
+#include <cmlibex/image_tools.h>
 #include <platform/folders.h>
 #include <platform/language.h>
 #include <platform/module.h>
@@ -153,6 +154,37 @@ TEST(Tonevane, ADullPhotoIsCorrectedBesideItWithItsExifDataAndThumbnail)
     EXPECT_EQ(written,
               (QStringList{support::TestPath("photos/IMGA0001.jpg"), support::TestPath("photos/IMGA0002.jpg")}));
     EXPECT_FALSE(support::ExifTag(written[1], "DateTimeOriginal").isEmpty());
+}
+
+TEST(Tonevane, SmallCameraPhotosKeepAQualityThatKeepsThePicture)
+{
+    // Small files of older cameras, saved at a low quality, with a thumbnail small beside the result's or as large as
+    // the picture itself.
+    struct Case
+    {
+        QSize size;
+        int quality;
+        int thumbnailQuality;
+    };
+    const Case cases[] = {{{640, 480}, 35, 30}, {{320, 240}, 60, 100}, {{400, 300}, 75, 95}};
+    QStringList photos;
+    for (const Case& c : cases)
+        photos << support::SaveCameraJpeg(QStringLiteral("small%1.jpg").arg(photos.size()),
+                                          support::PhotoLikePicture(c.size, int(photos.size())), c.quality,
+                                          support::PhotoLikePicture({160, 120}, 9), c.thumbnailQuality);
+    support::DialogScript script;
+    IgnoreRunWindow(script);
+    script.then([](QWidget& dialog) { Press(dialog, "Save"); });
+    TonevaneResult* result = nullptr;
+    ASSERT_EQ(PICTAVO_BIND(Tool(), Tonevane)(photos, &result), 1);
+    QStringList written;
+    PICTAVO_BIND(Tool(), GetAdjustFileList)(result, &written);
+    PICTAVO_BIND(Tool(), CloseAdjustFileList)(result);
+    ASSERT_EQ(written.size(), photos.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        EXPECT_GE(support::JpegQuality(written[i]), kLowestKeepingQuality) << written[i].toStdString();
+        EXPECT_EQ(support::ExifTag(written[i], "Model"), "T1");
+    }
 }
 
 TEST(Tonevane, ReadOnlyOriginalsAreAskedAboutAndDecliningAllShowsTheSettingsAgain)

@@ -1,6 +1,6 @@
 // The date-stamping tool: it writes a picture's recorded shooting date into the bottom right corner of its upright
-// view, and saves the result as a JPEG of about the source's size with the source's Exif data, or upright as BMP or
-// TIFF.
+// view, and saves the result as a JPEG whose picture data are about as large as the source's, with the source's Exif
+// data, or upright as BMP or TIFF.
 
 #include "date_stamp.h"
 
@@ -55,7 +55,6 @@ HRESULT DatemarkelTimeImage(const QString& source, const QString& output)
     CCMDIB picture;
     if (const HRESULT result = picture.Load(source, kLoadMain); FAILED(result))
         return result;
-    const qint64 sourceBytes = QFileInfo(source).size();
     const int angle = UprightAngle(picture.GetOrientationInfo(source));
     if (angle != 0 && FAILED(picture.RotationFilter(angle, 0, nullptr)))
         return E_FAIL;
@@ -73,5 +72,5 @@ HRESULT DatemarkelTimeImage(const QString& source, const QString& output)
     // A JPEG keeps the stored orientation that its Exif data names.
     if (angle != 0 && FAILED(picture.RotationFilter(360 - angle, 0, nullptr)))
         return E_FAIL;
-    return CMTLxSizeSave(&picture, source, output, uint64_t(sourceBytes), kKeepExif);
+    return CMTLxSizeSaveLike(&picture, source, output, kKeepExif);
 }

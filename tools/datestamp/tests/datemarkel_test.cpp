@@ -2,6 +2,7 @@
 
 #include <cmlib/dib.h>
 #include <cmlib/profile.h>
+#include <cmlibex/image_tools.h>
 #include <platform/module.h>
 #include <support/home.h>
 #include <support/pictures.h>
@@ -110,6 +111,33 @@ TEST(Datemarkel, StampsTheUprightViewAndKeepsTheStoredOrientation)
     ASSERT_EQ(PICTAVO_BIND(Tool(), DatemarkelTime)(turned, picture, &stamped), 1);
     EXPECT_NE(stamped, picture);
     EXPECT_EQ(PICTAVO_BIND(Tool(), DatemarkelTime)(plain, picture, &stamped), 0);
+}
+
+TEST(Datemarkel, SmallCameraPhotosKeepAQualityThatKeepsThePicture)
+{
+    auto* stamp = PICTAVO_BIND(Tool(), DatemarkelTimeImage);
+    ASSERT_TRUE(stamp);
+    // Small files of older cameras: one saved at a low quality, one whose thumbnail is as large as its picture. The
+    // result's picture data come near the source's where the quality allows.
+    struct Case
+    {
+        int quality;
+        int thumbnailQuality;
+    };
+    for (const Case c : {Case{35, 30}, Case{70, 100}}) {
+        const QString photo = support::SaveCameraJpeg("small.jpg", support::PhotoLikePicture({400, 300}, 1), c.quality,
+                                                      support::PhotoLikePicture({160, 120}, 2), c.thumbnailQuality);
+        const QString output = support::TestPath("stamped.jpg");
+        QFile::remove(output);
+        ASSERT_EQ(stamp(photo, output), S_OK);
+        EXPECT_GE(support::JpegQuality(output), kLowestKeepingQuality) << c.quality;
+        EXPECT_EQ(support::ExifTag(output, "Model"), "T1");
+        if (c.quality >= kLowestKeepingQuality) {
+            const double ratio = double(CMTLxPictureBytes(output)) / double(CMTLxPictureBytes(photo));
+            EXPECT_GT(ratio, 0.8);
+            EXPECT_LT(ratio, 1.25);
+        }
+    }
 }
 
 TEST(Datemarkel, AFullDiskLeavesTheOriginal)

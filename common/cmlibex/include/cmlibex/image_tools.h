@@ -39,6 +39,19 @@ enum FitMode : uint32_t { kFitAlways = 0, kFitShrinkOnly = 1, kFitEnlargeOnly = 
 PICTAVO_API HRESULT CMTLxSizeSave(const CCMDIB* image, const QString& source, const QString& destination,
                                   uint64_t targetBytes, int keepExif);
 
+/// The lowest JPEG quality at which a picture is saved to keep about its source's size: below it a photo breaks up
+/// into blocks.
+inline constexpr int kLowestKeepingQuality = 60;
+
+/// The bytes of a file that hold its picture: for a JPEG file the file less its metadata segments (Exif data with its
+/// thumbnail, comments), for any other the whole file. -1 when the file cannot be read.
+PICTAVO_API int64_t CMTLxPictureBytes(const QString& path);
+
+/// Writes `image` as a JPEG file whose picture data are about as large as those of `source`, at a quality no lower
+/// than kLowestKeepingQuality; `keepExif` is a KeepExif. 0x800700B7 when the destination exists and is not the source.
+PICTAVO_API HRESULT CMTLxSizeSaveLike(const CCMDIB* image, const QString& source, const QString& destination,
+                                      int keepExif);
+
 /// Gives the file a thumbnail of 160 x 120. An empty destination works in place.
 PICTAVO_API HRESULT CMTLxChangeThumbSize(const QString& source, const QString& destination = {});
 

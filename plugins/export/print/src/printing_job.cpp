@@ -2,9 +2,11 @@
 
 #include <cmlib/messages.h>
 #include <exportcommon/page_look.h>
+#include <printcore/print_queue.h>
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,6 +94,8 @@ void CExpPrintingDialog::finish()
         m_worker.join();
     if (m_failed)
         ShowMessage(this, tr("Printing failed."), tr("Print"), {QMessageBox::Warning});
+    else if (!m_queueProblem.isEmpty())
+        ShowMessage(this, m_queueProblem, tr("Print"), {QMessageBox::Warning});
     done(m_stop ? QDialog::Rejected : QDialog::Accepted);
 }
 
@@ -115,6 +119,10 @@ void CExpPrintingDialog::work()
     m_printer.GetPreviewRects(kPreviewBox, &sheet, &preview);
     m_layout.SetDeviceScale(target, preview);
 
+    // A printer into a file has no queue to ask.
+    const PrintQueueWatch queue(m_printer.printer() && m_printer.printer()->outputFileName().isEmpty()
+                                    ? m_printer.printer()->printerName()
+                                    : QString());
     QString suffix = QStringLiteral("~1");
     const auto start = [&] {
         const QString name = m_name + suffix;
@@ -224,5 +232,8 @@ void CExpPrintingDialog::work()
         }
     };
     run();
+    // The queue can take documents and still print nothing.
+    if (!m_failed)
+        m_queueProblem = queue.Check(documents());
     m_ended = true;
 }

@@ -2,7 +2,8 @@
 
 // The small window that a print job runs under. Its worker draws sheet after sheet through the layout onto the
 // printer and cuts long jobs into documents of 200 sheets; Cancel asks it to stop after the sheet in hand, and the
-// window closes once the worker has ended the document. Nothing waits for the user-interface thread.
+// window closes once the worker has ended the document. Then the worker asks the queue what became of the documents,
+// and the window tells the user when it prints nothing. Nothing waits for the user-interface thread.
 
 #include "print_pages.h"
 
@@ -25,8 +26,8 @@ public:
                        const QString& documentName, QWidget* parent = nullptr);
     ~CExpPrintingDialog() override;
 
-    /// Whether the printer took every document as it was started, turned and ended.
-    bool succeeded() const { return !m_failed; }
+    /// Whether the printer took every document as it was started, turned and ended, and its queue prints them.
+    bool succeeded() const { return !m_failed && m_queueProblem.isEmpty(); }
     /// Whether the user stopped the job.
     bool stopped() const { return m_stop; }
     /// The names of the documents, in their order.
@@ -54,6 +55,8 @@ private:
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_failed = false;
     std::atomic<bool> m_ended = false;
+    /// Why the queue prints nothing, said by the worker before it ends.
+    QString m_queueProblem;
     mutable std::mutex m_namesLock;
     QStringList m_documents;
     std::jthread m_worker;

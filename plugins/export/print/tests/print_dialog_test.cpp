@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -303,6 +306,84 @@ TEST(PrintDialog, AFailedDocumentIsReported)
     EXPECT_TRUE(dialog->printFailed());
     ASSERT_EQ(user.messages().size(), 1);
     EXPECT_EQ(user.messages()[0], QStringLiteral("Printing failed."));
+}
+
+TEST(PrintDialog, AQueueThatPrintsNothingIsNamedWithItsReason)
+{
+    // A queue of the test's own beside the shared one, which others print to meanwhile. Its name sorts after the
+    // shared queue's: a printer that falls back to the first queue, as one that stops printing into a file does
+    // where no default is set, must not land on this one while it is stopped.
+    const QString name = QStringLiteral("PictavoTest%1").arg(getpid());
+    ASSERT_EQ(support::RunTool("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/pictavo", "-P",
+                                           "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"})
+                  .exitCode,
+              0);
+    struct Removal
+    {
+        QString name;
+        ~Removal() { support::RunTool("lpadmin", {"-x", name}); }
+    } removal{name};
+    auto printer = QueuePrinter();
+    ASSERT_TRUE(printer);
+    printer->setPrinterName(name);
+
+    struct Case
+    {
+        QStringList change;
+        QStringList undo;
+        QString reason;
+    };
+    // Rejecting comes first, on a queue without jobs: a job of an earlier case that the queue still finishes would set
+    // the queue's message anew.
+    const Case cases[] = {
+        {{"cupsreject", "-r", "Closed for the test", name}, {"cupsaccept", name}, "Closed for the test"},
+        {{"cupsdisable", "-r", "Out of paper for the test", name}, {"cupsenable", name}, "Out of paper for the test"},
+        {{"lpadmin", "-p", name, "-o", "job-hold-until-default=indefinite"},
+         {"lpadmin", "-p", name, "-o", "job-hold-until-default=no-hold"},
+         "job-hold-until-specified"},
+    };
+    const std::pair<platform::Language, const char*> languages[] = {
+        {platform::Language::English, "en"}, {platform::Language::German, "de"}, {platform::Language::Japanese, "ja"}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.reason.toStdString());
+        ASSERT_EQ(support::RunTool(c.change[0], c.change.mid(1)).exitCode, 0);
+        for (const auto& [language, code] : languages) {
+            platform::SetLanguage(language);
+            auto dialog = Dialog(printer.get(), Pictures(1));
+            support::DialogScript user;
+            user.ignore([](QWidget& window) { return qobject_cast<CExpPrintingDialog*>(&window) != nullptr; });
+            QString told;
+            user.then([&, code = code](QWidget& window) {
+                auto& box = static_cast<QMessageBox&>(window);
+                told = box.text();
+                // The box is answered whatever happens, so that the job's window can close.
+                if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                    QTest::qWait(50);
+                    EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                    support::KeepScreenshot(box, QStringLiteral("print-queue-%1-%2").arg(i).arg(QLatin1String(code)));
+                } else {
+                    ADD_FAILURE() << "the box did not show";
+                }
+                box.accept();
+            });
+            dialog->Print();
+            EXPECT_TRUE(dialog->printFailed());
+            EXPECT_TRUE(user.isDone());
+            EXPECT_TRUE(told.contains(name)) << told.toStdString();
+            EXPECT_TRUE(told.contains(c.reason)) << told.toStdString();
+            support::RunTool("cancel", {"-a", name});
+        }
+        support::RunTool(c.undo[0], c.undo.mid(1));
+    }
+    platform::SetLanguage(platform::Language::English);
+
+    // Taken and printed: nothing to say.
+    auto dialog = Dialog(printer.get(), Pictures(1));
+    dialog->Print();
+    EXPECT_FALSE(dialog->printFailed());
+    for (const QString& pdf : Documents(*dialog))
+        QFile::remove(pdf);
 }
 
 TEST(PrintDialog, WithoutAnyPrinterNothingOpens)

@@ -24,12 +24,12 @@ BitmapScrollBar::BitmapScrollBar(int id, QWidget* parent) : QWidget(parent)
     connect(&m_repeat, &QTimer::timeout, this, &BitmapScrollBar::repeat);
 }
 
-bool BitmapScrollBar::loadBitmaps(uint32_t background, std::array<uint32_t, 3> left, std::array<uint32_t, 3> right,
-                                  std::array<uint32_t, 3> thumb)
+bool BitmapScrollBar::loadBitmaps(resource::BitmapId background, std::array<resource::BitmapId, 3> left,
+                                  std::array<resource::BitmapId, 3> right, std::array<resource::BitmapId, 3> thumb)
 {
     const qreal scale = devicePixelRatioF();
     m_background = ResourceFiles::Bitmap(background, scale);
-    const std::array<uint32_t, 3> parts[] = {left, right, thumb};
+    const std::array<resource::BitmapId, 3> parts[] = {left, right, thumb};
     bool ok = !m_background.isNull();
     for (int part = 0; part < 3; ++part)
         for (int state = 0; state < 3; ++state) {

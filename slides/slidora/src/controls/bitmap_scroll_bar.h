@@ -4,6 +4,8 @@
 // each with normal, pressed and hot pictures. Held arrows and pages repeat, first after 500 ms, then every 100 ms;
 // paging stops once the thumb comes within 10 pixels of the cursor. For the user-interface thread.
 
+#include <resource/ids.h>
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -20,8 +22,8 @@ public:
     BitmapScrollBar(int id, QWidget* parent);
 
     /// The background and the normal, pressed and hot pictures of the left arrow, the right arrow and the thumb.
-    bool loadBitmaps(uint32_t background, std::array<uint32_t, 3> left, std::array<uint32_t, 3> right,
-                     std::array<uint32_t, 3> thumb);
+    bool loadBitmaps(resource::BitmapId background, std::array<resource::BitmapId, 3> left,
+                     std::array<resource::BitmapId, 3> right, std::array<resource::BitmapId, 3> thumb);
 
     void setRange(int minimum, int maximum);
     /// A negative position is ignored; gives the previous one.

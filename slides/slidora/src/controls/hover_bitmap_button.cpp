@@ -14,9 +14,10 @@ HoverBitmapButton::HoverBitmapButton(int id, const QString& label, QWidget* pare
     setAttribute(Qt::WA_Hover);
 }
 
-bool HoverBitmapButton::loadBitmaps(uint32_t normal, uint32_t pressed, uint32_t focus, uint32_t disabled)
+bool HoverBitmapButton::loadBitmaps(resource::BitmapId normal, resource::BitmapId pressed, resource::BitmapId focus,
+                                    resource::BitmapId disabled)
 {
-    const uint32_t ids[] = {normal, pressed, focus, disabled};
+    const resource::BitmapId ids[] = {normal, pressed, focus, disabled};
     bool all = true;
     for (int i = 0; i < 4; ++i) {
         m_pictures[i] = ResourceFiles::Bitmap(ids[i], devicePixelRatioF());

@@ -3,6 +3,8 @@
 // A push button drawn from four pictures of the resource file, normal, pressed, focus and disabled, with its label
 // on it. The focus picture shows while the mouse is over the button. For the user-interface thread.
 
+#include <resource/ids.h>
+
 #include <QAbstractButton>
 #include <QImage>
 
@@ -14,7 +16,8 @@ public:
     HoverBitmapButton(int id, const QString& label, QWidget* parent);
 
     /// The four pictures by resource id; false unless the normal one exists.
-    bool loadBitmaps(uint32_t normal, uint32_t pressed, uint32_t focus, uint32_t disabled);
+    bool loadBitmaps(resource::BitmapId normal, resource::BitmapId pressed, resource::BitmapId focus,
+                     resource::BitmapId disabled);
 
     int id() const { return m_id; }
     /// The colours of the label, while enabled and disabled.

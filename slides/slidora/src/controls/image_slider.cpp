@@ -27,14 +27,14 @@ ImageSlider::ImageSlider(int id, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool ImageSlider::setChannelBitmaps(uint32_t middle, uint32_t left, uint32_t right)
+bool ImageSlider::setChannelBitmaps(resource::BitmapId middle, resource::BitmapId left, resource::BitmapId right)
 {
-    if (left == 0 && right != 0)
+    if (left == resource::kNoBitmap && right != resource::kNoBitmap)
         return false;
     const qreal scale = devicePixelRatioF();
     m_channel = {ResourceFiles::Bitmap(middle, scale), QImage(), QImage()};
     QSize size = m_channel[0].deviceIndependentSize().toSize();
-    if (left != 0) {
+    if (left != resource::kNoBitmap) {
         m_channel[1] = ResourceFiles::Bitmap(left, scale);
         m_channel[2] = ResourceFiles::Bitmap(right, scale);
         size = QSize(0, 0);
@@ -55,7 +55,8 @@ bool ImageSlider::setChannelBitmaps(uint32_t middle, uint32_t left, uint32_t rig
                        [](const QImage& piece) { return !piece.isNull(); });
 }
 
-bool ImageSlider::setThumbBitmaps(uint32_t normal, uint32_t pressed, uint32_t hot, uint32_t disabled)
+bool ImageSlider::setThumbBitmaps(resource::BitmapId normal, resource::BitmapId pressed, resource::BitmapId hot,
+                                  resource::BitmapId disabled)
 {
     const qreal scale = devicePixelRatioF();
     m_thumb[kNormal] = ResourceFiles::Bitmap(normal, scale);

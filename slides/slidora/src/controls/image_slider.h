@@ -6,6 +6,8 @@
 
 #include "slider_geometry.h"
 
+#include <resource/ids.h>
+
 #include <QImage>
 #include <QWidget>
 
@@ -27,8 +29,10 @@ public:
     ImageSlider(int id, QWidget* parent);
 
     /// The channel from one picture (`left` 0) or from three; a right end without a left one is refused.
-    bool setChannelBitmaps(uint32_t middle, uint32_t left = 0, uint32_t right = 0);
-    bool setThumbBitmaps(uint32_t normal, uint32_t pressed, uint32_t hot, uint32_t disabled);
+    bool setChannelBitmaps(resource::BitmapId middle, resource::BitmapId left = resource::kNoBitmap,
+                           resource::BitmapId right = resource::kNoBitmap);
+    bool setThumbBitmaps(resource::BitmapId normal, resource::BitmapId pressed, resource::BitmapId hot,
+                         resource::BitmapId disabled);
     /// False, keeping the old one, when it does not lie within the channel's pictures.
     bool setChannelRect(const QRect& channel);
 

@@ -105,9 +105,9 @@ EffectSettingsDialog::~EffectSettingsDialog() = default;
 void EffectSettingsDialog::showPlayImages(bool first)
 {
     if (first)
-        m_play->loadBitmaps(611, 612, 610, 609);
+        m_play->loadBitmaps(kMusicPlayNormal, kMusicPlayPressed, kMusicPlayHot, kMusicPlayDisabled);
     else
-        m_play->loadBitmaps(614, 616, 615, 613);
+        m_play->loadBitmaps(kMusicStopNormal, kMusicStopPressed, kMusicStopHot, kMusicStopDisabled);
 }
 
 void EffectSettingsDialog::typeChanged(int row)

@@ -36,24 +36,28 @@ EffectPreviewDialog::EffectPreviewDialog(QWidget* parent) : ResourceDialog(kPlay
     setWindowFlag(Qt::FramelessWindowHint);
     if (CMGetProfileInt(QLatin1String(kSlidoraSection), QStringLiteral("TvSystem"), 0) != 0)
         m_width = 300;
-    auto make = [this](int id, const QString& label, QRect rect, std::array<uint32_t, 4> bitmaps) {
+    auto make = [this](int id, const QString& label, QRect rect, std::array<BitmapId, 4> bitmaps) {
         auto* button = new HoverBitmapButton(id, label, this);
         button->loadBitmaps(bitmaps[0], bitmaps[1], bitmaps[2], bitmaps[3]);
         button->setGeometry(rect);
         button->show();
         return button;
     };
-    m_play = make(kPlay, QString(), QRect(0, 250, 63, 31), {586, 587, 585, 584});
-    m_pause = make(kPause, QString(), QRect(50, 250, 63, 31), {588, 591, 590, 589});
-    m_stop = make(kStop, QString(), QRect(100, 250, 63, 31), {594, 595, 593, 592});
-    m_close = make(kClose, QString(), QRect(0, 0, 20, 22), {598, 599, 597, 596});
+    m_play = make(kPlay, QString(), QRect(0, 250, 63, 31),
+                  {kPlayerPlayNormal, kPlayerPlayPressed, kPlayerPlayHot, kPlayerPlayDisabled});
+    m_pause = make(kPause, QString(), QRect(50, 250, 63, 31),
+                   {kPlayerPauseNormal, kPlayerPausePressed, kPlayerPauseHot, kPlayerPauseDisabled});
+    m_stop = make(kStop, QString(), QRect(100, 250, 63, 31),
+                  {kPlayerStopNormal, kPlayerStopPressed, kPlayerStopHot, kPlayerStopDisabled});
+    m_close = make(kClose, QString(), QRect(0, 0, 20, 22),
+                   {kPlayerCloseNormal, kPlayerClosePressed, kPlayerCloseHot, kPlayerCloseDisabled});
     m_play->setToolTip(tr("Play"));
     m_pause->setToolTip(tr("Pause"));
     m_stop->setToolTip(tr("Stop"));
     m_close->setToolTip(Text(kCloseTip));
     m_slider = new ImageSlider(kSlider, this);
-    m_slider->setChannelBitmaps(606, 607, 608);
-    m_slider->setThumbBitmaps(602, 603, 601, 600);
+    m_slider->setChannelBitmaps(kSliderChannel, kSliderChannelLeft, kSliderChannelRight);
+    m_slider->setThumbBitmaps(kSliderThumbNormal, kSliderThumbPressed, kSliderThumbHot, kSliderThumbDisabled);
     m_slider->setGeometry(10, 320, 20, 23);
     m_slider->setChannelRect(QRect(10, 320, 20, 23));
     m_slider->show();
@@ -180,10 +184,10 @@ void EffectPreviewDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(209, 233, 241));
-    const QImage band = ResourceFiles::Bitmap(604, devicePixelRatioF());
+    const QImage band = ResourceFiles::Bitmap(kPlayerBand, devicePixelRatioF());
     if (!band.isNull())
         painter.drawImage(QRect(0, 0, width(), kBand), band);
-    const QImage title = ResourceFiles::Bitmap(605, devicePixelRatioF());
+    const QImage title = ResourceFiles::Bitmap(kPlayerTitle, devicePixelRatioF());
     if (!title.isNull())
         painter.drawImage(QRect(9, 5, int(title.deviceIndependentSize().width()), 17), title);
 }

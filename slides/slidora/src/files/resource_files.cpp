@@ -64,7 +64,7 @@ bool ResourceFiles::Load()
         return false;
     }
     loaded.loadBitmap = PICTAVO_BIND(layouts, ResourceLoadBitmap);
-    for (const uint32_t table : {182u, 183u, 184u, 185u})
+    for (const LayoutTableId table : {kCaptionLayout, kMenuPanelLayout, kViewLayout, kSpareLayout})
         if (QByteArray data; loadData(kLayoutDataType, table, &data))
             loaded.layouts.insert(table, data);
     return true;
@@ -115,7 +115,7 @@ QCursor ResourceFiles::Cursor(uint32_t id, Qt::CursorShape fallback)
     return cursor;
 }
 
-QImage ResourceFiles::Bitmap(uint32_t id, qreal scale)
+QImage ResourceFiles::Bitmap(BitmapId id, qreal scale)
 {
     QImage picture;
     if (Files().loadBitmap)
@@ -123,7 +123,7 @@ QImage ResourceFiles::Bitmap(uint32_t id, qreal scale)
     return picture;
 }
 
-Rect ResourceFiles::LayoutRect(uint32_t table, int index)
+Rect ResourceFiles::LayoutRect(LayoutTableId table, int index)
 {
     constexpr qsizetype kRectBytes = 4 * sizeof(int32_t);
     const QByteArray data = Files().layouts.value(table);

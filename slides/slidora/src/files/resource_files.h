@@ -4,6 +4,7 @@
 // texts and dialogs, `Resource.rcd` with the layout tables. Texts may be read from any thread once they are loaded.
 
 #include <platform/rect.h>
+#include <resource/ids.h>
 #include <resvora/ids.h>
 
 #include <QCursor>
@@ -19,7 +20,8 @@ class QWidget;
 
 namespace slidora {
 
-// The program names the texts of its resource file directly.
+// The program names what its resource files hold directly.
+using namespace resource;
 using namespace resvora;
 
 class ResourceFiles
@@ -44,10 +46,10 @@ public:
     static QCursor Cursor(uint32_t id, Qt::CursorShape fallback);
 
     /// The picture with that id at its own size times `scale`, or an empty one.
-    static QImage Bitmap(uint32_t id, qreal scale = 1);
+    static QImage Bitmap(BitmapId id, qreal scale = 1);
 
     /// The rectangle at `index` of a layout table; all zero past the table's end or when the table is missing.
-    static Rect LayoutRect(uint32_t table, int index);
+    static Rect LayoutRect(LayoutTableId table, int index);
 };
 
 /// The resource text `id`.

@@ -18,12 +18,12 @@ SlideShow::SlideShow(const SlideList& slides, const ShowSettings& settings, QWid
         settings, slides.count(), [this](int index, bool forward) { request(index, forward); }, frame);
     m_screen = m_window->size();
     // Drawn at the size at which the screen shows it, so that it stays crisp.
-    const QSize unreadable = ResourceFiles::Bitmap(539).size();
+    const QSize unreadable = ResourceFiles::Bitmap(kUnreadablePicture).size();
     const qreal scale =
         unreadable.isEmpty() || PictureSize(settings.size) != PictureSize::FitScreen
             ? 1
             : std::min(qreal(m_screen.width()) / unreadable.width(), qreal(m_screen.height()) / unreadable.height());
-    m_unreadable = ResourceFiles::Bitmap(539, scale);
+    m_unreadable = ResourceFiles::Bitmap(kUnreadablePicture, scale);
     connect(m_window, &CSlideWindow::closing, this, [this] {
         m_sound.stop();
         emit ended();

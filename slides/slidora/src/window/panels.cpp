@@ -22,16 +22,16 @@ bool BuildMenu(int position, QMenu* menu);
 
 CaptionPanel::CaptionPanel(QWidget* frame) : QWidget(frame)
 {
-    setFixedHeight(ResourceFiles::LayoutRect(182, 0).height() + 5);
+    setFixedHeight(ResourceFiles::LayoutRect(kCaptionLayout, 0).height() + 5);
     m_minimise = new HoverBitmapButton(16005, QString(), this);
-    m_minimise->loadBitmaps(501, 502, 503, 501);
+    m_minimise->loadBitmaps(kMinimiseNormal, kMinimisePressed, kMinimiseHot, kMinimiseNormal);
     m_minimise->setToolTip(Text(kMinimiseTip));
-    m_minimise->setGeometry(ResourceFiles::LayoutRect(182, 1).toQRect());
+    m_minimise->setGeometry(ResourceFiles::LayoutRect(kCaptionLayout, 1).toQRect());
     connect(m_minimise, &QAbstractButton::clicked, frame, &QWidget::showMinimized);
     m_close = new HoverBitmapButton(16006, QString(), this);
-    m_close->loadBitmaps(504, 505, 506, 504);
+    m_close->loadBitmaps(kCloseNormal, kClosePressed, kCloseHot, kCloseNormal);
     m_close->setToolTip(Text(kCloseTip));
-    m_close->setGeometry(ResourceFiles::LayoutRect(182, 2).toQRect());
+    m_close->setGeometry(ResourceFiles::LayoutRect(kCaptionLayout, 2).toQRect());
     connect(m_close, &QAbstractButton::clicked, frame, &QWidget::close);
 }
 
@@ -39,8 +39,8 @@ void CaptionPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), ResourceFiles::Bitmap(574, devicePixelRatioF()));
-    const QImage logo = ResourceFiles::Bitmap(583, devicePixelRatioF());
+    painter.drawImage(rect(), ResourceFiles::Bitmap(kCaptionBackground, devicePixelRatioF()));
+    const QImage logo = ResourceFiles::Bitmap(kLogo, devicePixelRatioF());
     painter.drawImage(QPoint(12, 7), logo);
 }
 
@@ -62,8 +62,11 @@ MenuPanel::MenuPanel(std::function<void(QMenu&)> prepare, std::function<void(int
     : QWidget(frame), m_prepare(std::move(prepare)), m_run(std::move(run))
 {
     setFixedHeight(26);
-    constexpr std::array<std::array<uint32_t, 4>, 4> kBitmaps{
-        {{508, 509, 510, 511}, {512, 513, 514, 515}, {520, 521, 522, 523}, {516, 517, 518, 519}}};
+    constexpr std::array<std::array<BitmapId, 4>, 4> kBitmaps{
+        {{kFileMenuNormal, kFileMenuPressed, kFileMenuHot, kFileMenuDisabled},
+         {kEditMenuNormal, kEditMenuPressed, kEditMenuHot, kEditMenuDisabled},
+         {kShowMenuNormal, kShowMenuPressed, kShowMenuHot, kShowMenuDisabled},
+         {kHelpMenuNormal, kHelpMenuPressed, kHelpMenuHot, kHelpMenuDisabled}}};
     for (int i = 0; i < 4; ++i) {
         QMenu titles;
         BuildMenu(i, &titles);
@@ -71,7 +74,8 @@ MenuPanel::MenuPanel(std::function<void(QMenu&)> prepare, std::function<void(int
         button->loadBitmaps(kBitmaps[size_t(i)][0], kBitmaps[size_t(i)][1], kBitmaps[size_t(i)][2],
                             kBitmaps[size_t(i)][3]);
         button->setTextColours(QColor(0x2C, 0x57, 0x67), QColor(0x8A, 0xA4, 0xAD));
-        button->setGeometry(ResourceFiles::LayoutRect(183, i).toQRect().translated(3, 5).adjusted(0, 0, 0, -4));
+        button->setGeometry(
+            ResourceFiles::LayoutRect(kMenuPanelLayout, i).toQRect().translated(3, 5).adjusted(0, 0, 0, -4));
         connect(button, &QAbstractButton::pressed, this, [this, i] { openMenu(i); });
         m_buttons[size_t(i)] = button;
     }

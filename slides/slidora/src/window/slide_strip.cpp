@@ -67,19 +67,20 @@ QRect ToQ(const Rect& rect)
 struct ButtonLook
 {
     int id;
-    std::array<uint32_t, 4> bitmaps; ///< normal, pressed, focus, disabled
+    std::array<BitmapId, 4> bitmaps; ///< normal, pressed, focus, disabled
 };
 
-/// The view's buttons in the order of their rectangles in layout table 184.
+/// The view's buttons in the order of their rectangles in the view's layout table.
 constexpr std::array<ButtonLook, CSlidoraView::kButtonCount> kButtonLooks{{
-    {kPlayButton, {524, 525, 526, 527}},
-    {kWriteButton, {528, 529, 530, 531}},
-    {kSettingsButton, {532, 533, 534, 535}},
-    {kEffectSettingsButton, {630, 631, 632, 633}},
-    {kEffectPreviewButton, {640, 641, 642, 643}},
-    {kEffectWriteButton, {650, 651, 652, 653}},
-    {kPlainKindButton, {617, 617, 619, 618}},
-    {kEffectKindButton, {621, 621, 623, 622}},
+    {kPlayButton, {kPlayNormal, kPlayPressed, kPlayHot, kPlayDisabled}},
+    {kWriteButton, {kWriteNormal, kWritePressed, kWriteHot, kWriteDisabled}},
+    {kSettingsButton, {kSettingsNormal, kSettingsPressed, kSettingsHot, kSettingsDisabled}},
+    {kEffectSettingsButton,
+     {kEffectSettingsNormal, kEffectSettingsPressed, kEffectSettingsHot, kEffectSettingsDisabled}},
+    {kEffectPreviewButton, {kEffectPreviewNormal, kEffectPreviewPressed, kEffectPreviewHot, kEffectPreviewDisabled}},
+    {kEffectWriteButton, {kEffectWriteNormal, kEffectWritePressed, kEffectWriteHot, kEffectWriteDisabled}},
+    {kPlainKindButton, {kPlainKindNormal, kPlainKindNormal, kPlainKindHot, kPlainKindCurrent}},
+    {kEffectKindButton, {kEffectKindNormal, kEffectKindNormal, kEffectKindHot, kEffectKindCurrent}},
 }};
 
 constexpr QColor kKindLabel(0x2C, 0x57, 0x67);
@@ -95,14 +96,16 @@ void CSlidoraView::makeStrip()
         // The kind shown has a dark button of its own, which cannot be pressed.
         if (look.id == kPlainKindButton || look.id == kEffectKindButton)
             button->setTextColours(kKindLabel, Qt::white);
-        button->setGeometry(ToQ(ResourceFiles::LayoutRect(184, int(i))));
+        button->setGeometry(ToQ(ResourceFiles::LayoutRect(kViewLayout, int(i))));
         connect(button, &QAbstractButton::clicked, this, [this, id = look.id] { buttonCommand(id); });
         m_buttons[i] = button;
     }
 
     m_scrollBar = new BitmapScrollBar(15056, this);
-    m_scrollBar->loadBitmaps(551, {540, 541, 542}, {544, 545, 546}, {548, 550, 549});
-    m_scrollBar->setGeometry(ToQ(ResourceFiles::LayoutRect(184, 8)));
+    m_scrollBar->loadBitmaps(kScrollTrack, {kScrollLeftNormal, kScrollLeftPressed, kScrollLeftHot},
+                             {kScrollRightNormal, kScrollRightPressed, kScrollRightHot},
+                             {kScrollThumbNormal, kScrollThumbPressed, kScrollThumbHot});
+    m_scrollBar->setGeometry(ToQ(ResourceFiles::LayoutRect(kViewLayout, 8)));
     connect(m_scrollBar, &BitmapScrollBar::scrolled, this, &CSlidoraView::onScroll);
 
     m_edgeScroll.setSingleShot(true);
@@ -170,11 +173,11 @@ void CSlidoraView::layOut()
     for (size_t i = 0; i < kButtonLooks.size(); ++i)
         for (const auto& [id, x] : places)
             if (kButtonLooks[i].id == id) {
-                const Rect place = ResourceFiles::LayoutRect(184, int(i));
+                const Rect place = ResourceFiles::LayoutRect(kViewLayout, int(i));
                 m_buttons[i]->setGeometry(x, place.top, place.width(), place.height());
             }
     m_cells = strip::CellCount(width);
-    const Rect bar = ResourceFiles::LayoutRect(184, 8);
+    const Rect bar = ResourceFiles::LayoutRect(kViewLayout, 8);
     m_scrollBar->setGeometry(bar.left, bar.top, strip::kCellPitch * m_cells - 10, bar.height());
     updateScrollRange();
 }
@@ -260,11 +263,11 @@ void CSlidoraView::paintEvent(QPaintEvent*)
     font.setPixelSize(platform::CurrentLanguage() == platform::Language::Japanese ? 10 : 9);
     painter.setFont(font);
 
-    const QImage cell = ResourceFiles::Bitmap(576, devicePixelRatioF());
+    const QImage cell = ResourceFiles::Bitmap(kStripCell, devicePixelRatioF());
     for (int i = 0; i < m_cells; ++i)
         painter.drawImage(QRect(10 + strip::kCellPitch * i, 1, strip::kCellPitch, height() - 1), cell);
 
-    const QImage shadowPattern = ResourceFiles::Bitmap(538);
+    const QImage shadowPattern = ResourceFiles::Bitmap(kThumbnailShadow);
     const int first = m_slides.firstVisible();
     for (int i = 0; i < m_cells; ++i) {
         const int index = first + i;

@@ -22,6 +22,14 @@ QImage FlatPicture(QSize size, const QColor& color);
 /// full path. `tags` are assignments for exiftool, such as "Orientation#=6".
 QString SavePicture(const QString& path, const QImage& picture, const QStringList& tags = {});
 
+/// Saves `picture` as a JPEG of `quality` with a camera's Exif data (maker, model, shooting date) and `thumbnail`,
+/// saved at `thumbnailQuality`, as its Exif thumbnail; gives the full path as SavePicture does.
+QString SaveCameraJpeg(const QString& path, const QImage& picture, int quality, const QImage& thumbnail,
+                       int thumbnailQuality);
+
+/// The quality that ImageMagick reads from a JPEG file's tables; 0 when it cannot tell.
+int JpegQuality(const QString& path);
+
 /// What exiftool prints for one tag, such as "Orientation#"; empty if the file does not have it.
 QString ExifTag(const QString& path, const QString& tag);
 

@@ -163,4 +163,31 @@
         <translation>(Exif)</translation>
     </message>
 </context>
+<context>
+    <name>PrintQueueWatch</name>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept print jobs (%2). Nothing was printed.</source>
+        <translation>Der Drucker %1 nimmt keine Druckaufträge an (%2). Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>The print job waits in the queue of the printer %1 (%2). It is printed only when it is released.</source>
+        <translation>Der Druckauftrag wartet in der Warteschlange des Druckers %1 (%2). Er wird erst gedruckt, wenn er freigegeben wird.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job (%2).</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht gedruckt (%2).</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped (%2). The pictures wait in its queue and are printed only when it is started again.</source>
+        <translation>Der Drucker %1 ist angehalten (%2). Die Bilder warten in seiner Warteschlange und werden erst gedruckt, wenn er wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not receive the job. Nothing was printed.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht erhalten. Es wurde nichts gedruckt.</translation>
+    </message>
+</context>
 </TS>

@@ -163,4 +163,31 @@
         <translation>(Exif)</translation>
     </message>
 </context>
+<context>
+    <name>PrintQueueWatch</name>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison indiquée</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept print jobs (%2). Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux d&apos;impression (%2). Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The print job waits in the queue of the printer %1 (%2). It is printed only when it is released.</source>
+        <translation>Le travail d&apos;impression attend dans la file de l&apos;imprimante %1 (%2). Il ne sera imprimé qu&apos;une fois libéré.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job (%2).</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas imprimé le travail (%2).</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped (%2). The pictures wait in its queue and are printed only when it is started again.</source>
+        <translation>L&apos;imprimante %1 est arrêtée (%2). Les images attendent dans sa file et ne seront imprimées qu&apos;à son redémarrage.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not receive the job. Nothing was printed.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas reçu le travail. Rien n&apos;a été imprimé.</translation>
+    </message>
+</context>
 </TS>

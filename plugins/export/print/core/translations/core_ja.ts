@@ -163,4 +163,31 @@
         <translation>(Exif)</translation>
     </message>
 </context>
+<context>
+    <name>PrintQueueWatch</name>
+    <message>
+        <source>no reason given</source>
+        <translation>理由は示されていません</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept print jobs (%2). Nothing was printed.</source>
+        <translation>プリンター %1 は印刷ジョブを受け付けていません（%2）。何も印刷されませんでした。</translation>
+    </message>
+    <message>
+        <source>The print job waits in the queue of the printer %1 (%2). It is printed only when it is released.</source>
+        <translation>印刷ジョブはプリンター %1 の待ち行列で保留されています（%2）。解放されるまで印刷されません。</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job (%2).</source>
+        <translation>プリンター %1 はジョブを印刷しませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped (%2). The pictures wait in its queue and are printed only when it is started again.</source>
+        <translation>プリンター %1 は停止しています（%2）。画像は待ち行列で待機し、プリンターが再開されるまで印刷されません。</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not receive the job. Nothing was printed.</source>
+        <translation>プリンター %1 はジョブを受け取りませんでした。何も印刷されませんでした。</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,170 @@
+#include <printcore/print_queue.h>
+
+#include <cups/cups.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct IppDeleter
+{
+    void operator()(ipp_t* request) const { ippDelete(request); }
+};
+using Ipp = std::unique_ptr<ipp_t, IppDeleter>;
+
+/// One job of the queue that belongs to the print job.
+struct Job
+{
+    int id = 0;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+};
+
+/// The attributes that the scheduler answers to `operation` on `uri`.
+Ipp Ask(ipp_op_t operation, const char* uriTag, const QByteArray& uri, int job,
+        std::initializer_list<const char*> names)
+{
+    Ipp request(ippNewRequest(operation));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, uriTag, nullptr, uri.constData());
+    if (job > 0)
+        ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    const std::vector<const char*> wanted(names);
+    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(wanted.size()),
+                  nullptr, wanted.data());
+    // cupsDoRequest takes the request and frees it.
+    Ipp answer(cupsDoRequest(CUPS_HTTP_DEFAULT, request.release(), job > 0 ? "/jobs/" : "/"));
+    if (!answer || ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING)
+        return nullptr;
+    return answer;
+}
+
+QByteArray PrinterUri(const QString& queue)
+{
+    char uri[1024];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.toUtf8().constData());
+    return QByteArray(uri);
+}
+
+/// What the scheduler says of the queue or the job: its message, else its reasons.
+QString Reason(ipp_t* answer, const char* message, const char* reasons)
+{
+    if (!answer)
+        return {};
+    if (ipp_attribute_t* text = ippFindAttribute(answer, message, IPP_TAG_TEXT)) {
+        const QString said = QString::fromUtf8(ippGetString(text, 0, nullptr)).trimmed();
+        if (!said.isEmpty())
+            return said;
+    }
+    QStringList words;
+    if (ipp_attribute_t* keywords = ippFindAttribute(answer, reasons, IPP_TAG_KEYWORD)) {
+        for (int i = 0; i < ippGetCount(keywords); ++i) {
+            const QString word = QString::fromUtf8(ippGetString(keywords, i, nullptr));
+            if (word != QLatin1String("none"))
+                words << word;
+        }
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+int NewestJob(const QString& queue)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+    int newest = 0;
+    for (int i = 0; i < count; ++i)
+        newest = std::max(newest, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return newest;
+}
+
+/// The jobs after `after` whose titles are among `documents`.
+std::vector<Job> JobsOf(const QString& queue, int after, const QStringList& documents)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+    std::vector<Job> found;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id > after && documents.contains(QString::fromUtf8(jobs[i].title)))
+            found.push_back({jobs[i].id, jobs[i].state});
+    }
+    cupsFreeJobs(count, jobs);
+    return found;
+}
+
+} // namespace
+
+PrintQueueWatch::PrintQueueWatch(const QString& queue) : m_queue(queue)
+{
+    if (queue.isEmpty())
+        return;
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!destination)
+        return;
+    cupsFreeDests(1, destination);
+    m_watched = true;
+    m_lastJob = NewestJob(queue);
+}
+
+QString PrintQueueWatch::Check(const QStringList& documents, std::chrono::milliseconds settle) const
+{
+    if (!m_watched || documents.isEmpty())
+        return {};
+    const QByteArray uri = PrinterUri(m_queue);
+    const auto because = [](const QString& reason) { return reason.isEmpty() ? tr("no reason given") : reason; };
+    const auto deadline = std::chrono::steady_clock::now() + settle;
+    for (;;) {
+        const Ipp printer =
+            Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", uri, 0,
+                {"printer-state", "printer-state-message", "printer-state-reasons", "printer-is-accepting-jobs"});
+        const QString queueReason = Reason(printer.get(), "printer-state-message", "printer-state-reasons");
+        const bool accepting =
+            !printer || ippGetBoolean(ippFindAttribute(printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
+        const bool stopped = printer && ippGetInteger(ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM),
+                                                      0) == IPP_PSTATE_STOPPED;
+        const std::vector<Job> jobs = JobsOf(m_queue, m_lastJob, documents);
+        if (jobs.empty() && !accepting)
+            return tr("The printer %1 does not accept print jobs (%2). Nothing was printed.")
+                .arg(m_queue, because(queueReason));
+        bool settled = !jobs.empty();
+        for (const Job& job : jobs) {
+            switch (job.state) {
+            case IPP_JSTATE_COMPLETED:
+                continue;
+            case IPP_JSTATE_PENDING:
+            case IPP_JSTATE_PROCESSING:
+                settled = false;
+                continue;
+            default:
+                break;
+            }
+            char jobUri[1024];
+            httpAssembleURIf(HTTP_URI_CODING_ALL, jobUri, sizeof(jobUri), "ipp", nullptr, "localhost", 0, "/jobs/%d",
+                             job.id);
+            const Ipp facts = Ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", QByteArray(jobUri), job.id,
+                                  {"job-printer-state-message", "job-state-reasons"});
+            const QString reason = because(Reason(facts.get(), "job-printer-state-message", "job-state-reasons"));
+            if (job.state == IPP_JSTATE_HELD)
+                return tr("The print job waits in the queue of the printer %1 (%2). It is printed only when it is "
+                          "released.")
+                    .arg(m_queue, reason);
+            return tr("The printer %1 did not print the job (%2).").arg(m_queue, reason);
+        }
+        if (stopped)
+            return tr("The printer %1 is stopped (%2). The pictures wait in its queue and are printed only when it "
+                      "is started again.")
+                .arg(m_queue, because(queueReason));
+        if (settled)
+            return {};
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (jobs.empty())
+                return tr("The printer %1 did not receive the job. Nothing was printed.").arg(m_queue);
+            // Still being printed: a real printer takes its time.
+            return {};
+        }
+        QThread::msleep(200);
+    }
+}
