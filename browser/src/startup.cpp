@@ -11,8 +11,10 @@
 #include <platform/application.h>
 #include <platform/desktop_windows.h>
 #include <platform/folders.h>
+#include <platform/module.h>
 #include <platform/process.h>
 #include <tablink/tablink.h>
+#include <toolentries/rename.h>
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -124,6 +126,17 @@ void RunFirstTime()
     }
 }
 
+/// A batch rename that was killed with the browser is finished before any folder is shown. The tool is loaded only
+/// when it left its journal.
+void FinishInterruptedRename()
+{
+    if (!QFile::exists(RenameJournalPath()))
+        return;
+    const platform::Module library = platform::Module::Library(QStringLiteral("rename"));
+    if (auto* finish = library ? PICTAVO_BIND(library, FinishRenames) : nullptr)
+        finish();
+}
+
 /// What the main frame's first widgets load anyway, loaded while the OpenGL check runs on its thread: the font
 /// list and the face of the suite's font.
 void LoadWhileCheckingOpenGL()
@@ -182,6 +195,7 @@ int RunBrowser(int& argc, char** argv)
                         .arg(*aside),
                     {}, {QMessageBox::Warning});
     }
+    FinishInterruptedRename();
     int result = 0;
     {
         MainFrame frame;

@@ -1,12 +1,16 @@
 // The browser as a user starts it: the real program on its own X server.
 
 #include <cmlib/profile.h>
+#include <toolentries/rename.h>
 
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +106,30 @@ TEST(BrowserJourney, WithoutOpenGL33TheBrowserSaysSoAndEnds)
     ASSERT_NE(box, 0u);
     EXPECT_EQ(window, 0u);
     EXPECT_EQ(browser.waitForExit(), 1);
+}
+
+TEST(BrowserJourney, AStartFinishesABatchRenameThatWasKilledAndSaysSo)
+{
+    // The browser was killed after a.jpg had taken its temporary name, in the phase of the new names.
+    const QString folder = support::MakeFolder("photos");
+    const QString temporary = support::WriteFile(folder + "/renameerror00001-0.jpg", "a");
+    const QJsonObject file{{"old", folder + "/a.jpg"}, {"temporary", temporary}, {"new", folder + "/x.jpg"}};
+    const QString journal = RenameJournalPath();
+    support::WriteFile(journal, QJsonDocument(QJsonObject{{"phase", 2}, {"files", QJsonArray{file}}}).toJson());
+
+    // On a screen of its own, so that nothing of this browser stays on the one that the other cases share.
+    support::XServer own(QSize(1280, 1024));
+    const QByteArray shared = qgetenv("DISPLAY");
+    qputenv("DISPLAY", own.display().toUtf8());
+    const auto back = qScopeGuard([&] { qputenv("DISPLAY", shared); });
+    support::RunningProgram browser(QStringLiteral("Ovidra2"));
+    const qulonglong box = support::desktop::WaitForWindow(QStringLiteral("^Batch Rename$"));
+    ASSERT_NE(box, 0u);
+    EXPECT_EQ(support::ListFolder(folder), QStringList{"x.jpg"});
+    EXPECT_EQ(support::ReadFile(folder + "/x.jpg"), "a");
+    EXPECT_FALSE(QFile::exists(journal));
+    Answer(box);
+    EXPECT_NE(support::desktop::WaitForWindow(kMainWindow), 0u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <platform/folders.h>
 
+#include <platform/dialog_folder.h>
+
 #include "private_folder.h"
 #include "process_identity.h"
 
@@ -9,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <dirent.h>
@@ -215,6 +218,18 @@ QString PrivateTempFolder()
         return made;
     }();
     return folder;
+}
+
+QString DialogStartFolder(const QString& workedOn)
+{
+    if (!workedOn.isEmpty()) {
+        const QFileInfo given(workedOn);
+        const QString folder = given.isDir() ? given.absoluteFilePath() : given.absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString pictures = UserFolderPath(UserFolder::Pictures);
+    return QFileInfo(pictures).isDir() ? pictures : UserFolderPath(UserFolder::Home);
 }
 
 QString UserFolderPath(UserFolder which)

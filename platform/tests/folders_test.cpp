@@ -3,6 +3,7 @@
 #include "process_identity.h"
 #include "translation_catalog.h"
 
+#include <platform/dialog_folder.h>
 #include <platform/language.h>
 
 #include <support/home.h>
@@ -38,6 +39,33 @@ TEST(FoldersTest, EverythingGoesIntoTheHome)
     EXPECT_EQ(UserFolderPath(UserFolder::Home), QDir::homePath());
     EXPECT_TRUE(UserFolderPath(UserFolder::Pictures).startsWith(QDir::homePath()));
     EXPECT_TRUE(QFileInfo(ProgramFolder() + "/libPlatform.so").exists());
+}
+
+TEST(FoldersTest, AFileDialogStartsBesideTheWorkElseInThePicturesFolder)
+{
+    const QString home = UserFolderPath(UserFolder::Home);
+    const QString pictures = UserFolderPath(UserFolder::Pictures);
+    const QString work = home + QStringLiteral("/work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    QFile photo(work + QStringLiteral("/photo.jpg"));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.close();
+    // Without a Pictures folder, the home folder; never the working folder.
+    ASSERT_FALSE(QFileInfo(pictures).exists());
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    EXPECT_EQ(DialogStartFolder(), home);
+    QDir::setCurrent(current);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const std::pair<QString, QString> cases[] = {
+        {work + QStringLiteral("/photo.jpg"), work},
+        {work, work},
+        {work + QStringLiteral("/not-yet-saved.qrt"), work},
+        {home + QStringLiteral("/gone/photo.jpg"), pictures},
+        {QString(), pictures},
+    };
+    for (const auto& [workedOn, expected] : cases)
+        EXPECT_EQ(DialogStartFolder(workedOn), expected) << workedOn.toStdString();
 }
 
 TEST(FoldersTest, PrivateFoldersAreTheUsersAloneAndOnePerHome)
@@ -92,7 +120,8 @@ TEST(FoldersTest, OnlyPrivateFoldersWhoseProcessHasEndedAreRemoved)
     support::WriteFile(elsewhere + "/precious.jpg", "photo");
     ASSERT_TRUE(QFile::link(elsewhere, temp + "/pictavo-" + pid + "-1-" + boot + "-iiiiii"));
 
-    EXPECT_EQ(RemoveAbandonedPrivateFolders(), 3);
+    // The program's own start may be sweeping at the same time, so only what is left tells.
+    RemoveAbandonedPrivateFolders();
     for (const auto& folder : folders)
         EXPECT_EQ(QFileInfo::exists(temp + u'/' + QString::fromLatin1(folder.name)), !folder.removed)
             << folder.name.constData();

@@ -34,6 +34,11 @@ CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget*
     m_paneAlive = m_pane;
     view.SetRedEyeQuery([this] { return IsRedEyeShown(); });
     connect(&view, &CPhotoView::photoPlaced, m_pane, [this] { m_pane->NotifyPhotoChanged(true); });
+    // A frame opened for editing brings its own photo.
+    connect(&view, &CPhotoView::modeChanged, m_pane, [this](bool editMode) {
+        if (editMode)
+            m_pane->NotifyPhotoChanged(true);
+    });
     connect(&m_idle, &QTimer::timeout, this, [this] {
         if (m_pane->isVisible() && m_pane->CurrentPanel())
             m_pane->CurrentPanel()->UpdateEnable();

@@ -11,7 +11,9 @@
 #include <retouchui/layout_settings_dialog.h>
 
 #include <retouchdoc/settings.h>
+#include <retouchview/undo_commands.h>
 
+#include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
 
 #include <platform/art.h>
@@ -119,6 +121,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     connect(m_view, &CPhotoView::zoomChanged, this, &CMainFrame::UpdateCommands);
     connect(m_view, &CPhotoView::modeChanged, this, [this](bool editMode) {
         m_editingBar->SetMode(editMode ? 1 : 0);
+        LayOutBars();
         UpdateCommands();
     });
     connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
@@ -362,6 +365,17 @@ void CMainFrame::UpdateBars()
     m_editingBar->repaint();
 }
 
+void CMainFrame::LayOutBars()
+{
+    // The pages of the other mode may want another height; the layouts from the panes up to the window settle now
+    // rather than at the next pass of the event loop.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* widget = m_editingBar; widget; widget = widget->parentWidget()) {
+        if (QLayout* layout = widget->layout())
+            layout->activate();
+    }
+}
+
 void CMainFrame::UpdateTitle()
 {
     QString title = m_document.GetTitle();
@@ -389,10 +403,23 @@ void CMainFrame::NewStartupDocument()
 
 void CMainFrame::ApplyStartPlacement(const QRect& frame)
 {
+    // The rectangle is the whole window, frame included, and stays on the screen that it names.
+    QRect outer = frame;
+    const QScreen* on = QGuiApplication::screenAt(frame.center());
+    if (!on)
+        on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (on) {
+        const QRect area = on->availableGeometry();
+        outer.setSize(outer.size().boundedTo(area.size()));
+        outer.moveTo(std::clamp(outer.left(), area.left(), area.left() + area.width() - outer.width()),
+                     std::clamp(outer.top(), area.top(), area.top() + area.height() - outer.height()));
+    }
     m_quietStateChanges = true;
     showNormal();
-    setGeometry(frame);
+    setGeometry(outer - Decoration());
     m_quietStateChanges = false;
+    // The window manager may frame the window only after this: the window then follows up.
+    FollowUp(outer);
 }
 
 bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
@@ -439,10 +466,14 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
             if (!OpenProject(line))
                 return false;
         } else if (IsSupportedImage(line)) {
+            // A photo handed over replaces frame 0's and can be undone.
+            auto step = startup ? nullptr : std::make_unique<CUndoPhotoCmd>(&m_document, m_view, 0);
             if (m_view->PlacePhotoInFrame(0, line)) {
                 m_document.SetPathName(line);
                 m_document.SetTitle(QFileInfo(line).completeBaseName());
                 AddRecentFile(line);
+                if (step)
+                    KeepUndoStep(std::move(step));
             }
         }
     }
@@ -509,11 +540,24 @@ bool CMainFrame::OpenPicture(const QString& path)
     return true;
 }
 
+QString CMainFrame::WorkedOn() const
+{
+    if (!m_document.GetPathName().isEmpty())
+        return m_document.GetPathName();
+    for (int i = 0; i < m_document.FrameCount(); ++i) {
+        if (!m_document.Frame(i).strPhotoPath.isEmpty())
+            return m_document.Frame(i).strPhotoPath;
+    }
+    if (!m_photoList.Files().isEmpty())
+        return m_photoList.Files().constFirst();
+    return m_photoList.Folders().value(0);
+}
+
 void CMainFrame::OnFileOpen()
 {
     DropUndoStep();
     CDlgFile dialog(true, this);
-    dialog.Start(GetLastDir(FileDialog::Open), CDlgFile::Project, QString());
+    dialog.Start(GetLastDir(FileDialog::Open, WorkedOn()), CDlgFile::Project, QString());
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return;
     const QString path = dialog.ChosenPath();
@@ -586,11 +630,12 @@ void CMainFrame::OnRetouchActivate(const QStringList& arguments)
         QApplication::beep();
         return;
     }
-    // Photos or a project that come in would replace unsaved work: the user is asked first.
+    // Background photos or a project that come in would replace unsaved work: the user is asked first. A photo
+    // alone only takes frame 0's place, which Undo gives back.
     const bool replacesPage = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
         const QString lower = argument.toLower();
         return lower.startsWith(QLatin1String("-b")) || lower.startsWith(QLatin1String("-qrt")) ||
-               HasExtension(argument, QStringLiteral("qrt")) || IsSupportedImage(argument);
+               HasExtension(argument, QStringLiteral("qrt"));
     });
     if (!replacesPage || SaveModified()) {
         m_exportRequestBit = 0;
@@ -735,10 +780,23 @@ void CMainFrame::OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates 
     const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!on)
         return;
-    m_placement = RestoreRules::TwoThirdsOf(on->geometry());
+    FollowUp(RestoreRules::TwoThirdsOf(on->geometry()));
+}
+
+void CMainFrame::FollowUp(const QRect& outer)
+{
+    m_placement = outer;
     m_placementTries = 0;
     QTimer::singleShot(kPlacementMilliseconds, this, [this] { m_placement = QRect(); });
     QMetaObject::invokeMethod(this, &CMainFrame::FollowPlacement, Qt::QueuedConnection);
+}
+
+QMargins CMainFrame::Decoration() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void CMainFrame::FollowPlacement()
@@ -748,11 +806,7 @@ void CMainFrame::FollowPlacement()
         return;
     if (frameGeometry() == m_placement || ++m_placementTries > kMostTries)
         return;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                              outer.bottom() - inner.bottom());
-    setGeometry(m_placement - decoration);
+    setGeometry(m_placement - Decoration());
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event)
@@ -774,13 +828,14 @@ void CMainFrame::PostToBrowser(uint32_t id, int64_t lParam)
 
 bool CMainFrame::AskOkCancel(const QString& text)
 {
-    return QMessageBox::question(this, tr("Retouch"), text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ::ShowMessage(this, text, tr("Retouch"), {QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel}) ==
+           QMessageBox::Ok;
 }
 
 DocumentHost::Choice CMainFrame::AskYesNoCancel(const QString& text)
 {
-    switch (
-        QMessageBox::question(this, tr("Retouch"), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (::ShowMessage(this, text, tr("Retouch"),
+                          {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
     case QMessageBox::Yes:
         return Choice::Yes;
     case QMessageBox::No:
@@ -792,9 +847,8 @@ DocumentHost::Choice CMainFrame::AskYesNoCancel(const QString& text)
 
 void CMainFrame::ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Retouch"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // The suite's boxes are wide enough for their title, however short the text.
+    ::ShowMessage(this, text, tr("Retouch"));
 }
 
 bool CMainFrame::ChooseLayout(LAYOUTDEF& layout, const QString& folder)

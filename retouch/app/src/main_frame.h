@@ -73,6 +73,8 @@ public:
     bool OpenDocumentFile(const QString& path);
     /// Repaints both bars at once; the view's first paint asks for it.
     void UpdateBars();
+    /// Gives the bars and the view the sizes that the shown pages need, at once.
+    void LayOutBars();
 
     // Texts (main_frame_text.cpp).
     CDlgPaneText& TextPane() { return *m_textPane; }
@@ -134,6 +136,9 @@ private:
     void BuildMenus();
     QMenu* AddMenu(const QString& title);
     void OnFileOpen();
+    /// The project or a picture of the page, or of the Photo tab: where the file dialogs start when they
+    /// remember no folder.
+    QString WorkedOn() const;
     bool SavesInPlace() const;
     bool HasExifSource() const;
     bool OnSaveDocument(const QString& path);
@@ -146,6 +151,10 @@ private:
     void ExecuteUndoCommand();
     void OnWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void FollowPlacement();
+    /// Moves the window, frame included, to `outer` and follows up the window manager's moves for a while.
+    void FollowUp(const QRect& outer);
+    /// The window manager's frame round the window; none before it framed the window.
+    QMargins Decoration() const;
     /// An icon of a pane's list, dropped on the page at a client point of the view.
     void DropIcon(const QByteArray& data, CWndIconLst* list, QPoint client);
     /// Files dropped from a file manager at a client point of the view: the first is placed as a photo, opened as a
@@ -188,7 +197,7 @@ private:
     QAction* m_save = nullptr;
     QAction* m_layoutCommand = nullptr;
     RestoreRules m_restoreRules;
-    /// Where a restored window goes, while the window manager may still move it.
+    /// Where a restored or placed window goes, frame included, while the window manager may still move it.
     QRect m_placement;
     /// Set while the program itself changes the window's state.
     bool m_quietStateChanges = false;

@@ -75,7 +75,7 @@ bool CMainFrame::SaveAs()
 
 QString CMainFrame::ProposedSaveName() const
 {
-    const QString folder = GetLastDir(FileDialog::Save);
+    const QString folder = GetLastDir(FileDialog::Save, WorkedOn());
     const QString extension = m_document.m_bProjectFormat ? QStringLiteral("qrt") : QStringLiteral("jpg");
     const QString path = m_document.GetPathName();
     if (path.isEmpty()) {
@@ -99,8 +99,8 @@ bool CMainFrame::DoSave(const QString& given)
     if (path.isEmpty()) {
         CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_bSavable);
         TheSaveFlags().exifSourceAvailable = HasExifSource();
-        dialog.Start(GetLastDir(FileDialog::Save), m_document.m_bProjectFormat ? CDlgFile::Project : CDlgFile::Jpeg,
-                     ProposedSaveName());
+        dialog.Start(GetLastDir(FileDialog::Save, WorkedOn()),
+                     m_document.m_bProjectFormat ? CDlgFile::Project : CDlgFile::Jpeg, ProposedSaveName());
         if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
             return false;
         path = dialog.ChosenPath();
@@ -191,9 +191,8 @@ void CMainFrame::TellBrowserSaved(const QString& path)
 
 bool CMainFrame::AskYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, tr("Retouch"), text, QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    return ::ShowMessage(this, text, tr("Retouch"), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) ==
+           QMessageBox::Yes;
 }
 
 bool CMainFrame::SaveModified()

@@ -31,6 +31,10 @@ namespace {
 
 constexpr QSize kPreviewSize{180, 76};
 constexpr uint8_t kPreviewGrey = 192;
+/// Between a label and its control, and between the buttons of a row.
+constexpr int kRowSpacing = 6;
+/// Between the groups of a row.
+constexpr int kGroupSpacing = 12;
 
 QToolButton* OrientationButton(const QString& art, const QString& tip, QWidget* parent)
 {
@@ -103,22 +107,27 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     layout->setVerticalSpacing(2);
     layout->addWidget(m_list, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_hint, 3, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
+    // The grid's spacing differs across and down, so the rows set their own.
     auto* fontRow = new QHBoxLayout;
+    fontRow->setSpacing(kRowSpacing);
     fontRow->addWidget(new QLabel(tr("Font:"), this));
     fontRow->addWidget(m_font, 1);
     fontRow->addWidget(m_size);
     fontRow->addWidget(m_textColour);
     layout->addLayout(fontRow, 0, 1);
     auto* writingRow = new QHBoxLayout;
+    writingRow->setSpacing(kRowSpacing);
     writingRow->addWidget(m_horizontal);
     writingRow->addWidget(m_vertical);
-    writingRow->addSpacing(12);
+    writingRow->addSpacing(kGroupSpacing);
     writingRow->addWidget(new QLabel(tr("Shape:"), this));
     writingRow->addWidget(m_fillColour);
+    writingRow->addSpacing(kGroupSpacing);
     writingRow->addWidget(new QLabel(tr("Opacity:"), this));
     writingRow->addWidget(m_opacity, 1);
     layout->addLayout(writingRow, 1, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(kRowSpacing);
     buttons->addWidget(m_setDefault);
     buttons->addWidget(m_details);
     buttons->addStretch(1);

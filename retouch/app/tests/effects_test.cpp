@@ -117,6 +117,18 @@ bool SameBytes(const CDib24& a, const CDib24& b)
     return a.GetSize() == b.GetSize() && std::memcmp(a.GetDibBits(), b.GetDibBits(), size_t(a.GetBitsLen())) == 0;
 }
 
+/// The same colours, whatever the formats say of alpha.
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & RGB_MASK) != (b.pixel(x, y) & RGB_MASK))
+                return false;
+    return true;
+}
+
 CDib24 Copy(const CDib24& dib)
 {
     CDib24 copy;
@@ -279,6 +291,60 @@ TEST(Effects, EachEffectFromItsMenuAndItsPanelIsOneUndoStep)
         Click(*pane.CurrentPanel()->ApplyButton());
         undone(qPrintable(CDlgPaneEffect::EffectName(effect)));
     }
+}
+
+TEST(Effects, TheBeforePictureIsThePhotoBeingEditedAfterACropItsStepsAndAnotherFrame)
+{
+    LoadSettings();
+    CMainFrame frame;
+    frame.NewStartupDocument();
+    const std::vector<VECSHAPE> shapes(2, DefaultFrameStyle());
+    ASSERT_TRUE(frame.Document().Relayout({800, 400}, {{10, 10, 390, 390}, {410, 10, 790, 390}}, shapes, 2));
+    for (int i = 0; i < 2; ++i) {
+        const QString photo =
+            support::SavePicture(QStringLiteral("frame-%1.png").arg(i),
+                                 support::PhotoLikePicture(i == 0 ? QSize(400, 300) : QSize(200, 300), i));
+        ASSERT_TRUE(frame.View().PlacePhotoInFrame(i, photo));
+    }
+    ASSERT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
+    Click(*frame.GeneralBar().Button(ToolCommand::EditMode));
+    ASSERT_EQ(frame.View().CurrentFrame(), 0);
+    CDlgPaneEffect& pane = frame.Effects().Pane();
+    // What the panel holds and what the screen shows of it.
+    const auto expectBefore = [&](const char* what) {
+        ASSERT_TRUE(support::WaitFor([&] { return pane.isVisible() && pane.CurrentPanel(); })) << what;
+        CDib24 photo = Copy(PhotoOf(frame));
+        CDib24 expected;
+        ASSERT_TRUE(photo.ResizeProp(pane.CurrentPanel()->GetPreviewSize(), 0, &expected)) << what;
+        EXPECT_TRUE(SameBytes(pane.BeforePicture(), expected)) << what;
+        CWndDibImg& shown = *pane.CurrentPanel()->BeforeView();
+        const QImage drawn = shown.grab().toImage();
+        const QRect place(shown.mapToGlobal(QPoint()), shown.size());
+        EXPECT_TRUE(support::WaitFor([&] { return SamePixels(desktop::GrabScreen().copy(place), drawn); },
+                                     std::chrono::seconds(5)))
+            << what;
+    };
+    expectBefore("edit mode");
+    ChooseWithDialog(frame, Command::CropImage, [&](QWidget& dialog) {
+        auto& crop = static_cast<CDlgCropImage&>(dialog);
+        TypeInto(crop.WidthEdit(), QStringLiteral("100"));
+        TypeInto(crop.HeightEdit(), QStringLiteral("250"));
+        Click(*support::FindButton(crop, QStringLiteral("OK")));
+    });
+    ASSERT_EQ(PhotoOf(frame).GetSize(), QSize(100, 250));
+    expectBefore("cropped");
+    Keys("ctrl+z");
+    ASSERT_EQ(PhotoOf(frame).GetSize(), QSize(400, 300));
+    expectBefore("undone");
+    Keys("ctrl+y");
+    ASSERT_EQ(PhotoOf(frame).GetSize(), QSize(100, 250));
+    expectBefore("redone");
+    // The other frame opened for editing.
+    Click(*frame.GeneralBar().Button(ToolCommand::LayoutMode));
+    frame.View().SetHighlightedFrame(1);
+    Click(*frame.GeneralBar().Button(ToolCommand::EditMode));
+    ASSERT_EQ(frame.View().CurrentFrame(), 1);
+    expectBefore("the second frame");
 }
 
 TEST(Effects, RedEyeRemovalInTheSecondFrameChangesOnlyTheCircledPixels)

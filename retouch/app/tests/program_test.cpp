@@ -1,6 +1,9 @@
 #include "browser_stand_in.h"
 #include "file_list.h"
+#include "layout_list_pane.h"
 #include "main_frame.h"
+
+#include <retouchui/hover_bitmap_button.h>
 
 #include <retouchdoc/settings.h>
 #include <retouchdoc/text_object.h>
@@ -10,15 +13,20 @@
 #include <platform/compound_file.h>
 #include <platform/field_escape.h>
 #include <platform/folders.h>
+#include <platform/language.h>
 
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +104,56 @@ TEST(RetouchProgram, PlacesAPhotoFromTheCommandLineUprightAndFitted)
     frame.View().SwitchToEditMode();
     EXPECT_EQ(frame.View().CurrentFrame(), 0);
     support::KeepScreenshot(frame, QStringLiteral("retouch-program-photo"));
+}
+
+TEST(RetouchProgram, EachModeFitsTheWholeFrameOrPageAfterItsPanesAreLaidOut)
+{
+    LoadSettings();
+    CMainFrame frame;
+    ASSERT_TRUE(frame.ProcessCommandLine({SaveProject(QStringLiteral("fit.qrt"))}, true));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
+    CPhotoView& view = frame.View();
+    // The fit that the mode switch chose still fits once the window has laid out the panes of the new mode.
+    const auto expectWhole = [&](const char* what) {
+        QApplication::processEvents();
+        EXPECT_EQ(view.Zoom(), view.FitZoom()) << what;
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), 0) << what;
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << what;
+    };
+    frame.GeneralBar().Button(ToolCommand::EditMode)->click();
+    ASSERT_EQ(view.CurrentFrame(), 0);
+    expectWhole("edit mode");
+    support::KeepScreenshot(frame, QStringLiteral("retouch-edit-mode-fitted"));
+    frame.GeneralBar().Button(ToolCommand::LayoutMode)->click();
+    ASSERT_EQ(view.CurrentFrame(), -1);
+    expectWhole("layout mode");
+    // One photo placed, once the objects may go, opens its frame in edit mode.
+    const QString photo = support::SavePicture(QStringLiteral("placed.png"), support::PhotoLikePicture({640, 480}));
+    support::DialogScript script;
+    script.answer();
+    ASSERT_TRUE(view.PlacePhotos({photo}, false, frame.LayoutPane().Layouts()));
+    EXPECT_TRUE(script.isDone());
+    ASSERT_EQ(view.CurrentFrame(), 0);
+    expectWhole("one photo placed");
+}
+
+TEST(RetouchProgram, TheBrowsersFrameRectangleIsTheWholeWindowOnTheScreen)
+{
+    LoadSettings();
+    CMainFrame frame;
+    ASSERT_TRUE(frame.ProcessCommandLine({}, true));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
+    const QRect screen = frame.screen()->availableGeometry();
+    // A maximised browser's frame, then one that reaches past the screen's bottom right.
+    for (const QRect& placed : {screen, QRect(screen.center(), screen.size())}) {
+        frame.ApplyStartPlacement(placed);
+        const QRect expected = placed == screen ? screen : QRect(screen.topLeft(), screen.size());
+        EXPECT_TRUE(support::WaitFor([&] { return frame.frameGeometry() == expected; }))
+            << frame.frameGeometry().x() << "," << frame.frameGeometry().y() << " " << frame.frameGeometry().width()
+            << "x" << frame.frameGeometry().height();
+        EXPECT_GT(frame.geometry().top(), expected.top());
+        EXPECT_LE(frame.geometry().bottom(), expected.bottom());
+    }
 }
 
 TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
@@ -181,7 +239,7 @@ TEST(RetouchProgram, ProjectsOpenAndDamagedFilesLeaveThePage)
     EXPECT_EQ(frame.Document().StoreContents(), before);
 
     // At 25 % and 600 % the page repaints whole, also in a window wider and higher than the screen.
-    frame.ApplyStartPlacement(QRect(QPoint(), frame.screen()->size() * 2));
+    frame.setGeometry(QRect(QPoint(), frame.screen()->size() * 2));
     for (const int zoom : {25, 600}) {
         frame.View().SetZoomCommand(zoom);
         const QImage shown = frame.View().viewport()->grab().toImage();
@@ -218,6 +276,72 @@ TEST(RetouchProgram, APictureOpenedGoesIntoTheHighlightedFrame)
     EXPECT_EQ(alone.Document().m_sizePage, QSize(90, 70));
     EXPECT_FALSE(alone.Document().IsModified());
     EXPECT_EQ(alone.windowTitle(), QStringLiteral("added - Retouch"));
+}
+
+TEST(RetouchProgram, APhotoHandedOverToAChangedProjectIsOneUndoStepWithoutAQuestion)
+{
+    LoadSettings();
+    CMainFrame frame;
+    const QString project = SaveProject(QStringLiteral("proj1.qrt"));
+    ASSERT_TRUE(frame.ProcessCommandLine({project}, true));
+    frame.Document().SetModifiedFlag(true);
+    const QString before = frame.Document().Frame(0).strPhotoPath;
+    const QString photo = support::SavePicture(QStringLiteral("handed.png"), support::PhotoLikePicture({90, 70}, 2));
+    // Any question is noted and cancelled.
+    QStringList asked;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->reject();
+        }
+    });
+    closer.start(50);
+    platform::SendMessage(frame.Port(), platform::TextBlock(0, OVM_RETOUCH_ACTIVATE, EncodeArguments({photo})));
+    EXPECT_EQ(asked, QStringList());
+    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, photo);
+    EXPECT_EQ(frame.Document().FrameCount(), 2);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("handed - Retouch"));
+    ASSERT_NE(frame.UndoCommand(), nullptr);
+    // Undo gives frame 0 its photo back, and the page its project's name.
+    frame.GeneralBar().Button(ToolCommand::Undo)->click();
+    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, before);
+    EXPECT_EQ(frame.Document().GetPathName(), project);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("proj1.qrt - Retouch"));
+    EXPECT_TRUE(frame.Document().IsModified());
+}
+
+TEST(RetouchProgram, AShortMessageLeavesRoomForItsWholeTitle)
+{
+    for (const auto& [language, code] :
+         {std::pair{platform::Language::English, "en"}, std::pair{platform::Language::German, "de"},
+          std::pair{platform::Language::Japanese, "ja"}}) {
+        platform::SetLanguage(language);
+        LoadSettings();
+        CMainFrame frame;
+        ASSERT_TRUE(frame.ProcessCommandLine({}, true));
+        ASSERT_TRUE(support::WaitFor([&] { return frame.isActiveWindow(); }));
+        // The title in the window manager's bold face, beside the frame's icon and three buttons with their
+        // padding (openbox cuts the title of a box 160 pixels wide).
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int least =
+            QFontMetrics(bold).horizontalAdvance(QCoreApplication::translate("retouch::CMainFrame", "Retouch")) + 120;
+        int width = 0;
+        support::DialogScript script;
+        script.then([&, code = code](QWidget& box) {
+            ASSERT_TRUE(support::WaitFor([&] { return box.isActiveWindow(); }));
+            const QRect framed = support::desktop::WindowRect(box.winId());
+            width = framed.width();
+            support::KeepScreenshot(support::desktop::GrabScreen().copy(framed.adjusted(-8, -32, 8, 8)),
+                                    QStringLiteral("retouch-general-error-%1").arg(QLatin1String(code)));
+            static_cast<QDialog&>(box).reject();
+        });
+        frame.ShowMessage(QCoreApplication::translate("CPhotoView", "General error."));
+        EXPECT_TRUE(script.isDone());
+        EXPECT_GE(width, least) << code;
+    }
+    platform::SetLanguage(platform::Language::English);
 }
 
 TEST(RetouchProgram, ASecondStartHandsItsPhotoToTheFirst)

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,31 @@ TEST(Saving, SaveOnACollageNeverWritesOverItsPhotos)
     EXPECT_EQ(support::ReadFile(photos[1]), before);
     // Started alone, nothing is told to a browser.
     EXPECT_TRUE(ReadRegString(QStringLiteral("IPC"), QStringLiteral("FileSaved")).isEmpty());
+}
+
+TEST(Saving, TheFirstSaveStartsBesideThePhotoNeverInTheFolderTheProgramStartedIn)
+{
+    LoadSettings();
+    const QString programFolder = support::MakeFolder(QStringLiteral("program"));
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(programFolder));
+    CMainFrame frame;
+    const QString photos = support::MakeFolder(QStringLiteral("holiday"));
+    const QString photo =
+        support::SavePicture(photos + QStringLiteral("/beach.png"), support::PhotoLikePicture({64, 48}));
+    ASSERT_TRUE(frame.ProcessCommandLine({photo}, true));
+    QString started;
+    support::DialogScript script;
+    script.then(
+        [&](QWidget& dialog) {
+            started = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+            static_cast<QDialog&>(dialog).reject();
+        },
+        QStringLiteral("Save As"));
+    EXPECT_FALSE(frame.OnFileSaveAs());
+    EXPECT_TRUE(script.isDone());
+    QDir::setCurrent(current);
+    EXPECT_EQ(started, photos);
 }
 
 TEST(Saving, AFailedSaveLeavesTheFileThatWasThere)

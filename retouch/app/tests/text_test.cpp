@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
@@ -139,6 +140,30 @@ int CountNear(const QImage& image, const QRect& area, const QColor& colour, int 
                      std::abs(c.blue() - colour.blue()) < tolerance;
         }
     return count;
+}
+
+/// The visible labels of `pane` whose text comes closer than 3 pixels to another control of its row.
+QStringList TouchingLabels(const QWidget& pane)
+{
+    constexpr int kLeastGap = 3;
+    QStringList touching;
+    const QList<QWidget*> controls = pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : pane.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const int left = label->x() + label->contentsRect().left();
+        const int right = left + label->fontMetrics().horizontalAdvance(label->text());
+        for (const QWidget* other : controls) {
+            const QRect place = other->geometry();
+            if (other == label || !other->isVisible() || place.bottom() < label->y() ||
+                place.top() > label->geometry().bottom())
+                continue;
+            if ((place.left() >= left && place.left() - right < kLeastGap) ||
+                (place.right() < left && left - place.right() - 1 < kLeastGap))
+                touching << label->text();
+        }
+    }
+    return touching;
 }
 
 } // namespace
@@ -309,6 +334,10 @@ TEST(Lettering, TheTextPanesInEveryLanguage)
             program.frame.TextStylePane().List().repaint();
             program.frame.TextStylePane().List().WaitForDecodes();
             EXPECT_EQ(support::ClippedTexts(*program.frame.EditingBar().CurrentPage(tab)), QStringList())
+                << code << tab;
+            EXPECT_EQ(TouchingLabels(tab == 1 ? static_cast<QWidget&>(program.frame.TextPane())
+                                              : static_cast<QWidget&>(program.frame.TextStylePane())),
+                      QStringList())
                 << code << tab;
             support::KeepScreenshot(program.frame.EditingBar(),
                                     QStringLiteral("retouch-text-tab-%1-%2").arg(tab).arg(QLatin1String(code)));

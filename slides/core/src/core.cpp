@@ -38,32 +38,30 @@ void Tick(const CoreProgress& progress)
 }
 
 /// Adds an entry for each of `paths` that the list lacks.
-void AddEntries(const QStringList& paths, AnalysisList& list)
+void AddEntries(const QStringList& paths, Analysis& list)
 {
     for (int i = 0; i < paths.size(); ++i) {
-        const bool present = std::any_of(list.begin(), list.end(), [&](const ANALYSIS_ENTRY* entry) {
-            return entry && entry->index == i && entry->path == paths[i];
+        const bool present = std::any_of(list.begin(), list.end(), [&](const ANALYSIS_ENTRY& entry) {
+            return entry.index == i && entry.path == paths[i];
         });
         if (present)
             continue;
-        auto* entry = new ANALYSIS_ENTRY;
-        entry->path = paths[i];
-        entry->index = i;
-        list.push_back(entry);
+        ANALYSIS_ENTRY entry;
+        entry.path = paths[i];
+        entry.index = i;
+        list.push_back(std::move(entry));
     }
 }
 
-void DetectFaces(AnalysisList& list, const CoreProgress& progress, bool closer)
+void DetectFaces(Analysis& list, const CoreProgress& progress, bool closer)
 {
     const int total = int(list.size());
     int current = 0;
-    for (ANALYSIS_ENTRY* entry : list) {
-        if (!entry)
-            continue;
+    for (ANALYSIS_ENTRY& entry : list) {
         ++current;
         if (progress.picture)
             progress.picture(0, current, total);
-        entry->detected = FindFaces(entry->path, closer);
+        entry.detected = FindFaces(entry.path, closer);
     }
 }
 
@@ -95,30 +93,23 @@ void SlideCore::exit()
     *m_state = State{};
 }
 
-CoreResult SlideCore::analyse(const QStringList& paths, AnalysisList& list, bool closer, const CoreProgress& progress)
+CoreResult SlideCore::analyse(const QStringList& paths, Analysis& list, bool closer, const CoreProgress& progress)
 {
     AddEntries(paths, list);
     DetectFaces(list, progress, closer);
     return kCoreDone;
 }
 
-CoreResult SlideCore::addPictures(const QStringList& paths, AnalysisList& list)
+CoreResult SlideCore::addPictures(const QStringList& paths, Analysis& list)
 {
     AddEntries(paths, list);
     return kCoreDone;
 }
 
-CoreResult SlideCore::detectFaces(AnalysisList& list, bool closer, const CoreProgress& progress)
+CoreResult SlideCore::detectFaces(Analysis& list, bool closer, const CoreProgress& progress)
 {
     DetectFaces(list, progress, closer);
     return kCoreDone;
-}
-
-void SlideCore::Release(AnalysisList& list)
-{
-    for (ANALYSIS_ENTRY* entry : list)
-        delete entry;
-    list.clear();
 }
 
 void SlideCore::setErrorPicture(const QString& path)
@@ -134,7 +125,7 @@ int32_t SlideCore::shortestShow(const QString& musicPath) const
     return ReadMusic(musicPath, samples) ? kShortestShowSeconds : kCoreFailed;
 }
 
-CoreResult SlideCore::createScenario(const ScenarioChoice& choice, const AnalysisList& list, ScenarioMade* made,
+CoreResult SlideCore::createScenario(const ScenarioChoice& choice, const Analysis& list, ScenarioMade* made,
                                      const CoreProgress& progress)
 {
     State& core = *m_state;
@@ -253,6 +244,28 @@ namespace {
 using slidecorex::CoreProgress;
 using slidecorex::SlideCore;
 
+/// Runs `work` over the entries of a list of the flat entry points as values; the list's entries then take the
+/// values, in place, and new ones are appended. Its empty places are passed over.
+template <class Work>
+int32_t OverEntries(AnalysisList& list, Work work)
+{
+    std::vector<ANALYSIS_ENTRY*> held;
+    slidecorex::Analysis values;
+    for (ANALYSIS_ENTRY* entry : list)
+        if (entry) {
+            held.push_back(entry);
+            values.push_back(*entry);
+        }
+    const int32_t result = work(values);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i < held.size())
+            *held[i] = std::move(values[i]);
+        else
+            list.push_back(new ANALYSIS_ENTRY(std::move(values[i])));
+    }
+    return result;
+}
+
 CoreProgress ProgressOf(const QMSVCallback& callback)
 {
     if (!callback)
@@ -292,27 +305,36 @@ int32_t QMSVAnalysis(const QString& command, AnalysisList* list, const QMSVCallb
 {
     if (!list)
         return slidecorex::kCoreFailed;
-    return SlideCore::Get().analyse(slidecorex::CommandPaths(command), *list, mode >= 2, ProgressOf(callback));
+    return OverEntries(*list, [&](slidecorex::Analysis& entries) {
+        return SlideCore::Get().analyse(slidecorex::CommandPaths(command), entries, mode >= 2, ProgressOf(callback));
+    });
 }
 
 int32_t QMSVSimilarImageOnTimeLine(const QString& command, AnalysisList* list, const QMSVCallback&, int32_t)
 {
     if (!list)
         return slidecorex::kCoreFailed;
-    return SlideCore::Get().addPictures(slidecorex::CommandPaths(command), *list);
+    return OverEntries(*list, [&](slidecorex::Analysis& entries) {
+        return SlideCore::Get().addPictures(slidecorex::CommandPaths(command), entries);
+    });
 }
 
 int32_t qmsvFaceDetection(const QString&, AnalysisList* list, const QMSVCallback& callback, int32_t mode)
 {
     if (!list)
         return slidecorex::kCoreFailed;
-    return SlideCore::Get().detectFaces(*list, mode == 3, ProgressOf(callback));
+    return OverEntries(*list, [&](slidecorex::Analysis& entries) {
+        return SlideCore::Get().detectFaces(entries, mode == 3, ProgressOf(callback));
+    });
 }
 
 void AnzrDeleteImageList(AnalysisList* list)
 {
-    if (list)
-        SlideCore::Release(*list);
+    if (!list)
+        return;
+    for (ANALYSIS_ENTRY* entry : *list)
+        delete entry;
+    list->clear();
 }
 
 int32_t QMSVSetErrImg(const QString& path)
@@ -331,9 +353,13 @@ int32_t QMSVCreateScenario(int32_t effectType, int32_t* length, int32_t wantedLe
 {
     if (!list)
         return slidecorex::kCoreNotReady;
+    slidecorex::Analysis entries;
+    for (const ANALYSIS_ENTRY* entry : *list)
+        if (entry)
+            entries.push_back(*entry);
     slidecorex::ScenarioMade made;
     const slidecorex::CoreResult result = SlideCore::Get().createScenario(
-        {EffectType(effectType), wantedLength, option == 1, musicPath}, *list, &made, ProgressOf(callback));
+        {EffectType(effectType), wantedLength, option == 1, musicPath}, entries, &made, ProgressOf(callback));
     if (result == slidecorex::kCoreDone) {
         if (length)
             *length = made.length;

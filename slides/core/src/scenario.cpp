@@ -26,13 +26,21 @@ Rect FramingRegion(const ANALYSIS_ENTRY& entry)
 
 Scenario BuildScenario(int type, int option, int wantedSeconds, const AnalysisList& entries)
 {
+    Analysis values;
+    for (const ANALYSIS_ENTRY* entry : entries)
+        if (entry)
+            values.push_back(*entry);
+    return BuildScenario(type, option, wantedSeconds, values);
+}
+
+Scenario BuildScenario(int type, int option, int wantedSeconds, const Analysis& entries)
+{
     Scenario scenario;
     scenario.type = std::clamp(type, 0, int(kEffectTypeCount) - 1);
     scenario.option = option;
     std::vector<const ANALYSIS_ENTRY*> ordered;
-    for (const ANALYSIS_ENTRY* entry : entries)
-        if (entry)
-            ordered.push_back(entry);
+    for (const ANALYSIS_ENTRY& entry : entries)
+        ordered.push_back(&entry);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const ANALYSIS_ENTRY* a, const ANALYSIS_ENTRY* b) { return a->index < b->index; });
 

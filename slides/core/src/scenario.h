@@ -3,7 +3,7 @@
 // A scenario: the pictures of an effect slide show on a timeline in units of 1/30 s, with the music under them.
 // Plain values, so that the preview and the export each work on a copy.
 
-#include <slidecorex/slidecorex.h>
+#include <slidecorex/slide_core.h>
 
 #include <QString>
 
@@ -45,6 +45,8 @@ struct Scenario
 
 /// Lays the entries out over the wanted length (seconds, -1 automatic). Entries are taken in the order of their
 /// index; those that do not fit are left out.
+Scenario BuildScenario(int type, int option, int wantedSeconds, const Analysis& entries);
+/// The same over a list of the flat entry points, whose empty places are passed over.
 Scenario BuildScenario(int type, int option, int wantedSeconds, const AnalysisList& entries);
 
 /// The region on which an entry is framed: the user's, else the detected one; empty for none.

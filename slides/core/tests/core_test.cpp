@@ -1,5 +1,5 @@
-// The flat entry points over the core's class: a command text reaches the analysis as the paths it names, and the
-// class's progress reaches a callback as its codes.
+// The flat entry points over the core's class: a command text reaches the analysis as the paths it names, a caller's
+// entries keep their places, and the class's progress reaches a callback as its codes.
 
 #include <slidecorex/slide_core.h>
 
@@ -34,10 +34,29 @@ TEST(SlideCoreTest, TheEntryPointsAnalyseThePathsOfTheCommandTextAndReportEachPi
     EXPECT_EQ(reported,
               (std::vector<std::pair<uint32_t, int32_t>>{{0, 1 | 3 << 16}, {0, 2 | 3 << 16}, {0, 3 | 3 << 16}}));
 
-    // The class adds only what the list lacks, and the entry points refuse a missing list.
-    ASSERT_EQ(slidecorex::SlideCore::Get().addPictures(paths, list), slidecorex::kCoreDone);
-    EXPECT_EQ(list.size(), 3u);
+    // The entries that a list holds stay where they are, with what they hold; the missing ones follow in order.
+    const ANALYSIS_ENTRY* second = list.front();
+    while (list.size() > 1) {
+        delete list.back();
+        list.pop_back();
+    }
+    list.front()->index = 1;
+    list.front()->path = paths[1];
+    ASSERT_EQ(QMSVSimilarImageOnTimeLine(QMSVCommandText(paths), &list, {}, 1), 0);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.front(), second);
+    EXPECT_EQ(list.front()->path, paths[1]);
+    EXPECT_EQ((*std::next(list.begin()))->path, paths[0]);
+    EXPECT_EQ(list.back()->path, paths[2]);
     EXPECT_EQ(QMSVSimilarImageOnTimeLine(QMSVCommandText(paths), nullptr, {}, 1), slidecorex::kCoreFailed);
+
+    // The class does the same with values.
+    slidecorex::Analysis values;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(slidecorex::SlideCore::Get().addPictures(paths, values), slidecorex::kCoreDone);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[2].path, paths[2]);
+    EXPECT_EQ(values[2].index, 2);
     AnzrDeleteImageList(&list);
     EXPECT_TRUE(list.empty());
 }

@@ -1,13 +1,18 @@
 // Slide shows on a memory card: both ways of writing them, reading them back, and the writes that must leave the
 // card as it was.
 
+#include "card/autoplay_file.h"
 #include "card/card_drives.h"
+#include "card/card_writer.h"
+#include "card/show_placement.h"
 #include "dialogs/card_dialogs.h"
 #include "dialogs/progress_dialogs.h"
 #include "files/resource_files.h"
 #include "window/main_frame.h"
 
+#include <platform/files.h>
 #include <platform/folders.h>
+#include <platform/language.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/programs.h>
@@ -17,13 +22,18 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <gtest/gtest.h>
 
@@ -258,7 +268,229 @@ TEST_F(CardTest, WithTwoCardsTheCopyModeAsksWhichAndEveryOfferLooksRight)
     }
 }
 
-TEST_F(CardTest, ACancelAFullCardAndAFailedBackupLeaveTheCardAsItWas)
+/// The show that the card's auto-play file lists: each job's time with its picture's bytes, in order. A job whose
+/// picture is missing stands with the path in place of the bytes.
+std::vector<std::pair<int, QByteArray>> ShowOnCard(const QString& card)
+{
+    std::vector<std::pair<int, QByteArray>> show;
+    QFile file(card + "/MISC/AUTPLAY1.MRK");
+    if (!file.open(QIODevice::ReadOnly))
+        return show;
+    for (const AutoPlayEntry& entry : ReadAutoPlayJobs(file)) {
+        const QString picture = ResolveOnCard(card, entry.cardPath);
+        show.emplace_back(entry.seconds,
+                          QFileInfo(picture).isFile() ? support::ReadFile(picture) : "missing " + picture.toUtf8());
+    }
+    return show;
+}
+
+/// Every file below `folder` with its bytes.
+std::map<QString, QByteArray> FilesOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        files[path.mid(folder.size())] = support::ReadFile(path);
+    }
+    return files;
+}
+
+/// How many of the card's paths are new, gone or of another size than in `before`.
+int ChangesSince(const QString& card, const std::map<QString, qint64>& before)
+{
+    std::map<QString, qint64> now;
+    QDirIterator walk(card, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        now[path.mid(card.size())] = QFileInfo(path).size();
+    }
+    int changes = 0;
+    for (const auto& [path, size] : now)
+        changes += before.count(path) == 0 || before.at(path) != size ? 1 : 0;
+    for (const auto& [path, size] : before)
+        changes += now.count(path) == 0 ? 1 : 0;
+    return changes;
+}
+
+constexpr char kWriterCard[] = "PICTAVO_TEST_CARD_WRITER";
+
+/// The colour of the new show's slide `i`.
+QColor SlideColour(int i)
+{
+    return QColor::fromHsv(i * 360 / 31, 200, 220);
+}
+
+TEST_F(CardTest, AKilledWriteLeavesTheEarlierShowOrTheNewOneWholeAndTheNextWriteEndsIt)
+{
+    const QString childCard = qEnvironmentVariable(kWriterCard);
+    if (!childCard.isEmpty()) {
+        // The writer that is killed: the show of the slides that the killing process named.
+        qputenv("PICTAVO_CARDS", childCard.toUtf8());
+        const QStringList slides = qEnvironmentVariable("PICTAVO_TEST_CARD_SLIDES").split(u'\n');
+        QList<int> times;
+        for (int i = 0; i < slides.size(); ++i)
+            times.append(i % 9 + 1);
+        AddSlides(slides, times);
+        support::DialogScript script;
+        ChooseOption(script, 0);
+        script.answer(QMessageBox::Yes); // replace the card's show
+        view().write();
+        return;
+    }
+
+    // The card's earlier show: four pictures.
+    const QString card = MakeCameraCard("card");
+    AddSlides({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg", "photos/d.jpg"}, {3, 4, 5, 6});
+    {
+        support::DialogScript script;
+        ChooseOption(script, 0);
+        view().write();
+    }
+    const auto earlier = ShowOnCard(card);
+    ASSERT_EQ(earlier.size(), 4u);
+    const std::map<QString, QByteArray> earlierFiles = FilesOf(card);
+    std::map<QString, qint64> earlierSizes;
+    for (const auto& [path, bytes] : earlierFiles)
+        earlierSizes[path] = bytes.size();
+
+    // The new show: thirty pictures, one of them a picture of the earlier show, which moves to another place.
+    QStringList slides;
+    for (int i = 0; i < 30; ++i)
+        slides << (i == 0 ? card + "/PRIVATE/TESS_DSC/SLIDE1/IMAGE002.JPG"
+                          : support::SavePicture(QStringLiteral("new/%1.jpg").arg(i),
+                                                 support::FlatPicture({1600, 1200}, SlideColour(i))));
+    const auto expectNewShow = [&](const std::vector<std::pair<int, QByteArray>>& show) {
+        ASSERT_EQ(show.size(), 30u);
+        EXPECT_EQ(show[0].second, earlier[1].second) << "the earlier show's picture, as it was";
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_EQ(show[size_t(i)].first, i % 9 + 1) << i;
+            const QByteArray& bytes = show[size_t(i)].second;
+            ASSERT_TRUE(bytes.endsWith("\xFF\xD9"))
+                << "slide " << i << " is not whole: " << bytes.left(80).toStdString();
+            if (i == 0)
+                continue;
+            const QImage picture = QImage::fromData(bytes);
+            EXPECT_EQ(picture.size(), QSize(640, 480)) << i;
+            EXPECT_TRUE(support::IsNear(picture.pixelColor(320, 240), SlideColour(i), 24)) << i;
+        }
+    };
+    const auto restoreEarlierCard = [&] {
+        ASSERT_EQ(platform::RemoveTree(card), S_OK);
+        MakeCameraCard("card");
+        for (const auto& [path, bytes] : earlierFiles)
+            support::WriteFile(card + path, bytes);
+    };
+
+    // Killed at ever later points: after the first change that it makes to the card, and so on.
+    for (const int changes : {1, 10, 25, 32, 34, 40, 50, 60, 1000}) {
+        SCOPED_TRACE(changes);
+        QProcess writer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kWriterCard, card);
+        environment.insert("PICTAVO_TEST_CARD_SLIDES", slides.join(u'\n'));
+        writer.setProcessEnvironment(environment);
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_filter=CardTest.AKilledWriteLeavesTheEarlierShowOrTheNewOneWholeAndTheNextWriteEndsIt"});
+        ASSERT_TRUE(writer.waitForStarted());
+        const pid_t process = pid_t(writer.processId());
+        ASSERT_GT(process, 0);
+        while (writer.state() != QProcess::NotRunning && ChangesSince(card, earlierSizes) < changes)
+            writer.waitForFinished(1);
+        if (writer.state() != QProcess::NotRunning)
+            ::kill(process, SIGKILL);
+        writer.waitForFinished();
+
+        const auto show = ShowOnCard(card);
+        if (show != earlier)
+            expectNewShow(show);
+        if (changes == 1000) {
+            EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit) << "the last write runs to its end";
+            EXPECT_FALSE(QFileInfo::exists(card + "/PRIVATE/TESS_DSC/SLIDE1.NEW")) << "the work folder stays";
+            EXPECT_EQ(support::ListFolder(card + "/PRIVATE/TESS_DSC/SLIDE1").size(), 30);
+        }
+
+        // Whatever the killed write left, the next one ends it, and then the card holds the show that it writes.
+        if (changes == 32 || changes == 50) {
+            view().slides().clear();
+            AddSlides({"photos/e.jpg"});
+            support::DialogScript script;
+            ChooseOption(script, 0);
+            script.answer(QMessageBox::Yes);
+            view().write();
+            ASSERT_EQ(ShowOnCard(card).size(), 1u);
+            EXPECT_EQ(support::ListFolder(card + "/PRIVATE/TESS_DSC/SLIDE1"), QStringList{"IMAGE001.JPG"});
+            EXPECT_FALSE(QFileInfo::exists(card + "/PRIVATE/TESS_DSC/SLIDE1.NEW"));
+        }
+        restoreEarlierCard();
+    }
+}
+
+TEST_F(CardTest, TheNextWriteFinishesAShowThatHadTakenTheEarlierOnesPlace)
+{
+    // A write cut short while it copied its pictures into the slide folder: the auto-play file lists them in the
+    // work folder, and the slide folder holds some of them.
+    const QString card = MakeCameraCard("card");
+    const QString work = support::MakeFolder(card + "/PRIVATE/TESS_DSC/SLIDE1.NEW");
+    const QString slides = support::MakeFolder(card + "/PRIVATE/TESS_DSC/SLIDE1");
+    QByteArray list = AutoPlayHeader();
+    for (int i = 1; i <= 3; ++i) {
+        const QString name = QStringLiteral("IMAGE%1.JPG").arg(i, 3, 10, QChar(u'0'));
+        support::SavePicture(work + u'/' + name, support::FlatPicture({64, 48}, SlideColour(i)));
+        list += AutoPlayJob(i, i + 1, 0, "/PRIVATE/TESS_DSC/SLIDE1.NEW/" + name);
+    }
+    support::WriteFile(slides + "/IMAGE001.JPG", support::ReadFile(work + "/IMAGE001.JPG").left(100));
+    support::WriteFile(slides + "/IMAGE009.JPG", "of the earlier show");
+    support::WriteFile(card + "/MISC/AUTPLAY1.MRK", list);
+    const auto show = ShowOnCard(card);
+    ASSERT_EQ(show.size(), 3u);
+
+    ASSERT_EQ(FinishPlacing(card), S_OK);
+    EXPECT_EQ(ShowOnCard(card), show);
+    EXPECT_EQ(support::ListFolder(slides), (QStringList{"IMAGE001.JPG", "IMAGE002.JPG", "IMAGE003.JPG"}));
+    EXPECT_FALSE(support::ReadFile(card + "/MISC/AUTPLAY1.MRK").contains("SLIDE1.NEW"));
+    EXPECT_FALSE(QFileInfo::exists(work));
+
+    // A work folder that no auto-play file lists is what a write left before its show took the place: it goes.
+    support::SavePicture(work + "/IMAGE001.JPG", support::FlatPicture({64, 48}, Qt::red));
+    ASSERT_EQ(FinishPlacing(card), S_OK);
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_EQ(ShowOnCard(card), show);
+}
+
+TEST_F(CardTest, AnUnreadableAutoPlayFileIsToldAndTheSlidesStay)
+{
+    const QString card = MakeCameraCard("card");
+    AddSlides({"photos/a.jpg", "photos/b.jpg"});
+    QByteArray garbage;
+    QRandomGenerator random(61);
+    for (int i = 0; i < 4096; ++i)
+        garbage += char(random.bounded(256));
+    const char* names[] = {"en", "ja", "de", "fr"};
+    for (const auto& [text, language] : {std::pair{garbage, platform::Language::English},
+                                         {AutoPlayHeader(), platform::Language::Japanese},
+                                         {garbage, platform::Language::German}}) {
+        platform::SetLanguage(language);
+        support::WriteFile(card + "/MISC/AUTPLAY1.MRK", text);
+        support::DialogScript script;
+        script.answer(QMessageBox::Yes); // the slides of the card take the place of these
+        script.then([&](QWidget& box) {
+            EXPECT_EQ(
+                qobject_cast<QMessageBox*>(&box)->text(),
+                CardWriter::tr("The slide show of the memory card cannot be read. The slides stay as they were."));
+            EXPECT_EQ(support::ClippedTexts(box), QStringList());
+            support::KeepScreenshot(box, QStringLiteral("slidora-card-unreadable-%1").arg(names[int(language)]));
+            qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_FALSE(view().readCardFile("AUTPLAY1.MRK"));
+        EXPECT_TRUE(script.isDone());
+        EXPECT_EQ(view().slides().count(), 2);
+    }
+    platform::SetLanguage(platform::Language::English);
+}
+
+TEST_F(CardTest, ACancelAFullCardAndAReadOnlyCardLeaveTheCardAsItWas)
 {
     // The tests run as root, as the checking machines do, so that a small file system can be mounted.
     const QString card = MakeCameraCard("small");
@@ -306,21 +538,18 @@ TEST_F(CardTest, ACancelAFullCardAndAFailedBackupLeaveTheCardAsItWas)
     }
     EXPECT_EQ(Snapshot(card), before) << "after a full card";
 
-    // No room for the backup: the private folder may not be written.
-    const QByteArray temp = QFile::encodeName(platform::PrivateTempFolder());
-    ASSERT_EQ(chmod(temp.constData(), 0500), 0);
+    // A card that may not be written.
+    ASSERT_EQ(mount(nullptr, QFile::encodeName(card).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << strerror(errno);
     {
         support::DialogScript script;
         ChooseOption(script, 0);
         script.answer(QMessageBox::Yes);
         script.answer();
         view().write();
-        EXPECT_EQ(script.messages().back(), Text(kCardKeptAside));
+        EXPECT_EQ(script.messages().back(), Text(kCardWriteProtected));
     }
-    chmod(temp.constData(), 0700);
-    EXPECT_EQ(Snapshot(card), before) << "after a failed backup";
-    QDir backups(platform::PrivateTempFolder());
-    EXPECT_TRUE(backups.entryList({"SlideTmp-*"}, QDir::Dirs).isEmpty()) << "a backup folder stayed";
+    EXPECT_EQ(Snapshot(card), before) << "on a card that may not be written";
 }
 
 } // namespace

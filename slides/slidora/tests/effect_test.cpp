@@ -15,6 +15,7 @@
 
 #include <cmlib/profile.h>
 #include <platform/language.h>
+#include <support/home.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 
@@ -223,7 +224,7 @@ TEST_F(EffectTest, TheRegionDialogSavesEveryChangeAndDetectsFaces)
         dialog.findChild<QPushButton*>("1")->click();
         EXPECT_TRUE(dialog.changed());
     }
-    const ANALYSIS_ENTRY* first = effect().analysis().front();
+    const ANALYSIS_ENTRY* first = &effect().analysis().front();
     EXPECT_EQ(first->region, (Rect{-1, -1, -1, -1}));
     EXPECT_EQ(first->regionFlags & kRegionSet, 0);
     EXPECT_EQ(view().slides().at(0).regionRect, (Rect{-1, -1, -1, -1}));
@@ -322,17 +323,21 @@ TEST_F(EffectTest, TheExportEstimateAndItsDialogs)
     kind.findChild<QPushButton*>("1")->click();
     EXPECT_EQ(kind.kind(), kVideoAvi);
 
-    // Each save dialog offers the kind of video that it writes.
+    // Each save dialog offers the kind of video that it writes, and starts beside the slides.
+    const QString slides = support::MakeFolder("slides");
     for (const auto& [format, pattern] : {std::pair{kExportAvi, "*.avi"}, {kExportMpeg, "*.mpg"}}) {
         support::DialogScript script;
         QStringList filters;
+        QString started;
         script.then([&](QWidget& dialog) {
             filters = static_cast<QFileDialog&>(dialog).nameFilters();
-            static_cast<QFileDialog&>(dialog).reject();
+            started = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+            static_cast<QDialog&>(dialog).reject();
         });
-        ExportVideo(nullptr, format);
+        ExportVideo(nullptr, format, slides + "/first.jpg");
         EXPECT_TRUE(script.isDone());
         EXPECT_TRUE(filters.join(u' ').contains(QLatin1String(pattern))) << filters.join(u' ').toStdString();
+        EXPECT_EQ(started, slides);
     }
 }
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CardWriter</name>
+    <message>
+        <source>The slide show of the memory card cannot be read. The slides stay as they were.</source>
+        <translation>Die Diaschau der Speicherkarte kann nicht gelesen werden. Die Dias bleiben, wie sie waren.</translation>
+    </message>
+</context>
+<context>
     <name>Slidora</name>
     <message>
         <source>Version %1</source>

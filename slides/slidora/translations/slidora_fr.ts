@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CardWriter</name>
+    <message>
+        <source>The slide show of the memory card cannot be read. The slides stay as they were.</source>
+        <translation>Le diaporama de la carte mémoire ne peut pas être lu. Les diapositives restent telles qu&apos;elles étaient.</translation>
+    </message>
+</context>
+<context>
     <name>Slidora</name>
     <message>
         <source>Version %1</source>

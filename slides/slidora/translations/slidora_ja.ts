@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>CardWriter</name>
+    <message>
+        <source>The slide show of the memory card cannot be read. The slides stay as they were.</source>
+        <translation>メモリーカードのスライドショーを読み込めません。スライドはそのままです。</translation>
+    </message>
+</context>
+<context>
     <name>Slidora</name>
     <message>
         <source>Version %1</source>

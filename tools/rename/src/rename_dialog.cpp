@@ -6,6 +6,7 @@
 #include <cmlib/messages.h>
 #include <platform/language.h>
 #include <platform/text_encoding.h>
+#include <toolentries/rename.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -363,7 +364,11 @@ void CRenameDlg::RunRename()
         part->setEnabled(true);
     SaveRenameSettings(settings());
     progress.hide();
-    if (outcome.failed) {
+    if (FAILED(outcome.notStarted)) {
+        Warn(tr("No file was renamed: the record that keeps the names safe during the rename could not be written "
+                "to %1.")
+                 .arg(QFileInfo(RenameJournalPath()).absolutePath()));
+    } else if (outcome.failed) {
         QString text = tr("Some files could not be renamed.");
         if (!outcome.temporary.isEmpty())
             text += u'\n' + tr("These files keep a temporary name:") + u'\n' + outcome.temporary.join(u'\n');

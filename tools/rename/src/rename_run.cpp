@@ -1,5 +1,7 @@
 #include "rename_run.h"
 
+#include "rename_journal.h"
+
 #include <tablink/database_use.h>
 
 #include <QDir>
@@ -41,6 +43,8 @@ int FreeTemporaryNumber(const QSet<QString>& folders)
 RenameOutcome RunRename(const std::vector<RenameFile>& files, const QStringList& names, RenameRunHost& host)
 {
     RenameOutcome outcome;
+    // Taken first, so that no other run picks the same temporary names meanwhile.
+    RenameJournal journal;
     QSet<QString> folders;
     for (const RenameFile& file : files)
         folders.insert(file.parts.folder);
@@ -55,25 +59,24 @@ RenameOutcome RunRename(const std::vector<RenameFile>& files, const QStringList&
     const auto newPathOf = [&](size_t j) {
         return files[j].parts.folder + names[qsizetype(j)] + files[j].parts.extension;
     };
+
+    // Every question is asked before the first file moves, so that a program killed while it asks has changed nothing.
+    std::vector<size_t> moving;
     int readOnlyFiles = 0;
     for (size_t j = 0; j < files.size(); ++j)
         if (newPathOf(j) != files[j].path && platform::IsReadOnly(files[j].path))
             ++readOnlyFiles;
-
-    // Phase 1: every file that changes its name takes its temporary one.
-    std::vector<QString> temporary(files.size());
     std::optional<RenameRunHost::ReadOnlyAnswer> forAll;
     for (size_t j = 0; j < files.size(); ++j) {
-        const RenameFile& file = files[j];
         const QString target = newPathOf(j);
-        if (target == file.path)
+        if (target == files[j].path)
             continue;
-        if (platform::IsReadOnly(file.path)) {
+        if (platform::IsReadOnly(files[j].path)) {
             RenameRunHost::ReadOnlyAnswer answer;
             if (forAll) {
                 answer = *forAll;
             } else {
-                answer = host.askAboutReadOnly(file.path, target, readOnlyFiles > 1);
+                answer = host.askAboutReadOnly(files[j].path, target, readOnlyFiles > 1);
                 if (answer == RenameRunHost::ReadOnlyAnswer::YesForAll ||
                     answer == RenameRunHost::ReadOnlyAnswer::NoForAll)
                     forAll = answer;
@@ -81,14 +84,49 @@ RenameOutcome RunRename(const std::vector<RenameFile>& files, const QStringList&
             if (answer == RenameRunHost::ReadOnlyAnswer::No || answer == RenameRunHost::ReadOnlyAnswer::NoForAll)
                 continue;
         }
-        const QString work = file.parts.folder + TemporaryPrefix(number) + QString::number(j) + file.parts.extension;
-        if (SUCCEEDED(platform::RenameWithoutReplacing(file.path, work))) {
+        moving.push_back(j);
+    }
+
+    // The journal knows every name before the first move, so that a run that is killed can be finished.
+    const auto temporaryOf = [&](size_t j) {
+        return files[j].parts.folder + TemporaryPrefix(number) + QString::number(j) + files[j].parts.extension;
+    };
+    std::vector<RenameJournalEntry> entries;
+    entries.reserve(moving.size());
+    for (const size_t j : moving)
+        entries.push_back({files[j].path, temporaryOf(j), newPathOf(j)});
+    if (entries.empty())
+        return outcome;
+    if (const HRESULT written = journal.begin(entries); FAILED(written)) {
+        outcome.failed = true;
+        outcome.notStarted = written;
+        return outcome;
+    }
+
+    // Phase 1: every file that changes its name takes its temporary one.
+    std::vector<QString> temporary(files.size());
+    for (const size_t j : moving) {
+        const QString work = temporaryOf(j);
+        if (SUCCEEDED(platform::RenameWithoutReplacing(files[j].path, work))) {
             temporary[j] = work;
-            OvDBWMoveFile(file.path, work);
+            OvDBWMoveFile(files[j].path, work);
         } else {
             outcome.failed = true;
         }
         host.step();
+    }
+    if (FAILED(journal.enterSecondPhase())) {
+        // The journal would undo a run killed from here on, so the run is undone now, before any file takes its new
+        // name.
+        outcome.failed = true;
+        for (const size_t j : moving)
+            if (!temporary[j].isEmpty()) {
+                if (SUCCEEDED(platform::RenameWithoutReplacing(temporary[j], files[j].path)))
+                    OvDBWMoveFile(temporary[j], files[j].path);
+                else
+                    outcome.temporary << temporary[j];
+                temporary[j].clear();
+            }
     }
 
     // Phase 2: each file that phase 1 moved takes its new name, or goes back to its old one.

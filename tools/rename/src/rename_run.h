@@ -3,6 +3,7 @@
 // The rename itself. Every file first takes a temporary name that no file of its folder bears, then its new name,
 // so that files may swap names or shift their numbers. No move replaces a file, and the media database's rows take
 // the same two steps as the file, so that a file keeps its keywords and comments under whatever name it ends with.
+// Every question comes before the first move, and a journal of the run lets a run that was killed be finished.
 // For the user-interface thread, which `RenameRunHost` lets ask and show progress.
 
 #include "rename_plan.h"
@@ -23,7 +24,8 @@ public:
 struct RenameOutcome
 {
     bool failed = false;
-    QStringList temporary; ///< files that could not be moved back and keep their temporary names
+    QStringList temporary;     ///< files that could not be moved back and keep their temporary names
+    HRESULT notStarted = S_OK; ///< why no file was moved: the run's journal could not be written
 };
 
 /// The smallest number from 1 to 99 999 of a temporary prefix "renameerrorNNNNN-" that no entry of `folders` starts

@@ -1,4 +1,5 @@
 #include "rename_dialog.h"
+#include "rename_journal.h"
 #include "rename_names.h"
 #include "rename_plan.h"
 #include "rename_run.h"
@@ -6,6 +7,7 @@
 
 #include <arcalog/names.h>
 #include <cmlib/profile.h>
+#include <platform/folders.h>
 #include <platform/language.h>
 #include <platform/module.h>
 #include <support/home.h>
@@ -30,6 +32,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <cstring>
@@ -310,6 +316,130 @@ TEST(RenameRun, FilesOfAReadOnlyMountKeepTheirNamesAndTheOthersAreRenamed)
     umount(disk.toLocal8Bit().constData());
 }
 
+/// A run killed at one of its steps, or while it asks, in a process of its own, as a browser killed with -9 would be.
+void RunAndKill(const std::vector<RenameFile>& files, const QStringList& names, int killAtStep)
+{
+    struct KilledHost : RenameRunHost
+    {
+        ReadOnlyAnswer askAboutReadOnly(const QString&, const QString&, bool) override
+        {
+            if (killAt == 0)
+                ::raise(SIGKILL);
+            return ReadOnlyAnswer::Yes;
+        }
+        void step() override
+        {
+            if (++steps == killAt)
+                ::raise(SIGKILL);
+        }
+        int killAt = 0;
+        int steps = 0;
+    };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        KilledHost host;
+        host.killAt = killAtStep;
+        RunRename(files, names, host);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "step " << killAtStep;
+}
+
+TEST(RenameRun, ARunKilledAtAnyPointIsFinishedWholeOrUndoneWhole)
+{
+    // Every new name is the old name of the next file, and one file is read-only, so that the run asks.
+    constexpr int kFiles = 12;
+    QStringList before, after;
+    for (int i = 1; i <= kFiles; ++i) {
+        before << QStringLiteral("IMGA%1.JPG").arg(i, 4, 10, QChar(u'0'));
+        after << QStringLiteral("IMGA%1").arg(i + 1, 4, 10, QChar(u'0'));
+    }
+    QStringList afterFiles;
+    for (const QString& name : after)
+        afterFiles << name + ".JPG";
+
+    // Killed while it asks, in the first phase at its start, middle and end, then in the second phase.
+    for (const int step : {0, 1, 6, kFiles, kFiles + 1, 18, 2 * kFiles}) {
+        SCOPED_TRACE(step);
+        const QString folder = support::MakeFolder(QStringLiteral("photos%1").arg(step));
+        const QStringList paths = WriteFiles(folder, before);
+        QFile::setPermissions(paths[5], QFile::ReadOwner);
+        Enrol(paths[2], "three");
+        RunAndKill(DescribeRenameFiles(paths), after, step);
+        EXPECT_EQ(QFile::exists(RenameJournalPath()), step > 0) << "the journal is written before the first move";
+
+        const std::optional<FinishedRenameRun> finished = FinishInterruptedRename();
+        const bool completed = step > kFiles;
+        const int left = completed ? 2 * kFiles - step : step;
+        ASSERT_EQ(finished.has_value(), left > 0);
+        if (finished) {
+            EXPECT_EQ(finished->completed, completed);
+            EXPECT_EQ(finished->moved, left);
+            EXPECT_FALSE(finished->failed);
+            EXPECT_TRUE(finished->temporary.isEmpty());
+        }
+        EXPECT_FALSE(QFile::exists(RenameJournalPath()));
+        EXPECT_EQ(support::ListFolder(folder), completed ? afterFiles : before);
+        for (int i = 0; i < kFiles; ++i)
+            EXPECT_EQ(support::ReadFile(folder + u'/' + (completed ? afterFiles : before)[i]), before[i].toUtf8());
+        EXPECT_EQ(Keywords(folder + u'/' + (completed ? afterFiles : before)[2]), "|three|");
+    }
+
+    // Without a journal nothing moves.
+    const QString folder = support::MakeFolder("unrecorded");
+    const QStringList paths = WriteFiles(folder, {"a.jpg"});
+    const QByteArray data = QFile::encodeName(platform::DataFolder());
+    ASSERT_EQ(chmod(data.constData(), 0500), 0);
+    ScriptedHost host;
+    const RenameOutcome outcome = RunRename(DescribeRenameFiles(paths), {"b"}, host);
+    chmod(data.constData(), 0700);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_TRUE(FAILED(outcome.notStarted));
+    EXPECT_EQ(host.steps, 0);
+    EXPECT_EQ(support::ListFolder(folder), QStringList{"a.jpg"});
+}
+
+TEST(Rename, TheNextStartAndTheNextRenameSayHowAKilledRunWasFinished)
+{
+    static const platform::Module module(QCoreApplication::applicationDirPath() + "/librename.so");
+    const auto finish = PICTAVO_BIND(module, FinishRenames);
+    const auto rename = BindTool();
+    ASSERT_TRUE(finish && rename);
+    const QString folder = support::MakeFolder("photos");
+    const QStringList paths = WriteFiles(folder, {"a.jpg", "b.jpg", "c.jpg"});
+
+    // Killed in the second phase: the next start completes it.
+    RunAndKill(DescribeRenameFiles(paths), {"x", "y", "z"}, 4);
+    {
+        support::DialogScript script;
+        script.answer();
+        finish();
+        ASSERT_EQ(script.messages().size(), 1);
+        EXPECT_TRUE(script.messages()[0].contains("has now been completed")) << script.messages()[0].toStdString();
+    }
+    EXPECT_EQ(support::ListFolder(folder), (QStringList{"x.jpg", "y.jpg", "z.jpg"}));
+
+    // Killed in the first phase while another program took a file's old name: the next rename puts the other names
+    // back, names the file that keeps its temporary one, and then opens its dialog.
+    const QStringList renamed = {folder + "/x.jpg", folder + "/y.jpg", folder + "/z.jpg"};
+    RunAndKill(DescribeRenameFiles(renamed), {"p", "q", "r"}, 2);
+    support::WriteFile(folder + "/x.jpg", "another");
+    support::DialogScript script;
+    script.answer();
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "Cancel")->click(); }, "the rename dialog");
+    const QList<CGFILEINFO> files = Files(renamed);
+    EXPECT_EQ(rename(&files), kRenameCancelled);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].contains("They have their earlier names again."));
+    EXPECT_TRUE(
+        script.messages()[0].endsWith("These files keep a temporary name:\n" + folder + "/renameerror00001-0.jpg"))
+        << script.messages()[0].toStdString();
+    EXPECT_EQ(support::ListFolder(folder), (QStringList{"renameerror00001-0.jpg", "x.jpg", "y.jpg", "z.jpg"}));
+    EXPECT_FALSE(QFile::exists(RenameJournalPath()));
+}
+
 /// The dialog's edit, buttons and boxes.
 template <class Widget>
 Widget* Child(QWidget& dialog, const char* name)
@@ -501,6 +631,21 @@ TEST(Rename, EveryWindowShowsItsTextsWholeInEveryLanguage)
         EXPECT_EQ(support::ClippedTexts(dialog), QStringList()) << names[int(language)];
         support::KeepScreenshot(dialog, "rename-expanded-" + suffix);
         EXPECT_EQ(Child<QComboBox>(dialog, "option")->count(), language == platform::Language::Japanese ? 20 : 19);
+
+        // What the next start says of a run that was killed.
+        const QString killed = support::MakeFolder("killed-" + suffix);
+        RunAndKill(DescribeRenameFiles(WriteFiles(killed, {"a.jpg", "b.jpg"})), {"c", "d"}, 3);
+        {
+            support::DialogScript told;
+            told.then([&](QWidget& box) {
+                EXPECT_EQ(support::ClippedTexts(box), QStringList()) << names[int(language)];
+                EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->windowTitle(), CRenameDlg::tr("Batch Rename"));
+                support::KeepScreenshot(box, "rename-finished-" + suffix);
+                qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok)->click();
+            });
+            FinishRenames();
+            EXPECT_TRUE(told.isDone());
+        }
 
         support::DialogScript script;
         script.then([&](QWidget& box) {

@@ -123,6 +123,18 @@
         <source>These files keep a temporary name:</source>
         <translation>Diese Dateien behalten einen vorläufigen Namen:</translation>
     </message>
+    <message>
+        <source>The last batch rename was interrupted. It has now been completed: the files have their new names.</source>
+        <translation>Die letzte Stapelumbenennung wurde unterbrochen. Sie ist jetzt abgeschlossen: Die Dateien haben ihre neuen Namen.</translation>
+    </message>
+    <message>
+        <source>The last batch rename was interrupted before the files took their new names. They have their earlier names again.</source>
+        <translation>Die letzte Stapelumbenennung wurde unterbrochen, bevor die Dateien ihre neuen Namen erhielten. Sie haben wieder ihre früheren Namen.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the record that keeps the names safe during the rename could not be written to %1.</source>
+        <translation>Es wurde keine Datei umbenannt: Die Aufzeichnung, die die Namen während der Umbenennung sichert, konnte nicht in %1 geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CRenameProgressDlg</name>

@@ -123,6 +123,18 @@
         <source>These files keep a temporary name:</source>
         <translation>Ces fichiers gardent un nom temporaire :</translation>
     </message>
+    <message>
+        <source>The last batch rename was interrupted. It has now been completed: the files have their new names.</source>
+        <translation>Le dernier renommage par lot a été interrompu. Il est maintenant terminé : les fichiers portent leurs nouveaux noms.</translation>
+    </message>
+    <message>
+        <source>The last batch rename was interrupted before the files took their new names. They have their earlier names again.</source>
+        <translation>Le dernier renommage par lot a été interrompu avant que les fichiers ne prennent leurs nouveaux noms. Ils ont retrouvé leurs noms d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the record that keeps the names safe during the rename could not be written to %1.</source>
+        <translation>Aucun fichier n&apos;a été renommé : l&apos;enregistrement qui protège les noms pendant le renommage n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>CRenameProgressDlg</name>

@@ -123,6 +123,18 @@
         <source>These files keep a temporary name:</source>
         <translation>次のファイルは一時的な名前のままです:</translation>
     </message>
+    <message>
+        <source>The last batch rename was interrupted. It has now been completed: the files have their new names.</source>
+        <translation>前回の一括名前変更は途中で中断されました。名前変更を完了し、ファイルには新しい名前が付きました。</translation>
+    </message>
+    <message>
+        <source>The last batch rename was interrupted before the files took their new names. They have their earlier names again.</source>
+        <translation>前回の一括名前変更は、ファイルに新しい名前が付く前に中断されました。ファイルは元の名前に戻りました。</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the record that keeps the names safe during the rename could not be written to %1.</source>
+        <translation>ファイルの名前は変更されませんでした。名前変更中に名前を保護する記録を %1 に書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CRenameProgressDlg</name>

@@ -1,5 +1,6 @@
 #include "retouchdoc/settings.h"
 
+#include <platform/dialog_folder.h>
 #include <platform/folders.h>
 #include <platform/ini_file.h>
 #include <platform/settings.h>
@@ -23,7 +24,6 @@ const QString kLastDir = QStringLiteral("LastDir");
 const QString kTextDefaults = QStringLiteral("DfaTxt");
 const QString kDrawDefaults = QStringLiteral("DfaDraw");
 constexpr qsizetype kRegistryBaseLength = 255;
-constexpr qsizetype kLastDirLength = 256;
 constexpr qsizetype kFaceNameLength = 31;
 
 QString& Base()
@@ -289,13 +289,14 @@ bool SetFileSaved(const QString& path)
     return WriteRegString(kIpc, QStringLiteral("FileSaved"), path);
 }
 
-QString GetLastDir(FileDialog dialog)
+QString GetLastDir(FileDialog dialog, const QString& workedOn)
 {
     const QString name = dialog == FileDialog::Open ? QStringLiteral("FileOpen") : QStringLiteral("FileSave");
     const QString folder = ReadRegString(kLastDir, name);
     if (!folder.isEmpty())
         return folder;
-    return QDir::currentPath().left(kLastDirLength);
+    // The program may have been started in its own folder, which takes no files.
+    return platform::DialogStartFolder(workedOn);
 }
 
 bool SetLastDir(FileDialog dialog, const QString& folder)

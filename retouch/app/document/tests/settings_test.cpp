@@ -3,6 +3,7 @@
 #include <support/home.h>
 #include <support/programs.h>
 
+#include <platform/dialog_folder.h>
 #include <platform/folders.h>
 #include <platform/settings.h>
 
@@ -29,8 +30,8 @@ TEST(RetouchSettings, EveryValueHasItsDefaultInAnEmptyStore)
     EXPECT_EQ(GetCmdLineArgs(), QString());
     EXPECT_EQ(GetQrtFileName(), QString());
     EXPECT_TRUE(GetBackgroundPhotos().isEmpty());
-    EXPECT_EQ(GetLastDir(FileDialog::Open), QDir::currentPath());
-    EXPECT_EQ(GetLastDir(FileDialog::Save), QDir::currentPath());
+    EXPECT_EQ(GetLastDir(FileDialog::Open), platform::DialogStartFolder());
+    EXPECT_EQ(GetLastDir(FileDialog::Save), platform::DialogStartFolder());
 
     const AttributeSets& sets = Attributes();
     const ATR_TXT_2D& t = sets.defaultTextAttr;

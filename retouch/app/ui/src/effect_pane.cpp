@@ -174,6 +174,11 @@ void CDlgPaneEffect::NotifyPhotoChanged(bool)
     m_runner->Cancel();
     CurrentPanel()->UpdatePreview();
     CurrentPanel()->update();
+    // The pictures are drawn anew as well: an update of the panel alone may leave them showing the former photo.
+    for (CWndDibImg* picture : {CurrentPanel()->BeforeView(), CurrentPanel()->AfterView()}) {
+        if (picture)
+            picture->update();
+    }
 }
 
 void CDlgPaneEffect::PrepareImages()

@@ -302,8 +302,9 @@ void CPhotoView::SwitchToEditMode()
         return;
     m_currentFrame = std::clamp(m_highlightedFrame, 0, m_document->FrameCount() - 1);
     retouch::ActiveTool = ActiveSelect;
-    FitZoomToSize(CurrentRect().size());
+    // The window switches its panes and lays them out first: the fit is for the view's new size.
     emit modeChanged(true);
+    FitZoomToSize(CurrentRect().size());
     UpdateAllViews();
 }
 
@@ -314,8 +315,8 @@ void CPhotoView::SwitchToLayoutMode()
     DeselectAll();
     m_currentFrame = -1;
     retouch::ActiveTool = ActiveFramePick;
-    FitZoomToSize(CurrentRect().size());
     emit modeChanged(false);
+    FitZoomToSize(CurrentRect().size());
     UpdateAllViews();
 }
 

@@ -111,6 +111,7 @@ CUndoPhotoCmd::CUndoPhotoCmd(CPhotoDoc* document, CPhotoView* view, int frame) :
     m_frame = frame;
     m_rcFrame = document->GetFrameRect(frame);
     m_title = document->GetTitle();
+    m_pathName = document->GetPathName();
     const QByteArray snapshot = StorePhoto(document->Frame(frame), document->FrameCount() == 1);
     m_file = WriteSnapshot(snapshot);
     // Without a file the step still can be undone.
@@ -166,6 +167,7 @@ std::unique_ptr<CUndoCmd> CUndoPhotoCmd::Execute()
     if (!ok)
         return nullptr;
     Reverse(*inverse, wasUndo);
+    m_document->SetPathName(m_pathName);
     m_document->SetTitle(m_title);
     return inverse;
 }

@@ -2,8 +2,8 @@
 
 // The slide show core for the program that links it: the same one scenario, preview and export of the process as the
 // flat entry points of slidecorex.h, which are thin wrappers over this class, but with pictures as lists of paths,
-// the modes and options as named values and the progress as two callbacks. User-interface thread only, but for
-// `exportProgress`.
+// their analysis as values, the modes and options as named values and the progress as two callbacks. User-interface
+// thread only, but for `exportProgress`.
 
 #include <slidecorex/slidecorex.h>
 
@@ -12,8 +12,12 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace slidecorex {
+
+/// The analysis of the pictures, an entry for each, owned by the caller.
+using Analysis = std::vector<ANALYSIS_ENTRY>;
 
 /// What the core's calls give.
 enum CoreResult : int32_t {
@@ -69,20 +73,18 @@ public:
 
     /// Adds an entry for each of `paths` that `list` lacks, at its index, and finds the faces of every entry;
     /// `closer` looks closer, for pan and zoom.
-    CoreResult analyse(const QStringList& paths, AnalysisList& list, bool closer, const CoreProgress& progress = {});
+    CoreResult analyse(const QStringList& paths, Analysis& list, bool closer, const CoreProgress& progress = {});
     /// Adds an entry for each of `paths` that `list` lacks, without looking at the pictures.
-    CoreResult addPictures(const QStringList& paths, AnalysisList& list);
+    CoreResult addPictures(const QStringList& paths, Analysis& list);
     /// Finds the faces of every entry and sets its detected rectangle.
-    CoreResult detectFaces(AnalysisList& list, bool closer, const CoreProgress& progress = {});
-    /// Releases every entry of the list and empties it.
-    static void Release(AnalysisList& list);
+    CoreResult detectFaces(Analysis& list, bool closer, const CoreProgress& progress = {});
 
     /// The picture shown in place of a file that cannot be read; empty: a plain error panel.
     void setErrorPicture(const QString& path);
     /// The shortest show for the music, in seconds; negative when the music cannot be read. Empty: no music.
     int32_t shortestShow(const QString& musicPath) const;
     /// Builds the scenario from the analysis; `made` gets its length and the pictures used.
-    CoreResult createScenario(const ScenarioChoice& choice, const AnalysisList& list, ScenarioMade* made = nullptr,
+    CoreResult createScenario(const ScenarioChoice& choice, const Analysis& list, ScenarioMade* made = nullptr,
                               const CoreProgress& progress = {});
 
     /// The preview plays in `window`, in the area of its child named "preview-area" (else the whole window).

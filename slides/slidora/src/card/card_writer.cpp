@@ -1,7 +1,7 @@
 #include "card_writer.h"
 
 #include "card_drives.h"
-#include "slide_backup.h"
+#include "show_placement.h"
 
 #include "dialogs/card_dialogs.h"
 #include "dialogs/progress_dialogs.h"
@@ -129,16 +129,6 @@ void CardWriter::clearCopies()
     m_copies.assign(size_t(m_slides.count()), QString());
 }
 
-void CardWriter::restore(const QString& slideFolder, SlideBackup& backup)
-{
-    clearCopies();
-    if (FAILED(backup.restore(slideFolder))) {
-        // What could not go back stays where the user can find it.
-        backup.keep();
-        CardWarning(m_owner, Text(kCardPicturesKeptIn).arg(backup.folder()));
-    }
-}
-
 bool CardWriter::writeShow()
 {
     if (CardDrives().isEmpty()) {
@@ -148,7 +138,7 @@ bool CardWriter::writeShow()
     if (!askAboutLength())
         return false;
     const QString card = ChooseCard(m_owner, Text(kChooseCardTitle), Text(kChooseCardPrompt));
-    if (card.isEmpty())
+    if (card.isEmpty() || !finishEarlierWrite(card))
         return false;
     if (!m_sound.isEmpty())
         Warn(m_owner, Text(kSoundNotOnCard));
@@ -160,34 +150,27 @@ bool CardWriter::writeShow()
             return false;
         }
 
-    const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
-    SlideBackup backup;
-    if (const HRESULT saved = backup.save(slideFolder); FAILED(saved)) {
-        CardWarning(m_owner, Text(saved == E_DISK_FULL ? kCardNoRoomToKeepAside : kCardKeptAside));
-        return false;
-    }
-    if (const HRESULT removed = DeleteJpegFiles(slideFolder); FAILED(removed)) {
-        restore(slideFolder, backup);
-        CardWarning(m_owner, WriteFailure(removed));
-        return false;
-    }
+    // Until the new show is whole, the card keeps its earlier one as it is.
     bool exifFailed = false;
-    if (!writeCardImages(card, backup, &exifFailed)) {
-        restore(slideFolder, backup);
+    if (!writeCardImages(card, &exifFailed)) {
+        ClearWorkFolder(card);
         return false;
     }
     // Without copies the pictures must already lie on this card, as the reference mode wants them.
     if (std::all_of(m_copies.begin(), m_copies.end(), [](const QString& copy) { return copy.isEmpty(); })) {
         if (findCommonCard({card}).isEmpty() || !validateCardPictures(card)) {
-            restore(slideFolder, backup);
+            ClearWorkFolder(card);
             return false;
         }
     }
-    if (!writeAutoPlayFile(card)) {
-        restore(slideFolder, backup);
+    const bool written = writeAutoPlayFile(card);
+    clearCopies();
+    if (!written) {
+        // A show that has not taken the earlier one's place leaves nothing behind; one that has stays whole, and the
+        // next write finishes its placing where this one could not.
+        FinishPlacing(card);
         return false;
     }
-    clearCopies();
     SyncCard(card);
     return true;
 }
@@ -202,48 +185,39 @@ bool CardWriter::writeAutoPlayOnly()
     if (!askAboutLength())
         return false;
     const QString card = findCommonCard(cards);
-    if (card.isEmpty() || !validateCardPictures(card))
+    if (card.isEmpty() || !finishEarlierWrite(card) || !validateCardPictures(card))
         return false;
     if (!m_sound.isEmpty())
         Warn(m_owner, Text(kSoundNotOnCard));
     if (!confirmOverwrite(card))
         return false;
-    const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
-    SlideBackup backup;
-    if (const HRESULT saved = backup.save(slideFolder); FAILED(saved)) {
-        CardWarning(m_owner, Text(saved == E_DISK_FULL ? kCardNoRoomToKeepAside : kCardKeptAside));
-        return false;
-    }
-    if (const HRESULT removed = DeleteJpegFiles(slideFolder); FAILED(removed)) {
-        restore(slideFolder, backup);
-        CardWarning(m_owner, WriteFailure(removed));
-        return false;
-    }
-    // The show's own pictures of the slide folder come back; the others stay deleted.
-    const QString folderOnCard = QDir::cleanPath(slideFolder);
-    for (int i = 0; i < m_slides.count(); ++i) {
-        const QFileInfo picture(m_slides.at(i).path);
-        if (picture.absolutePath().compare(folderOnCard, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString kept = backup.copyOf(picture.fileName());
-        if (!kept.isEmpty() && FAILED(platform::CopyWholeFile(kept, picture.absoluteFilePath()))) {
-            restore(slideFolder, backup);
-            CardWarning(m_owner, Text(kFileNotWritten));
-            return false;
-        }
-    }
+    // The new auto-play file takes the earlier one's place first; only then do the slide folder's pictures that the
+    // show does not list go.
     clearCopies();
-    if (!writeAutoPlayFile(card)) {
-        restore(slideFolder, backup);
+    if (!writeAutoPlayFile(card))
         return false;
-    }
     SyncCard(card);
     return true;
 }
 
-bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup, bool* exifFailed)
+bool CardWriter::finishEarlierWrite(const QString& card)
 {
+    if (const HRESULT finished = FinishPlacing(card); FAILED(finished)) {
+        CardWarning(m_owner, WriteFailure(finished));
+        return false;
+    }
+    return true;
+}
+
+bool CardWriter::writeCardImages(const QString& card, bool* exifFailed)
+{
+    // The pictures are written into the work folder; each is named for its place in the slide folder.
     const QString slideFolder = MakeOnCard(card, QLatin1String(kSlideFolder));
+    QString workFolder;
+    if (const HRESULT made = MakeWorkFolder(card, &workFolder); FAILED(made)) {
+        CardWarning(m_owner, WriteFailure(made));
+        return false;
+    }
     const int count = std::min(m_slides.count(), kMaxAutoPlayJobs);
     clearCopies();
     ProgressBarDialog progress(m_owner);
@@ -255,19 +229,20 @@ bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup,
     bool stopped = false;
     for (int i = 0; i < count && !stopped && !progress.isCancelled(); ++i) {
         const QString source = m_slides.at(i).path;
-        const QString name = slideFolder + QStringLiteral("IMAGE%1.JPG").arg(i + 1, 3, 10, QChar(u'0'));
-        // A picture of the card's earlier show is already a card picture: it is copied from where it was kept.
+        const QString fileName = QStringLiteral("IMAGE%1.JPG").arg(i + 1, 3, 10, QChar(u'0'));
+        const QString name = workFolder + fileName;
+        // A picture of the card's earlier show is already a card picture: it is copied as it is.
         if (QFileInfo(source).absolutePath().compare(QDir::cleanPath(slideFolder), Qt::CaseInsensitive) == 0) {
-            const QString kept = backup.copyOf(QFileInfo(source).fileName());
-            const HRESULT copied =
-                kept.isEmpty() ? E_FILE_NOT_FOUND : RunAside([&] { return platform::CopyWholeFile(kept, name); });
+            const HRESULT copied = !QFileInfo(source).isFile()
+                                       ? E_FILE_NOT_FOUND
+                                       : RunAside([&] { return platform::CopyWholeFile(source, name); });
             if (FAILED(copied)) {
                 CardWarning(m_owner, copied == E_FILE_NOT_FOUND ? FileMessage(source, kFileMissingLeftOut)
                                                                 : FileMessage(name, kNotWrittenToCard));
                 stopped = true;
                 break;
             }
-            m_copies[size_t(i)] = name;
+            m_copies[size_t(i)] = slideFolder + fileName;
             result = true;
             progress.setPos(i + 1, count);
             continue;
@@ -306,13 +281,13 @@ bool CardWriter::writeCardImages(const QString& card, const SlideBackup& backup,
         }
         if (step == Step::NoExif) {
             CardWarning(m_owner, failure == E_DISK_FULL ? Text(kCardFull) : Text(kCardPictureNotWritten));
-            DeleteJpegFiles(slideFolder);
+            DeleteJpegFiles(workFolder);
             // A full card ends the write; another failure goes on in the reference form.
             *exifFailed = failure != E_DISK_FULL;
             stopped = true;
             break;
         }
-        m_copies[size_t(i)] = name;
+        m_copies[size_t(i)] = slideFolder + fileName;
         result = true;
         progress.setPos(i + 1, count);
     }
@@ -383,24 +358,8 @@ bool CardWriter::validateCardPictures(const QString& card)
 
 bool CardWriter::writeAutoPlayFile(const QString& card)
 {
-    const QString misc = MakeOnCard(card, QLatin1String(kMiscFolder));
-    const QString file = ResolveOnCard(card, QLatin1String(kMiscFolder) + m_autoPlayName);
-    const QString backup = misc + u'/' + AutoPlayBackupName(QFileInfo(file).fileName());
-    if (QFileInfo::exists(file)) {
-        if (const HRESULT copied = platform::CopyWholeFile(file, backup); FAILED(copied)) {
-            Warn(m_owner, WriteFailure(copied));
-            return false;
-        }
-    }
-
-    // The file takes its name only once it is whole, so a failure or a cancel leaves the one there as it was.
-    platform::ReplacingFile out(file);
-    if (FAILED(out.status())) {
-        Warn(m_owner, WriteFailure(out.status()));
-        return false;
-    }
-    QFile& target = out.file();
-    target.write(AutoPlayHeader());
+    MakeOnCard(card, QLatin1String(kMiscFolder));
+    QByteArray list = AutoPlayHeader();
     const int count = std::min(m_slides.count(), kMaxAutoPlayJobs);
     const bool copied =
         std::any_of(m_copies.begin(), m_copies.end(), [](const QString& copy) { return !copy.isEmpty(); });
@@ -414,13 +373,16 @@ bool CardWriter::writeAutoPlayFile(const QString& card)
         // Once pictures were copied, a slide that was not has no picture on the card, and so no job.
         if (copied && copy.isEmpty())
             continue;
-        const QString picture = copy.isEmpty() ? m_slides.at(i).path : copy;
+        // A copy is told by the picture that the work folder holds for it.
+        const QString picture =
+            copy.isEmpty() ? m_slides.at(i).path
+                           : ResolveOnCard(card, QLatin1String(kSlideWorkFolder)) + u'/' + QFileInfo(copy).fileName();
         const ImageChecker checker;
         const uint16_t kind = !checker.tell ? 0 : RunAside([&] {
             uint16_t format = 0;
             return checker.tell(picture, &format) == kPixtellKnown ? format : uint16_t(0);
         });
-        target.write(AutoPlayJob(++number, m_slides.at(i).time, kind, CardPath(card, picture)));
+        list += AutoPlayJob(++number, m_slides.at(i).time, kind, CardPath(card, copy.isEmpty() ? picture : copy));
         progress.setPos(i + 1, count);
     }
     const bool cancelled = progress.isCancelled();
@@ -428,8 +390,8 @@ bool CardWriter::writeAutoPlayFile(const QString& card)
     progress.close();
     if (cancelled)
         return false;
-    if (const HRESULT committed = out.commit(); FAILED(committed)) {
-        Warn(m_owner, WriteFailure(committed));
+    if (const HRESULT placed = RunAside([&] { return PlaceShow(card, m_autoPlayName, list); }); FAILED(placed)) {
+        Warn(m_owner, WriteFailure(placed));
         return false;
     }
     return true;
@@ -444,6 +406,13 @@ std::optional<std::vector<AutoPlayEntry>> CardWriter::ReadShow(QWidget* owner, c
         return std::nullopt;
     }
     std::vector<AutoPlayEntry> entries = ReadAutoPlayJobs(file);
+    // A file that names no picture, or that breaks off in a read error, holds no show that could take the place of
+    // the slides.
+    if (entries.empty() || file.error() != QFileDevice::NoError) {
+        ShowMessage(owner, tr("The slide show of the memory card cannot be read. The slides stay as they were."),
+                    Text(kCardShowCaption), {QMessageBox::Warning});
+        return std::nullopt;
+    }
     for (AutoPlayEntry& entry : entries)
         entry.cardPath = ResolveOnCard(card, entry.cardPath);
     return entries;

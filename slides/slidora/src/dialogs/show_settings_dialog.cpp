@@ -3,6 +3,8 @@
 #include "files/resource_files.h"
 #include "files/wave_file.h"
 
+#include <platform/dialog_folder.h>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,8 +102,10 @@ bool ShowSettingsDialog::checkSoundPath(const QString& path)
 
 void ShowSettingsDialog::browse()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), control<QLineEdit>(4511)->text(),
-                                                        Text(kWaveFilter), nullptr, QFileDialog::DontUseNativeDialog);
+    const QString sound = control<QLineEdit>(4511)->text();
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QString(), sound.isEmpty() ? platform::DialogStartFolder() : sound,
+                                     Text(kWaveFilter), nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return;
     if (chosen.size() >= kPathLimit) {

@@ -11,6 +11,8 @@
 #include <cmlib/media_support.h>
 #include <cmlib/profile.h>
 
+#include <platform/dialog_folder.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -143,8 +145,9 @@ void EffectSettingsDialog::musicChanged()
 
 void EffectSettingsDialog::addMusic()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Text(kWaveFilter), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), platform::DialogStartFolder(m_show.slides().workedOnPath()),
+                                     Text(kWaveFilter), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     // Names that differ in case are different files.
@@ -274,9 +277,9 @@ void EffectSettingsDialog::accepting()
 bool EffectSettingsDialog::analyse()
 {
     EffectSettings& settings = m_show.settings();
-    AnalysisList& list = m_show.analysis();
+    slidecorex::Analysis& list = m_show.analysis();
     slidecorex::SlideCore& core = slidecorex::SlideCore::Get();
-    slidecorex::SlideCore::Release(list);
+    list.clear();
     m_description->setText(Text(kLookingAtPictures));
     const QStringList paths = m_show.corePaths();
     settings.pictureCount = int(paths.size());
@@ -294,14 +297,14 @@ bool EffectSettingsDialog::analyse()
     const bool closer = settings.effectType == kEffectPanZoom;
     core.addPictures(paths, list);
     const SlideList& slides = m_show.slides();
-    for (ANALYSIS_ENTRY* entry : list) {
-        if (entry->index < 0 || entry->index >= slides.count() || slides.at(entry->index).path != entry->path)
+    for (ANALYSIS_ENTRY& entry : list) {
+        if (entry.index < 0 || entry.index >= slides.count() || slides.at(entry.index).path != entry.path)
             continue;
-        const CSlideItem& slide = slides.at(entry->index);
+        const CSlideItem& slide = slides.at(entry.index);
         // A region switched off is the user's choice too.
         if (!slide.regionRect.isEmpty() || slide.regionRect == Rect{-1, -1, -1, -1}) {
-            entry->region = slide.regionRect;
-            entry->regionFlags = slide.regionFlag;
+            entry.region = slide.regionRect;
+            entry.regionFlags = slide.regionFlag;
         }
     }
     core.detectFaces(list, closer, progress);

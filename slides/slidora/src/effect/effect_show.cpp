@@ -25,7 +25,6 @@ EffectShow::EffectShow(CSlidoraView& view) : m_view(view) {}
 
 EffectShow::~EffectShow()
 {
-    slidecorex::SlideCore::Release(m_analysis);
     if (s_coreReady) {
         slidecorex::SlideCore::Get().exit();
         s_coreReady = false;
@@ -77,8 +76,8 @@ bool EffectShow::analysisMatches() const
     if (int(m_analysis.size()) != paths.size())
         return false;
     for (int i = 0; i < paths.size(); ++i) {
-        const bool found = std::any_of(m_analysis.begin(), m_analysis.end(), [&](const ANALYSIS_ENTRY* entry) {
-            return entry->index == i && entry->path == paths[i];
+        const bool found = std::any_of(m_analysis.begin(), m_analysis.end(), [&](const ANALYSIS_ENTRY& entry) {
+            return entry.index == i && entry.path == paths[i];
         });
         if (!found)
             return false;
@@ -88,7 +87,7 @@ bool EffectShow::analysisMatches() const
 
 void EffectShow::rebuildAnalysis()
 {
-    slidecorex::SlideCore::Release(m_analysis);
+    m_analysis.clear();
     const QStringList paths = corePaths();
     if (!paths.isEmpty()) {
         // Pan and zoom framed on the regions looks closer at the faces.
@@ -97,11 +96,11 @@ void EffectShow::rebuildAnalysis()
         slidecorex::SlideCore::Get().analyse(paths, m_analysis, closer, {[this] { m_view.repaint(); }, {}});
         QApplication::restoreOverrideCursor();
         const SlideList& slides = m_view.slides();
-        for (ANALYSIS_ENTRY* entry : m_analysis) {
-            if (entry->index < 0 || entry->index >= slides.count() || slides.at(entry->index).path != entry->path)
+        for (ANALYSIS_ENTRY& entry : m_analysis) {
+            if (entry.index < 0 || entry.index >= slides.count() || slides.at(entry.index).path != entry.path)
                 continue;
-            entry->region = slides.at(entry->index).regionRect;
-            entry->regionFlags = slides.at(entry->index).regionFlag;
+            entry.region = slides.at(entry.index).regionRect;
+            entry.regionFlags = slides.at(entry.index).regionFlag;
         }
     }
     m_view.effectState().scenarioOutOfDate = true;
@@ -125,10 +124,10 @@ void EffectShow::editSettings()
             CSlideItem& slide = list.at(i);
             slide.displayFlag = 0;
             slide.displayRect = {};
-            for (const ANALYSIS_ENTRY* entry : m_analysis)
-                if (entry->index == i && entry->path == slide.path) {
-                    slide.regionRect = entry->region;
-                    slide.regionFlag = entry->regionFlags;
+            for (const ANALYSIS_ENTRY& entry : m_analysis)
+                if (entry.index == i && entry.path == slide.path) {
+                    slide.regionRect = entry.region;
+                    slide.regionFlag = entry.regionFlags;
                 }
         }
     } else if (m_settings.result == 0) {
@@ -192,7 +191,7 @@ void EffectShow::save()
     VideoKindDialog kind(m_view.window());
     if (kind.exec() != QDialog::Accepted)
         return;
-    ExportVideo(m_view.window(), kind.kind() == kVideoAvi ? kExportAvi : kExportMpeg);
+    ExportVideo(m_view.window(), kind.kind() == kVideoAvi ? kExportAvi : kExportMpeg, slides().workedOnPath());
 }
 
 } // namespace slidora

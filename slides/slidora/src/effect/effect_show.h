@@ -25,7 +25,7 @@ public:
 
     EffectSettings& settings() { return m_settings; }
     const SlideList& slides() const;
-    AnalysisList& analysis() { return m_analysis; }
+    slidecorex::Analysis& analysis() { return m_analysis; }
 
     /// The settings dialog (the view's button 16007).
     void editSettings();
@@ -52,7 +52,7 @@ public:
 private:
     CSlidoraView& m_view;
     EffectSettings m_settings;
-    AnalysisList m_analysis;
+    slidecorex::Analysis m_analysis;
 };
 
 } // namespace slidora

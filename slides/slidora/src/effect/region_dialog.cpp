@@ -23,7 +23,7 @@ const Rect kSwitchedOff{-1, -1, -1, -1};
 
 } // namespace
 
-RegionDialog::RegionDialog(int index, AnalysisList& analysis, SlideList& slides, QWidget* parent)
+RegionDialog::RegionDialog(int index, slidecorex::Analysis& analysis, SlideList& slides, QWidget* parent)
     : ResourceDialog(kRegionDialog, parent), m_analysis(analysis), m_slides(slides), m_index(index)
 {
     setAttribute(Qt::WA_MouseTracking);
@@ -100,9 +100,9 @@ bool RegionDialog::load(int index, bool detected)
         return false;
     CSlideItem& slide = m_slides.at(index);
     m_entry = nullptr;
-    for (ANALYSIS_ENTRY* entry : m_analysis)
-        if (entry->index == index && entry->path == slide.path)
-            m_entry = entry;
+    for (ANALYSIS_ENTRY& entry : m_analysis)
+        if (entry.index == index && entry.path == slide.path)
+            m_entry = &entry;
     if (!m_entry) {
         m_loaded = false;
         updateControls();
@@ -235,21 +235,19 @@ void RegionDialog::detect()
     if (!m_entry)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    AnalysisList found;
+    slidecorex::Analysis found;
     const slidecorex::CoreResult result =
         slidecorex::SlideCore::Get().analyse({m_entry->path}, found, false, {[this] { repaint(); }, {}});
     QApplication::restoreOverrideCursor();
     if (result != slidecorex::kCoreDone) {
-        slidecorex::SlideCore::Release(found);
         QMessageBox::information(this, Text(kProgramCaption), Text(kPictureNotExamined));
         return;
     }
     if (!found.empty()) {
-        m_region = found.front()->detected;
+        m_region = found.front().detected;
         load(m_index, true);
         m_dirty = true;
     }
-    slidecorex::SlideCore::Release(found);
 }
 
 void RegionDialog::paintEvent(QPaintEvent* event)

@@ -21,7 +21,7 @@ class RegionDialog : public ResourceDialog
     Q_OBJECT
 
 public:
-    RegionDialog(int index, AnalysisList& analysis, SlideList& slides, QWidget* parent);
+    RegionDialog(int index, slidecorex::Analysis& analysis, SlideList& slides, QWidget* parent);
 
     /// Whether any slide's region was saved.
     bool changed() const { return m_changed; }
@@ -51,7 +51,7 @@ private:
     void detect();
     Rect area() const;
 
-    AnalysisList& m_analysis;
+    slidecorex::Analysis& m_analysis;
     SlideList& m_slides;
     int m_index;
     bool m_changed = false;

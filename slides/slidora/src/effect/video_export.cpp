@@ -7,6 +7,8 @@
 
 #include <cmlib/disks.h>
 
+#include <platform/dialog_folder.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -137,7 +139,7 @@ void VideoExportDialog::cancel()
     reject();
 }
 
-void ExportVideo(QWidget* owner, int kind)
+void ExportVideo(QWidget* owner, int kind, const QString& workedOn)
 {
     const bool avi = kind == kExportAvi;
     const QString extension = avi ? QStringLiteral("avi") : QStringLiteral("mpg");
@@ -148,6 +150,7 @@ void ExportVideo(QWidget* owner, int kind)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(Text(avi ? kAviFilter : kMpegFilter));
     dialog.setDefaultSuffix(extension);
+    dialog.setDirectory(platform::DialogStartFolder(workedOn));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().constFirst();

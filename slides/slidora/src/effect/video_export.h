@@ -57,6 +57,6 @@ private:
 };
 
 /// The file dialog, the checks and the export itself; `kind` is the core's (0 AVI, 1 MPEG).
-void ExportVideo(QWidget* owner, int kind);
+void ExportVideo(QWidget* owner, int kind, const QString& workedOn = {});
 
 } // namespace slidora

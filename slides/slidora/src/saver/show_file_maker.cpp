@@ -8,6 +8,7 @@
 
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
+#include <platform/dialog_folder.h>
 #include <platform/files.h>
 #include <platform/folders.h>
 #include <platform/module.h>
@@ -89,6 +90,7 @@ bool ShowFileMaker::makeProgram()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("run"));
+    dialog.setDirectory(platform::DialogStartFolder(m_slides.workedOnPath()));
     dialog.selectFile(QStringLiteral("*.run"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return false;

@@ -56,6 +56,8 @@ public:
     bool isSlideSelected() const { return m_selected >= 0 && m_selected < count(); }
     /// The selected slide's path, or an empty text.
     QString selectedPath() const { return isSlideSelected() ? at(m_selected).path : QString(); }
+    /// The selected slide's path, else the first slide's: where the file dialogs start. Empty without slides.
+    QString workedOnPath() const { return isSlideSelected() ? selectedPath() : count() > 0 ? at(0).path : QString(); }
 
     int firstVisible() const { return m_firstVisible; }
     void setFirstVisible(int index) { m_firstVisible = std::max(0, index); }

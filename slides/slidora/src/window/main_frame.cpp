@@ -10,6 +10,8 @@
 #include <cmlib/window_messages.h>
 #include <cmlibex/support.h>
 
+#include <platform/dialog_folder.h>
+
 #include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
@@ -212,7 +214,8 @@ void CMainFrame::openPicture()
 {
     const QString filter = Text(kPictureFilter) + QStringLiteral(";;") + Text(kAllFilesFilter);
     const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
+        QFileDialog::getOpenFileName(this, QString(), platform::DialogStartFolder(m_view->slides().workedOnPath()),
+                                     filter, nullptr, QFileDialog::DontUseNativeDialog);
     // Cancel adds nothing, whatever the dialog held.
     if (path.isEmpty())
         return;

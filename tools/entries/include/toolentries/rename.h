@@ -6,6 +6,7 @@
 
 #include <interfaces/cg_browser.h>
 #include <platform/export.h>
+#include <platform/folders.h>
 
 #include <QList>
 
@@ -20,3 +21,14 @@ enum RenameResult : int32_t {
 
 /// Runs the rename dialog over `files`, which stay the caller's and are not changed. For the user-interface thread.
 PICTAVO_ENTRY int32_t Rename(const QList<CGFILEINFO>* files);
+
+/// The journal that a rename run keeps in the data folder while it moves files. One that is left over belongs to a run
+/// that was killed: `FinishRenames` finishes that run.
+inline QString RenameJournalPath()
+{
+    return platform::DataFolder() + QStringLiteral("/rename-journal.json");
+}
+
+/// Finishes the rename run that a killed program left, giving its files their new names or back their old ones, and
+/// tells the user which it did. For the user-interface thread.
+PICTAVO_ENTRY void FinishRenames();

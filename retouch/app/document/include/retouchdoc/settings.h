@@ -48,8 +48,9 @@ QStringList GetBackgroundPhotos();
 bool SetFileSaved(const QString& path);
 
 enum class FileDialog { Open, Save };
-/// The folder where the open or save dialog last was; the current folder when none is kept.
-QString GetLastDir(FileDialog dialog);
+/// The folder where the open or save dialog last was; when none is kept, the folder of `workedOn`, the file or
+/// folder of the pictures on the page, else the user's Pictures folder.
+QString GetLastDir(FileDialog dialog, const QString& workedOn = {});
 bool SetLastDir(FileDialog dialog, const QString& folder);
 
 /// The stored default attributes, and the working copies that the panes and tools use for new objects.

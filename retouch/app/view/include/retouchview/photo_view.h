@@ -204,7 +204,8 @@ public:
 
 signals:
     void zoomChanged(int zoom);
-    /// The mode changed; the main window switches its panes and tools.
+    /// The mode changed; the main window switches its panes and tools and lays them out at once, since the zoom
+    /// is then fitted to the view's new size.
     void modeChanged(bool editMode);
     /// A photo went into the frame; the effect panel shows it.
     void photoPlaced(int frame);

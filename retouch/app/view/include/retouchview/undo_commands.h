@@ -46,8 +46,8 @@ protected:
     Rect m_rcFrame;
 };
 
-/// A frame's photo, its path and the document's title. The pixels wait in a snapshot file that only the user may
-/// read, removed with the step; when no file can be written they are kept in memory.
+/// A frame's photo, its path and the document's path and title. The pixels wait in a snapshot file that only the user
+/// may read, removed with the step; when no file can be written they are kept in memory.
 class CUndoPhotoCmd : public CUndoCmd
 {
 public:
@@ -65,6 +65,7 @@ private:
     QString m_file;
     QByteArray m_memory;
     QString m_title;
+    QString m_pathName;
 };
 
 /// The stacking order of the current frame's objects, around the one object whose place changes.
