@@ -195,6 +195,27 @@ TEST(ImageTools, NewExifHeader)
     EXPECT_EQ(support::ReadFile(support::TestPath("copy.jpg")), support::ReadFile(path));
 }
 
+TEST(ImageTools, PicturesWhoseDataEndEarlyAreToldApart)
+{
+    // Large enough that a thumbnail's reduced decode takes the library's path through the whole file.
+    const QImage photo = support::PhotoLikePicture({1200, 900}, 4);
+    for (const char* kind : {"jpg", "png"}) {
+        SCOPED_TRACE(kind);
+        const QString whole = support::SavePicture(QStringLiteral("whole.%1").arg(QLatin1String(kind)), photo);
+        const QString cut = support::SavePicture(QStringLiteral("cut.%1").arg(QLatin1String(kind)), photo);
+        support::CutShort(cut);
+        EXPECT_FALSE(CCMDIB::IsCutShortFile(whole));
+        EXPECT_TRUE(CCMDIB::IsCutShortFile(cut));
+        CCMDIB picture;
+        ASSERT_EQ(picture.Load(cut, kLoadMain), S_OK);
+        EXPECT_TRUE(picture.IsCutShort());
+        // What is read anew or copied says what it came from.
+        ASSERT_EQ(picture.Load(whole, kLoadMain), S_OK);
+        EXPECT_FALSE(picture.IsCutShort());
+    }
+    EXPECT_FALSE(CCMDIB::IsCutShortFile(support::TestPath("missing.jpg")));
+}
+
 TEST(ImageTools, SizeSaveSearchesTheQuality)
 {
     const QString source = Tagged("photo.jpg", QSize(1600, 1200), 1);

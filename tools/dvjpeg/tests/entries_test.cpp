@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -149,6 +151,24 @@ TEST_F(Entries, RunOneAsksAgainAndCancelKeepsTheEarlierFiles)
     EXPECT_EQ(script.opened, 3);
     EXPECT_EQ(support::ListFolder(card), QStringList({"IMGA0001.JPG", "IMGA0002.JPG"}));
     EXPECT_EQ(CMGetProfileInt(kSection, "All Aplly", -1), 0u);
+}
+
+TEST_F(Entries, ADamagedPictureIsAskedAboutAndSkippedByDefault)
+{
+    const QString card = support::MakeFolder("card");
+    CMWriteProfileInt(kSection, "All Aplly", 1);
+    CMWriteProfileInt(kSection, "Mode", kModeCut);
+    const QString damaged =
+        support::CutShort(support::SavePicture("from/damaged.jpg", support::PhotoLikePicture(QSize(640, 480))));
+    support::DialogScript boxes;
+    boxes.then([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }).then([](QWidget& box) {
+        static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ConvertToDVCJpeg(damaged, card + "/skipped.jpg", 0), kDvSkipped);
+    EXPECT_FALSE(QFile::exists(card + "/skipped.jpg"));
+    EXPECT_EQ(ConvertToDVCJpeg(damaged, card + "/taken.jpg", 0), kDvConverted);
+    EXPECT_TRUE(QFile::exists(card + "/taken.jpg"));
+    EXPECT_TRUE(boxes.isDone());
 }
 
 TEST_F(Entries, SilentRunsFollowTheStoredChoice)
