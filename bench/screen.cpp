@@ -5,7 +5,7 @@
 // such a shot, it prints the time from the start to the last shot that filled, the blocks of photographs on the
 // screen then, and the resident and proportional memory of the program's processes at that moment (from
 // /proc/PID/smaps_rollup), and ends the program with its process group. With --keep, every shot that filled the
-// screen is written to DIR as MS.ppm, to look at what the judgement saw.
+// screen is written to DIR as MS.ppm, to look at what the judgement saw, and the still screen at the end as 999999.ppm.
 //
 //   bench_screen [--quiet MS] [--limit MS] [--keep DIR] -- PROGRAM [ARGUMENTS...]
 
@@ -263,6 +263,8 @@ int main(int argc, char** argv)
     }
     // `before` is the last shot.
     const int photoBlocks = PhotoBlocks(before, width, height);
+    if (!keep.empty() && still)
+        Keep(keep, 999999, before, width, height);
     long rss = 0;
     long pss = 0;
     std::string names;
