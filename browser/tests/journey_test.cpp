@@ -23,12 +23,22 @@ namespace {
 const QString kMainWindow = QStringLiteral("^Tessavo - Pictavo for DV$");
 const QString kMessageBox = QStringLiteral("^Pictavo$");
 
-/// Presses the default button of a message box.
+/// Presses the default button of a message box, and again until the box has gone: a key that reaches the box before
+/// it has given its button the keyboard is lost.
 void Answer(qulonglong box)
 {
-    support::desktop::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box)});
-    support::desktop::Xdotool(
-        {QStringLiteral("key"), QStringLiteral("--window"), QString::number(box), QStringLiteral("Return")});
+    const QString id = QString::number(box);
+    const auto shown = [box] {
+        return support::desktop::Xdotool(
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), kMessageBox})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .contains(QString::number(box));
+    };
+    EXPECT_TRUE(support::WaitFor([&] {
+        support::desktop::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+        support::desktop::Xdotool({QStringLiteral("key"), QStringLiteral("--window"), id, QStringLiteral("Return")});
+        return support::WaitFor([&] { return !shown(); }, std::chrono::seconds(2));
+    })) << "the message box to close";
 }
 
 TEST(BrowserJourney, ASecondStartGivesWayAndAKilledOneBlocksNothing)

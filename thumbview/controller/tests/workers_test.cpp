@@ -10,7 +10,9 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,14 @@ TEST(Workers, OneThreadDrawsWhatAllCoresDraw)
     QImage pictures[2];
     for (int threads : {1, 0}) {
         ViewHost host({900, 640}, threads);
+        // The pointer, wherever an earlier case left it, stays off the pane: a slider or button under it lights up
+        // once the window system reports it there, which one grab may catch and the other not.
+        const QRect screen = host.pane().screen()->geometry();
+        for (const QPoint corner : {screen.bottomRight(), screen.bottomLeft(), screen.topRight(), screen.topLeft()})
+            if (!host.pane().frameGeometry().adjusted(-1, -1, 1, 1).contains(corner)) {
+                QCursor::setPos(corner);
+                break;
+            }
         ASSERT_TRUE(host.ShowFolder(folder));
         host.view().Device().Update();
         // Without the rim, which shows whether the pane has the keyboard focus: the window manager may give it to
