@@ -24,8 +24,6 @@ namespace retouch {
 
 namespace {
 
-/// The free space that a save needs on a fixed volume.
-constexpr int64_t kSpaceNeeded = 104857600;
 /// The quality of the picture formats other than JPEG, where they have one.
 constexpr int kPictureQuality = 70;
 
@@ -122,12 +120,9 @@ bool CMainFrame::DoSave(const QString& given)
 bool CMainFrame::OnSaveDocument(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (platform::VolumeOf(folder).kind == platform::VolumeKind::Fixed) {
-        if (const std::optional<platform::VolumeSpace> space = platform::SpaceOf(folder);
-            space && space->available < kSpaceNeeded) {
-            ShowMessage(tr("Not enough disk space."));
-            return false;
-        }
+    if (!platform::HasRoom(folder, platform::kRoomForSave)) {
+        ShowMessage(tr("Not enough disk space."));
+        return false;
     }
     const QString extension = FileExtensionOf(path);
     if (extension == QLatin1String("qrt")) {
