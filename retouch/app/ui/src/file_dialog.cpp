@@ -6,6 +6,7 @@
 
 #include <retouchdoc/settings.h>
 
+#include <cmlib/names.h>
 #include <platform/files.h>
 
 #include <QCheckBox>
@@ -228,7 +229,7 @@ bool CDlgFile::CheckName()
     }
     if (m_open)
         return true;
-    if (path.contains(u',') || path.contains(u';'))
+    if (HoldsAnyOf(path, kForbiddenInSavedName))
         return refuse(tr("A file name cannot contain any of the following characters:\n\\ / : , ; * ? \" < > |"));
     if (FileExtensionOf(NameBoxText()) != TypeExtension())
         SetNameBoxText(NameBoxText() + u'.' + TypeExtension());
