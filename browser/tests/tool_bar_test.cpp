@@ -32,6 +32,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -721,6 +722,33 @@ TEST(ToolBar, DateStampingAsksForTheNamesOnceInARun)
     ASSERT_EQ(calls.size(), 3) << calls.join(u'|').toStdString();
     EXPECT_EQ(calls[0], sources[0] + " > " + folder + QStringLiteral("/a(1).jpg"));
     EXPECT_EQ(bar.take(OVM_REFRESH).size(), 1u);
+}
+
+TEST(ToolBar, DateStampingAsksAboutADamagedPictureAndSkipsItByDefault)
+{
+    UseProgramFolder({});
+    PlaceTool(QStringLiteral("libsample_datemarkel.so"), QStringLiteral("Datemarkel"));
+    Bar bar;
+    const QString folder = support::MakeFolder(QStringLiteral("dates"));
+    const QString damaged = support::CutShort(
+        support::SavePicture(folder + QStringLiteral("/a.jpg"), support::PhotoLikePicture({640, 480})));
+    const QString whole =
+        support::SavePicture(folder + QStringLiteral("/b.jpg"), support::FlatPicture({16, 12}, Qt::darkGreen));
+    bar.view.files = {{damaged, CGFILEINFO::kSelected}, {whole, CGFILEINFO::kSelected}};
+    support::DialogScript script;
+    QString asked;
+    script.then([](QWidget& dialog) { support::FindButton(dialog, "OK")->click(); }).then([&](QWidget& box) {
+        asked = static_cast<QMessageBox&>(box).text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    script.ignore([](QWidget& dialog) { return dialog.inherits("ovidra::CFileProgressDlg"); });
+    bar.pane->RunCommand(ToolBarPane::kInsertDate);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_TRUE(asked.contains(damaged)) << asked.toStdString();
+    const QStringList calls = CMGetProfileString(QStringLiteral("SampleDatemarkel"), QStringLiteral("Calls"))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(calls.size(), 1) << calls.join(u'|').toStdString();
+    EXPECT_TRUE(calls[0].startsWith(whole + " > ")) << calls[0].toStdString();
 }
 
 TEST(ToolBar, DateStampingRefreshesTheViewAlsoWhenTheFirstNameIsCancelled)

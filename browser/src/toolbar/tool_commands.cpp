@@ -10,6 +10,7 @@
 
 #include <browserdialogs/file_progress_dialog.h>
 
+#include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
@@ -17,6 +18,7 @@
 #include <cmlibex/new_names.h>
 #include <cmlibex/support.h>
 #include <platform/field_escape.h>
+#include <platform/files.h>
 #include <platform/module.h>
 #include <platform/named_lock.h>
 #include <platform/volumes.h>
@@ -31,6 +33,7 @@
 #include <toolentries/scalora.h>
 #include <toolentries/tonevane.h>
 #include <toolentries/tool_results.h>
+#include <toolpanel/damaged_question.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -445,6 +448,7 @@ void ToolBarPane::RunDateStamping()
     CMWriteProfileInt(section, QStringLiteral("ReadOnly"), readOnly == 1 ? 3 : 1);
     // The name dialog asks once in each run.
     CMWriteProfileInt(section, QString::fromLatin1(kStampNameAsked), 0);
+    ResetDamagedQuestion(section);
 
     QString source, output;
     bool stopped = false;
@@ -476,6 +480,19 @@ void ToolBarPane::RunDateStamping()
                 named = QFileInfo(named).path() + u'/' + QFileInfo(named).completeBaseName() + QStringLiteral(".bmp");
                 if (QFileInfo::exists(named))
                     named = FileNewName(named, {}, NewNameMode::Numbered);
+            }
+            // A picture whose data end early would carry grey where they are missing, and never replaces itself.
+            if (CCMDIB::IsCutShortFile(kept[i])) {
+                const DamagedAnswer damaged =
+                    AskAboutDamagedPicture(this, section, kept[i], platform::IsSameFile(kept[i], named), caption);
+                if (damaged == DamagedAnswer::Cancel) {
+                    stopped = true;
+                    break;
+                }
+                if (damaged == DamagedAnswer::Skip) {
+                    progress.Step();
+                    continue;
+                }
             }
             const HRESULT hr = stamp(kept[i], named);
             if (FAILED(hr)) {

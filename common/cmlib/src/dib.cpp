@@ -31,7 +31,7 @@ CCMDIB::CCMDIB(const CCMDIB& source) : m_pluginLevel(kPluginsEditable)
 CCMDIB::CCMDIB(CCMDIB&& source) noexcept
     : m_header(source.m_header), m_colors(std::move(source.m_colors)), m_pixels(std::move(source.m_pixels)),
       m_pluginLevel(source.m_pluginLevel), m_pluginsUsed(source.m_pluginsUsed.load()),
-      m_iconOption(source.m_iconOption), m_iconResult(source.m_iconResult)
+      m_iconOption(source.m_iconOption), m_iconResult(source.m_iconResult), m_cutShort(source.m_cutShort)
 {
     source.Empty();
 }
@@ -59,6 +59,7 @@ CCMDIB& CCMDIB::operator=(const CCMDIB& source)
     m_header = source.m_header;
     m_colors = source.m_colors;
     m_pixels = std::move(pixels);
+    m_cutShort = source.m_cutShort;
     return *this;
 }
 
@@ -69,6 +70,7 @@ CCMDIB& CCMDIB::operator=(CCMDIB&& source) noexcept
     m_header = source.m_header;
     m_colors = std::move(source.m_colors);
     m_pixels = std::move(source.m_pixels);
+    m_cutShort = source.m_cutShort;
     source.Empty();
     return *this;
 }
@@ -81,6 +83,7 @@ void CCMDIB::Empty()
     m_header.biSize = 0;
     m_colors.clear();
     m_pixels.reset();
+    m_cutShort = false;
 }
 
 HRESULT CCMDIB::Init(QSize size, int bits, std::span<const uint8_t> pixels)

@@ -85,8 +85,10 @@ HRESULT CCMDIB::Load(const QString& path, int mode)
     }
     const bool cached = (mode & kLoadEmbedded) && thumbnails::Available();
     const FileStamp stamp = cached ? StampOf(path) : FileStamp();
-    if (cached && thumbnails::ReadImage(path, stamp, *this))
+    if (cached && thumbnails::ReadImage(path, stamp, *this)) {
+        m_cutShort = false;
         return S_OK;
+    }
     CCMDIB decoded;
     const HRESULT hr = codec->decode(path, mode, &decoded);
     if (FAILED(hr))
@@ -96,7 +98,8 @@ HRESULT CCMDIB::Load(const QString& path, int mode)
     m_header = decoded.m_header;
     m_colors = std::move(decoded.m_colors);
     m_pixels = std::move(decoded.m_pixels);
-    if (cached)
+    m_cutShort = decoded.m_cutShort;
+    if (cached && !m_cutShort)
         thumbnails::WriteImage(path, stamp, *this);
     return S_OK;
 }
@@ -122,7 +125,14 @@ HRESULT CCMDIB::LoadReduced(const QString& path, QSize atLeast)
     m_header = decoded.m_header;
     m_colors = std::move(decoded.m_colors);
     m_pixels = std::move(decoded.m_pixels);
+    m_cutShort = decoded.m_cutShort;
     return S_OK;
+}
+
+bool CCMDIB::IsCutShortFile(const QString& path)
+{
+    CCMDIB picture;
+    return SUCCEEDED(picture.LoadReduced(path, QSize(1, 1))) && picture.IsCutShort();
 }
 
 HRESULT CCMDIB::LoadEx(const QString& path, QSize size, int flags)
@@ -200,9 +210,7 @@ HRESULT CCMDIB::ResizeAndRotate(const QString& path, QSize size, int flags)
         }
     }
     if (!(flags & kThumbUnturned)) {
-        const int orientation = GetOrientationInfo(path);
-        if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 ||
-            orientation == kOrientationTurn270) {
+        if (const int orientation = GetOrientationInfo(path); IsTurnedOrMirrored(orientation)) {
             if (const HRESULT hr = RotationFilter2(orientation); FAILED(hr))
                 return hr;
         }

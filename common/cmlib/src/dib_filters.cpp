@@ -1,10 +1,11 @@
-// The filters: depth, size, interlace, grey, density, cropping and quarter turns.
+// The filters: depth, size, interlace, grey, density, cropping, quarter turns and mirroring.
 
 #include "dib_layout.h"
 #include "scaler.h"
 
 #include <cmlib/dib.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace cmlib;
@@ -224,16 +225,48 @@ HRESULT CCMDIB::RotationFilter(int degrees, uint32_t, CCMDIB* dest)
 
 HRESULT CCMDIB::RotationFilter2(int exifOrientation, CCMDIB* dest)
 {
+    // A mirrored orientation is the quarter turn of its plain neighbour followed by swapping left and right.
+    int degrees = 0;
+    bool mirror = false;
     switch (exifOrientation) {
     case kOrientationUpright:
         return S_FALSE;
+    case kOrientationMirrored:
+        mirror = true;
+        break;
     case kOrientationTurn180:
-        return RotationFilter(180, 0, dest);
+        degrees = 180;
+        break;
+    case kOrientationFlipped:
+        degrees = 180;
+        mirror = true;
+        break;
+    case kOrientationTransposed:
+        degrees = 90;
+        mirror = true;
+        break;
     case kOrientationTurn90:
-        return RotationFilter(90, 0, dest);
+        degrees = 90;
+        break;
+    case kOrientationTransversed:
+        degrees = 270;
+        mirror = true;
+        break;
     case kOrientationTurn270:
-        return RotationFilter(270, 0, dest);
+        degrees = 270;
+        break;
     default:
         return E_INVALIDARG;
     }
+    if (const HRESULT hr = RotationFilter(degrees, 0, dest); FAILED(hr) || !mirror)
+        return hr;
+    CCMDIB& target = dest ? *dest : *this;
+    const int W = target.GetWidth();
+    for (int y = 0; y < target.GetHeight(); ++y) {
+        uint8_t* line = target.GetLine(y);
+        for (int left = 0, right = W - 1; left < right; ++left, --right)
+            std::swap_ranges(line + 3 * static_cast<int64_t>(left), line + 3 * static_cast<int64_t>(left) + 3,
+                             line + 3 * static_cast<int64_t>(right));
+    }
+    return S_OK;
 }

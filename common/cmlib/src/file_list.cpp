@@ -110,19 +110,8 @@ int CMTLSyGetImage(const CCmFileInfo* info, QList<QImage>* images)
     CCMDIB picture;
     if (FAILED(picture.Load(info->path, kLoadEmbedded)) && FAILED(picture.LoadReduced(info->path, kListThumbnailSize)))
         return -1;
-    switch (picture.GetOrientationInfo(info->path)) {
-    case kOrientationTurn180:
-        picture.RotationFilter(180);
-        break;
-    case kOrientationTurn90:
-        picture.RotationFilter(90);
-        break;
-    case kOrientationTurn270:
-        picture.RotationFilter(270);
-        break;
-    default:
-        break;
-    }
+    if (const int orientation = picture.GetOrientationInfo(info->path); IsTurnedOrMirrored(orientation))
+        picture.RotationFilter2(orientation);
     return CMTLSyGetImageEx(&picture, images);
 }
 

@@ -1,5 +1,9 @@
 #include <cmlib/dib.h>
 
+#include <support/orientations.h>
+
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,7 +165,7 @@ TEST(Filters, TurnsAreExact)
     ASSERT_EQ(upside.RotationFilter2(kOrientationTurn180), S_OK);
     EXPECT_EQ(upside.GetPixel(0, 0), RGB(3, 1, 7));
     EXPECT_EQ(picture.RotationFilter2(kOrientationUpright), S_FALSE);
-    EXPECT_EQ(picture.RotationFilter2(2), E_INVALIDARG);
+    EXPECT_EQ(picture.RotationFilter2(9), E_INVALIDARG);
     EXPECT_EQ(picture.RotationFilter2(0), E_INVALIDARG);
     EXPECT_EQ(picture.RotationFilter(45), E_INVALIDARG);
 
@@ -242,5 +246,77 @@ TEST(Filters, CubicScalingKeepsItsPixels)
         ASSERT_EQ(CCMDIB(picture).ResizeFilter(c.to, &scaled, c.mode), S_OK);
         ASSERT_EQ(scaled.GetDimensions(), c.to);
         EXPECT_EQ(PixelHash(scaled), c.hash);
+    }
+}
+
+TEST(Filters, EveryOrientationStandsUpright)
+{
+    // A stored picture w x h under each Exif orientation: where the pixel at (x, y) of the upright picture is kept.
+    constexpr int w = 5, h = 3;
+    using Source = QPoint (*)(int x, int y);
+    const struct
+    {
+        int orientation;
+        bool across;
+        Source source;
+    } table[] = {
+        {1, false, [](int x, int y) { return QPoint(x, y); }},
+        {2, false, [](int x, int y) { return QPoint(w - 1 - x, y); }},
+        {3, false, [](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
+        {4, false, [](int x, int y) { return QPoint(x, h - 1 - y); }},
+        {5, true, [](int x, int y) { return QPoint(y, x); }},
+        {6, true, [](int x, int y) { return QPoint(y, h - 1 - x); }},
+        {7, true, [](int x, int y) { return QPoint(w - 1 - y, h - 1 - x); }},
+        {8, true, [](int x, int y) { return QPoint(w - 1 - y, x); }},
+    };
+    CCMDIB stored;
+    ASSERT_EQ(stored.Create(QSize(w, h), 24), S_OK);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            stored.SetPixel(x, y, RGB(x, y, 9));
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.orientation);
+        for (const bool intoOther : {false, true}) {
+            if (intoOther && row.orientation == 1)
+                continue; // nothing is written for an upright picture
+            CCMDIB picture = stored;
+            CCMDIB other;
+            ASSERT_TRUE(SUCCEEDED(picture.RotationFilter2(row.orientation, intoOther ? &other : nullptr)));
+            const CCMDIB& upright = intoOther ? other : picture;
+            ASSERT_EQ(upright.GetDimensions(), row.across ? QSize(h, w) : QSize(w, h));
+            ASSERT_EQ(IsQuarterTurned(row.orientation), row.across);
+            for (int y = 0; y < upright.GetHeight(); ++y)
+                for (int x = 0; x < upright.GetWidth(); ++x) {
+                    const QPoint from = row.source(x, y);
+                    EXPECT_EQ(upright.GetPixel(x, y), RGB(from.x(), from.y(), 9)) << x << "," << y;
+                }
+            // Laying the upright picture back as it was stored.
+            CCMDIB back = upright;
+            if (row.orientation != 1) {
+                ASSERT_EQ(back.RotationFilter2(UndoingOrientation(row.orientation)), S_OK);
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    EXPECT_EQ(back.GetPixel(x, y), stored.GetPixel(x, y));
+        }
+    }
+
+    // The suite's own files of the eight orientations turn as ImageMagick turns them.
+    const QImage scene = support::UprightScene();
+    for (const support::OrientedPicture& file : support::SaveOrientations(QStringLiteral("eight"), scene)) {
+        SCOPED_TRACE(file.orientation);
+        CCMDIB picture;
+        ASSERT_EQ(picture.Load(file.path, kLoadMain), S_OK);
+        ASSERT_EQ(picture.GetOrientationInfo(file.path), file.orientation);
+        ASSERT_TRUE(SUCCEEDED(picture.RotationFilter2(file.orientation)));
+        EXPECT_LT(support::MeanDifference(picture.ToImage(), scene), 8);
+        const QString oriented = file.path + QStringLiteral(".png");
+        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {file.path, QStringLiteral("-auto-orient"), oriented}),
+                  0);
+        EXPECT_LT(support::MeanDifference(QImage(oriented), scene), 8);
+        // The thumbnail, from the embedded picture with its bars cut away.
+        CCMDIB thumbnail;
+        ASSERT_EQ(thumbnail.LoadEx(file.path, QSize(96, 64), kThumbStretch), S_OK);
+        EXPECT_LT(support::MeanDifference(thumbnail.ToImage(), scene), 12);
     }
 }

@@ -3,6 +3,7 @@
 #include <platform/archive.h>
 #include <platform/field_escape.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 
 #include <QPainter>
@@ -85,6 +86,17 @@ TEST(FileList, ListThumbnailsAndTheirMark)
     EXPECT_TRUE(support::IsNear(images[0].pixelColor(5, 5), Qt::yellow, 40));
     const CCmFileInfo missing{support::TestPath("missing.jpg"), 0, 0};
     EXPECT_EQ(CMTLSyGetImage(&missing, &images), -1);
+
+    // Every orientation stands upright, between bars. The embedded thumbnail of a picture stored on its side has bars
+    // of its own, which are kept.
+    const QImage scene = support::UprightScene();
+    for (const support::OrientedPicture& file : support::SaveOrientations("eight", scene)) {
+        const CCmFileInfo oriented{file.path, 0, 0};
+        const int index = CMTLSyGetImage(&oriented, &images);
+        ASSERT_GE(index, 0);
+        const QRect inside = IsQuarterTurned(file.orientation) ? QRect(18, 15, 45, 30) : QRect(0, 4, 80, 52);
+        EXPECT_LT(support::MeanDifference(images[index].copy(inside), scene), 16) << file.orientation;
+    }
 
     CCMDIB large = CCMDIB::FromImage(support::FlatPicture(QSize(160, 120), Qt::white));
     EXPECT_EQ(CMTLDrawNonSupportMark(&large), E_NOT_SUPPORTED);

@@ -216,7 +216,7 @@ TEST(Messages, ABoxIsWideEnoughForItsWholeTitle)
 {
     const std::pair<const char*, QString> captions[] = {
         {"en", "Error Moving File or Folder"},
-        {"ja", QString::fromUtf8("ファイルまたはフォルダの移動エラー")},
+        {"ja", QString::fromUtf8("ファイルまたはフォルダーの移動エラー")},
         {"de", "Fehler beim Verschieben der Datei oder des Ordners"},
         {"fr", QString::fromUtf8("Erreur lors du déplacement du fichier ou du dossier")},
     };

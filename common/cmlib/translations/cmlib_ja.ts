@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Refer to folder</source>
-        <translation>フォルダの参照</translation>
+        <translation>フォルダーの参照</translation>
     </message>
     <message>
         <source>No filename found.</source>
@@ -67,12 +67,12 @@ These characters are not permitted.</source>
     </message>
     <message>
         <source>The name specified is a directory name.</source>
-        <translation>指定された名前はフォルダ名です。</translation>
+        <translation>指定された名前はフォルダー名です。</translation>
     </message>
     <message>
         <source>The folder specified does not exist. 
 Create a new one?</source>
-        <translation>指定されたフォルダは存在しません。
+        <translation>指定されたフォルダーは存在しません。
 新しく作成しますか?</translation>
     </message>
     <message>
@@ -81,7 +81,7 @@ Create a new one?</source>
     </message>
     <message>
         <source>The foldername is incorrect.</source>
-        <translation>フォルダ名が正しくありません。</translation>
+        <translation>フォルダー名が正しくありません。</translation>
     </message>
     <message>
         <source>Please ensure the path length is 256 characters or less.</source>
@@ -120,7 +120,7 @@ Pictavo をもう一度インストールしてください。</translation>
     </message>
     <message>
         <source>The folder could not be found.</source>
-        <translation>フォルダが見つかりません。</translation>
+        <translation>フォルダーが見つかりません。</translation>
     </message>
     <message>
         <source>Access is denied.</source>

@@ -156,39 +156,33 @@ PictureInfoList NewExifRecords(const CCMDIB& image, const std::tm& shot)
             {kInfoExif, exif}};
 }
 
-int OrientationAngle(int orientation)
+/// The orientation of a file whose upright picture is turned clockwise by `angle` (0, 90, 180 or 270) more. An
+/// orientation is a turn followed by a mirror, and a mirror turns the other way round.
+int TurnedOrientation(int orientation, int angle)
 {
-    switch (orientation) {
-    case kOrientationTurn180:
-        return 180;
-    case kOrientationTurn90:
-        return 90;
-    case kOrientationTurn270:
-        return 270;
-    default:
-        return 0;
+    static const int plain[4] = {kOrientationUpright, kOrientationTurn90, kOrientationTurn180, kOrientationTurn270};
+    static const int mirrored[4] = {kOrientationMirrored, kOrientationTransposed, kOrientationFlipped,
+                                    kOrientationTransversed};
+    int quarters = 0;
+    bool mirror = false;
+    for (int i = 0; i < 4; ++i) {
+        if (orientation == plain[i])
+            quarters = i;
+        if (orientation == mirrored[i]) {
+            quarters = i;
+            mirror = true;
+        }
     }
-}
-
-int AngleOrientation(int angle)
-{
-    switch (angle) {
-    case 90:
-        return kOrientationTurn90;
-    case 180:
-        return kOrientationTurn180;
-    case 270:
-        return kOrientationTurn270;
-    default:
-        return kOrientationUpright;
-    }
+    const int turns = (angle / 90 % 4 + 4) % 4;
+    quarters = (quarters + (mirror ? 4 - turns : turns)) % 4;
+    return mirror ? mirrored[quarters] : plain[quarters];
 }
 
 /// Turns a decoded picture upright by its file's orientation.
 void TurnUpright(CCMDIB& image, const QString& path)
 {
     const int orientation = image.GetOrientationInfo(path);
-    if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 || orientation == kOrientationTurn270)
+    if (IsTurnedOrMirrored(orientation))
         image.RotationFilter2(orientation);
 }
 
@@ -503,11 +497,8 @@ HRESULT CMTLxRotation(const QString& source, const QString& destination, int ang
         if (const HRESULT hr = image.GetInfo(source, &records, kInfoMainIfd | kInfoThumbIfd); FAILED(hr))
             return Remember(hr);
         const TiffInfo* main = FindInfo<TiffInfo>(records, kInfoMainIfd);
-        int turned = OrientationAngle(main && main->orientation ? *main->orientation : 1) + angle;
-        if (turned >= 360)
-            turned -= 360;
         TiffInfo change;
-        change.orientation = uint16_t(AngleOrientation(turned));
+        change.orientation = uint16_t(TurnedOrientation(main && main->orientation ? *main->orientation : 1, angle));
         PictureInfoList update{{kInfoMainIfd, change}};
         // A thumbnail directory is told only where the file has one.
         if (FindInfo<TiffInfo>(records, kInfoThumbIfd))

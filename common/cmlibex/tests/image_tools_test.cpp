@@ -2,11 +2,13 @@
 #include <cmlib/profile.h>
 #include <cmlibex/image_tools.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,27 @@ TEST(ImageTools, NewExifHeader)
     EXPECT_EQ(support::ReadFile(support::TestPath("copy.jpg")), support::ReadFile(path));
 }
 
+TEST(ImageTools, PicturesWhoseDataEndEarlyAreToldApart)
+{
+    // Large enough that a thumbnail's reduced decode takes the library's path through the whole file.
+    const QImage photo = support::PhotoLikePicture({1200, 900}, 4);
+    for (const char* kind : {"jpg", "png"}) {
+        SCOPED_TRACE(kind);
+        const QString whole = support::SavePicture(QStringLiteral("whole.%1").arg(QLatin1String(kind)), photo);
+        const QString cut = support::SavePicture(QStringLiteral("cut.%1").arg(QLatin1String(kind)), photo);
+        support::CutShort(cut);
+        EXPECT_FALSE(CCMDIB::IsCutShortFile(whole));
+        EXPECT_TRUE(CCMDIB::IsCutShortFile(cut));
+        CCMDIB picture;
+        ASSERT_EQ(picture.Load(cut, kLoadMain), S_OK);
+        EXPECT_TRUE(picture.IsCutShort());
+        // What is read anew or copied says what it came from.
+        ASSERT_EQ(picture.Load(whole, kLoadMain), S_OK);
+        EXPECT_FALSE(picture.IsCutShort());
+    }
+    EXPECT_FALSE(CCMDIB::IsCutShortFile(support::TestPath("missing.jpg")));
+}
+
 TEST(ImageTools, SizeSaveSearchesTheQuality)
 {
     const QString source = Tagged("photo.jpg", QSize(1600, 1200), 1);
@@ -260,4 +283,52 @@ TEST(ImageTools, NewExifRecordsCarryTheirPresenceWords)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(PresenceWords(records[0]), 0x0E800F20u);
     EXPECT_EQ(PresenceWords(records[1]), (uint64_t(0x200) << 32) | 0x0000066F);
+}
+
+TEST(ImageTools, EveryOrientationIsWrittenUprightOrKeepsItsTag)
+{
+    const QImage scene = support::UprightScene();
+    const auto shown = [](const QString& path) {
+        CCMDIB picture;
+        EXPECT_EQ(picture.Load(path, kLoadMain), S_OK);
+        const int orientation = picture.GetOrientationInfo(path);
+        if (IsTurnedOrMirrored(orientation)) {
+            EXPECT_TRUE(SUCCEEDED(picture.RotationFilter2(orientation)));
+        }
+        return picture.ToImage();
+    };
+    for (const support::OrientedPicture& file : support::SaveOrientations(QStringLiteral("eight"), scene)) {
+        SCOPED_TRACE(file.orientation);
+        const QString tag = QString::number(file.orientation);
+        // Converted: the pixels stand upright, and the tag, where there is one, says so.
+        const QString png = support::TestPath(QStringLiteral("png%1.png").arg(file.orientation));
+        ASSERT_EQ(CMTLxFormat(file.path, png, false), S_OK);
+        EXPECT_LT(support::MeanDifference(QImage(png), scene), 10);
+        const QString exif = support::TestPath(QStringLiteral("exif%1.jpg").arg(file.orientation));
+        ASSERT_EQ(CMTLxFormat(file.path, exif, true), S_OK);
+        EXPECT_EQ(support::ExifTag(exif, "Orientation#"), "1");
+        EXPECT_LT(support::MeanDifference(QImage(exif), scene), 10);
+
+        // Resized: the pixels stay as stored, with their tag.
+        CMWriteProfileInt("Tool1\\Scalora", "ResizeMode", 1);
+        CMWriteProfileInt("Tool1\\Scalora", "Width", 96);
+        CMWriteProfileInt("Tool1\\Scalora", "Height", 64);
+        QString resized;
+        QSize size;
+        ASSERT_EQ(CMTLxResizeEx(file.path, &resized, &size, nullptr), S_OK);
+        EXPECT_EQ(size, QSize(96, 64));
+        EXPECT_EQ(support::ExifTag(resized, "Orientation#"), tag);
+        EXPECT_LT(support::MeanDifference(shown(resized), scene), 10);
+        QFile::remove(resized);
+
+        // Turned by its tag: the pixels stay, and the tag turns with the mirror kept.
+        for (const int angle : {90, 180, 270}) {
+            const QString turned =
+                support::TestPath(QStringLiteral("turned%1-%2.jpg").arg(file.orientation).arg(angle));
+            ASSERT_EQ(CMTLxRotation(file.path, turned, angle, kRotateByTag), S_OK);
+            EXPECT_EQ(Decoded(turned), Decoded(file.path));
+            EXPECT_LT(support::MeanDifference(shown(turned), scene.transformed(QTransform().rotate(angle))), 10)
+                << angle;
+        }
+    }
 }

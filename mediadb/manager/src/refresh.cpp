@@ -156,3 +156,42 @@ HRESULT OvAVDBRefreshAll(HAVDB db, RefreshMode mode)
     }
     return S_OK;
 }
+
+HRESULT OvAVDBDropStaleThumbnails(HAVDB db, int32_t generation, const std::function<bool(const QString& path)>& isStale)
+{
+    if (!db || !isStale)
+        return E_INVALIDARG;
+    return Guard("Failed To OvAVDBDropStaleThumbnails", [&]() -> HRESULT {
+        // The generation lies in the file's header (SQLite's user version), which no table and no reader sees.
+        const auto swept = [&] {
+            auto version = db->sql().query("PRAGMA user_version");
+            return version.step() ? version.integer(0) : 0;
+        };
+        std::vector<StoredRow> rows;
+        {
+            Transaction transaction(db->sql(), Transaction::Kind::Read);
+            if (swept() >= generation)
+                return S_FALSE;
+            auto select = db->sql().query(R"(SELECT "FieldID", "Pathname" || "Filename", "UpdateTM" FROM "MainTable"
+                                             JOIN "PathTable" USING ("PathID") WHERE "Thumbnail" IS NOT NULL
+                                             ORDER BY "FieldID")");
+            while (select.step())
+                rows.push_back({select.integer(0), select.text(1), select.value(2)});
+        }
+        std::vector<const StoredRow*> stale;
+        for (const StoredRow& row : rows) {
+            if (isStale(row.path))
+                stale.push_back(&row);
+        }
+        Transaction transaction(db->sql());
+        if (swept() >= generation)
+            return S_FALSE;
+        for (const StoredRow* row : stale) {
+            db->sql().run(R"(UPDATE "MainTable" SET "Thumbnail" = NULL WHERE "FieldID" = ? AND "UpdateTM" IS ?)",
+                          Value(row->fieldId), row->updateTime);
+        }
+        db->sql().execute(("PRAGMA user_version = " + std::to_string(generation)).c_str());
+        transaction.commit();
+        return S_OK;
+    });
+}

@@ -237,4 +237,33 @@ TEST_F(Refresh, LeavesFilesThatCannotBeExaminedAlone)
     EXPECT_EQ(OvAVDBReadComment(db, path, &text), S_OK);
 }
 
+TEST_F(Refresh, DropsStaleThumbnailsOnceForEachGeneration)
+{
+    const QString stale = enrol(QStringLiteral("stale.jpg"), 0);
+    const QString kept = enrol(QStringLiteral("kept.jpg"), 0);
+    QStringList asked;
+    const auto isStale = [&](const QString& path) {
+        asked.append(path);
+        return path == stale;
+    };
+    ASSERT_EQ(OvAVDBDropStaleThumbnails(db, 1, isStale), S_OK);
+    EXPECT_EQ(asked, QStringList({stale, kept}));
+    _tagIMAGEDATA image;
+    ASSERT_EQ(OvAVDBReadImage(db, stale, &image), S_OK);
+    EXPECT_TRUE(image.pThumbnail.isEmpty());
+    ASSERT_EQ(OvAVDBReadImage(db, kept, &image), S_OK);
+    EXPECT_FALSE(image.pThumbnail.isEmpty());
+
+    // The database remembers the sweep; a thumbnail stored since is not dropped again.
+    const QString later = enrol(QStringLiteral("later.jpg"), 0);
+    asked.clear();
+    EXPECT_EQ(OvAVDBDropStaleThumbnails(db, 1, [&](const QString&) { return true; }), S_FALSE);
+    EXPECT_EQ(OvAVDBDropStaleThumbnails(db, 0, [&](const QString&) { return true; }), S_FALSE);
+    ASSERT_EQ(OvAVDBReadImage(db, later, &image), S_OK);
+    EXPECT_FALSE(image.pThumbnail.isEmpty());
+    ASSERT_EQ(OvAVDBDropStaleThumbnails(db, 2, isStale), S_OK);
+    EXPECT_EQ(asked, QStringList({kept, later}));
+    EXPECT_EQ(OvAVDBDropStaleThumbnails(db, 3, nullptr), E_INVALIDARG);
+}
+
 } // namespace

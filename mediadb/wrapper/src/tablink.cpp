@@ -240,6 +240,11 @@ HRESULT OvDBWUpdateImage(const QString& path, const _tagIMAGEDATA* image)
     return WithDatabase([&](HAVDB db) { return OvAVDBReplaceImage(db, path, &storable); });
 }
 
+HRESULT OvDBWDropStaleThumbnails(int32_t generation, const std::function<bool(const QString& path)>& isStale)
+{
+    return WithDatabase([&](HAVDB db) { return OvAVDBDropStaleThumbnails(db, generation, isStale); });
+}
+
 HRESULT OvDBWReadImageBatch(const QStringList* paths, ImageDataList* images)
 {
     return WithDatabase([&](HAVDB db) { return OvAVDBReadImageBatch(db, paths, images); });

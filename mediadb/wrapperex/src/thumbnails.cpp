@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace tablinkex {
 
 bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
@@ -30,8 +32,7 @@ bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limit
     if (mode != kThumbFit || row.nWidth <= 0 || row.nHeight <= 0 ||
         int64_t(row.nHeight) * row.nThumbnailWidth == int64_t(row.nWidth) * row.nThumbnailHeight)
         return true;
-    const int orientation = picture->GetOrientationInfo(path);
-    const bool turned = orientation == 6 || orientation == 8;
+    const bool turned = IsQuarterTurned(picture->GetOrientationInfo(path));
     const int64_t width = turned ? row.nHeight : row.nWidth;
     const int64_t height = turned ? row.nWidth : row.nHeight;
     // The row's sizes come from the database file and may be anything: the shape is worked out in 64 bits.
@@ -191,6 +192,22 @@ bool WithinSizeLimit(QSize size)
     return size.width() <= kMaxSide && size.height() <= kMaxSide;
 }
 
+/// Thumbnails stored before mirrored orientations were obeyed show those photos as they are stored, not upright.
+constexpr int32_t kMirrorsUpright = 1;
+
+/// Has the stored thumbnails that were made wrong made again: the database remembers that it was done. A database
+/// that cannot take the change, read-only or damaged, is not looked through again by this process.
+void DropUnmirroredThumbnails()
+{
+    static std::atomic<bool> failed = false;
+    if (failed)
+        return;
+    const HRESULT result = OvDBWDropStaleThumbnails(
+        kMirrorsUpright, [](const QString& path) { return IsMirrored(CCMDIB().GetOrientationInfo(path)); });
+    if (result == E_ACCESSDENIED || result == E_INVALID_DATA)
+        failed = true;
+}
+
 } // namespace
 
 void OvDBWxReadSettings()
@@ -261,7 +278,11 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
     Times times;
     if (!embedded && storable) {
         _tagIMAGEDATA row;
-        result = OvDBWReadImage(path, &row);
+        {
+            const tablink::DatabaseUse use;
+            DropUnmirroredThumbnails();
+            result = OvDBWReadImage(path, &row);
+        }
         if (SUCCEEDED(result) && IsLargeEnough(row, *size, mode)) {
             times = readTimes(false);
             if (IsCurrent(row, times.written) && FromRow(row, path, mode, true, &picture)) {
@@ -354,7 +375,11 @@ HRESULT OvDBWxGetThumbnailExBatch(const QStringList* paths, int32_t flags, QSize
     if (source)
         *source = ThumbnailSource::None;
     ImageDataList rows;
-    OvDBWReadImageBatch(paths, &rows);
+    {
+        const tablink::DatabaseUse use;
+        DropUnmirroredThumbnails();
+        OvDBWReadImageBatch(paths, &rows);
+    }
     HRESULT result = S_OK;
     for (qsizetype i = 0; i < paths->size(); ++i) {
         auto picture = std::make_unique<CCMDIB>();
@@ -384,6 +409,7 @@ HRESULT OvDBWxGetThumbnailEx2(const QStringList* paths, int32_t flags, QSize* si
     const tablink::DatabaseUse use;
     if (FAILED(use.result()))
         return use.result();
+    DropUnmirroredThumbnails();
     HRESULT stopped = S_OK;
     const HRESULT walked =
         OvDBSVReadImages(0, paths, [&](ImageItemKind kind, intptr_t, _tagIMAGEITEM* item) -> int32_t {

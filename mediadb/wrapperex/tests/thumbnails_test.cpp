@@ -3,11 +3,13 @@
 #include <arcalog/facade.h>
 #include <cmlib/dib.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <tablink/database_use.h>
 #include <tablinkex/metadata.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <utime.h>
@@ -186,3 +188,39 @@ TEST(Thumbnails, DatesOfWholeFoldersFollowTheirFiles)
 }
 
 } // namespace
+
+TEST(Thumbnails, StoredThumbnailsOfMirroredPhotosAreMadeAgainUpright)
+{
+    // The database holds what the suite stored before it obeyed mirrored orientations: the photos of 2, 4, 5 and 7
+    // as they are stored, the others upright.
+    const QImage scene = support::UprightScene();
+    const QSize size(96, 64);
+    const QList<support::OrientedPicture> files = support::SaveOrientations(QStringLiteral("mirrors"), scene, false);
+    for (const support::OrientedPicture& file : files) {
+        const bool wrong = IsMirrored(file.orientation);
+        CCMDIB thumbnail = CCMDIB::FromImage((wrong ? support::StoredPicture(scene, file.orientation) : scene)
+                                                 .scaled(size)
+                                                 .convertToFormat(QImage::Format_RGB888));
+        ASSERT_EQ(thumbnail.RecolorFilter(24), S_OK);
+        _tagIMAGEDATA row;
+        const auto bits = thumbnail.GetBits();
+        row.pThumbnail = QByteArray(reinterpret_cast<const char*>(bits.data()), qsizetype(bits.size()));
+        row.nThumbnailWidth = size.width();
+        row.nThumbnailHeight = size.height();
+        row.nWidth = file.orientation >= 5 ? scene.height() : scene.width();
+        row.nHeight = file.orientation >= 5 ? scene.width() : scene.height();
+        row.nBitcount = _tagIMAGEDATA::kBitcount;
+        row.stUpdateTM = SYSTEMTIME::FromDateTime(QFileInfo(file.path).lastModified().toLocalTime());
+        ASSERT_EQ(OvDBWEnrollImage(file.path, &row), S_OK);
+    }
+    for (const support::OrientedPicture& file : files) {
+        SCOPED_TRACE(file.orientation);
+        CCMDIB image;
+        EXPECT_EQ(SourceOf(file.path, size, 0, &image),
+                  IsMirrored(file.orientation) ? ThumbnailSource::File : ThumbnailSource::Database);
+        EXPECT_LT(support::MeanDifference(image.ToImage(), scene), 12);
+        // What was made again is stored, and serves from then on.
+        EXPECT_EQ(SourceOf(file.path, size, 0, &image), ThumbnailSource::Database);
+        EXPECT_LT(support::MeanDifference(image.ToImage(), scene), 12);
+    }
+}

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Keyword</source>
-        <translation>Suchbegriff</translation>
+        <translation>Stichwort</translation>
     </message>
     <message>
         <source>Person</source>

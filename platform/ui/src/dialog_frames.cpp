@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLayout>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -34,6 +36,20 @@ private:
     QDialog& m_dialog;
 };
 
+/// In the detailed list of a file dialog the size, type and date are as wide as their texts, in every language, and
+/// the name takes the room that they leave.
+void FitFileColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list || list->property("pictavoFitted").toBool())
+        return;
+    list->setProperty("pictavoFitted", true);
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 bool KeepsDraggableFrame(const QDialog& dialog)
 {
     return !dialog.isWindow() || dialog.isSizeGripEnabled() || qobject_cast<const QFileDialog*>(&dialog) ||
@@ -48,6 +64,8 @@ bool DialogFrames::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
+    if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        FitFileColumns(*files);
     if (!dialog || KeepsDraggableFrame(*dialog))
         return false;
     QLayout* layout = dialog->layout();

@@ -1,12 +1,19 @@
 // Dialogs under a real window manager: which frames the user can drag, and how dialogs follow their contents.
 
+#include <platform/language.h>
+#include <support/home.h>
+#include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -115,4 +122,34 @@ TEST(DialogFrames, ADialogSizedByItsProgramKeepsThatSizeAndGrowsWhereItsContents
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     EXPECT_TRUE(HasResizeHandle(main));
+}
+
+TEST(DialogFrames, AFileDialogsColumnsShowTheirTextsWholeInEveryLanguage)
+{
+    const QString folder = support::MakeFolder(support::TestPath("files"));
+    support::MakeFolder(folder + "/Urlaub");
+    support::WriteFile(folder + "/a.txt", "text");
+    for (const platform::Language language :
+         {platform::Language::English, platform::Language::German, platform::Language::Japanese}) {
+        platform::SetLanguage(language);
+        QFileDialog dialog(nullptr, QString(), folder);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.resize(520, 360);
+        dialog.show();
+        auto* list = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(support::WaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }));
+        QTest::qWait(100);
+        // The type of the folder, such as "Verzeichnis", is the longest text of its column.
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int row = 0; row < 2; ++row)
+            for (int column = 1; column < list->model()->columnCount(list->rootIndex()); ++column) {
+                const QString text = list->model()->index(row, column, list->rootIndex()).data().toString();
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(text) + margins, list->header()->sectionSize(column))
+                    << int(language) << ": " << text.toStdString();
+            }
+        support::KeepScreenshot(dialog, QStringLiteral("file-dialog-%1").arg(int(language)));
+    }
+    platform::SetLanguage(platform::Language::English);
 }

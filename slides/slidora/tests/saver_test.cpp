@@ -9,6 +9,7 @@
 
 #include <platform/folders.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
@@ -114,6 +115,42 @@ TEST_F(SaverTest, ACopiedProgramPlaysItsSlidesWithoutTheirSourcesAndLeavesOutTho
     EXPECT_EQ(seen, QStringList({QColor(Qt::red).name(), QColor(Qt::blue).name()}))
         << "the slides in their order, without the one that has no time";
     EXPECT_TRUE(show.hasEnded(10000));
+}
+
+TEST_F(SaverTest, AShowPlaysMirroredAndTurnedPhotosUpright)
+{
+    // Without black, which the show puts around the picture.
+    QImage scene = support::UprightScene();
+    for (int y = 0; y < scene.height(); ++y)
+        for (int x = 0; x < scene.width(); ++x)
+            if (scene.pixel(x, y) == qRgb(0, 0, 0))
+                scene.setPixel(x, y, qRgb(255, 0, 255));
+    const QList<support::OrientedPicture> files = support::SaveOrientations("eight", scene);
+    for (const int orientation : {2, 7}) {
+        SCOPED_TRACE(orientation);
+        view().slides().clear();
+        view().importDropped({files[orientation - 1].path}, std::nullopt);
+        view().slides().at(0).time = 3;
+        const QString target = support::TestPath(QStringLiteral("shows/o%1.run").arg(orientation));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(Maker().build(target));
+        support::RunningProgram show(target);
+        // The picture lies between black bars; whatever is not black is the picture.
+        double difference = 255;
+        EXPECT_TRUE(support::WaitFor([&] {
+            const QImage screen = desktop::GrabScreen().convertToFormat(QImage::Format_RGB32);
+            QRect picture;
+            for (int y = 0; y < screen.height(); y += 2)
+                for (int x = 0; x < screen.width(); x += 2)
+                    if (!support::IsNear(screen.pixelColor(x, y), Qt::black, 24))
+                        picture = picture.united(QRect(x, y, 2, 2));
+            if (picture.width() < 100)
+                return false;
+            difference = support::MeanDifference(screen.copy(picture), scene);
+            return difference < 16;
+        })) << difference;
+        EXPECT_TRUE(show.hasEnded(15000));
+    }
 }
 
 TEST_F(SaverTest, TheSelfRunningShowsSaveDialogStartsBesideTheSlides)

@@ -4,10 +4,12 @@
 #include "files/resource_files.h"
 #include "show/slide_show.h"
 #include "show/slide_window.h"
+#include "slides/slide_maker.h"
 #include "window/main_frame.h"
 
 #include <cmlib/profile.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/programs.h>
 #include <support/wait.h>
@@ -151,6 +153,25 @@ TEST_F(ShowTest, PicturesStandUprightAndAnUnreadableOneShowsItsPicture)
     support::KeepScreenshot(support::desktop::GrabScreen(), "slidora-show-unreadable");
     window->close();
     ASSERT_TRUE(support::WaitFor([&] { return !view().isPlaying(); }));
+}
+
+TEST_F(ShowTest, EveryOrientationStandsUprightInTheShowAndInTheStrip)
+{
+    const QImage scene = support::UprightScene();
+    for (const bool embedded : {true, false}) {
+        const QString folder = embedded ? QStringLiteral("embedded") : QStringLiteral("plain");
+        for (const support::OrientedPicture& file : support::SaveOrientations(folder, scene, embedded)) {
+            SCOPED_TRACE(file.path.toStdString());
+            for (const PictureSize size : {PictureSize::Actual, PictureSize::Fit640, PictureSize::FitScreen}) {
+                const QImage shown = SlideShow::Decode(file.path, int(size), QSize(1280, 1024));
+                EXPECT_LT(support::MeanDifference(shown, scene), 10) << int(size);
+            }
+            CSlideItem slide;
+            ASSERT_EQ(MakeSlide(file.path, 1, &slide), S_OK);
+            EXPECT_GT(slide.size.width(), slide.size.height());
+            EXPECT_LT(support::MeanDifference(slide.thumbnail.ToImage().copy(slide.pictureRect.toQRect()), scene), 14);
+        }
+    }
 }
 
 TEST_F(ShowTest, NothingStartsWithoutATimeOrWithAMissingSoundAndTheStoredSoundIsReadyAtOnce)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -124,6 +125,14 @@ QString SaveCameraJpeg(const QString& path, const QImage& picture, int quality, 
         qWarning("exiftool could not tag %s: %s", qPrintable(full), exiftool.readAllStandardError().constData());
     QFile::remove(small);
     return full;
+}
+
+QString CutShort(const QString& path, double share)
+{
+    QFile file(path);
+    if (!file.resize(qint64(double(file.size()) * share)))
+        qWarning("could not cut %s short", qPrintable(path));
+    return path;
 }
 
 int JpegQuality(const QString& path)

@@ -156,6 +156,28 @@ TEST(FolderNavi, TheBarAsksForPagesAndGreysItsArrowsAtTheEnds)
     EXPECT_EQ(pane.Requests(CDlgFolderNavi::kDestroyed).size(), 1U);
 }
 
+TEST(FolderNavi, AGroupsNameIsDrawnWholeDownToItsUnderscores)
+{
+    Pane pane;
+    auto* navi = new CDlgFolderNavi(&pane);
+    navi->setGeometry(1, 150, 598, navi->BarHeight());
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    // A name of underscores alone, beside one of blanks, shows whether the lowest marks of a name are cut off.
+    const auto whiteOf = [&](const QString& name) {
+        auto list = std::make_shared<std::vector<CDlgFolderNaviInfo>>(
+            std::vector<CDlgFolderNaviInfo>{{name, 2, RGB(128, 128, 248)}});
+        PostWidgetMessage(navi, {wm::kFolderList, 0, 0}, nullptr, list);
+        PostWidgetMessage(navi, {wm::kFolderPosition, 0, 0});
+        QTest::qWait(50);
+        const QImage bar = navi->Slider().grab().toImage();
+        support::KeepScreenshot(bar, QStringLiteral("folder-navigation-underscores"));
+        return support::CountPixelsNear(bar, Qt::white, 60);
+    };
+    const int blank = whiteOf(QStringLiteral("        "));
+    EXPECT_GT(whiteOf(QStringLiteral("________")), blank + 20);
+}
+
 TEST(HookToolTip, AppearsWhenThePointerRestsAndStaysOnTheScreen)
 {
     Pane pane;

@@ -65,6 +65,7 @@ TEST(ZoomWindow, ALargePhotoIsSeenWholeThenZoomedPannedAndLeft)
     owner.window = &window;
     window.Open(owner.paths[0], true);
     ASSERT_TRUE(support::WaitFor([&] { return window.IsOpened() && window.isVisible(); }));
+    EXPECT_EQ(window.windowTitle(), "Pictavo") << "the desktop's window list names the suite";
 
     const QSize screen = window.ScreenPixels();
     const int fit = zoom::FitZoom({8000, 6000}, screen);

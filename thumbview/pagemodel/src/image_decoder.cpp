@@ -18,20 +18,6 @@ constexpr HRESULT kDiskFull = static_cast<HRESULT>(0x80070070);
 /// The largest thumbnail that the database keeps.
 constexpr QSize kStoredThumbnail(160, 120);
 
-int OrientationAngle(const CCMDIB& image, const QString& path)
-{
-    switch (image.GetOrientationInfo(path)) {
-    case 3:
-        return 18000;
-    case 6:
-        return 9000;
-    case 8:
-        return -9000;
-    default:
-        return 0;
-    }
-}
-
 /// Turns a picture clockwise by whole quarters; a negative angle counts from a full turn.
 bool Turn(CCMDIB& image, int angle)
 {
@@ -42,6 +28,20 @@ bool Turn(CCMDIB& image, int angle)
     if (degrees < 1)
         return true;
     return SUCCEEDED(image.RotationFilter(degrees));
+}
+
+/// Stands a decoded picture upright by the file's orientation, then turns it clockwise by `angle` more.
+bool Upright(CCMDIB& image, int orientation, int angle)
+{
+    if (IsTurnedOrMirrored(orientation) && FAILED(image.RotationFilter2(orientation)))
+        return false;
+    return Turn(image, angle);
+}
+
+/// Whether making the picture upright and turning it by `angle` swaps its width and height.
+bool IsAcross(int orientation, int angle)
+{
+    return IsQuarterTurned(orientation) != ((angle % 18000 + 18000) % 18000 == 9000);
 }
 
 bool IsExifFile(const QString& path)
@@ -127,9 +127,9 @@ int CImageDecoder::DecodeImage(const QString& path, PackedDib& picture, QSize si
             if (embedded == kErrorCodecRefused)
                 return 1;
             if (SUCCEEDED(embedded)) {
-                const int turned = OrientationAngle(image, path);
-                const QSize before = turned % 18000 != 0 ? size.transposed() : size;
-                if (FAILED(image.ResizeFilter(before, nullptr, kScaleStretch)) || !Turn(image, turned))
+                const int orientation = image.GetOrientationInfo(path);
+                const QSize before = IsQuarterTurned(orientation) ? size.transposed() : size;
+                if (FAILED(image.ResizeFilter(before, nullptr, kScaleStretch)) || !Upright(image, orientation, 0))
                     return 1;
                 decoded = true;
             } else {
@@ -138,16 +138,14 @@ int CImageDecoder::DecodeImage(const QString& path, PackedDib& picture, QSize si
         }
     }
     if (!decoded) {
-        int total = OrientationAngle(image, path) + angle;
-        if (total < 0)
-            total += 36000;
-        const QSize before = total % 18000 == 9000 ? size.transposed() : size;
+        const int orientation = image.GetOrientationInfo(path);
+        const QSize before = IsAcross(orientation, angle) ? size.transposed() : size;
         const HRESULT loaded = size.isEmpty() ? image.Load(path, kLoadMain) : image.LoadReduced(path, before);
         if (FAILED(loaded))
             return loaded == kErrorCodecRefused || loaded == kTooLarge ? ERROR_INVALID_DATA : 1;
         if (!size.isEmpty() && FAILED(image.ResizeFilter(before, nullptr, kScaleStretch)))
             return 1;
-        if (!Turn(image, total))
+        if (!Upright(image, orientation, angle))
             return 1;
     }
     return cubevault::Packed(image, picture);
@@ -161,9 +159,8 @@ int CImageDecoder::GetImageSize(const QString& path, QSize& size)
     QString description;
     if (FAILED(image.GetInfo(path, &header, description)))
         return 1;
-    const int angle = OrientationAngle(image, path);
     size = QSize(header.biWidth, std::abs(header.biHeight));
-    if (angle % 18000 != 0)
+    if (IsQuarterTurned(image.GetOrientationInfo(path)))
         size.transpose();
     return ERROR_SUCCESS;
 }

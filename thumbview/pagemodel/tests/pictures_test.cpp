@@ -6,10 +6,12 @@
 
 #include <cmlib/profile.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <tablink/tablink.h>
 
 #include <QFile>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,37 @@ TEST(Pictures, DecodesPhotosUprightFromTheFileAndFromTheDatabase)
     ASSERT_EQ(CImageDecoder::DecodeImage(path, picture, QSize(0, 0), true, 18000), 0);
     EXPECT_EQ(picture.size(), QSize(240, 320));
     EXPECT_TRUE(support::IsNear(At(picture, 60, 80), Qt::green, 40));
+}
+
+TEST(Pictures, EveryOrientationIsDecodedUpright)
+{
+    const QImage scene = support::UprightScene();
+    for (const bool embedded : {true, false}) {
+        const QString folder = embedded ? QStringLiteral("embedded") : QStringLiteral("plain");
+        for (const support::OrientedPicture& file : support::SaveOrientations(folder, scene, embedded)) {
+            SCOPED_TRACE(file.path.toStdString());
+            QSize size;
+            EXPECT_EQ(CImageDecoder::GetImageSize(file.path, size), 0);
+            EXPECT_EQ(size, scene.size());
+            PackedDib picture;
+            for (const bool useDatabase : {false, true, true}) {
+                ASSERT_EQ(CImageDecoder::DecodeImage(file.path, picture, QSize(96, 64), useDatabase, 0), 0);
+                EXPECT_LT(support::MeanDifference(picture.toImage(), scene), 12) << useDatabase;
+            }
+            // A pending turn comes on top of the upright picture.
+            ASSERT_EQ(CImageDecoder::DecodeImage(file.path, picture, QSize(0, 0), false, 9000), 0);
+            EXPECT_LT(support::MeanDifference(picture.toImage(), scene.transformed(QTransform().rotate(90))), 10);
+            ASSERT_EQ(CImageDecoder::DecodeImage(file.path, picture, QSize(64, 96), false, -9000), 0);
+            EXPECT_LT(support::MeanDifference(picture.toImage(), scene.transformed(QTransform().rotate(-90))), 12);
+
+            // The page model's thumbnail, which the views and the focus windows show.
+            const ThumbnailPtr entry = EntryOf(file.path);
+            entry->SetDecodeSize(QSize(96, 64));
+            const std::shared_ptr<const PackedDib> thumbnail = entry->GetThumbnail();
+            ASSERT_TRUE(thumbnail);
+            EXPECT_LT(support::MeanDifference(thumbnail->toImage(), scene), 12);
+        }
+    }
 }
 
 TEST(Pictures, APackedPictureMadeFromRowsHoldsThemWithTheirPadding)

@@ -53,11 +53,14 @@ AdjustOutcome Enhance(CCMDIB& picture)
 
 } // namespace
 
-AdjustOutcome AdjustOneFile(const QString& source, const QString& destination, const QString& workFolder, bool database)
+AdjustOutcome AdjustOneFile(const QString& source, const QString& destination, const QString& workFolder, bool database,
+                            bool damagedToo)
 {
     CCMDIB picture;
     if (FAILED(picture.Load(source, kLoadMain)))
         return AdjustOutcome::Unreadable;
+    if (picture.IsCutShort() && !damagedToo)
+        return AdjustOutcome::CutShort;
     if (picture.GetBitCount() != 24 && FAILED(picture.RecolorFilter(24)))
         return AdjustOutcome::Failed;
     if (const AdjustOutcome enhanced = Enhance(picture); enhanced != AdjustOutcome::Done)

@@ -1,6 +1,7 @@
 #include "adjust_run.h"
 
 #include "adjust_one.h"
+#include "adjust_settings_dialog.h"
 
 #include <alertora/alertora.h>
 #include <cmlib/disks.h>
@@ -8,6 +9,7 @@
 #include <platform/files.h>
 #include <platform/folders.h>
 #include <tablink/database_use.h>
+#include <toolpanel/damaged_question.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -74,6 +76,7 @@ int AdjustRunDialog::run()
 {
     if (m_sources.isEmpty() || m_sources.size() != m_destinations.size() || !m_workFolder.isValid())
         return kFailed;
+    ResetDamagedQuestion(kAdjustSection);
     m_worker = std::jthread([this] { work(); });
     exec();
     if (m_worker.joinable())
@@ -133,6 +136,20 @@ void AdjustRunDialog::work()
         ++m_handled;
         lastIndex = i;
         outcome = AdjustOneFile(m_sources[i], m_destinations[i], m_workFolder.path(), database);
+        if (outcome == AdjustOutcome::CutShort) {
+            // Asked from the worker, which waits for the answer; a damaged picture never replaces its own file.
+            const DamagedAnswer damaged = AskAboutDamagedPicture(
+                this, kAdjustSection, m_sources[i], platform::IsSameFile(m_sources[i], m_destinations[i]), Caption());
+            if (damaged == DamagedAnswer::Cancel) {
+                answer = Answer::Cancel;
+                break;
+            }
+            if (damaged == DamagedAnswer::Skip) {
+                outcome = AdjustOutcome::Done;
+                continue;
+            }
+            outcome = AdjustOneFile(m_sources[i], m_destinations[i], m_workFolder.path(), database, true);
+        }
         if (outcome != AdjustOutcome::Done)
             break;
         QMetaObject::invokeMethod(
@@ -214,6 +231,7 @@ void AdjustRunDialog::finish(int index, int stop, AdjustOutcome outcome)
     }
     switch (outcome) {
     case AdjustOutcome::Done:
+    case AdjustOutcome::CutShort: // asked about and passed over in the run
         m_ending = kEnded;
         break;
     case AdjustOutcome::Unreadable:

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include <cmath>
@@ -185,6 +186,40 @@ TEST(Tonevane, SmallCameraPhotosKeepAQualityThatKeepsThePicture)
         EXPECT_GE(support::JpegQuality(written[i]), kLowestKeepingQuality) << written[i].toStdString();
         EXPECT_EQ(support::ExifTag(written[i], "Model"), "T1");
     }
+}
+
+TEST(Tonevane, ADamagedPictureIsSkippedUnlessTheUserSaysAndNeverReplacesItsFile)
+{
+    const QString good = support::SavePicture("good.jpg", DullPhoto(7));
+    const QString damaged = support::CutShort(support::SavePicture("damaged.jpg", DullPhoto(8)));
+    const QByteArray before = support::ReadFile(damaged);
+    const auto run = [&](std::function<void(QMessageBox&)> answer) {
+        support::DialogScript script;
+        IgnoreRunWindow(script);
+        QString asked;
+        script.then([](QWidget& dialog) { Press(dialog, "Save"); }).then([&](QWidget& box) {
+            asked = static_cast<QMessageBox&>(box).text();
+            answer(static_cast<QMessageBox&>(box));
+        });
+        TonevaneResult* result = nullptr;
+        EXPECT_EQ(PICTAVO_BIND(Tool(), Tonevane)({damaged, good}, &result), 1);
+        QStringList written;
+        PICTAVO_BIND(Tool(), GetAdjustFileList)(result, &written);
+        PICTAVO_BIND(Tool(), CloseAdjustFileList)(result);
+        EXPECT_TRUE(script.isDone());
+        EXPECT_TRUE(asked.contains(damaged)) << asked.toStdString();
+        return written;
+    };
+    // Enter skips it.
+    EXPECT_EQ(run([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }),
+              QStringList{support::TestPath("good(1).jpg")});
+    EXPECT_EQ(run([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }),
+              (QStringList{support::TestPath("damaged(1).jpg"), support::TestPath("good(2).jpg")}));
+
+    // Over itself it is only told, and stays as it was.
+    CMWriteProfileInt(kAdjustSection, "AdjustSaveMode", kAdjustOverwrite);
+    EXPECT_EQ(run([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }), QStringList{good});
+    EXPECT_EQ(support::ReadFile(damaged), before);
 }
 
 TEST(Tonevane, ReadOnlyOriginalsAreAskedAboutAndDecliningAllShowsTheSettingsAgain)

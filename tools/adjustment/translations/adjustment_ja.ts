@@ -82,11 +82,11 @@ The file is either not in a supported image format or may be damaged.</source>
     </message>
     <message>
         <source>Save in the same folder as the original picture.</source>
-        <translation>元の画像と同じフォルダに保存する。</translation>
+        <translation>元の画像と同じフォルダーに保存する。</translation>
     </message>
     <message>
         <source>Save in another folder.</source>
-        <translation>別のフォルダに保存する。</translation>
+        <translation>別のフォルダーに保存する。</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -124,13 +124,13 @@ The file is either not in a supported image format or may be damaged.</source>
     </message>
     <message>
         <source>Specify save destination folder.</source>
-        <translation>保存先のフォルダを指定してください。</translation>
+        <translation>保存先のフォルダーを指定してください。</translation>
     </message>
     <message>
         <source>Specified folder does not exist. 
 Change the save destination folder.</source>
-        <translation>指定されたフォルダは存在しません。
-保存先のフォルダを変更してください。</translation>
+        <translation>指定されたフォルダーは存在しません。
+保存先のフォルダーを変更してください。</translation>
     </message>
     <message>
         <source>The file name is too long. Cannot save it.</source>

@@ -7,6 +7,7 @@
 #include <cmlib/progress.h>
 #include <cmlibex/image_tools.h>
 #include <toolentries/morphane.h>
+#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 
@@ -20,14 +21,27 @@ int32_t Morphane(const QString& source, QString* output, int32_t mode)
     const QString caption = QCoreApplication::translate("ConversionDialog", "Format conversion");
     if (mode == kToolFirstFile) {
         ResetReadOnlyQuestion(kConversionSection);
+        ResetDamagedQuestion(kConversionSection);
         ConversionDialog dialog(int(CMGetProfileInt(kConversionSection, QStringLiteral("Single"), 0)), ToolOwner());
         if (dialog.exec() != QDialog::Accepted)
             return kToolStopped;
     }
 
-    if (CMGetProfileInt(kConversionSection, QStringLiteral("Delete"), 0) == 1 &&
-        AskAboutReadOnly(ToolOwner(), kConversionSection, source, ReadOnlyAction::Delete, caption) ==
-            ReadOnlyAnswer::Cancel)
+    // A damaged picture is converted only when the user says so, and then its source is never deleted: the copy
+    // lacks what the file lacks.
+    const bool deletes = CMGetProfileInt(kConversionSection, QStringLiteral("Delete"), 0) == 1;
+    if (CCMDIB::IsCutShortFile(source)) {
+        switch (AskAboutDamagedPicture(ToolOwner(), kConversionSection, source, deletes, caption)) {
+        case DamagedAnswer::Process:
+            break;
+        case DamagedAnswer::Skip:
+            return kToolDone;
+        case DamagedAnswer::Cancel:
+            return kToolStopped;
+        }
+    }
+    if (deletes && AskAboutReadOnly(ToolOwner(), kConversionSection, source, ReadOnlyAction::Delete, caption) ==
+                       ReadOnlyAnswer::Cancel)
         return kToolStopped;
 
     // A large picture takes seconds. The first file of a run is converted behind the suite's progress window; the

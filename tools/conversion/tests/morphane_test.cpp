@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +170,35 @@ TEST(Morphane, DeletesConvertedSourcesAndAsksForReadOnlyOnes)
     EXPECT_EQ(support::ListFolder(folder), (QStringList{"a.png", "b.png"}));
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains("b.bmp"));
+}
+
+TEST(Morphane, ADamagedPictureIsSkippedByDefaultAndNeverDeleted)
+{
+    const QString damaged = support::CutShort(support::SavePicture("d.jpg", support::PhotoLikePicture({640, 480})));
+    const QString whole = support::SavePicture("w.jpg", support::PhotoLikePicture({640, 480}, 1));
+    const QString folder = support::MakeFolder("out");
+    const auto tool = BindTool();
+    support::DialogScript script;
+    script.ignore(IsProgressWindow);
+    // Converted and then deleted: a damaged picture is only told about and stays.
+    script.then([&](QWidget& dialog) { ConvertToPngIn(dialog, folder, true); }).answer();
+    QString output;
+    EXPECT_EQ(tool(damaged, &output, kToolFirstFile), kToolDone);
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_TRUE(QFile::exists(damaged));
+    EXPECT_TRUE(support::ListFolder(folder).isEmpty());
+    EXPECT_EQ(tool(whole, &output, kToolNextFile), kToolDone);
+    EXPECT_EQ(support::ListFolder(folder), QStringList{"w.png"});
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].contains(damaged));
+
+    // Kept: asked, and Enter skips it.
+    script.then([&](QWidget& dialog) { ConvertToPngIn(dialog, folder, false); }).then([](QWidget& box) {
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_EQ(tool(damaged, &output, kToolFirstFile), kToolDone);
+    EXPECT_TRUE(script.isDone());
+    EXPECT_EQ(support::ListFolder(folder), QStringList{"w.png"});
 }
 
 TEST(Morphane, NoTextOfTheDialogIsCutInAnyLanguage)

@@ -11,25 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
-
-/// The quarter turns that make a picture of this Exif orientation upright.
-int UprightAngle(int orientation)
-{
-    switch (orientation) {
-    case 3:
-        return 180;
-    case 6:
-        return 90;
-    case 8:
-        return 270;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 int32_t IsDateTime(const QString& file)
 {
     return RecordedShootingTime(file) ? 1 : 0;
@@ -55,8 +36,9 @@ HRESULT DatemarkelTimeImage(const QString& source, const QString& output)
     CCMDIB picture;
     if (const HRESULT result = picture.Load(source, kLoadMain); FAILED(result))
         return result;
-    const int angle = UprightAngle(picture.GetOrientationInfo(source));
-    if (angle != 0 && FAILED(picture.RotationFilter(angle, 0, nullptr)))
+    const int orientation = picture.GetOrientationInfo(source);
+    const bool turned = IsTurnedOrMirrored(orientation);
+    if (turned && FAILED(picture.RotationFilter2(orientation)))
         return E_FAIL;
     const std::optional<QDateTime> shot = RecordedShootingTime(source);
     if (!shot || (!jpeg && !upright))
@@ -70,7 +52,7 @@ HRESULT DatemarkelTimeImage(const QString& source, const QString& output)
     if (upright)
         return picture.Save(output, 100, nullptr);
     // A JPEG keeps the stored orientation that its Exif data names.
-    if (angle != 0 && FAILED(picture.RotationFilter(360 - angle, 0, nullptr)))
+    if (turned && FAILED(picture.RotationFilter2(UndoingOrientation(orientation))))
         return E_FAIL;
     return CMTLxSizeSaveLike(&picture, source, output, kKeepExif);
 }

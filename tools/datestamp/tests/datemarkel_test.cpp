@@ -5,6 +5,7 @@
 #include <cmlibex/image_tools.h>
 #include <platform/module.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/small_volume.h>
 #include <toolentries/datemarkel.h>
@@ -111,6 +112,39 @@ TEST(Datemarkel, StampsTheUprightViewAndKeepsTheStoredOrientation)
     ASSERT_EQ(PICTAVO_BIND(Tool(), DatemarkelTime)(turned, picture, &stamped), 1);
     EXPECT_NE(stamped, picture);
     EXPECT_EQ(PICTAVO_BIND(Tool(), DatemarkelTime)(plain, picture, &stamped), 0);
+}
+
+TEST(Datemarkel, StampsEveryOrientationUpright)
+{
+    auto* stamp = PICTAVO_BIND(Tool(), DatemarkelTimeImage);
+    ASSERT_TRUE(stamp);
+    const QImage scene = support::UprightScene(QSize(480, 320));
+    ExifInfo dated;
+    dated.dateTimeOriginal = QStringLiteral("2004:07:15 10:00:00");
+    const PictureInfoList date{{kInfoExif, dated}};
+    for (const support::OrientedPicture& file : support::SaveOrientations("eight", scene)) {
+        SCOPED_TRACE(file.orientation);
+        ASSERT_EQ(CCMDIB().AppendExif(file.path, file.path, &date), S_OK);
+        const QString tag = QString::number(file.orientation);
+        for (const char* kind : {"jpg", "bmp"}) {
+            const QString output = support::TestPath(QStringLiteral("stamped%1.%2").arg(tag, QLatin1String(kind)));
+            ASSERT_EQ(stamp(file.path, output), S_OK) << kind;
+            // A JPEG keeps its pixels as stored, with the tag; a bitmap is upright.
+            CCMDIB written;
+            ASSERT_EQ(written.Load(output, kLoadMain), S_OK);
+            if (QLatin1String(kind) == QLatin1String("jpg")) {
+                EXPECT_EQ(support::ExifTag(output, "Orientation#"), tag);
+                ASSERT_TRUE(SUCCEEDED(written.RotationFilter2(file.orientation)));
+            }
+            const QImage upright = written.ToImage();
+            ASSERT_EQ(upright.size(), scene.size()) << kind;
+            // The date lies in the yellow bottom right quarter of the upright picture, and nowhere else.
+            const QRect corner(240, 160, 240, 160);
+            EXPECT_GT(Near(upright, corner, Qt::black) + Near(upright, corner, Qt::white), 100) << kind;
+            EXPECT_LT(support::MeanDifference(upright.copy(0, 0, 480, 160), scene.copy(0, 0, 480, 160)), 10) << kind;
+            EXPECT_LT(support::MeanDifference(upright, scene), 20) << kind;
+        }
+    }
 }
 
 TEST(Datemarkel, SmallCameraPhotosKeepAQualityThatKeepsThePicture)

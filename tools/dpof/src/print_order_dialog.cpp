@@ -321,19 +321,8 @@ void CPrintOrderDlg::LoadPreview(const QString& path)
     m_preview = {};
     CCMDIB picture;
     if (SUCCEEDED(picture.Load(path, kLoadMain))) {
-        switch (picture.GetOrientationInfo(path)) {
-        case 3:
-            picture.RotationFilter(180);
-            break;
-        case 6:
-            picture.RotationFilter(90);
-            break;
-        case 8:
-            picture.RotationFilter(270);
-            break;
-        default:
-            break;
-        }
+        if (const int orientation = picture.GetOrientationInfo(path); IsTurnedOrMirrored(orientation))
+            picture.RotationFilter2(orientation);
         const QImage image = picture.ToImage();
         const int w = image.width(), h = image.height();
         if (w > 0 && h > 0) {

@@ -12,6 +12,7 @@
 #include <pixtell/pixtell.h>
 #include <platform/color.h>
 #include <platform/result.h>
+#include <toolpanel/damaged_question.h>
 
 namespace {
 
@@ -82,6 +83,19 @@ PICTAVO_ENTRY int32_t ConvertToDVCJpeg(const QString& source, const QString& des
     CCMDIB picture;
     if (const HRESULT hr = picture.Load(source, kLoadMain); FAILED(hr))
         return Fail(hr == E_OUTOFMEMORY ? ERROR_NOT_ENOUGH_MEMORY : SaveError(hr));
+    // A picture whose data end early would reach the card with grey where they are missing.
+    if (picture.IsCutShort()) {
+        switch (AskAboutDamagedPicture(nullptr, kSection, source, false, {})) {
+        case DamagedAnswer::Process:
+            break;
+        case DamagedAnswer::Skip:
+            platform::SetLastError(ERROR_SUCCESS);
+            return kDvSkipped;
+        case DamagedAnswer::Cancel:
+            platform::SetLastError(ERROR_SUCCESS);
+            return kDvCancelled;
+        }
+    }
     bool isExif = false;
     if (SUCCEEDED(picture.IsExif(source, &isExif)) && isExif)
         picture.RotationFilter2(picture.GetOrientationInfo(source));

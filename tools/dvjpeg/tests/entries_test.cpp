@@ -11,6 +11,7 @@
 #include <platform/module.h>
 #include <platform/result.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 
@@ -20,7 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -148,6 +151,24 @@ TEST_F(Entries, RunOneAsksAgainAndCancelKeepsTheEarlierFiles)
     EXPECT_EQ(script.opened, 3);
     EXPECT_EQ(support::ListFolder(card), QStringList({"IMGA0001.JPG", "IMGA0002.JPG"}));
     EXPECT_EQ(CMGetProfileInt(kSection, "All Aplly", -1), 0u);
+}
+
+TEST_F(Entries, ADamagedPictureIsAskedAboutAndSkippedByDefault)
+{
+    const QString card = support::MakeFolder("card");
+    CMWriteProfileInt(kSection, "All Aplly", 1);
+    CMWriteProfileInt(kSection, "Mode", kModeCut);
+    const QString damaged =
+        support::CutShort(support::SavePicture("from/damaged.jpg", support::PhotoLikePicture(QSize(640, 480))));
+    support::DialogScript boxes;
+    boxes.then([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }).then([](QWidget& box) {
+        static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ConvertToDVCJpeg(damaged, card + "/skipped.jpg", 0), kDvSkipped);
+    EXPECT_FALSE(QFile::exists(card + "/skipped.jpg"));
+    EXPECT_EQ(ConvertToDVCJpeg(damaged, card + "/taken.jpg", 0), kDvConverted);
+    EXPECT_TRUE(QFile::exists(card + "/taken.jpg"));
+    EXPECT_TRUE(boxes.isDone());
 }
 
 TEST_F(Entries, SilentRunsFollowTheStoredChoice)
@@ -307,6 +328,31 @@ TEST_F(Entries, TheFileToolFindsTheEntriesByName)
     EXPECT_NE(PICTAVO_BIND(library, ConvertToDVCJpeg), nullptr);
     EXPECT_NE(PICTAVO_BIND(library, SetDvFilter), nullptr);
     EXPECT_NE(PICTAVO_BIND(library, _ImageConvert), nullptr);
+}
+
+} // namespace dvstillo
+
+namespace dvstillo {
+
+TEST_F(Entries, EveryOrientationIsConvertedUpright)
+{
+    CMWriteProfileInt(kSection, "All Aplly", 1);
+    CMWriteProfileInt(kSection, "Mode", kModeKeepRatio);
+    const QImage scene = support::UprightScene();
+    const QString card = support::MakeFolder("card/DCIM/100TESSA");
+    for (const support::OrientedPicture& file : support::SaveOrientations("eight", scene)) {
+        SCOPED_TRACE(file.orientation);
+        const QString target = card + QStringLiteral("/IMGA000%1.JPG").arg(file.orientation);
+        ASSERT_EQ(ConvertToDVCJpeg(file.path, target, 0), kDvConverted);
+        CCMDIB written;
+        ASSERT_EQ(written.Load(target, kLoadMain), S_OK);
+        ASSERT_EQ(written.GetDimensions(), QSize(640, 480));
+        // Kept in its shape between bars above and below.
+        const QImage picture = written.ToImage().copy(0, (480 - 427) / 2, 640, 427);
+        EXPECT_LT(support::MeanDifference(picture, scene), 12);
+        const QString tag = support::ExifTag(target, "Orientation#");
+        EXPECT_TRUE(tag.isEmpty() || tag == "1") << tag.toStdString();
+    }
 }
 
 } // namespace dvstillo

@@ -2,6 +2,7 @@
 
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
+#include <toolpanel/damaged_question.h>
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ void CCardCopyDlg::showEvent(QShowEvent* event)
     m_started = true;
     // The converter asks again for the first picture of this copy.
     CMWriteProfileInt(QStringLiteral("OvFolder\\CopyMemoryCard"), QStringLiteral("All Aplly"), 0);
+    ResetDamagedQuestion(QStringLiteral("OvFolder\\CopyMemoryCard"));
     QTimer::singleShot(1, this,
                        [this] { startWork([this] { return m_pass.run() ? kCardPassFinished : kCardPassCancelled; }); });
 }

@@ -142,6 +142,8 @@ CardPass::Handled CardPass::copyPicture(const QString& source)
         case kDvCancelled:
             m_state = kCancelled;
             return Handled::Cancelled;
+        case kDvSkipped:
+            return Handled::Done;
         case kDvNotConverted:
             break;
         default:

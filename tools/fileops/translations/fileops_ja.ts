@@ -27,35 +27,35 @@ modified: %2</source>
     </message>
     <message>
         <source>Error Moving File or Folder</source>
-        <translation>ファイルまたはフォルダの移動エラー</translation>
+        <translation>ファイルまたはフォルダーの移動エラー</translation>
     </message>
     <message>
         <source>Error Copying File or Folder</source>
-        <translation>ファイルまたはフォルダのコピーエラー</translation>
+        <translation>ファイルまたはフォルダーのコピーエラー</translation>
     </message>
     <message>
         <source>Cannot move %1.
 The source and destination filenames or foldernames are the same.</source>
         <translation>%1 を移動できません。
-移動元と移動先のファイル名またはフォルダ名が同じです。</translation>
+移動元と移動先のファイル名またはフォルダー名が同じです。</translation>
     </message>
     <message>
         <source>Cannot copy %1.
 The source and destination filenames or foldernames are the same.</source>
         <translation>%1 をコピーできません。
-コピー元とコピー先のファイル名またはフォルダ名が同じです。</translation>
+コピー元とコピー先のファイル名またはフォルダー名が同じです。</translation>
     </message>
     <message>
         <source>Cannot move %1.
 The destination folder is a subfolder of the source folder.</source>
         <translation>%1 を移動できません。
-移動先のフォルダは移動元のフォルダのサブフォルダです。</translation>
+移動先のフォルダーは移動元のフォルダーのサブフォルダーです。</translation>
     </message>
     <message>
         <source>Cannot copy %1.
 The destination folder is a subfolder of the source folder.</source>
         <translation>%1 をコピーできません。
-コピー先のフォルダはコピー元のフォルダのサブフォルダです。</translation>
+コピー先のフォルダーはコピー元のフォルダーのサブフォルダーです。</translation>
     </message>
     <message>
         <source>The filename specified is invalid or too long.
@@ -66,7 +66,7 @@ Specify another name.</source>
     <message>
         <source>A file having the same name as specified for the folder already exists. 
 Specify another name.</source>
-        <translation>フォルダに指定された名前と同じ名前のファイルが既に存在します。
+        <translation>フォルダーに指定された名前と同じ名前のファイルが既に存在します。
 別の名前を指定してください。</translation>
     </message>
     <message>
@@ -85,11 +85,11 @@ The operation cannot continue.</source>
     </message>
     <message>
         <source>Preparing moving a file or folder.</source>
-        <translation>ファイルまたはフォルダの移動を準備しています。</translation>
+        <translation>ファイルまたはフォルダーの移動を準備しています。</translation>
     </message>
     <message>
         <source>Preparing copying a file or folder.</source>
-        <translation>ファイルまたはフォルダのコピーを準備しています。</translation>
+        <translation>ファイルまたはフォルダーのコピーを準備しています。</translation>
     </message>
     <message>
         <source>Copy of %1</source>
@@ -146,11 +146,11 @@ Delete some image files on the memory card and try again.</source>
     </message>
     <message>
         <source>This folder already contains a read-only file named &apos;%1&apos;.</source>
-        <translation>このフォルダには &apos;%1&apos; という名前の読み取り専用ファイルが既にあります。</translation>
+        <translation>このフォルダーには &apos;%1&apos; という名前の読み取り専用ファイルが既にあります。</translation>
     </message>
     <message>
         <source>This folder already contains a file named &apos;%1&apos;.</source>
-        <translation>このフォルダには &apos;%1&apos; という名前のファイルが既にあります。</translation>
+        <translation>このフォルダーには &apos;%1&apos; という名前のファイルが既にあります。</translation>
     </message>
     <message>
         <source>Would you like to replace the existing file</source>
@@ -165,22 +165,22 @@ Delete some image files on the memory card and try again.</source>
     <name>fileops::CFolderReplaceDlg</name>
     <message>
         <source>Confirm Folder Replace</source>
-        <translation>フォルダの上書きの確認</translation>
+        <translation>フォルダーの上書きの確認</translation>
     </message>
     <message>
         <source>This folder already contains a folder named &apos;%1&apos;.</source>
-        <translation>このフォルダには &apos;%1&apos; という名前のフォルダが既にあります。</translation>
+        <translation>このフォルダーには &apos;%1&apos; という名前のフォルダーが既にあります。</translation>
     </message>
     <message>
         <source>If the files in the existing folder have the same name as files in the folder you are moving or copying, they will be replaced.  Do you still want to move or copy the folder?</source>
-        <translation>既存のフォルダ内のファイルが、移動またはコピーしようとしているフォルダ内のファイルと同じ名前の場合、それらは置き換えられます。フォルダを移動またはコピーしますか?</translation>
+        <translation>既存のフォルダー内のファイルが、移動またはコピーしようとしているフォルダー内のファイルと同じ名前の場合、それらは置き換えられます。フォルダーを移動またはコピーしますか?</translation>
     </message>
 </context>
 <context>
     <name>fileops::CMoveConfirmDlg</name>
     <message>
         <source>Confirm Folder Move</source>
-        <translation>フォルダの移動の確認</translation>
+        <translation>フォルダーの移動の確認</translation>
     </message>
     <message>
         <source>Confirm File Move</source>
@@ -188,7 +188,7 @@ Delete some image files on the memory card and try again.</source>
     </message>
     <message>
         <source>Are you sure you want to move the read-only folder &apos;%1&apos;?</source>
-        <translation>読み取り専用フォルダ &apos;%1&apos; を移動しますか?</translation>
+        <translation>読み取り専用フォルダー &apos;%1&apos; を移動しますか?</translation>
     </message>
     <message>
         <source>Are you sure you want to move the read-only file &apos;%1&apos;?</source>

@@ -75,7 +75,7 @@ ResizeDialog::ResizeDialog(const QString& source, QWidget* parent)
     }
     bool isExif = false;
     const int orientation = picture.GetOrientationInfo(source);
-    m_quarterTurned = SUCCEEDED(picture.IsExif(source, &isExif)) && isExif && (orientation == 6 || orientation == 8);
+    m_quarterTurned = SUCCEEDED(picture.IsExif(source, &isExif)) && isExif && IsQuarterTurned(orientation);
     if (m_quarterTurned)
         m_sourceSize.transpose();
     m_sourceKilobytes = QFileInfo(source).size() / 1000;

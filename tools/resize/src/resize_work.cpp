@@ -8,6 +8,7 @@
 #include <cmlib/profile.h>
 #include <cmlibex/image_tools.h>
 #include <cmlibex/new_names.h>
+#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 
@@ -102,7 +103,21 @@ bool CheckResizeNameLength(QWidget* owner, const QString& source)
 HRESULT ResizeWithQuestion(QWidget* owner, const QString& source, QString* written, bool* cancelled)
 {
     *cancelled = false;
-    if (CMGetProfileInt(kResizeSection, QStringLiteral("SaveMode"), 1) == uint32_t(NewNameMode::Overwrite)) {
+    const bool overwrite =
+        CMGetProfileInt(kResizeSection, QStringLiteral("SaveMode"), 1) == uint32_t(NewNameMode::Overwrite);
+    if (CCMDIB::IsCutShortFile(source)) {
+        switch (AskAboutDamagedPicture(owner, kResizeSection, source, overwrite, Caption())) {
+        case DamagedAnswer::Process:
+            break;
+        case DamagedAnswer::Skip:
+            written->clear();
+            return S_OK;
+        case DamagedAnswer::Cancel:
+            *cancelled = true;
+            return E_ABORT;
+        }
+    }
+    if (overwrite) {
         switch (AskAboutReadOnly(owner, kResizeSection, source, ReadOnlyAction::Overwrite, Caption())) {
         case ReadOnlyAnswer::Change:
             break;

@@ -7,6 +7,7 @@
 
 #include <cmlib/profile.h>
 #include <toolentries/scalora.h>
+#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 
@@ -17,6 +18,7 @@ int32_t Scalora(const QString& source, QString* output, int32_t mode)
     if (mode == kToolFirstFile) {
         // A "for all" answer of an earlier run must not decide for this one.
         ResetReadOnlyQuestion(kResizeSection);
+        ResetDamagedQuestion(kResizeSection);
         if (CMGetProfileInt(kResizeSection, QStringLiteral("PanelON/OFF"), 1) == 1) {
             ResizeDialog dialog(source, ToolOwner());
             if (dialog.exec() != QDialog::Accepted)

@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QTest>
 
@@ -191,6 +192,54 @@ TEST(Scalora, ReadOnlyPicturesAreAskedAboutAndCancelKeepsTheSettings)
     EXPECT_EQ(CMGetProfileInt(kSection, "Percentage", -1), 50u);
     EXPECT_EQ(CMGetProfileString(kSection, "SrcWidth", "none"), "none");
     EXPECT_TRUE(TrialFiles().isEmpty());
+}
+
+TEST(Scalora, ADamagedPictureIsAskedAboutAndNeverWrittenOverItself)
+{
+    const QString damaged =
+        support::CutShort(support::SavePicture("damaged.jpg", support::PhotoLikePicture({320, 240})));
+    const QByteArray before = support::ReadFile(damaged);
+    CMWriteProfileInt(kSection, "ResizeMode", 2);
+    CMWriteProfileInt(kSection, "Percentage", 50);
+    CMWriteProfileInt(kSection, "PanelON/OFF", 0);
+    const auto tool = BindTool();
+    QString written;
+    struct Case
+    {
+        int saveMode;
+        QMessageBox::StandardButton answer;
+        bool writes;
+    };
+    // Beside it: Enter skips it, Yes resizes it. Over itself: told, and left alone. Each box shows its text whole.
+    const std::pair<platform::Language, const char*> languages[] = {
+        {platform::Language::English, "en"}, {platform::Language::German, "de"}, {platform::Language::Japanese, "ja"}};
+    for (const auto& [language, code] : languages) {
+        platform::SetLanguage(language);
+        for (const Case c : {Case{1, QMessageBox::NoButton, false}, Case{1, QMessageBox::Yes, true},
+                             Case{0, QMessageBox::Ok, false}}) {
+            CMWriteProfileInt(kSection, "SaveMode", c.saveMode);
+            support::DialogScript script;
+            script.then([&, code = code](QWidget& window) {
+                auto& box = static_cast<QMessageBox&>(window);
+                EXPECT_TRUE(box.text().contains(damaged));
+                if (c.answer != QMessageBox::Yes && QTest::qWaitForWindowExposed(&box, 30000)) {
+                    EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                    support::KeepScreenshot(box, QStringLiteral("damaged-%1-%2").arg(c.saveMode).arg(code));
+                }
+                if (c.answer == QMessageBox::NoButton)
+                    QTest::keyClick(&box, Qt::Key_Return);
+                else
+                    box.button(c.answer)->click();
+            });
+            ASSERT_EQ(tool(damaged, &written, kToolFirstFile), kToolDone);
+            EXPECT_TRUE(script.isDone());
+            EXPECT_EQ(!written.isEmpty() && written != damaged, c.writes) << written.toStdString();
+            EXPECT_EQ(support::ReadFile(damaged), before);
+            if (c.writes)
+                QFile::remove(written);
+        }
+    }
+    platform::SetLanguage(platform::Language::English);
 }
 
 TEST(Scalora, BrokenPicturesAreNamedAndTheDialogShowsItsTextsWhole)

@@ -7,6 +7,7 @@
 #include <cmlibex/image_tools.h>
 #include <cmlibex/new_names.h>
 #include <toolentries/pivotrix.h>
+#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 
@@ -19,6 +20,7 @@ int32_t Pivotrix(const QString& source, QString* output, int32_t mode)
     const QString caption = QCoreApplication::translate("RotationDialog", "Rotate");
     if (mode == kToolFirstFile) {
         ResetReadOnlyQuestion(kRotationSection);
+        ResetDamagedQuestion(kRotationSection);
         if (CMGetProfileInt(kRotationSection, QStringLiteral("PanelON/OFF"), 0) == 1) {
             RotationDialog dialog(source, ToolOwner());
             if (dialog.exec() != QDialog::Accepted)
@@ -26,7 +28,23 @@ int32_t Pivotrix(const QString& source, QString* output, int32_t mode)
         }
     }
 
-    if (RotationSettings::read().saveMode == int(NewNameMode::Overwrite)) {
+    const RotationSettings settings = RotationSettings::read();
+    // Turning the pixels writes the picture anew, with grey where a damaged file's data end; turning an Exif file by
+    // its tag keeps its data as they are.
+    bool isExif = false;
+    const bool byTag = settings.method == kRotateTag && SUCCEEDED(CCMDIB().IsExif(source, &isExif)) && isExif;
+    if (!byTag && CCMDIB::IsCutShortFile(source)) {
+        switch (AskAboutDamagedPicture(ToolOwner(), kRotationSection, source,
+                                       settings.saveMode == int(NewNameMode::Overwrite), caption)) {
+        case DamagedAnswer::Process:
+            break;
+        case DamagedAnswer::Skip:
+            return kToolDone;
+        case DamagedAnswer::Cancel:
+            return kToolStopped;
+        }
+    }
+    if (settings.saveMode == int(NewNameMode::Overwrite)) {
         switch (AskAboutReadOnly(ToolOwner(), kRotationSection, source, ReadOnlyAction::Overwrite, caption)) {
         case ReadOnlyAnswer::Change:
             break;

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +184,27 @@ TEST(Pivotrix, ADamagedPictureIsReportedAndKept)
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains("h.jpg"));
     EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"h.jpg"});
+}
+
+TEST(Pivotrix, APictureWhoseDataEndEarlyIsNotTurnedOverItself)
+{
+    CMWriteProfileInt(kSection, "PanelON/OFF", 0);
+    const QString damaged = support::CutShort(support::SavePicture("cut.jpg", support::PhotoLikePicture({640, 480})));
+    const QByteArray before = support::ReadFile(damaged);
+    QString output;
+    // In place: told and left alone. Beside it: asked, and Enter skips it.
+    CMWriteProfileInt(kSection, "SaveMode", 0);
+    support::DialogScript script;
+    script.answer().then([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    EXPECT_EQ(BindTool()(damaged, &output, kToolFirstFile), kToolDone);
+    CMWriteProfileInt(kSection, "SaveMode", 1);
+    EXPECT_EQ(BindTool()(damaged, &output, kToolFirstFile), kToolDone);
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_TRUE(script.isDone());
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_TRUE(script.messages()[0].contains(damaged));
+    EXPECT_EQ(support::ReadFile(damaged), before);
+    EXPECT_EQ(support::ListFolder(support::TestPath()), QStringList{"cut.jpg"});
 }
 
 TEST(Pivotrix, NoTextOfTheDialogIsCutInAnyLanguage)

@@ -132,7 +132,7 @@ PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files)
     if (FAILED(picture.Load(record.strPath, kLoadMain)))
         return PictureRead::Unreadable;
     const int orientation = picture.GetOrientationInfo(record.strPath);
-    if (orientation == 3 || orientation == 6 || orientation == 8)
+    if (IsTurnedOrMirrored(orientation))
         picture.RotationFilter2(orientation);
     const QSize box(int(files.scale * 792), int(files.scale * 594));
     if (const HRESULT hr = FitAndSave(picture, box, files.pictureFile(record.nSeq)); FAILED(hr))

@@ -6,9 +6,11 @@
 #include <webalbum/picture_intake.h>
 
 #include <arcalog/names.h>
+#include <cmlib/dib.h>
 #include <cmlib/profile.h>
 #include <platform/field_escape.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <tablink/tablink.h>
 
@@ -113,6 +115,27 @@ TEST(PictureIntake, ReadsPicturesAndTheirInformationAndDropsDamagedOnes)
     const IntakeResult cancelled = ReadPictures(records, files, {}, [&] { return ++asked > 1; });
     EXPECT_EQ(cancelled.pictures.size(), 1u);
     EXPECT_TRUE(cancelled.stopped);
+}
+
+TEST(PictureIntake, PreviewsShowEveryOrientationUpright)
+{
+    const QImage scene = support::UprightScene();
+    QStringList paths;
+    for (const support::OrientedPicture& file : support::SaveOrientations("photos", scene))
+        paths.append(file.path);
+    PreviewFiles files{support::MakeFolder("preview") + "/", false, 0.64};
+    QDir().mkpath(files.folder + "picture");
+    std::vector<PictureRecord> records = RecordsFor(paths, 1);
+    const IntakeResult result = ReadPictures(records, files, {}, {}, [](int, int) {});
+    ASSERT_EQ(result.pictures.size(), 8u);
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        for (const QString& path : {files.pictureFile(n), files.thumbnailFile(n)}) {
+            CCMDIB written;
+            ASSERT_EQ(written.Load(path, kLoadMain), S_OK);
+            EXPECT_LT(support::MeanDifference(written.ToImage(), scene), 10);
+        }
+    }
 }
 
 TEST(OutputTarget, ProposesFreeNamesAndRefusesAFolderThatHoldsASource)

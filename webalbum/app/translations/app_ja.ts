@@ -557,35 +557,35 @@ only those read can be used for &apos;Homepage Creation&apos;.</source>
     </message>
     <message>
         <source>Save folder</source>
-        <translation>保存フォルダ</translation>
+        <translation>保存フォルダー</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>フォルダ</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>The file name is too long. Unable to save the file. 
 Shorten the file name to be saved or save it in a folder with a short name.</source>
         <translation>ファイル名が長すぎるため保存できません。
-ファイル名を短くするか、短い名前のフォルダに保存してください。</translation>
+ファイル名を短くするか、短い名前のフォルダーに保存してください。</translation>
     </message>
     <message>
         <source>The folder holds pictures of the album, which the home page could write over. 
 Choose another folder.</source>
-        <translation>このフォルダにはアルバムの画像があり、ホームページで上書きされるおそれがあります。
-別のフォルダを選んでください。</translation>
+        <translation>このフォルダーにはアルバムの画像があり、ホームページで上書きされるおそれがあります。
+別のフォルダーを選んでください。</translation>
     </message>
     <message>
         <source>The folder already holds other files. They are kept, and files of the home page with the same names are replaced. 
 Do you wish to write the home page into it?</source>
-        <translation>このフォルダには他のファイルがあります。それらは残り、同じ名前のホームページのファイルは置き換えられます。
-このフォルダにホームページを書き込みますか？</translation>
+        <translation>このフォルダーには他のファイルがあります。それらは残り、同じ名前のホームページのファイルは置き換えられます。
+このフォルダーにホームページを書き込みますか？</translation>
     </message>
     <message>
         <source>The drive space is insufficient for a temporary file to be created. 
 Increase the capacity of the drive that holds the temporary folder, then try again.</source>
         <translation>一時ファイルを作成するためのドライブの空き容量が不足しています。
-一時フォルダのあるドライブの空き容量を増やしてから、もう一度お試しください。</translation>
+一時フォルダーのあるドライブの空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Creating HTML file...</source>

@@ -38,7 +38,7 @@
     <message>
         <source>Selection of a temporary folder is wrong.&quot; 
  Select again.</source>
-        <translation>一時フォルダの選択が正しくありません。&quot; 
+        <translation>一時フォルダーの選択が正しくありません。&quot; 
  もう一度選択してください。</translation>
     </message>
     <message>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Could not add a folder to the ISO9660/UDF tree.</source>
-        <translation>ISO9660/UDF ツリーにフォルダを追加できませんでした。</translation>
+        <translation>ISO9660/UDF ツリーにフォルダーを追加できませんでした。</translation>
     </message>
     <message>
         <source>Could not add a file to the ISO9660/UDF tree.</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Select the folder to be used.</source>
-        <translation>使用するフォルダを選択してください。</translation>
+        <translation>使用するフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>The disc currently inserted is a packet writing disc. It does not allow itself to be written.</source>

@@ -58,7 +58,7 @@ No: the images are output in their original size.</source>
     </message>
     <message>
         <source>All images in the folder</source>
-        <translation>フォルダ内のすべての画像</translation>
+        <translation>フォルダー内のすべての画像</translation>
     </message>
     <message>
         <source>Expanded images</source>

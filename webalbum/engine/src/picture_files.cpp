@@ -23,7 +23,7 @@ bool IsAlwaysEncoded(const QString& path)
 
 int TurnOf(int orientation)
 {
-    return orientation == 3 || orientation == 6 || orientation == 8 ? orientation : 1;
+    return IsTurnedOrMirrored(orientation) ? orientation : kOrientationUpright;
 }
 
 HRESULT ScaleInto(CCMDIB& picture, QSize box)
@@ -76,9 +76,8 @@ std::optional<RunError> CPageGenerator::Run::writePictureFiles(int index) const
     if (s.nImageSize == 0) {
         bool isExif = false;
         picture.IsExif(source, &isExif);
-        if (IsAlwaysEncoded(source)) {
-            hr = SaveKeepingExif(picture, pictureFile, source, 100);
-        } else if (isExif && orientation != 1) {
+        // Encoded anew, a picture is saved upright, since its Orientation tag becomes 1.
+        if (IsAlwaysEncoded(source) || (isExif && orientation != kOrientationUpright)) {
             picture.RotationFilter2(orientation);
             hr = SaveKeepingExif(picture, pictureFile, source, 100);
         } else if (hr = platform::CopyWholeFile(source, pictureFile); FAILED(hr)) {

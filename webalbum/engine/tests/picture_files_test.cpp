@@ -3,7 +3,9 @@
 
 #include "album_fixture.h"
 
+#include <cmlib/dib.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/small_volume.h>
 
@@ -76,6 +78,35 @@ TEST(PictureFiles, TurnsAndFitsPicturesAndCopiesUprightOnesWhole)
     EXPECT_EQ(Hash(turned), before[0]);
     EXPECT_EQ(Hash(upright), before[1]);
     EXPECT_EQ(Hash(png), before[2]);
+}
+
+TEST(PictureFiles, EveryOrientationIsWrittenUprightWithOrientation1)
+{
+    const QImage scene = support::UprightScene();
+    const QList<support::OrientedPicture> files = support::SaveOrientations("photos", scene);
+    QStringList paths;
+    for (const support::OrientedPicture& file : files)
+        paths.append(file.path);
+    Album album = MakeAlbum(ShippedTemplate("pvlist001"), paths, support::TestPath("site"));
+    RecordingObserver observer;
+    for (const int imageSize : {album.settings.nImageSize, 0}) {
+        album.settings.nImageSize = imageSize;
+        album.settings.strTargetDir = support::TestPath(QStringLiteral("site%1").arg(imageSize));
+        ASSERT_EQ(RunPictures(album, observer), RunResult::Complete);
+        const QString folder = album.settings.strTargetDir + "/picture/";
+        for (const support::OrientedPicture& file : files) {
+            SCOPED_TRACE(file.orientation);
+            const QString number = QStringLiteral("%1.jpg").arg(file.orientation, 4, 10, QChar(u'0'));
+            for (const QString& name : {"IMGA" + number, "thumb" + number}) {
+                CCMDIB written;
+                ASSERT_EQ(written.Load(folder + name, kLoadMain), S_OK) << name.toStdString();
+                EXPECT_LT(support::MeanDifference(written.ToImage(), scene), 10) << name.toStdString();
+                const QString tag = support::ExifTag(folder + name, "Orientation#");
+                EXPECT_TRUE(tag.isEmpty() || tag == "1") << name.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(observer.errors.empty());
 }
 
 TEST(PictureFiles, FailuresEndTheRunAndSaySo)

@@ -93,7 +93,7 @@ Wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>List^^Date^^Keyword^^ ^^Person name</source>
         <extracomment>The page kinds, split at &quot;^^&quot;: the list of all pictures, dates, keywords, places and persons. The place kind is named in Japanese only; elsewhere it is a single blank.</extracomment>
-        <translation>Liste^^Datum^^Schlagwort^^ ^^Personenname</translation>
+        <translation>Liste^^Datum^^Stichwort^^ ^^Personenname</translation>
     </message>
     <message>
         <source>Previous</source>

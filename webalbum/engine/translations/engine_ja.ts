@@ -46,7 +46,7 @@ Operation is aborted.</source>
         <source>A picture of the home page would replace its own original. 
 Choose another folder.</source>
         <translation>ホームページの画像が元の画像を上書きしてしまいます。
-別のフォルダを選んでください。</translation>
+別のフォルダーを選んでください。</translation>
     </message>
     <message>
         <source>Could not create a Home Page. 

@@ -243,6 +243,13 @@ public:
     /// 0x80070070 for a full disk, 0x80070013 for a read-only volume.
     HRESULT Save(const QString& path, int format, int quality, const PictureInfoList* extra) const;
     HRESULT Save(const QString& path, int quality, const PictureInfoList* extra) const;
+    /// Whether the file that the picture was last read from ended before its picture did, or was damaged part of the
+    /// way through: the picture holds what came before, and the rest is filled in. Tools that write or print from
+    /// such a picture say so. Load and LoadReduced set it; the codec plug-ins mark what they read.
+    bool IsCutShort() const { return m_cutShort; }
+    void SetCutShort(bool cutShort) { m_cutShort = cutShort; }
+    /// Whether the picture file is such a file: it is decoded at a small size to tell. False when it cannot be read.
+    static bool IsCutShortFile(const QString& path);
     /// Whether the file really decodes.
     bool Investigate(const QString& path) const;
     /// Whether a codec claims the file, which need not exist yet.
@@ -318,7 +325,8 @@ public:
     HRESULT TrimmingFilter(const Rect& bounds, CCMDIB* dest = nullptr);
     /// Turns clockwise by 0, 90, 180, 270 or -90 degrees.
     HRESULT RotationFilter(int degrees, uint32_t reserved = 0, CCMDIB* dest = nullptr);
-    /// Turns upright from orientation 3, 6 or 8. Does nothing for 1 (S_FALSE) or any other (E_INVALIDARG).
+    /// Turns and mirrors upright from Exif orientation 2 to 8. Does nothing for 1 (S_FALSE) or a code that is not an
+    /// orientation (E_INVALIDARG).
     HRESULT RotationFilter2(int exifOrientation, CCMDIB* dest = nullptr);
 
     /// Shows the system's text for `code` in a message box.
@@ -344,6 +352,7 @@ private:
     mutable std::atomic<bool> m_pluginsUsed = false;
     int m_iconOption = kIconColors;
     bool m_iconResult = false;
+    bool m_cutShort = false;
 };
 
 /// Whether the processor has the MMX instructions.

@@ -26,19 +26,47 @@ enum PictureInfoKind : uint32_t {
     kInfoDvCamera = 0x2000000, ///< DvCameraInfo
 };
 
-/// The Exif orientations that the suite turns upright. The mirrored ones are shown as they are stored.
+/// The Exif orientations: how the stored picture lies against the upright one. Codes 2, 4, 5 and 7 are mirrored.
 enum ExifOrientation : int {
     kOrientationUnknown = 0,
     kOrientationUpright = 1,
+    kOrientationMirrored = 2, ///< left and right swapped
     kOrientationTurn180 = 3,
+    kOrientationFlipped = 4,    ///< top and bottom swapped
+    kOrientationTransposed = 5, ///< mirrored across the diagonal from the top left
     kOrientationTurn90 = 6,
+    kOrientationTransversed = 7, ///< mirrored across the diagonal from the top right
     kOrientationTurn270 = 8,
 };
+
+/// Whether the code is one of the eight orientations and the picture must be turned or mirrored to stand upright.
+constexpr bool IsTurnedOrMirrored(int orientation)
+{
+    return orientation > kOrientationUpright && orientation <= kOrientationTurn270;
+}
+
+/// Whether the stored picture is a mirror image of the upright one.
+constexpr bool IsMirrored(int orientation)
+{
+    return orientation == kOrientationMirrored || orientation == kOrientationFlipped ||
+           orientation == kOrientationTransposed || orientation == kOrientationTransversed;
+}
 
 /// Whether turning a picture of this orientation upright swaps its width and height.
 constexpr bool IsQuarterTurned(int orientation)
 {
-    return orientation == kOrientationTurn90 || orientation == kOrientationTurn270;
+    return orientation == kOrientationTurn90 || orientation == kOrientationTurn270 ||
+           orientation == kOrientationTransposed || orientation == kOrientationTransversed;
+}
+
+/// The orientation whose uprighting undoes that of `orientation`: it lays an upright picture back as it was stored.
+constexpr int UndoingOrientation(int orientation)
+{
+    if (orientation == kOrientationTurn90)
+        return kOrientationTurn270;
+    if (orientation == kOrientationTurn270)
+        return kOrientationTurn90;
+    return orientation;
 }
 
 /// A fraction as Exif stores it. The denominator may be 0.

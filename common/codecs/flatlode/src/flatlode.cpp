@@ -90,6 +90,7 @@ HRESULT Read(const QString& path, CCMDIB* picture)
     QImage image = reader.read();
     if (image.isNull() && reader.error() == QImageReader::FileNotFoundError)
         return E_FILE_NOT_FOUND;
+    const bool cutShort = image.isNull();
     if (image.isNull() && format == "png") {
         // Qt gives up on a file cut short; the rows before the damage are still worth showing.
         QFile file(path);
@@ -102,6 +103,7 @@ HRESULT Read(const QString& path, CCMDIB* picture)
     if (image.isNull())
         return E_FAIL;
     *picture = CCMDIB::FromImage(image);
+    picture->SetCutShort(cutShort);
     return picture->IsEmpty() ? E_OUTOFMEMORY : S_OK;
 }
 

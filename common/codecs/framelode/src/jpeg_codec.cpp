@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace framelode {
@@ -19,6 +20,8 @@ struct ErrorManager
 {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+    /// The data ended before the picture did: the library made up the rest.
+    bool cutShort = false;
 };
 
 [[noreturn]] void OnError(j_common_ptr info)
@@ -26,7 +29,11 @@ struct ErrorManager
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-void OnMessage(j_common_ptr, int) {}
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        reinterpret_cast<ErrorManager*>(info->err)->cutShort = true;
+}
 
 void Quiet(ErrorManager& errors)
 {
@@ -60,6 +67,7 @@ HRESULT RunDecoder(jpeg_decompress_struct& info, ErrorManager& errors, const uin
 {
     if (setjmp(errors.jump)) {
         // A picture that was partly decoded stays; the rest is black.
+        errors.cutShort = true;
         return started && info.output_scanline > 0 ? S_OK : E_FAIL;
     }
     jpeg_create_decompress(&info);
@@ -85,8 +93,10 @@ HRESULT RunDecoder(jpeg_decompress_struct& info, ErrorManager& errors, const uin
     while (info.output_scanline < info.output_height) {
         uint8_t* row = picture.GetLine(static_cast<int>(info.output_scanline));
         JSAMPROW target = cmyk ? inks.data() : row;
-        if (jpeg_read_scanlines(&info, &target, 1) != 1)
+        if (jpeg_read_scanlines(&info, &target, 1) != 1) {
+            errors.cutShort = true;
             break;
+        }
         if (cmyk) {
             for (JDIMENSION x = 0; x < info.output_width; ++x) {
                 const uint8_t* p = &inks[4 * x];
@@ -203,6 +213,8 @@ HRESULT DecodeJpeg(QByteArrayView bytes, int denominator, CCMDIB& picture)
     jpeg_destroy_decompress(&info);
     if (FAILED(hr))
         picture.Empty();
+    else
+        picture.SetCutShort(errors.cutShort);
     return hr;
 }
 

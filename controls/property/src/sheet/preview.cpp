@@ -46,7 +46,7 @@ QImage Preview::Decoded(const QString& path, QSize area)
     if (FAILED(picture.LoadReduced(path, area)))
         return {};
     const int orientation = picture.GetOrientationInfo(path);
-    if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 || orientation == kOrientationTurn270)
+    if (IsTurnedOrMirrored(orientation))
         picture.RotationFilter2(orientation);
     return picture.ToImage().scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -9,6 +9,8 @@
 
 #include <arcalog/records.h>
 
+#include <functional>
+
 namespace arcalog {
 class Database;
 }
@@ -102,6 +104,11 @@ PICTAVO_API HRESULT OvAVDBRefreshFolder(HAVDB db, const QString& folder, Refresh
 PICTAVO_API HRESULT OvAVDBRefreshFiles(HAVDB db, const QStringList* paths, RefreshMode mode);
 /// The same for every enrolled folder.
 PICTAVO_API HRESULT OvAVDBRefreshAll(HAVDB db, RefreshMode mode);
+/// Drops the stored thumbnails of the files that `isStale` names by full path, so that they are made again, once for
+/// each `generation`: the database remembers the last generation swept, and the same or an earlier one does nothing
+/// (S_FALSE). A row whose file changed while the files were looked at is left as it is.
+PICTAVO_API HRESULT OvAVDBDropStaleThumbnails(HAVDB db, int32_t generation,
+                                              const std::function<bool(const QString& path)>& isStale);
 
 // The columns that `ovdb.ini` defines
 

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// `OvDBWExitDatabase`: ends the caller's own use.
@@ -83,6 +84,9 @@ PICTAVO_API HRESULT OvDBWReadImage(const QString& path, _tagIMAGEDATA* image);
 PICTAVO_API HRESULT OvDBWEnrollImage(const QString& path, const _tagIMAGEDATA* image);
 /// Replaces the thumbnail of an enrolled file.
 PICTAVO_API HRESULT OvDBWUpdateImage(const QString& path, const _tagIMAGEDATA* image);
+/// `OvAVDBDropStaleThumbnails` on the user's database.
+PICTAVO_API HRESULT OvDBWDropStaleThumbnails(int32_t generation,
+                                             const std::function<bool(const QString& path)>& isStale);
 /// Appends one record for each path, all zero for a file without a row.
 PICTAVO_API HRESULT OvDBWReadImageBatch(const QStringList* paths, ImageDataList* images);
 

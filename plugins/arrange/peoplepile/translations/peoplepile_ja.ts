@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Create New Category Folder</source>
-        <translation>新しい分類フォルダを作成</translation>
+        <translation>新しい分類フォルダーを作成</translation>
     </message>
     <message>
         <source>OK</source>
@@ -75,7 +75,7 @@ To read all the images, restart the PC and try to perform the organize function 
     </message>
     <message>
         <source>Copying images to the category folder</source>
-        <translation>分類フォルダへ画像をコピーしています</translation>
+        <translation>分類フォルダーへ画像をコピーしています</translation>
     </message>
     <message>
         <source>Copying(%1/%2)[%3]</source>
@@ -99,18 +99,18 @@ To read all the images, restart the PC and try to perform the organize function 
     </message>
     <message>
         <source>No more category folders can be created.</source>
-        <translation>これ以上分類フォルダを作成できません。</translation>
+        <translation>これ以上分類フォルダーを作成できません。</translation>
     </message>
     <message>
         <source>Deletes this category folder. 
 Are you sure you want to proceed?</source>
-        <translation>この分類フォルダを削除します。
+        <translation>この分類フォルダーを削除します。
 よろしいですか？</translation>
     </message>
     <message>
         <source>Deletes images in this category folder. 
 Are you sure you want to proceed?</source>
-        <translation>この分類フォルダの画像を削除します。
+        <translation>この分類フォルダーの画像を削除します。
 よろしいですか？</translation>
     </message>
     <message>
@@ -128,7 +128,7 @@ Are you sure you want to proceed?</source>
     <message>
         <source>There is a category folder containing no images. 
 Do you want to continue registration?</source>
-        <translation>画像が入っていない分類フォルダがあります。
+        <translation>画像が入っていない分類フォルダーがあります。
 登録を続けますか？</translation>
     </message>
     <message>

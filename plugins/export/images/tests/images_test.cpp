@@ -4,6 +4,7 @@
 #include <exportcommon/trim_rect_tracker.h>
 
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 
 #include <QTransform>
@@ -61,6 +62,19 @@ TEST(ExportImage, ReadsPicturesUprightWithAReducedPreview)
     EXPECT_TRUE(support::IsNear(read.picture.pixelColor(300, 400), Qt::red, 40));
     EXPECT_EQ(LoadUprightPicture(support::WriteFile(QStringLiteral("broken.jpg"), "no picture"), false, false, &read),
               E_FAIL);
+}
+
+TEST(ExportImage, ReadsEveryOrientationUpright)
+{
+    const QImage scene = support::UprightScene(QSize(600, 400));
+    for (const support::OrientedPicture& file : support::SaveOrientations(QStringLiteral("eight"), scene)) {
+        SCOPED_TRACE(file.orientation);
+        UprightPicture read;
+        ASSERT_EQ(LoadUprightPicture(file.path, false, true, &read), S_OK);
+        EXPECT_EQ(read.pictureSize, scene.size());
+        EXPECT_LT(support::MeanDifference(read.picture, scene), 10);
+        EXPECT_LT(support::MeanDifference(read.preview, scene), 10);
+    }
 }
 
 TEST(ExportImage, TheReadingPassKeepsWhatCanBeSent)

@@ -3,11 +3,13 @@
 #include "print_preview.h"
 #include "printing_job.h"
 
+#include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
 #include <cmlibex/support.h>
 #include <exportcommon/page_look.h>
+#include <toolpanel/damaged_question.h>
 #include <uictrl/design_tab_ctrl.h>
 
 #include <QFileInfo>
@@ -17,6 +19,8 @@ namespace {
 
 /// The reading pass takes no more than this many files.
 constexpr int kMostFiles = 1000;
+/// Where the answers "for all" about damaged pictures hold for one print.
+const QString kDamagedSection = QStringLiteral("OvExport\\Printrova");
 constexpr QSize kClosedSize(700, 425);
 constexpr QSize kOpenSize(700, 595);
 
@@ -40,9 +44,19 @@ CExpPrintDialog::~CExpPrintDialog()
 bool CExpPrintDialog::ReadFiles(CPgBarData* data, const QList<CGFILEINFO>& files)
 {
     const int count = std::min<int>(kMostFiles, int(files.size()));
+    ResetDamagedQuestion(kDamagedSection);
     for (int i = 0; i < count; ++i) {
         if (data && data->cancelled)
             return false;
+        // A picture whose data end early would print grey where they are missing.
+        if (CCMDIB::IsCutShortFile(files[i].path)) {
+            const DamagedAnswer damaged =
+                AskAboutDamagedPicture(this, kDamagedSection, files[i].path, false, tr("Print"));
+            if (damaged == DamagedAnswer::Cancel)
+                return false;
+            if (damaged == DamagedAnswer::Skip)
+                continue;
+        }
         m_layout.AddImage(files[i].path);
         if (data)
             data->report(QFileInfo(files[i].path).fileName(), i * 100 / std::max(count, 1));

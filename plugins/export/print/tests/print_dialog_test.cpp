@@ -386,6 +386,34 @@ TEST(PrintDialog, AQueueThatPrintsNothingIsNamedWithItsReason)
         QFile::remove(pdf);
 }
 
+TEST(PrintDialog, ADamagedPictureIsLeftOutUnlessTheUserSays)
+{
+    auto queue = QueuePrinter();
+    ASSERT_TRUE(queue);
+    QList<CGFILEINFO> files = Pictures(2);
+    const QString damaged =
+        support::CutShort(support::SavePicture(QStringLiteral("damaged.jpg"), support::PhotoLikePicture({640, 480})));
+    files.insert(1, {damaged, 1});
+    // Enter leaves it out; Yes prints it with the others.
+    for (const auto& [yes, pictures] : {std::pair{false, 2}, std::pair{true, 3}}) {
+        CExpPrintDialog dialog(queue.get(), 1);
+        support::DialogScript user;
+        QString asked;
+        user.then([&, yes = yes](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            asked = box.text();
+            if (yes)
+                box.button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_TRUE(dialog.ReadFiles(nullptr, files));
+        EXPECT_TRUE(user.isDone());
+        EXPECT_TRUE(asked.contains(damaged)) << asked.toStdString();
+        EXPECT_EQ(dialog.layout().GetImageCount(), pictures);
+    }
+}
+
 TEST(PrintDialog, WithoutAnyPrinterNothingOpens)
 {
     // The printing system remembers its server for each thread: a thread of its own asks a server that does not

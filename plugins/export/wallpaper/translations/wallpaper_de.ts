@@ -76,7 +76,7 @@ Verwenden Sie dann die gespeicherten Dateien.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation>Hintergrundbild</translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Carry out wallpaper settings.</source>

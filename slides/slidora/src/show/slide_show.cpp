@@ -66,7 +66,7 @@ QImage SlideShow::Decode(const QString& path, int size, QSize screen)
     if (FAILED(result) || picture.IsEmpty())
         return {};
     const int orientation = picture.GetOrientationInfo(path);
-    if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 || orientation == kOrientationTurn270)
+    if (IsTurnedOrMirrored(orientation))
         picture.RotationFilter2(orientation);
     return picture.ToImage();
 }

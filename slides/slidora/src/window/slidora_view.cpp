@@ -372,8 +372,7 @@ bool CSlidoraView::rotate(int degrees)
     if (SUCCEEDED(result) && !isBmp) {
         // The turn starts from the picture as it is shown.
         const int orientation = CCMDIB().GetOrientationInfo(path);
-        if (orientation == kOrientationTurn90 || orientation == kOrientationTurn180 ||
-            orientation == kOrientationTurn270)
+        if (IsTurnedOrMirrored(orientation))
             result = picture.RotationFilter2(orientation);
     }
     if (FAILED(result)) {

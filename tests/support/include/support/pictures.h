@@ -27,6 +27,9 @@ QString SavePicture(const QString& path, const QImage& picture, const QStringLis
 QString SaveCameraJpeg(const QString& path, const QImage& picture, int quality, const QImage& thumbnail,
                        int thumbnailQuality);
 
+/// Cuts the file to `share` of its bytes, as a copy that broke off leaves it, and gives its path.
+QString CutShort(const QString& path, double share = 0.6);
+
 /// The quality that ImageMagick reads from a JPEG file's tables; 0 when it cannot tell.
 int JpegQuality(const QString& path);
 

@@ -22,6 +22,18 @@ QColor HalfLightness(COLORREF color)
     return QColor::fromHsl(original.hslHue(), original.hslSaturation(), original.lightness() / 2);
 }
 
+/// `font`, made smaller where needed, so that ascenders and the lowest marks such as "_" fit `height` pixels, with
+/// the baseline that centres them: names with and without descenders then stand on one line.
+std::pair<QFont, int> FittedNames(QFont font, int height)
+{
+    for (;;) {
+        const QRect ink = QFontMetrics(font).tightBoundingRect(QStringLiteral("Hkg_"));
+        if (ink.height() <= height || font.pixelSize() <= 6)
+            return {font, (height - ink.height()) / 2 - ink.top()};
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+}
+
 } // namespace
 
 CFolderSlider::CFolderSlider(QWidget* parent) : CSkinSlider(parent)
@@ -145,9 +157,11 @@ void CFolderSlider::PaintOverChannel(QPainter& painter)
 {
     LayoutSegments();
     const std::optional<Place> current = GetSegmentAt(value());
-    QFont normal = font();
-    QFont bold = normal;
+    const int nameHeight = std::max(1, LabelBand().height() - 2);
+    QFont bold = font();
     bold.setWeight(QFont::Bold);
+    const auto [normal, baseline] = FittedNames(font(), nameHeight);
+    const auto [strong, strongBaseline] = FittedNames(bold, nameHeight);
     for (size_t i = 0; i < m_segments.size(); ++i) {
         const Segment& segment = m_segments[i];
         if (segment.rect.isEmpty())
@@ -155,11 +169,16 @@ void CFolderSlider::PaintOverChannel(QPainter& painter)
         const QColor fill = HalfLightness(segment.color);
         painter.fillRect(segment.rect, isEnabled() ? fill : QColor::fromHsl(0, 0, fill.lightness()));
         const bool isCurrent = current && current->segment == static_cast<int>(i);
-        painter.setFont(isCurrent ? bold : normal);
+        painter.setFont(isCurrent ? strong : normal);
         painter.setPen(Qt::white);
         const QRect box = segment.rect.adjusted(2, 1, -2, -1);
         const QString shown = painter.fontMetrics().elidedText(segment.name, Qt::ElideRight, box.width());
-        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, shown);
+        const int width = painter.fontMetrics().horizontalAdvance(shown);
+        painter.save();
+        painter.setClipRect(box);
+        painter.drawText(
+            QPoint(box.left() + (box.width() - width) / 2, box.top() + (isCurrent ? strongBaseline : baseline)), shown);
+        painter.restore();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "zoom/zoom_geometry.h"
 
 #include <cmlib/decode_budget.h>
+#include <cmlib/paths.h>
 #include <cmlib/system_info.h>
 
 #include <QAbstractButton>
@@ -82,7 +83,9 @@ COvZoomWnd::COvZoomWnd(QWidget* pane, ZoomOwner& owner) : QWidget(nullptr), m_ow
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Ov3dZoom"));
+    // The window lists of the desktop show its title: the suite's name, not the window's own.
+    setObjectName(QStringLiteral("Ov3dZoom"));
+    setWindowTitle(CMTLGetAppName());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);

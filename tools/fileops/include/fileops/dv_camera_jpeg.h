@@ -16,6 +16,7 @@ enum DvConversionResult : int32_t {
     kDvCancelled = 2,    ///< the user cancelled the converter's dialog
     kDvFailed = 3,       ///< the thread's last error (`platform::LastError`) tells why
     kDvNotConverted = 5, ///< nothing written: the caller copies the file itself
+    kDvSkipped = 6,      ///< nothing written, and the picture stays out: its file is damaged and the user skipped it
 };
 
 /// Writes `destination` as a JPEG file that a DV camera can show. `unused` is 0. For the user-interface thread.

@@ -311,7 +311,7 @@ void CPrintLayout::prepareBackground(CPrintBackground& background)
     if (FAILED(picture.LoadReduced(background.path, kBackgroundDecode)))
         return;
     const int orientation = picture.GetOrientationInfo(background.path);
-    if (orientation == 3 || orientation == 6 || orientation == 8)
+    if (IsTurnedOrMirrored(orientation))
         picture.RotationFilter2(orientation);
     picture.DensityFilter(background.density);
     QImage image = picture.ToImage();
@@ -389,7 +389,7 @@ std::unique_ptr<CCachedImage> CPrintLayout::decode(int index, const CPrintImage&
         result = picture.Load(image.path, kLoadMain);
     if (FAILED(result))
         return cached;
-    if (image.orientation == 3 || image.orientation == 6 || image.orientation == 8)
+    if (IsTurnedOrMirrored(image.orientation))
         picture.RotationFilter2(image.orientation);
     cached->picture = picture.ToImage();
     if (reduced.isValid() && !reduced.isEmpty() && !image.extremeShape &&

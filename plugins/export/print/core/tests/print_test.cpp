@@ -4,6 +4,7 @@
 
 #include <tablink/tablink.h>
 
+#include <support/orientations.h>
 #include <support/wait.h>
 
 #include <QPainter>
@@ -340,4 +341,134 @@ TEST(Printing, PrintSettingsAndOrientationChangeThePaper)
     EXPECT_EQ(queue->pageLayout().orientation(), QPageLayout::Landscape);
     ASSERT_EQ(printer.SetOrientation(0), 1);
     EXPECT_EQ(printer.GetCaps(), before);
+}
+
+namespace {
+
+/// The bounds of each patch of at least `minimum` pixels that are not near white, from the top left in lines.
+QList<QRect> Patches(const QImage& page, int minimum)
+{
+    const QImage pixels = page.convertToFormat(QImage::Format_RGB32);
+    std::vector<bool> seen(size_t(pixels.width()) * size_t(pixels.height()));
+    const auto paper = [&](int x, int y) { return support::IsNear(pixels.pixelColor(x, y), Qt::white, 48); };
+    QList<QRect> patches;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (seen[size_t(y) * pixels.width() + x] || paper(x, y))
+                continue;
+            QRect bounds(x, y, 1, 1);
+            int count = 0;
+            std::vector<QPoint> open{{x, y}};
+            seen[size_t(y) * pixels.width() + x] = true;
+            while (!open.empty()) {
+                const QPoint p = open.back();
+                open.pop_back();
+                ++count;
+                bounds = bounds.united(QRect(p, QSize(1, 1)));
+                for (const QPoint n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= pixels.width() || n.y() >= pixels.height())
+                        continue;
+                    const size_t at = size_t(n.y()) * pixels.width() + n.x();
+                    if (!seen[at] && !paper(n.x(), n.y())) {
+                        seen[at] = true;
+                        open.push_back(n);
+                    }
+                }
+            }
+            if (count >= minimum)
+                patches.append(bounds);
+        }
+    return patches;
+}
+
+/// The least difference of `picture` from `upright` turned by none, one or three quarters: a picture that a sheet
+/// turns to fit its cell still stands, but one that is mirrored matches none.
+double TurnedDifference(const QImage& picture, const QImage& upright)
+{
+    double least = 255;
+    for (const int degrees : {0, 90, -90})
+        least = std::min(least, support::MeanDifference(picture, upright.transformed(QTransform().rotate(degrees))));
+    return least;
+}
+
+} // namespace
+
+TEST(Printing, EveryOrientationIsPrintedUpright)
+{
+    auto queue = fixture::QueuePrinter(300);
+    ASSERT_TRUE(queue);
+    CExpPrinter printer;
+    ASSERT_EQ(printer.Init(queue.get()), 1);
+    const PRINTERCAPS caps = printer.GetCaps();
+    const Rect printable{0, 0, caps.printableWidth, caps.printableHeight};
+
+    // Without white, so that each picture stands out from the paper.
+    QImage scene = support::UprightScene();
+    for (int y = 0; y < scene.height(); ++y)
+        for (int x = 0; x < scene.width(); ++x)
+            if (scene.pixel(x, y) == qRgb(255, 255, 255))
+                scene.setPixel(x, y, qRgb(0, 160, 160));
+    const QList<support::OrientedPicture> files = support::SaveOrientations(QStringLiteral("eight"), scene);
+    CPrintLayout layout;
+    for (const support::OrientedPicture& file : files)
+        ASSERT_TRUE(layout.AddImage(file.path));
+    EXPECT_EQ(layout.image(4)->size, QSize(192, 128));
+    // Whole pictures, not trimmed to fill the page.
+    layout.SetTrimAll(false);
+
+    // The print dialog's preview.
+    Rect sheet, preview;
+    printer.GetPreviewRects(kPreviewBox, &sheet, &preview);
+    layout.SetDeviceScale(printable, preview);
+    for (int i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].orientation);
+        QImage box(440, 290, QImage::Format_RGB32);
+        box.fill(Qt::white);
+        {
+            QPainter painter(&box);
+            layout.DrawImagePage(i, painter, preview, DrawMode::Dialog);
+        }
+        const QList<QRect> shown = Patches(box.copy(preview.toQRect()), 400);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_LT(support::MeanDifference(box.copy(preview.toQRect()).copy(shown[0]), scene), 16);
+    }
+
+    // One picture a page, an index sheet and the simple print's sheets.
+    const int code = kIndexThumbnails | kIndexLarge | kIndexCaptionBelow;
+    ASSERT_EQ(layout.GetIndexPageCount(printable, caps, code, DrawMode::Printer), 1);
+    layout.BuildSimpleOrder();
+    const int simplePages = layout.GetSimplePageCount(caps.widthMm, caps.heightMm);
+    const QString pdf = Print(printer, 9 + simplePages, [&](QPainter& painter, int page, const Rect& area) {
+        if (page < 8)
+            layout.DrawImagePage(page, painter, area, DrawMode::Printer);
+        else if (page == 8)
+            layout.DrawIndexPage(1, painter, area, caps, code, DrawMode::Printer);
+        else
+            layout.DrawSimplePage(page - 8, painter, area, caps, false, DrawMode::Printer);
+    });
+    ASSERT_FALSE(pdf.isEmpty());
+    constexpr int kDpi = 72;
+    for (int page = 1; page <= 8; ++page) {
+        SCOPED_TRACE(page);
+        const QImage paper = support::PdfPage(pdf, page, kDpi);
+        const QList<QRect> printed = Patches(paper, 1000);
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_LT(support::MeanDifference(paper.copy(printed[0]), scene), 16);
+    }
+    const QImage index =
+        support::KeepScreenshot(support::PdfPage(pdf, 9, kDpi), QStringLiteral("printed-orientations"));
+    const QList<QRect> cells = Patches(index, 200);
+    ASSERT_EQ(cells.size(), 8);
+    for (const QRect& cell : cells)
+        EXPECT_LT(support::MeanDifference(index.copy(cell), scene), 20) << cell.x() << "," << cell.y();
+    int simple = 0;
+    for (int page = 10; page < 10 + simplePages; ++page) {
+        const QImage paper = support::PdfPage(pdf, page, kDpi);
+        for (const QRect& patch : Patches(paper, 400)) {
+            EXPECT_LT(TurnedDifference(paper.copy(patch), scene), 16) << page;
+            ++simple;
+        }
+    }
+    EXPECT_EQ(simple, 8);
+    QFile::remove(pdf);
 }
