@@ -21,6 +21,8 @@
 
 #include <thread>
 
+#include <string.h>
+
 namespace ovidra {
 namespace {
 
@@ -44,6 +46,18 @@ platform::ShowState ShowStateOf(const QWidget& window)
     if (window.isMaximized())
         return platform::ShowState::Maximized;
     return platform::ShowState::Normal;
+}
+
+/// Why an ended program failed: its exit status or the signal that ended it; empty when it ended well.
+QString FailureOf(platform::ChildProcess& process)
+{
+    if (const int signal = process.endSignal(); signal != 0)
+        return ProcessManager::tr("it was ended by signal %1 (%2).")
+            .arg(signal)
+            .arg(QString::fromLocal8Bit(strsignal(signal)));
+    if (const int status = process.wait(); status > 0)
+        return ProcessManager::tr("it ended with exit status %1.").arg(status);
+    return {};
 }
 
 /// Handles events for about `milliseconds`.
@@ -257,6 +271,14 @@ void ProcessManager::CheckProcesses()
                 program.processOpen = false;
                 EndStart(index);
                 changed = true;
+                // A program that failed before its window came would otherwise leave the user with nothing.
+                if (const QString why = FailureOf(program.process); !why.isEmpty())
+                    QMetaObject::invokeMethod(
+                        m_frame.mainWindow(),
+                        [this, text = tr("%1 ended before it opened its window: %2").arg(program.exePath, why)] {
+                            ShowMessage(m_frame.mainWindow(), text, {}, {QMessageBox::Warning});
+                        },
+                        Qt::QueuedConnection);
             }
             continue;
         }

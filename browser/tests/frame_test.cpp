@@ -258,17 +258,46 @@ TEST_F(FrameTest, RetouchHidesTheMainWindowUntilItEnds)
 
 TEST_F(FrameTest, AProgramThatIsMissingOrEndsAtOnceLeavesTheBrowserUsable)
 {
-    qputenv("PEER_SCRIPT", "exit 0");
-    auto frame = Start();
-    ProcessManager& processes = frame->processes();
-    ASSERT_EQ(processes.Launch(ProcessManager::kStartWebAlbum), S_OK);
-    EXPECT_FALSE(frame->isEnabled());
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(support::WaitFor([&] { return frame->isEnabled(); }));
-    EXPECT_LT(clock.elapsed(), 2000);
-    EXPECT_EQ(processes.pendingState(), 0);
-    EXPECT_FALSE(processes.cardWatch().isPaused());
+    // A program that ends well says what it has to say itself; one that fails is named, with the reason.
+    const struct
+    {
+        const char* script;
+        const char* told;
+    } endings[] = {
+        {"exit 0", nullptr},
+        {"exit 3", "it ended with exit status 3."},
+        {"signal 11", "it was ended by signal 11 (Segmentation fault)."},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.script);
+        qputenv("PEER_SCRIPT", ending.script);
+        auto frame = Start();
+        ProcessManager& processes = frame->processes();
+        support::DialogScript dialogs;
+        QString shown;
+        if (ending.told)
+            dialogs.then(
+                [&shown](QWidget& box) {
+                    shown = static_cast<QMessageBox&>(box).text();
+                    EXPECT_TRUE(support::ClippedTexts(box).isEmpty());
+                    support::KeepScreenshot(box, "browser-program-failed");
+                    static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+                },
+                "the message");
+        ASSERT_EQ(processes.Launch(ProcessManager::kStartWebAlbum), S_OK);
+        EXPECT_FALSE(frame->isEnabled());
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(support::WaitFor([&] { return frame->isEnabled() && dialogs.isDone(); }));
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(processes.pendingState(), 0);
+        EXPECT_FALSE(processes.cardWatch().isPaused());
+        if (ending.told) {
+            EXPECT_EQ(shown,
+                      processes.entry(kWebAlbumWindow)->exePath + " ended before it opened its window: " + ending.told);
+        }
+        QTest::qWait(600); // and nothing more comes
+    }
 
     CMWriteProfileString(QStringLiteral("ExeState0004"), QStringLiteral("ExePath"), QStringLiteral("/no/Retouchio"));
     auto missing = Start();

@@ -646,6 +646,18 @@ Please wait...</source>
         <translation>Wird beendet.
 Bitte warten...</translation>
     </message>
+    <message>
+        <source>it was ended by signal %1 (%2).</source>
+        <translation>es wurde durch das Signal %1 (%2) beendet.</translation>
+    </message>
+    <message>
+        <source>it ended with exit status %1.</source>
+        <translation>es endete mit dem Exit-Status %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened its window: %2</source>
+        <translation>%1 wurde beendet, bevor es sein Fenster öffnete: %2</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ProgressPane</name>
@@ -899,10 +911,6 @@ Select the memory card from the folder view and activate the DPOF setting again.
         <translation>Die DPOF-Einstellung kann nicht geöffnet werden.
 Wählen Sie in der Ordneransicht die Speicherkarte und starten Sie die DPOF-Einstellung erneut.
 </translation>
-    </message>
-    <message>
-        <source>%1 cannot be used with this version of the browser.</source>
-        <translation>%1 kann mit dieser Version des Browsers nicht verwendet werden.</translation>
     </message>
     <message>
         <source>%1 lacks the entry %2.</source>

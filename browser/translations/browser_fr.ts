@@ -646,6 +646,18 @@ Please wait...</source>
         <translation>Fermeture en cours.
 Veuillez patienter...</translation>
     </message>
+    <message>
+        <source>it was ended by signal %1 (%2).</source>
+        <translation>il a été arrêté par le signal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it ended with exit status %1.</source>
+        <translation>il s&apos;est terminé avec le code de sortie %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened its window: %2</source>
+        <translation>%1 s&apos;est terminé avant d&apos;ouvrir sa fenêtre : %2</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ProgressPane</name>
@@ -899,10 +911,6 @@ Select the memory card from the folder view and activate the DPOF setting again.
         <translation>Impossible d’ouvrir le réglage DPOF.
 Sélectionnez la carte mémoire dans la vue des dossiers, puis relancez le réglage DPOF.
 </translation>
-    </message>
-    <message>
-        <source>%1 cannot be used with this version of the browser.</source>
-        <translation>%1 ne peut pas être utilisé avec cette version du navigateur.</translation>
     </message>
     <message>
         <source>%1 lacks the entry %2.</source>

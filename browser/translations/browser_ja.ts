@@ -646,6 +646,18 @@ Please wait...</source>
         <translation>終了しています。
 しばらくお待ちください...</translation>
     </message>
+    <message>
+        <source>it was ended by signal %1 (%2).</source>
+        <translation>シグナル %1 (%2) で終了しました。</translation>
+    </message>
+    <message>
+        <source>it ended with exit status %1.</source>
+        <translation>終了ステータス %1 で終了しました。</translation>
+    </message>
+    <message>
+        <source>%1 ended before it opened its window: %2</source>
+        <translation>%1 はウィンドウを開く前に終了しました: %2</translation>
+    </message>
 </context>
 <context>
     <name>ovidra::ProgressPane</name>
@@ -899,10 +911,6 @@ Select the memory card from the folder view and activate the DPOF setting again.
         <translation>DPOF 設定を開けません。
 フォルダー表示でメモリーカードを選択してから、もう一度 DPOF 設定を起動してください。
 </translation>
-    </message>
-    <message>
-        <source>%1 cannot be used with this version of the browser.</source>
-        <translation>%1 はこのバージョンのブラウザーでは使用できません。</translation>
     </message>
     <message>
         <source>%1 lacks the entry %2.</source>

@@ -1,6 +1,8 @@
 // Writes the seed corpus of each fuzz target into FOLDER/<target>/, made with the suite's own encoders: small
 // pictures in every form that the readers know, so that fuzzing starts from files that reach deep into them.
 
+#include "accounts.h"
+#include "autoplay_file.h"
 #include "exif_io.h"
 #include "jpeg_codec.h"
 #include "tiff_codec.h"
@@ -8,12 +10,16 @@
 #include <cmlib/dib.h>
 #include <dvframes/dv_frames.h>
 #include <platform/compound_file.h>
+#include <platform/field_escape.h>
+#include <retouchdoc/layout_definition.h>
+#include <retouchdoc/photo_document.h>
 #include <vexcodec/dvcodec.h>
+#include <webalbum/upload_record.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -191,7 +197,9 @@ QByteArray Wave(int channels, int rate, int bits, const QByteArray& extra = {})
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // The retouch program's pages are drawn for their previews.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
         return 2;
@@ -320,6 +328,85 @@ int main(int argc, char** argv)
     Put("wave", QStringLiteral("stereo16.wav"), Wave(2, 44100, 16, "INFOISFT\x03\0\0\0abc"));
     Put("wave", QStringLiteral("mono24.wav"), Wave(1, 48000, 24));
     Put("wave", QStringLiteral("six32.wav"), Wave(6, 22050, 32));
+
+    // The retouch program's own layouts, and a project on each of a few of them.
+    const QDir layouts(QStringLiteral(PICTAVO_LAYOUT_FOLDER));
+    int projects = 0;
+    for (const QString& name : layouts.entryList({QStringLiteral("*.def")}, QDir::Files, QDir::Name)) {
+        QFile file(layouts.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        Put("retouch_layout", name, file.readAll());
+        LAYOUTDEF layout;
+        if (projects >= 4 || ReadLayoutDefinition(layouts.filePath(name), &layout) == 0)
+            continue;
+        CPhotoDoc document;
+        document.ChangeLayout(layout);
+        const QString project = g_root.filePath(QStringLiteral("page.qrt"));
+        if (SUCCEEDED(document.WriteProject(project))) {
+            QFile written(project);
+            written.open(QIODevice::ReadOnly);
+            Put("retouch_document", QStringLiteral("page-%1.qrt").arg(projects), written.readAll());
+            written.remove();
+            Put("retouch_document", QStringLiteral("contents-%1").arg(projects), document.StoreContents());
+            ++projects;
+        }
+    }
+
+    // The homepage creator's templates as the build packed them, its record of uploads and the uploader's accounts.
+    const QDir templates(QStringLiteral(PICTAVO_TEMPLATE_FOLDER));
+    for (const QString& name : templates.entryList({QStringLiteral("*.hpt")}, QDir::Files, QDir::Name)) {
+        QFile file(templates.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        Put("homepage_template", name, file.readAll());
+    }
+    pagorna::UploadRecord upload;
+    upload.albumId = QStringLiteral("20261230101500123");
+    upload.name = QStringLiteral("Trip");
+    upload.server = QStringLiteral("ftp.example.org");
+    upload.user = QStringLiteral("album");
+    upload.albumFolder = QStringLiteral("/www/trip");
+    upload.scriptFolder = QStringLiteral("/www/cgi-bin");
+    upload.pictureCount = 12;
+    pagorna::UploadRecord second = upload;
+    second.name = QStringLiteral("Trip(2)");
+    second.passive = 1;
+    second.cgiFlags = 7;
+    const QString records = g_root.filePath(QStringLiteral("HPInfo.dat"));
+    if (pagorna::WriteUploadRecords({upload, second}, records)) {
+        QFile file(records);
+        file.open(QIODevice::ReadOnly);
+        Put("homepage_uploads", QStringLiteral("HPInfo.dat"), file.readAll());
+        file.remove();
+    }
+    uplinkra::Account account;
+    account.albumAddress = QStringLiteral("http://www.example.org/trip/");
+    account.server = QStringLiteral("ftp.example.org");
+    account.user = QStringLiteral("album");
+    account.albumFolder = QStringLiteral("/www/trip");
+    account.scriptFolder = QStringLiteral("/www/cgi-bin");
+    account.scriptAddress = QStringLiteral("http://www.example.org/cgi-bin/");
+    account.passwordField = "keyring:0123456789abcdef";
+    const QString accounts = g_root.filePath(QStringLiteral("FtpSetting.dat"));
+    if (uplinkra::WriteAccounts({account, account}, accounts)) {
+        QFile file(accounts);
+        file.open(QIODevice::ReadOnly);
+        Put("ftp_accounts", QStringLiteral("FtpSetting.dat"), file.readAll());
+        file.remove();
+    }
+
+    // The browser's file lists for the slide show, as their blocks arrive: the text and its NUL.
+    QString list = QStringLiteral("0|0|0|");
+    for (const QString& path : {QStringLiteral("/home/user/photos/a.jpg"), QStringLiteral("/home/user/a|b\\c\nd.JPG"),
+                                QStringLiteral("/home/user/\u5199\u771f.png")})
+        list += platform::EscapeField(path) + QStringLiteral("|3|0||");
+    Put("slide_file_list", QStringLiteral("three.txt"), list.toUtf8() + '\0');
+
+    // A card's auto-play file of three jobs.
+    QByteArray autoplay = slidora::AutoPlayHeader();
+    autoplay += slidora::AutoPlayJob(1, 5, 0, QStringLiteral("/PRIVATE/TESS_DSC/SLIDE1/IMAGE001.JPG"));
+    autoplay += slidora::AutoPlayJob(2, 10, 1, QStringLiteral("/PRIVATE/TESS_DSC/SLIDE1/IMAGE002.JPG"));
+    autoplay += slidora::AutoPlayJob(3, 3, 2, QStringLiteral("/DCIM/100TESS/DSC00003.JPG"));
+    Put("card_autoplay", QStringLiteral("AUTPLAY1.MRK"), autoplay);
 
     // The sound files come from FFmpeg's own encoder, where the program is there.
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));

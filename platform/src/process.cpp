@@ -71,7 +71,8 @@ void ReapLater(int processId)
 } // namespace
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : m_processId(std::exchange(other.m_processId, 0)), m_exitCode(std::exchange(other.m_exitCode, -1))
+    : m_processId(std::exchange(other.m_processId, 0)), m_exitCode(std::exchange(other.m_exitCode, -1)),
+      m_signal(std::exchange(other.m_signal, 0))
 {}
 
 ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept
@@ -81,6 +82,7 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept
             ReapLater(m_processId);
         m_processId = std::exchange(other.m_processId, 0);
         m_exitCode = std::exchange(other.m_exitCode, -1);
+        m_signal = std::exchange(other.m_signal, 0);
     }
     return *this;
 }
@@ -97,6 +99,7 @@ HRESULT ChildProcess::start(const StartRequest& request)
         ReapLater(m_processId);
     m_processId = 0;
     m_exitCode = -1;
+    m_signal = 0;
     if (request.program.isEmpty())
         return E_INVALIDARG;
 
@@ -177,9 +180,10 @@ bool ChildProcess::reap(int waitOptions)
         m_exitCode = -1;
     else if (WIFEXITED(status))
         m_exitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status))
-        m_exitCode = 128 + WTERMSIG(status);
-    else
+    else if (WIFSIGNALED(status)) {
+        m_signal = WTERMSIG(status);
+        m_exitCode = 128 + m_signal;
+    } else
         return false; // stopped or continued: it still runs
     m_processId = 0;
     return true;

@@ -120,7 +120,8 @@ TEST(FoldersTest, OnlyPrivateFoldersWhoseProcessHasEndedAreRemoved)
     support::WriteFile(elsewhere + "/precious.jpg", "photo");
     ASSERT_TRUE(QFile::link(elsewhere, temp + "/pictavo-" + pid + "-1-" + boot + "-iiiiii"));
 
-    EXPECT_EQ(RemoveAbandonedPrivateFolders(), 3);
+    // The program's own start may be sweeping at the same time, so only what is left tells.
+    RemoveAbandonedPrivateFolders();
     for (const auto& folder : folders)
         EXPECT_EQ(QFileInfo::exists(temp + u'/' + QString::fromLatin1(folder.name)), !folder.removed)
             << folder.name.constData();

@@ -56,8 +56,8 @@ int ColoursShown(const QImage& screen, const QRect& area, int least)
 
 TEST(HomepageExport, TheHomePageButtonShowsTheSelectedPicturesInThePreview)
 {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // the homepage creator's preview cannot start its sandbox for root
+    // As root the homepage creator starts its preview without the web engine's sandbox by itself.
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
 #if defined(__SANITIZE_ADDRESS__)
     // Chromium inside the homepage creator frees some objects with a size other than their own and keeps allocations
     // until the process ends; neither is ours to mend, so the sanitizers leave both alone in the programs started here.

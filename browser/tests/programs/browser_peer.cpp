@@ -7,6 +7,7 @@
 //   send ID LPARAM            sends one and writes "result N"
 //   wait MILLISECONDS
 //   exit CODE                 ends at once
+//   signal NUMBER             ends at once by that signal
 
 #include <cmlib/window_messages.h>
 #include <platform/message_port.h>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -73,6 +75,10 @@ int main(int argc, char** argv)
             pause = words.value(1).toInt();
         else if (verb == QLatin1String("exit"))
             std::exit(words.value(1).toInt());
+        else if (verb == QLatin1String("signal")) {
+            std::signal(words.value(1).toInt(), SIG_DFL);
+            std::raise(words.value(1).toInt());
+        }
         QTimer::singleShot(pause, next);
     };
     QTimer::singleShot(0, next);

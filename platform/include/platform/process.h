@@ -48,6 +48,9 @@ public:
     /// Waits for the end. Gives the exit code, or 128 plus the number of the signal that ended it; -1 if none started.
     int wait();
 
+    /// The signal that ended the program; 0 while it runs, and when it exited by itself.
+    int endSignal() const { return m_signal; }
+
     /// Ends the program at once.
     void kill();
 
@@ -59,6 +62,7 @@ private:
 
     int m_processId = 0;
     int m_exitCode = -1;
+    int m_signal = 0;
 };
 
 /// The placement that the starter of this program asked for.

@@ -11,7 +11,6 @@
 #include <QStyleFactory>
 
 #include <clocale>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -46,8 +45,10 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), 
     if (CurrentLanguage() == Language::Japanese)
         UseProportionalJapaneseFace(*this);
     installEventFilter(new DialogFrames(this));
-    // What programs that were killed left in their private folders goes, without holding up the first window.
-    static const std::jthread sweeping([] { RemoveAbandonedPrivateFolders(); });
+    // What programs that were killed left in their private folders goes. On the starting thread: a thread of its own
+    // would still run when the program forks a child, which could then wait for ever on a lock that it holds, or
+    // join it on the child's way out; the folders are few, and removing them takes far less than the first window.
+    RemoveAbandonedPrivateFolders();
 }
 
 void Application::reportDamagedSettings()

@@ -6,11 +6,13 @@
 
 #include <retouchdoc/settings.h>
 
+#include <cmlib/dib.h>
 #include <cmlib/window_messages.h>
 
 #include <platform/compound_file.h>
 
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/small_volume.h>
 #include <support/wait.h>
@@ -36,6 +38,26 @@ QStringList FilesIn(const QString& folder)
 }
 
 } // namespace
+
+TEST(Saving, EveryOrientationIsExportedUprightAndTaggedSo)
+{
+    LoadSettings();
+    Browser browser;
+    const QImage scene = support::UprightScene();
+    for (const support::OrientedPicture& file : support::SaveOrientations(QStringLiteral("eight"), scene)) {
+        SCOPED_TRACE(file.orientation);
+        CMainFrame frame;
+        ASSERT_TRUE(frame.ProcessCommandLine({browser.Switch(), file.path}, true));
+        const QString out = support::TestPath(QStringLiteral("exported%1.jpg").arg(file.orientation));
+        TheSaveFlags() = {true, true, true};
+        ASSERT_TRUE(frame.DoSave(out));
+        const QString tag = support::ExifTag(out, QStringLiteral("Orientation#"));
+        EXPECT_TRUE(tag.isEmpty() || tag == QStringLiteral("1")) << tag.toStdString();
+        CCMDIB exported;
+        ASSERT_EQ(exported.Load(out, kLoadMain), S_OK);
+        EXPECT_LT(support::MeanDifference(exported.ToImage(), scene), 10);
+    }
+}
 
 TEST(Saving, ProjectsAndPicturesAreWrittenAndTheBrowserIsTold)
 {

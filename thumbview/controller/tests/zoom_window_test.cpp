@@ -2,6 +2,7 @@
 #include "zoom/zoom_geometry.h"
 
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/wait.h>
 
@@ -138,6 +139,32 @@ TEST(ZoomWindow, AFileThatIsNoPictureShowsTheNoPictureImageWithoutZoomButtons)
     support::KeepScreenshot(window, QStringLiteral("zoom-window-no-picture"));
     window.close();
     EXPECT_EQ(owner.closed, 1);
+}
+
+TEST(ZoomWindow, EveryOrientationIsShownUpright)
+{
+    const QImage scene = support::UprightScene();
+    RowOwner owner;
+    for (const support::OrientedPicture& file : support::SaveOrientations(QStringLiteral("eight"), scene))
+        owner.paths.append(file.path);
+    QWidget pane;
+    pane.show();
+    COvZoomWnd window(&pane, owner);
+    owner.window = &window;
+    window.Open(owner.paths[0], true);
+    ASSERT_TRUE(support::WaitFor([&] { return window.IsOpened() && window.isVisible(); }));
+    for (int i = 0; i < owner.paths.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        if (i > 0) {
+            ASSERT_TRUE(window.SetPicture(owner.paths[i], true));
+        }
+        ASSERT_TRUE(window.HasPicture());
+        const QImage shown = window.grab().toImage();
+        const QRect picture = window.DisplayRect();
+        ASSERT_GT(picture.width(), picture.height());
+        EXPECT_LT(support::MeanDifference(shown.copy(picture), scene), 12);
+    }
+    window.close();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <platform/language.h>
 #include <platform/module.h>
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 #include <support/small_volume.h>
 #include <support/wait.h>
@@ -452,6 +453,26 @@ TEST(Printmark, TheDialogSetsTheCopiesAndWritesTheCard)
     EXPECT_EQ(dialog(&view), kPrintmarkCancelled);
     ASSERT_EQ(disk.messages().size(), 1);
     EXPECT_TRUE(disk.messages()[0].startsWith("DPOF cannot be set"));
+}
+
+TEST(Printmark, ThePreviewShowsEveryOrientationUpright)
+{
+    const QImage scene = support::UprightScene();
+    for (const support::OrientedPicture& file : support::SaveOrientations("eight", scene)) {
+        SCOPED_TRACE(file.orientation);
+        Card card;
+        FakeView view;
+        view.files.append(
+            {card.picture(QStringLiteral("SHOT000%1.JPG").arg(file.orientation), support::ReadFile(file.path)),
+             CGFILEINFO::kSelected});
+        CMWriteProfileInt("Cubeview", "Mode", 5);
+        CPrintOrderDlg dialog(&view);
+        support::DialogScript script;
+        script.then([](QWidget& target) { qobject_cast<QDialog*>(&target)->accept(); });
+        ASSERT_TRUE(dialog.Prepare());
+        EXPECT_TRUE(script.isDone());
+        EXPECT_LT(support::MeanDifference(dialog.preview(), scene), 10);
+    }
 }
 
 TEST(Printmark, TheDialogsShowTheirTextsWholeInEveryLanguage)

@@ -11,10 +11,19 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
 #include <mutex>
+
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
+    // The web engine's sandbox cannot start for root. The preview shows only the album pages that this program
+    // writes into its own work folder, so it runs without the sandbox then, and says so.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs("Pagorna: running as root, so the preview's web engine runs without its sandbox.\n", stderr);
+    }
     // The preview pane shares its OpenGL contexts with the window that holds it.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::Application application(argc, argv);

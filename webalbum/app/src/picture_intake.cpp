@@ -42,6 +42,13 @@ HRESULT FitAndSave(CCMDIB& picture, QSize box, const QString& path)
     return picture.Save(path, kPreviewQuality, nullptr);
 }
 
+void SetShotTime(PictureRecord& record, const QDateTime& moment)
+{
+    record.info.date =
+        QStringLiteral("%1/%2/%3").arg(moment.date().year()).arg(moment.date().month()).arg(moment.date().day());
+    record.stShotTime = SYSTEMTIME::FromDateTime(moment);
+}
+
 } // namespace
 
 ReceivedList ParseFileList(const QString& text)
@@ -106,13 +113,15 @@ void ReadDatabaseInfo(PictureRecord& record, const QString& noPrefName)
     if (SUCCEEDED(OvDBWReadComment(path, &comment)))
         record.strComment = comment;
 
+    // The album dates a picture as its page does: by the media database, else by the shooting date in its Exif data.
     _tagMETATAG recorded{ovdb::kRecordedTime};
-    if (OvDBWReadFilePartially(path, ovdb::kDateTimeInfo, &recorded) == S_OK && recorded.nType() == MetaType::Integer) {
-        const QDateTime moment = QDateTime::fromSecsSinceEpoch(recorded.integer());
-        record.info.date =
-            QStringLiteral("%1/%2/%3").arg(moment.date().year()).arg(moment.date().month()).arg(moment.date().day());
-        record.stShotTime = SYSTEMTIME::FromDateTime(moment);
-    }
+    time_t shooting = 0;
+    int source = 0;
+    if (OvDBWReadFilePartially(path, ovdb::kDateTimeInfo, &recorded) == S_OK && recorded.nType() == MetaType::Integer)
+        SetShotTime(record, QDateTime::fromSecsSinceEpoch(recorded.integer()));
+    else if (CCMDIB reader;
+             SUCCEEDED(reader.GetTime(path, &shooting, nullptr, nullptr, &source)) && source == kTimeFromPicture)
+        SetShotTime(record, QDateTime::fromSecsSinceEpoch(shooting));
     if (const QString keywords = Text(path, ovdb::kKeywordsInfo, ovdb::kKeywords); !keywords.isEmpty())
         record.info.keywords = keywords;
     if (const QString persons = Text(path, ovdb::kKeywordsInfo, ovdb::kPerson); !persons.isEmpty())

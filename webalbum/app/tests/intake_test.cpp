@@ -66,10 +66,13 @@ TEST(PictureIntake, TheListBecomesRecordsWithUsablePathsOnly)
 
 TEST(PictureIntake, ReadsPicturesAndTheirInformationAndDropsDamagedOnes)
 {
-    const QString turned =
-        support::SavePicture("photos/turned.jpg", support::QuarterPicture({300, 200}), {"Orientation#=6"});
+    const QString turned = support::SavePicture("photos/turned.jpg", support::QuarterPicture({300, 200}),
+                                                {"Orientation#=6", "DateTimeOriginal=2001:01:01 01:01:01"});
     const QString damaged = support::WriteFile("photos/damaged.jpg", "not a picture");
     const QString plain = support::SavePicture("photos/plain.jpg", support::PhotoLikePicture({3000, 2000}));
+    // The database has no date of this one, but its Exif data has; the database's date wins over the turned one's.
+    const QString retouched = support::SavePicture("photos/retouched.jpg", support::PhotoLikePicture({64, 48}),
+                                                   {"DateTimeOriginal=2003:05:07 08:09:10"});
     CMWriteProfileString("Placepile", "NoPrefName", "Elsewhere");
     const QString longComment(2000, u'c');
     const int32_t shot = int32_t(QDateTime(QDate(2004, 6, 24), QTime(10, 11, 12)).toSecsSinceEpoch());
@@ -85,11 +88,11 @@ TEST(PictureIntake, ReadsPicturesAndTheirInformationAndDropsDamagedOnes)
 
     PreviewFiles files{support::MakeFolder("preview") + "/", false, 0.64};
     QDir().mkpath(files.folder + "picture");
-    std::vector<PictureRecord> records = RecordsFor({turned, damaged, plain}, 1);
+    std::vector<PictureRecord> records = RecordsFor({turned, damaged, plain, retouched}, 1);
     std::vector<std::pair<int, int>> steps;
     const IntakeResult result =
         ReadPictures(records, files, {}, {}, [&](int done, int total) { steps.emplace_back(done, total); });
-    ASSERT_EQ(result.pictures.size(), 2u);
+    ASSERT_EQ(result.pictures.size(), 3u);
     EXPECT_EQ(result.failures, 1);
     const PictureRecord& first = result.pictures[0];
     EXPECT_EQ(first.strComment, longComment);
@@ -103,12 +106,15 @@ TEST(PictureIntake, ReadsPicturesAndTheirInformationAndDropsDamagedOnes)
     // The 1280-pixel screen's box is 506 x 380.
     EXPECT_EQ(QImage(files.pictureFile(3)).size(), QSize(506, 337));
     EXPECT_EQ(result.pictures[1].info.date, " ");
-    EXPECT_EQ(steps.back(), std::make_pair(2, 2));
+    EXPECT_EQ(result.pictures[2].info.date, "2003/5/7");
+    EXPECT_EQ(result.pictures[2].stShotTime.wHour, 8);
+    EXPECT_EQ(steps.back(), std::make_pair(3, 3));
 
     Album album;
     album.pictures = result.pictures;
     BuildPageKinds(album);
     EXPECT_EQ(album.groups[kGroupKeyword].astrItems, (QStringList{"sea", "sky"}));
+    EXPECT_EQ(album.groups[kGroupDate].astrItems, (QStringList{"2003/5/7", "2004/6/24"}));
 
     // A cancel keeps what was read and leaves out the rest.
     int asked = 0;

@@ -76,7 +76,8 @@ bool ReadPhoto(platform::Archive& archive, PHOTOFRAME& frame)
         return true;
     if (width <= 0 || height <= 0 || int64_t{width} * height > retouch::GetPixelLimit())
         return false;
-    const int64_t stride = CDib24::CalcWidthBytes(width);
+    // Rows of a width that the file names may not fit in an int.
+    const int64_t stride = (int64_t{width} * 3 + 3) / 4 * 4;
     if (int64_t{bytes} != stride * height || int64_t{bytes} > archive.remaining())
         return false;
     auto photo = std::make_unique<CDib24>();

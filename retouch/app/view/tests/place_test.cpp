@@ -3,6 +3,7 @@
 #include <retouchdoc/layout_definition.h>
 
 #include <support/home.h>
+#include <support/orientations.h>
 #include <support/pictures.h>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,25 @@ TEST(PlacingPhotos, OnePhotoFillsAPageOfItsOwnSizeUpright)
     const COLORREF topRight = window.document.Frame(0).pPhoto->GetPixel(35, 5);
     EXPECT_GT(RedOf(topRight), 200);
     EXPECT_LT(GreenOf(topRight), 60);
+}
+
+TEST(PlacingPhotos, EveryOrientationIsPlacedUpright)
+{
+    const QImage scene = support::UprightScene();
+    for (const support::OrientedPicture& file : support::SaveOrientations(QStringLiteral("eight"), scene)) {
+        SCOPED_TRACE(file.orientation);
+        Window window;
+        ASSERT_TRUE(window.view.PlacePhotos({file.path}, true, {}));
+        ASSERT_EQ(window.document.m_sizePage, scene.size());
+        const CDib24& photo = *window.document.Frame(0).pPhoto;
+        QImage placed(photo.GetSize(), QImage::Format_RGB32);
+        for (int y = 0; y < placed.height(); ++y)
+            for (int x = 0; x < placed.width(); ++x) {
+                const COLORREF c = photo.GetPixel(x, y);
+                placed.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+            }
+        EXPECT_LT(support::MeanDifference(placed, scene), 10);
+    }
 }
 
 TEST(PlacingPhotos, MorePhotosThanFramesAreReported)

@@ -44,7 +44,8 @@ struct PreviewFiles
 /// How the reading of one picture ended.
 enum class PictureRead { Read, Unreadable, DiskFull };
 
-/// Fills in the comment, the grouping text and the shooting time from the media database. `noPrefName` is the name
+/// Fills in the comment, the grouping text and the shooting time from the media database; where it has no shooting
+/// time, the date and time come from the picture's Exif data, as its page shows them. `noPrefName` is the name
 /// under which the place arrange plug-in files places without a prefecture; such a city is left out.
 void ReadDatabaseInfo(PictureRecord& record, const QString& noPrefName);
 /// Writes the preview copy and the thumbnail of one picture, turned upright, and notes the thumbnail's size.
