@@ -49,8 +49,7 @@ TEST(Saving, EveryOrientationIsExportedUprightAndTaggedSo)
         CMainFrame frame;
         ASSERT_TRUE(frame.ProcessCommandLine({browser.Switch(), file.path}, true));
         const QString out = support::TestPath(QStringLiteral("exported%1.jpg").arg(file.orientation));
-        TheSaveFlags() = {true, true, true};
-        ASSERT_TRUE(frame.DoSave(out));
+        ASSERT_TRUE(frame.DoSave(out, {true, true, true}));
         const QString tag = support::ExifTag(out, QStringLiteral("Orientation#"));
         EXPECT_TRUE(tag.isEmpty() || tag == QStringLiteral("1")) << tag.toStdString();
         CCMDIB exported;
