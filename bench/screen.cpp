@@ -1,13 +1,14 @@
 // Starts a program on the X server of DISPLAY and judges from screenshots of the whole screen, every 100 ms, when the
 // screen stops filling with photographs, as a person sees it: a shot "fills" when blocks of 16 x 16 pixels that look
 // like part of a photograph (many colours) came since the shot before, most of their pixels new. The pointer waits in
-// the bottom right corner, where no tooltip of a photo opens. Once QUIET ms have passed without
-// such a shot, it prints the time from the start to the last shot that filled, the blocks of photographs on the
-// screen then, and the resident and proportional memory of the program's processes at that moment (from
-// /proc/PID/smaps_rollup), and ends the program with its process group. With --keep, every shot that filled the
-// screen is written to DIR as MS.ppm, to look at what the judgement saw, and the still screen at the end as 999999.ppm.
+// the bottom right corner, where no tooltip of a photo opens. Once QUIET ms have passed without such a shot, it
+// prints the time from the start to the last shot that filled, the blocks of photographs on the screen then, and the
+// resident and proportional memory of the program's processes AFTER ms after that shot (from /proc/PID/smaps_rollup),
+// and ends the program with its process group. A busy program may leave its screen unchanged for seconds before it
+// fills again, so QUIET may be longer than AFTER. With --keep, every shot that filled the screen is written to DIR as
+// MS.ppm, to look at what the judgement saw, and the still screen at the end as 999999.ppm.
 //
-//   bench_screen [--quiet MS] [--limit MS] [--keep DIR] -- PROGRAM [ARGUMENTS...]
+//   bench_screen [--quiet MS] [--after MS] [--limit MS] [--keep DIR] -- PROGRAM [ARGUMENTS...]
 
 #include <xcb/xcb.h>
 
@@ -184,6 +185,7 @@ int Filled(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now
 int main(int argc, char** argv)
 {
     long quietMs = 3000;
+    long afterMs = 3000;
     long limitMs = 120000;
     std::string keep;
     int first = 1;
@@ -192,13 +194,16 @@ int main(int argc, char** argv)
             quietMs = std::atol(argv[++first]);
         else if (std::strcmp(argv[first], "--limit") == 0 && first + 1 < argc)
             limitMs = std::atol(argv[++first]);
+        else if (std::strcmp(argv[first], "--after") == 0 && first + 1 < argc)
+            afterMs = std::atol(argv[++first]);
         else if (std::strcmp(argv[first], "--keep") == 0 && first + 1 < argc)
             keep = argv[++first];
         else
             break;
     }
     if (first >= argc - 1 || std::strcmp(argv[first], "--") != 0) {
-        std::fprintf(stderr, "usage: bench_screen [--quiet MS] [--limit MS] [--keep DIR] -- PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr, "usage: bench_screen [--quiet MS] [--after MS] [--limit MS] [--keep DIR] -- "
+                             "PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     int screenNumber = 0;
@@ -238,6 +243,11 @@ int main(int argc, char** argv)
 
     auto elapsedMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     double filledMs = -1;
+    // The memory at the first shot AFTER ms after the last that filled.
+    bool measured = false;
+    long rss = 0;
+    long pss = 0;
+    std::string names;
     bool still = false;
     for (auto next = start + kPeriod; elapsedMs() < double(limitMs); next += kPeriod) {
         std::this_thread::sleep_until(next);
@@ -246,13 +256,20 @@ int main(int argc, char** argv)
             break;
         if (const int filled = Filled(before, now, width, height); filled >= kFillingBlocks) {
             filledMs = shotMs;
+            measured = false;
             if (!keep.empty()) {
                 std::fprintf(stderr, "%.0f ms: %d blocks filled\n", shotMs, filled);
                 Keep(keep, shotMs, now, width, height);
             }
         }
         std::swap(before, now);
-        if (filledMs >= 0 && shotMs - filledMs >= double(quietMs)) {
+        if (filledMs >= 0 && !measured && shotMs - filledMs >= double(afterMs)) {
+            rss = pss = 0;
+            names.clear();
+            Memory(program, rss, pss, names);
+            measured = true;
+        }
+        if (filledMs >= 0 && measured && shotMs - filledMs >= double(quietMs)) {
             still = true;
             break;
         }
@@ -265,11 +282,6 @@ int main(int argc, char** argv)
     const int photoBlocks = PhotoBlocks(before, width, height);
     if (!keep.empty() && still)
         Keep(keep, 999999, before, width, height);
-    long rss = 0;
-    long pss = 0;
-    std::string names;
-    if (program)
-        Memory(program, rss, pss, names);
     if (program) {
         kill(-program, SIGTERM);
         for (int i = 0; i < 50 && waitpid(program, nullptr, WNOHANG) == 0; ++i)

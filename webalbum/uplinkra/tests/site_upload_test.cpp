@@ -168,8 +168,8 @@ TEST(SiteUpload, DeliversEveryFileInBothModesAndEncryptsWhereTheServerCan)
 
 TEST(SiteUpload, ResumesTheTlsSessionOnEveryDataConnectionOfACarefulServer)
 {
-    if (!VsftpServer::Possible())
-        GTEST_SKIP() << "vsftpd's local logins need root";
+    // The tests run as root, as the checking machines do, so that vsftpd can log in a local account.
+    ASSERT_TRUE(VsftpServer::Possible()) << "vsftpd's local logins need root";
     const QString site = StageSite();
     for (const bool passive : {true, false}) {
         SCOPED_TRACE(passive ? "passive" : "active");

@@ -6,12 +6,13 @@
 #include "zoom/zoom_geometry.h"
 
 #include <cmlib/decode_budget.h>
+#include <cmlib/dib.h>
 #include <cmlib/paths.h>
+#include <cmlib/picture_info.h>
 #include <cmlib/system_info.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -58,13 +59,17 @@ constexpr std::array<ButtonArt, 10> kArt = {{
 }};
 constexpr ButtonArt kSelectedArt = {161, 159, 160, 3040};
 
+/// The picture upright, through the one turn of the suite that every view of a photo takes.
 QImage Decode(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (!CMTLMayReadImage(reader))
+    CCMDIB picture;
+    if (FAILED(picture.Load(path, kLoadMain)))
         return {};
-    return reader.read();
+    HRESULT read = S_OK;
+    if (const int orientation = picture.GetOrientationInfo(path, &read);
+        SUCCEEDED(read) && IsTurnedOrMirrored(orientation) && FAILED(picture.RotationFilter2(orientation)))
+        return {};
+    return picture.ToImage();
 }
 
 /// Notifies the window that the button at wParam was clicked.
