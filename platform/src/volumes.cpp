@@ -364,7 +364,18 @@ std::optional<VolumeSpace> SpaceOf(const QString& path)
     VolumeSpace space;
     space.total = static_cast<int64_t>(facts.f_blocks) * static_cast<int64_t>(facts.f_frsize);
     space.available = static_cast<int64_t>(facts.f_bavail) * static_cast<int64_t>(facts.f_frsize);
+    space.free = static_cast<int64_t>(facts.f_bfree) * static_cast<int64_t>(facts.f_frsize);
     return space;
+}
+
+bool HasRoom(const QString& path, const RoomCheck& check)
+{
+    if (check.fixedOnly && VolumeKindOf(path) != VolumeKind::Fixed)
+        return true;
+    const std::optional<VolumeSpace> space = SpaceOf(path);
+    if (!space)
+        return check.unknownPasses;
+    return (check.countsReserve ? space->free : space->available) >= check.bytes;
 }
 
 } // namespace platform

@@ -73,6 +73,34 @@ TEST(VolumesTest, KnowsTheVolumeOfAPath)
     EXPECT_LE(space->available, space->total);
 }
 
+TEST(VolumesTest, RoomIsAskedOfFixedVolumesAsEachCheckCounts)
+{
+    const QString card = support::MakeCard("room card");
+    const QString fixed = support::TestPath("room/not yet there");
+    ASSERT_EQ(VolumeKindOf(fixed), VolumeKind::Fixed);
+    const std::optional<VolumeSpace> space = SpaceOf(fixed);
+    ASSERT_TRUE(space.has_value());
+    EXPECT_LE(space->available, space->free);
+    struct Case
+    {
+        QString path;
+        RoomCheck check;
+        bool room;
+    };
+    // Other programs write meanwhile, so the cases keep well clear of the space measured.
+    for (const Case& c : {
+             Case{fixed, {1, true, false, false}, true},
+             Case{fixed, {1, false, false, true}, true},
+             Case{fixed, {space->total + 1, true, false, false}, false},
+             Case{fixed, {space->total + 1, false, true, true}, false},
+             Case{card, {INT64_MAX, true, false, false}, true},
+             Case{card, {INT64_MAX, false, true, true}, false},
+             Case{card, {0, false, false, false}, true},
+         }) {
+        EXPECT_EQ(HasRoom(c.path, c.check), c.room) << c.path.toStdString() << " " << c.check.bytes;
+    }
+}
+
 TEST(VolumesTest, TheKindOfAPathIsThatOfItsVolume)
 {
     const QString card = support::MakeCard("kinds card");

@@ -5,33 +5,94 @@
 #include <platform/archive.h>
 #include <platform/field_escape.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr QChar kSeparator = u'|';
+
+/// A decimal number as the senders write it: blanks, a sign, digits up to the first other character.
+int32_t NumberOf(QStringView field)
+{
+    qsizetype i = 0;
+    while (i < field.size() && (field[i] == u' ' || field[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == u'-' || field[i] == u'+'))
+        negative = field[i++] == u'-';
+    int64_t value = 0;
+    for (; i < field.size() && field[i] >= u'0' && field[i] <= u'9'; ++i)
+        value = std::min<int64_t>(value * 10 + (field[i].unicode() - u'0'), INT32_MAX);
+    return int32_t(negative ? -value : value);
+}
+
+/// The field that starts at `position`, when a separator ends it; `position` then points past that separator.
+std::optional<QStringView> NextField(QStringView text, qsizetype& position)
+{
+    const qsizetype end = text.indexOf(kSeparator, position);
+    if (end < 0)
+        return std::nullopt;
+    const QStringView field = text.mid(position, end - position);
+    position = end + 1;
+    return field;
+}
+
+} // namespace
+
+HRESULT ParseFileListText(QStringView text, FileListHeader* header, CCmFileInfoList* list,
+                          const std::function<void(int percent)>& progress)
+{
+    // Separators are never escaped, so every field ends at the next one.
+    qsizetype position = 0;
+    int32_t numbers[3] = {};
+    for (int32_t& number : numbers) {
+        const std::optional<QStringView> field = NextField(text, position);
+        if (!field)
+            return E_FAIL;
+        number = NumberOf(*field);
+    }
+    if (header)
+        *header = {numbers[0], numbers[1], numbers[2]};
+    if (position >= text.size())
+        return E_FAIL;
+
+    const qsizetype length = text.size();
+    while (position < length) {
+        if (progress)
+            progress(int(position * 100 / length));
+        const std::optional<QStringView> path = NextField(text, position);
+        if (!path || path->isEmpty())
+            break;
+        CCmFileInfo info;
+        info.path = platform::UnescapeField(*path);
+        // Up to two numbers, then anything else up to the empty field that closes the entry.
+        bool whole = false;
+        for (int index = 0; !whole; ++index) {
+            const std::optional<QStringView> field = NextField(text, position);
+            if (!field)
+                break;
+            whole = field->isEmpty();
+            if (index == 0 && !whole)
+                info.state = NumberOf(*field);
+            else if (index == 1 && !whole)
+                info.value = NumberOf(*field);
+        }
+        if (list)
+            list->push_back(std::move(info));
+        if (!whole)
+            break;
+    }
+    return S_OK;
+}
 
 HRESULT CMTLChangeFileInfo(const QString& text, int* first, CCmFileInfoList* list)
 {
-    // Separators are never escaped, so the record splits cleanly; the last piece has no separator after it.
-    const QStringList fields = text.split(u'|');
-    if (fields.size() < 2)
-        return E_FAIL;
-    if (first)
-        *first = fields[0].toInt();
-    if (fields.size() < 4 || (fields.size() == 4 && fields[3].isEmpty()))
-        return E_FAIL;
-    const qsizetype last = fields.size() - 1; // fields before it are followed by a separator
-    for (qsizetype i = 3; i < last;) {
-        CCmFileInfo info;
-        info.path = platform::UnescapeField(fields[i]);
-        ++i;
-        if (i <= last)
-            info.state = fields[i].toInt();
-        ++i;
-        if (i <= last)
-            info.value = fields[i].toInt();
-        i += 2; // and the empty field that closes the entry
-        if (list)
-            list->push_back(std::move(info));
-    }
-    return S_OK;
+    // The sender's first number is told even when the rest of the header is missing.
+    if (first && text.contains(kSeparator))
+        *first = NumberOf(QStringView(text).left(text.indexOf(kSeparator)));
+    return ParseFileListText(text, nullptr, list);
 }
 
 HRESULT CMTLDeleteFileInfo(CCmFileInfoList* list)

@@ -8,14 +8,6 @@
 
 namespace {
 
-// The characters that no name may hold. A bare name may not hold a slash either.
-constexpr QStringView kForbiddenInPath = u"\\:,;*?<>|\"";
-
-bool HoldsAnyOf(QStringView text, QStringView characters)
-{
-    return std::any_of(text.begin(), text.end(), [&](QChar c) { return characters.contains(c); });
-}
-
 NameCheck Report(NameCheck check, int message, bool showMessage)
 {
     if (showMessage)
@@ -30,6 +22,11 @@ bool IsAsciiDigit(QChar c)
 
 } // namespace
 
+bool HoldsAnyOf(QStringView text, QStringView characters)
+{
+    return std::any_of(text.begin(), text.end(), [&](QChar c) { return characters.contains(c); });
+}
+
 NameCheck CMTLIsValidFileName(const QString& path, bool absolute, bool showMessage, const QString& extension)
 {
     if (absolute && path.isEmpty())
@@ -37,7 +34,7 @@ NameCheck CMTLIsValidFileName(const QString& path, bool absolute, bool showMessa
     const QStringView tested = absolute ? QStringView(path).mid(1) : QStringView(path);
     if (absolute && HoldsAnyOf(tested, kForbiddenInPath))
         return Report(NameCheck::ForbiddenCharacter, kStringForbiddenInPath, showMessage);
-    if (!absolute && (tested.contains(u'/') || HoldsAnyOf(tested, kForbiddenInPath)))
+    if (!absolute && HoldsAnyOf(tested, kForbiddenInFileName))
         return Report(NameCheck::ForbiddenCharacter, kStringForbiddenInFileName, showMessage);
 
     if (!extension.isEmpty()) {

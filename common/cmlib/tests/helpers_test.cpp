@@ -32,9 +32,47 @@ TEST(FileList, RecordsBecomeEntries)
     EXPECT_EQ(first, 5);
     EXPECT_EQ(CMTLChangeFileInfo("5|x", &first, &list), E_FAIL);
     EXPECT_EQ(CMTLChangeFileInfo("nothing", nullptr, &list), E_FAIL);
+    // Entries without numbers, as folder lists send them, each stay an entry.
+    list.clear();
+    ASSERT_EQ(CMTLChangeFileInfo("0|0|1|/p||/q||", nullptr, &list), S_OK);
+    EXPECT_EQ(list, (CCmFileInfoList{{"/p", 0, 0}, {"/q", 0, 0}}));
     EXPECT_EQ(CMTLDeleteFileInfo(&list), S_OK);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(CMTLDeleteFileInfo(nullptr), E_INVALIDARG);
+}
+
+TEST(FileList, EntriesWithAndWithoutNumbersAndTheHeaderAreRead)
+{
+    struct Case
+    {
+        const char* text;
+        CCmFileInfoList entries;
+    };
+    for (const Case& c : {
+             Case{"0|0|1|/p||/q||", {{"/p", 0, 0}, {"/q", 0, 0}}},
+             Case{"0|0|0|/a||/b|3||/c| -2x|7||", {{"/a", 0, 0}, {"/b", 3, 0}, {"/c", -2, 7}}},
+             Case{"0|0|0|/a|1|2|9|9||/b||", {{"/a", 1, 2}, {"/b", 0, 0}}},
+             Case{"0|0|0|/a|1|0||/b|4", {{"/a", 1, 0}, {"/b", 0, 0}}},
+             Case{"0|0|0|/a|1|0||/b", {{"/a", 1, 0}}},
+             Case{"0|0|0|/a||||/b||", {{"/a", 0, 0}}},
+         }) {
+        CCmFileInfoList list;
+        EXPECT_EQ(ParseFileListText(QString::fromUtf8(c.text), nullptr, &list), S_OK) << c.text;
+        EXPECT_EQ(list, c.entries) << c.text;
+    }
+
+    FileListHeader header;
+    std::vector<int> percents;
+    CCmFileInfoList list;
+    ASSERT_EQ(ParseFileListText(u"7|8|1|/p||/q||", &header, &list, [&](int percent) { percents.push_back(percent); }),
+              S_OK);
+    EXPECT_EQ(header.first, 7);
+    EXPECT_EQ(header.second, 8);
+    EXPECT_EQ(header.mode, 1);
+    EXPECT_EQ(percents, (std::vector<int>{42, 71}));
+    for (const char* text : {"", "0|0", "0|0|0|"})
+        EXPECT_EQ(ParseFileListText(QString::fromUtf8(text), nullptr, &list), E_FAIL) << text;
+    EXPECT_EQ(list.size(), 2u);
 }
 
 TEST(FileList, ListThumbnailsAndTheirMark)

@@ -30,7 +30,30 @@ struct VolumeSpace
 {
     int64_t total = 0;
     int64_t available = 0; ///< the bytes that this user can still write
+    int64_t free = 0;      ///< all free bytes, the blocks kept for the administrator included
 };
+
+/// What a program asks of a volume before it writes there: how many bytes, counted how, on which volumes.
+struct RoomCheck
+{
+    int64_t bytes = 0;          ///< the room asked for
+    bool fixedOnly = true;      ///< only fixed volumes are asked: removable and remote ones may not tell it truly
+    bool unknownPasses = false; ///< whether a volume that does not tell its space passes
+    bool countsReserve = false; ///< whether the administrator's blocks count as free (`free`, not `available`)
+};
+
+/// 100 MiB that this user can write, before a picture is written onto a fixed volume; one that does not tell its
+/// space is refused.
+inline constexpr RoomCheck kRoomForPicture{100LL * 1024 * 1024, true, false, false};
+/// The same, for the retouch program's save, which a volume that does not tell its space does not stop.
+inline constexpr RoomCheck kRoomForSave{100LL * 1024 * 1024, true, true, false};
+/// 100,000,000 free bytes on a fixed volume, before the homepage creator writes a site there.
+inline constexpr RoomCheck kRoomForSite{100'000'000, true, true, true};
+/// 100,000,000 free bytes on any volume, before the homepage creator fills its work folder.
+inline constexpr RoomCheck kRoomForWorkFiles{100'000'000, false, true, true};
+
+/// Whether the volume that holds `path`, or else its nearest existing parent, has the room that `check` asks.
+PICTAVO_API bool HasRoom(const QString& path, const RoomCheck& check);
 
 /// The volumes on which a user keeps files, by mount point: no pseudo file systems and none of the system's own
 /// mounts but "/". No volume is touched, so a dead network mount does not hold this up.

@@ -2,6 +2,8 @@
 
 #include <retouchdoc/settings.h>
 
+#include <cmlib/file_list.h>
+
 #include <platform/field_escape.h>
 
 #include <QDir>
@@ -10,35 +12,13 @@ namespace retouch {
 
 FileListBlock ParseFileListBlock(const QString& text)
 {
+    FileListHeader header;
+    CCmFileInfoList entries;
+    ParseFileListText(text, &header, &entries);
     FileListBlock block;
-    // Three header fields, each ended by "|".
-    qsizetype at = 0;
-    QStringList header;
-    for (int i = 0; i < 3; ++i) {
-        const qsizetype bar = text.indexOf(u'|', at);
-        if (bar < 0)
-            return block;
-        header << text.mid(at, bar - at);
-        at = bar + 1;
-    }
-    block.mode = header[2].toInt();
-    // Each entry: the path up to the first "|"; scanning stops at an empty path or where no "|" is left.
-    while (at < text.size()) {
-        const qsizetype bar = text.indexOf(u'|', at);
-        if (bar <= at)
-            break;
-        block.paths << platform::UnescapeField(QStringView(text).mid(at, bar - at));
-        const qsizetype end = text.indexOf(QLatin1String("||"), bar);
-        if (block.mode == 1) {
-            if (bar + 1 >= text.size() || text[bar + 1] != u'|')
-                break;
-            at = bar + 2;
-        } else {
-            if (end < 0)
-                break;
-            at = end + 2;
-        }
-    }
+    block.mode = header.mode;
+    for (const CCmFileInfo& entry : entries)
+        block.paths << entry.path;
     return block;
 }
 

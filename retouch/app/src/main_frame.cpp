@@ -386,8 +386,7 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::NewStartupDocument()
 {
-    NewDocumentWithoutPath = true;
-    m_document.OnNewDocument();
+    m_document.OnNewDocument(NewPage::Fresh);
     m_hasDocument = true;
     m_document.SetTitle(m_document.DefaultTitle());
     UpdateTitle();
@@ -452,10 +451,7 @@ bool CMainFrame::ProcessCommandLine(const QStringList& lines, bool startup)
             }
         } else if (lower.startsWith(QLatin1String("-b"))) {
             if (!startup) {
-                SuppressLayoutDialog = true;
-                NewDocumentWithoutPath = true;
-                m_document.OnNewDocument();
-                SuppressLayoutDialog = false;
+                m_document.OnNewDocument(NewPage::ForFilling);
             }
             if (!m_view->PlacePhotos(GetBackgroundPhotos(), startup, m_layoutPane->Layouts()) && startup)
                 QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -667,12 +663,13 @@ void CMainFrame::OnCopyData(const platform::Message& message)
     m_awaitingStartupList = false;
     if (!startup && !SaveModified())
         return;
-    const bool keep = !SuppressLayoutDialog;
+    // Pictures that the browser hands over leave the page unmodified.
+    const bool keepUnmodified = true;
     bool placed = false;
     if (HasExtension(block.paths.front(), QStringLiteral("qrt")))
         placed = OpenProject(block.paths.front());
     else
-        placed = m_view->PlacePhotos(FilterSupportedImages(block.paths), keep, m_layoutPane->Layouts());
+        placed = m_view->PlacePhotos(FilterSupportedImages(block.paths), keepUnmodified, m_layoutPane->Layouts());
     // Only the answer to the start-up request ends the program when nothing could be shown.
     if (!placed && startup)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -866,11 +863,8 @@ void CMainFrame::OnFileNew()
     DropUndoStep();
     if (!SaveModified())
         return;
-    NewDocumentWithoutPath = true;
-    if (!m_document.OnNewDocument()) {
-        NewDocumentWithoutPath = false;
+    if (!m_document.OnNewDocument(NewPage::Fresh))
         return;
-    }
     m_savedPath.clear();
     m_document.m_bProjectFormat = false;
     m_document.m_bSavable = true;

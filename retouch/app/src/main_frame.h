@@ -8,6 +8,7 @@
 #include "window_restore.h"
 #include <retouchui/drawing_pane.h>
 #include <retouchui/general_tool_bar.h>
+#include <retouchui/save_flags.h>
 
 #include <retouchdoc/layout_definition.h>
 #include <retouchdoc/photo_document.h>
@@ -92,8 +93,9 @@ public:
     /// whole page; otherwise Save As.
     bool OnFileSave();
     bool OnFileSaveAs();
-    /// Writes the page to `path`, or to the file that the user chooses when it is empty.
-    bool DoSave(const QString& path);
+    /// Writes the page to `path` with the answers of `flags`, or to the file that the user chooses, with the
+    /// dialog's answers, when it is empty.
+    bool DoSave(const QString& path, SaveFlags flags = {});
     /// The name that Save As proposes.
     QString ProposedSaveName() const;
     /// Asks whether to save a modified page; false when the user cancelled or the save failed.
@@ -141,8 +143,8 @@ private:
     QString WorkedOn() const;
     bool SavesInPlace() const;
     bool HasExifSource() const;
-    bool OnSaveDocument(const QString& path);
-    bool ExportImage(const QString& extension, const QString& path);
+    bool OnSaveDocument(const QString& path, const SaveFlags& flags);
+    bool ExportImage(const QString& extension, const QString& path, const SaveFlags& flags);
     void TellBrowserSaved(const QString& path);
     bool AskYesNo(const QString& text);
     bool OpenProject(const QString& path);

@@ -3,7 +3,6 @@
 #include "file_list.h"
 #include "main_frame.h"
 #include <retouchui/file_dialog.h>
-#include <retouchui/save_flags.h>
 
 #include <retouchdoc/settings.h>
 
@@ -24,8 +23,6 @@ namespace retouch {
 
 namespace {
 
-/// The free space that a save needs on a fixed volume.
-constexpr int64_t kSpaceNeeded = 104857600;
 /// The quality of the picture formats other than JPEG, where they have one.
 constexpr int kPictureQuality = 70;
 
@@ -58,9 +55,10 @@ bool CMainFrame::OnFileSave()
     if (!SavesInPlace())
         return OnFileSaveAs();
     // Without the dialog the camera data is kept where the page has it.
-    TheSaveFlags().exifSourceAvailable = HasExifSource();
-    TheSaveFlags().keepExifInfo = true;
-    return DoSave(m_document.GetPathName());
+    SaveFlags flags;
+    flags.exifSourceAvailable = HasExifSource();
+    flags.keepExifInfo = true;
+    return DoSave(m_document.GetPathName(), flags);
 }
 
 bool CMainFrame::OnFileSaveAs()
@@ -92,24 +90,24 @@ QString CMainFrame::ProposedSaveName() const
     return CDlgFile::UniqueName(folder, name, extension);
 }
 
-bool CMainFrame::DoSave(const QString& given)
+bool CMainFrame::DoSave(const QString& given, SaveFlags flags)
 {
     EndTextEditing();
     QString path = given;
     if (path.isEmpty()) {
         CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_bSavable);
-        TheSaveFlags().exifSourceAvailable = HasExifSource();
+        dialog.SetExifSourceAvailable(HasExifSource());
         dialog.Start(GetLastDir(FileDialog::Save, WorkedOn()),
                      m_document.m_bProjectFormat ? CDlgFile::Project : CDlgFile::Jpeg, ProposedSaveName());
         if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
             return false;
         path = dialog.ChosenPath();
+        flags = dialog.Flags();
         SetLastDir(FileDialog::Save, QFileInfo(path).absolutePath() + u'/');
     }
     ShowBusy(true);
-    const bool saved = OnSaveDocument(path);
-    // The dialog's answer to the picture question holds for this save only, also when the save stopped before it.
-    TheSaveFlags().exportConfirmed = false;
+    // The dialog's answer to the picture question holds for this save only.
+    const bool saved = OnSaveDocument(path, flags);
     ShowBusy(false);
     // A failed save leaves no file behind and the one that was there as it was: nothing to delete.
     if (!saved)
@@ -119,15 +117,12 @@ bool CMainFrame::DoSave(const QString& given)
     return true;
 }
 
-bool CMainFrame::OnSaveDocument(const QString& path)
+bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (platform::VolumeOf(folder).kind == platform::VolumeKind::Fixed) {
-        if (const std::optional<platform::VolumeSpace> space = platform::SpaceOf(folder);
-            space && space->available < kSpaceNeeded) {
-            ShowMessage(tr("Not enough disk space."));
-            return false;
-        }
+    if (!platform::HasRoom(folder, platform::kRoomForSave)) {
+        ShowMessage(tr("Not enough disk space."));
+        return false;
     }
     const QString extension = FileExtensionOf(path);
     if (extension == QLatin1String("qrt")) {
@@ -142,14 +137,13 @@ bool CMainFrame::OnSaveDocument(const QString& path)
         TellBrowserSaved(path);
         return true;
     }
-    if (!TheSaveFlags().exportConfirmed && !AskYesNo(tr("Edit information will lose when save in format other than "
-                                                        ".qrt.\nContinue save?"))) {
+    if (!flags.exportConfirmed && !AskYesNo(tr("Edit information will lose when save in format other than "
+                                               ".qrt.\nContinue save?"))) {
         QMetaObject::invokeMethod(this, &CMainFrame::OnFileSaveAs, Qt::QueuedConnection);
         return false;
     }
-    TheSaveFlags().exportConfirmed = false;
     CCodecStImg::SetLastErrorCode(0);
-    const bool exported = ExportImage(extension, path);
+    const bool exported = ExportImage(extension, path, flags);
     if (exported) {
         const QString savedIn = QFileInfo(path).absolutePath() + u'/';
         for (QString listed : m_photoList.Folders()) {
@@ -168,7 +162,7 @@ bool CMainFrame::OnSaveDocument(const QString& path)
     return exported;
 }
 
-bool CMainFrame::ExportImage(const QString& extension, const QString& path)
+bool CMainFrame::ExportImage(const QString& extension, const QString& path, const SaveFlags& flags)
 {
     CDib24 page;
     if (!m_document.RenderPage(&page))
@@ -178,7 +172,7 @@ bool CMainFrame::ExportImage(const QString& extension, const QString& path)
     QString source;
     if (m_document.FrameCount() == 1 && IsJpegExtension(FileExtensionOf(m_document.Frame(0).strPhotoPath)))
         source = m_document.Frame(0).strPhotoPath;
-    return CCodecStImg::SaveImage(TheSaveFlags().exifSourceAvailable, TheSaveFlags().keepExifInfo, source, path, page);
+    return CCodecStImg::SaveImage(flags.exifSourceAvailable, flags.keepExifInfo, source, path, page);
 }
 
 void CMainFrame::TellBrowserSaved(const QString& path)

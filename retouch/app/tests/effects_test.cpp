@@ -153,8 +153,7 @@ CDib24 FromImage(const QImage& image)
 CDib24 Export(CMainFrame& frame, const QString& name)
 {
     const QString path = support::TestPath(name + QStringLiteral(".png"));
-    TheSaveFlags().exportConfirmed = true;
-    EXPECT_TRUE(frame.DoSave(path));
+    EXPECT_TRUE(frame.DoSave(path, {.exportConfirmed = true}));
     return FromImage(QImage(path));
 }
 

@@ -111,8 +111,7 @@ TEST(LayoutSettingsDialog, ANewPageTakesTheGradientIntoItsExport)
     EXPECT_EQ(frame.Document().m_nBkType, BackgroundGradient);
 
     const QString out = support::TestPath(QStringLiteral("page.png"));
-    TheSaveFlags().exportConfirmed = true;
-    ASSERT_TRUE(frame.DoSave(out));
+    ASSERT_TRUE(frame.DoSave(out, {.exportConfirmed = true}));
     const QImage page(out);
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(support::IsNear(page.pixelColor(1, 1), Qt::red, 40)) << page.pixelColor(1, 1).name().toStdString();

@@ -49,8 +49,7 @@ TEST(Saving, EveryOrientationIsExportedUprightAndTaggedSo)
         CMainFrame frame;
         ASSERT_TRUE(frame.ProcessCommandLine({browser.Switch(), file.path}, true));
         const QString out = support::TestPath(QStringLiteral("exported%1.jpg").arg(file.orientation));
-        TheSaveFlags() = {true, true, true};
-        ASSERT_TRUE(frame.DoSave(out));
+        ASSERT_TRUE(frame.DoSave(out, {true, true, true}));
         const QString tag = support::ExifTag(out, QStringLiteral("Orientation#"));
         EXPECT_TRUE(tag.isEmpty() || tag == QStringLiteral("1")) << tag.toStdString();
         CCMDIB exported;
@@ -86,8 +85,7 @@ TEST(Saving, ProjectsAndPicturesAreWrittenAndTheBrowserIsTold)
     };
     for (const Case& c : {Case{"kept.jpg", true, "Kestrel Optics"}, Case{"plain.jpg", false, ""}}) {
         const QString out = support::TestPath(QString::fromLatin1(c.name));
-        TheSaveFlags() = {true, c.keep, true};
-        ASSERT_TRUE(frame.DoSave(out)) << c.name;
+        ASSERT_TRUE(frame.DoSave(out, {true, c.keep, true})) << c.name;
         EXPECT_EQ(support::ExifTag(out, QStringLiteral("Make")), QString::fromLatin1(c.make)) << c.name;
         EXPECT_EQ(support::ExifTag(out, QStringLiteral("DateTimeOriginal")), QStringLiteral("2026:07:14 09:30:05"));
         if (c.keep) {
@@ -166,13 +164,11 @@ TEST(Saving, AFailedSaveLeavesTheFileThatWasThere)
         EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Not enough disk space.")});
     }
     {
-        // A picture refused there: the picture question is asked again on the next save.
+        // A picture refused there, the question already answered.
         support::DialogScript script;
         script.answer();
-        TheSaveFlags().exportConfirmed = true;
-        EXPECT_FALSE(frame.DoSave(disk + QStringLiteral("/new.png")));
+        EXPECT_FALSE(frame.DoSave(disk + QStringLiteral("/new.png"), {.exportConfirmed = true}));
         EXPECT_EQ(script.messages(), QStringList{QStringLiteral("Not enough disk space.")});
-        EXPECT_FALSE(TheSaveFlags().exportConfirmed);
     }
     EXPECT_EQ(support::ReadFile(onDisk), QByteArray("the old project"));
     EXPECT_EQ(FilesIn(disk), QStringList{QStringLiteral("old.qrt")});
@@ -185,8 +181,7 @@ TEST(Saving, AFailedSaveLeavesTheFileThatWasThere)
         support::FullDisk full(4096);
         support::DialogScript script;
         script.answer();
-        TheSaveFlags().exportConfirmed = true;
-        EXPECT_FALSE(frame.DoSave(target));
+        EXPECT_FALSE(frame.DoSave(target, {.exportConfirmed = true}));
         EXPECT_EQ(script.messages().size(), 1);
     }
     EXPECT_EQ(support::ReadFile(target), QByteArray("the old picture"));
@@ -236,11 +231,9 @@ TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("page.jpg"));
     support::DialogScript script;
     script.answer(QMessageBox::Yes);
-    TheSaveFlags().exportConfirmed = false;
+    EXPECT_FALSE(dialog.Flags().exportConfirmed);
     dialog.accept();
     EXPECT_EQ(dialog.ChosenPath(), folder + QStringLiteral("/page.jpg"));
-    EXPECT_TRUE(TheSaveFlags().exportConfirmed);
+    EXPECT_TRUE(dialog.Flags().exportConfirmed);
     EXPECT_FALSE(dialog.ExifBox()->isEnabled());
-    // The frame that opened the dialog would clear the answer after its save; no save follows here.
-    TheSaveFlags().exportConfirmed = false;
 }

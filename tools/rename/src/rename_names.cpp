@@ -1,5 +1,6 @@
 #include "rename_names.h"
 
+#include <cmlib/names.h>
 #include <cmlib/profile.h>
 
 #include <QByteArray>
@@ -94,9 +95,8 @@ QString WithoutForbiddenCharacters(const QString& text, bool* removed)
 {
     QString clean;
     clean.reserve(text.size());
-    const QStringView forbidden(kForbiddenCharacters);
     for (const QChar character : text)
-        if (!forbidden.contains(character))
+        if (!kForbiddenInRenamedName.contains(character))
             clean += character;
     if (removed)
         *removed = clean.size() != text.size();

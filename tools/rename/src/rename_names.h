@@ -58,10 +58,8 @@ QString NumberText(const RenameSettings& settings, const NumberFrame& frame, int
 /// The new name, without extension, of a file whose own name is `ownName`.
 QString NewName(const RenameSettings& settings, const NumberFrame& frame, const QString& ownName, int64_t r);
 
-/// The characters that a file name may not hold.
-inline constexpr char16_t kForbiddenCharacters[] = u"\\/:*?\"<>|";
-
-/// `text` without the forbidden characters; `removed` tells whether there were any.
+/// `text` without the characters that a renamed name may not hold (`kForbiddenInRenamedName`); `removed` tells whether
+/// there were any.
 QString WithoutForbiddenCharacters(const QString& text, bool* removed);
 
 /// The parts of a file's path that a rename keeps or changes.

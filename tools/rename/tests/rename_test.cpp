@@ -149,6 +149,9 @@ TEST(RenameNames, NumbersFramesAndOrders)
     EXPECT_TRUE(removed);
     EXPECT_EQ(WithoutForbiddenCharacters("IMGA", &removed), "IMGA");
     EXPECT_FALSE(removed);
+    // A rename keeps the list separators that a typed file name may not hold.
+    EXPECT_EQ(WithoutForbiddenCharacters("a,b;c", &removed), "a,b;c");
+    EXPECT_FALSE(removed);
 
     const NameParts parts = SplitPath("/p/a.b/IMG_1.Tar.JPG");
     EXPECT_EQ(parts.folder, "/p/a.b/");

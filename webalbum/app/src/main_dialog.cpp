@@ -58,6 +58,20 @@ namespace {
 enum ControlId : int { kColourOption = 1002, kImageOption = 1004 };
 
 const QString kMain = QStringLiteral("Pagorna");
+
+/// The start modes that the homepage button of the export pane stores before it starts the program.
+enum StoredStart : int {
+    kStartDroppedFiles = 2, ///< files were dropped on the button, which sends them itself
+    kStartNoSelection = 3,  ///< the browser has nothing selected, so the selection is no choice
+};
+
+/// The browser's display mode with the focus windows, whose pictures can then be read.
+constexpr int kBrowserFocusMode = 5;
+
+/// The bits of a request for the browser's list: its selection, or the pictures of its focus windows; neither asks
+/// for the whole folder.
+constexpr int64_t kAskSelected = 0x80000000LL;
+constexpr int64_t kAskExpanded = 0x40000000LL;
 const QColor kBackground(0xD1, 0xE9, 0xF1);
 
 /// The characters that a title may not hold, since it becomes a folder's name.
@@ -333,13 +347,13 @@ bool CPagornaDlg::Start()
     const int stored = int(CMGetProfileInt(kMain, QStringLiteral("Start"), 0));
     if (m_browser)
         platform::PostMessage(m_browser, {OVM_REGISTER_WINDOW, m_port.handle(), kWebAlbumWindow});
-    if (stored == 2) {
-        m_startMode = 0;
+    if (stored == kStartDroppedFiles) {
+        m_startMode = CReadScopeDlg::kSelected;
     } else {
         CReadScopeDlg scope(this);
-        if (stored == 3)
+        if (stored == kStartNoSelection)
             scope.EnableChoice(0, false);
-        if (CMGetProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Mode"), 0) == 5 && m_browser) {
+        if (CMGetProfileInt(QStringLiteral("Cubeview"), QStringLiteral("Mode"), 0) == kBrowserFocusMode && m_browser) {
             platform::SendMessage(m_browser, {OVM_QUERY_SELECT_COUNT, m_port.handle(), 0});
             if (CMGetProfileInt(QStringLiteral("Cubeview"), QStringLiteral("FocusFileCount"), 0) > 0)
                 scope.OfferExpanded();
@@ -381,10 +395,12 @@ bool CPagornaDlg::Start()
     refreshPreview();
 
     if (m_browser) {
-        if (stored == 2) {
+        if (stored == kStartDroppedFiles) {
             platform::PostMessage(m_browser, {OVM_REQUEST_PLUGIN_LIST, m_port.handle(), 0});
         } else {
-            const int64_t flags = m_startMode == 0 ? 0x80000000LL : m_startMode == 4 ? 0x40000000LL : 0;
+            const int64_t flags = m_startMode == CReadScopeDlg::kSelected   ? kAskSelected
+                                  : m_startMode == CReadScopeDlg::kExpanded ? kAskExpanded
+                                                                            : 0;
             platform::PostMessage(m_browser, {OVM_EXPORT_WND, m_port.handle(), flags});
         }
     }

@@ -9,6 +9,7 @@
 #include <cmlib/messages.h>
 #include <cmlib/system_info.h>
 #include <platform/files.h>
+#include <platform/volumes.h>
 
 #include <QDir>
 #include <QFileDialog>
@@ -67,8 +68,7 @@ void CPagornaDlg::PreviewInBrowser()
         m_openSite(QUrl::fromLocalFile(index));
         return;
     }
-    uint64_t free = 0;
-    if (DiskSpaceKB(m_work.path(), nullptr, &free) && free < 100000) {
+    if (!platform::HasRoom(m_work.path(), platform::kRoomForWorkFiles)) {
         warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of the "
                 "drive that holds the temporary folder, then try again."));
         return;

@@ -21,6 +21,7 @@
 #include <cmlib/profile.h>
 #include <platform/files.h>
 #include <platform/module.h>
+#include <platform/volumes.h>
 
 #include <QAction>
 #include <QFile>
@@ -188,8 +189,7 @@ void CPagornaDlg::OutputToCdr()
     } else {
         s.strTargetDir = m_work.path() + QStringLiteral("/~hptburn");
         s.strCdName = CutToBytes(m_title->text().isEmpty() ? tr("Photo Album") : m_title->text(), 32);
-        uint64_t free = 0;
-        if (DiskSpaceKB(m_work.path(), nullptr, &free) && free < 100000) {
+        if (!platform::HasRoom(m_work.path(), platform::kRoomForWorkFiles)) {
             warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of "
                     "the drive that holds the temporary folder, then try again."));
             return;

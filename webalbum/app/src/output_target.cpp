@@ -1,7 +1,5 @@
 #include <webalbum/output_target.h>
 
-#include <webalbum/utilities.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +12,6 @@ namespace pagorna {
 namespace {
 
 /// The free space, in thousands of bytes, that a run asks for.
-constexpr uint64_t kRequiredFreeKB = 100000;
 constexpr int kMaxPathLength = 260;
 
 struct Texts
@@ -50,13 +47,7 @@ TargetCheck CheckOutputTarget(const QString& folder, const Album& album)
 {
     if (folder.size() + 1 + kLongestSiteName >= kMaxPathLength)
         return TargetCheck::PathTooLong;
-    uint64_t free = 0;
-    QString existing = folder;
-    while (!QFileInfo::exists(existing) && existing != QFileInfo(existing).path())
-        existing = QFileInfo(existing).path();
-    // Only a fixed volume is checked: a removable or remote one may not tell its space truly.
-    if (platform::VolumeOf(existing).kind == platform::VolumeKind::Fixed && DiskSpaceKB(existing, nullptr, &free) &&
-        free < kRequiredFreeKB)
+    if (!platform::HasRoom(folder, platform::kRoomForSite))
         return TargetCheck::TooLittleSpace;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (!canonical.isEmpty()) {

@@ -9,39 +9,40 @@
 
 namespace pagorna {
 
+/// The tokens of a template, each written "0D" and its four letters in the template's markup.
 enum class Token : int {
     // page tokens
-    TTLH,
-    CTNT,
-    CSET,
-    HPMN,
-    HPSB,
-    HPIM,
-    MNTL,
-    SBTL,
-    BKGD,
-    IMTL,
-    CMNT,
-    IMGP,
-    PAGE,
-    BACK,
-    FONT,
-    EXIT,
+    TTLH, ///< the height of the title frame, in pixels
+    CTNT, ///< the generator's name: the suite's and the program's
+    CSET, ///< the character set that the pages are written in
+    HPMN, ///< the album's title
+    HPSB, ///< the sub-title: the album's, or in a page-group album the entry of the group that the page shows
+    HPIM, ///< the title of the page's picture
+    MNTL, ///< the album's title, framed by the title's font markup
+    SBTL, ///< the sub-title, framed by its font markup
+    BKGD, ///< the body's background attribute: a colour or a picture
+    IMTL, ///< the title of the page's picture, framed by its font markup
+    CMNT, ///< the comment of the page's picture, framed by its font markup
+    IMGP, ///< the quoted file name of the page's picture
+    PAGE, ///< the links to the previous page, the home page and the next page
+    BACK, ///< a link back through the web browser's history
+    FONT, ///< the font of the user-interface language
+    EXIT, ///< marks the end of a page and is removed
     // group block
-    GRPM,
-    GRPI,
-    GPLP,
-    GRPL,
-    GRPN,
+    GRPM, ///< the group's name between angle brackets
+    GRPI, ///< the group's anchor, "Group" and its number
+    GPLP, ///< opens and closes the group block
+    GRPL, ///< the quoted link target of one of the group's entries
+    GRPN, ///< the text of one of the group's entries
     // item block
-    LOOP,
-    LINK,
-    THMP,
-    IALT,
+    LOOP, ///< opens and closes the item block, and a group's block of entries
+    LINK, ///< what a thumbnail links to: its picture's page or the picture itself
+    THMP, ///< the path of a thumbnail
+    IALT, ///< a picture's title as the thumbnail's alternative text
     // scripts
-    CGI0,
-    CGI1,
-    CGI2,
+    CGI0, ///< the access counter's five digits
+    CGI1, ///< the invisible picture that counts a page's visits
+    CGI2, ///< the link to the page on which a visitor writes a comment on the picture
 };
 
 /// The tokens that fill an item cell.

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 /// One entry of a file-list text.
@@ -26,6 +27,25 @@ using CCmFileInfoList = std::vector<CCmFileInfo>;
 
 /// The size of a list thumbnail.
 inline constexpr QSize kListThumbnailSize(80, 60);
+
+/// The three numbers that open a file-list text: the sender's first number, its second, and the list's mode.
+struct FileListHeader
+{
+    int32_t first = 0;
+    int32_t second = 0;
+    int32_t mode = 0;
+};
+
+/// The one reader of the file-list texts that the browser sends: "first|second|mode|" and then, for each entry, its
+/// escaped path and up to two numbers, each field ended by "|", and an empty field that closes the entry:
+/// "path|state|value||", "path|state||" or "path||". Fields beyond the second number are skipped up to the closing
+/// one. An empty path, or a path without its "|", ends the list; an entry cut off after its path keeps it, with the
+/// numbers that arrived. Numbers are read as the senders write them: blanks, a sign and the digits up to the first
+/// other character. Appends to `list`; `header` (may be null) receives the header's numbers once it is whole, and
+/// `progress` (may be empty) hears the percentage of the text read before each entry. E_FAIL, with nothing
+/// appended, when the header is incomplete or nothing follows it.
+PICTAVO_API HRESULT ParseFileListText(QStringView text, FileListHeader* header, CCmFileInfoList* list,
+                                      const std::function<void(int percent)>& progress = {});
 
 /// Appends the entries of the text "n|x|y|path|a|b||path|a|b||..." to `list`, undoing the field escape of the paths.
 /// `first`, which may be null, receives n. E_FAIL when the header is incomplete or nothing follows it.

@@ -17,6 +17,18 @@ enum class NameCheck {
     WrongExtension = 5,
 };
 
+/// The characters that no name in a path may hold.
+inline constexpr QStringView kForbiddenInPath = u"\\:,;*?<>|\"";
+/// Those of a bare file name: the same and "/".
+inline constexpr QStringView kForbiddenInFileName = u"\\/:,;*?<>|\"";
+/// Those that a rename takes out of the names it makes: a file name's, but "," and ";" stay.
+inline constexpr QStringView kForbiddenInRenamedName = u"\\/:*?\"<>|";
+/// Those that the retouch program's save refuses itself; the file system refuses the rest of a file name's.
+inline constexpr QStringView kForbiddenInSavedName = u",;";
+
+/// Whether `text` holds any of `characters`.
+PICTAVO_API bool HoldsAnyOf(QStringView text, QStringView characters);
+
 /// Checks an absolute path, or a bare name when `absolute` is false. `extension` (no dot) is required unless it is
 /// empty. With `showMessage` a box tells the user what is wrong.
 PICTAVO_API NameCheck CMTLIsValidFileName(const QString& path, bool absolute, bool showMessage,

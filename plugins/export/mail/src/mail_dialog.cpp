@@ -7,7 +7,6 @@
 #include <exportcommon/page_look.h>
 
 #include <cmlib/dib.h>
-#include <cmlib/disks.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
 #include <cmlib/system_info.h>
@@ -54,7 +53,6 @@ signals:
 
 namespace {
 
-constexpr qint64 kLeastFreeSpace = 100LL * 1024 * 1024;
 /// Folders of converted files older than this are removed at the next use.
 constexpr qint64 kKeepFoldersSeconds = 7LL * 24 * 3600;
 constexpr QSize kWindowSize(690, 400);
@@ -735,12 +733,9 @@ bool CMailDlg::SaveConvertedPicture(const CExportImageInfo* info, const QString&
         return false;
     }
     const QString folder = QFileInfo(outPath).absolutePath();
-    if (CMTLIsFixedDrive(folder)) {
-        const std::optional<platform::VolumeSpace> space = platform::SpaceOf(folder);
-        if (!space || space->available < kLeastFreeSpace) {
-            warnWithCaption(noSpace);
-            return false;
-        }
+    if (!platform::HasRoom(folder, platform::kRoomForPicture)) {
+        warnWithCaption(noSpace);
+        return false;
     }
     const int formatIndex = info->settings ? info->settings->formatIndex : 0;
     bool keepExif = false;

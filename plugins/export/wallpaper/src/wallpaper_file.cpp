@@ -7,7 +7,6 @@
 #include <exportcommon/export_image.h>
 
 #include <cmlib/dib.h>
-#include <cmlib/disks.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
 #include <platform/folders.h>
@@ -24,7 +23,6 @@ namespace {
 
 /// The name of the wallpaper file, which the suite's name goes before.
 const QString kFileName = QStringLiteral("wallpaper.bmp");
-constexpr int64_t kLeastFreeSpace = 100LL * 1024 * 1024;
 
 /// The start and the end of each wallpaper file's name, around its number; empty without the suite's name.
 std::pair<QString, QString> NameParts()
@@ -96,11 +94,8 @@ HRESULT SaveWallpaperImage(const QString& source, const QString& target, int32_t
     if (source.isEmpty() || target.isEmpty())
         return E_INVALIDARG;
     const QString folder = QFileInfo(target).absolutePath();
-    if (CMTLIsFixedDrive(folder)) {
-        const std::optional<platform::VolumeSpace> space = platform::SpaceOf(folder);
-        if (!space || space->available < kLeastFreeSpace)
-            return kWallpaperNoRoom;
-    }
+    if (!platform::HasRoom(folder, platform::kRoomForPicture))
+        return kWallpaperNoRoom;
     UprightPicture loaded;
     if (FAILED(LoadUprightPicture(source, false, true, &loaded)))
         return E_FAIL;

@@ -144,16 +144,12 @@ bool CPhotoDoc::RenderPage(CDib24* image) const
 {
     if (!image)
         return false;
-    if (m_view)
-        m_view->SetExportMode(true);
-    // In export mode page and client coordinates coincide.
+    // The page at 100 % from its origin, whatever the view shows: page and picture coordinates coincide.
     const PageMapping page;
     bool ok = !m_sizePage.isEmpty() && image->Create(m_sizePage);
     if (ok)
         ok = RenderBackground(image, nullptr, page);
     for (int i = 0; ok && i < FrameCount(); ++i)
         ok = RenderFrame(image, i, nullptr, nullptr, page);
-    if (m_view)
-        m_view->SetExportMode(false);
     return ok;
 }

@@ -392,11 +392,10 @@ QString CPhotoDoc::DefaultTitle() const
     return title;
 }
 
-bool CPhotoDoc::OnNewDocument()
+bool CPhotoDoc::OnNewDocument(NewPage request)
 {
-    if (!retouch::NewDocumentWithoutPath)
+    if (request == NewPage::Keep)
         return true;
-    retouch::NewDocumentWithoutPath = false;
 
     if (!m_host || !m_host->HasActiveDocument()) {
         DeleteContents();
@@ -410,7 +409,7 @@ bool CPhotoDoc::OnNewDocument()
         return true;
     }
 
-    if (retouch::SuppressLayoutDialog)
+    if (request == NewPage::ForFilling)
         return true;
     LAYOUTDEF layout = CurrentLayout();
     if (!m_host->ChooseLayout(layout, retouch::GetLayoutDir()))

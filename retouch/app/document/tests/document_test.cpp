@@ -224,9 +224,7 @@ TEST(PhotoDocument, SetPhotoKeepsTheOldPhotoWhenTheNewOneCannotBeRead)
 TEST(PhotoDocument, StartsAsOneFrameOnBlackAndLeavesAPageAloneUnlessAsked)
 {
     CPhotoDoc document;
-    retouch::NewDocumentWithoutPath = true;
-    ASSERT_TRUE(document.OnNewDocument());
-    EXPECT_FALSE(retouch::NewDocumentWithoutPath);
+    ASSERT_TRUE(document.OnNewDocument(NewPage::Fresh));
     EXPECT_EQ(document.m_sizePage, QSize(800, 600));
     ASSERT_EQ(document.FrameCount(), 1);
     EXPECT_EQ(document.GetFrameRect(0), (Rect{0, 0, 800, 600}));

@@ -113,7 +113,7 @@ TEST(PageRendering, TheWholePageComesAtFullSizeWhateverTheZoom)
     EXPECT_EQ(page.GetSize(), QSize(240, 160));
     EXPECT_EQ(view.mapping.Zoom(), 50);
     EXPECT_EQ(view.mapping.Origin(), QPoint(7, 9));
-    EXPECT_EQ(view.exportCalls, 2);
+    EXPECT_EQ(view.exportCalls, 0);
 
     // The page equals what the view draws at 100 % from the origin.
     view.mapping = PageMapping();

@@ -2,10 +2,9 @@
 
 #include "file_names.h"
 
-#include <retouchui/save_flags.h>
-
 #include <retouchdoc/settings.h>
 
+#include <cmlib/names.h>
 #include <platform/files.h>
 
 #include <QCheckBox>
@@ -73,12 +72,11 @@ CDlgFile::CDlgFile(bool open, QWidget* parent, const QString& ownPath, bool ownP
         filter.replace(u';', u' ');
     setNameFilters(filters);
     if (!open) {
-        TheSaveFlags().exifSourceAvailable = false;
         m_exif = new QCheckBox(tr("Do not delete camera information in &Exif"), this);
         m_exif->setEnabled(false);
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addWidget(m_exif, grid->rowCount(), 0, 1, grid->columnCount());
-        connect(m_exif, &QCheckBox::toggled, this, [](bool on) { TheSaveFlags().keepExifInfo = on; });
+        connect(m_exif, &QCheckBox::toggled, this, [this](bool on) { m_flags.keepExifInfo = on; });
         connect(this, &QFileDialog::directoryEntered, this, &CDlgFile::ProposeUniqueName);
     }
     connect(this, &QFileDialog::filterSelected, this, &CDlgFile::OnTypeChanged);
@@ -86,13 +84,13 @@ CDlgFile::CDlgFile(bool open, QWidget* parent, const QString& ownPath, bool ownP
 
 void CDlgFile::Start(const QString& folder, Type type, const QString& name)
 {
-    TheSaveFlags().keepExifInfo = false;
+    m_flags.keepExifInfo = false;
     setDirectory(folder);
     selectNameFilter(nameFilters().value(int(type) - 1));
     SetNameBoxText(name);
     if (m_exif) {
         m_exif->setChecked(false);
-        m_exif->setEnabled(TheSaveFlags().exifSourceAvailable && CurrentType() == Jpeg);
+        m_exif->setEnabled(m_flags.exifSourceAvailable && CurrentType() == Jpeg);
         ProposeUniqueName();
     }
 }
@@ -148,7 +146,7 @@ void CDlgFile::OnTypeChanged()
 {
     if (m_open)
         return;
-    m_exif->setEnabled(TheSaveFlags().exifSourceAvailable && CurrentType() == Jpeg);
+    m_exif->setEnabled(m_flags.exifSourceAvailable && CurrentType() == Jpeg);
     const QString text = NameBoxText();
     if (FileExtensionOf(text) != TypeExtension()) {
         const QString base = text.contains(u'.') ? text.left(text.lastIndexOf(u'.')) : text;
@@ -228,7 +226,7 @@ bool CDlgFile::CheckName()
     }
     if (m_open)
         return true;
-    if (path.contains(u',') || path.contains(u';'))
+    if (HoldsAnyOf(path, kForbiddenInSavedName))
         return refuse(tr("A file name cannot contain any of the following characters:\n\\ / : , ; * ? \" < > |"));
     if (FileExtensionOf(NameBoxText()) != TypeExtension())
         SetNameBoxText(NameBoxText() + u'.' + TypeExtension());
@@ -245,7 +243,7 @@ bool CDlgFile::CheckName()
     if (CurrentType() != Project) {
         if (!Ask(tr("Edit information will lose when save in format other than .qrt.\nContinue save?")))
             return false;
-        TheSaveFlags().exportConfirmed = true;
+        m_flags.exportConfirmed = true;
     }
     m_chosen = path;
     return true;

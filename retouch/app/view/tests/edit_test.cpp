@@ -66,8 +66,7 @@ struct Editor
         host.document = &document;
         host.view = &view;
         document.SetHost(&host);
-        retouch::NewDocumentWithoutPath = true;
-        document.OnNewDocument();
+        document.OnNewDocument(NewPage::Fresh);
         view.SetUndoKeeper(&host);
         const std::vector<VECSHAPE> shapes(2, DefaultFrameStyle());
         const COLORREF slate = RGB(0x2C, 0x57, 0x67);

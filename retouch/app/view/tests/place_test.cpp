@@ -62,8 +62,7 @@ struct Window
     Window()
     {
         document.SetHost(&host);
-        retouch::NewDocumentWithoutPath = true;
-        document.OnNewDocument();
+        document.OnNewDocument(NewPage::Fresh);
         view.resize(640, 480);
         view.show();
     }

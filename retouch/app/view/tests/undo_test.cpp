@@ -69,8 +69,7 @@ struct Window
     Window()
     {
         document.SetHost(&host);
-        retouch::NewDocumentWithoutPath = true;
-        document.OnNewDocument();
+        document.OnNewDocument(NewPage::Fresh);
         view.SetUndoKeeper(&keeper);
         view.resize(640, 480);
         view.show();

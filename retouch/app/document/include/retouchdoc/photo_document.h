@@ -115,12 +115,12 @@ public:
     virtual void ContentsDeleted() {}
 };
 
-namespace retouch {
-/// Armed by the document template just before it asks the document to start afresh; consumed by `OnNewDocument`.
-inline bool NewDocumentWithoutPath = false;
-/// Set while File New is to keep the page as it is, for a caller that fills it itself.
-inline bool SuppressLayoutDialog = false;
-} // namespace retouch
+/// What a call of `CPhotoDoc::OnNewDocument` asks of the page.
+enum class NewPage {
+    Keep,       ///< nothing: the page stays as it is
+    Fresh,      ///< a new page without a path: one frame on black at first, else in the layout that the user chooses
+    ForFilling, ///< as `Fresh`, but an open page is kept as it is, for a caller that fills it itself
+};
 
 class CPhotoDoc
 {
@@ -204,7 +204,7 @@ public:
     QString DefaultTitle() const;
 
     // The framework's part: a new page, opening a project, emptying, and the Layout command.
-    bool OnNewDocument();
+    bool OnNewDocument(NewPage request = NewPage::Keep);
     bool OnOpenDocument(const QString& path);
     void DeleteContents();
     bool CanChangeLayout() const;

@@ -5,6 +5,8 @@
 // the chosen type, and offers to keep the camera data of a JPEG export. Before it closes it checks the chosen name
 // with the program's own messages. For the user-interface thread.
 
+#include <retouchui/save_flags.h>
+
 #include <QFileDialog>
 
 class QCheckBox;
@@ -23,8 +25,12 @@ public:
     /// `ownPathSavable` is false (a project of the former version).
     CDlgFile(bool open, QWidget* parent, const QString& ownPath = {}, bool ownPathSavable = true);
 
+    /// Whether the page is one photo with camera data, so that a JPEG export can keep it; before `Start`.
+    void SetExifSourceAvailable(bool available) { m_flags.exifSourceAvailable = available; }
     /// Starts in `folder`, on `type`, with `name` in the name box.
     void Start(const QString& folder, Type type, const QString& name);
+    /// The answers for the save that follows an accepted dialog.
+    const SaveFlags& Flags() const { return m_flags; }
     Type CurrentType() const;
     /// The extension of the current type, without the dot.
     QString TypeExtension() const;
@@ -54,6 +60,7 @@ private:
     bool m_ownPathSavable;
     QCheckBox* m_exif = nullptr;
     QString m_chosen;
+    SaveFlags m_flags;
 };
 
 } // namespace retouch

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the file dialog tells the save and the export of the page. For the user-interface thread.
+// What the file dialog tells the save and the export of the page, handed to each save as a value.
 
 namespace retouch {
 
@@ -13,12 +13,5 @@ struct SaveFlags
     /// The user has already agreed to lose the edit information of a picture format.
     bool exportConfirmed = false;
 };
-
-/// The program's one set.
-inline SaveFlags& TheSaveFlags()
-{
-    static SaveFlags flags;
-    return flags;
-}
 
 } // namespace retouch
