@@ -1,28 +1,18 @@
 // A whole retouch project: the compound file, its page archive with the frames, photos and drawn objects, and the
 // page drawn from it.
 
+#include "offscreen_application.h"
 #include "scratch_file.h"
 
 #include <retouchdoc/photo_document.h>
 
 #include <basisel/dib24.h>
 
-#include <QGuiApplication>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Pages are drawn with fonts, which need the application; the settings that the document reads stay in the
-    // scratch folder.
-    static QTemporaryDir home;
-    static int argc = 1;
-    static char name[] = "fuzz_retouch_document";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("PICTAVO_HOME", home.path().toUtf8());
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)application;
+    // Pages are drawn with fonts, which need the application; the settings that the document reads stay in a
+    // private folder.
+    StartOffscreenApplication("fuzz_retouch_document");
     CPhotoDoc document;
     if (FAILED(document.ReadProject(ScratchFile(QStringLiteral("input.qrt"), data, size)))) {
         // The page archive alone, as it stands inside a project.
