@@ -27,7 +27,7 @@ public:
     CDpofTargetDlg(ICGBrowser* browser, QWidget* parent = nullptr);
 
     /// A `DpofTarget`.
-    int target() const;
+    int GetTarget() const;
 
 private:
     QRadioButton* m_selected;
@@ -64,8 +64,8 @@ public:
 
     void accept() override;
 
-    CDpofOrder& order() { return m_order; }
-    const QImage& preview() const { return m_preview; }
+    CDpofOrder& GetOrder() { return m_order; }
+    const QImage& GetPreview() const { return m_preview; }
 
 private:
     void SelectFile(int index);
