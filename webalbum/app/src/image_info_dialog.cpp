@@ -147,8 +147,8 @@ CImageInfoDlg::CImageInfoDlg(Album& album, PreviewFiles files, QWidget* parent)
     layout->addLayout(sort, 1);
     layout->addLayout(bottom);
 
-    connect(m_name, &QLineEdit::textEdited, this, &CImageInfoDlg::nameEdited);
-    connect(m_comment, &QPlainTextEdit::textChanged, this, &CImageInfoDlg::commentEdited);
+    connect(m_name, &QLineEdit::textEdited, this, &CImageInfoDlg::NameEdited);
+    connect(m_comment, &QPlainTextEdit::textChanged, this, &CImageInfoDlg::CommentEdited);
     connect(m_save, &QPushButton::clicked, this, [this] {
         Save();
         m_flags |= kChanged;
@@ -165,39 +165,39 @@ CImageInfoDlg::CImageInfoDlg(Album& album, PreviewFiles files, QWidget* parent)
         if (m_loading || row < 0 || row == m_index)
             return;
         m_index = row;
-        load();
+        Load();
     });
     SetData(0);
 }
 
 void CImageInfoDlg::SetData(int index)
 {
-    m_index = std::clamp(index, 0, std::max(0, m_album.pictureCount() - 1));
-    fillList();
-    load();
+    m_index = std::clamp(index, 0, std::max(0, m_album.GetPictureCount() - 1));
+    FillList();
+    Load();
 }
 
-QString CImageInfoDlg::listText(const PictureRecord& picture) const
+QString CImageInfoDlg::ListText(const PictureRecord& picture) const
 {
     return m_list->fontMetrics().elidedText(QDir::toNativeSeparators(picture.strPath), Qt::ElideMiddle, kListTextWidth);
 }
 
-void CImageInfoDlg::fillList()
+void CImageInfoDlg::FillList()
 {
     m_loading = true;
     m_list->clear();
     for (const PictureRecord& picture : m_album.pictures) {
-        auto* item = new QListWidgetItem(listText(picture), m_list);
+        auto* item = new QListWidgetItem(ListText(picture), m_list);
         item->setToolTip(picture.strPath);
     }
-    m_list->setCurrentRow(m_album.pictureCount() > 0 ? m_index : -1);
+    m_list->setCurrentRow(m_album.GetPictureCount() > 0 ? m_index : -1);
     m_loading = false;
 }
 
-void CImageInfoDlg::load()
+void CImageInfoDlg::Load()
 {
     m_loading = true;
-    const bool any = m_album.pictureCount() > 0;
+    const bool any = m_album.GetPictureCount() > 0;
     const PictureRecord* picture = any ? &m_album.pictures[size_t(m_index)] : nullptr;
     m_path->setPlainText(picture ? QDir::toNativeSeparators(picture->strPath) : QString());
     m_name->setText(picture ? picture->strTitle : QString());
@@ -208,17 +208,17 @@ void CImageInfoDlg::load()
     for (QWidget* edit : std::initializer_list<QWidget*>{m_name, m_comment})
         edit->setEnabled(any);
     m_loading = false;
-    setMarked(false);
+    SetMarked(false);
 }
 
-void CImageInfoDlg::setMarked(bool marked)
+void CImageInfoDlg::SetMarked(bool marked)
 {
-    m_marked = marked && m_album.pictureCount() > 0;
+    m_marked = marked && m_album.GetPictureCount() > 0;
     setWindowTitle(m_marked ? m_title + QStringLiteral("*") : m_title);
     m_save->setEnabled(m_marked);
 }
 
-void CImageInfoDlg::nameEdited(const QString& text)
+void CImageInfoDlg::NameEdited(const QString& text)
 {
     QString cleaned = text;
     cleaned.remove(u'<').remove(u'>');
@@ -229,21 +229,21 @@ void CImageInfoDlg::nameEdited(const QString& text)
                        "                   <  >"),
                     Caption(), {QMessageBox::NoIcon, QMessageBox::Ok});
     }
-    if (m_album.pictureCount() > 0 && cleaned != m_album.pictures[size_t(m_index)].strTitle)
-        setMarked(true);
+    if (m_album.GetPictureCount() > 0 && cleaned != m_album.pictures[size_t(m_index)].strTitle)
+        SetMarked(true);
 }
 
-void CImageInfoDlg::commentEdited()
+void CImageInfoDlg::CommentEdited()
 {
-    if (m_loading || m_album.pictureCount() == 0)
+    if (m_loading || m_album.GetPictureCount() == 0)
         return;
     if (m_comment->toPlainText() != m_album.pictures[size_t(m_index)].strComment)
-        setMarked(true);
+        SetMarked(true);
 }
 
 bool CImageInfoDlg::Save()
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return true;
     PictureRecord& picture = m_album.pictures[size_t(m_index)];
     picture.strTitle = m_name->text();
@@ -273,16 +273,16 @@ bool CImageInfoDlg::Save()
                         Caption(), {QMessageBox::Warning, QMessageBox::Ok});
         }
     }
-    setMarked(false);
+    SetMarked(false);
     return stored;
 }
 
 void CImageInfoDlg::Step(int direction)
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     const int target = m_index + direction;
-    if (target < 0 || target >= m_album.pictureCount())
+    if (target < 0 || target >= m_album.GetPictureCount())
         return;
     if (m_marked) {
         const auto answer =
@@ -296,22 +296,22 @@ void CImageInfoDlg::Step(int direction)
         }
     }
     m_index = target;
-    load();
+    Load();
 }
 
 void CImageInfoDlg::Move(int direction)
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     const int target = m_index + direction;
-    if (target < 0 || target >= m_album.pictureCount())
+    if (target < 0 || target >= m_album.GetPictureCount())
         return;
     // The records trade places whole: each keeps its number, and with it its preview files.
     std::swap(m_album.pictures[size_t(m_index)], m_album.pictures[size_t(target)]);
-    for (int i = 0; i < m_album.pictureCount(); ++i)
+    for (int i = 0; i < m_album.GetPictureCount(); ++i)
         m_album.pictures[size_t(i)].nPage = PageOfPosition(i);
     for (const int row : {m_index, target}) {
-        m_list->item(row)->setText(listText(m_album.pictures[size_t(row)]));
+        m_list->item(row)->setText(ListText(m_album.pictures[size_t(row)]));
         m_list->item(row)->setToolTip(m_album.pictures[size_t(row)].strPath);
     }
     m_index = target;
@@ -323,7 +323,7 @@ void CImageInfoDlg::Move(int direction)
 
 void CImageInfoDlg::Delete()
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     if (ShowMessage(this, tr("Are you sure you want to delete the image information currently displayed?"), Caption(),
                     {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
@@ -334,13 +334,13 @@ void CImageInfoDlg::Delete()
     m_album.RemovePicture(m_index);
     m_index = std::max(0, m_index - 1);
     m_flags |= kChanged;
-    fillList();
-    load();
+    FillList();
+    Load();
 }
 
 void CImageInfoDlg::ReadAgain()
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     PictureRecord& picture = m_album.pictures[size_t(m_index)];
     WritePreviewFiles(picture, m_files);

@@ -66,7 +66,7 @@ RecordOutcome RecordUpload(const UploadSettings& used, const Album& site)
     record.scriptFolder = used.scriptFolder;
     record.passive = used.passive;
     record.cgiFlags = site.cgiBits & (kCgiCounter | kCgiPictureCounter | kCgiComment);
-    record.pictureCount = site.pictureCount();
+    record.pictureCount = site.GetPictureCount();
     record.passwordField = KeepLogin(used.user, used.password);
     QStringList names;
     for (const PictureRecord& picture : site.pictures)

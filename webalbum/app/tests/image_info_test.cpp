@@ -93,10 +93,10 @@ TEST(ImageInfo, EditedCommentsReachTheDatabaseAndOthersStayWhole)
     emit name->textEdited(name->text());
     script.answer(QMessageBox::Cancel);
     dialog.Step(1);
-    EXPECT_EQ(dialog.current(), 1);
+    EXPECT_EQ(dialog.GetCurrent(), 1);
     script.answer(QMessageBox::No);
     dialog.Step(1);
-    EXPECT_EQ(dialog.current(), 2);
+    EXPECT_EQ(dialog.GetCurrent(), 2);
     EXPECT_EQ(album.pictures[1].strTitle, "Harbour");
     ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
 
@@ -125,22 +125,22 @@ TEST(ImageInfo, DeletedAndMovedPicturesKeepTheirFilesAndThePreviewLinksTheirNeig
     // Delete the first picture: the one after it shows, and the deleted one's files go.
     script.answer(QMessageBox::Yes);
     dialog.Delete();
-    EXPECT_EQ(album.pictureCount(), 4);
-    EXPECT_EQ(dialog.current(), 0);
+    EXPECT_EQ(album.GetPictureCount(), 4);
+    EXPECT_EQ(dialog.GetCurrent(), 0);
     EXPECT_EQ(album.pictures[0].nSeq, 2);
     EXPECT_FALSE(QFileInfo::exists(files.thumbnailFile(1)));
     EXPECT_TRUE(QFileInfo::exists(files.thumbnailFile(2)));
     // No keeps it.
     script.answer(QMessageBox::No);
     dialog.Delete();
-    EXPECT_EQ(album.pictureCount(), 4);
+    EXPECT_EQ(album.GetPictureCount(), 4);
 
     // Move the first earlier: nothing; then later twice.
     dialog.Move(-1);
     EXPECT_EQ(album.pictures[0].nSeq, 2);
     dialog.Move(1);
     dialog.Move(1);
-    EXPECT_EQ(dialog.current(), 2);
+    EXPECT_EQ(dialog.GetCurrent(), 2);
     std::vector<int> order;
     for (const PictureRecord& picture : album.pictures)
         order.push_back(picture.nSeq);

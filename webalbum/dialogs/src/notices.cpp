@@ -55,8 +55,8 @@ COutputSizeDlg::COutputSizeDlg(QWidget* parent)
                                   "original size.")}));
     layout->addWidget(m_silence);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
-    connect(buttons->button(QDialogButtonBox::Yes), &QPushButton::clicked, this, [this] { answer(kYes); });
-    connect(buttons->button(QDialogButtonBox::No), &QPushButton::clicked, this, [this] { answer(kNo); });
+    connect(buttons->button(QDialogButtonBox::Yes), &QPushButton::clicked, this, [this] { Choose(kYes); });
+    connect(buttons->button(QDialogButtonBox::No), &QPushButton::clicked, this, [this] { Choose(kNo); });
     layout->addWidget(buttons);
 }
 
@@ -65,13 +65,13 @@ bool COutputSizeDlg::ShouldAsk(int imageSize)
     return CMGetProfileInt(kMessageSection, QStringLiteral("001"), 0) == 0 && imageSize >= 1;
 }
 
-int COutputSizeDlg::run()
+int COutputSizeDlg::Run()
 {
     const int result = exec();
     return result == kYes ? kYes : kNo;
 }
 
-void COutputSizeDlg::answer(int result)
+void COutputSizeDlg::Choose(int result)
 {
     CMWriteProfileInt(kMessageSection, QStringLiteral("001"), m_silence->isChecked() ? 1 : 0);
     done(result);

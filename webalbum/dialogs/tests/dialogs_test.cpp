@@ -60,7 +60,7 @@ const std::pair<platform::Language, const char*> kLanguages[] = {{platform::Lang
 TEST(OutputProgress, ShowsPercentagesAndTellsEachChangeOnce)
 {
     CHtmlOutputDlg window(nullptr);
-    QSignalSpy changes(&window, &CHtmlOutputDlg::percentChanged);
+    QSignalSpy changes(&window, &CHtmlOutputDlg::PercentChanged);
     window.SetText("Writing the pages");
     EXPECT_EQ(window.SetStep(1), -1);
     window.SetRange(0, 10);
@@ -90,14 +90,14 @@ TEST(OutputProgress, FollowsARunOnItsThreadAndCancelsIt)
     EXPECT_EQ(support::ClippedTexts(window), QStringList());
 
     std::atomic<int> result = -1;
-    QSignalSpy changes(&window, &CHtmlOutputDlg::percentChanged);
+    QSignalSpy changes(&window, &CHtmlOutputDlg::PercentChanged);
     std::jthread run(
-        [&] { result = int(CPageGenerator(SmallAlbum(40), &window.observer()).Generate(OutputMode::File)); });
+        [&] { result = int(CPageGenerator(SmallAlbum(40), &window.GetObserver()).Generate(OutputMode::File)); });
     ASSERT_TRUE(support::WaitFor([&] { return changes.size() >= 2; }));
     window.findChild<QPushButton*>()->click();
     ASSERT_TRUE(support::WaitFor([&] { return result != -1; }));
     EXPECT_EQ(result, int(RunResult::Cancelled));
-    EXPECT_TRUE(window.cancelled());
+    EXPECT_TRUE(window.IsCancelled());
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -112,7 +112,7 @@ TEST(OutputProgress, ShowsARunsErrorOverItsOwner)
     support::DialogScript script;
     script.answer();
     std::atomic<int> result = -1;
-    std::jthread run([&] { result = int(CPageGenerator(album, &window.observer()).Generate(OutputMode::File)); });
+    std::jthread run([&] { result = int(CPageGenerator(album, &window.GetObserver()).Generate(OutputMode::File)); });
     ASSERT_TRUE(support::WaitFor([&] { return result != -1; }));
     EXPECT_EQ(result, int(RunResult::Failed));
     ASSERT_EQ(script.messages().size(), 1);
@@ -131,7 +131,7 @@ TEST(Notices, AskAndWarnUntilTheUserSaysNotTo)
             if (button->text().remove(u'&') == "No")
                 button->click();
     });
-    EXPECT_EQ(COutputSizeDlg().run(), COutputSizeDlg::kNo);
+    EXPECT_EQ(COutputSizeDlg().Run(), COutputSizeDlg::kNo);
     EXPECT_FALSE(COutputSizeDlg::ShouldAsk(2));
 
     script.then([](QWidget& dialog) {

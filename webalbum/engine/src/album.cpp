@@ -26,10 +26,10 @@ int PageOfPosition(int index)
 
 void Album::RemovePicture(int index)
 {
-    if (index < 0 || index >= pictureCount())
+    if (index < 0 || index >= GetPictureCount())
         return;
     pictures.erase(pictures.begin() + index);
-    for (int i = index; i < pictureCount(); ++i)
+    for (int i = index; i < GetPictureCount(); ++i)
         pictures[size_t(i)].nPage = PageOfPosition(i);
 }
 

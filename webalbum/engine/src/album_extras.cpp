@@ -47,7 +47,7 @@ bool CPageGenerator::Run::writeReadme()
     QString text = album.albumId;
     text += QStringLiteral("\r\n%1:%2,\r\n").arg(tr("Home Page name"), album.homePageName);
     const std::pair<QString, int> lines[] = {
-        {tr("Number of images"), album.pictureCount()},
+        {tr("Number of images"), album.GetPictureCount()},
         {tr("Access counter"), (album.cgiBits & kCgiCounter) ? 1 : 0},
         {tr("Access counter for each image"), (album.cgiBits & kCgiPictureCounter) ? 1 : 0},
         {tr("Image comment"), (album.cgiBits & kCgiComment) ? 1 : 0},

@@ -121,7 +121,7 @@ uint32_t ApplyTemplate(Album& album, const TemplateRecord& chosen, int64_t saved
     TemplateFile file;
     if (h[kWordHasBackground] == 1 && SUCCEEDED(TemplateFile::Read(chosen.strPath, file)) &&
         !file.background.isEmpty()) {
-        const QString written = workFolder + QStringLiteral("/~hptbgimg") + file.header.backgroundExtension();
+        const QString written = workFolder + QStringLiteral("/~hptbgimg") + file.header.BackgroundExtension();
         if (SUCCEEDED(platform::WriteWholeFile(written, file.background)))
             s.strBgTempFile = written;
     }

@@ -79,7 +79,7 @@ bool CCalendarWriter::WriteMonth(int year, int month)
     // The first picture of each day, in album order.
     std::array<int, 32> days;
     days.fill(-1);
-    for (int i = 0; i < album.pictureCount(); ++i) {
+    for (int i = 0; i < album.GetPictureCount(); ++i) {
         const std::optional<std::array<int, 3>> date = DateParts(album.pictures[size_t(i)].info.date);
         if (!date || (*date)[0] != year || (*date)[1] != month)
             continue;

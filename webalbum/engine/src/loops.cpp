@@ -143,7 +143,7 @@ Pieces CPageGenerator::Run::expandItemLoop(const Pieces& block, int group, int p
             piece.itemForm = true;
 
     Pieces result, current;
-    for (int i = 0; i < album.pictureCount(); ++i) {
+    for (int i = 0; i < album.GetPictureCount(); ++i) {
         if (!belongsToPage(i, group, page))
             continue;
         if (current.empty())
@@ -190,7 +190,7 @@ Pieces CPageGenerator::Run::expandGroupLoop(const Pieces& block)
         const PageGroup& group = album.groups[size_t(n)];
         if (!group.bEnabled || group.astrItems.isEmpty())
             continue;
-        const bool shown = album.pictureCount() > 0;
+        const bool shown = album.GetPictureCount() > 0;
         Pieces g(block.begin(), innerLast > innerFirst ? block.begin() + innerFirst : block.end());
         Pieces rest(innerLast > innerFirst ? block.begin() + innerLast + 1 : block.end(), block.end());
         for (Pieces* part : {&g, &rest}) {

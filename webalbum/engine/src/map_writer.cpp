@@ -72,7 +72,7 @@ bool CMapWriter::WriteMapPage()
         const QString name = PrefectureName(row);
         // The first picture taken in the prefecture, in album order.
         int shown = -1;
-        for (int i = 0; i < album.pictureCount() && shown < 0; ++i) {
+        for (int i = 0; i < album.GetPictureCount() && shown < 0; ++i) {
             const PictureInfo& info = album.pictures[size_t(i)].info;
             const QString whole = info.date + QStringLiteral("^^") + info.keywords + QStringLiteral("^^") + info.place +
                                   QStringLiteral("^^") + info.persons;

@@ -69,7 +69,7 @@ QStringList PageKindNames()
 
 void BuildPageKinds(Album& album)
 {
-    for (int i = 0; i < album.pictureCount(); ++i)
+    for (int i = 0; i < album.GetPictureCount(); ++i)
         album.pictures[size_t(i)].nPage = PageOfPosition(i);
 
     const QStringList names = PageKindNames();
@@ -81,7 +81,7 @@ void BuildPageKinds(Album& album)
         group.nSelected = 0;
     }
     const AlbumSettings& s = album.settings;
-    if (album.pictureCount() > 0) {
+    if (album.GetPictureCount() > 0) {
         for (int k = 0; k < s.nGroupCount; ++k) {
             PageGroup& group = album.groups[size_t(k)];
             group.nSelected = k + 1;

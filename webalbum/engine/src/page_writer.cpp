@@ -91,19 +91,19 @@ QString CPageGenerator::Run::navigation(int page) const
         link(QStringLiteral("%1.html").arg(numberOf(page - 1)), previewPages ? tr("Previous") : tr("To previous page"));
     const QString home = previewPages ? tr("To Main") : tr("To the home page");
     if (album.settings.nTemplateKind == kGroupTemplate) {
-        const int listPage = page >= 0 && page < album.pictureCount() ? album.pictures[size_t(page)].nPage : 1;
+        const int listPage = page >= 0 && page < album.GetPictureCount() ? album.pictures[size_t(page)].nPage : 1;
         link(QStringLiteral("main0-%1.html").arg(std::max(listPage - 1, 0)), home);
     } else {
         link(album.settings.bFlatLayout ? QStringLiteral("index.html") : QStringLiteral("../index.html"), home);
     }
-    if (page < album.pictureCount() - 1)
+    if (page < album.GetPictureCount() - 1)
         link(QStringLiteral("%1.html").arg(numberOf(page + 1)), previewPages ? tr("Next") : tr("To next page"));
     return text;
 }
 
 int CPageGenerator::Run::numberOf(int picture) const
 {
-    if (preview && picture >= 0 && picture < album.pictureCount())
+    if (preview && picture >= 0 && picture < album.GetPictureCount())
         return album.pictures[size_t(picture)].nSeq;
     return picture + 1;
 }
@@ -182,7 +182,8 @@ QString CPageGenerator::Run::cgiValue(Token token, int page, bool index) const
 bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, int group, int page, bool index)
 {
     const AlbumSettings& s = album.settings;
-    const PictureRecord* picture = page >= 0 && page < album.pictureCount() ? &album.pictures[size_t(page)] : nullptr;
+    const PictureRecord* picture =
+        page >= 0 && page < album.GetPictureCount() ? &album.pictures[size_t(page)] : nullptr;
     const QString title = picture ? picture->strTitle : QString();
     const QString sub = subTitle(group, page);
     QString subFragment = sub;

@@ -157,7 +157,7 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
         return finish(RunResult::Failed);
     }
 
-    const int count = album.pictureCount();
+    const int count = album.GetPictureCount();
     int position = 0;
     const auto [pages, firstGroup] = pageCount();
     if (!groupKind) {
@@ -226,11 +226,11 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
 std::pair<int, int> CPageGenerator::Run::pageCount() const
 {
     const AlbumSettings& s = album.settings;
-    int pages = 0, firstGroup = album.pictureCount() > 0 ? s.nGroupCount : 0;
+    int pages = 0, firstGroup = album.GetPictureCount() > 0 ? s.nGroupCount : 0;
     for (int n = std::min(s.nGroupCount, kGroupSlots) - 1; n >= 0; --n)
         if (album.groups[size_t(n)].bEnabled && !album.groups[size_t(n)].astrItems.isEmpty()) {
             pages += int(album.groups[size_t(n)].astrItems.size());
-            if (album.pictureCount() > 0)
+            if (album.GetPictureCount() > 0)
                 firstGroup = n;
         }
     return {std::max(pages, 1), firstGroup};
@@ -300,7 +300,7 @@ RunResult CPageGenerator::Run::generatePreview(const QString& folder)
     }
     const Pieces& mainSection = (*sections)[0];
     const Pieces& pictureSection = (*sections)[1];
-    const int count = album.pictureCount();
+    const int count = album.GetPictureCount();
     const auto picturePages = [&] {
         for (int i = 0; i < count && s.nLinkType != 0; ++i) {
             write(pictureFolder + QStringLiteral("%1.html").arg(numberOf(i)), pictureSection, 0, i, false, true);
@@ -443,7 +443,7 @@ RunResult CPageGenerator::Generate(OutputMode mode, bool writePictures)
     return m_run->generate(mode, writePictures);
 }
 
-const Album& CPageGenerator::album() const
+const Album& CPageGenerator::GetAlbum() const
 {
     return m_run->album;
 }

@@ -165,12 +165,12 @@ TEST(AlbumExtras, ReadmeNamesTheAlbumUniquelyWhileThePagesKeepItsTitle)
     ASSERT_EQ(run.Generate(OutputMode::File), RunResult::Complete) << Errors(observer);
 
     const QString readme = Text(support::TestPath("site/picture/readme.txt"));
-    const QString id = run.album().albumId;
+    const QString id = run.GetAlbum().albumId;
     ASSERT_EQ(id.size(), kAlbumIdLength);
     EXPECT_EQ(readme, id + "\r\nHome Page name:Summer trip(1),\r\nNumber of images:2,\r\nAccess counter:1,\r\n"
                            "Access counter for each image:0,\r\nImage comment:1,\r\n");
-    EXPECT_EQ(run.album().homePageName, "Summer trip(1)");
-    EXPECT_EQ(run.album().settings.strTitle, "Summer trip");
+    EXPECT_EQ(run.GetAlbum().homePageName, "Summer trip(1)");
+    EXPECT_EQ(run.GetAlbum().settings.strTitle, "Summer trip");
     EXPECT_FALSE(Text(support::TestPath("site/index.html")).contains("Summer trip(1)"));
     EXPECT_TRUE(QFileInfo(PictureListFolder()).isDir());
     EXPECT_FALSE(QFileInfo::exists(support::TestPath("site/autorun.inf")));

@@ -32,7 +32,7 @@ QStringList ShippedTemplates()
 QString MakeTemplate(const QString& name, int kind, const QString& text, QSize thumbnailBox)
 {
     TemplateFile file;
-    QByteArray header = file.header.toBytes();
+    QByteArray header = file.header.ToBytes();
     header.replace(8, name.toUtf8().size(), name.toUtf8());
     file.header = TemplateHeader::FromBytes(header);
     file.header.words[kWordKind] = uint32_t(kind);
@@ -41,7 +41,7 @@ QString MakeTemplate(const QString& name, int kind, const QString& text, QSize t
     file.header.words[kWordTitleHeight] = 70;
     file.preview = QByteArray("BM");
     file.text = text;
-    return support::WriteFile(QStringLiteral("templates/%1.hpt").arg(name), file.toBytes());
+    return support::WriteFile(QStringLiteral("templates/%1.hpt").arg(name), file.ToBytes());
 }
 
 void BuildGroups(Album& album)
@@ -60,7 +60,7 @@ Album MakeAlbum(const QString& templatePath, const QStringList& pictures, const 
     EXPECT_EQ(TemplateFile::Read(templatePath, file), S_OK) << templatePath.toStdString();
     AlbumSettings& s = album.settings;
     s.strTemplateDir = templatePath;
-    s.strTemplateName = file.header.name();
+    s.strTemplateName = file.header.Name();
     s.nTemplateKind = int(file.header[kWordKind]);
     s.nTplValueA = int(file.header[kWordThumbWidth]);
     s.nTplValueB = int(file.header[kWordThumbHeight]);

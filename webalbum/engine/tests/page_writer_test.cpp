@@ -228,19 +228,19 @@ TEST(TemplateList, ListsSoundTemplatesAndFindsTheSavedOneAgain)
     QFile::copy(ShippedTemplate("pvgroup01"), support::TestPath("list/a.hpt"));
     CTemplateList local;
     local.LoadTemplates(support::TestPath("list"));
-    ASSERT_EQ(local.count(), 2);
+    ASSERT_EQ(local.GetCount(), 2);
     EXPECT_EQ(local.GetAt(0).strName, "pvgroup01");
     EXPECT_EQ(local.GetAt(1).strName, "pvlist002");
-    EXPECT_EQ(local.previewAt(0).size(), QSize(48, 36));
+    EXPECT_EQ(local.GetPreview(0).size(), QSize(48, 36));
 
     // Every shipped template keeps its place through its shown name, in every language's list.
     CTemplateList shipped;
     shipped.LoadTemplates();
-    ASSERT_EQ(shipped.count(), 4);
+    ASSERT_EQ(shipped.GetCount(), 4);
     for (const char* language : {"eng", "jpn", "deu", "fra"}) {
         const QString folder = support::MakeFolder(QStringLiteral("lists/%1").arg(language));
         QFile::copy(CTemplateList::TemplateFolder() + "hplist-" + language, folder + "/hplist-eng");
-        for (int i = 0; i < shipped.count(); ++i) {
+        for (int i = 0; i < shipped.GetCount(); ++i) {
             const std::optional<QString> shown = CTemplateList::LookupDisplayName(folder, shipped.GetAt(i).strName);
             ASSERT_TRUE(shown && !shown->isEmpty()) << language;
             EXPECT_EQ(shipped.FindByName(CTemplateList::LookupEntryId(folder, *shown)), i) << language;

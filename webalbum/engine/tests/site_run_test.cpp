@@ -87,7 +87,7 @@ TEST_P(ShippedTemplateSites, WriteASiteWithoutBrokenLinksThatShowsItsThumbnails)
         ASSERT_EQ(TemplateFile::Read(ShippedTemplate(name), file), S_OK);
         ASSERT_FALSE(file.background.isEmpty());
         album.settings.strBgTempFile =
-            support::WriteFile("work/~hptbgimg" + file.header.backgroundExtension(), file.background);
+            support::WriteFile("work/~hptbgimg" + file.header.BackgroundExtension(), file.background);
         album.settings.strBgImage = TemplateImageText();
         album.settings.nBgMode = 1;
     }

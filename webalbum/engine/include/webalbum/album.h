@@ -121,7 +121,7 @@ struct Album
     QString albumId;
     QString homePageName;
 
-    int pictureCount() const { return int(pictures.size()); }
+    int GetPictureCount() const { return int(pictures.size()); }
     /// Removes a picture; those after it move up and get their List page anew.
     void RemovePicture(int index);
     /// The largest `nSeq` in use, 0 for an empty album.

@@ -24,7 +24,7 @@ public:
     RunResult Generate(OutputMode mode, bool writePictures = true);
 
     /// The album as the run left it: shooting times read from the files are filled in.
-    const Album& album() const;
+    const Album& GetAlbum() const;
 
     /// The run's own state, which the engine's parts share.
     class Run;
