@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+namespace retouch {
+
 namespace {
 
 void Tell(CPhotoDoc* document, const QString& text)
@@ -166,3 +168,5 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
     UpdateAllViews();
     return true;
 }
+
+} // namespace retouch
