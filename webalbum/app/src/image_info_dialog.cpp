@@ -179,7 +179,7 @@ void CImageInfoDlg::SetData(int index)
 
 QString CImageInfoDlg::ListText(const PictureRecord& picture) const
 {
-    return m_list->fontMetrics().elidedText(QDir::toNativeSeparators(picture.strPath), Qt::ElideMiddle, kListTextWidth);
+    return m_list->fontMetrics().elidedText(QDir::toNativeSeparators(picture.path), Qt::ElideMiddle, kListTextWidth);
 }
 
 void CImageInfoDlg::FillList()
@@ -188,7 +188,7 @@ void CImageInfoDlg::FillList()
     m_list->clear();
     for (const PictureRecord& picture : m_album.pictures) {
         auto* item = new QListWidgetItem(ListText(picture), m_list);
-        item->setToolTip(picture.strPath);
+        item->setToolTip(picture.path);
     }
     m_list->setCurrentRow(m_album.GetPictureCount() > 0 ? m_index : -1);
     m_loading = false;
@@ -199,11 +199,11 @@ void CImageInfoDlg::Load()
     m_loading = true;
     const bool any = m_album.GetPictureCount() > 0;
     const PictureRecord* picture = any ? &m_album.pictures[size_t(m_index)] : nullptr;
-    m_path->setPlainText(picture ? QDir::toNativeSeparators(picture->strPath) : QString());
-    m_name->setText(picture ? picture->strTitle : QString());
-    m_comment->setPlainText(picture ? picture->strComment : QString());
+    m_path->setPlainText(picture ? QDir::toNativeSeparators(picture->path) : QString());
+    m_name->setText(picture ? picture->title : QString());
+    m_comment->setPlainText(picture ? picture->comment : QString());
     m_list->setCurrentRow(any ? m_index : -1);
-    m_frame->show(picture ? m_files.pictureFile(picture->nSeq) : QString());
+    m_frame->show(picture ? m_files.pictureFile(picture->sequence) : QString());
     m_delete->setEnabled(any);
     for (QWidget* edit : std::initializer_list<QWidget*>{m_name, m_comment})
         edit->setEnabled(any);
@@ -229,7 +229,7 @@ void CImageInfoDlg::NameEdited(const QString& text)
                        "                   <  >"),
                     Caption(), {QMessageBox::NoIcon, QMessageBox::Ok});
     }
-    if (m_album.GetPictureCount() > 0 && cleaned != m_album.pictures[size_t(m_index)].strTitle)
+    if (m_album.GetPictureCount() > 0 && cleaned != m_album.pictures[size_t(m_index)].title)
         SetMarked(true);
 }
 
@@ -237,7 +237,7 @@ void CImageInfoDlg::CommentEdited()
 {
     if (m_loading || m_album.GetPictureCount() == 0)
         return;
-    if (m_comment->toPlainText() != m_album.pictures[size_t(m_index)].strComment)
+    if (m_comment->toPlainText() != m_album.pictures[size_t(m_index)].comment)
         SetMarked(true);
 }
 
@@ -246,23 +246,23 @@ bool CImageInfoDlg::Save()
     if (m_album.GetPictureCount() == 0)
         return true;
     PictureRecord& picture = m_album.pictures[size_t(m_index)];
-    picture.strTitle = m_name->text();
+    picture.title = m_name->text();
     const QString comment = m_comment->toPlainText();
     bool stored = true;
     // Only an edited comment goes to the database, so that one that was read stays exactly as it is there.
-    if (comment != picture.strComment) {
-        picture.strComment = comment;
+    if (comment != picture.comment) {
+        picture.comment = comment;
         const tablink::DatabaseUse database;
         HRESULT hr = database.result();
         if (SUCCEEDED(hr)) {
             if (comment.isEmpty()) {
-                hr = OvDBWxDeleteComment(picture.strPath);
+                hr = OvDBWxDeleteComment(picture.path);
                 if (hr == OVDB_E_NOT_FOUND)
                     hr = S_OK;
             } else {
-                hr = OvDBWEnrollFile(picture.strPath, nullptr);
+                hr = OvDBWEnrollFile(picture.path, nullptr);
                 if (SUCCEEDED(hr) || hr == OVDB_E_ALREADY_EXISTS)
-                    hr = OvDBWUpdateComment(picture.strPath, comment);
+                    hr = OvDBWUpdateComment(picture.path, comment);
             }
         }
         if (FAILED(hr)) {
@@ -309,10 +309,10 @@ void CImageInfoDlg::Move(int direction)
     // The records trade places whole: each keeps its number, and with it its preview files.
     std::swap(m_album.pictures[size_t(m_index)], m_album.pictures[size_t(target)]);
     for (int i = 0; i < m_album.GetPictureCount(); ++i)
-        m_album.pictures[size_t(i)].nPage = PageOfPosition(i);
+        m_album.pictures[size_t(i)].page = PageOfPosition(i);
     for (const int row : {m_index, target}) {
         m_list->item(row)->setText(ListText(m_album.pictures[size_t(row)]));
-        m_list->item(row)->setToolTip(m_album.pictures[size_t(row)].strPath);
+        m_list->item(row)->setToolTip(m_album.pictures[size_t(row)].path);
     }
     m_index = target;
     m_loading = true;
@@ -329,8 +329,8 @@ void CImageInfoDlg::Delete()
                     {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return;
     const PictureRecord& picture = m_album.pictures[size_t(m_index)];
-    QFile::remove(m_files.thumbnailFile(picture.nSeq));
-    QFile::remove(m_files.pictureFile(picture.nSeq));
+    QFile::remove(m_files.thumbnailFile(picture.sequence));
+    QFile::remove(m_files.pictureFile(picture.sequence));
     m_album.RemovePicture(m_index);
     m_index = std::max(0, m_index - 1);
     m_flags |= kChanged;
@@ -345,13 +345,13 @@ void CImageInfoDlg::ReadAgain()
     PictureRecord& picture = m_album.pictures[size_t(m_index)];
     WritePreviewFiles(picture, m_files);
     const tablink::DatabaseUse database;
-    if (QString comment; SUCCEEDED(OvDBWReadComment(picture.strPath, &comment)))
-        picture.strComment = comment;
+    if (QString comment; SUCCEEDED(OvDBWReadComment(picture.path, &comment)))
+        picture.comment = comment;
     _tagMETATAG recorded{ovdb::kRecordedTime};
-    if (OvDBWReadFilePartially(picture.strPath, ovdb::kDateTimeInfo, &recorded) == S_OK &&
+    if (OvDBWReadFilePartially(picture.path, ovdb::kDateTimeInfo, &recorded) == S_OK &&
         recorded.nType() == MetaType::Integer)
-        picture.stShotTime = SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(recorded.integer()));
-    m_frame->show(m_files.pictureFile(picture.nSeq));
+        picture.shotTime = SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(recorded.integer()));
+    m_frame->show(m_files.pictureFile(picture.sequence));
     m_flags |= kReadAgain;
 }
 

@@ -151,8 +151,8 @@ CPagornaDlg::~CPagornaDlg()
     // A start that was cancelled keeps the settings as they were.
     if (m_initOk)
         WriteAlbumProfile(m_album, m_startMode);
-    if (!m_album.settings.strBgTempFile.isEmpty())
-        QFile::remove(m_album.settings.strBgTempFile);
+    if (!m_album.settings.backgroundTempFile.isEmpty())
+        QFile::remove(m_album.settings.backgroundTempFile);
 }
 
 void CPagornaDlg::BuildControls()
@@ -266,7 +266,7 @@ void CPagornaDlg::BuildControls()
     connect(file, &QMenu::aboutToShow, this, [this] {
         // A list template takes at most 1000 pictures.
         m_readImageAction->setEnabled(m_commandsEnabled && !(m_album.GetPictureCount() >= kListTemplateLimit &&
-                                                             m_album.settings.nTemplateKind == kListTemplate));
+                                                             m_album.settings.templateKind == kListTemplate));
     });
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -283,7 +283,7 @@ void CPagornaDlg::BuildControls()
             Warn(tr("The number of images read exceeds %1, and the selected template cannot be used. \nSelect "
                     "another template supporting %1 images or more.")
                      .arg(kListTemplateLimit));
-            m_templateBox->setCurrentIndex(m_templates->FindByName(m_album.settings.strTemplateName));
+            m_templateBox->setCurrentIndex(m_templates->FindByName(m_album.settings.templateName));
             return;
         }
         EnableCommands(false);
@@ -293,7 +293,7 @@ void CPagornaDlg::BuildControls()
         if (m_colourOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
             return;
         m_imageOption->SetCheck(0);
-        m_album.settings.nBgMode = 0;
+        m_album.settings.backgroundMode = kBackgroundColour;
         ApplyBackground();
         RefreshPreview();
     });
@@ -301,16 +301,17 @@ void CPagornaDlg::BuildControls()
         if (m_imageOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
             return;
         m_colourOption->SetCheck(0);
-        m_album.settings.nBgMode = 1;
-        m_album.settings.strBgImage = m_imagePath->text();
+        m_album.settings.backgroundMode = kBackgroundPicture;
+        m_album.settings.backgroundImage = m_imagePath->text();
         ApplyBackground();
-        if (m_album.settings.strBgImage == TemplateImageText() || QFileInfo::exists(m_album.settings.strBgImage))
+        if (m_album.settings.backgroundImage == TemplateImageText() ||
+            QFileInfo::exists(m_album.settings.backgroundImage))
             RefreshPreview();
         else
             m_workOutputReady = false;
     });
     connect(m_imagePath, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_album.settings.strBgImage = text;
+        m_album.settings.backgroundImage = text;
         if (QFileInfo::exists(text))
             RefreshPreview();
     });
@@ -370,13 +371,13 @@ bool CPagornaDlg::Start()
         QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1280, 1024);
     const ProfileStart start = ReadAlbumProfile(m_album, screen);
     m_previewFolder = m_work.path() + QStringLiteral("/~hptPreview/");
-    m_album.settings.strOutputWorkDir = m_work.path() + QStringLiteral("/~hptfiles/");
-    m_album.settings.strWebWorkDir = m_work.path() + QStringLiteral("/~hptweb");
+    m_album.settings.outputWorkFolder = m_work.path() + QStringLiteral("/~hptfiles/");
+    m_album.settings.webWorkFolder = m_work.path() + QStringLiteral("/~hptweb");
     QDir().mkpath(m_previewFolder + QStringLiteral("picture"));
     platform::WriteWholeFile(m_previewFolder + QStringLiteral("index.html"), QByteArray());
     BuildPageKinds(m_album);
     for (int k = 1; k < kGroupSlots; ++k)
-        m_album.groups[size_t(k)].bEnabled = m_album.groups[size_t(k)].strName != QStringLiteral(" ");
+        m_album.groups[size_t(k)].enabled = m_album.groups[size_t(k)].name != QStringLiteral(" ");
 
     FillTemplates();
     int chosen = m_templates->FindByName(start.templateName);
@@ -386,9 +387,9 @@ bool CPagornaDlg::Start()
         m_templateBox->setCurrentIndex(chosen);
         m_templateColour = ApplyTemplate(m_album, m_templates->GetAt(chosen), start.savedBackground, m_work.path());
     }
-    m_imagePath->setText(m_album.settings.strBgImage);
-    m_imageOption->SetCheck(m_album.settings.nBgMode == 1 ? 1 : 0);
-    m_colourOption->SetCheck(m_album.settings.nBgMode == 1 ? 0 : 1);
+    m_imagePath->setText(m_album.settings.backgroundImage);
+    m_imageOption->SetCheck(m_album.settings.backgroundMode == kBackgroundPicture ? 1 : 0);
+    m_colourOption->SetCheck(m_album.settings.backgroundMode == kBackgroundPicture ? 0 : 1);
     ApplyBackground();
     PrepareDisc();
     m_closing = false;
@@ -415,7 +416,7 @@ void CPagornaDlg::FillTemplates()
     for (int i = 0; i < m_templates->GetCount(); ++i) {
         const TemplateRecord& record = m_templates->GetAt(i);
         const QString shown =
-            CTemplateList::LookupDisplayName(CTemplateList::TemplateFolder(), record.strName).value_or(record.strName);
+            CTemplateList::LookupDisplayName(CTemplateList::TemplateFolder(), record.name).value_or(record.name);
         m_templateBox->addItem(QIcon(QPixmap::fromImage(m_templates->GetPreview(i))), shown);
     }
 }
@@ -428,17 +429,17 @@ void CPagornaDlg::SelectTemplate(int index)
     const TemplateRecord& chosen = m_templates->GetAt(index);
     m_templateColour = ApplyTemplate(m_album, chosen, -1, m_work.path());
     AlbumSettings& s = m_album.settings;
-    if (!s.strBgTempFile.isEmpty()) {
-        s.strBgImage = TemplateImageText();
-        s.nBgMode = 1;
-        m_imagePath->setText(s.strBgImage);
+    if (!s.backgroundTempFile.isEmpty()) {
+        s.backgroundImage = TemplateImageText();
+        s.backgroundMode = kBackgroundPicture;
+        m_imagePath->setText(s.backgroundImage);
         m_imageOption->SetCheck(1);
         m_colourOption->SetCheck(0);
     } else {
-        if (s.strBgImage == TemplateImageText())
-            s.strBgImage.clear();
-        s.nBgMode = 0;
-        m_imagePath->setText(s.strBgImage);
+        if (s.backgroundImage == TemplateImageText())
+            s.backgroundImage.clear();
+        s.backgroundMode = kBackgroundColour;
+        m_imagePath->setText(s.backgroundImage);
         m_colourOption->SetCheck(1);
         m_imageOption->SetCheck(0);
     }
@@ -451,16 +452,16 @@ void CPagornaDlg::SelectTemplate(int index)
 void CPagornaDlg::ApplyBackground()
 {
     const AlbumSettings& s = m_album.settings;
-    const bool image = s.nBgMode == 1;
-    const QColor colour(int(s.crBackground & 0xFF), int((s.crBackground >> 8) & 0xFF),
-                        int((s.crBackground >> 16) & 0xFF));
+    const bool image = s.backgroundMode == kBackgroundPicture;
+    const QColor colour(int(s.backgroundColour & 0xFF), int((s.backgroundColour >> 8) & 0xFF),
+                        int((s.backgroundColour >> 16) & 0xFF));
     m_swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #2c5767;").arg(colour.name()));
     m_swatch->setEnabled(!image);
     m_restoreColour->setEnabled(!image);
     m_imagePath->setEnabled(image);
     m_browse->setEnabled(image);
     // The pages of a group template have no place for a sub-title; the greyed box says so.
-    const bool subTitled = s.nTemplateKind != kGroupTemplate;
+    const bool subTitled = s.templateKind != kGroupTemplate;
     m_subTitle->setEnabled(subTitled);
     const QString unused = subTitled ? QString() : tr("Not used by this template");
     m_subTitle->setPlaceholderText(unused);
@@ -471,14 +472,14 @@ void CPagornaDlg::ApplyBackground()
 void CPagornaDlg::TakeTitle()
 {
     m_workOutputReady = false;
-    if (m_title->text() == m_album.settings.strTitle)
+    if (m_title->text() == m_album.settings.title)
         return;
-    m_album.settings.strTitle = m_title->text();
+    m_album.settings.title = m_title->text();
     // In a frameset only the title page shows the title: it alone is written again, unless a whole preview is being
     // written, which takes the new title too once it starts anew.
     const bool previewRunning = m_previewRun && !m_previewRun->state.finished;
-    if (m_album.settings.nTemplateKind == kGroupTemplate && !previewRunning && !m_closing &&
-        !m_album.settings.strTemplateName.isEmpty()) {
+    if (m_album.settings.templateKind == kGroupTemplate && !previewRunning && !m_closing &&
+        !m_album.settings.templateName.isEmpty()) {
         CPreviewPageGenerator(m_album).WritePreviewTitle(m_previewFolder);
         ShowPreview();
         return;
@@ -488,29 +489,29 @@ void CPagornaDlg::TakeTitle()
 
 void CPagornaDlg::TakeSubTitle()
 {
-    if (m_subTitle->text() == m_album.settings.strSubTitle)
+    if (m_subTitle->text() == m_album.settings.subTitle)
         return;
-    m_album.settings.strSubTitle = m_subTitle->text();
+    m_album.settings.subTitle = m_subTitle->text();
     RefreshPreview();
 }
 
 void CPagornaDlg::ChooseColour()
 {
-    const uint32_t c = m_album.settings.crBackground;
+    const uint32_t c = m_album.settings.backgroundColour;
     const QColor chosen =
         QColorDialog::getColor(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)), this);
     if (!chosen.isValid())
         return;
-    m_album.settings.crBackground = RGB(chosen.red(), chosen.green(), chosen.blue());
+    m_album.settings.backgroundColour = RGB(chosen.red(), chosen.green(), chosen.blue());
     ApplyBackground();
     RefreshPreview();
 }
 
 void CPagornaDlg::RestoreColour()
 {
-    if (m_album.settings.crBackground == m_templateColour)
+    if (m_album.settings.backgroundColour == m_templateColour)
         return;
-    m_album.settings.crBackground = m_templateColour;
+    m_album.settings.backgroundColour = m_templateColour;
     ApplyBackground();
     RefreshPreview();
 }
@@ -525,7 +526,7 @@ void CPagornaDlg::BrowseBackground()
     if (path.isEmpty())
         return;
     m_imagePath->setText(path);
-    m_album.settings.strBgImage = path;
+    m_album.settings.backgroundImage = path;
     RefreshPreview();
 }
 
@@ -551,12 +552,12 @@ void CPagornaDlg::EnableCommands(bool enable)
 
 PreviewFiles CPagornaDlg::GetPreviewFiles() const
 {
-    return {m_previewFolder, m_album.settings.bFlatLayout, m_album.settings.dPreviewScale};
+    return {m_previewFolder, m_album.settings.flatLayout, m_album.settings.previewScale};
 }
 
 void CPagornaDlg::RefreshPreview()
 {
-    if (m_closing || m_album.settings.strTemplateName.isEmpty())
+    if (m_closing || m_album.settings.templateName.isEmpty())
         return;
     m_workOutputReady = false;
     m_backHint->hide();
@@ -626,9 +627,9 @@ void CPagornaDlg::RebuildPageKinds()
     // The kinds' switches as the user left them; a kind without a name stays off.
     for (int k = 0; k < kGroupSlots; ++k) {
         PageGroup& group = m_album.groups[size_t(k)];
-        group.bEnabled = !group.astrItems.isEmpty() && group.strName != QStringLiteral(" ") &&
-                         CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
-                                         QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
+        group.enabled = !group.items.isEmpty() && group.name != QStringLiteral(" ") &&
+                        CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
+                                        QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
     }
 }
 
@@ -658,15 +659,15 @@ void CPagornaDlg::DetailedSettings()
         return;
     AlbumSettings& s = m_album.settings;
     int changes = dialog.changes();
-    if (dialog.mapSelection() != s.nMapSelect || dialog.dateSelection() != s.nDateSelect)
+    if (dialog.mapSelection() != s.mapSelect || dialog.dateSelection() != s.dateSelect)
         changes |= CAdvancedSettingsDlg::kPages;
-    s.nMapSelect = dialog.mapSelection();
-    s.nDateSelect = dialog.dateSelection();
+    s.mapSelect = dialog.mapSelection();
+    s.dateSelect = dialog.dateSelection();
     BuildPageKinds(m_album);
     // The site of the last Preview no longer matches.
     m_workOutputReady = false;
-    QDir(s.strOutputWorkDir).removeRecursively();
-    if ((changes & CAdvancedSettingsDlg::kPages) || s.nTemplateKind != kGroupTemplate) {
+    QDir(s.outputWorkFolder).removeRecursively();
+    if ((changes & CAdvancedSettingsDlg::kPages) || s.templateKind != kGroupTemplate) {
         RefreshPreview();
     } else if (changes != 0) {
         CPreviewPageGenerator writer(m_album);
@@ -693,7 +694,7 @@ void CPagornaDlg::Warn(const QString& text, bool modal)
 
 void CPagornaDlg::FinishWorkers()
 {
-    m_intakeGate = 2;
+    m_intakeGate = kIntakeCancelled;
     m_discRun.reset();
     m_output.reset();
     m_previewRun.reset();
@@ -812,7 +813,7 @@ bool CPagornaDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CPagornaDlg::reject()
 {
-    if (CMGetProfileInt(kMain, QStringLiteral("EndMessage"), 1) == 1 && !m_album.settings.strTemplateName.isEmpty() &&
+    if (CMGetProfileInt(kMain, QStringLiteral("EndMessage"), 1) == 1 && !m_album.settings.templateName.isEmpty() &&
         ShowMessage(this, tr("Do you wish to exit homepage creation?"), MessageCaption(),
                     {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return;

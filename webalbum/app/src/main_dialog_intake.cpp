@@ -53,7 +53,7 @@ void CPagornaDlg::ReceiveList(const QString& text)
         Warn(warning, false);
 
     m_title->setText(TitleProposal(list.paths.front()));
-    m_album.settings.strTitle = m_title->text();
+    m_album.settings.title = m_title->text();
     CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 1);
     StartIntake(RecordsFor(list.paths, 1), 0);
 }
@@ -74,7 +74,7 @@ void CPagornaDlg::ReadImageFiles(const QStringList& paths)
     int next = m_album.MaxSeq() + 1;
     int unsupported = 0;
     for (const QString& path : paths) {
-        if (m_album.settings.nTemplateKind != kGroupTemplate && int(records.size()) >= kListTemplateLimit) {
+        if (m_album.settings.templateKind != kGroupTemplate && int(records.size()) >= kListTemplateLimit) {
             const auto answer =
                 ShowMessage(this,
                             tr("The currently selected template only allows up to %1 images to be read. Do you wish "
@@ -114,15 +114,15 @@ void CPagornaDlg::StartIntake(std::vector<PictureRecord> records, int first)
     const bool fromList = first == 0;
     m_cancel->setVisible(fromList);
     m_cancel->setEnabled(true);
-    m_intakeGate = 0;
+    m_intakeGate = kIntakeReading;
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
     worker->thread = std::jthread([this, &state, records = std::move(records), files = GetPreviewFiles(), first,
                                    fromList](std::stop_token stop) {
         const auto cancelled = [this, &stop] {
-            while (m_intakeGate == 1 && !stop.stop_requested())
+            while (m_intakeGate == kIntakePaused && !stop.stop_requested())
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return m_intakeGate == 2;
+            return m_intakeGate == kIntakeCancelled;
         };
         const auto progress = [this](int done, int total) {
             QMetaObject::invokeMethod(
@@ -167,7 +167,7 @@ void CPagornaDlg::IntakeFinished(IntakeResult result, bool fromList)
     if (result.failures > 0)
         Warn(tr("Could not read some images. The images that could not be read \n may be those which could not be "
                 "used \nfor 'Home Page Creation' or damaged."));
-    if (m_album.GetPictureCount() > kListTemplateLimit && m_album.settings.nTemplateKind == kListTemplate)
+    if (m_album.GetPictureCount() > kListTemplateLimit && m_album.settings.templateKind == kListTemplate)
         for (int i = 0; i < m_templates->GetCount(); ++i)
             if (int(m_templates->GetAt(i).header[kWordKind]) == kGroupTemplate) {
                 m_templateBox->setCurrentIndex(i);
@@ -181,16 +181,16 @@ void CPagornaDlg::IntakeFinished(IntakeResult result, bool fromList)
 
 void CPagornaDlg::CancelIntake()
 {
-    m_intakeGate = 1;
+    m_intakeGate = kIntakePaused;
     const auto answer = ShowMessage(this,
                                     tr("Do you wish to abort reading the image? If reading images is aborted, \nonly "
                                        "those read can be used for 'Homepage Creation'."),
                                     MessageCaption(), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
     if (answer == QMessageBox::Yes) {
         m_cancel->setEnabled(false);
-        m_intakeGate = 2;
+        m_intakeGate = kIntakeCancelled;
     } else {
-        m_intakeGate = 0;
+        m_intakeGate = kIntakeReading;
     }
 }
 

@@ -51,11 +51,11 @@ void CPagornaDlg::FileOutput()
     case TargetCheck::Usable:
         break;
     }
-    m_album.settings.strTargetDir = path;
+    m_album.settings.targetFolder = path;
     bool writePictures = true;
     // The site of a finished Preview moves into a new folder whole; a folder that exists is never replaced.
     if (m_workOutputReady && !platform::IsNameTaken(path) &&
-        SUCCEEDED(platform::RenameWithoutReplacing(m_album.settings.strOutputWorkDir, path)))
+        SUCCEEDED(platform::RenameWithoutReplacing(m_album.settings.outputWorkFolder, path)))
         writePictures = false;
     m_workOutputReady = false;
     StartOutput(OutputMode::File, writePictures);
@@ -63,7 +63,7 @@ void CPagornaDlg::FileOutput()
 
 void CPagornaDlg::PreviewInBrowser()
 {
-    const QString index = m_album.settings.strOutputWorkDir + QStringLiteral("index.html");
+    const QString index = m_album.settings.outputWorkFolder + QStringLiteral("index.html");
     if (m_workOutputReady) {
         m_openSite(QUrl::fromLocalFile(index));
         return;
@@ -87,7 +87,7 @@ bool CPagornaDlg::StartOutput(OutputMode mode, bool writePictures, bool original
             [this](int percent) { setWindowTitle(tr("%1%Outputting HTML").arg(percent)); });
     Album album = m_album;
     if (originalSize)
-        album.settings.nImageSize = 0;
+        album.settings.imageSize = kImageAsFile;
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
     RunObserver* observer = &m_progressWindow->GetObserver();
@@ -128,9 +128,9 @@ void CPagornaDlg::OutputFinished(OutputMode mode, RunResult result, const Album&
     EnableCommands(true);
     if (mode == OutputMode::Preview) {
         m_workOutputReady = true;
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));
+        m_openSite(QUrl::fromLocalFile(m_album.settings.outputWorkFolder + QStringLiteral("index.html")));
     } else if (mode == OutputMode::File) {
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strTargetDir + QStringLiteral("/index.html")));
+        m_openSite(QUrl::fromLocalFile(m_album.settings.targetFolder + QStringLiteral("/index.html")));
     }
     emit OutputEnded(result);
 }

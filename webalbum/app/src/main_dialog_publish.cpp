@@ -37,6 +37,10 @@ constexpr int64_t kCd650 = 650999999;
 constexpr int64_t kCd700 = 700999999;
 constexpr int64_t kCd800 = 800999999;
 
+/// The "WritingMode" of the settings. The desktop's own way of burning asks neither the picture size nor the disc's
+/// name and has no settings window, but checks first that the disc has room.
+enum WritingMode : int { kWriteThroughBurnlink = 1, kWriteAsDesktopBurning = 2 };
+
 platform::Module DiscWriter()
 {
     return platform::Module::Library(QStringLiteral("Burnlink"));
@@ -93,7 +97,7 @@ HRESULT CPagornaDlg::TakePreviewSite(const QString& folder)
     m_workOutputReady = false;
     // The folder is emptied before the site moves in, never after.
     DeleteFolderTree(folder);
-    QString from = m_album.settings.strOutputWorkDir;
+    QString from = m_album.settings.outputWorkFolder;
     while (from.endsWith(u'/'))
         from.chop(1);
     return platform::RenameWithoutReplacing(from, folder);
@@ -101,7 +105,7 @@ HRESULT CPagornaDlg::TakePreviewSite(const QString& folder)
 
 void CPagornaDlg::WebOutput()
 {
-    const QString folder = m_album.settings.strWebWorkDir;
+    const QString folder = m_album.settings.webWorkFolder;
     bool writePictures = true;
     if (m_workOutputReady)
         writePictures = FAILED(TakePreviewSite(folder));
@@ -121,7 +125,7 @@ void CPagornaDlg::Upload(const Album& site)
         return;
     }
     UploadSettings used;
-    if (entry(m_album.settings.strWebWorkDir, &used) != kUplinkraUploaded) {
+    if (entry(m_album.settings.webWorkFolder, &used) != kUplinkraUploaded) {
         emit PublishEnded(false);
         return;
     }
@@ -138,17 +142,18 @@ void CPagornaDlg::Upload(const Album& site)
                 "counts and comments cannot be shown."));
         break;
     }
-    m_album.settings.strTitle = m_title->text();
+    m_album.settings.title = m_title->text();
     emit PublishEnded(true);
 }
 
 void CPagornaDlg::PrepareDisc()
 {
-    m_writingMode = int(CMGetProfileInt(QStringLiteral("Pagorna\\CDR"), QStringLiteral("WritingMode"), 1));
+    m_writingMode =
+        int(CMGetProfileInt(QStringLiteral("Pagorna\\CDR"), QStringLiteral("WritingMode"), kWriteThroughBurnlink));
     const platform::Module library = DiscWriter();
     auto* check = library ? PICTAVO_BIND(library, CheckRecoder) : nullptr;
     m_cdrAvailable = check && check() != 0;
-    if (m_writingMode == 2 && m_cdrSettingsAction) {
+    if (m_writingMode == kWriteAsDesktopBurning && m_cdrSettingsAction) {
         delete m_cdrSettingsAction;
         m_cdrSettingsAction = nullptr;
     }
@@ -176,19 +181,19 @@ void CPagornaDlg::OutputToCdr()
 {
     AlbumSettings& s = m_album.settings;
     bool originalSize = false;
-    if (m_writingMode != 2) {
-        if (COutputSizeDlg::ShouldAsk(s.nImageSize) && COutputSizeDlg(this).Run() == COutputSizeDlg::kNo)
+    if (m_writingMode != kWriteAsDesktopBurning) {
+        if (COutputSizeDlg::ShouldAsk(s.imageSize) && COutputSizeDlg(this).Run() == COutputSizeDlg::kNo)
             originalSize = true; // for this run only; the setting stays
         const QString title = m_title->text();
         CCdNameDlg name(title.isEmpty() ? tr("Photo Album") : title, this);
         if (name.exec() != QDialog::Accepted)
             return;
-        s.strCdName = name.name();
+        s.cdName = name.name();
         setWindowTitle(tr("%1%Outputting HTML").arg(0));
-        s.strTargetDir = m_work.path() + QStringLiteral("/~hptcdr");
+        s.targetFolder = m_work.path() + QStringLiteral("/~hptcdr");
     } else {
-        s.strTargetDir = m_work.path() + QStringLiteral("/~hptburn");
-        s.strCdName = CutToBytes(m_title->text().isEmpty() ? tr("Photo Album") : m_title->text(), 32);
+        s.targetFolder = m_work.path() + QStringLiteral("/~hptburn");
+        s.cdName = CutToBytes(m_title->text().isEmpty() ? tr("Photo Album") : m_title->text(), 32);
         if (!platform::HasRoom(m_work.path(), platform::kRoomForWorkFiles)) {
             Warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of "
                     "the drive that holds the temporary folder, then try again."));
@@ -198,27 +203,27 @@ void CPagornaDlg::OutputToCdr()
     // The Preview's pictures are of the reduced size: a run at the original size writes its own.
     if (originalSize) {
         m_workOutputReady = false;
-        DeleteFolderTree(s.strTargetDir);
+        DeleteFolderTree(s.targetFolder);
         StartOutput(OutputMode::CdR, true, true);
         return;
     }
     bool writePictures = true;
     if (m_workOutputReady) {
-        const HRESULT moved = TakePreviewSite(s.strTargetDir);
+        const HRESULT moved = TakePreviewSite(s.targetFolder);
         writePictures = FAILED(moved);
-        if (writePictures && m_writingMode != 2)
+        if (writePictures && m_writingMode != kWriteAsDesktopBurning)
             ShowMessage(this, SystemErrorText(moved), tr("Error"), {QMessageBox::NoIcon, QMessageBox::Ok});
     } else {
-        DeleteFolderTree(s.strTargetDir);
+        DeleteFolderTree(s.targetFolder);
     }
     StartOutput(OutputMode::CdR, writePictures);
 }
 
 bool CPagornaDlg::DiscHasRoom()
 {
-    if (m_writingMode != 2)
+    if (m_writingMode != kWriteAsDesktopBurning)
         return true;
-    const int64_t size = int64_t(FolderTotalSize(m_album.settings.strTargetDir));
+    const int64_t size = int64_t(FolderTotalSize(m_album.settings.targetFolder));
     int64_t used = 0;
     const platform::Module library = DiscWriter();
     if (auto* holds = library ? PICTAVO_BIND(library, DiscUsedBytes) : nullptr)
@@ -270,7 +275,7 @@ void CPagornaDlg::WriteDisc()
     WorkerState& state = worker->state;
     worker->thread =
         std::jthread([this, &state, window = QPointer<CHtmlOutputDlg>(m_progressWindow.get()),
-                      folder = m_album.settings.strTargetDir, name = m_album.settings.strCdName](std::stop_token) {
+                      folder = m_album.settings.targetFolder, name = m_album.settings.cdName](std::stop_token) {
             DiscReport report(window);
             int32_t result = kBurnlinkWritten;
             {

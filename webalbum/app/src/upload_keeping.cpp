@@ -58,8 +58,7 @@ RecordOutcome RecordUpload(const UploadSettings& used, const Album& site)
     UploadRecord record;
     record.albumId = site.albumId;
     // The name that the site's readme.txt gave the album, which the viewer finds on the server.
-    record.name =
-        site.homePageName.isEmpty() ? UniqueRecordName(site.settings.strTitle, file.records) : site.homePageName;
+    record.name = site.homePageName.isEmpty() ? UniqueRecordName(site.settings.title, file.records) : site.homePageName;
     record.server = used.server;
     record.user = used.user;
     record.albumFolder = used.albumFolder;
@@ -70,7 +69,7 @@ RecordOutcome RecordUpload(const UploadSettings& used, const Album& site)
     record.passwordField = KeepLogin(used.user, used.password);
     QStringList names;
     for (const PictureRecord& picture : site.pictures)
-        names << picture.strTitle;
+        names << picture.title;
     file.records.push_back(record);
     if (!WritePictureList(PictureListPath(record.name), names) || !WriteUploadRecords(file.records)) {
         ForgetLogin(record.passwordField);

@@ -94,7 +94,7 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
                               platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST, ListText(pictures)));
         ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 1; }));
         EXPECT_EQ(dialog.GetAlbum().GetPictureCount(), 61);
-        EXPECT_EQ(dialog.GetAlbum().groups[kGroupKeyword].astrItems, (QStringList{"sea", "sky"}));
+        EXPECT_EQ(dialog.GetAlbum().groups[kGroupKeyword].items, (QStringList{"sea", "sky"}));
         ASSERT_TRUE(support::WaitFor(
             [&] { return shown.size() > 0 && QFileInfo::exists(dialog.GetPreviewFolder() + "picture/main0-1.html"); }));
         QTest::qWait(1500);
@@ -110,7 +110,7 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
         ASSERT_GE(second, 0);
         templates->setCurrentIndex(second);
         emit templates->activated(second);
-        ASSERT_TRUE(support::WaitFor([&] { return dialog.GetAlbum().settings.strTemplateName == "pvgroup02"; }));
+        ASSERT_TRUE(support::WaitFor([&] { return dialog.GetAlbum().settings.templateName == "pvgroup02"; }));
         ASSERT_TRUE(support::WaitFor([&] {
             return shown.size() > shownBefore &&
                    Page(dialog.GetPreviewFolder() + "picture/title.html") != firstTitlePage;
@@ -143,14 +143,14 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
                    !Page(dialog.GetPreviewFolder() + "picture/menu.html").contains("main2-0.html");
         }));
         EXPECT_TRUE(Page(dialog.GetPreviewFolder() + "picture/title.html").contains("Island days"));
-        EXPECT_FALSE(dialog.GetAlbum().groups[kGroupKeyword].bEnabled);
+        EXPECT_FALSE(dialog.GetAlbum().groups[kGroupKeyword].enabled);
         QTest::qWait(500);
 
         // Preview in the web browser, then File Output into a folder with a file of its own.
         QSignalSpy ended(&dialog, &CPagornaDlg::OutputEnded);
         dialog.PreviewInBrowser();
         ASSERT_TRUE(support::WaitFor([&] { return ended.size() == 1; }));
-        EXPECT_EQ(opened, dialog.GetAlbum().settings.strOutputWorkDir + "index.html");
+        EXPECT_EQ(opened, dialog.GetAlbum().settings.outputWorkFolder + "index.html");
         const QString target = support::MakeFolder("Documents/Album");
         support::WriteFile("Documents/Album/mine.txt", "kept");
         NameFolder(script, target);
@@ -176,7 +176,7 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
     CMWriteProfileInt("Pagorna", "Start", 2);
     CPagornaDlg next(0);
     ASSERT_TRUE(next.Start());
-    EXPECT_EQ(next.GetAlbum().settings.strTemplateName, "pvgroup02");
+    EXPECT_EQ(next.GetAlbum().settings.templateName, "pvgroup02");
 }
 
 TEST(MainDialog, LooksRightInEveryLanguage)
@@ -322,7 +322,7 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     CMWriteProfileInt("Pagorna", "Start", 2);
     CPagornaDlg dialog(0);
     ASSERT_TRUE(dialog.Start());
-    ASSERT_EQ(dialog.GetAlbum().settings.nTemplateKind, kListTemplate);
+    ASSERT_EQ(dialog.GetAlbum().settings.templateKind, kListTemplate);
     dialog.resize(900, 700);
     dialog.show();
     QSignalSpy intake(&dialog, &CPagornaDlg::IntakeEnded);
@@ -340,7 +340,7 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     dialog.ReadImageFiles({p2});
     ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 2; }));
     ASSERT_EQ(dialog.GetAlbum().GetPictureCount(), 999);
-    const int lastSeq = dialog.GetAlbum().pictures.back().nSeq;
+    const int lastSeq = dialog.GetAlbum().pictures.back().sequence;
     EXPECT_EQ(lastSeq, 1000) << "numbers go on after the highest one, the damaged picture's included";
 
     // At the thousandth picture the list template asks; No takes nothing of the choice, not even the picture before.
@@ -361,8 +361,8 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     dialog.ReadImageFiles({notes, p3, p2});
     ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 3; }));
     EXPECT_EQ(dialog.GetAlbum().GetPictureCount(), 1000);
-    EXPECT_EQ(dialog.GetAlbum().pictures.back().strPath, p3);
-    EXPECT_EQ(dialog.GetAlbum().pictures.back().nSeq, lastSeq + 1);
+    EXPECT_EQ(dialog.GetAlbum().pictures.back().path, p3);
+    EXPECT_EQ(dialog.GetAlbum().pictures.back().sequence, lastSeq + 1);
     EXPECT_TRUE(QFileInfo::exists(dialog.GetPreviewFolder() + QStringLiteral("picture/thumb%1.jpg").arg(lastSeq + 1)));
     ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     EXPECT_TRUE(script.messages().back().startsWith("Files not supported by the 'Home Page Creation' function"));

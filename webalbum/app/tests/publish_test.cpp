@@ -297,7 +297,7 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
     ASSERT_TRUE(KeyringSession::Shared().ready);
     FtpServer server({.tls = true});
     window.enableScripts();
-    const QString site = window.dialog->GetAlbum().settings.strWebWorkDir;
+    const QString site = window.dialog->GetAlbum().settings.webWorkFolder;
 
     // Passive, a site written for the upload.
     {
@@ -333,7 +333,7 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
         script.answer();
         ASSERT_TRUE(window.publish([&] { window.dialog->WebOutput(); })) << script.messages().join('\n').toStdString();
     }
-    EXPECT_EQ(window.dialog->GetAlbum().settings.strTitle, "Trip") << "the unique name stays in the readme";
+    EXPECT_EQ(window.dialog->GetAlbum().settings.title, "Trip") << "the unique name stays in the readme";
     const QStringList second = ServerFiles(site, "/www/trip2");
     EXPECT_TRUE(second.contains("www/trip2/picture/IMGA0001.jpg"));
     for (const QString& file : second)
@@ -576,7 +576,7 @@ TEST(Publish, NoToTheReducedSizeWritesTheDiscAtTheOriginalSizeForThatRunOnly)
     CMWriteProfileInt("Pagorna\\Big or Small", "001", 1); // reduced into 576 x 324
     Window window("Trip", 3, {800, 600});
     ASSERT_TRUE(window.started);
-    ASSERT_EQ(window.dialog->GetAlbum().settings.nImageSize, 1);
+    ASSERT_EQ(window.dialog->GetAlbum().settings.imageSize, 1);
     window.preview();
     const QString previewPicture = window.dialog->GetPreviewFolder() + "picture/IMGA0001.jpg";
     const QSize reduced = QImageReader(previewPicture).size();
@@ -599,7 +599,7 @@ TEST(Publish, NoToTheReducedSizeWritesTheDiscAtTheOriginalSizeForThatRunOnly)
     for (const char* picture : {"picture/IMGA0001.jpg", "picture/IMGA0003.jpg"})
         EXPECT_EQ(QImageReader(extracted + "/" + picture).size(), QSize(800, 600)) << picture;
     EXPECT_EQ(BrokenLinks(extracted), QStringList());
-    EXPECT_EQ(window.dialog->GetAlbum().settings.nImageSize, 1);
+    EXPECT_EQ(window.dialog->GetAlbum().settings.imageSize, 1);
     EXPECT_EQ(CMGetProfileInt("Pagorna\\Big or Small", "001", 0), 1);
 }
 
@@ -654,7 +654,7 @@ TEST(Publish, TheSecondWritingModeAsksAboutTheDiscsCapacity)
     const auto stage = [&](qint64 bytes) {
         window.preview();
         // A file with holes stands for a large site.
-        QFile large(window.dialog->GetAlbum().settings.strOutputWorkDir + "large.bin");
+        QFile large(window.dialog->GetAlbum().settings.outputWorkFolder + "large.bin");
         ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(bytes));
     };
 

@@ -62,7 +62,7 @@ COutputSizeDlg::COutputSizeDlg(QWidget* parent)
 
 bool COutputSizeDlg::ShouldAsk(int imageSize)
 {
-    return CMGetProfileInt(kMessageSection, QStringLiteral("001"), 0) == 0 && imageSize >= 1;
+    return CMGetProfileInt(kMessageSection, QStringLiteral("001"), 0) == 0 && imageSize > kImageAsFile;
 }
 
 int COutputSizeDlg::Run()

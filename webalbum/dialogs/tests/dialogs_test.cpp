@@ -36,15 +36,15 @@ QString StepText(const CHtmlOutputDlg& window)
 Album SmallAlbum(int pictures)
 {
     Album album;
-    album.settings.strTemplateDir = CTemplateList::TemplateFolder() + "pvlist001.hpt";
-    album.settings.strTargetDir = support::TestPath("site");
-    album.settings.nImageSize = 1;
+    album.settings.templateFile = CTemplateList::TemplateFolder() + "pvlist001.hpt";
+    album.settings.targetFolder = support::TestPath("site");
+    album.settings.imageSize = 1;
     for (int i = 0; i < pictures; ++i) {
         PictureRecord record;
-        record.strPath =
+        record.path =
             support::SavePicture(QStringLiteral("photos/%1.jpg").arg(i), support::PhotoLikePicture({800, 600}, i));
-        record.strTitle = QString::number(i);
-        record.nPage = 1;
+        record.title = QString::number(i);
+        record.page = 1;
         album.pictures.push_back(record);
     }
     return album;
@@ -108,7 +108,7 @@ TEST(OutputProgress, ShowsARunsErrorOverItsOwner)
     CHtmlOutputDlg window(&owner);
     window.Create();
     Album album = SmallAlbum(1);
-    album.settings.strTemplateDir = support::WriteFile("broken.hpt", "HPT");
+    album.settings.templateFile = support::WriteFile("broken.hpt", "HPT");
     support::DialogScript script;
     script.answer();
     std::atomic<int> result = -1;
@@ -117,7 +117,7 @@ TEST(OutputProgress, ShowsARunsErrorOverItsOwner)
     EXPECT_EQ(result, int(RunResult::Failed));
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].startsWith("The template is damaged and cannot be used."));
-    EXPECT_TRUE(script.messages()[0].contains(album.settings.strTemplateDir));
+    EXPECT_TRUE(script.messages()[0].contains(album.settings.templateFile));
 }
 
 TEST(Notices, AskAndWarnUntilTheUserSaysNotTo)

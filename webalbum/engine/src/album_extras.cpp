@@ -42,7 +42,7 @@ bool CPageGenerator::Run::writeFile(const QString& path, const QByteArray& conte
 bool CPageGenerator::Run::writeReadme()
 {
     const UploadRecordFile uploads = ReadUploadRecords();
-    album.homePageName = UniqueRecordName(album.settings.strTitle, uploads.records);
+    album.homePageName = UniqueRecordName(album.settings.title, uploads.records);
     album.albumId = AlbumIdFor(QDateTime::currentDateTimeUtc());
     QString text = album.albumId;
     text += QStringLiteral("\r\n%1:%2,\r\n").arg(tr("Home Page name"), album.homePageName);

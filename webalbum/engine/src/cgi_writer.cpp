@@ -53,15 +53,15 @@ QString CCgiWriter::DefaultTemplateFolder()
 
 QByteArray CCgiWriter::ReplaceCgiTokens(const QByteArray& text) const
 {
-    const uint32_t colour = m_run.album.settings.crBackground;
+    const uint32_t colour = m_run.album.settings.backgroundColour;
     const uint32_t red = colour & 0xff, green = (colour >> 8) & 0xff, blue = (colour >> 16) & 0xff;
     const QByteArray rgb = colour > 0xffffff ? QByteArrayLiteral("ffffff") : Hex(red) + Hex(green) + Hex(blue);
     // A colour out of range is white, also for the text on it.
     const bool dark = colour <= 0xffffff && red < 128 && green < 128 && blue < 128;
     // The scripts lie in "cgi-bin" below the folder of the pages below the top page.
-    const QByteArray index = m_run.mode == OutputMode::Web      ? QByteArrayLiteral("~0DPATH0D~index.html")
-                             : m_run.album.settings.bFlatLayout ? QByteArrayLiteral("../index.html")
-                                                                : QByteArrayLiteral("../../index.html");
+    const QByteArray index = m_run.mode == OutputMode::Web     ? QByteArrayLiteral("~0DPATH0D~index.html")
+                             : m_run.album.settings.flatLayout ? QByteArrayLiteral("../index.html")
+                                                               : QByteArrayLiteral("../../index.html");
     const auto value = [&](QByteArrayView name) -> std::optional<QByteArray> {
         if (name == "CSET")
             return DefaultCharsetName().toUtf8();
@@ -137,7 +137,7 @@ bool CCgiWriter::WriteScripts(const QString& outputFolder, const QByteArray& fir
             !CreateEmpty(QStringLiteral("access.dat")) || !CreateEmpty(QStringLiteral("ip.dat")))
             return false;
         for (int digit = 0; digit < 10; ++digit)
-            CopyKeeping(QStringLiteral("%1-%2.dat").arg(m_run.album.settings.nCounterStyle).arg(digit),
+            CopyKeeping(QStringLiteral("%1-%2.dat").arg(m_run.album.settings.counterStyle).arg(digit),
                         QStringLiteral("%1.bmp").arg(digit));
         return true;
     case kCgiPictureCounter:

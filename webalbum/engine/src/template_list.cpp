@@ -59,7 +59,7 @@ void CTemplateList::LoadTemplates(const QString& folder)
 int CTemplateList::FindByName(const QString& name, TemplateRecord* out) const
 {
     for (size_t i = 0; i < m_records.size(); ++i)
-        if (m_records[i].strName == name) {
+        if (m_records[i].name == name) {
             if (out)
                 *out = m_records[i];
             return int(i);

@@ -113,6 +113,8 @@ protected:
 
 private:
     struct Worker;
+    /// Where the reading of the pictures stands, as its worker sees it.
+    enum IntakeGate : int { kIntakeReading = 0, kIntakePaused = 1, kIntakeCancelled = 2 };
 
     void BuildControls();
     void ShowHelp();
@@ -195,7 +197,7 @@ private:
     QAction* m_cdrSettingsAction = nullptr;
     QAction* m_infoAction = nullptr;
     QPushButton* m_cdrButton;
-    int m_writingMode = 1;
+    int m_writingMode = 1; ///< the "WritingMode" of the settings
     bool m_cdrAvailable = false;
     QPushButton* m_detailedSettings;
     bool m_commandsEnabled = true;
@@ -208,7 +210,7 @@ private:
     std::unique_ptr<Worker> m_output;
     std::unique_ptr<Worker> m_discRun;
     std::unique_ptr<CHtmlOutputDlg> m_progressWindow;
-    std::atomic<int> m_intakeGate = 0; ///< 0 reading, 1 paused while the user is asked, 2 cancelled
+    std::atomic<int> m_intakeGate = kIntakeReading; ///< paused while the user is asked
 };
 
 } // namespace pagorna

@@ -19,7 +19,7 @@ public:
     ~CPageGenerator();
     Q_DISABLE_COPY_MOVE(CPageGenerator)
 
-    /// Writes the whole site for `mode` into its folder: `strTargetDir` for File and CdR, the work folders for the
+    /// Writes the whole site for `mode` into its folder: `targetFolder` for File and CdR, the work folders for the
     /// others. Without `writePictures` the picture and thumbnail files are left as they are.
     RunResult Generate(OutputMode mode, bool writePictures = true);
 

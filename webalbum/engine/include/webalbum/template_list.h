@@ -13,8 +13,8 @@ namespace pagorna {
 
 struct TemplateRecord
 {
-    QString strPath;
-    QString strName; ///< the template's own name, from its header
+    QString path;
+    QString name; ///< the template's own name, from its header
     TemplateHeader header;
 };
 
