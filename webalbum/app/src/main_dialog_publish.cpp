@@ -47,7 +47,7 @@ platform::Module DiscWriter()
 }
 
 /// What the disc writer tells, passed on to the window on the user-interface thread.
-class DiscReport : public BurnlinkReport
+class DiscReport : public burnlink::Report
 {
 public:
     explicit DiscReport(QPointer<CHtmlOutputDlg> window) : m_window(std::move(window)) {}
@@ -124,7 +124,7 @@ void CPagornaDlg::Upload(const Album& site)
         emit PublishEnded(false);
         return;
     }
-    UploadSettings used;
+    uplinkra::UploadSettings used;
     if (entry(m_album.settings.webWorkFolder, &used) != kUplinkraUploaded) {
         emit PublishEnded(false);
         return;

@@ -50,7 +50,7 @@ void ForgetLogin(const QByteArray& field)
 
 } // namespace
 
-RecordOutcome RecordUpload(const UploadSettings& used, const Album& site)
+RecordOutcome RecordUpload(const uplinkra::UploadSettings& used, const Album& site)
 {
     UploadRecordFile file = ReadUploadRecords();
     if (file.records.size() >= size_t(kMostUploadRecords))
