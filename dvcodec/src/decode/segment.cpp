@@ -206,8 +206,9 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
     if (shareAcrossSegment)
         share(0x3FFFFFFFu);
     if constexpr (Wrap)
-        for (int b = 0; b < 30; ++b)
-            out.store[b][0] = Dc<Value>(segment + (b / 6) * 80 + kDctBlockOffset[b % 6]);
+        for (int mb = 0; mb < 5; ++mb)
+            for (int k = 0; k < 6; ++k)
+                out.store[mb * 6 + k][0] = Dc<Value>(segment + mb * 80 + kDctBlockOffset[k]);
 }
 
 // Reads the codes of one block's own room, bit by bit, for the reduced sizes.
