@@ -251,8 +251,8 @@ void CEffectCommands::DetachRedEyeTool()
 
 void CEffectCommands::OnToolNotify(const TOOLNOTIFY& notify)
 {
-    if (notify.nKind == TOOLNOTIFY::kRegion && notify.pRect && m_regionReport)
-        m_regionReport(*notify.pRect);
+    if (notify.kind == TOOLNOTIFY::kRegion && notify.rect && m_regionReport)
+        m_regionReport(*notify.rect);
 }
 
 void CEffectCommands::InvalidatePageRect(const Rect& page, int grow)

@@ -19,7 +19,7 @@ CLayoutListPane::CLayoutListPane(CPhotoDoc& document, const QString& folder, QWi
     m_layouts = ReadLayouts(folder);
     QStringList icons;
     for (const LAYOUTDEF& layout : m_layouts)
-        icons << layout.strIcon;
+        icons << layout.icon;
     m_list->SetLayout(10, 1, 64, 64, 5, 5);
     m_list->SetFiles(icons);
     m_list->FitWindowToGrid();

@@ -331,7 +331,7 @@ void CMainFrame::UpdateCommands()
     const bool editMode = m_view->CurrentFrame() >= 0;
     m_editMode->setChecked(editMode);
     m_layoutMode->setChecked(!editMode);
-    m_save->setEnabled(m_document.m_bSavable);
+    m_save->setEnabled(m_document.m_savable);
     m_layoutCommand->setEnabled(m_document.CanChangeLayout());
     const bool typing = m_view->IsTextEditing();
     m_undo->setEnabled(m_undoCommand && !typing ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
@@ -528,10 +528,10 @@ bool CMainFrame::OpenPicture(const QString& path)
         m_document.SetPathName(path);
         m_document.SetTitle(QFileInfo(path).completeBaseName());
         AddRecentFile(path);
-        m_document.m_bSavable = true;
+        m_document.m_savable = true;
     } else {
         m_document.SetTitle(m_document.DefaultTitle());
-        m_document.m_bSavable = true;
+        m_document.m_savable = true;
     }
     return true;
 }
@@ -541,8 +541,8 @@ QString CMainFrame::WorkedOn() const
     if (!m_document.GetPathName().isEmpty())
         return m_document.GetPathName();
     for (int i = 0; i < m_document.FrameCount(); ++i) {
-        if (!m_document.Frame(i).strPhotoPath.isEmpty())
-            return m_document.Frame(i).strPhotoPath;
+        if (!m_document.Frame(i).photoPath.isEmpty())
+            return m_document.Frame(i).photoPath;
     }
     if (!m_photoList.Files().isEmpty())
         return m_photoList.Files().constFirst();
@@ -866,8 +866,8 @@ void CMainFrame::OnFileNew()
     if (!m_document.OnNewDocument(NewPage::Fresh))
         return;
     m_savedPath.clear();
-    m_document.m_bProjectFormat = false;
-    m_document.m_bSavable = true;
+    m_document.m_projectFormat = false;
+    m_document.m_savable = true;
     m_document.SetTitle(m_document.DefaultTitle());
     m_view->FitWindow();
     m_view->UpdateAllViews();

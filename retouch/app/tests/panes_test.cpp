@@ -135,14 +135,14 @@ TEST(LayoutPane, ListsTheAcceptedLayoutsAndAsksBeforeChangingAModifiedPage)
         EXPECT_TRUE(yes.isDone());
     }
     EXPECT_EQ(frame.Document().FrameCount(), 1);
-    EXPECT_FALSE(frame.Document().m_bProjectFormat);
+    EXPECT_FALSE(frame.Document().m_projectFormat);
     // No: the layout is applied.
     {
         support::DialogScript no;
         no.answer(QMessageBox::No);
         pane.OnLayoutChosen();
     }
-    EXPECT_EQ(frame.Document().FrameCount(), pane.Layouts()[1].nFrames);
+    EXPECT_EQ(frame.Document().FrameCount(), pane.Layouts()[1].frameCount);
     EXPECT_TRUE(frame.Document().IsModified());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Multiple - Retouch"));
     pane.List().WaitForDecodes();

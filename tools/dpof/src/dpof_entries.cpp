@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace printmark {
+
 namespace {
 
 constexpr int kMaxPathBytes = 63;
@@ -270,3 +272,5 @@ void MergeEntries(CDpofOrder& order)
         }
     }
 }
+
+} // namespace printmark

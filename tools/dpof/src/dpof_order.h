@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace printmark {
+
 /// One job of the order.
 struct CDpofJob
 {
@@ -96,3 +98,5 @@ QList<QByteArray> OrderLines(const QByteArray& text);
 /// The messages of the print order, over no window: "DPOF Setting" is their caption.
 void ShowDpofMessage(const QString& text, bool error);
 QString DpofCaption();
+
+} // namespace printmark

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace printmark {
+
 namespace {
 
 constexpr int kPreviewSide = 160;
@@ -359,3 +361,5 @@ void CPrintOrderDlg::accept()
     m_order.RefreshOrder();
     QDialog::accept();
 }
+
+} // namespace printmark

@@ -18,6 +18,8 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 
+namespace printmark {
+
 /// Which pictures the dialog offers.
 class CDpofTargetDlg : public QDialog
 {
@@ -89,3 +91,5 @@ private:
     class PreviewArea;
     PreviewArea* m_previewArea;
 };
+
+} // namespace printmark

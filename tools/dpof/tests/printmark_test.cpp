@@ -29,6 +29,8 @@
 
 #include <sys/stat.h>
 
+namespace printmark {
+
 namespace {
 
 const platform::Module& Tool()
@@ -581,3 +583,5 @@ TEST(Printmark, PicturesOfTwoFoldersAndOrdersThatCannotBeWritten)
 }
 
 } // namespace
+
+} // namespace printmark

@@ -298,7 +298,7 @@ void CPhotoView::Select(CObjComm* object)
 
 void CPhotoView::SwitchToEditMode()
 {
-    if (m_currentFrame >= 0 && !m_document->m_bProjectFormat)
+    if (m_currentFrame >= 0 && !m_document->m_projectFormat)
         return;
     if (m_document->FrameCount() == 0)
         return;
@@ -312,7 +312,7 @@ void CPhotoView::SwitchToEditMode()
 
 void CPhotoView::SwitchToLayoutMode()
 {
-    if (m_currentFrame < 0 && !m_document->m_bProjectFormat)
+    if (m_currentFrame < 0 && !m_document->m_projectFormat)
         return;
     DeselectAll();
     m_currentFrame = -1;
@@ -338,7 +338,7 @@ void CPhotoView::InvalidateObject(const CObjComm* object)
     // Everything the object draws: wide and reversed lines, and a text's edge, shadow, shape and tail.
     Rect r = view.PageToClientRect(object->GetBndRect().normalized());
     if (object->Class() == ObjectClass::Text)
-        r = r.united(object->CalcViewBndRect(view.PageToClientRect(object->m_rcObj), view));
+        r = r.united(object->CalcViewBndRect(view.PageToClientRect(object->m_rect), view));
     const int grow = m_zoom * 10 / 100 + 2;
     viewport()->update(r.inflated(grow, grow).toQRect());
 }
@@ -452,9 +452,9 @@ void CPhotoView::paintEvent(QPaintEvent* event)
 void CPhotoView::DrawMarks(QPainter& painter, const PageMapping& view) const
 {
     for (const CObjComm* object : m_selection) {
-        if (object->m_bHideMarks)
+        if (object->m_hideMarks)
             continue;
-        Rect box = view.PageToClientRect(object->m_rcObj);
+        Rect box = view.PageToClientRect(object->m_rect);
         if (object->Class() == ObjectClass::Text && m_zoom != 100)
             box = object->CalcViewBndRect(box, view);
         painter.setPen(QPen(kMarkColour, 0, Qt::DotLine));

@@ -23,7 +23,7 @@ std::vector<CTool*>& Registry()
 QPoint CTool::s_ptAnchor;
 QPoint CTool::s_ptLast;
 
-CTool::CTool(int id) : m_nId(id)
+CTool::CTool(int id) : m_id(id)
 {
     Registry().push_back(this);
 }

@@ -43,7 +43,7 @@ void CPhotoView::SelectInRect(const Rect& page, bool toggle)
     if (m_currentFrame < 0 || m_currentFrame >= m_document->FrameCount())
         return;
     const Rect band = page.normalized();
-    const ObjectList& objects = m_document->Frame(m_currentFrame).listObjects;
+    const ObjectList& objects = m_document->Frame(m_currentFrame).objects;
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         CObjComm* object = it->get();
         // Straight and reversed lines count with an area of their own.

@@ -71,18 +71,18 @@ std::pair<int, int> PlaceDown(TextFont& font, const std::vector<DisplayGlyph>& g
 
 int AlignmentShift(const ATR_TXT_2D& attributes, int slack)
 {
-    if (attributes.nAlign == TextAlignCenter)
+    if (attributes.align == TextAlignCenter)
         slack /= 2;
-    else if (attributes.nAlign != TextAlignRight)
+    else if (attributes.align != TextAlignRight)
         slack = 0;
     return std::max(0, slack);
 }
 
 void Finish(const ATR_TXT_2D& attributes, GLYPHDP* layout)
 {
-    layout->edgeWidth = attributes.bEdge ? attributes.nEdgWid : 0;
-    layout->edgeSoftness = CalcSoftPixel(layout->edgeWidth, attributes.nEdgSft);
-    layout->shadowSoftness = CalcSoftPixel((attributes.nSizeX + attributes.nSizeY) / 20, attributes.nSdwSft);
+    layout->edgeWidth = attributes.edge ? attributes.edgeWidth : 0;
+    layout->edgeSoftness = CalcSoftPixel(layout->edgeWidth, attributes.edgeSoftness);
+    layout->shadowSoftness = CalcSoftPixel((attributes.sizeX + attributes.sizeY) / 20, attributes.shadowSoftness);
 }
 
 void Unite(GLYPHDP* layout)
@@ -131,7 +131,7 @@ void CalcGlyphDispPosVert(TextFont& font, const ATR_TXT_2D& attributes, const QS
 
 void LayOut(TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect, GLYPHDP* layout)
 {
-    if (attributes.nOrient == TextVertical)
+    if (attributes.orient == TextVertical)
         CalcGlyphDispPosVert(font, attributes, line, rect, layout);
     else
         CalcGlyphDispPosHorz(font, attributes, line, rect, layout);
