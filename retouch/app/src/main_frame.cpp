@@ -84,7 +84,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     m_editingDock = dock(m_editingBar, tr("Editing Pane"), Qt::BottomDockWidgetArea);
     m_generalBar = new CDlgBarGeneral;
     m_generalDock = dock(m_generalBar, tr("General Pane"), Qt::LeftDockWidgetArea);
-    connect(m_generalBar, &CDlgBarGeneral::command, this, &CMainFrame::OnToolCommand);
+    connect(m_generalBar, &CDlgBarGeneral::Command, this, &CMainFrame::OnToolCommand);
 
     // The Layout and Photo tabs.
     m_layoutPane = new CLayoutListPane(m_document, LayoutFolder());
@@ -100,14 +100,14 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         page->installEventFilter(this);
     }
     SetUpTextPanes();
-    connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
+    connect(m_layoutPane, &CLayoutListPane::LayoutApplied, this, [this] {
         DropUndoStep();
         UpdateTitle();
         UpdateCommands();
     });
     m_effects = new CEffectCommands(*m_view, *m_editingBar, this);
-    connect(m_effects, &CEffectCommands::changing, this, &CMainFrame::EndTextEditing);
-    connect(m_effects, &CEffectCommands::applied, this, [this] {
+    connect(m_effects, &CEffectCommands::Changing, this, &CMainFrame::EndTextEditing);
+    connect(m_effects, &CEffectCommands::Applied, this, [this] {
         UpdateTitle();
         UpdateCommands();
     });
@@ -118,19 +118,19 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     m_zoomLabel = new QLabel;
     statusBar()->addPermanentWidget(m_zoomLabel);
     BuildMenus();
-    connect(m_view, &CPhotoView::zoomChanged, this, &CMainFrame::UpdateCommands);
-    connect(m_view, &CPhotoView::modeChanged, this, [this](bool editMode) {
+    connect(m_view, &CPhotoView::ZoomChanged, this, &CMainFrame::UpdateCommands);
+    connect(m_view, &CPhotoView::ModeChanged, this, [this](bool editMode) {
         m_editingBar->SetMode(editMode ? 1 : 0);
         LayOutBars();
         UpdateCommands();
     });
-    connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
-    connect(m_view, &CPhotoView::edited, this, [this] {
+    connect(m_view, &CPhotoView::FirstPainted, this, &CMainFrame::UpdateBars);
+    connect(m_view, &CPhotoView::Edited, this, [this] {
         UpdateTitle();
         UpdateCommands();
     });
-    connect(m_view, &CPhotoView::openFrameRequested, this, [this] { OnToolCommand(ToolCommand::EditMode); });
-    connect(m_view, &CPhotoView::photoPlaced, this, &CMainFrame::UpdateCommands);
+    connect(m_view, &CPhotoView::OpenFrameRequested, this, [this] { OnToolCommand(ToolCommand::EditMode); });
+    connect(m_view, &CPhotoView::PhotoPlaced, this, &CMainFrame::UpdateCommands);
     resize(1000, 750);
     UpdateCommands();
 }

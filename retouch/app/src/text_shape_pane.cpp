@@ -143,8 +143,8 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
 
     m_clickTimer.setSingleShot(true);
     connect(&m_clickTimer, &QTimer::timeout, this, &CDlgPaneText::OnClickTimer);
-    connect(m_list, &CWndIconLst::iconPressed, this, &CDlgPaneText::OnShapePressed);
-    connect(m_list, &CWndIconLst::doubleClicked, this, [this] {
+    connect(m_list, &CWndIconLst::IconPressed, this, &CDlgPaneText::OnShapePressed);
+    connect(m_list, &CWndIconLst::DoubleClicked, this, [this] {
         if (m_clickTimer.isActive())
             m_clickTimer.stop();
         if (m_pendingIndex != -1)
@@ -154,8 +154,8 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     });
     connect(m_font, &QComboBox::activated, this, [this] { OnAttrChanged(FontList); });
     connect(m_size, &QComboBox::activated, this, [this] { OnAttrChanged(SizeList); });
-    connect(m_textColour, &CBtnClrPick::colourChanged, this, [this] { OnAttrChanged(TextColour); });
-    connect(m_fillColour, &CBtnClrPick::colourChanged, this, [this] { OnAttrChanged(FillColour); });
+    connect(m_textColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(TextColour); });
+    connect(m_fillColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(FillColour); });
     connect(m_horizontal, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
     connect(m_vertical, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
     // Dragging the thumb applies once, when it is released; keys and page steps apply at once.
@@ -165,7 +165,7 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
             QTimer::singleShot(0, this, [this] { OnAttrChanged(Opacity); });
     });
     connect(m_setDefault, &QPushButton::clicked, this, &CDlgPaneText::OnSetDefault);
-    connect(m_details, &QPushButton::clicked, this, &CDlgPaneText::detailsRequested);
+    connect(m_details, &QPushButton::clicked, this, &CDlgPaneText::DetailsRequested);
 }
 
 CDlgPaneText::~CDlgPaneText() = default;

@@ -52,7 +52,7 @@ TEST(LayoutSettingsDialog, ShowsTheRecordAndTakesTheUsersChoices)
     // Another layout: the size list offers the sizes again, and a size scales the frames.
     const int grid = IndexOfFrames(dialog, 4);
     ASSERT_GE(grid, 0);
-    emit dialog.List()->iconPressed(grid);
+    emit dialog.List()->IconPressed(grid);
     EXPECT_TRUE(dialog.Sizes()->isEnabled());
     EXPECT_EQ(dialog.Sizes()->findText(CDlgLayoutSettings::kFreeSizeEntry), -1);
     const LAYOUTDEF chosen = dialog.Layout();
@@ -95,7 +95,7 @@ TEST(LayoutSettingsDialog, ANewPageTakesTheGradientIntoItsExport)
     script.then(
         [](QWidget& widget) {
             auto& dialog = dynamic_cast<CDlgLayoutSettings&>(widget);
-            emit dialog.List()->iconPressed(IndexOfFrames(dialog, 2));
+            emit dialog.List()->IconPressed(IndexOfFrames(dialog, 2));
             CLR_GRAD gradient;
             gradient.colour1 = RGB(255, 0, 0);
             gradient.colour2 = RGB(0, 0, 255);

@@ -81,8 +81,8 @@ TEST(IconList, ScrollsByWholeRowsAndDecodesEachIconOnce)
     EXPECT_EQ(row.verticalScrollBar()->value(), 69);
 
     // Presses on icons tell the owner, also for the current icon; a gap tells nothing but a double click.
-    QSignalSpy pressed(&list, &CWndIconLst::iconPressed);
-    QSignalSpy doubled(&list, &CWndIconLst::doubleClicked);
+    QSignalSpy pressed(&list, &CWndIconLst::IconPressed);
+    QSignalSpy doubled(&list, &CWndIconLst::DoubleClicked);
     bar->setValue(0);
     const QPoint second = list.IconRect(1).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);

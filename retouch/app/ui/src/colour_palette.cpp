@@ -331,7 +331,7 @@ bool CBtnClrPick::event(QEvent* event)
         return QPushButton::event(event);
     m_colour = static_cast<ColourPickedEvent*>(event)->Colour();
     update();
-    emit colourChanged(m_colour);
+    emit ColourChanged(m_colour);
     return true;
 }
 

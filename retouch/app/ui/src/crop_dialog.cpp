@@ -65,7 +65,7 @@ CDlgCropImage::CDlgCropImage(QWidget* parent) : QDialog(parent)
     whole->addLayout(side);
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_imageView, &CWndDibImg::notify, this, &CDlgCropImage::OnPreviewNotify);
+    connect(m_imageView, &CWndDibImg::Notify, this, &CDlgCropImage::OnPreviewNotify);
     for (bool width : {true, false}) {
         QLineEdit* edit = width ? m_widthEdit : m_heightEdit;
         retouch::Validation::WhenLeft(edit, [this, width](QWidget* to) {

@@ -130,7 +130,7 @@ void CWndDibImg::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     const int handle = HitHandle(point);
     const bool inside = HitInside(point);
-    emit notify(handle != 0 || inside ? NotifyOnSelection : NotifyElsewhere);
+    emit Notify(handle != 0 || inside ? NotifyOnSelection : NotifyElsewhere);
     setFocus(Qt::MouseFocusReason);
     if (!hasFocus())
         return;
@@ -158,7 +158,7 @@ void CWndDibImg::Resize(QPoint point)
         r.bottom = std::max(std::min(m_limit.bottom, point.y()), r.top + kMinimumSize);
     DrawSelection(m_selectionRect.left, m_selectionRect.top, m_selectionRect.right, m_selectionRect.bottom);
     DrawSelection(r.left, r.top, r.right, r.bottom);
-    emit notify(NotifyResized);
+    emit Notify(NotifyResized);
 }
 
 void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
@@ -197,7 +197,7 @@ void CWndDibImg::mouseReleaseEvent(QMouseEvent* event)
     if (!m_hasSelection)
         return;
     if (m_dragMode == DragMove)
-        emit notify(NotifyMoved);
+        emit Notify(NotifyMoved);
     m_dragMode = DragNone;
     QWidget::mouseReleaseEvent(event);
 }

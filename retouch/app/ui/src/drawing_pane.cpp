@@ -114,9 +114,9 @@ CDlgPaneDrawing::CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent) : QWidg
     layout->addWidget(m_preview, 0, Qt::AlignVCenter);
     layout->addStretch();
 
-    connect(m_line, &CBtnClrPick::colourChanged, this,
+    connect(m_line, &CBtnClrPick::ColourChanged, this,
             [this] { Apply(int(offsetof(SHPATR, lineColour)), SizeOf(&SHPATR::lineColour)); });
-    connect(m_fill, &CBtnClrPick::colourChanged, this,
+    connect(m_fill, &CBtnClrPick::ColourChanged, this,
             [this] { Apply(int(offsetof(SHPATR, fillColour)), SizeOf(&SHPATR::fillColour)); });
     connect(m_width, &QComboBox::currentIndexChanged, this,
             [this] { Apply(int(offsetof(SHPATR, lineWidth)), SizeOf(&SHPATR::lineWidth)); });

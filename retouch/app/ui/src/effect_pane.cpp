@@ -74,7 +74,7 @@ CDlgPaneEffect::CDlgPaneEffect(QWidget* parent) : QWidget(parent)
     m_icons->SetShowSelection(true);
     m_icons->FitWindowToGrid();
     m_icons->viewport()->installEventFilter(this);
-    connect(m_icons, &CWndIconLst::iconPressed, this, [this] {
+    connect(m_icons, &CWndIconLst::IconPressed, this, [this] {
         const int index = std::max(m_icons->Selection(), 0);
         if (index != m_current)
             SelectEffect(index);

@@ -186,7 +186,7 @@ void CWndClrPanelHSV::ColourFromPoint(QPoint point)
     m_hue = retouch::PolarAngle(dx, dy);
     m_saturation = g.inner > 0 ? std::min(retouch::PolarDistance(dx, dy) / g.inner * 255, 255.0) : 0;
     update();
-    emit picked();
+    emit Picked();
 }
 
 void CWndClrPanelHSV::mousePressEvent(QMouseEvent* event)
@@ -195,7 +195,7 @@ void CWndClrPanelHSV::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    emit pressed();
+    emit Pressed();
     const QPoint point = event->position().toPoint();
     if (OnMarker(point)) {
         m_dragOffset = MarkerCentre() - point;

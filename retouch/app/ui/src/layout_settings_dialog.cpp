@@ -92,7 +92,7 @@ CDlgLayoutSettings::CDlgLayoutSettings(const LAYOUTDEF& layout, const QString& f
     }
     ShowLayout(m_layout);
 
-    connect(m_list, &CWndIconLst::iconPressed, this, &CDlgLayoutSettings::OnLayoutChosen);
+    connect(m_list, &CWndIconLst::IconPressed, this, &CDlgLayoutSettings::OnLayoutChosen);
     connect(m_sizes, &QComboBox::activated, this, &CDlgLayoutSettings::Commit);
     connect(m_solid, &QRadioButton::clicked, this, &CDlgLayoutSettings::Commit);
     connect(m_gradient, &QRadioButton::clicked, this, &CDlgLayoutSettings::Commit);

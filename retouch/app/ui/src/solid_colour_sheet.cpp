@@ -223,7 +223,7 @@ CDlgClrSolidHSV::CDlgClrSolidHSV(CDlgClrSolid* sheet)
     const QColor face = palette().color(QPalette::Button);
     m_panel->SetBackground(RGB(face.red(), face.green(), face.blue()));
     m_panel->installEventFilter(this);
-    connect(m_panel, &CWndClrPanelHSV::picked, this, &CDlgClrSolidHSV::OnPanelPicked);
+    connect(m_panel, &CWndClrPanelHSV::Picked, this, &CDlgClrSolidHSV::OnPanelPicked);
     BuildLayout({tr("&Hue :"), tr("&Saturation :"), tr("&Value :")}, tr("Color Window"), m_panel);
 }
 

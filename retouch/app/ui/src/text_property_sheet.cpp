@@ -477,7 +477,7 @@ CDlgText2DShape::CDlgText2DShape(const VECSHAPE& shape, QWidget* parent) : QWidg
     grid->addWidget(m_preview, 2, 1);
 
     SetShape(m_shape);
-    connect(m_list, &retouch::CWndIconLst::iconPressed, this, [this] { OnShapeChanged(); });
+    connect(m_list, &retouch::CWndIconLst::IconPressed, this, [this] { OnShapeChanged(); });
     for (CBtnClrSwatch* swatch : {m_lineColour, m_fillColour})
         connect(swatch, &QPushButton::clicked, this, [this, swatch] { OnColour(swatch); });
     for (QLineEdit* edit : {m_lineWidth, m_lineOpacity, m_fillOpacity}) {

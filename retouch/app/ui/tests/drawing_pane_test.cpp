@@ -140,7 +140,7 @@ TEST(DrawingPane, ChangesGoToTheViewOneFieldAtATime)
     // With nothing selected a new fill colour changes that field of the current attributes only.
     const SHPATR before = Attributes().currentDrawAttr;
     pane.FillButton()->m_colour = RGB(10, 200, 30);
-    emit pane.FillButton()->colourChanged(RGB(10, 200, 30));
+    emit pane.FillButton()->ColourChanged(RGB(10, 200, 30));
     ASSERT_EQ(view.applied.size(), 1u);
     EXPECT_EQ(view.applied[0], (std::pair{int(offsetof(SHPATR, fillColour)), int(sizeof(COLORREF))}));
     SHPATR expected = before;

@@ -36,8 +36,8 @@ TEST(HsvPanel, PicksHueAndSaturationWithTheMouse)
     panel->setGeometry(10, 10, 201, 161); // not square: the wheel stays centred
     panel->SetHSV(0, 255, 255);
     uitest::Show(window, "HSV wheel");
-    QSignalSpy pressed(panel, &CWndClrPanelHSV::pressed);
-    QSignalSpy picked(panel, &CWndClrPanelHSV::picked);
+    QSignalSpy pressed(panel, &CWndClrPanelHSV::Pressed);
+    QSignalSpy picked(panel, &CWndClrPanelHSV::Picked);
     const retouch::WheelGeometry g = retouch::WheelGeometry::Of({0, 0, 201, 161});
     const QPoint centre(g.icx, g.icy);
 

@@ -116,7 +116,7 @@ TEST(Palette, OpensUnderTheButtonAndGivesTheChosenColourToIt)
     CWndClrPalette::SetColourDialog(FakeColourDialog);
     PaletteWindow w;
     uitest::Show(w.window, "Colour buttons");
-    QSignalSpy changed(w.first, &CBtnClrPick::colourChanged);
+    QSignalSpy changed(w.first, &CBtnClrPick::ColourChanged);
 
     uitest::Click(CentreOf(*w.first));
     CWndClrPalette* palette = CWndClrPalette::Shared();
@@ -160,8 +160,8 @@ TEST(Palette, CustomColoursReturnToTheButtonThatAsked)
     CWndClrPalette::SetColourDialog(FakeColourDialog);
     PaletteWindow w;
     uitest::Show(w.window, "Colour buttons");
-    QSignalSpy firstChanged(w.first, &CBtnClrPick::colourChanged);
-    QSignalSpy secondChanged(w.second, &CBtnClrPick::colourChanged);
+    QSignalSpy firstChanged(w.first, &CBtnClrPick::ColourChanged);
+    QSignalSpy secondChanged(w.second, &CBtnClrPick::ColourChanged);
     CWndClrPalette* palette = CWndClrPalette::Shared();
     const int customBefore = palette->CustomCount();
 

@@ -202,7 +202,7 @@ TEST(DibView, MovesAndSizesTheSelectionInsideItsLimit)
     view->m_limit = {20, 20, 220, 170};
     view->SetSelection(60, 60, 140, 120);
     uitest::Show(window, "Picture view");
-    QSignalSpy notes(view, &CWndDibImg::notify);
+    QSignalSpy notes(view, &CWndDibImg::Notify);
     auto codes = [&] {
         QList<int> list;
         for (const QList<QVariant>& n : notes)
@@ -253,7 +253,7 @@ TEST(DibView, IgnoresTheMouseWithoutASelection)
     view->setGeometry(10, 10, 100, 80);
     window.resize(120, 100);
     uitest::Show(window, "Picture view");
-    QSignalSpy notes(view, &CWndDibImg::notify);
+    QSignalSpy notes(view, &CWndDibImg::Notify);
     uitest::Click(CentreOf(*view));
     EXPECT_EQ(notes.count(), 0);
 }

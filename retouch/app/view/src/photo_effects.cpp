@@ -93,7 +93,7 @@ bool CPhotoView::ApplyRedeyeRem(const Rect& rect)
 {
     if (!ApplyEffect([&](CDib24* photo) { return CEftRedeyeRem().Apply(photo, rect); }))
         return false;
-    emit photoPlaced(m_currentFrame);
+    emit PhotoPlaced(m_currentFrame);
     return true;
 }
 

@@ -128,7 +128,7 @@ void CPhotoView::SetZoom(int zoom)
     const int zoomBefore = m_zoom;
     m_zoom = std::max(zoom, 1);
     if (m_zoom != zoomBefore)
-        emit zoomChanged(m_zoom);
+        emit ZoomChanged(m_zoom);
 }
 
 void CPhotoView::UpdateScrollBars()
@@ -284,7 +284,7 @@ void CPhotoView::DeselectAll()
     const bool changed = !m_selection.empty();
     m_selection.clear();
     if (changed)
-        emit selectionChanged();
+        emit SelectionChanged();
 }
 
 void CPhotoView::Select(CObjComm* object)
@@ -292,7 +292,7 @@ void CPhotoView::Select(CObjComm* object)
     if (object && std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end()) {
         m_selection.push_back(object);
         InvalidateObject(object);
-        emit selectionChanged();
+        emit SelectionChanged();
     }
 }
 
@@ -305,7 +305,7 @@ void CPhotoView::SwitchToEditMode()
     m_currentFrame = std::clamp(m_highlightedFrame, 0, m_document->FrameCount() - 1);
     retouch::ActiveTool = ActiveSelect;
     // The window switches its panes and lays them out first: the fit is for the view's new size.
-    emit modeChanged(true);
+    emit ModeChanged(true);
     FitZoomToSize(CurrentRect().size());
     UpdateAllViews();
 }
@@ -317,7 +317,7 @@ void CPhotoView::SwitchToLayoutMode()
     DeselectAll();
     m_currentFrame = -1;
     retouch::ActiveTool = ActiveFramePick;
-    emit modeChanged(false);
+    emit ModeChanged(false);
     FitZoomToSize(CurrentRect().size());
     UpdateAllViews();
 }
@@ -398,7 +398,7 @@ void CPhotoView::paintEvent(QPaintEvent* event)
     static bool firstPaint = true;
     if (firstPaint) {
         firstPaint = false;
-        emit firstPainted();
+        emit FirstPainted();
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter painter(viewport());

@@ -66,7 +66,7 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
         SetZoom(FitZoom());
         UpdateAllViews();
     }
-    emit photoPlaced(frame);
+    emit PhotoPlaced(frame);
     InvalidateFrame(frame);
     viewport()->repaint();
     return true;
@@ -96,7 +96,7 @@ bool CPhotoView::RotatePhoto(int degrees)
         if (step)
             m_undoKeeper->KeepUndoStep(std::move(step));
         UpdateAllViews();
-        emit photoPlaced(m_currentFrame);
+        emit PhotoPlaced(m_currentFrame);
         m_document->SetModifiedFlag();
     } else {
         Tell(m_document, tr("General error."));

@@ -131,7 +131,7 @@ bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoi
             document->SetModifiedFlag();
             view->InvalidateObject(object);
         }
-        emit view->edited();
+        emit view->Edited();
     } else if (m_state == Sizing && moved && m_object) {
         if (UndoKeeper* keeper = view->Keeper())
             keeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(document, view, frame, m_object));
@@ -143,7 +143,7 @@ bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoi
             view->InvalidateObject(m_object);
             document->SetModifiedFlag();
         }
-        emit view->edited();
+        emit view->Edited();
     } else if (m_state == RubberBand) {
         view->UpdateOverlay(FeedbackRect(view, s_ptLast));
         view->SelectInRect(Rect{s_ptAnchor.x(), s_ptAnchor.y(), page.x(), page.y()}, keys & Qt::ShiftModifier);

@@ -114,7 +114,7 @@ bool CToolFrame::OnLButtonDblClk(CPhotoView* view, Qt::KeyboardModifiers, QPoint
 {
     if (view->CurrentFrame() >= 0 || view->HighlightedFrame() == -1)
         return false;
-    emit view->openFrameRequested();
+    emit view->OpenFrameRequested();
     return true;
 }
 

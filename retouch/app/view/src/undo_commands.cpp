@@ -164,7 +164,7 @@ std::unique_ptr<CUndoCmd> CUndoPhotoCmd::Execute()
     }
     if (m_view) {
         m_view->UpdateAllViews();
-        emit m_view->photoPlaced(m_frame);
+        emit m_view->PhotoPlaced(m_frame);
     }
     if (!ok)
         return nullptr;

@@ -106,7 +106,7 @@ bool CPhotoView::DropShape(QPoint client, int kind)
     if (m_undoKeeper)
         m_undoKeeper->KeepUndoStep(
             std::make_unique<CUndoAddCmd>(m_document, this, m_currentFrame, std::vector<const CObjComm*>{added}));
-    emit edited();
+    emit Edited();
     return true;
 }
 
@@ -254,7 +254,7 @@ void CPhotoView::MoveSelectionByKey(QPoint step)
         InvalidateObject(object);
     }
     m_document->SetModifiedFlag();
-    emit edited();
+    emit Edited();
 }
 
 void CPhotoView::ResetDrawAttrForSelection()

@@ -321,7 +321,7 @@ TEST(EditingTools, ZoomModeZoomsInAndOutAndTheFrameToolHighlights)
     e.Click(e.Client({200, 100}));
     EXPECT_EQ(e.view.HighlightedFrame(), 1);
     bool opened = false;
-    QObject::connect(&e.view, &CPhotoView::openFrameRequested, [&] { opened = true; });
+    QObject::connect(&e.view, &CPhotoView::OpenFrameRequested, [&] { opened = true; });
     e.Send(QEvent::MouseButtonDblClick, e.Client({200, 100}), Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(opened);
 }

@@ -170,7 +170,7 @@ TEST(PhotoView, EditModeShowsTheHighlightedFrameFitted)
     view.resize(600, 500);
     view.show();
     std::vector<bool> modes;
-    QObject::connect(&view, &CPhotoView::modeChanged, [&](bool edit) { modes.push_back(edit); });
+    QObject::connect(&view, &CPhotoView::ModeChanged, [&](bool edit) { modes.push_back(edit); });
     view.SetHighlightedFrame(1);
     view.SwitchToEditMode();
     EXPECT_EQ(view.CurrentFrame(), 1);

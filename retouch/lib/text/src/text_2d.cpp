@@ -55,7 +55,7 @@ bool CText2D::PrepFont(QFont* font, const ATR_TXT_2D& attributes)
     const std::unique_ptr<TextFont> made = TextFont::Make(attributes);
     if (!made || !font)
         return false;
-    *font = made->font();
+    *font = made->Font();
     return true;
 }
 
@@ -82,7 +82,7 @@ Rect CText2D::CalcBndRect(Rect* body, Rect* edge, Rect* shadow) const
     const std::unique_ptr<TextFont> font = TextFont::Make(m_attributes);
     if (!font)
         return {};
-    const TextMetrics& tm = font->metrics();
+    const TextMetrics& tm = font->Metrics();
     int width = 0;
     int height = 0;
     if (m_attributes.IsVertText()) {
@@ -125,7 +125,7 @@ bool CText2D::CalcLinePos(const Rect& text, std::vector<Rect>* lines, int* ascen
     if (!font || !lines)
         return false;
     if (ascent)
-        *ascent = font->metrics().ascent;
+        *ascent = font->Metrics().ascent;
     lines->assign(size_t(m_lines.size()), Rect{});
     if (m_attributes.IsVertText()) {
         const bool wide = HasWideCharacter(m_lines);

@@ -128,7 +128,7 @@ public:
 
 signals:
     /// A colour was chosen in the palette (CPN_CLRCHANGED); it is in `m_colour`.
-    void colourChanged(COLORREF colour);
+    void ColourChanged(COLORREF colour);
 
 protected:
     bool event(QEvent* event) override;

@@ -51,7 +51,7 @@ public:
     Rect m_limit; ///< where the selection may go, set by the owner
 
 signals:
-    void notify(int code);
+    void Notify(int code);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

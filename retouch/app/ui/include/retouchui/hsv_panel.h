@@ -37,9 +37,9 @@ public:
 
 signals:
     /// The left button went down in the control, before anything else happens (notification 1).
-    void pressed();
+    void Pressed();
     /// The mouse changed hue and saturation (notification 0).
-    void picked();
+    void Picked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
