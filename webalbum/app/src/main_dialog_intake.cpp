@@ -6,6 +6,7 @@
 #include <webalbum/template_list.h>
 #include <webalbum/utilities.h>
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
 #include <cmlibex/support.h>
@@ -19,6 +20,13 @@
 #include <QPushButton>
 
 namespace pagorna {
+
+namespace {
+
+/// Where the answers "for all" about damaged pictures hold for one reading.
+const QString kDamagedSection = QStringLiteral("Pagorna");
+
+} // namespace
 
 void CPagornaDlg::ReceiveList(const QString& text)
 {
@@ -115,6 +123,7 @@ void CPagornaDlg::startIntake(std::vector<PictureRecord> records, int first)
     m_cancel->setVisible(fromList);
     m_cancel->setEnabled(true);
     m_intakeGate = 0;
+    ResetDamagedQuestion(kDamagedSection);
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
     worker->thread = std::jthread([this, &state, records = std::move(records), files = previewFiles(), first,
@@ -134,7 +143,11 @@ void CPagornaDlg::startIntake(std::vector<PictureRecord> records, int first)
                 },
                 Qt::QueuedConnection);
         };
-        IntakeResult result = ReadPictures(records, files, stop, cancelled, progress, first);
+        // Asked from this worker: the window shows the box while the reading waits.
+        const auto damaged = [this](const QString& path) {
+            return AskAboutDamagedPicture(this, kDamagedSection, path, false, MessageCaption());
+        };
+        IntakeResult result = ReadPictures(records, files, stop, cancelled, progress, first, damaged);
         if (!stop.stop_requested())
             QMetaObject::invokeMethod(
                 this,
