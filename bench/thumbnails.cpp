@@ -7,7 +7,7 @@
 #include <pagemodel/cubevault.h>
 #include <pagemodel/thumbnail_page.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -36,8 +36,8 @@ double PeakMebibytes()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // The look-ups and the decoding draw nothing: no window system is started for them.
+    QCoreApplication application(argc, argv);
     if (argc < 2 || argc > 3 || qEnvironmentVariableIsEmpty("PICTAVO_HOME")) {
         std::fprintf(stderr, "usage: PICTAVO_HOME=FOLDER bench_thumbnails DIR [THREADS]\n");
         return 2;

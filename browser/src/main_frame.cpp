@@ -233,14 +233,15 @@ void MainFrame::CheckPanesReady()
         if (FrameValue("FolderViewColInfoIdealSize", kNoSavedWidth) == kNoSavedWidth)
             RestoreColumnSizes();
         m_foldersOpened = true;
+        // The panes are ready: the splash goes now, since it would stand in front of the first folder's thumbnails.
+        SplashWindow::HideSplash();
     }
-    // The first folder is decoded meanwhile; the rest of the start keeps its pace, so that the window manager has
-    // placed the window before the splash goes and the suite's programs learn that the browser is ready.
+    // The first folder is decoded meanwhile; the rest of the start keeps its pace, so that the suite's programs learn
+    // that the browser is ready once the window manager has placed the window.
     if (const qint64 waited = m_sinceFirstSize.elapsed(); waited < kSettleMs) {
         m_paneTimer.start(int(kSettleMs - waited));
         return;
     }
-    SplashWindow::HideSplash();
     CMWriteProfileInt(QStringLiteral("ExeState0007"), QStringLiteral("Enable"), 1);
     QApplication::restoreOverrideCursor();
     m_processes->StartChecks();

@@ -4,8 +4,10 @@
 #include "decode/segment.h"
 #include "decode/tables.h"
 #include "decode/transform.h"
+#include "encode/encoder.h"
 #include "encode/forward.h"
 #include "encode/quantiser.h"
+#include "format/frame.h"
 #include "server/registry_names.h"
 #include "streams.h"
 
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -117,6 +121,66 @@ TEST(SegmentDecoding, SixteenBitStoreMarksWalkedBlocksWhole)
             EXPECT_EQ(out.lastSlot[b][g], -1) << "block " << b << " group " << g;
     for (int slot = 1; slot < 64; ++slot)
         EXPECT_EQ(out.store[1][slot], 0) << slot;
+}
+
+// FNV-1a over the bytes of both stores of a segment.
+template <class Value>
+uint64_t HashCoefficients(const SegmentCoefficients<Value>& c, uint64_t h)
+{
+    const auto bytes = [&h](const void* data, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+    };
+    bytes(c.store, sizeof c.store);
+    bytes(c.lastSlot, sizeof c.lastSlot);
+    return h;
+}
+
+// The coefficients that both stores receive from damaged and random segments are pinned: noise runs past the last
+// position, ends blocks with bits to spare, leaves them waiting for bits and is full of escapes, and a faster reader
+// must treat all of that exactly as before. Encoded frames of a noisy picture, some with flipped bits, give the codes
+// of a camera's footage.
+TEST(SegmentDecoding, DamagedAndRandomSegmentsKeepTheirCoefficients)
+{
+    std::mt19937 random(66);
+    std::vector<std::vector<uint8_t>> segments;
+    for (int i = 0; i < 600; ++i) {
+        std::vector<uint8_t> segment(400);
+        for (uint8_t& b : segment)
+            b = static_cast<uint8_t>(random());
+        segments.push_back(segment);
+    }
+    std::vector<uint8_t> picture(720 * 2 * 480);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint8_t>(96 + (i / 1440) / 8 + (i % 1440) / 24 + random() % 48);
+    std::vector<uint8_t> frame(kSequences525 * kSequenceBytes);
+    EncodeState state;
+    ASSERT_EQ(EncodeFrame(picture.data(), frame.data(), 0x40 | 0x10 | 0x20000, 1440, state), 0);
+    for (int i = 0; i < kSequences525; ++i) {
+        for (int j = 0; j < kSegmentsPerSequence; ++j) {
+            const uint8_t* start = frame.data() + i * kSequenceBytes + SegmentOffset(j);
+            std::vector<uint8_t> segment(start, start + 400);
+            segments.push_back(segment);
+            for (int flip = 0; flip < 6; ++flip)
+                segment[random() % 400] ^= static_cast<uint8_t>(1u << (random() % 8));
+            segments.push_back(segment);
+        }
+    }
+    uint64_t wide = 1469598103934665603ull, narrow = wide;
+    for (const std::vector<uint8_t>& segment : segments) {
+        SegmentCoefficients<int32_t> out32;
+        std::memset(out32.store, 0, sizeof out32.store);
+        std::memset(out32.lastSlot, -1, sizeof out32.lastSlot);
+        DecodeVideoSegment(segment.data(), out32);
+        wide = HashCoefficients(out32, wide);
+        SegmentCoefficients<int16_t> out16;
+        std::memset(out16.store, 0, sizeof out16.store);
+        std::memset(out16.lastSlot, -1, sizeof out16.lastSlot);
+        DecodeVideoSegment16(segment.data(), out16);
+        narrow = HashCoefficients(out16, narrow);
+    }
+    EXPECT_EQ(wide, 18091049601140054073ull);
+    EXPECT_EQ(narrow, 7247249630532542743ull);
 }
 
 TEST(Transforms, InverseExamples)

@@ -336,10 +336,10 @@ int main(int argc, char** argv)
         QFile file(layouts.filePath(name));
         file.open(QIODevice::ReadOnly);
         Put("retouch_layout", name, file.readAll());
-        LAYOUTDEF layout;
-        if (projects >= 4 || ReadLayoutDefinition(layouts.filePath(name), &layout) == 0)
+        retouch::LAYOUTDEF layout;
+        if (projects >= 4 || retouch::ReadLayoutDefinition(layouts.filePath(name), &layout) == 0)
             continue;
-        CPhotoDoc document;
+        retouch::CPhotoDoc document;
         document.ChangeLayout(layout);
         const QString project = g_root.filePath(QStringLiteral("page.qrt"));
         if (SUCCEEDED(document.WriteProject(project))) {

@@ -20,15 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
     file.close();
-    CDpofOrder reader;
+    printmark::CDpofOrder reader;
     reader.SetRoot(card.path());
-    if (reader.LoadOrder() == CDpofOrder::Loaded::Order)
+    if (reader.LoadOrder() == printmark::CDpofOrder::Loaded::Order)
         (void)reader.FormOrder(&bytes);
 
     const QString picture = card.filePath(QStringLiteral("DCIM/100SHOTS/SHOT0001.JPG"));
     QFile::remove(picture);
     QFile::copy(order, picture);
-    PictureKind kind = PICTKIND_NONE;
-    (void)ProbePictureKind(picture, &kind);
+    printmark::PictureKind kind = printmark::PICTKIND_NONE;
+    (void)printmark::ProbePictureKind(picture, &kind);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <retouchdoc/object_clipboard.h>
 
+using namespace retouch;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CPhotoDoc owner;

@@ -8,6 +8,8 @@
 
 #include <basisel/dib24.h>
 
+using namespace retouch;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Pages are drawn with fonts, which need the application; the settings that the document reads stay in a

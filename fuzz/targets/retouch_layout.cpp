@@ -6,6 +6,8 @@
 #include <retouchdoc/layout_definition.h>
 #include <retouchdoc/photo_document.h>
 
+using namespace retouch;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Pages are drawn with fonts, which need the application; the settings that the document reads stay in a

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+using namespace retouch;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Face names are looked up in the font database, which needs the application; the settings it reads stay in

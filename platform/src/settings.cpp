@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <mutex>
 #include <unordered_map>
 #include <variant>
@@ -153,6 +154,97 @@ QString PrivateStorePath()
     }
     return path;
 }
+
+/// The store's locks belong to the files that SQLite opened, not to the process. A process's own lock goes with
+/// the close of any descriptor of the same file in that process, whoever opened it: a file dialog or a folder view
+/// that reads the start of each file in the store's folder to tell its type would leave the process's connections
+/// unguarded, and the next program to close the store would believe itself the last one, take the log into the
+/// file and remove it while this process goes on writing into the log it still has open. A lock of an open file
+/// goes only when that file is closed, and SQLite keeps a database's file open as long as any connection of the
+/// process holds a lock on it; the log index has one open file for all connections of a process.
+///
+/// Several connections of one process share a lock that one of their files holds. A connection that closes first
+/// leaves it in place until the last one closes, so that at worst a closing connection is refused the sole use it
+/// asks for, and leaves the log for the next one, as when another process has the store open.
+namespace open_file_locks {
+
+using SystemCall = int (*)(int, int, ...);
+
+std::atomic<SystemCall> systemFcntl = nullptr;
+/// Set once, before the hook is in place.
+QByteArray databasePath;
+QByteArray indexPath;
+std::atomic<uint64_t> device = 0;
+std::atomic<uint64_t> database = 0;
+std::atomic<uint64_t> index = 0;
+
+std::optional<struct stat> Facts(const char* path)
+{
+    struct stat facts
+    {
+    };
+    if (::stat(path, &facts) != 0)
+        return std::nullopt;
+    return facts;
+}
+
+bool IsStoreFile(int descriptor)
+{
+    struct stat facts
+    {
+    };
+    if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_dev != device.load())
+        return false;
+    if (facts.st_ino == database.load() || facts.st_ino == index.load())
+        return true;
+    // The index is made anew whenever the store is opened after the last program closed it, and a damaged store
+    // makes way for a new one.
+    for (const auto& [path, known] : {std::pair{&databasePath, &database}, std::pair{&indexPath, &index}}) {
+        const std::optional<struct stat> now = Facts(path->constData());
+        if (now && now->st_dev == facts.st_dev && now->st_ino == facts.st_ino) {
+            known->store(facts.st_ino);
+            return true;
+        }
+    }
+    return false;
+}
+
+int LockingFcntl(int descriptor, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if ((command == F_SETLK || command == F_SETLKW || command == F_GETLK) && IsStoreFile(descriptor)) {
+        // A lock of an open file names no process.
+        static_cast<struct flock*>(argument)->l_pid = 0;
+        command = command == F_SETLK ? F_OFD_SETLK : command == F_SETLKW ? F_OFD_SETLKW : F_OFD_GETLK;
+    }
+    return systemFcntl.load()(descriptor, command, argument);
+}
+
+/// Puts the hook in place, before the process opens the store.
+void Install(const QString& path)
+{
+    static std::once_flag once;
+    std::call_once(once, [&] {
+        sqlite3_vfs* files = sqlite3_vfs_find("unix");
+        if (!files || files->iVersion < 3 || !files->xGetSystemCall)
+            return;
+        const auto original = reinterpret_cast<SystemCall>(files->xGetSystemCall(files, "fcntl"));
+        const std::optional<struct stat> facts = Facts(QFile::encodeName(path).constData());
+        if (!original || !facts)
+            return;
+        databasePath = QFile::encodeName(path);
+        indexPath = QFile::encodeName(path + QStringLiteral("-shm"));
+        device = facts->st_dev;
+        database = facts->st_ino;
+        systemFcntl = original;
+        files->xSetSystemCall(files, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(&LockingFcntl));
+    });
+}
+
+} // namespace open_file_locks
 
 /// Each thread's connection to the store, closed when the thread ends, and the exiting thread's when the process
 /// ends. They are kept under a thread-specific key rather than in a thread-local object: the first such object of a
@@ -316,7 +408,11 @@ public:
     }
 
 private:
-    Store() : m_path(PrivateStorePath()), m_counter(m_path + QStringLiteral("-changes")) { examine(); }
+    Store() : m_path(PrivateStorePath()), m_counter(m_path + QStringLiteral("-changes"))
+    {
+        open_file_locks::Install(m_path);
+        examine();
+    }
 
     static QStringList Sorted(QStringList names)
     {

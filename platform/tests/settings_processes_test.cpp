@@ -93,23 +93,18 @@ QStringList SetAside()
     return stores;
 }
 
-/// Whether the process holds the lock on the store that every connection of it keeps while it is open: a process
-/// whose lock went would let another take the store for unused and reset its log.
+/// Whether the process holds a lock on the store through one of its descriptors, as every connection of it does
+/// while it is open: a process whose lock went would let another take the store for unused and reset its log.
 bool HoldsStoreLock(qint64 pid)
 {
-    struct stat facts
-    {
-    };
-    if (::stat(QFile::encodeName(StorePath()).constData(), &facts) != 0)
-        return false;
-    QFile locks("/proc/locks");
-    if (!locks.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray inode = ':' + QByteArray::number(qulonglong(facts.st_ino)) + ' ';
-    for (const QByteArray& line : locks.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 5 && fields[1] == "POSIX" && fields[4] == QByteArray::number(pid) &&
-            (fields[5] + ' ').endsWith(inode))
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(pid);
+    const QString store = QFileInfo(StorePath()).canonicalFilePath();
+    for (const QString& descriptor :
+         QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors + u'/' + descriptor).symLinkTarget() != store)
+            continue;
+        QFile facts(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(descriptor));
+        if (facts.open(QIODevice::ReadOnly) && facts.readAll().contains("\nlock:"))
             return true;
     }
     return false;
@@ -143,6 +138,13 @@ public:
     {
         ::kill(pid_t(m_program->process().processId()), SIGKILL);
         m_program->waitForExit();
+    }
+
+    /// Reads the start of each of the store's files and closes them, as a program that shows their folder does.
+    void readStoreFiles()
+    {
+        m_program->process().write("r\n");
+        EXPECT_EQ(m_program->readLine(), "read") << m_name.toStdString();
     }
 
     qint64 pid() { return m_program->process().processId(); }
@@ -229,6 +231,38 @@ TEST(SettingsProcessesTest, ProgramsThatStartQuitAndAreKilledInEveryOrderKeepThe
         EXPECT_EQ(StoredValues(name), values) << name.toStdString();
     const support::ToolResult examined = support::RunTool(support::TestOnlyFile("settings_writer"), {"--examine"});
     EXPECT_EQ(examined.text(), "sound\n7");
+}
+
+TEST(SettingsProcessesTest, AProgramThatReadsTheStoresFilesKeepsItsHoldOnTheStore)
+{
+    UseHomeOfProgramsAlone("store files read");
+    // A program that has the store open lists its folder, and something in it reads the files there; then other
+    // programs come and go, and each believes itself the last one to close the store.
+    Holder reader("Reader");
+    std::map<QString, std::vector<uint32_t>> written;
+    uint32_t next = 1;
+    const auto writeSome = [&](Holder& holder, const QString& name) {
+        for (int i = 0; i < 4; ++i, ++next) {
+            ASSERT_TRUE(holder.write(next, i % 2 == 0)) << name.toStdString() << " " << next;
+            written[name].push_back(next);
+        }
+    };
+    writeSome(reader, "Reader");
+    reader.readStoreFiles();
+    EXPECT_TRUE(HoldsStoreLock(reader.pid()));
+    for (const QString name : {"First", "Second"}) {
+        Holder other(name);
+        writeSome(other, name);
+        other.quit();
+        writeSome(reader, "Reader");
+        reader.readStoreFiles();
+    }
+    reader.quit();
+
+    EXPECT_EQ(IntegrityOfStore(), "ok");
+    EXPECT_TRUE(SetAside().isEmpty());
+    for (const auto& [name, values] : written)
+        EXPECT_EQ(StoredValues(name), values) << name.toStdString();
 }
 
 TEST(SettingsProcessesTest, ADamagedStoreIsSetAsideOnlyWhenNoOtherProgramHasItOpen)

@@ -62,14 +62,13 @@ struct BlockDecoder
         int8_t* const last = lastSlot;
         Value sink;
         int8_t lastSink;
-        // Places `value` at scan position `at` when `write` is set, and otherwise stores into the sinks, so that the
-        // walk takes the same steps for every entry. The 16-bit store keeps no group records.
-        const auto place = [&](int at, int value, bool write) {
+        // Places `value` at scan position `at` where `mask` is all ones, and otherwise stores into the sinks, so that
+        // the walk takes the same steps for every entry. The 16-bit store keeps no group records.
+        const auto place = [&](int at, int value, intptr_t mask) {
             const Place p = Wrap ? row[at & 63] : t.coefficientPlace[(r.rowBase + at) & 2047];
-            const uintptr_t chosen = 0 - static_cast<uintptr_t>(write);
-            const auto pick = [chosen](auto* wanted, auto* spare) {
+            const auto pick = [mask](auto* wanted, auto* spare) {
                 const uintptr_t w = reinterpret_cast<uintptr_t>(wanted), o = reinterpret_cast<uintptr_t>(spare);
-                return reinterpret_cast<decltype(wanted)>(o ^ ((w ^ o) & chosen));
+                return reinterpret_cast<decltype(wanted)>(o ^ ((w ^ o) & static_cast<uintptr_t>(mask)));
             };
             *pick(coefficients + p.slot, &sink) = static_cast<Value>(static_cast<int32_t>(value) << p.shift);
             if constexpr (!Wrap)
@@ -77,28 +76,48 @@ struct BlockDecoder
         };
         for (;;) {
             const uint32_t a = static_cast<uint32_t>(high >> 32);
-            const WalkEntry& e = t.walk[a >> 24];
-            if (n < e.length) {
-                r.pending = a;
-                r.pendingBits = n;
-                r.position = position;
-                return kReceiverOutOfBits;
+            const FlatEntry& q = t.flat[a >> (32 - kFlatBits)];
+            int length = q.length;
+            if (length) [[likely]] {
+                if (n < length)
+                    break;
+                n -= length;
+                place(position + q.firstAt, q.first, q.firstMask);
+                place(position + q.secondAt, q.second, q.secondMask);
+                if (q.advance & kFlatEnd)
+                    return Finish(r, s, n, position + (q.advance & ~kFlatEnd));
+                position += q.advance;
+            } else {
+                // Codes that reach past the flat table's bits: the walk entry, and the follow entry that it picks.
+                const WalkEntry& e = t.walk[a >> 24];
+                length = e.length;
+                if (n < length)
+                    break;
+                n -= length;
+                position += e.run;
+                place(position, e.first, -intptr_t{e.count});
+                position += e.count;
+                const FollowEntry& f = t.follow[e.follow + ((a >> e.shift) & e.mask)];
+                position += f.run;
+                place(position, f.value, -intptr_t{f.write});
+                position += f.step;
+                if (e.end)
+                    return Finish(r, s, n, position);
             }
-            n -= e.length;
-            position += e.run;
-            place(position, e.first, e.count);
-            position += e.count;
-            const FollowEntry& f = t.follow[e.follow + ((a >> e.shift) & e.mask)];
-            position += f.run;
-            place(position, f.value, f.write);
-            position += f.step;
-            if (e.end)
-                break;
             // A length is 3..16 bits.
-            high = high << e.length | low >> (64 - e.length);
-            low <<= e.length;
+            high = high << length | low >> (64 - length);
+            low <<= length;
         }
-        // End of block: the n bits left are the last n bits of the source's room.
+        // Out of bits: the block waits with the bits that it has, the first of them highest.
+        r.pending = static_cast<uint32_t>(high >> 32);
+        r.pendingBits = n;
+        r.position = position;
+        return kReceiverOutOfBits;
+    }
+
+    // End of block: the n bits left are the last n bits of the source's room.
+    static int Finish(BitState& r, BitState& s, int n, int position)
+    {
         s.bits = n;
         r.position = position;
         return n == 0 ? kUsedUpExactly : kBitsLeft;

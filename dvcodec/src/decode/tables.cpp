@@ -262,6 +262,25 @@ Tables Build()
         }
     }
 
+    // The walk's entries with their follow entries applied, by the first kFlatBits bits; an entry whose codes reach
+    // past them stays empty.
+    for (uint32_t bits = 0; bits < (1u << kFlatBits); ++bits) {
+        const uint32_t a = bits << (32 - kFlatBits);
+        const WalkEntry& w = t.walk[a >> 24];
+        if (w.length > kFlatBits)
+            continue;
+        const FollowEntry& f = t.follow[w.follow + ((a >> w.shift) & w.mask)];
+        FlatEntry& e = t.flat[bits];
+        e.length = w.length;
+        e.firstAt = w.run;
+        e.secondAt = static_cast<uint8_t>(w.run + w.count + f.run);
+        e.advance = static_cast<uint8_t>(e.secondAt + f.step + (w.end ? kFlatEnd : 0));
+        e.first = static_cast<int8_t>(w.first);
+        e.second = static_cast<int8_t>(f.value);
+        e.firstMask = static_cast<int8_t>(-w.count);
+        e.secondMask = static_cast<int8_t>(-f.write);
+    }
+
     // Scan orders: the store slot (8 h + v) of every scan position.
     for (int z = 0; z < 64; ++z) {
         t.slot88[z] = kSlot88[z];

@@ -67,6 +67,25 @@ struct alignas(8) FollowEntry
     int16_t value = 0;
 };
 
+/// A walk entry and the follow entry that it picks, in one, for the bits whose codes end within the first
+/// `kFlatBits`: the first value at `position + firstAt` where `firstMask` is all ones, the second at `position +
+/// secondAt` where `secondMask` is, then `advance` added to the position, which ends the block when its bit 7 is set.
+/// A length of 0 marks the bits whose codes are longer: those take the walk entry.
+inline constexpr int kFlatBits = 11;
+inline constexpr uint8_t kFlatEnd = 0x80;
+
+struct alignas(8) FlatEntry
+{
+    uint8_t length = 0;
+    uint8_t firstAt = 0;
+    uint8_t secondAt = 0;
+    uint8_t advance = 0;
+    int8_t first = 0;
+    int8_t second = 0;
+    int8_t firstMask = 0;
+    int8_t secondMask = 0;
+};
+
 struct Place
 {
     uint8_t slot = 0;
@@ -84,6 +103,7 @@ struct Tables
     /// (amplitudes -22..22) and the entry that does nothing.
     WalkEntry walk[256];
     FollowEntry follow[170 + 64 + 512 + 45 + 1];
+    FlatEntry flat[1 << kFlatBits];
 
     /// Codes for encoding: `amplitude[run][a]` for a = 1..22 and runs 0..14 (length 0 where the table has none),
     /// `zeroRun[r]` for the (r, 0) codes of r = 0..5.

@@ -28,6 +28,18 @@ std::recursive_mutex& FacadeMutex()
 
 HAVDB g_handle = nullptr;
 
+/// The generation of the thumbnail sweep that the open database is known to have had, 0 while that is unknown; set
+/// under the facade's lock, read without it. Every thumbnail asks for the sweep, and after the first one there is
+/// nothing left to ask the file.
+std::atomic<int32_t> g_sweptGeneration = 0;
+
+/// Makes `handle` the facade's database; nothing is known of its sweep yet. The caller holds the facade's lock.
+void Adopt(HAVDB handle)
+{
+    g_handle = handle;
+    g_sweptGeneration = 0;
+}
+
 /// Where this process set a damaged database aside; guarded by the facade's lock.
 std::optional<QString> g_damagedPath;
 /// The databases that this process has examined; guarded by the facade's lock.
@@ -145,14 +157,14 @@ void SettleExamination()
     if (!g_handle || !FailsCheck(g_handle->sql()))
         return;
     OvAVDBClose(g_handle);
-    g_handle = nullptr;
+    Adopt(nullptr);
     const QString& path = g_examination.path;
     if (const std::optional<QString> aside = SetAside(path))
         g_damagedPath = aside;
     HAVDB handle = nullptr;
     if (const HRESULT opened = OpenOrCreate(path, &handle);
         SUCCEEDED(opened) || SUCCEEDED(AfterFailedOpen(path, opened, &handle)))
-        g_handle = handle;
+        Adopt(handle);
 }
 
 /// Runs `work` on the open database under the lock; `E_INVALIDARG` while none is open or a check fails.
@@ -320,7 +332,7 @@ HRESULT OvDBSVInitDatabase(const QString& path)
         // a caller that has a thread to spare for it meanwhile.
         arcalog::g_examination = {true, path};
     }
-    arcalog::g_handle = handle;
+    arcalog::Adopt(handle);
     return S_OK;
 }
 
@@ -343,7 +355,23 @@ HRESULT OvDBSVExitDatabase()
     if (!arcalog::g_handle)
         return S_OK;
     const HRESULT result = OvAVDBClose(arcalog::g_handle);
-    arcalog::g_handle = nullptr;
+    arcalog::Adopt(nullptr);
+    return result;
+}
+
+HRESULT OvDBSVDropStaleThumbnails(int32_t generation, const std::function<bool(const QString& path)>& isStale)
+{
+    if (!isStale)
+        return E_INVALIDARG;
+    if (generation <= arcalog::g_sweptGeneration.load())
+        return S_FALSE;
+    FacadeLock lock;
+    if (!lock.handle())
+        return E_INVALIDARG;
+    const HRESULT result = OvAVDBDropStaleThumbnails(lock.handle(), generation, isStale);
+    // Either way the database has now had this generation's sweep.
+    if (result == S_OK || result == S_FALSE)
+        arcalog::g_sweptGeneration = std::max(arcalog::g_sweptGeneration.load(), generation);
     return result;
 }
 

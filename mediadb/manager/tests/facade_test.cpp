@@ -195,6 +195,41 @@ TEST(Facade, GivesBackTheMemoryOfCachedPagesAndReadsThemAgain)
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 }
 
+TEST(Facade, RemembersTheThumbnailSweepOfTheOpenDatabaseUntilAnotherOpens)
+{
+    int asked = 0;
+    const auto isStale = [&](const QString&) {
+        ++asked;
+        return false;
+    };
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(1, isStale), E_INVALIDARG); // none open
+
+    ASSERT_EQ(OvDBSVInitDatabase(support::TestPath(QStringLiteral("first.db"))), S_OK);
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(2));
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(1, isStale), S_OK);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(1, isStale), S_FALSE);
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(0, isStale), S_FALSE);
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(1, nullptr), E_INVALIDARG);
+    EXPECT_EQ(asked, 2);
+    // A later generation is swept again.
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(2, isStale), S_OK);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(1, isStale), E_INVALIDARG);
+
+    // Another database has had no sweep, however far the one before it had come; the first keeps its own.
+    ASSERT_EQ(OvDBSVInitDatabase(support::TestPath(QStringLiteral("second.db"))), S_OK);
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(1));
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(2, isStale), S_OK);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    ASSERT_EQ(OvDBSVInitDatabase(support::TestPath(QStringLiteral("first.db"))), S_OK);
+    EXPECT_EQ(OvDBSVDropStaleThumbnails(2, isStale), S_FALSE);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+}
+
 TEST(Facade, ThreadsThatMeetAtTheLockTakeItOneAtATime)
 {
     // Short holds, as of single reads, are taken in turn and never together; a thread may take the lock again

@@ -242,7 +242,10 @@ HRESULT OvDBWUpdateImage(const QString& path, const _tagIMAGEDATA* image)
 
 HRESULT OvDBWDropStaleThumbnails(int32_t generation, const std::function<bool(const QString& path)>& isStale)
 {
-    return WithDatabase([&](HAVDB db) { return OvAVDBDropStaleThumbnails(db, generation, isStale); });
+    // A database that has had the sweep answers at once; only one that is not open is opened for the call.
+    if (const HRESULT result = OvDBSVDropStaleThumbnails(generation, isStale); result != E_INVALIDARG || !isStale)
+        return result;
+    return WithDatabase([&](HAVDB) { return OvDBSVDropStaleThumbnails(generation, isStale); });
 }
 
 HRESULT OvDBWReadImageBatch(const QStringList* paths, ImageDataList* images)

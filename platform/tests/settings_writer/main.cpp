@@ -5,9 +5,17 @@
 //                                  ("sound" if it was not), then writes and reads back one value
 //   settings_writer --hold NAME    opens the store and keeps it open, taking lines from its standard input:
 //                                  "N" writes the value N under NAME from a new thread, "mN" from the main thread,
-//                                  and says "N" once it is stored and read back; "q" quits
+//                                  and says "N" once it is stored and read back; "r" reads the first bytes of
+//                                  each of the store's files and closes them, as a viewer of their folder would,
+//                                  and says "read"; "q" quits
 
+#include <platform/folders.h>
 #include <platform/settings.h>
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +42,20 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         std::string line;
         while (std::getline(std::cin, line) && line != "q") {
+            if (line == "r") {
+                for (const char* suffix : {"", "-wal", "-shm", "-changes"}) {
+                    const QByteArray path = QFile::encodeName(platform::ConfigFolder() + "/settings.db" + suffix);
+                    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+                    if (file < 0)
+                        continue;
+                    char start[64];
+                    [[maybe_unused]] const ssize_t got = ::read(file, start, sizeof start);
+                    ::close(file);
+                }
+                std::printf("read\n");
+                std::fflush(stdout);
+                continue;
+            }
             const bool onMainThread = line.front() == 'm';
             const auto value = uint32_t(std::stoul(line.substr(onMainThread ? 1 : 0)));
             const auto store = [&] {

@@ -3,9 +3,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QHeaderView>
 #include <QLayout>
 #include <QListView>
+#include <QMimeDatabase>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
@@ -73,6 +75,41 @@ void FitPlaces(QFileDialog& dialog)
     splitter->setSizes({needed, total - needed});
 }
 
+/// Tells the kind and icon of a file from its name alone. Qt's own provider reads the start of every file whose
+/// name it does not know, and closing that file would drop the locks that the program holds on it, as on the
+/// settings store's files, whose folder a dialog may show.
+class KindByName : public QFileIconProvider
+{
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::icon(info);
+        const QMimeType type = m_types.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        const QIcon themed = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+        return themed.isNull() ? QFileIconProvider::icon(QAbstractFileIconProvider::File) : themed;
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = m_types.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    QMimeDatabase m_types;
+};
+
+void TellKindsByName(QFileDialog& dialog)
+{
+    // Kept for the life of the program: dialogs do not own their providers.
+    static auto* const provider = new KindByName;
+    if (dialog.iconProvider() != provider)
+        dialog.setIconProvider(provider);
+}
+
 bool KeepsDraggableFrame(const QDialog& dialog)
 {
     return !dialog.isWindow() || dialog.isSizeGripEnabled() || qobject_cast<const QFileDialog*>(&dialog) ||
@@ -97,6 +134,7 @@ bool DialogFrames::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        TellKindsByName(*files);
         FitFileColumns(*files);
         FitPlaces(*files);
     }

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 /// What the window manager adds around the window: left, right, top and bottom.
@@ -168,4 +171,51 @@ TEST(DialogFrames, AFileDialogsColumnsShowTheirTextsWholeInEveryLanguage)
         support::KeepScreenshot(dialog, QStringLiteral("file-dialog-%1").arg(int(language)));
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST(DialogFrames, AFileDialogLeavesTheProgramsLocksOnTheFilesThatItLists)
+{
+    // Files whose names tell no kind, locked by this program as a database's log and index are.
+    const QString folder = support::MakeFolder(support::TestPath("locked"));
+    std::vector<int> locked;
+    for (const char* name : {"store.db-wal", "store.db-shm", "notes"}) {
+        const QString path = support::WriteFile(folder + u'/' + QLatin1String(name), QByteArray(64, 'x'));
+        const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(file, 0);
+        struct flock lock
+        {
+        };
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0;
+        lock.l_len = 1;
+        ASSERT_EQ(::fcntl(file, F_SETLK, &lock), 0);
+        locked.push_back(file);
+    }
+    const auto holdsLock = [](int file) {
+        QFile facts(QStringLiteral("/proc/self/fdinfo/%1").arg(file));
+        return facts.open(QIODevice::ReadOnly) && facts.readAll().contains("\nlock:");
+    };
+    for (const int file : locked)
+        ASSERT_TRUE(holdsLock(file));
+
+    QFileDialog dialog(nullptr, QString(), folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(list);
+    // The kinds are shown once the dialog has learnt them.
+    ASSERT_TRUE(support::WaitFor([&] {
+        if (list->model()->rowCount(list->rootIndex()) != 3)
+            return false;
+        for (int row = 0; row < 3; ++row)
+            if (list->model()->index(row, 2, list->rootIndex()).data().toString().isEmpty())
+                return false;
+        return true;
+    }));
+    for (const int file : locked) {
+        EXPECT_TRUE(holdsLock(file)) << file;
+        ::close(file);
+    }
 }

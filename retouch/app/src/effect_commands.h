@@ -14,11 +14,12 @@
 
 #include <memory>
 
-class CPhotoView;
-class CRedEyeRegion;
 class QMenu;
 
 namespace retouch {
+
+class CPhotoView;
+class CRedEyeRegion;
 
 class CDlgBarEditing;
 class CDlgPaneEffect;

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-class CPhotoDoc;
-
 namespace retouch {
+
+class CPhotoDoc;
 
 class CWndIconLst;
 

@@ -15,13 +15,14 @@
 #include <QTimer>
 #include <QWidget>
 
-class CBtnClrPick;
-class CPhotoView;
 class CWndShowDib;
 class QLabel;
 class QToolButton;
 
 namespace retouch {
+
+class CBtnClrPick;
+class CPhotoView;
 
 class CWndIconLst;
 

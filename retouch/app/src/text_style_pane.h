@@ -12,10 +12,11 @@
 
 #include <vector>
 
-class CPhotoView;
 class QLabel;
 
 namespace retouch {
+
+class CPhotoView;
 
 class CWndIconLst;
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace printmark {
+
 namespace {
 
 constexpr int kMaxPathBytes = 63;
@@ -97,7 +99,7 @@ private:
 std::vector<CDpofJob*> StandardEntries(CDpofOrder& order)
 {
     std::vector<CDpofJob*> entries;
-    for (CDpofJob& entry : order.entries())
+    for (CDpofJob& entry : order.GetEntries())
         if (IsStandardEntry(entry))
             entries.push_back(&entry);
     return entries;
@@ -138,15 +140,15 @@ int CheckDpofFile(const QString& root, const QString& path)
 
 bool BuildEntries(CDpofOrder& order, const QList<CGFILEINFO>& files, int target)
 {
-    std::vector<CDpofJob>& entries = order.entries();
+    std::vector<CDpofJob>& entries = order.GetEntries();
     entries.clear();
     RefusalList lists[6]; // A to F
     enum { A, B, C, D, E, F };
     if (target == kTargetOrdered) {
-        entries = order.jobs();
+        entries = order.GetJobs();
     } else {
         ImageNumbers numbers;
-        for (const CDpofJob& job : order.jobs())
+        for (const CDpofJob& job : order.GetJobs())
             numbers.take(job.imagePath);
         for (const CGFILEINFO& file : files) {
             const std::optional<platform::FileFacts> facts = platform::Examine(file.path);
@@ -158,7 +160,7 @@ bool BuildEntries(CDpofOrder& order, const QList<CGFILEINFO>& files, int target)
                 lists[F].add(file.path);
                 continue;
             }
-            switch (CheckDpofFile(order.root(), file.path)) {
+            switch (CheckDpofFile(order.GetRoot(), file.path)) {
             case kNotJpeg:
                 lists[A].add(file.path);
                 continue;
@@ -181,7 +183,7 @@ bool BuildEntries(CDpofOrder& order, const QList<CGFILEINFO>& files, int target)
             numbers.take(file.path);
             CDpofJob entry = CDpofJob::ForPicture(file.path);
             // Only a standard job of the same picture gives it its copies.
-            for (const CDpofJob& job : order.jobs())
+            for (const CDpofJob& job : order.GetJobs())
                 if (!job.nonStandard && job.imagePath.compare(file.path, Qt::CaseInsensitive) == 0) {
                     entry.quantity = job.quantity;
                     entry.printType = job.printType;
@@ -243,7 +245,7 @@ void SetEntryQuantity(CDpofOrder& order, int index, int32_t quantity)
     const std::vector<CDpofJob*> entries = StandardEntries(order);
     if (index < 0 || size_t(index) >= entries.size())
         return;
-    order.setTotalCopies(order.totalCopies() + quantity - entries[size_t(index)]->quantity);
+    order.SetTotalCopies(order.GetTotalCopies() + quantity - entries[size_t(index)]->quantity);
     entries[size_t(index)]->quantity = quantity;
 }
 
@@ -255,7 +257,7 @@ QString GetEntryPath(CDpofOrder& order, int index)
 
 void MergeEntries(CDpofOrder& order)
 {
-    std::vector<CDpofJob>& jobs = order.jobs();
+    std::vector<CDpofJob>& jobs = order.GetJobs();
     for (const CDpofJob* entry : StandardEntries(order)) {
         const auto job = std::find_if(jobs.begin(), jobs.end(), [&](const CDpofJob& candidate) {
             return !candidate.nonStandard && candidate.imagePath.compare(entry->imagePath, Qt::CaseInsensitive) == 0;
@@ -270,3 +272,5 @@ void MergeEntries(CDpofOrder& order)
         }
     }
 }
+
+} // namespace printmark

@@ -9,6 +9,8 @@
 
 #include <interfaces/cg_browser.h>
 
+namespace printmark {
+
 /// Which pictures the dialog offers.
 enum DpofTarget : int {
     kTargetNone = -1,
@@ -44,3 +46,5 @@ QString GetEntryPath(CDpofOrder& order, int index);
 /// Puts the copies of the offered entries into the jobs: a job for each picture that has copies, none for one that
 /// has none.
 void MergeEntries(CDpofOrder& order);
+
+} // namespace printmark

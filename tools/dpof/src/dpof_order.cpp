@@ -17,6 +17,8 @@
 
 #include <cerrno>
 
+namespace printmark {
+
 namespace {
 
 const QByteArray kCrLf = "\r\n";
@@ -426,3 +428,5 @@ void CDpofOrder::RefreshOrder()
         m_totalCopies = 0;
     }
 }
+
+} // namespace printmark

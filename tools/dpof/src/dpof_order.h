@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace printmark {
+
 /// One job of the order.
 struct CDpofJob
 {
@@ -48,7 +50,7 @@ public:
     /// Takes the card that holds `path` as the root.
     int OpenCard(const QString& path);
     void SetRoot(const QString& root) { m_root = root; }
-    const QString& root() const { return m_root; }
+    const QString& GetRoot() const { return m_root; }
 
     /// Reads the card's order; a missing file is an empty order.
     Loaded LoadOrder();
@@ -60,12 +62,12 @@ public:
     void RefreshOrder();
     void ClearOrder();
 
-    std::vector<CDpofJob>& jobs() { return m_jobs; }
-    const std::vector<CDpofJob>& jobs() const { return m_jobs; }
-    std::vector<CDpofJob>& entries() { return m_entries; }
-    int32_t totalCopies() const { return m_totalCopies; }
-    void setTotalCopies(int32_t total) { m_totalCopies = total; }
-    bool quantityAfterSource() const { return m_quantityAfterSource; }
+    std::vector<CDpofJob>& GetJobs() { return m_jobs; }
+    const std::vector<CDpofJob>& GetJobs() const { return m_jobs; }
+    std::vector<CDpofJob>& GetEntries() { return m_entries; }
+    int32_t GetTotalCopies() const { return m_totalCopies; }
+    void SetTotalCopies(int32_t total) { m_totalCopies = total; }
+    bool QuantityAfterSource() const { return m_quantityAfterSource; }
 
     /// The order file and its backup, in the letter case that the card has, or as they are made.
     QString OrderPath() const;
@@ -96,3 +98,5 @@ QList<QByteArray> OrderLines(const QByteArray& text);
 /// The messages of the print order, over no window: "DPOF Setting" is their caption.
 void ShowDpofMessage(const QString& text, bool error);
 QString DpofCaption();
+
+} // namespace printmark

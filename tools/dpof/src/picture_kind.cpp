@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <optional>
 
+namespace printmark {
+
 namespace {
 
 /// A regular file, read at offsets; nothing past its end.
@@ -225,3 +227,5 @@ ProbeStatus ProbePictureKind(const QString& path, PictureKind* kind)
         return kProbeRecognised;
     return *kind == PICTKIND_NONE ? kProbeNotRecognised : kProbeRecognised;
 }
+
+} // namespace printmark

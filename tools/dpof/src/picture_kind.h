@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace printmark {
+
 enum PictureKind : uint16_t {
     PICTKIND_NONE = 0,
     PICTKIND_BMP8 = 1,
@@ -32,3 +34,5 @@ enum ProbeStatus : int {
 /// Fills `kind` (`PICTKIND_NONE` unless recognised) and tells how the probe ended. Only a regular file is read, and
 /// only the pieces that the scan reaches.
 ProbeStatus ProbePictureKind(const QString& path, PictureKind* kind);
+
+} // namespace printmark

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace printmark {
+
 namespace {
 
 constexpr int kPreviewSide = 160;
@@ -89,7 +91,7 @@ CDpofTargetDlg::CDpofTargetDlg(ICGBrowser* browser, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-int CDpofTargetDlg::target() const
+int CDpofTargetDlg::GetTarget() const
 {
     if (m_selected->isChecked())
         return kTargetSelected;
@@ -242,7 +244,7 @@ bool CPrintOrderDlg::Prepare()
     CDpofTargetDlg choice(m_browser, parentWidget());
     if (choice.exec() != QDialog::Accepted)
         return false;
-    const int target = choice.target();
+    const int target = choice.GetTarget();
     const uint32_t scope = target == kTargetSelected   ? FILEDATA_SELECTED
                            : target == kTargetExpanded ? FILEDATA_EXPANDED
                                                        : FILEDATA_ALL;
@@ -274,9 +276,9 @@ bool CPrintOrderDlg::Prepare()
         ShowDpofMessage(tr("Access rejected. \n\nCheck that the device is ready."), false);
         return false;
     }
-    if (target == kTargetOrdered && std::none_of(m_order.jobs().begin(), m_order.jobs().end(), [](const CDpofJob& job) {
-            return !job.nonStandard && job.printType == QLatin1String("STD");
-        })) {
+    if (target == kTargetOrdered &&
+        std::none_of(m_order.GetJobs().begin(), m_order.GetJobs().end(),
+                     [](const CDpofJob& job) { return !job.nonStandard && job.printType == QLatin1String("STD"); })) {
         Warn(tr("There are no DPOF-set images on the selected memory card."));
         return false;
     }
@@ -313,7 +315,7 @@ void CPrintOrderDlg::SelectFile(int index)
 
 void CPrintOrderDlg::ShowTotal()
 {
-    m_total->setText(QString::number(m_order.totalCopies()));
+    m_total->setText(QString::number(m_order.GetTotalCopies()));
 }
 
 void CPrintOrderDlg::LoadPreview(const QString& path)
@@ -340,7 +342,7 @@ void CPrintOrderDlg::LoadPreview(const QString& path)
 void CPrintOrderDlg::accept()
 {
     MergeEntries(m_order);
-    if (m_order.jobs().size() >= size_t(kMaxDpofJobs + 1) &&
+    if (m_order.GetJobs().size() >= size_t(kMaxDpofJobs + 1) &&
         ShowMessage(this,
                     tr("Cannot DPOF-set 1000 or more image files. \nSome newly added files cannot be saved. \n Do you "
                        "want to continue writing as is?"),
@@ -348,14 +350,16 @@ void CPrintOrderDlg::accept()
                     {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return;
     CDpofProgressDlg progress(this);
-    progress.SetRange(int(m_order.jobs().size()));
+    progress.SetRange(int(m_order.GetJobs().size()));
     progress.show();
     progress.SetPos(0);
     // A card that kept its old order keeps the dialog open, so that nothing that was set is lost.
     if (!m_order.SaveOrder([&](int index) { progress.SetPos(index); }))
         return;
-    progress.SetPos(int(m_order.jobs().size()));
+    progress.SetPos(int(m_order.GetJobs().size()));
     progress.hide();
     m_order.RefreshOrder();
     QDialog::accept();
 }
+
+} // namespace printmark

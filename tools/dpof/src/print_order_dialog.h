@@ -18,6 +18,8 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 
+namespace printmark {
+
 /// Which pictures the dialog offers.
 class CDpofTargetDlg : public QDialog
 {
@@ -27,7 +29,7 @@ public:
     CDpofTargetDlg(ICGBrowser* browser, QWidget* parent = nullptr);
 
     /// A `DpofTarget`.
-    int target() const;
+    int GetTarget() const;
 
 private:
     QRadioButton* m_selected;
@@ -64,8 +66,8 @@ public:
 
     void accept() override;
 
-    CDpofOrder& order() { return m_order; }
-    const QImage& preview() const { return m_preview; }
+    CDpofOrder& GetOrder() { return m_order; }
+    const QImage& GetPreview() const { return m_preview; }
 
 private:
     void SelectFile(int index);
@@ -89,3 +91,5 @@ private:
     class PreviewArea;
     PreviewArea* m_previewArea;
 };
+
+} // namespace printmark

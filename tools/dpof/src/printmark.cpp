@@ -13,7 +13,7 @@ int32_t PrintmarkDlg(ICGBrowser* browser)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return kPrintmarkUnavailable;
-    CPrintOrderDlg dialog(browser, ToolOwner());
+    printmark::CPrintOrderDlg dialog(browser, ToolOwner());
     if (!dialog.Prepare())
         return kPrintmarkCancelled;
     return dialog.exec() == QDialog::Accepted ? kPrintmarkSaved : kPrintmarkCancelled;
@@ -23,7 +23,7 @@ void UpdateDPOF()
 {
     QStringList cards;
     CMTLxGetCardDrives(cards);
-    CDpofOrder order;
+    printmark::CDpofOrder order;
     for (const QString& card : cards) {
         order.SetRoot(card);
         order.RefreshOrder();

@@ -29,6 +29,8 @@
 
 #include <sys/stat.h>
 
+namespace printmark {
+
 namespace {
 
 const platform::Module& Tool()
@@ -147,11 +149,11 @@ TEST(DpofOrder, AFreshOrderIsWrittenAsThePrinterReadsIt)
     const QString shot = card.picture("shot0001.jpg");
     CDpofOrder order;
     ASSERT_EQ(order.OpenCard(shot), CDpofOrder::kCardOpened);
-    EXPECT_EQ(order.root(), card.root);
+    EXPECT_EQ(order.GetRoot(), card.root);
     EXPECT_EQ(order.LoadOrder(), CDpofOrder::Loaded::NoOrder);
     CDpofJob job = CDpofJob::ForPicture(shot);
     job.quantity = 3;
-    order.jobs().push_back(job);
+    order.GetJobs().push_back(job);
     ASSERT_TRUE(order.SaveOrder());
     EXPECT_EQ(card.order(),
               kFreshHeader + Lines({"[JOB]", "PRT PID = 001", "PRT TYP = STD", "PRT QTY = 003", "IMG FMT = EXIF2 -J",
@@ -162,9 +164,9 @@ TEST(DpofOrder, AFreshOrderIsWrittenAsThePrinterReadsIt)
     CDpofOrder again;
     again.OpenCard(shot);
     ASSERT_EQ(again.LoadOrder(), CDpofOrder::Loaded::Order);
-    ASSERT_EQ(again.jobs().size(), 1u);
-    EXPECT_EQ(again.jobs()[0].quantity, 3);
-    EXPECT_EQ(again.totalCopies(), 3);
+    ASSERT_EQ(again.GetJobs().size(), 1u);
+    EXPECT_EQ(again.GetJobs()[0].quantity, 3);
+    EXPECT_EQ(again.GetTotalCopies(), 3);
     EXPECT_EQ(LocateOnCard(card.root, "/DCIM/100SHOTS/SHOT0001.JPG"), CardLookup::Found);
     EXPECT_EQ(LocateOnCard(card.root, "/DCIM/../DCIM/100SHOTS/SHOT0001.JPG"), CardLookup::Missing);
     EXPECT_EQ(again.OpenCard("relative/shot.jpg"), CDpofOrder::kNotAPath);
@@ -215,12 +217,12 @@ TEST(DpofOrder, WhatACameraWroteSurvivesAChange)
     CDpofOrder order;
     order.OpenCard(first);
     ASSERT_EQ(order.LoadOrder(), CDpofOrder::Loaded::Order);
-    ASSERT_EQ(order.jobs().size(), 3u);
-    EXPECT_EQ(order.totalCopies(), 3);
-    EXPECT_TRUE(order.quantityAfterSource());
-    EXPECT_TRUE(order.jobs()[1].nonStandard);
-    EXPECT_EQ(order.jobs()[0].vendor.size(), 4);
-    order.jobs()[0].quantity = 5;
+    ASSERT_EQ(order.GetJobs().size(), 3u);
+    EXPECT_EQ(order.GetTotalCopies(), 3);
+    EXPECT_TRUE(order.QuantityAfterSource());
+    EXPECT_TRUE(order.GetJobs()[1].nonStandard);
+    EXPECT_EQ(order.GetJobs()[0].vendor.size(), 4);
+    order.GetJobs()[0].quantity = 5;
     ASSERT_TRUE(order.SaveOrder());
     const QByteArray expected = Lines({"[HDR]", "GEN REV = 01.10", "GEN CRT = \"Camera\" -01.00"}) + user + "\r\n" +
                                 Lines({"GEN DTM = 2004:07:15:10:00:00",
@@ -277,7 +279,7 @@ TEST(DpofOrder, AFailedSaveKeepsTheOrderAndAnUnreadableOneIsNotReplaced)
     CDpofOrder order;
     order.OpenCard(shot);
     ASSERT_EQ(order.LoadOrder(), CDpofOrder::Loaded::Order);
-    EXPECT_EQ(order.jobs().size(), 1u);
+    EXPECT_EQ(order.GetJobs().size(), 1u);
 
     // A full card, then one mounted read-only.
     support::SmallVolume misc(card.root + "/MISC", 64 << 10);
@@ -291,7 +293,7 @@ TEST(DpofOrder, AFailedSaveKeepsTheOrderAndAnUnreadableOneIsNotReplaced)
         }
     }
     const QByteArray checksum = QCryptographicHash::hash(card.order(), QCryptographicHash::Sha1);
-    order.jobs()[0].quantity = 4;
+    order.GetJobs()[0].quantity = 4;
     for (const bool readOnly : {false, true}) {
         if (readOnly) {
             QFile::remove(card.root + "/MISC/filler");
@@ -340,8 +342,8 @@ TEST(DpofEntries, OnlyCameraFilesOfTheCardAreSet)
     order.OpenCard(files[0].path);
     CDpofJob job = CDpofJob::ForPicture(card.root + "/DCIM/100SHOTS/shot0001.jpg");
     job.quantity = 3;
-    order.jobs().push_back(job);
-    order.setTotalCopies(3);
+    order.GetJobs().push_back(job);
+    order.SetTotalCopies(3);
     support::DialogScript script;
     script.answer().answer();
     ASSERT_TRUE(BuildEntries(order, files, kTargetSelected));
@@ -353,10 +355,10 @@ TEST(DpofEntries, OnlyCameraFilesOfTheCardAreSet)
     EXPECT_EQ(GetEntryQuantity(order, 1), 0);
     SetEntryQuantity(order, 1, 2);
     SetEntryQuantity(order, 0, 0);
-    EXPECT_EQ(order.totalCopies(), 2);
+    EXPECT_EQ(order.GetTotalCopies(), 2);
     MergeEntries(order);
-    ASSERT_EQ(order.jobs().size(), 1u);
-    EXPECT_TRUE(order.jobs()[0].imagePath.endsWith("SHOT0007.JPG"));
+    ASSERT_EQ(order.GetJobs().size(), 1u);
+    EXPECT_TRUE(order.GetJobs()[0].imagePath.endsWith("SHOT0007.JPG"));
 }
 
 } // namespace
@@ -471,7 +473,7 @@ TEST(Printmark, ThePreviewShowsEveryOrientationUpright)
         script.then([](QWidget& target) { qobject_cast<QDialog*>(&target)->accept(); });
         ASSERT_TRUE(dialog.Prepare());
         EXPECT_TRUE(script.isDone());
-        EXPECT_LT(support::MeanDifference(dialog.preview(), scene), 10);
+        EXPECT_LT(support::MeanDifference(dialog.GetPreview(), scene), 10);
     }
 }
 
@@ -500,8 +502,8 @@ TEST(Printmark, TheDialogsShowTheirTextsWholeInEveryLanguage)
         EXPECT_TRUE(script.isDone());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        EXPECT_FALSE(dialog.preview().isNull());
-        EXPECT_EQ(dialog.preview().size(), QSize(160, 120));
+        EXPECT_FALSE(dialog.GetPreview().isNull());
+        EXPECT_EQ(dialog.GetPreview().size(), QSize(160, 120));
         EXPECT_EQ(support::ClippedTexts(dialog), QStringList()) << names[int(language)];
         support::KeepScreenshot(dialog, "printmark-order-" + suffix);
 
@@ -581,3 +583,5 @@ TEST(Printmark, PicturesOfTwoFoldersAndOrdersThatCannotBeWritten)
 }
 
 } // namespace
+
+} // namespace printmark

@@ -2,14 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>CDpofProgressDlg</name>
+    <name>Printmark</name>
+    <message>
+        <source>File %1 is not an image file contained in the folder of images playable on digital video or digital still cameras, and cannot be 
+DPOF-set.</source>
+        <translation>Die Datei %1 liegt nicht in einem Bildordner, den Digital- oder Videokameras wiedergeben können, und kann nicht 
+DPOF-eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>DPOF Setting</source>
+        <translation>DPOF-Einstellung</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a DPOF-settable file. 
+The only DPOF-settable image files are JPEG image files with the extension &quot;jpg&quot;.</source>
+        <translation>Die Datei %1 ist nicht DPOF-fähig. 
+DPOF-fähig sind nur JPEG-Bilddateien mit der Endung &quot;jpg&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 file cannot be DPOF-set 
+because the number of characters in the file name is not eight.</source>
+        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden, 
+da ihr Name nicht aus acht Zeichen besteht.</translation>
+    </message>
+    <message>
+        <source>The %1 file cannot be DPOF-set. 
+Check that the full-path name is within 63 characters and that no double-byte characters are used for folder/file names.</source>
+        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden. 
+Der vollständige Pfad darf höchstens 63 Zeichen lang sein, und Ordner- und Dateinamen dürfen keine Doppelbyte-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The %1 file cannot be DPOF-set. 
+The first four characters of the file name must be single-byte alphanumerics (including underscores) and 
+the last four characters of the file name must be single-byte numerics (0001 through 9999).</source>
+        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden. 
+Die ersten vier Zeichen des Dateinamens müssen Einzelbyte-Buchstaben oder -Ziffern (oder Unterstriche) sein und 
+die letzten vier Zeichen Einzelbyte-Ziffern (0001 bis 9999).</translation>
+    </message>
+    <message>
+        <source>The %1 file cannot be DPOF-set. 
+A file having the same image number (the last four digits of the file name) has already been DPOF-set 
+or is one of files to be DPOF-set.</source>
+        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden. 
+Eine Datei mit derselben Bildnummer (den letzten vier Ziffern des Dateinamens) ist bereits DPOF-eingestellt 
+oder gehört zu den einzustellenden Dateien.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved because there is insufficient space on the disc or the disc is write-protected. 
+Check the capacity of the disc or remove the write protection and try again.</source>
+        <translation>Die Datei kann nicht gespeichert werden, da auf dem Datenträger zu wenig Platz ist oder er schreibgeschützt ist. 
+Prüfen Sie den freien Platz oder heben Sie den Schreibschutz auf und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>printmark::CDpofProgressDlg</name>
     <message>
         <source>Saving DPOF setting...</source>
         <translation>DPOF-Einstellung wird gespeichert...</translation>
     </message>
 </context>
 <context>
-    <name>CDpofTargetDlg</name>
+    <name>printmark::CDpofTargetDlg</name>
     <message>
         <source>Selected image</source>
         <translation>Ausgewähltes Bild</translation>
@@ -38,7 +91,7 @@ auf der gewählten Speicherkarte</translation>
     </message>
 </context>
 <context>
-    <name>CPrintOrderDlg</name>
+    <name>printmark::CPrintOrderDlg</name>
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
@@ -112,59 +165,6 @@ Einige neu hinzugefügte Dateien können nicht gespeichert werden.
 Select folders in which there are DPOF-settable files.</source>
         <translation>Es sind keine Dateien vorhanden. 
 Wählen Sie einen Ordner mit DPOF-fähigen Dateien.</translation>
-    </message>
-</context>
-<context>
-    <name>Printmark</name>
-    <message>
-        <source>File %1 is not an image file contained in the folder of images playable on digital video or digital still cameras, and cannot be 
-DPOF-set.</source>
-        <translation>Die Datei %1 liegt nicht in einem Bildordner, den Digital- oder Videokameras wiedergeben können, und kann nicht 
-DPOF-eingestellt werden.</translation>
-    </message>
-    <message>
-        <source>DPOF Setting</source>
-        <translation>DPOF-Einstellung</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a DPOF-settable file. 
-The only DPOF-settable image files are JPEG image files with the extension &quot;jpg&quot;.</source>
-        <translation>Die Datei %1 ist nicht DPOF-fähig. 
-DPOF-fähig sind nur JPEG-Bilddateien mit der Endung &quot;jpg&quot;.</translation>
-    </message>
-    <message>
-        <source>The %1 file cannot be DPOF-set 
-because the number of characters in the file name is not eight.</source>
-        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden, 
-da ihr Name nicht aus acht Zeichen besteht.</translation>
-    </message>
-    <message>
-        <source>The %1 file cannot be DPOF-set. 
-Check that the full-path name is within 63 characters and that no double-byte characters are used for folder/file names.</source>
-        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden. 
-Der vollständige Pfad darf höchstens 63 Zeichen lang sein, und Ordner- und Dateinamen dürfen keine Doppelbyte-Zeichen enthalten.</translation>
-    </message>
-    <message>
-        <source>The %1 file cannot be DPOF-set. 
-The first four characters of the file name must be single-byte alphanumerics (including underscores) and 
-the last four characters of the file name must be single-byte numerics (0001 through 9999).</source>
-        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden. 
-Die ersten vier Zeichen des Dateinamens müssen Einzelbyte-Buchstaben oder -Ziffern (oder Unterstriche) sein und 
-die letzten vier Zeichen Einzelbyte-Ziffern (0001 bis 9999).</translation>
-    </message>
-    <message>
-        <source>The %1 file cannot be DPOF-set. 
-A file having the same image number (the last four digits of the file name) has already been DPOF-set 
-or is one of files to be DPOF-set.</source>
-        <translation>Die Datei %1 kann nicht DPOF-eingestellt werden. 
-Eine Datei mit derselben Bildnummer (den letzten vier Ziffern des Dateinamens) ist bereits DPOF-eingestellt 
-oder gehört zu den einzustellenden Dateien.</translation>
-    </message>
-    <message>
-        <source>The file cannot be saved because there is insufficient space on the disc or the disc is write-protected. 
-Check the capacity of the disc or remove the write protection and try again.</source>
-        <translation>Die Datei kann nicht gespeichert werden, da auf dem Datenträger zu wenig Platz ist oder er schreibgeschützt ist. 
-Prüfen Sie den freien Platz oder heben Sie den Schreibschutz auf und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -32,8 +32,7 @@ namespace {
 
 const QString kMain = QStringLiteral("Pagorna");
 /// The picture sizes of the list, by their codes in the settings.
-constexpr int kSizeCodes[] = {4, 3, 2, 1, 5, 6};
-constexpr int kHighMatCode = 6;
+constexpr int kSizeCodes[] = {kImageFor1600, kImageFor1280, kImageFor1024, kImageFor800, kImageOwnSize, kImageHighMat};
 const QStringList kRatios{"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "1"};
 constexpr int kCounterButtons = 8;
 
@@ -165,7 +164,7 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
     palette.setColor(QPalette::Window, exportlook::kPageColour);
     setPalette(palette);
     const AlbumSettings& s = m_album.settings;
-    std::copy(s.astrFontFormat.begin(), s.astrFontFormat.end(), m_fragments.begin());
+    std::copy(s.fontFormats.begin(), s.fontFormats.end(), m_fragments.begin());
 
     // The look of the texts.
     m_textKind->addItems({tr("Title"), tr("Sub-title"), tr("Image Name"), tr("Image comment")});
@@ -189,30 +188,30 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
     // The page kinds.
     auto* kinds = new QGroupBox(tr("Category"));
     auto* kindsLayout = new QGridLayout(kinds);
-    const bool editable = s.nTemplateKind != kListTemplate;
+    const bool editable = s.templateKind != kListTemplate;
     int row = 0;
     for (int k = 0; k < kGroupSlots; ++k) {
         const PageGroup& group = m_album.groups[size_t(k)];
-        if (group.strName.isEmpty() || group.strName == QStringLiteral(" "))
+        if (group.name.isEmpty() || group.name == QStringLiteral(" "))
             continue;
-        auto* box = new QCheckBox(group.strName);
+        auto* box = new QCheckBox(group.name);
         m_kinds[size_t(k)] = box;
-        box->setEnabled(!group.astrItems.isEmpty() && editable);
-        box->setChecked(!group.astrItems.isEmpty() && group.bEnabled);
-        if (k == kGroupList && group.astrItems.isEmpty())
+        box->setEnabled(!group.items.isEmpty() && editable);
+        box->setChecked(!group.items.isEmpty() && group.enabled);
+        if (k == kGroupList && group.items.isEmpty())
             m_categoriesApply = false;
         kindsLayout->addWidget(box, row, 0);
         if (k == kGroupDate) {
             m_dates->addItems({tr("By day"), tr("By month"), tr("By year"), tr("Calendar")});
-            m_dates->setCurrentIndex(std::clamp(s.nDateSelect, 0, 3));
+            m_dates->setCurrentIndex(std::clamp(s.dateSelect, 0, 3));
             m_dates->setEnabled(box->isEnabled() && box->isChecked());
             kindsLayout->addWidget(m_dates, row, 1);
             connect(box, &QCheckBox::toggled, m_dates, &QWidget::setEnabled);
         } else if (k == kGroupPlace) {
             m_places->addItems({tr("Map display"), tr("Only prefecture")});
-            if (CMGetProfileInt(kMain, QStringLiteral("GPS"), 2) == 2)
+            if (CMGetProfileInt(kMain, QStringLiteral("GPS"), kGpsPlaceDetails) == kGpsPlaceDetails)
                 m_places->addItems({tr("To city"), tr("Full address")});
-            m_places->setCurrentIndex(std::clamp(s.nMapSelect, 0, m_places->count() - 1));
+            m_places->setCurrentIndex(std::clamp(s.mapSelect, 0, m_places->count() - 1));
             m_places->setEnabled(box->isEnabled() && box->isChecked());
             kindsLayout->addWidget(m_places, row, 1);
             connect(box, &QCheckBox::toggled, m_places, &QWidget::setEnabled);
@@ -232,13 +231,13 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
                        tr("Adjust image size to 1024x768 pixels."), tr("Adjust image size to 800x600 pixels."),
                        tr("Original image size")});
     m_sizeCodes.assign(std::begin(kSizeCodes), std::begin(kSizeCodes) + 5);
-    int imageSize = s.nImageSize;
+    int imageSize = s.imageSize;
     if (CMGetProfileInt(kMain, QStringLiteral("HighMAT"), 2) == 1) {
         m_sizes->addItem(tr("Size for HighMAT (image size 2560x1920 pixels)"));
-        m_sizeCodes.push_back(kHighMatCode);
-    } else if (imageSize == kHighMatCode) {
-        imageSize = 4;
-        m_album.settings.nImageSize = 4;
+        m_sizeCodes.push_back(kImageHighMat);
+    } else if (imageSize == kImageHighMat) {
+        imageSize = kImageFor1600;
+        m_album.settings.imageSize = kImageFor1600;
     }
     m_ratio->addItems(kRatios);
     auto* ratioLabel = new QLabel(tr("Compression Ratio :"));
@@ -257,7 +256,7 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
     picturesLayout->addWidget(ratioNote, 3, 0, 1, 3);
     m_sizeControls = {m_sizes, ratioLabel, m_ratio, percent, ratioNote};
     const auto code = std::find(m_sizeCodes.begin(), m_sizeCodes.end(), imageSize);
-    if (imageSize != 0 && code != m_sizeCodes.end()) {
+    if (imageSize != kImageAsFile && code != m_sizeCodes.end()) {
         m_sizes->setCurrentIndex(int(code - m_sizeCodes.begin()));
         m_reduceSize->setChecked(true);
     } else {
@@ -265,7 +264,7 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
         m_originalSize->setChecked(true);
     }
     // A quality that the list does not hold selects nothing, and then stays as it was.
-    m_ratio->setCurrentIndex(int(kRatios.indexOf(QString::number(s.nRatio))));
+    m_ratio->setCurrentIndex(int(kRatios.indexOf(QString::number(s.quality))));
     updateSizeControls();
 
     // The scripts for a web server, shown only where the program has them.
@@ -289,7 +288,7 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
         button->setIconSize(digit.size());
         m_counterStyles->addButton(button, n);
         styles->addWidget(button);
-        if (n == s.nCounterStyle)
+        if (n == s.counterStyle)
             button->setChecked(true);
         ++shown;
     }
@@ -314,7 +313,7 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
     m_counter->setChecked(m_album.cgiBits & kCgiCounter);
     m_pictureCounter->setChecked(m_album.cgiBits & kCgiPictureCounter);
     m_comments->setChecked(m_album.cgiBits & kCgiComment);
-    m_linkDirectly->setChecked(s.nLinkType == 0);
+    m_linkDirectly->setChecked(s.linkType == kLinkPictureFile);
     m_cgiArea->setVisible(QFileInfo::exists(JoinPath(CMTLGetExeDir(), QStringLiteral("HPTemplate/cgi.cgi"))));
     if (m_linkDirectly->isChecked()) {
         m_pictureCounter->setChecked(false);
@@ -434,71 +433,71 @@ void CAdvancedSettingsDlg::accept()
         return;
     }
     for (int i = 0; i < 4; ++i)
-        if (m_fragments[size_t(i)] != s.astrFontFormat[size_t(i)]) {
-            s.astrFontFormat[size_t(i)] = m_fragments[size_t(i)];
+        if (m_fragments[size_t(i)] != s.fontFormats[size_t(i)]) {
+            s.fontFormats[size_t(i)] = m_fragments[size_t(i)];
             m_changed |= i == 0 ? kTitle : kPages;
         }
     if (m_categoriesApply)
         for (int k = 0; k < kGroupSlots; ++k) {
             PageGroup& group = m_album.groups[size_t(k)];
             const bool on = m_kinds[size_t(k)] && m_kinds[size_t(k)]->isChecked();
-            if (group.bEnabled && !on)
+            if (group.enabled && !on)
                 m_changed |= kKindOff;
-            else if (!group.bEnabled && on)
+            else if (!group.enabled && on)
                 m_changed |= kPages;
-            group.bEnabled = on;
+            group.enabled = on;
         }
     // A hidden list keeps the value that the settings hold.
-    m_mapSelection = m_places->isVisible() && m_places->currentIndex() >= 0 ? m_places->currentIndex() : s.nMapSelect;
-    m_dateSelection = m_dates->isVisible() && m_dates->currentIndex() >= 0 ? m_dates->currentIndex() : s.nDateSelect;
+    m_mapSelection = m_places->isVisible() && m_places->currentIndex() >= 0 ? m_places->currentIndex() : s.mapSelect;
+    m_dateSelection = m_dates->isVisible() && m_dates->currentIndex() >= 0 ? m_dates->currentIndex() : s.dateSelect;
 
-    const int oldSize = s.nImageSize;
+    const int oldSize = s.imageSize;
     const int newSize = m_originalSize->isChecked() ? 0 : m_sizeCodes.at(size_t(std::max(0, m_sizes->currentIndex())));
-    if ((newSize == kHighMatCode) != (oldSize == kHighMatCode)) {
+    if ((newSize == kImageHighMat) != (oldSize == kImageHighMat)) {
         // The HighMAT size writes the flat layout: the preview's pictures move to where its pages name them.
-        const bool flat = newSize == kHighMatCode;
+        const bool flat = newSize == kImageHighMat;
         CMWriteProfileInt(kMain, QStringLiteral("HighMATStructOn/Off"), flat ? 1 : 0);
         const QString pictures = m_previewFolder + QStringLiteral("picture");
         if (flat)
             MoveFiles(pictures, m_previewFolder);
         else
             MoveFiles(m_previewFolder, pictures);
-        s.bFlatLayout = flat;
+        s.flatLayout = flat;
         m_changed = kLayout;
     }
-    s.nImageSize = newSize;
+    s.imageSize = newSize;
     switch (newSize) {
     case 1:
-        s.nImageBoxWidth = 576, s.nImageBoxHeight = 324;
+        s.imageBoxWidth = 576, s.imageBoxHeight = 324;
         break;
     case 2:
-        s.nImageBoxWidth = 812, s.nImageBoxHeight = 492;
+        s.imageBoxWidth = 812, s.imageBoxHeight = 492;
         break;
     case 4:
-        s.nImageBoxWidth = 1380, s.nImageBoxHeight = 924;
+        s.imageBoxWidth = 1380, s.imageBoxHeight = 924;
         break;
-    case kHighMatCode:
-        s.nImageBoxWidth = 2560, s.nImageBoxHeight = 1920;
+    case kImageHighMat:
+        s.imageBoxWidth = 2560, s.imageBoxHeight = 1920;
         break;
     case 0:
     case 5:
         break;
     default:
-        s.nImageBoxWidth = 1064, s.nImageBoxHeight = 756;
+        s.imageBoxWidth = 1064, s.imageBoxHeight = 756;
         break;
     }
     if (m_ratio->currentIndex() >= 0)
-        s.nRatio = m_ratio->currentText().toInt();
+        s.quality = m_ratio->currentText().toInt();
     m_album.perlPath = m_perlPath->currentText().trimmed();
     m_album.cgiBits = (m_counter->isChecked() ? kCgiCounter : 0) |
                       (m_pictureCounter->isChecked() ? kCgiPictureCounter : 0) |
                       (m_comments->isChecked() ? kCgiComment : 0);
     if (QAbstractButton* style = m_counterStyles->checkedButton())
-        s.nCounterStyle = m_counterStyles->id(style);
-    const int linkType = m_linkDirectly->isChecked() ? 0 : 1;
-    if (linkType != s.nLinkType)
+        s.counterStyle = m_counterStyles->id(style);
+    const int linkType = m_linkDirectly->isChecked() ? kLinkPictureFile : kLinkPicturePage;
+    if (linkType != s.linkType)
         m_changed |= kPages;
-    s.nLinkType = linkType;
+    s.linkType = linkType;
     QDialog::accept();
 }
 

@@ -40,8 +40,8 @@ CFtpClient::~CFtpClient()
 int CFtpClient::Connect(const QString& host, const QString& user, const QString& password, int passive)
 {
     Close();
-    if (host.isEmpty() || !ftplink::FtpLink::SafeName(host) || !ftplink::FtpLink::SafeName(user) ||
-        !ftplink::FtpLink::SafeName(password))
+    if (host.isEmpty() || !ftplink::FtpLink::safeName(host) || !ftplink::FtpLink::safeName(user) ||
+        !ftplink::FtpLink::safeName(password))
         return kNoServer;
     // Only what the user agreed to for the account at its upload is accepted here.
     ftplink::FtpAccount account;

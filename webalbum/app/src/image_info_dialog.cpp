@@ -147,8 +147,8 @@ CImageInfoDlg::CImageInfoDlg(Album& album, PreviewFiles files, QWidget* parent)
     layout->addLayout(sort, 1);
     layout->addLayout(bottom);
 
-    connect(m_name, &QLineEdit::textEdited, this, &CImageInfoDlg::nameEdited);
-    connect(m_comment, &QPlainTextEdit::textChanged, this, &CImageInfoDlg::commentEdited);
+    connect(m_name, &QLineEdit::textEdited, this, &CImageInfoDlg::NameEdited);
+    connect(m_comment, &QPlainTextEdit::textChanged, this, &CImageInfoDlg::CommentEdited);
     connect(m_save, &QPushButton::clicked, this, [this] {
         Save();
         m_flags |= kChanged;
@@ -165,60 +165,60 @@ CImageInfoDlg::CImageInfoDlg(Album& album, PreviewFiles files, QWidget* parent)
         if (m_loading || row < 0 || row == m_index)
             return;
         m_index = row;
-        load();
+        Load();
     });
     SetData(0);
 }
 
 void CImageInfoDlg::SetData(int index)
 {
-    m_index = std::clamp(index, 0, std::max(0, m_album.pictureCount() - 1));
-    fillList();
-    load();
+    m_index = std::clamp(index, 0, std::max(0, m_album.GetPictureCount() - 1));
+    FillList();
+    Load();
 }
 
-QString CImageInfoDlg::listText(const PictureRecord& picture) const
+QString CImageInfoDlg::ListText(const PictureRecord& picture) const
 {
-    return m_list->fontMetrics().elidedText(QDir::toNativeSeparators(picture.strPath), Qt::ElideMiddle, kListTextWidth);
+    return m_list->fontMetrics().elidedText(QDir::toNativeSeparators(picture.path), Qt::ElideMiddle, kListTextWidth);
 }
 
-void CImageInfoDlg::fillList()
+void CImageInfoDlg::FillList()
 {
     m_loading = true;
     m_list->clear();
     for (const PictureRecord& picture : m_album.pictures) {
-        auto* item = new QListWidgetItem(listText(picture), m_list);
-        item->setToolTip(picture.strPath);
+        auto* item = new QListWidgetItem(ListText(picture), m_list);
+        item->setToolTip(picture.path);
     }
-    m_list->setCurrentRow(m_album.pictureCount() > 0 ? m_index : -1);
+    m_list->setCurrentRow(m_album.GetPictureCount() > 0 ? m_index : -1);
     m_loading = false;
 }
 
-void CImageInfoDlg::load()
+void CImageInfoDlg::Load()
 {
     m_loading = true;
-    const bool any = m_album.pictureCount() > 0;
+    const bool any = m_album.GetPictureCount() > 0;
     const PictureRecord* picture = any ? &m_album.pictures[size_t(m_index)] : nullptr;
-    m_path->setPlainText(picture ? QDir::toNativeSeparators(picture->strPath) : QString());
-    m_name->setText(picture ? picture->strTitle : QString());
-    m_comment->setPlainText(picture ? picture->strComment : QString());
+    m_path->setPlainText(picture ? QDir::toNativeSeparators(picture->path) : QString());
+    m_name->setText(picture ? picture->title : QString());
+    m_comment->setPlainText(picture ? picture->comment : QString());
     m_list->setCurrentRow(any ? m_index : -1);
-    m_frame->show(picture ? m_files.pictureFile(picture->nSeq) : QString());
+    m_frame->show(picture ? m_files.pictureFile(picture->sequence) : QString());
     m_delete->setEnabled(any);
     for (QWidget* edit : std::initializer_list<QWidget*>{m_name, m_comment})
         edit->setEnabled(any);
     m_loading = false;
-    setMarked(false);
+    SetMarked(false);
 }
 
-void CImageInfoDlg::setMarked(bool marked)
+void CImageInfoDlg::SetMarked(bool marked)
 {
-    m_marked = marked && m_album.pictureCount() > 0;
+    m_marked = marked && m_album.GetPictureCount() > 0;
     setWindowTitle(m_marked ? m_title + QStringLiteral("*") : m_title);
     m_save->setEnabled(m_marked);
 }
 
-void CImageInfoDlg::nameEdited(const QString& text)
+void CImageInfoDlg::NameEdited(const QString& text)
 {
     QString cleaned = text;
     cleaned.remove(u'<').remove(u'>');
@@ -229,40 +229,40 @@ void CImageInfoDlg::nameEdited(const QString& text)
                        "                   <  >"),
                     Caption(), {QMessageBox::NoIcon, QMessageBox::Ok});
     }
-    if (m_album.pictureCount() > 0 && cleaned != m_album.pictures[size_t(m_index)].strTitle)
-        setMarked(true);
+    if (m_album.GetPictureCount() > 0 && cleaned != m_album.pictures[size_t(m_index)].title)
+        SetMarked(true);
 }
 
-void CImageInfoDlg::commentEdited()
+void CImageInfoDlg::CommentEdited()
 {
-    if (m_loading || m_album.pictureCount() == 0)
+    if (m_loading || m_album.GetPictureCount() == 0)
         return;
-    if (m_comment->toPlainText() != m_album.pictures[size_t(m_index)].strComment)
-        setMarked(true);
+    if (m_comment->toPlainText() != m_album.pictures[size_t(m_index)].comment)
+        SetMarked(true);
 }
 
 bool CImageInfoDlg::Save()
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return true;
     PictureRecord& picture = m_album.pictures[size_t(m_index)];
-    picture.strTitle = m_name->text();
+    picture.title = m_name->text();
     const QString comment = m_comment->toPlainText();
     bool stored = true;
     // Only an edited comment goes to the database, so that one that was read stays exactly as it is there.
-    if (comment != picture.strComment) {
-        picture.strComment = comment;
+    if (comment != picture.comment) {
+        picture.comment = comment;
         const tablink::DatabaseUse database;
         HRESULT hr = database.result();
         if (SUCCEEDED(hr)) {
             if (comment.isEmpty()) {
-                hr = OvDBWxDeleteComment(picture.strPath);
+                hr = OvDBWxDeleteComment(picture.path);
                 if (hr == OVDB_E_NOT_FOUND)
                     hr = S_OK;
             } else {
-                hr = OvDBWEnrollFile(picture.strPath, nullptr);
+                hr = OvDBWEnrollFile(picture.path, nullptr);
                 if (SUCCEEDED(hr) || hr == OVDB_E_ALREADY_EXISTS)
-                    hr = OvDBWUpdateComment(picture.strPath, comment);
+                    hr = OvDBWUpdateComment(picture.path, comment);
             }
         }
         if (FAILED(hr)) {
@@ -273,16 +273,16 @@ bool CImageInfoDlg::Save()
                         Caption(), {QMessageBox::Warning, QMessageBox::Ok});
         }
     }
-    setMarked(false);
+    SetMarked(false);
     return stored;
 }
 
 void CImageInfoDlg::Step(int direction)
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     const int target = m_index + direction;
-    if (target < 0 || target >= m_album.pictureCount())
+    if (target < 0 || target >= m_album.GetPictureCount())
         return;
     if (m_marked) {
         const auto answer =
@@ -296,23 +296,23 @@ void CImageInfoDlg::Step(int direction)
         }
     }
     m_index = target;
-    load();
+    Load();
 }
 
 void CImageInfoDlg::Move(int direction)
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     const int target = m_index + direction;
-    if (target < 0 || target >= m_album.pictureCount())
+    if (target < 0 || target >= m_album.GetPictureCount())
         return;
     // The records trade places whole: each keeps its number, and with it its preview files.
     std::swap(m_album.pictures[size_t(m_index)], m_album.pictures[size_t(target)]);
-    for (int i = 0; i < m_album.pictureCount(); ++i)
-        m_album.pictures[size_t(i)].nPage = PageOfPosition(i);
+    for (int i = 0; i < m_album.GetPictureCount(); ++i)
+        m_album.pictures[size_t(i)].page = PageOfPosition(i);
     for (const int row : {m_index, target}) {
-        m_list->item(row)->setText(listText(m_album.pictures[size_t(row)]));
-        m_list->item(row)->setToolTip(m_album.pictures[size_t(row)].strPath);
+        m_list->item(row)->setText(ListText(m_album.pictures[size_t(row)]));
+        m_list->item(row)->setToolTip(m_album.pictures[size_t(row)].path);
     }
     m_index = target;
     m_loading = true;
@@ -323,35 +323,35 @@ void CImageInfoDlg::Move(int direction)
 
 void CImageInfoDlg::Delete()
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     if (ShowMessage(this, tr("Are you sure you want to delete the image information currently displayed?"), Caption(),
                     {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return;
     const PictureRecord& picture = m_album.pictures[size_t(m_index)];
-    QFile::remove(m_files.thumbnailFile(picture.nSeq));
-    QFile::remove(m_files.pictureFile(picture.nSeq));
+    QFile::remove(m_files.thumbnailFile(picture.sequence));
+    QFile::remove(m_files.pictureFile(picture.sequence));
     m_album.RemovePicture(m_index);
     m_index = std::max(0, m_index - 1);
     m_flags |= kChanged;
-    fillList();
-    load();
+    FillList();
+    Load();
 }
 
 void CImageInfoDlg::ReadAgain()
 {
-    if (m_album.pictureCount() == 0)
+    if (m_album.GetPictureCount() == 0)
         return;
     PictureRecord& picture = m_album.pictures[size_t(m_index)];
     WritePreviewFiles(picture, m_files);
     const tablink::DatabaseUse database;
-    if (QString comment; SUCCEEDED(OvDBWReadComment(picture.strPath, &comment)))
-        picture.strComment = comment;
+    if (QString comment; SUCCEEDED(OvDBWReadComment(picture.path, &comment)))
+        picture.comment = comment;
     _tagMETATAG recorded{ovdb::kRecordedTime};
-    if (OvDBWReadFilePartially(picture.strPath, ovdb::kDateTimeInfo, &recorded) == S_OK &&
+    if (OvDBWReadFilePartially(picture.path, ovdb::kDateTimeInfo, &recorded) == S_OK &&
         recorded.nType() == MetaType::Integer)
-        picture.stShotTime = SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(recorded.integer()));
-    m_frame->show(m_files.pictureFile(picture.nSeq));
+        picture.shotTime = SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(recorded.integer()));
+    m_frame->show(m_files.pictureFile(picture.sequence));
     m_flags |= kReadAgain;
 }
 

@@ -117,7 +117,7 @@ CBitmapCheckBox* BackgroundOption(QWidget* parent, int id, const QString& captio
 } // namespace
 
 CPagornaDlg::CPagornaDlg(platform::PortHandle browser)
-    : m_browser(browser), m_port([this](const platform::Message& message) { return handleMessage(message); }),
+    : m_browser(browser), m_port([this](const platform::Message& message) { return HandleMessage(message); }),
       m_openSite([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     setWindowTitle(MessageCaption());
@@ -128,22 +128,22 @@ CPagornaDlg::CPagornaDlg(platform::PortHandle browser)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
-    buildControls();
+    BuildControls();
     for (QTimer* timer : {&m_templateTimer, &m_titleTimer, &m_subTitleTimer})
         timer->setSingleShot(true);
     m_templateTimer.setInterval(600);
     m_titleTimer.setInterval(800);
     m_subTitleTimer.setInterval(1000);
-    connect(&m_templateTimer, &QTimer::timeout, this, [this] { selectTemplate(m_templateBox->currentIndex()); });
-    connect(&m_titleTimer, &QTimer::timeout, this, &CPagornaDlg::takeTitle);
-    connect(&m_subTitleTimer, &QTimer::timeout, this, &CPagornaDlg::takeSubTitle);
+    connect(&m_templateTimer, &QTimer::timeout, this, [this] { SelectTemplate(m_templateBox->currentIndex()); });
+    connect(&m_titleTimer, &QTimer::timeout, this, &CPagornaDlg::TakeTitle);
+    connect(&m_subTitleTimer, &QTimer::timeout, this, &CPagornaDlg::TakeSubTitle);
 }
 
 CPagornaDlg::~CPagornaDlg()
 {
     hide();
-    endReport();
-    finishWorkers();
+    EndReport();
+    FinishWorkers();
     delete m_preview; // its page goes before the profile that it uses
     CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 0);
     if (m_browser)
@@ -151,11 +151,11 @@ CPagornaDlg::~CPagornaDlg()
     // A start that was cancelled keeps the settings as they were.
     if (m_initOk)
         WriteAlbumProfile(m_album, m_startMode);
-    if (!m_album.settings.strBgTempFile.isEmpty())
-        QFile::remove(m_album.settings.strBgTempFile);
+    if (!m_album.settings.backgroundTempFile.isEmpty())
+        QFile::remove(m_album.settings.backgroundTempFile);
 }
 
-void CPagornaDlg::buildControls()
+void CPagornaDlg::BuildControls()
 {
     m_templateBox = new QComboBox;
     m_templateBox->setIconSize({48, 36});
@@ -216,7 +216,7 @@ void CPagornaDlg::buildControls()
     m_preview->setMinimumSize(640, 480);
     connect(m_preview, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (ok)
-            emit previewShown();
+            emit PreviewShown();
     });
     m_progress = new QProgressBar;
     m_progress->setTextVisible(false);
@@ -260,13 +260,13 @@ void CPagornaDlg::buildControls()
         m_infoAction =
             tool->addAction(tr("Information of the Home Page &uploaded"), this, &CPagornaDlg::ShowHomePageInfo);
     QMenu* help = menus->addMenu(tr("&Help"));
-    help->addAction(tr("&Help..."), this, &CPagornaDlg::showHelp);
+    help->addAction(tr("&Help..."), this, &CPagornaDlg::ShowHelp);
     help->addSeparator();
-    help->addAction(tr("&About Pagorna..."), this, &CPagornaDlg::showAbout);
+    help->addAction(tr("&About Pagorna..."), this, &CPagornaDlg::ShowAbout);
     connect(file, &QMenu::aboutToShow, this, [this] {
         // A list template takes at most 1000 pictures.
-        m_readImageAction->setEnabled(m_commandsEnabled && !(m_album.pictureCount() >= kListTemplateLimit &&
-                                                             m_album.settings.nTemplateKind == kListTemplate));
+        m_readImageAction->setEnabled(m_commandsEnabled && !(m_album.GetPictureCount() >= kListTemplateLimit &&
+                                                             m_album.settings.templateKind == kListTemplate));
     });
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -279,50 +279,51 @@ void CPagornaDlg::buildControls()
 
     connect(m_templateBox, &QComboBox::activated, this, [this](int index) {
         TemplateRecord chosen = m_templates->GetAt(index);
-        if (int(chosen.header[kWordKind]) == kListTemplate && m_album.pictureCount() > kListTemplateLimit) {
-            warn(tr("The number of images read exceeds %1, and the selected template cannot be used. \nSelect "
+        if (int(chosen.header[kWordKind]) == kListTemplate && m_album.GetPictureCount() > kListTemplateLimit) {
+            Warn(tr("The number of images read exceeds %1, and the selected template cannot be used. \nSelect "
                     "another template supporting %1 images or more.")
                      .arg(kListTemplateLimit));
-            m_templateBox->setCurrentIndex(m_templates->FindByName(m_album.settings.strTemplateName));
+            m_templateBox->setCurrentIndex(m_templates->FindByName(m_album.settings.templateName));
             return;
         }
-        enableCommands(false);
+        EnableCommands(false);
         m_templateTimer.start();
     });
     connect(m_colourOption, &CBitmapCheckBox::command, this, [this] {
         if (m_colourOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
             return;
         m_imageOption->SetCheck(0);
-        m_album.settings.nBgMode = 0;
-        applyBackground();
-        refreshPreview();
+        m_album.settings.backgroundMode = kBackgroundColour;
+        ApplyBackground();
+        RefreshPreview();
     });
     connect(m_imageOption, &CBitmapCheckBox::command, this, [this] {
         if (m_imageOption->GetCheck() != CBitmapCheckBox::kOn || m_closing)
             return;
         m_colourOption->SetCheck(0);
-        m_album.settings.nBgMode = 1;
-        m_album.settings.strBgImage = m_imagePath->text();
-        applyBackground();
-        if (m_album.settings.strBgImage == TemplateImageText() || QFileInfo::exists(m_album.settings.strBgImage))
-            refreshPreview();
+        m_album.settings.backgroundMode = kBackgroundPicture;
+        m_album.settings.backgroundImage = m_imagePath->text();
+        ApplyBackground();
+        if (m_album.settings.backgroundImage == TemplateImageText() ||
+            QFileInfo::exists(m_album.settings.backgroundImage))
+            RefreshPreview();
         else
             m_workOutputReady = false;
     });
     connect(m_imagePath, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_album.settings.strBgImage = text;
+        m_album.settings.backgroundImage = text;
         if (QFileInfo::exists(text))
-            refreshPreview();
+            RefreshPreview();
     });
-    connect(m_swatch, &QPushButton::clicked, this, &CPagornaDlg::chooseColour);
-    connect(m_restoreColour, &QPushButton::clicked, this, &CPagornaDlg::restoreColour);
-    connect(m_browse, &QPushButton::clicked, this, &CPagornaDlg::browseBackground);
+    connect(m_swatch, &QPushButton::clicked, this, &CPagornaDlg::ChooseColour);
+    connect(m_restoreColour, &QPushButton::clicked, this, &CPagornaDlg::RestoreColour);
+    connect(m_browse, &QPushButton::clicked, this, &CPagornaDlg::BrowseBackground);
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) {
         bool removed = false;
         const QString cleaned = Cleaned(text, kForbiddenInTitle, &removed);
         if (removed) {
             m_title->setText(cleaned);
-            warn(tr("The following characters cannot be used in a title:\n%1").arg(kForbiddenInTitle));
+            Warn(tr("The following characters cannot be used in a title:\n%1").arg(kForbiddenInTitle));
         }
         m_titleTimer.start();
     });
@@ -331,7 +332,7 @@ void CPagornaDlg::buildControls()
         const QString cleaned = Cleaned(text, QStringLiteral("<>"), &removed);
         if (removed) {
             m_subTitle->setText(cleaned);
-            warn(tr("The following characters cannot be used in a sub-title:\n< >"));
+            Warn(tr("The following characters cannot be used in a sub-title:\n< >"));
         }
         m_subTitleTimer.start();
     });
@@ -339,7 +340,7 @@ void CPagornaDlg::buildControls()
     connect(m_detailedSettings, &QPushButton::clicked, this, &CPagornaDlg::DetailedSettings);
     connect(m_fileOutputButton, &QPushButton::clicked, this, &CPagornaDlg::FileOutput);
     connect(m_cdrButton, &QPushButton::clicked, this, &CPagornaDlg::OutputToCdr);
-    connect(m_cancel, &QPushButton::clicked, this, &CPagornaDlg::cancelIntake);
+    connect(m_cancel, &QPushButton::clicked, this, &CPagornaDlg::CancelIntake);
 }
 
 bool CPagornaDlg::Start()
@@ -370,29 +371,29 @@ bool CPagornaDlg::Start()
         QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1280, 1024);
     const ProfileStart start = ReadAlbumProfile(m_album, screen);
     m_previewFolder = m_work.path() + QStringLiteral("/~hptPreview/");
-    m_album.settings.strOutputWorkDir = m_work.path() + QStringLiteral("/~hptfiles/");
-    m_album.settings.strWebWorkDir = m_work.path() + QStringLiteral("/~hptweb");
+    m_album.settings.outputWorkFolder = m_work.path() + QStringLiteral("/~hptfiles/");
+    m_album.settings.webWorkFolder = m_work.path() + QStringLiteral("/~hptweb");
     QDir().mkpath(m_previewFolder + QStringLiteral("picture"));
     platform::WriteWholeFile(m_previewFolder + QStringLiteral("index.html"), QByteArray());
     BuildPageKinds(m_album);
     for (int k = 1; k < kGroupSlots; ++k)
-        m_album.groups[size_t(k)].bEnabled = m_album.groups[size_t(k)].strName != QStringLiteral(" ");
+        m_album.groups[size_t(k)].enabled = m_album.groups[size_t(k)].name != QStringLiteral(" ");
 
-    fillTemplates();
+    FillTemplates();
     int chosen = m_templates->FindByName(start.templateName);
-    if (chosen < 0 && m_templates->count() > 0)
+    if (chosen < 0 && m_templates->GetCount() > 0)
         chosen = 0;
     if (chosen >= 0) {
         m_templateBox->setCurrentIndex(chosen);
         m_templateColour = ApplyTemplate(m_album, m_templates->GetAt(chosen), start.savedBackground, m_work.path());
     }
-    m_imagePath->setText(m_album.settings.strBgImage);
-    m_imageOption->SetCheck(m_album.settings.nBgMode == 1 ? 1 : 0);
-    m_colourOption->SetCheck(m_album.settings.nBgMode == 1 ? 0 : 1);
-    applyBackground();
-    prepareDisc();
+    m_imagePath->setText(m_album.settings.backgroundImage);
+    m_imageOption->SetCheck(m_album.settings.backgroundMode == kBackgroundPicture ? 1 : 0);
+    m_colourOption->SetCheck(m_album.settings.backgroundMode == kBackgroundPicture ? 0 : 1);
+    ApplyBackground();
+    PrepareDisc();
     m_closing = false;
-    refreshPreview();
+    RefreshPreview();
 
     if (m_browser) {
         if (stored == kStartDroppedFiles) {
@@ -407,60 +408,60 @@ bool CPagornaDlg::Start()
     return true;
 }
 
-void CPagornaDlg::fillTemplates()
+void CPagornaDlg::FillTemplates()
 {
     m_templates = std::make_unique<CTemplateList>();
     m_templates->LoadTemplates();
     m_templateBox->clear();
-    for (int i = 0; i < m_templates->count(); ++i) {
+    for (int i = 0; i < m_templates->GetCount(); ++i) {
         const TemplateRecord& record = m_templates->GetAt(i);
         const QString shown =
-            CTemplateList::LookupDisplayName(CTemplateList::TemplateFolder(), record.strName).value_or(record.strName);
-        m_templateBox->addItem(QIcon(QPixmap::fromImage(m_templates->previewAt(i))), shown);
+            CTemplateList::LookupDisplayName(CTemplateList::TemplateFolder(), record.name).value_or(record.name);
+        m_templateBox->addItem(QIcon(QPixmap::fromImage(m_templates->GetPreview(i))), shown);
     }
 }
 
-void CPagornaDlg::selectTemplate(int index)
+void CPagornaDlg::SelectTemplate(int index)
 {
-    if (index < 0 || index >= m_templates->count())
+    if (index < 0 || index >= m_templates->GetCount())
         return;
     m_closing = true;
     const TemplateRecord& chosen = m_templates->GetAt(index);
     m_templateColour = ApplyTemplate(m_album, chosen, -1, m_work.path());
     AlbumSettings& s = m_album.settings;
-    if (!s.strBgTempFile.isEmpty()) {
-        s.strBgImage = TemplateImageText();
-        s.nBgMode = 1;
-        m_imagePath->setText(s.strBgImage);
+    if (!s.backgroundTempFile.isEmpty()) {
+        s.backgroundImage = TemplateImageText();
+        s.backgroundMode = kBackgroundPicture;
+        m_imagePath->setText(s.backgroundImage);
         m_imageOption->SetCheck(1);
         m_colourOption->SetCheck(0);
     } else {
-        if (s.strBgImage == TemplateImageText())
-            s.strBgImage.clear();
-        s.nBgMode = 0;
-        m_imagePath->setText(s.strBgImage);
+        if (s.backgroundImage == TemplateImageText())
+            s.backgroundImage.clear();
+        s.backgroundMode = kBackgroundColour;
+        m_imagePath->setText(s.backgroundImage);
         m_colourOption->SetCheck(1);
         m_imageOption->SetCheck(0);
     }
-    applyBackground();
+    ApplyBackground();
     m_closing = false;
-    enableCommands(true);
-    refreshPreview();
+    EnableCommands(true);
+    RefreshPreview();
 }
 
-void CPagornaDlg::applyBackground()
+void CPagornaDlg::ApplyBackground()
 {
     const AlbumSettings& s = m_album.settings;
-    const bool image = s.nBgMode == 1;
-    const QColor colour(int(s.crBackground & 0xFF), int((s.crBackground >> 8) & 0xFF),
-                        int((s.crBackground >> 16) & 0xFF));
+    const bool image = s.backgroundMode == kBackgroundPicture;
+    const QColor colour(int(s.backgroundColour & 0xFF), int((s.backgroundColour >> 8) & 0xFF),
+                        int((s.backgroundColour >> 16) & 0xFF));
     m_swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #2c5767;").arg(colour.name()));
     m_swatch->setEnabled(!image);
     m_restoreColour->setEnabled(!image);
     m_imagePath->setEnabled(image);
     m_browse->setEnabled(image);
     // The pages of a group template have no place for a sub-title; the greyed box says so.
-    const bool subTitled = s.nTemplateKind != kGroupTemplate;
+    const bool subTitled = s.templateKind != kGroupTemplate;
     m_subTitle->setEnabled(subTitled);
     const QString unused = subTitled ? QString() : tr("Not used by this template");
     m_subTitle->setPlaceholderText(unused);
@@ -468,54 +469,54 @@ void CPagornaDlg::applyBackground()
     m_workOutputReady = false;
 }
 
-void CPagornaDlg::takeTitle()
+void CPagornaDlg::TakeTitle()
 {
     m_workOutputReady = false;
-    if (m_title->text() == m_album.settings.strTitle)
+    if (m_title->text() == m_album.settings.title)
         return;
-    m_album.settings.strTitle = m_title->text();
+    m_album.settings.title = m_title->text();
     // In a frameset only the title page shows the title: it alone is written again, unless a whole preview is being
     // written, which takes the new title too once it starts anew.
     const bool previewRunning = m_previewRun && !m_previewRun->state.finished;
-    if (m_album.settings.nTemplateKind == kGroupTemplate && !previewRunning && !m_closing &&
-        !m_album.settings.strTemplateName.isEmpty()) {
+    if (m_album.settings.templateKind == kGroupTemplate && !previewRunning && !m_closing &&
+        !m_album.settings.templateName.isEmpty()) {
         CPreviewPageGenerator(m_album).WritePreviewTitle(m_previewFolder);
-        showPreview();
+        ShowPreview();
         return;
     }
-    refreshPreview();
+    RefreshPreview();
 }
 
-void CPagornaDlg::takeSubTitle()
+void CPagornaDlg::TakeSubTitle()
 {
-    if (m_subTitle->text() == m_album.settings.strSubTitle)
+    if (m_subTitle->text() == m_album.settings.subTitle)
         return;
-    m_album.settings.strSubTitle = m_subTitle->text();
-    refreshPreview();
+    m_album.settings.subTitle = m_subTitle->text();
+    RefreshPreview();
 }
 
-void CPagornaDlg::chooseColour()
+void CPagornaDlg::ChooseColour()
 {
-    const uint32_t c = m_album.settings.crBackground;
+    const uint32_t c = m_album.settings.backgroundColour;
     const QColor chosen =
         QColorDialog::getColor(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)), this);
     if (!chosen.isValid())
         return;
-    m_album.settings.crBackground = RGB(chosen.red(), chosen.green(), chosen.blue());
-    applyBackground();
-    refreshPreview();
+    m_album.settings.backgroundColour = RGB(chosen.red(), chosen.green(), chosen.blue());
+    ApplyBackground();
+    RefreshPreview();
 }
 
-void CPagornaDlg::restoreColour()
+void CPagornaDlg::RestoreColour()
 {
-    if (m_album.settings.crBackground == m_templateColour)
+    if (m_album.settings.backgroundColour == m_templateColour)
         return;
-    m_album.settings.crBackground = m_templateColour;
-    applyBackground();
-    refreshPreview();
+    m_album.settings.backgroundColour = m_templateColour;
+    ApplyBackground();
+    RefreshPreview();
 }
 
-void CPagornaDlg::browseBackground()
+void CPagornaDlg::BrowseBackground()
 {
     QString start = m_imagePath->text();
     if (start.isEmpty() || start == TemplateImageText())
@@ -525,11 +526,11 @@ void CPagornaDlg::browseBackground()
     if (path.isEmpty())
         return;
     m_imagePath->setText(path);
-    m_album.settings.strBgImage = path;
-    refreshPreview();
+    m_album.settings.backgroundImage = path;
+    RefreshPreview();
 }
 
-void CPagornaDlg::enableCommands(bool enable)
+void CPagornaDlg::EnableCommands(bool enable)
 {
     m_commandsEnabled = enable;
     for (QAction* action : {m_readImageAction, m_fileOutputAction, m_previewAction, m_imageInfoAction, m_detailedAction,
@@ -542,21 +543,21 @@ void CPagornaDlg::enableCommands(bool enable)
                                                            m_previewButton, m_fileOutputButton, m_detailedSettings})
         widget->setEnabled(enable);
     if (enable)
-        applyBackground();
+        ApplyBackground();
     else
         for (QWidget* widget :
              std::initializer_list<QWidget*>{m_swatch, m_restoreColour, m_imagePath, m_browse, m_subTitle})
             widget->setEnabled(false);
 }
 
-PreviewFiles CPagornaDlg::previewFiles() const
+PreviewFiles CPagornaDlg::GetPreviewFiles() const
 {
-    return {m_previewFolder, m_album.settings.bFlatLayout, m_album.settings.dPreviewScale};
+    return {m_previewFolder, m_album.settings.flatLayout, m_album.settings.previewScale};
 }
 
-void CPagornaDlg::refreshPreview()
+void CPagornaDlg::RefreshPreview()
 {
-    if (m_closing || m_album.settings.strTemplateName.isEmpty())
+    if (m_closing || m_album.settings.templateName.isEmpty())
         return;
     m_workOutputReady = false;
     m_backHint->hide();
@@ -585,18 +586,18 @@ void CPagornaDlg::refreshPreview()
         observer.window = this;
         const RunResult result = CPreviewPageGenerator(album, &observer).GeneratePreview(folder);
         if (result != RunResult::Cancelled)
-            QMetaObject::invokeMethod(this, &CPagornaDlg::showPreview, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &CPagornaDlg::ShowPreview, Qt::QueuedConnection);
         state.finished = true;
     });
     m_previewRun = std::move(worker);
 }
 
-void CPagornaDlg::showPreview()
+void CPagornaDlg::ShowPreview()
 {
     m_preview->setUrl(QUrl::fromLocalFile(m_previewFolder + QStringLiteral("index.html")));
 }
 
-int64_t CPagornaDlg::handleMessage(const platform::Message& message)
+int64_t CPagornaDlg::HandleMessage(const platform::Message& message)
 {
     if (message.id == platform::WM_COPYDATA &&
         (message.code == OVCD_PLUGIN_FILE_LIST || message.code == OVCD_EXPORT_FILE_LIST)) {
@@ -620,34 +621,34 @@ int64_t CPagornaDlg::handleMessage(const platform::Message& message)
     return 0;
 }
 
-void CPagornaDlg::rebuildPageKinds()
+void CPagornaDlg::RebuildPageKinds()
 {
     BuildPageKinds(m_album);
     // The kinds' switches as the user left them; a kind without a name stays off.
     for (int k = 0; k < kGroupSlots; ++k) {
         PageGroup& group = m_album.groups[size_t(k)];
-        group.bEnabled = !group.astrItems.isEmpty() && group.strName != QStringLiteral(" ") &&
-                         CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
-                                         QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
+        group.enabled = !group.items.isEmpty() && group.name != QStringLiteral(" ") &&
+                        CMGetProfileInt(QStringLiteral("Pagorna\\OnOff"),
+                                        QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')), 1) != 0;
     }
 }
 
 void CPagornaDlg::ChangeImageInfo()
 {
-    if (m_album.pictureCount() == 0) {
-        warn(tr("There are no editable files."));
+    if (m_album.GetPictureCount() == 0) {
+        Warn(tr("There are no editable files."));
         return;
     }
-    CImageInfoDlg dialog(m_album, previewFiles(), this);
+    CImageInfoDlg dialog(m_album, GetPreviewFiles(), this);
     dialog.SetData(0);
     dialog.exec();
-    rebuildPageKinds();
+    RebuildPageKinds();
     const int changes = dialog.GetFlags();
     if (changes & CImageInfoDlg::kChanged) {
-        refreshPreview();
+        RefreshPreview();
     } else if (changes & CImageInfoDlg::kReadAgain) {
         m_workOutputReady = false;
-        showPreview();
+        ShowPreview();
     }
 }
 
@@ -658,27 +659,27 @@ void CPagornaDlg::DetailedSettings()
         return;
     AlbumSettings& s = m_album.settings;
     int changes = dialog.changes();
-    if (dialog.mapSelection() != s.nMapSelect || dialog.dateSelection() != s.nDateSelect)
+    if (dialog.mapSelection() != s.mapSelect || dialog.dateSelection() != s.dateSelect)
         changes |= CAdvancedSettingsDlg::kPages;
-    s.nMapSelect = dialog.mapSelection();
-    s.nDateSelect = dialog.dateSelection();
+    s.mapSelect = dialog.mapSelection();
+    s.dateSelect = dialog.dateSelection();
     BuildPageKinds(m_album);
     // The site of the last Preview no longer matches.
     m_workOutputReady = false;
-    QDir(s.strOutputWorkDir).removeRecursively();
-    if ((changes & CAdvancedSettingsDlg::kPages) || s.nTemplateKind != kGroupTemplate) {
-        refreshPreview();
+    QDir(s.outputWorkFolder).removeRecursively();
+    if ((changes & CAdvancedSettingsDlg::kPages) || s.templateKind != kGroupTemplate) {
+        RefreshPreview();
     } else if (changes != 0) {
         CPreviewPageGenerator writer(m_album);
         if (changes & CAdvancedSettingsDlg::kKindOff)
             writer.WritePreviewMenu(m_previewFolder);
         if (changes & CAdvancedSettingsDlg::kTitle)
             writer.WritePreviewTitle(m_previewFolder);
-        showPreview();
+        ShowPreview();
     }
 }
 
-void CPagornaDlg::warn(const QString& text, bool modal)
+void CPagornaDlg::Warn(const QString& text, bool modal)
 {
     if (modal) {
         ShowMessage(this, text, MessageCaption(), {QMessageBox::Warning, QMessageBox::Ok});
@@ -691,9 +692,9 @@ void CPagornaDlg::warn(const QString& text, bool modal)
     box->show();
 }
 
-void CPagornaDlg::finishWorkers()
+void CPagornaDlg::FinishWorkers()
 {
-    m_intakeGate = 2;
+    m_intakeGate = kIntakeCancelled;
     m_discRun.reset();
     m_output.reset();
     m_previewRun.reset();
@@ -717,7 +718,7 @@ void CPagornaDlg::paintEvent(QPaintEvent* event)
         }
 }
 
-void CPagornaDlg::endReport()
+void CPagornaDlg::EndReport()
 {
     const QString caption = tr("Output");
     if (m_exitReason & kNoUsableFile)
@@ -763,7 +764,7 @@ void CPagornaDlg::ShowOverBrowser(const std::optional<platform::Placement>& plac
     });
 }
 
-void CPagornaDlg::showAbout()
+void CPagornaDlg::ShowAbout()
 {
     QMessageBox about(this);
     about.setWindowTitle(tr("About Pagorna"));
@@ -774,14 +775,14 @@ void CPagornaDlg::showAbout()
     about.exec();
 }
 
-void CPagornaDlg::showHelp()
+void CPagornaDlg::ShowHelp()
 {
     const QString manual =
         CMTLGetExeDir() + QStringLiteral("/Manual/") +
         CMGetProfileString(QStringLiteral("Common"), QStringLiteral("Manual"), QStringLiteral("manual.pdf"));
     QString reader;
     if (!CMTLIsInstalledAcrobatReader(&reader) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        warn(tr("No PDF viewer has been installed. Help cannot be displayed."));
+        Warn(tr("No PDF viewer has been installed. Help cannot be displayed."));
 }
 
 bool CPagornaDlg::eventFilter(QObject* watched, QEvent* event)
@@ -812,7 +813,7 @@ bool CPagornaDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CPagornaDlg::reject()
 {
-    if (CMGetProfileInt(kMain, QStringLiteral("EndMessage"), 1) == 1 && !m_album.settings.strTemplateName.isEmpty() &&
+    if (CMGetProfileInt(kMain, QStringLiteral("EndMessage"), 1) == 1 && !m_album.settings.templateName.isEmpty() &&
         ShowMessage(this, tr("Do you wish to exit homepage creation?"), MessageCaption(),
                     {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
         return;

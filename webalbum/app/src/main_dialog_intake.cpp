@@ -58,12 +58,12 @@ void CPagornaDlg::ReceiveList(const QString& text)
     if (list.overLimit)
         warning = tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures);
     if (!warning.isEmpty())
-        warn(warning, false);
+        Warn(warning, false);
 
     m_title->setText(TitleProposal(list.paths.front()));
-    m_album.settings.strTitle = m_title->text();
+    m_album.settings.title = m_title->text();
     CMWriteProfileInt(QStringLiteral("ExeState"), QStringLiteral("Pagorna_Created"), 1);
-    startIntake(RecordsFor(list.paths, 1), 0);
+    StartIntake(RecordsFor(list.paths, 1), 0);
 }
 
 void CPagornaDlg::ReadImages()
@@ -82,7 +82,7 @@ void CPagornaDlg::ReadImageFiles(const QStringList& paths)
     int next = m_album.MaxSeq() + 1;
     int unsupported = 0;
     for (const QString& path : paths) {
-        if (m_album.settings.nTemplateKind != kGroupTemplate && int(records.size()) >= kListTemplateLimit) {
+        if (m_album.settings.templateKind != kGroupTemplate && int(records.size()) >= kListTemplateLimit) {
             const auto answer =
                 ShowMessage(this,
                             tr("The currently selected template only allows up to %1 images to be read. Do you wish "
@@ -96,7 +96,7 @@ void CPagornaDlg::ReadImageFiles(const QStringList& paths)
             break;
         }
         if (int(records.size()) >= kMaxPictures) {
-            warn(tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures));
+            Warn(tr("An album holds at most %1 pictures: only the first %1 are read.").arg(kMaxPictures));
             break;
         }
         if (!IsSupportExport(path)) {
@@ -106,32 +106,32 @@ void CPagornaDlg::ReadImageFiles(const QStringList& paths)
         records.push_back(RecordsFor({path}, next++).front());
     }
     if (unsupported > 0)
-        warn(tr("Files not supported by the 'Home Page Creation' function are selected. Unsupported files will not "
+        Warn(tr("Files not supported by the 'Home Page Creation' function are selected. Unsupported files will not "
                 "be processed."));
     if (int(records.size()) == first)
         return;
-    startIntake(std::move(records), first);
+    StartIntake(std::move(records), first);
 }
 
-void CPagornaDlg::startIntake(std::vector<PictureRecord> records, int first)
+void CPagornaDlg::StartIntake(std::vector<PictureRecord> records, int first)
 {
     m_intake.reset();
-    enableCommands(false);
+    EnableCommands(false);
     m_progress->show();
     // Only the reading of the browser's list can be cancelled; the pictures of File/Read Image are read whole.
     const bool fromList = first == 0;
     m_cancel->setVisible(fromList);
     m_cancel->setEnabled(true);
-    m_intakeGate = 0;
+    m_intakeGate = kIntakeReading;
     ResetDamagedQuestion(kDamagedSection);
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
-    worker->thread = std::jthread([this, &state, records = std::move(records), files = previewFiles(), first,
+    worker->thread = std::jthread([this, &state, records = std::move(records), files = GetPreviewFiles(), first,
                                    fromList](std::stop_token stop) {
         const auto cancelled = [this, &stop] {
-            while (m_intakeGate == 1 && !stop.stop_requested())
+            while (m_intakeGate == kIntakePaused && !stop.stop_requested())
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return m_intakeGate == 2;
+            return m_intakeGate == kIntakeCancelled;
         };
         const auto progress = [this](int done, int total) {
             QMetaObject::invokeMethod(
@@ -151,59 +151,59 @@ void CPagornaDlg::startIntake(std::vector<PictureRecord> records, int first)
         if (!stop.stop_requested())
             QMetaObject::invokeMethod(
                 this,
-                [this, result = std::move(result), fromList]() mutable { intakeFinished(std::move(result), fromList); },
+                [this, result = std::move(result), fromList]() mutable { IntakeFinished(std::move(result), fromList); },
                 Qt::QueuedConnection);
         state.finished = true;
     });
     m_intake = std::move(worker);
 }
 
-void CPagornaDlg::intakeFinished(IntakeResult result, bool fromList)
+void CPagornaDlg::IntakeFinished(IntakeResult result, bool fromList)
 {
     m_progress->hide();
     m_cancel->hide();
     m_progressText->clear();
     if (result.diskFull) {
-        warn(tr("The free disk space is insufficient. \n'Home Page Creation' is aborted."));
+        Warn(tr("The free disk space is insufficient. \n'Home Page Creation' is aborted."));
         m_exitReason |= kDiskFull;
         done(QDialog::Rejected);
         return;
     }
     m_album.pictures = std::move(result.pictures);
-    rebuildPageKinds();
-    if (m_album.pictureCount() == 0 && fromList) {
-        warn(tr("Could not read the image file. The file attempted to be read \n may not be used for 'Home Page "
+    RebuildPageKinds();
+    if (m_album.GetPictureCount() == 0 && fromList) {
+        Warn(tr("Could not read the image file. The file attempted to be read \n may not be used for 'Home Page "
                 "Creation' or may be damaged."));
         done(QDialog::Rejected);
         return;
     }
     if (result.failures > 0)
-        warn(tr("Could not read some images. The images that could not be read \n may be those which could not be "
+        Warn(tr("Could not read some images. The images that could not be read \n may be those which could not be "
                 "used \nfor 'Home Page Creation' or damaged."));
-    if (m_album.pictureCount() > kListTemplateLimit && m_album.settings.nTemplateKind == kListTemplate)
-        for (int i = 0; i < m_templates->count(); ++i)
+    if (m_album.GetPictureCount() > kListTemplateLimit && m_album.settings.templateKind == kListTemplate)
+        for (int i = 0; i < m_templates->GetCount(); ++i)
             if (int(m_templates->GetAt(i).header[kWordKind]) == kGroupTemplate) {
                 m_templateBox->setCurrentIndex(i);
-                selectTemplate(i);
+                SelectTemplate(i);
                 break;
             }
-    enableCommands(true);
-    refreshPreview();
-    emit intakeEnded();
+    EnableCommands(true);
+    RefreshPreview();
+    emit IntakeEnded();
 }
 
-void CPagornaDlg::cancelIntake()
+void CPagornaDlg::CancelIntake()
 {
-    m_intakeGate = 1;
+    m_intakeGate = kIntakePaused;
     const auto answer = ShowMessage(this,
                                     tr("Do you wish to abort reading the image? If reading images is aborted, \nonly "
                                        "those read can be used for 'Homepage Creation'."),
                                     MessageCaption(), {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
     if (answer == QMessageBox::Yes) {
         m_cancel->setEnabled(false);
-        m_intakeGate = 2;
+        m_intakeGate = kIntakeCancelled;
     } else {
-        m_intakeGate = 0;
+        m_intakeGate = kIntakeReading;
     }
 }
 
@@ -215,16 +215,16 @@ void CPagornaDlg::ReadReport(uint32_t kind, int64_t value)
     }
     switch (kind) {
     case kNothingSupported:
-        warn(tr("No 'Home Page Creation' -supported files are selected. \n'Home Page Creation' is aborted."));
+        Warn(tr("No 'Home Page Creation' -supported files are selected. \n'Home Page Creation' is aborted."));
         done(QDialog::Rejected);
         break;
     case kUnsupportedFile:
-        warn(tr("The file you attempted to read is not supported by the 'Home Page Creation' function. \n'Home Page "
+        Warn(tr("The file you attempted to read is not supported by the 'Home Page Creation' function. \n'Home Page "
                 "Creation' is aborted."));
         done(QDialog::Rejected);
         break;
     case kLargeVolume:
-        warn(tr("If the image read is outputted with the original size, the volume would be approx. %1 MB. \nIf it "
+        Warn(tr("If the image read is outputted with the original size, the volume would be approx. %1 MB. \nIf it "
                 "is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce its "
                 "size.")
                  .arg(value));

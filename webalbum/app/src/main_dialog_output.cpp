@@ -30,14 +30,14 @@ void CPagornaDlg::FileOutput()
         return;
     switch (CheckOutputTarget(path, m_album)) {
     case TargetCheck::TooLittleSpace:
-        warn(ErrorMessageText(E_DISK_FULL));
+        Warn(ErrorMessageText(E_DISK_FULL));
         return;
     case TargetCheck::PathTooLong:
-        warn(tr("The file name is too long. Unable to save the file. \nShorten the file name to be saved or save it in "
+        Warn(tr("The file name is too long. Unable to save the file. \nShorten the file name to be saved or save it in "
                 "a folder with a short name."));
         return;
     case TargetCheck::HoldsSources:
-        warn(tr("The folder holds pictures of the album, which the home page could write over. \nChoose another "
+        Warn(tr("The folder holds pictures of the album, which the home page could write over. \nChoose another "
                 "folder."));
         return;
     case TargetCheck::NotEmpty:
@@ -51,52 +51,52 @@ void CPagornaDlg::FileOutput()
     case TargetCheck::Usable:
         break;
     }
-    m_album.settings.strTargetDir = path;
+    m_album.settings.targetFolder = path;
     bool writePictures = true;
     // The site of a finished Preview moves into a new folder whole; a folder that exists is never replaced.
     if (m_workOutputReady && !platform::IsNameTaken(path) &&
-        SUCCEEDED(platform::RenameWithoutReplacing(m_album.settings.strOutputWorkDir, path)))
+        SUCCEEDED(platform::RenameWithoutReplacing(m_album.settings.outputWorkFolder, path)))
         writePictures = false;
     m_workOutputReady = false;
-    startOutput(OutputMode::File, writePictures);
+    StartOutput(OutputMode::File, writePictures);
 }
 
 void CPagornaDlg::PreviewInBrowser()
 {
-    const QString index = m_album.settings.strOutputWorkDir + QStringLiteral("index.html");
+    const QString index = m_album.settings.outputWorkFolder + QStringLiteral("index.html");
     if (m_workOutputReady) {
         m_openSite(QUrl::fromLocalFile(index));
         return;
     }
     if (!platform::HasRoom(m_work.path(), platform::kRoomForWorkFiles)) {
-        warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of the "
+        Warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of the "
                 "drive that holds the temporary folder, then try again."));
         return;
     }
-    startOutput(OutputMode::Preview, true);
+    StartOutput(OutputMode::Preview, true);
 }
 
-bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures, bool originalSize)
+bool CPagornaDlg::StartOutput(OutputMode mode, bool writePictures, bool originalSize)
 {
-    enableCommands(false);
+    EnableCommands(false);
     m_output.reset();
     m_progressWindow = std::make_unique<CHtmlOutputDlg>(this);
     m_progressWindow->SetText(tr("Creating HTML file..."));
     m_progressWindow->Create();
-    connect(m_progressWindow.get(), &CHtmlOutputDlg::percentChanged, this,
+    connect(m_progressWindow.get(), &CHtmlOutputDlg::PercentChanged, this,
             [this](int percent) { setWindowTitle(tr("%1%Outputting HTML").arg(percent)); });
     Album album = m_album;
     if (originalSize)
-        album.settings.nImageSize = 0;
+        album.settings.imageSize = kImageAsFile;
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
-    RunObserver* observer = &m_progressWindow->observer();
+    RunObserver* observer = &m_progressWindow->GetObserver();
     worker->thread =
         std::jthread([this, &state, observer, mode, writePictures, album = std::move(album)](std::stop_token) {
             CPageGenerator run(album, observer);
             const RunResult result = run.Generate(mode, writePictures);
             QMetaObject::invokeMethod(
-                this, [this, mode, result, site = run.album()] { outputFinished(mode, result, site); },
+                this, [this, mode, result, site = run.GetAlbum()] { OutputFinished(mode, result, site); },
                 Qt::QueuedConnection);
             state.finished = true;
         });
@@ -104,35 +104,35 @@ bool CPagornaDlg::startOutput(OutputMode mode, bool writePictures, bool original
     return true;
 }
 
-void CPagornaDlg::outputFinished(OutputMode mode, RunResult result, const Album& site)
+void CPagornaDlg::OutputFinished(OutputMode mode, RunResult result, const Album& site)
 {
     setWindowTitle(MessageCaption());
     m_progressWindow.reset();
     // Only a complete run goes on to the browser, the server or the disc.
     if (result != RunResult::Complete) {
-        enableCommands(true);
+        EnableCommands(true);
         if (mode == OutputMode::Web || mode == OutputMode::CdR)
-            emit publishEnded(false);
+            emit PublishEnded(false);
         return;
     }
     if (mode == OutputMode::Web) {
-        upload(site); // the commands stay locked while the uploader's windows are up
+        Upload(site); // the commands stay locked while the uploader's windows are up
     } else if (mode == OutputMode::CdR) {
-        if (discHasRoom()) {
-            writeDisc(); // unlocks the commands when the disc is written
-            emit outputEnded(result);
+        if (DiscHasRoom()) {
+            WriteDisc(); // unlocks the commands when the disc is written
+            emit OutputEnded(result);
             return;
         }
-        emit publishEnded(false);
+        emit PublishEnded(false);
     }
-    enableCommands(true);
+    EnableCommands(true);
     if (mode == OutputMode::Preview) {
         m_workOutputReady = true;
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strOutputWorkDir + QStringLiteral("index.html")));
+        m_openSite(QUrl::fromLocalFile(m_album.settings.outputWorkFolder + QStringLiteral("index.html")));
     } else if (mode == OutputMode::File) {
-        m_openSite(QUrl::fromLocalFile(m_album.settings.strTargetDir + QStringLiteral("/index.html")));
+        m_openSite(QUrl::fromLocalFile(m_album.settings.targetFolder + QStringLiteral("/index.html")));
     }
-    emit outputEnded(result);
+    emit OutputEnded(result);
 }
 
 } // namespace pagorna

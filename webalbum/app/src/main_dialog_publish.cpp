@@ -37,13 +37,17 @@ constexpr int64_t kCd650 = 650999999;
 constexpr int64_t kCd700 = 700999999;
 constexpr int64_t kCd800 = 800999999;
 
+/// The "WritingMode" of the settings. The desktop's own way of burning asks neither the picture size nor the disc's
+/// name and has no settings window, but checks first that the disc has room.
+enum WritingMode : int { kWriteThroughBurnlink = 1, kWriteAsDesktopBurning = 2 };
+
 platform::Module DiscWriter()
 {
     return platform::Module::Library(QStringLiteral("Burnlink"));
 }
 
 /// What the disc writer tells, passed on to the window on the user-interface thread.
-class DiscReport : public BurnlinkReport
+class DiscReport : public burnlink::Report
 {
 public:
     explicit DiscReport(QPointer<CHtmlOutputDlg> window) : m_window(std::move(window)) {}
@@ -88,12 +92,12 @@ void RemoveStagedSite(const QString& folder)
 
 } // namespace
 
-HRESULT CPagornaDlg::takePreviewSite(const QString& folder)
+HRESULT CPagornaDlg::TakePreviewSite(const QString& folder)
 {
     m_workOutputReady = false;
     // The folder is emptied before the site moves in, never after.
     DeleteFolderTree(folder);
-    QString from = m_album.settings.strOutputWorkDir;
+    QString from = m_album.settings.outputWorkFolder;
     while (from.endsWith(u'/'))
         from.chop(1);
     return platform::RenameWithoutReplacing(from, folder);
@@ -101,54 +105,55 @@ HRESULT CPagornaDlg::takePreviewSite(const QString& folder)
 
 void CPagornaDlg::WebOutput()
 {
-    const QString folder = m_album.settings.strWebWorkDir;
+    const QString folder = m_album.settings.webWorkFolder;
     bool writePictures = true;
     if (m_workOutputReady)
-        writePictures = FAILED(takePreviewSite(folder));
+        writePictures = FAILED(TakePreviewSite(folder));
     else
         DeleteFolderTree(folder);
-    startOutput(OutputMode::Web, writePictures);
+    StartOutput(OutputMode::Web, writePictures);
 }
 
-void CPagornaDlg::upload(const Album& site)
+void CPagornaDlg::Upload(const Album& site)
 {
     const platform::Module library = platform::Module::Library(QStringLiteral("Uplinkra"));
     auto* entry = library ? PICTAVO_BIND(library, Uplinkra) : nullptr;
     if (!entry) {
         ShowMessage(this, MissingPartText(tr("Web output"), QStringLiteral("Uplinkra"), library.errorText()),
                     tr("Error"), {QMessageBox::NoIcon, QMessageBox::Ok});
-        emit publishEnded(false);
+        emit PublishEnded(false);
         return;
     }
-    UploadSettings used;
-    if (entry(m_album.settings.strWebWorkDir, &used) != kUplinkraUploaded) {
-        emit publishEnded(false);
+    uplinkra::UploadSettings used;
+    if (entry(m_album.settings.webWorkFolder, &used) != kUplinkraUploaded) {
+        emit PublishEnded(false);
         return;
     }
     switch (RecordUpload(used, site)) {
     case RecordOutcome::Recorded:
         break;
     case RecordOutcome::Full:
-        warn(tr("The home page was uploaded, but it was not recorded: the record holds %1 home pages already. \nIts "
+        Warn(tr("The home page was uploaded, but it was not recorded: the record holds %1 home pages already. \nIts "
                 "counts and comments cannot be shown until a home page of the record is removed from the server.")
                  .arg(kMostUploadRecords));
         break;
     case RecordOutcome::NotWritten:
-        warn(tr("The home page was uploaded, but it was not recorded, since the record could not be written. \nIts "
+        Warn(tr("The home page was uploaded, but it was not recorded, since the record could not be written. \nIts "
                 "counts and comments cannot be shown."));
         break;
     }
-    m_album.settings.strTitle = m_title->text();
-    emit publishEnded(true);
+    m_album.settings.title = m_title->text();
+    emit PublishEnded(true);
 }
 
-void CPagornaDlg::prepareDisc()
+void CPagornaDlg::PrepareDisc()
 {
-    m_writingMode = int(CMGetProfileInt(QStringLiteral("Pagorna\\CDR"), QStringLiteral("WritingMode"), 1));
+    m_writingMode =
+        int(CMGetProfileInt(QStringLiteral("Pagorna\\CDR"), QStringLiteral("WritingMode"), kWriteThroughBurnlink));
     const platform::Module library = DiscWriter();
     auto* check = library ? PICTAVO_BIND(library, CheckRecoder) : nullptr;
     m_cdrAvailable = check && check() != 0;
-    if (m_writingMode == 2 && m_cdrSettingsAction) {
+    if (m_writingMode == kWriteAsDesktopBurning && m_cdrSettingsAction) {
         delete m_cdrSettingsAction;
         m_cdrSettingsAction = nullptr;
     }
@@ -162,7 +167,7 @@ void CPagornaDlg::CdrSettings()
     auto* check = library ? PICTAVO_BIND(library, CheckRecoder) : nullptr;
     auto* open = library ? PICTAVO_BIND(library, OpenWnd) : nullptr;
     if (!check || !open || check() == 0) {
-        warn(tr("Cannot set writing on CD-R. \nCurrently no recorder allowing writing onto a CD-R is not connected. "
+        Warn(tr("Cannot set writing on CD-R. \nCurrently no recorder allowing writing onto a CD-R is not connected. "
                 "\"Or the status does not allow writing."));
         return;
     }
@@ -176,21 +181,21 @@ void CPagornaDlg::OutputToCdr()
 {
     AlbumSettings& s = m_album.settings;
     bool originalSize = false;
-    if (m_writingMode != 2) {
-        if (COutputSizeDlg::ShouldAsk(s.nImageSize) && COutputSizeDlg(this).run() == COutputSizeDlg::kNo)
+    if (m_writingMode != kWriteAsDesktopBurning) {
+        if (COutputSizeDlg::ShouldAsk(s.imageSize) && COutputSizeDlg(this).Run() == COutputSizeDlg::kNo)
             originalSize = true; // for this run only; the setting stays
         const QString title = m_title->text();
         CCdNameDlg name(title.isEmpty() ? tr("Photo Album") : title, this);
         if (name.exec() != QDialog::Accepted)
             return;
-        s.strCdName = name.name();
+        s.cdName = name.name();
         setWindowTitle(tr("%1%Outputting HTML").arg(0));
-        s.strTargetDir = m_work.path() + QStringLiteral("/~hptcdr");
+        s.targetFolder = m_work.path() + QStringLiteral("/~hptcdr");
     } else {
-        s.strTargetDir = m_work.path() + QStringLiteral("/~hptburn");
-        s.strCdName = CutToBytes(m_title->text().isEmpty() ? tr("Photo Album") : m_title->text(), 32);
+        s.targetFolder = m_work.path() + QStringLiteral("/~hptburn");
+        s.cdName = CutToBytes(m_title->text().isEmpty() ? tr("Photo Album") : m_title->text(), 32);
         if (!platform::HasRoom(m_work.path(), platform::kRoomForWorkFiles)) {
-            warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of "
+            Warn(tr("The drive space is insufficient for a temporary file to be created. \nIncrease the capacity of "
                     "the drive that holds the temporary folder, then try again."));
             return;
         }
@@ -198,34 +203,34 @@ void CPagornaDlg::OutputToCdr()
     // The Preview's pictures are of the reduced size: a run at the original size writes its own.
     if (originalSize) {
         m_workOutputReady = false;
-        DeleteFolderTree(s.strTargetDir);
-        startOutput(OutputMode::CdR, true, true);
+        DeleteFolderTree(s.targetFolder);
+        StartOutput(OutputMode::CdR, true, true);
         return;
     }
     bool writePictures = true;
     if (m_workOutputReady) {
-        const HRESULT moved = takePreviewSite(s.strTargetDir);
+        const HRESULT moved = TakePreviewSite(s.targetFolder);
         writePictures = FAILED(moved);
-        if (writePictures && m_writingMode != 2)
+        if (writePictures && m_writingMode != kWriteAsDesktopBurning)
             ShowMessage(this, SystemErrorText(moved), tr("Error"), {QMessageBox::NoIcon, QMessageBox::Ok});
     } else {
-        DeleteFolderTree(s.strTargetDir);
+        DeleteFolderTree(s.targetFolder);
     }
-    startOutput(OutputMode::CdR, writePictures);
+    StartOutput(OutputMode::CdR, writePictures);
 }
 
-bool CPagornaDlg::discHasRoom()
+bool CPagornaDlg::DiscHasRoom()
 {
-    if (m_writingMode != 2)
+    if (m_writingMode != kWriteAsDesktopBurning)
         return true;
-    const int64_t size = int64_t(FolderTotalSize(m_album.settings.strTargetDir));
+    const int64_t size = int64_t(FolderTotalSize(m_album.settings.targetFolder));
     int64_t used = 0;
     const platform::Module library = DiscWriter();
     if (auto* holds = library ? PICTAVO_BIND(library, DiscUsedBytes) : nullptr)
         used = std::max<int64_t>(holds(), 0);
     const int64_t total = size + used;
     if (total > kCd800) {
-        warn(tr("CD-R space is insufficient. Outputting to the CD-R cannot continue as it is. \nA free space of %1 "
+        Warn(tr("CD-R space is insufficient. Outputting to the CD-R cannot continue as it is. \nA free space of %1 "
                 "bytes or more is necessary for successful output.")
                  .arg(size));
         return false;
@@ -244,7 +249,7 @@ bool CPagornaDlg::discHasRoom()
                        {QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}) == QMessageBox::Ok;
 }
 
-void CPagornaDlg::writeDisc()
+void CPagornaDlg::WriteDisc()
 {
     m_progressWindow = std::make_unique<CHtmlOutputDlg>(this);
     m_progressWindow->setWindowTitle(tr("Write onto CD-R"));
@@ -253,7 +258,7 @@ void CPagornaDlg::writeDisc()
     m_progressWindow->SetRange(0, 100);
     m_progressWindow->SetStep(1);
     m_progressWindow->Create();
-    connect(m_progressWindow.get(), &CHtmlOutputDlg::percentChanged, this, [this] {
+    connect(m_progressWindow.get(), &CHtmlOutputDlg::PercentChanged, this, [this] {
         // The title counts dots while the disc is written.
         const QString writing = tr("Writing onto CD-R");
         QString title = windowTitle();
@@ -270,7 +275,7 @@ void CPagornaDlg::writeDisc()
     WorkerState& state = worker->state;
     worker->thread =
         std::jthread([this, &state, window = QPointer<CHtmlOutputDlg>(m_progressWindow.get()),
-                      folder = m_album.settings.strTargetDir, name = m_album.settings.strCdName](std::stop_token) {
+                      folder = m_album.settings.targetFolder, name = m_album.settings.cdName](std::stop_token) {
             DiscReport report(window);
             int32_t result = kBurnlinkWritten;
             {
@@ -280,21 +285,21 @@ void CPagornaDlg::writeDisc()
             }
             RemoveStagedSite(folder);
             QMetaObject::invokeMethod(
-                this, [this, result, reason = report.last()] { discWritten(result, reason); }, Qt::QueuedConnection);
+                this, [this, result, reason = report.last()] { DiscWritten(result, reason); }, Qt::QueuedConnection);
             state.finished = true;
         });
     m_discRun = std::move(worker);
 }
 
-void CPagornaDlg::discWritten(int32_t result, const QString& reason)
+void CPagornaDlg::DiscWritten(int32_t result, const QString& reason)
 {
     setWindowTitle(MessageCaption());
     m_progressWindow.reset();
-    enableCommands(true);
+    EnableCommands(true);
     if (result != kBurnlinkWritten)
-        warn(result < 0 ? MissingPartText(tr("Output to CD-R"), QStringLiteral("Burnlink"))
+        Warn(result < 0 ? MissingPartText(tr("Output to CD-R"), QStringLiteral("Burnlink"))
                         : tr("Could not write on CD-R.") + QStringLiteral("\n") + reason);
-    emit publishEnded(result == kBurnlinkWritten);
+    emit PublishEnded(result == kBurnlinkWritten);
 }
 
 void CPagornaDlg::ShowHomePageInfo()

@@ -52,7 +52,7 @@ TargetCheck CheckOutputTarget(const QString& folder, const Album& album)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (!canonical.isEmpty()) {
         for (const PictureRecord& picture : album.pictures)
-            if (IsBelow(picture.strPath, canonical))
+            if (IsBelow(picture.path, canonical))
                 return TargetCheck::HoldsSources;
         if (!QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             return TargetCheck::NotEmpty;

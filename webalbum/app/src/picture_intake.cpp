@@ -46,7 +46,7 @@ void SetShotTime(PictureRecord& record, const QDateTime& moment)
 {
     record.info.date =
         QStringLiteral("%1/%2/%3").arg(moment.date().year()).arg(moment.date().month()).arg(moment.date().day());
-    record.stShotTime = SYSTEMTIME::FromDateTime(moment);
+    record.shotTime = SYSTEMTIME::FromDateTime(moment);
 }
 
 } // namespace
@@ -78,9 +78,9 @@ std::vector<PictureRecord> RecordsFor(const QStringList& paths, int firstNumber)
     std::vector<PictureRecord> records;
     for (const QString& path : paths) {
         PictureRecord record;
-        record.strPath = path;
-        record.strTitle = QFileInfo(path).completeBaseName();
-        record.nSeq = firstNumber++;
+        record.path = path;
+        record.title = QFileInfo(path).completeBaseName();
+        record.sequence = firstNumber++;
         records.push_back(record);
     }
     return records;
@@ -108,10 +108,10 @@ QString PreviewFiles::thumbnailFile(int number) const
 
 void ReadDatabaseInfo(PictureRecord& record, const QString& noPrefName)
 {
-    const QString& path = record.strPath;
+    const QString& path = record.path;
     QString comment;
     if (SUCCEEDED(OvDBWReadComment(path, &comment)))
-        record.strComment = comment;
+        record.comment = comment;
 
     // The album dates a picture as its page does: by the media database, else by the shooting date in its Exif data.
     _tagMETATAG recorded{ovdb::kRecordedTime};
@@ -138,11 +138,11 @@ void ReadDatabaseInfo(PictureRecord& record, const QString& noPrefName)
 PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files, const DamagedCheck& damaged)
 {
     CCMDIB picture;
-    if (FAILED(picture.Load(record.strPath, kLoadMain)))
+    if (FAILED(picture.Load(record.path, kLoadMain)))
         return PictureRead::Unreadable;
     // What a damaged file lacks would be grey in the album.
     if (picture.IsCutShort()) {
-        switch (damaged ? damaged(record.strPath) : DamagedAnswer::Skip) {
+        switch (damaged ? damaged(record.path) : DamagedAnswer::Skip) {
         case DamagedAnswer::Process:
             break;
         case DamagedAnswer::Skip:
@@ -151,16 +151,16 @@ PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files, 
             return PictureRead::Stopped;
         }
     }
-    const int orientation = picture.GetOrientationInfo(record.strPath);
+    const int orientation = picture.GetOrientationInfo(record.path);
     if (IsTurnedOrMirrored(orientation))
         picture.RotationFilter2(orientation);
     const QSize box(int(files.scale * 792), int(files.scale * 594));
-    if (const HRESULT hr = FitAndSave(picture, box, files.pictureFile(record.nSeq)); FAILED(hr))
+    if (const HRESULT hr = FitAndSave(picture, box, files.pictureFile(record.sequence)); FAILED(hr))
         return hr == E_DISK_FULL ? PictureRead::DiskFull : PictureRead::Unreadable;
-    if (const HRESULT hr = FitAndSave(picture, kThumbnailBox, files.thumbnailFile(record.nSeq)); FAILED(hr))
+    if (const HRESULT hr = FitAndSave(picture, kThumbnailBox, files.thumbnailFile(record.sequence)); FAILED(hr))
         return hr == E_DISK_FULL ? PictureRead::DiskFull : PictureRead::Unreadable;
-    record.nThumbWidth = picture.GetWidth();
-    record.nThumbHeight = picture.GetHeight();
+    record.thumbWidth = picture.GetWidth();
+    record.thumbHeight = picture.GetHeight();
     return PictureRead::Read;
 }
 

@@ -50,7 +50,7 @@ void ForgetLogin(const QByteArray& field)
 
 } // namespace
 
-RecordOutcome RecordUpload(const UploadSettings& used, const Album& site)
+RecordOutcome RecordUpload(const uplinkra::UploadSettings& used, const Album& site)
 {
     UploadRecordFile file = ReadUploadRecords();
     if (file.records.size() >= size_t(kMostUploadRecords))
@@ -58,19 +58,18 @@ RecordOutcome RecordUpload(const UploadSettings& used, const Album& site)
     UploadRecord record;
     record.albumId = site.albumId;
     // The name that the site's readme.txt gave the album, which the viewer finds on the server.
-    record.name =
-        site.homePageName.isEmpty() ? UniqueRecordName(site.settings.strTitle, file.records) : site.homePageName;
+    record.name = site.homePageName.isEmpty() ? UniqueRecordName(site.settings.title, file.records) : site.homePageName;
     record.server = used.server;
     record.user = used.user;
     record.albumFolder = used.albumFolder;
     record.scriptFolder = used.scriptFolder;
     record.passive = used.passive;
     record.cgiFlags = site.cgiBits & (kCgiCounter | kCgiPictureCounter | kCgiComment);
-    record.pictureCount = site.pictureCount();
+    record.pictureCount = site.GetPictureCount();
     record.passwordField = KeepLogin(used.user, used.password);
     QStringList names;
     for (const PictureRecord& picture : site.pictures)
-        names << picture.strTitle;
+        names << picture.title;
     file.records.push_back(record);
     if (!WritePictureList(PictureListPath(record.name), names) || !WriteUploadRecords(file.records)) {
         ForgetLogin(record.passwordField);

@@ -25,15 +25,15 @@ Album DatedAlbum()
     Album album;
     for (int i = 0; i < 3; ++i) {
         PictureRecord picture;
-        picture.strPath = QStringLiteral("/photos/p%1.jpg").arg(i);
-        picture.nSeq = i + 1;
+        picture.path = QStringLiteral("/photos/p%1.jpg").arg(i);
+        picture.sequence = i + 1;
         picture.info.date = QStringLiteral("2004/6/%1").arg(i + 1);
         picture.info.keywords = QStringLiteral("|sea|");
         album.pictures.push_back(picture);
     }
-    album.settings.nTemplateKind = kGroupTemplate;
+    album.settings.templateKind = kGroupTemplate;
     for (PageGroup& group : album.groups)
-        group.bEnabled = true;
+        group.enabled = true;
     BuildPageKinds(album);
     return album;
 }
@@ -65,10 +65,10 @@ TEST(DesignDialog, FragmentsGoBackAndForthBetweenMarkupAndControls)
 TEST(DesignDialog, OkKeepsWhatItDoesNotShowAndAsksForAKind)
 {
     Album album = DatedAlbum();
-    album.settings.nRatio = 75;
-    album.settings.nMapSelect = 2; // the place kind has no list here, so its choice stays
-    album.settings.nDateSelect = 3;
-    album.settings.nImageSize = 2;
+    album.settings.quality = 75;
+    album.settings.mapSelect = 2; // the place kind has no list here, so its choice stays
+    album.settings.dateSelect = 3;
+    album.settings.imageSize = 2;
     CAdvancedSettingsDlg dialog(album, support::MakeFolder("preview") + "/");
     dialog.show();
     QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
@@ -86,14 +86,14 @@ TEST(DesignDialog, OkKeepsWhatItDoesNotShowAndAsksForAKind)
     keyword->setChecked(false);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(album.settings.astrFontFormat[0], "~");
+    EXPECT_EQ(album.settings.fontFormats[0], "~");
     EXPECT_EQ(dialog.changes(), CAdvancedSettingsDlg::kTitle | CAdvancedSettingsDlg::kKindOff);
-    EXPECT_FALSE(album.groups[kGroupKeyword].bEnabled);
-    EXPECT_EQ(album.settings.nRatio, 75) << "a quality that the list does not hold stays";
+    EXPECT_FALSE(album.groups[kGroupKeyword].enabled);
+    EXPECT_EQ(album.settings.quality, 75) << "a quality that the list does not hold stays";
     EXPECT_EQ(dialog.mapSelection(), 2);
     EXPECT_EQ(dialog.dateSelection(), 3);
-    EXPECT_EQ(album.settings.nImageSize, 2);
-    EXPECT_EQ(album.settings.nImageBoxWidth, 812);
+    EXPECT_EQ(album.settings.imageSize, 2);
+    EXPECT_EQ(album.settings.imageBoxWidth, 812);
 
     // Every kind off: the dialog says so and stays.
     CAdvancedSettingsDlg again(album, support::TestPath("preview") + "/");

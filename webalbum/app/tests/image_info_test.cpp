@@ -58,7 +58,7 @@ TEST(ImageInfo, EditedCommentsReachTheDatabaseAndOthersStayWhole)
     const QString longComment = QString(2000, u'w') + QStringLiteral("end");
     PreviewFiles files;
     Album album = ReadAlbum(3, &files, longComment);
-    ASSERT_EQ(album.pictures[1].strComment, longComment);
+    ASSERT_EQ(album.pictures[1].comment, longComment);
     CImageInfoDlg dialog(album, files);
     dialog.show();
     auto* name = dialog.findChild<QLineEdit*>("name");
@@ -76,8 +76,8 @@ TEST(ImageInfo, EditedCommentsReachTheDatabaseAndOthersStayWhole)
     comment->setPlainText("At the sea, 'with' \"quotes\"; DROP TABLE x;");
     EXPECT_TRUE(dialog.Save());
     EXPECT_FALSE(dialog.windowTitle().endsWith("*"));
-    EXPECT_EQ(album.pictures[0].strTitle, "bBeach");
-    EXPECT_EQ(StoredComment(album.pictures[0].strPath), "At the sea, 'with' \"quotes\"; DROP TABLE x;");
+    EXPECT_EQ(album.pictures[0].title, "bBeach");
+    EXPECT_EQ(StoredComment(album.pictures[0].path), "At the sea, 'with' \"quotes\"; DROP TABLE x;");
 
     // The next picture's long comment is kept whole when only its name changes.
     dialog.Step(1);
@@ -85,19 +85,19 @@ TEST(ImageInfo, EditedCommentsReachTheDatabaseAndOthersStayWhole)
     name->setText("Harbour");
     emit name->textEdited(name->text());
     EXPECT_TRUE(dialog.Save());
-    EXPECT_EQ(StoredComment(album.pictures[1].strPath), longComment);
-    EXPECT_EQ(album.pictures[1].strComment, longComment);
+    EXPECT_EQ(StoredComment(album.pictures[1].path), longComment);
+    EXPECT_EQ(album.pictures[1].comment, longComment);
 
     // Edits are asked about before the next picture: Cancel stays, No drops them.
     name->setText("Unsaved");
     emit name->textEdited(name->text());
     script.answer(QMessageBox::Cancel);
     dialog.Step(1);
-    EXPECT_EQ(dialog.current(), 1);
+    EXPECT_EQ(dialog.GetCurrent(), 1);
     script.answer(QMessageBox::No);
     dialog.Step(1);
-    EXPECT_EQ(dialog.current(), 2);
-    EXPECT_EQ(album.pictures[1].strTitle, "Harbour");
+    EXPECT_EQ(dialog.GetCurrent(), 2);
+    EXPECT_EQ(album.pictures[1].title, "Harbour");
     ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
 
     // A database that cannot take the comment says so; the album keeps it.
@@ -110,46 +110,46 @@ TEST(ImageInfo, EditedCommentsReachTheDatabaseAndOthersStayWhole)
     }
     ASSERT_EQ(script.messages().size(), 4);
     EXPECT_TRUE(script.messages().back().startsWith("The comment could not be stored in the media database."));
-    EXPECT_EQ(album.pictures[2].strComment, refused);
-    EXPECT_EQ(StoredComment(album.pictures[2].strPath), QString());
+    EXPECT_EQ(album.pictures[2].comment, refused);
+    EXPECT_EQ(StoredComment(album.pictures[2].path), QString());
 }
 
 TEST(ImageInfo, DeletedAndMovedPicturesKeepTheirFilesAndThePreviewLinksTheirNeighbours)
 {
     PreviewFiles files;
     Album album = ReadAlbum(5, &files);
-    album.settings.nLinkType = 1;
+    album.settings.linkType = 1;
     CImageInfoDlg dialog(album, files);
     support::DialogScript script;
 
     // Delete the first picture: the one after it shows, and the deleted one's files go.
     script.answer(QMessageBox::Yes);
     dialog.Delete();
-    EXPECT_EQ(album.pictureCount(), 4);
-    EXPECT_EQ(dialog.current(), 0);
-    EXPECT_EQ(album.pictures[0].nSeq, 2);
+    EXPECT_EQ(album.GetPictureCount(), 4);
+    EXPECT_EQ(dialog.GetCurrent(), 0);
+    EXPECT_EQ(album.pictures[0].sequence, 2);
     EXPECT_FALSE(QFileInfo::exists(files.thumbnailFile(1)));
     EXPECT_TRUE(QFileInfo::exists(files.thumbnailFile(2)));
     // No keeps it.
     script.answer(QMessageBox::No);
     dialog.Delete();
-    EXPECT_EQ(album.pictureCount(), 4);
+    EXPECT_EQ(album.GetPictureCount(), 4);
 
     // Move the first earlier: nothing; then later twice.
     dialog.Move(-1);
-    EXPECT_EQ(album.pictures[0].nSeq, 2);
+    EXPECT_EQ(album.pictures[0].sequence, 2);
     dialog.Move(1);
     dialog.Move(1);
-    EXPECT_EQ(dialog.current(), 2);
+    EXPECT_EQ(dialog.GetCurrent(), 2);
     std::vector<int> order;
     for (const PictureRecord& picture : album.pictures)
-        order.push_back(picture.nSeq);
+        order.push_back(picture.sequence);
     EXPECT_EQ(order, (std::vector<int>{3, 4, 2, 5}));
     EXPECT_EQ(dialog.GetFlags() & CImageInfoDlg::kChanged, CImageInfoDlg::kChanged);
 
     // The preview's picture pages lead to their neighbours by their own numbers.
-    album.settings.strTemplateDir = QCoreApplication::applicationDirPath() + "/HPTemplate/Templates/pvlist001.hpt";
-    album.settings.strTemplateName = "pvlist001";
+    album.settings.templateFile = QCoreApplication::applicationDirPath() + "/HPTemplate/Templates/pvlist001.hpt";
+    album.settings.templateName = "pvlist001";
     const QString preview = files.folder;
     ASSERT_EQ(CPreviewPageGenerator(album).GeneratePreview(preview), RunResult::Complete);
     const auto page = [&](int seq) {

@@ -52,8 +52,8 @@ TEST(PictureIntake, TheListBecomesRecordsWithUsablePathsOnly)
     EXPECT_EQ(list.rejected, 2);
     EXPECT_FALSE(list.overLimit);
     const std::vector<PictureRecord> records = RecordsFor(list.paths, 1);
-    EXPECT_EQ(records[1].strTitle, "plain");
-    EXPECT_EQ(records[1].nSeq, 2);
+    EXPECT_EQ(records[1].title, "plain");
+    EXPECT_EQ(records[1].sequence, 2);
     EXPECT_EQ(TitleProposal(plain), "photos");
 
     QStringList many;
@@ -95,26 +95,26 @@ TEST(PictureIntake, ReadsPicturesAndTheirInformationAndDropsDamagedOnes)
     ASSERT_EQ(result.pictures.size(), 3u);
     EXPECT_EQ(result.failures, 1);
     const PictureRecord& first = result.pictures[0];
-    EXPECT_EQ(first.strComment, longComment);
+    EXPECT_EQ(first.comment, longComment);
     EXPECT_EQ(first.info.date, "2004/6/24");
     EXPECT_EQ(first.info.keywords, "|sea||sky|");
     EXPECT_EQ(first.info.place, "Hokkaido////Kita");
     EXPECT_EQ(first.info.persons, "|Ken|");
-    EXPECT_EQ(first.stShotTime.wHour, 10);
-    EXPECT_EQ(QSize(first.nThumbWidth, first.nThumbHeight), QSize(40, 60));
+    EXPECT_EQ(first.shotTime.wHour, 10);
+    EXPECT_EQ(QSize(first.thumbWidth, first.thumbHeight), QSize(40, 60));
     EXPECT_EQ(QImage(files.pictureFile(1)).size(), QSize(200, 300)) << "turned, and not enlarged";
     // The 1280-pixel screen's box is 506 x 380.
     EXPECT_EQ(QImage(files.pictureFile(3)).size(), QSize(506, 337));
     EXPECT_EQ(result.pictures[1].info.date, " ");
     EXPECT_EQ(result.pictures[2].info.date, "2003/5/7");
-    EXPECT_EQ(result.pictures[2].stShotTime.wHour, 8);
+    EXPECT_EQ(result.pictures[2].shotTime.wHour, 8);
     EXPECT_EQ(steps.back(), std::make_pair(3, 3));
 
     Album album;
     album.pictures = result.pictures;
     BuildPageKinds(album);
-    EXPECT_EQ(album.groups[kGroupKeyword].astrItems, (QStringList{"sea", "sky"}));
-    EXPECT_EQ(album.groups[kGroupDate].astrItems, (QStringList{"2003/5/7", "2004/6/24"}));
+    EXPECT_EQ(album.groups[kGroupKeyword].items, (QStringList{"sea", "sky"}));
+    EXPECT_EQ(album.groups[kGroupDate].items, (QStringList{"2003/5/7", "2004/6/24"}));
 
     // A cancel keeps what was read and leaves out the rest.
     int asked = 0;
@@ -154,7 +154,7 @@ TEST(OutputTarget, ProposesFreeNamesAndRefusesAFolderThatHoldsASource)
 
     Album album;
     PictureRecord source;
-    source.strPath = support::SavePicture("album/photos/a.jpg", support::PhotoLikePicture({8, 8}));
+    source.path = support::SavePicture("album/photos/a.jpg", support::PhotoLikePicture({8, 8}));
     album.pictures.push_back(source);
     EXPECT_EQ(CheckOutputTarget(support::TestPath("new"), album), TargetCheck::Usable);
     EXPECT_EQ(CheckOutputTarget(support::TestPath("album"), album), TargetCheck::HoldsSources);

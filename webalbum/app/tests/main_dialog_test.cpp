@@ -75,7 +75,7 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
     QString opened;
     {
         CPagornaDlg dialog(browser.port.handle());
-        dialog.setSiteOpener([&](const QUrl& url) { opened = url.toLocalFile(); });
+        dialog.SetSiteOpener([&](const QUrl& url) { opened = url.toLocalFile(); });
         support::DialogScript script;
         script.then([](QWidget& scope) { static_cast<QDialog&>(scope).accept(); });
         ASSERT_TRUE(dialog.Start());
@@ -88,48 +88,49 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
                       ->lParam,
                   0x80000000LL);
 
-        QSignalSpy intake(&dialog, &CPagornaDlg::intakeEnded);
-        QSignalSpy shown(&dialog, &CPagornaDlg::previewShown);
-        platform::SendMessage(dialog.port(),
+        QSignalSpy intake(&dialog, &CPagornaDlg::IntakeEnded);
+        QSignalSpy shown(&dialog, &CPagornaDlg::PreviewShown);
+        platform::SendMessage(dialog.GetPort(),
                               platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST, ListText(pictures)));
         ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 1; }));
-        EXPECT_EQ(dialog.album().pictureCount(), 61);
-        EXPECT_EQ(dialog.album().groups[kGroupKeyword].astrItems, (QStringList{"sea", "sky"}));
+        EXPECT_EQ(dialog.GetAlbum().GetPictureCount(), 61);
+        EXPECT_EQ(dialog.GetAlbum().groups[kGroupKeyword].items, (QStringList{"sea", "sky"}));
         ASSERT_TRUE(support::WaitFor(
-            [&] { return shown.size() > 0 && QFileInfo::exists(dialog.previewFolder() + "picture/main0-1.html"); }));
+            [&] { return shown.size() > 0 && QFileInfo::exists(dialog.GetPreviewFolder() + "picture/main0-1.html"); }));
         QTest::qWait(1500);
         support::KeepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "pagorna-main-window");
-        EXPECT_TRUE(Page(dialog.previewFolder() + "picture/main2-0.html").contains("thumb0001.jpg"));
+        EXPECT_TRUE(Page(dialog.GetPreviewFolder() + "picture/main2-0.html").contains("thumb0001.jpg"));
 
         // Another template rewrites the preview.
         auto* templates = dialog.findChild<QComboBox*>();
         ASSERT_NE(templates, nullptr);
-        const QString firstTitlePage = Page(dialog.previewFolder() + "picture/title.html");
+        const QString firstTitlePage = Page(dialog.GetPreviewFolder() + "picture/title.html");
         const int shownBefore = int(shown.size());
         const int second = templates->findText("Paper notebook");
         ASSERT_GE(second, 0);
         templates->setCurrentIndex(second);
         emit templates->activated(second);
-        ASSERT_TRUE(support::WaitFor([&] { return dialog.album().settings.strTemplateName == "pvgroup02"; }));
+        ASSERT_TRUE(support::WaitFor([&] { return dialog.GetAlbum().settings.templateName == "pvgroup02"; }));
         ASSERT_TRUE(support::WaitFor([&] {
-            return shown.size() > shownBefore && Page(dialog.previewFolder() + "picture/title.html") != firstTitlePage;
+            return shown.size() > shownBefore &&
+                   Page(dialog.GetPreviewFolder() + "picture/title.html") != firstTitlePage;
         }));
         QTest::qWait(1000);
 
         // A new title rewrites the title page alone, and the preview shows it.
-        const QDateTime mainWritten = QFileInfo(dialog.previewFolder() + "picture/main0-1.html").lastModified();
+        const QDateTime mainWritten = QFileInfo(dialog.GetPreviewFolder() + "picture/main0-1.html").lastModified();
         const int shownBeforeTitle = int(shown.size());
         auto* title = dialog.findChildren<QLineEdit*>()[1];
         title->setText("Island days");
         emit title->textEdited(title->text());
         ASSERT_TRUE(support::WaitFor(
-            [&] { return Page(dialog.previewFolder() + "picture/title.html").contains("Island days"); }));
+            [&] { return Page(dialog.GetPreviewFolder() + "picture/title.html").contains("Island days"); }));
         EXPECT_TRUE(support::WaitFor([&] { return shown.size() > shownBeforeTitle; }));
-        EXPECT_EQ(QFileInfo(dialog.previewFolder() + "picture/main0-1.html").lastModified(), mainWritten);
+        EXPECT_EQ(QFileInfo(dialog.GetPreviewFolder() + "picture/main0-1.html").lastModified(), mainWritten);
 
         // The design dialog: a plain title and no keyword pages reach the preview.
-        EXPECT_TRUE(Page(dialog.previewFolder() + "picture/title.html").contains("<b>Island days</b>"));
-        EXPECT_TRUE(Page(dialog.previewFolder() + "picture/menu.html").contains("main2-0.html"));
+        EXPECT_TRUE(Page(dialog.GetPreviewFolder() + "picture/title.html").contains("<b>Island days</b>"));
+        EXPECT_TRUE(Page(dialog.GetPreviewFolder() + "picture/menu.html").contains("main2-0.html"));
         script.then([](QWidget& design) {
             for (QCheckBox* box : design.findChildren<QCheckBox*>())
                 if (box->text() == "Bold" || box->text() == "Keyword")
@@ -138,18 +139,18 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
         });
         dialog.DetailedSettings();
         ASSERT_TRUE(support::WaitFor([&] {
-            return !Page(dialog.previewFolder() + "picture/title.html").contains("<b>Island days</b>") &&
-                   !Page(dialog.previewFolder() + "picture/menu.html").contains("main2-0.html");
+            return !Page(dialog.GetPreviewFolder() + "picture/title.html").contains("<b>Island days</b>") &&
+                   !Page(dialog.GetPreviewFolder() + "picture/menu.html").contains("main2-0.html");
         }));
-        EXPECT_TRUE(Page(dialog.previewFolder() + "picture/title.html").contains("Island days"));
-        EXPECT_FALSE(dialog.album().groups[kGroupKeyword].bEnabled);
+        EXPECT_TRUE(Page(dialog.GetPreviewFolder() + "picture/title.html").contains("Island days"));
+        EXPECT_FALSE(dialog.GetAlbum().groups[kGroupKeyword].enabled);
         QTest::qWait(500);
 
         // Preview in the web browser, then File Output into a folder with a file of its own.
-        QSignalSpy ended(&dialog, &CPagornaDlg::outputEnded);
+        QSignalSpy ended(&dialog, &CPagornaDlg::OutputEnded);
         dialog.PreviewInBrowser();
         ASSERT_TRUE(support::WaitFor([&] { return ended.size() == 1; }));
-        EXPECT_EQ(opened, dialog.album().settings.strOutputWorkDir + "index.html");
+        EXPECT_EQ(opened, dialog.GetAlbum().settings.outputWorkFolder + "index.html");
         const QString target = support::MakeFolder("Documents/Album");
         support::WriteFile("Documents/Album/mine.txt", "kept");
         NameFolder(script, target);
@@ -175,7 +176,7 @@ TEST(MainDialog, ShowsTheBrowsersPicturesAndWritesTheSite)
     CMWriteProfileInt("Pagorna", "Start", 2);
     CPagornaDlg next(0);
     ASSERT_TRUE(next.Start());
-    EXPECT_EQ(next.album().settings.strTemplateName, "pvgroup02");
+    EXPECT_EQ(next.GetAlbum().settings.templateName, "pvgroup02");
 }
 
 TEST(MainDialog, LooksRightInEveryLanguage)
@@ -193,7 +194,7 @@ TEST(MainDialog, LooksRightInEveryLanguage)
         CMWriteProfileInt("Pagorna", "Start", 2); // as the plug-in leaves it: no scope question
         CMWriteProfileString("Pagorna\\Setting", "Template", "pvgroup01");
         CPagornaDlg dialog(0);
-        QSignalSpy shown(&dialog, &CPagornaDlg::previewShown);
+        QSignalSpy shown(&dialog, &CPagornaDlg::PreviewShown);
         ASSERT_TRUE(dialog.Start());
         dialog.resize(1100, 760);
         dialog.show();
@@ -272,8 +273,8 @@ TEST(MainDialog, ReportsWaitForTheFirstPaintAndAListWithoutPicturesIsToldLast)
             auto dialog = std::make_unique<CPagornaDlg>(0);
             ASSERT_TRUE(dialog->Start());
             for (const uint32_t kind : c.before)
-                platform::SendMessage(dialog->port(), {HPM_READ_REPORT, kind, 0});
-            ASSERT_TRUE(support::WaitFor([&] { return dialog->exitReason() == (c.before[0] | c.before[1]); }))
+                platform::SendMessage(dialog->GetPort(), {HPM_READ_REPORT, kind, 0});
+            ASSERT_TRUE(support::WaitFor([&] { return dialog->GetExitReason() == (c.before[0] | c.before[1]); }))
                 << "nothing is told before the first paint";
             if (!c.shown.isEmpty())
                 script.answer();
@@ -281,7 +282,7 @@ TEST(MainDialog, ReportsWaitForTheFirstPaintAndAListWithoutPicturesIsToldLast)
             dialog->show();
             ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
             QTest::qWait(300);
-            EXPECT_EQ(dialog->exitReason(), c.left);
+            EXPECT_EQ(dialog->GetExitReason(), c.left);
             EXPECT_EQ(dialog->isVisible(), c.shown.isEmpty()) << "a report of no usable file ends the program";
             EXPECT_EQ(script.messages().size(), c.shown.isEmpty() ? 0 : 1);
             if (!c.shown.isEmpty() && !script.messages().isEmpty()) {
@@ -290,7 +291,7 @@ TEST(MainDialog, ReportsWaitForTheFirstPaintAndAListWithoutPicturesIsToldLast)
             if (!c.atEnd.isEmpty()) {
                 // Once painted, a report is told at once, with its value.
                 script.answer();
-                platform::SendMessage(dialog->port(), {HPM_READ_REPORT, CPagornaDlg::kLargeVolume, 731});
+                platform::SendMessage(dialog->GetPort(), {HPM_READ_REPORT, CPagornaDlg::kLargeVolume, 731});
                 ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
                 EXPECT_TRUE(script.messages().back().contains("approx. 731 MB"))
                     << script.messages().back().toStdString();
@@ -321,10 +322,10 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     CMWriteProfileInt("Pagorna", "Start", 2);
     CPagornaDlg dialog(0);
     ASSERT_TRUE(dialog.Start());
-    ASSERT_EQ(dialog.album().settings.nTemplateKind, kListTemplate);
+    ASSERT_EQ(dialog.GetAlbum().settings.templateKind, kListTemplate);
     dialog.resize(900, 700);
     dialog.show();
-    QSignalSpy intake(&dialog, &CPagornaDlg::intakeEnded);
+    QSignalSpy intake(&dialog, &CPagornaDlg::IntakeEnded);
     support::DialogScript script;
 
     // A damaged picture is told of, and the rest are read.
@@ -333,13 +334,13 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     script.answer();
     dialog.ReadImageFiles(first);
     ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 1; }));
-    EXPECT_EQ(dialog.album().pictureCount(), 998);
+    EXPECT_EQ(dialog.GetAlbum().GetPictureCount(), 998);
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages().back().startsWith("Could not read some images."));
     dialog.ReadImageFiles({p2});
     ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 2; }));
-    ASSERT_EQ(dialog.album().pictureCount(), 999);
-    const int lastSeq = dialog.album().pictures.back().nSeq;
+    ASSERT_EQ(dialog.GetAlbum().GetPictureCount(), 999);
+    const int lastSeq = dialog.GetAlbum().pictures.back().sequence;
     EXPECT_EQ(lastSeq, 1000) << "numbers go on after the highest one, the damaged picture's included";
 
     // At the thousandth picture the list template asks; No takes nothing of the choice, not even the picture before.
@@ -348,7 +349,7 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     QTest::qWait(300);
     EXPECT_EQ(intake.size(), 2);
-    EXPECT_EQ(dialog.album().pictureCount(), 999);
+    EXPECT_EQ(dialog.GetAlbum().GetPictureCount(), 999);
     ASSERT_EQ(script.messages().size(), 2);
     EXPECT_EQ(script.messages().back(),
               "The currently selected template only allows up to 1000 images to be read. Do you wish to read up to "
@@ -359,10 +360,10 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     script.answer(QMessageBox::Yes).answer();
     dialog.ReadImageFiles({notes, p3, p2});
     ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 3; }));
-    EXPECT_EQ(dialog.album().pictureCount(), 1000);
-    EXPECT_EQ(dialog.album().pictures.back().strPath, p3);
-    EXPECT_EQ(dialog.album().pictures.back().nSeq, lastSeq + 1);
-    EXPECT_TRUE(QFileInfo::exists(dialog.previewFolder() + QStringLiteral("picture/thumb%1.jpg").arg(lastSeq + 1)));
+    EXPECT_EQ(dialog.GetAlbum().GetPictureCount(), 1000);
+    EXPECT_EQ(dialog.GetAlbum().pictures.back().path, p3);
+    EXPECT_EQ(dialog.GetAlbum().pictures.back().sequence, lastSeq + 1);
+    EXPECT_TRUE(QFileInfo::exists(dialog.GetPreviewFolder() + QStringLiteral("picture/thumb%1.jpg").arg(lastSeq + 1)));
     ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     EXPECT_TRUE(script.messages().back().startsWith("Files not supported by the 'Home Page Creation' function"));
 }
@@ -387,7 +388,7 @@ TEST(MainDialog, DamagedPicturesJoinTheAlbumOnlyWhenTheUserSaysSo)
     const auto paths = [&] {
         QStringList taken;
         for (const PictureRecord& picture : dialog.album().pictures)
-            taken << picture.strPath;
+            taken << picture.path;
         return taken;
     };
 
@@ -433,7 +434,7 @@ TEST(MainDialog, ClosingDuringTheIntakeOfTenThousandPicturesLeavesNoWorkFolder)
     {
         CPagornaDlg dialog(0);
         ASSERT_TRUE(dialog.Start());
-        folder = dialog.previewFolder();
+        folder = dialog.GetPreviewFolder();
         dialog.resize(900, 700);
         dialog.show();
         ASSERT_TRUE(QFileInfo::exists(folder));

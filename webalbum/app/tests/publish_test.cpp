@@ -75,22 +75,22 @@ public:
             paths << support::SavePicture(QString("%1/p%2.jpg").arg(title).arg(i + 1),
                                           support::PhotoLikePicture(size, i));
         dialog = std::make_unique<CPagornaDlg>(browser.port.handle());
-        dialog->setSiteOpener([this](const QUrl& url) { opened = url.toLocalFile(); });
-        QSignalSpy intake(dialog.get(), &CPagornaDlg::intakeEnded);
+        dialog->SetSiteOpener([this](const QUrl& url) { opened = url.toLocalFile(); });
+        QSignalSpy intake(dialog.get(), &CPagornaDlg::IntakeEnded);
         support::DialogScript script;
         script.then([](QWidget& scope) { static_cast<QDialog&>(scope).accept(); });
         started = dialog->Start();
         dialog->resize(1100, 760);
         dialog->show();
         EXPECT_TRUE(support::WaitFor([&] { return browser.received(OVM_EXPORT_WND); }));
-        platform::SendMessage(dialog->port(),
+        platform::SendMessage(dialog->GetPort(),
                               platform::TextBlock(browser.port.handle(), OVCD_EXPORT_FILE_LIST, ListText(paths)));
         EXPECT_TRUE(started) << "the start";
         started = started && support::WaitFor([&] { return intake.size() == 1; });
         EXPECT_TRUE(started) << "the intake";
         // The preview's pages, whether or not the pane has shown them yet.
-        started =
-            started && support::WaitFor([&] { return Page(dialog->previewFolder() + "index.html").contains("thumb"); });
+        started = started &&
+                  support::WaitFor([&] { return Page(dialog->GetPreviewFolder() + "index.html").contains("thumb"); });
         EXPECT_TRUE(started) << "the preview";
         QTest::qWait(1500); // the refreshes that the start leads to have ended
     }
@@ -107,14 +107,14 @@ public:
             static_cast<QDialog&>(design).accept();
         });
         dialog->DetailedSettings();
-        EXPECT_EQ(dialog->album().cgiBits, 7);
+        EXPECT_EQ(dialog->GetAlbum().cgiBits, 7);
         QTest::qWait(300);
     }
 
     /// Preview in the browser, to its end.
     void preview()
     {
-        QSignalSpy ended(dialog.get(), &CPagornaDlg::outputEnded);
+        QSignalSpy ended(dialog.get(), &CPagornaDlg::OutputEnded);
         dialog->PreviewInBrowser();
         EXPECT_TRUE(support::WaitFor([&] { return ended.size() == 1; }));
     }
@@ -122,7 +122,7 @@ public:
     /// Runs a publishing command, whose dialogs `script` plays, to its end; whether it went through.
     bool publish(const std::function<void()>& command)
     {
-        QSignalSpy ended(dialog.get(), &CPagornaDlg::publishEnded);
+        QSignalSpy ended(dialog.get(), &CPagornaDlg::PublishEnded);
         command();
         if (!support::WaitFor([&] { return ended.size() == 1; }, std::chrono::seconds(120)))
             return false;
@@ -297,7 +297,7 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
     ASSERT_TRUE(KeyringSession::Shared().ready);
     FtpServer server({.tls = true});
     window.enableScripts();
-    const QString site = window.dialog->album().settings.strWebWorkDir;
+    const QString site = window.dialog->GetAlbum().settings.webWorkFolder;
 
     // Passive, a site written for the upload.
     {
@@ -333,7 +333,7 @@ TEST(Publish, WebOutputDeliversTheSiteAndRecordsItAlsoAfterAPreview)
         script.answer();
         ASSERT_TRUE(window.publish([&] { window.dialog->WebOutput(); })) << script.messages().join('\n').toStdString();
     }
-    EXPECT_EQ(window.dialog->album().settings.strTitle, "Trip") << "the unique name stays in the readme";
+    EXPECT_EQ(window.dialog->GetAlbum().settings.title, "Trip") << "the unique name stays in the readme";
     const QStringList second = ServerFiles(site, "/www/trip2");
     EXPECT_TRUE(second.contains("www/trip2/picture/IMGA0001.jpg"));
     for (const QString& file : second)
@@ -533,7 +533,7 @@ TEST(Publish, OutputToCdrWritesTheSiteAsTheImageOfADisc)
     ShipScripts();
     Window window("Trip");
     ASSERT_TRUE(window.started);
-    ASSERT_TRUE(window.dialog->cdrAvailable());
+    ASSERT_TRUE(window.dialog->IsCdrAvailable());
     const auto xorriso = [&](const QStringList& arguments) {
         return support::RunTool("xorriso", QStringList{"-indev", image} + arguments).text();
     };
@@ -576,9 +576,9 @@ TEST(Publish, NoToTheReducedSizeWritesTheDiscAtTheOriginalSizeForThatRunOnly)
     CMWriteProfileInt("Pagorna\\Big or Small", "001", 1); // reduced into 576 x 324
     Window window("Trip", 3, {800, 600});
     ASSERT_TRUE(window.started);
-    ASSERT_EQ(window.dialog->album().settings.nImageSize, 1);
+    ASSERT_EQ(window.dialog->GetAlbum().settings.imageSize, 1);
     window.preview();
-    const QString previewPicture = window.dialog->previewFolder() + "picture/IMGA0001.jpg";
+    const QString previewPicture = window.dialog->GetPreviewFolder() + "picture/IMGA0001.jpg";
     const QSize reduced = QImageReader(previewPicture).size();
     ASSERT_TRUE(reduced.isValid() && reduced.width() < 800) << reduced.width() << " x " << reduced.height();
 
@@ -599,7 +599,7 @@ TEST(Publish, NoToTheReducedSizeWritesTheDiscAtTheOriginalSizeForThatRunOnly)
     for (const char* picture : {"picture/IMGA0001.jpg", "picture/IMGA0003.jpg"})
         EXPECT_EQ(QImageReader(extracted + "/" + picture).size(), QSize(800, 600)) << picture;
     EXPECT_EQ(BrokenLinks(extracted), QStringList());
-    EXPECT_EQ(window.dialog->album().settings.nImageSize, 1);
+    EXPECT_EQ(window.dialog->GetAlbum().settings.imageSize, 1);
     EXPECT_EQ(CMGetProfileInt("Pagorna\\Big or Small", "001", 0), 1);
 }
 
@@ -612,7 +612,7 @@ TEST(Publish, WithoutARecorderTheCommandIsGreyedAndAFailedWriteSaysWhy)
     {
         Window window("Trip");
         ASSERT_TRUE(window.started);
-        EXPECT_FALSE(window.dialog->cdrAvailable());
+        EXPECT_FALSE(window.dialog->IsCdrAvailable());
         auto* button = support::FindButton(*window.dialog, "Output to CD-R");
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->isEnabled());
@@ -628,7 +628,7 @@ TEST(Publish, WithoutARecorderTheCommandIsGreyedAndAFailedWriteSaysWhy)
     qputenv("PICTAVO_RECORDER", QFile::encodeName("stdio:" + folder + "/disc.iso"));
     Window window("Trip");
     ASSERT_TRUE(window.started);
-    ASSERT_TRUE(window.dialog->cdrAvailable());
+    ASSERT_TRUE(window.dialog->IsCdrAvailable());
     QDir(folder).removeRecursively();
     support::DialogScript script;
     script.then([](QWidget& name) { support::FindButton(name, "Start Writing")->click(); }, "the CD name");
@@ -654,7 +654,7 @@ TEST(Publish, TheSecondWritingModeAsksAboutTheDiscsCapacity)
     const auto stage = [&](qint64 bytes) {
         window.preview();
         // A file with holes stands for a large site.
-        QFile large(window.dialog->album().settings.strOutputWorkDir + "large.bin");
+        QFile large(window.dialog->GetAlbum().settings.outputWorkFolder + "large.bin");
         ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(bytes));
     };
 

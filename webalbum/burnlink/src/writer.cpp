@@ -68,7 +68,7 @@ struct Session
 class Writing
 {
 public:
-    Writing(BurnlinkReport* report) : m_report(report) {}
+    Writing(Report* report) : m_report(report) {}
 
     int32_t run(const QString& folder, const QString& volumeName);
 
@@ -86,7 +86,7 @@ private:
     bool addFolder(IsoDir* into, const QString& path, int32_t& failure);
     int32_t write();
 
-    BurnlinkReport* m_report;
+    Report* m_report;
     Session m_session;
 };
 
@@ -276,7 +276,7 @@ int64_t DiscUsedBytes()
     }
 }
 
-int32_t CreateCDR(const QString& folder, const QString& volumeName, BurnlinkReport* report)
+int32_t CreateCDR(const QString& folder, const QString& volumeName, burnlink::Report* report)
 {
     const std::lock_guard lock(burnlink::LibraryLock());
     burnlink::Writing writing(report);

@@ -21,7 +21,7 @@ namespace {
 using support::TestPath;
 
 /// Keeps what a writing reports.
-class Recorded : public BurnlinkReport
+class Recorded : public burnlink::Report
 {
 public:
     void text(int32_t id, const QString& text) override

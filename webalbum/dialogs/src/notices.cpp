@@ -55,23 +55,23 @@ COutputSizeDlg::COutputSizeDlg(QWidget* parent)
                                   "original size.")}));
     layout->addWidget(m_silence);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
-    connect(buttons->button(QDialogButtonBox::Yes), &QPushButton::clicked, this, [this] { answer(kYes); });
-    connect(buttons->button(QDialogButtonBox::No), &QPushButton::clicked, this, [this] { answer(kNo); });
+    connect(buttons->button(QDialogButtonBox::Yes), &QPushButton::clicked, this, [this] { Choose(kYes); });
+    connect(buttons->button(QDialogButtonBox::No), &QPushButton::clicked, this, [this] { Choose(kNo); });
     layout->addWidget(buttons);
 }
 
 bool COutputSizeDlg::ShouldAsk(int imageSize)
 {
-    return CMGetProfileInt(kMessageSection, QStringLiteral("001"), 0) == 0 && imageSize >= 1;
+    return CMGetProfileInt(kMessageSection, QStringLiteral("001"), 0) == 0 && imageSize > kImageAsFile;
 }
 
-int COutputSizeDlg::run()
+int COutputSizeDlg::Run()
 {
     const int result = exec();
     return result == kYes ? kYes : kNo;
 }
 
-void COutputSizeDlg::answer(int result)
+void COutputSizeDlg::Choose(int result)
 {
     CMWriteProfileInt(kMessageSection, QStringLiteral("001"), m_silence->isChecked() ? 1 : 0);
     done(result);

@@ -63,7 +63,7 @@ CHtmlOutputDlg::CHtmlOutputDlg(QWidget* parent)
     layout->addWidget(m_text);
     layout->addWidget(m_bar);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
-    updateText();
+    UpdateText();
 }
 
 CHtmlOutputDlg::~CHtmlOutputDlg() = default;
@@ -81,7 +81,7 @@ void CHtmlOutputDlg::Create()
 void CHtmlOutputDlg::SetText(const QString& text)
 {
     m_stepText = text;
-    updateText();
+    UpdateText();
     repaint();
 }
 
@@ -108,14 +108,14 @@ int CHtmlOutputDlg::SetPos(int position)
     if (percent == m_percent)
         return percent;
     m_percent = percent;
-    updateText();
+    UpdateText();
     repaint();
-    emit percentChanged(percent, m_stepText);
+    emit PercentChanged(percent, m_stepText);
     m_bar->setValue(std::max(percent, 0));
     return percent;
 }
 
-RunObserver& CHtmlOutputDlg::observer()
+RunObserver& CHtmlOutputDlg::GetObserver()
 {
     return *m_observer;
 }
@@ -132,10 +132,10 @@ void CHtmlOutputDlg::reject()
         return;
     hide();
     m_cancelled = true;
-    emit cancelRequested();
+    emit CancelRequested();
 }
 
-void CHtmlOutputDlg::updateText()
+void CHtmlOutputDlg::UpdateText()
 {
     m_text->setText(QStringLiteral("%1  (%2)").arg(m_stepText, tr("%1 %").arg(std::max(m_percent, 0))));
 }

@@ -36,15 +36,15 @@ QString StepText(const CHtmlOutputDlg& window)
 Album SmallAlbum(int pictures)
 {
     Album album;
-    album.settings.strTemplateDir = CTemplateList::TemplateFolder() + "pvlist001.hpt";
-    album.settings.strTargetDir = support::TestPath("site");
-    album.settings.nImageSize = 1;
+    album.settings.templateFile = CTemplateList::TemplateFolder() + "pvlist001.hpt";
+    album.settings.targetFolder = support::TestPath("site");
+    album.settings.imageSize = 1;
     for (int i = 0; i < pictures; ++i) {
         PictureRecord record;
-        record.strPath =
+        record.path =
             support::SavePicture(QStringLiteral("photos/%1.jpg").arg(i), support::PhotoLikePicture({800, 600}, i));
-        record.strTitle = QString::number(i);
-        record.nPage = 1;
+        record.title = QString::number(i);
+        record.page = 1;
         album.pictures.push_back(record);
     }
     return album;
@@ -60,7 +60,7 @@ const std::pair<platform::Language, const char*> kLanguages[] = {{platform::Lang
 TEST(OutputProgress, ShowsPercentagesAndTellsEachChangeOnce)
 {
     CHtmlOutputDlg window(nullptr);
-    QSignalSpy changes(&window, &CHtmlOutputDlg::percentChanged);
+    QSignalSpy changes(&window, &CHtmlOutputDlg::PercentChanged);
     window.SetText("Writing the pages");
     EXPECT_EQ(window.SetStep(1), -1);
     window.SetRange(0, 10);
@@ -90,14 +90,14 @@ TEST(OutputProgress, FollowsARunOnItsThreadAndCancelsIt)
     EXPECT_EQ(support::ClippedTexts(window), QStringList());
 
     std::atomic<int> result = -1;
-    QSignalSpy changes(&window, &CHtmlOutputDlg::percentChanged);
+    QSignalSpy changes(&window, &CHtmlOutputDlg::PercentChanged);
     std::jthread run(
-        [&] { result = int(CPageGenerator(SmallAlbum(40), &window.observer()).Generate(OutputMode::File)); });
+        [&] { result = int(CPageGenerator(SmallAlbum(40), &window.GetObserver()).Generate(OutputMode::File)); });
     ASSERT_TRUE(support::WaitFor([&] { return changes.size() >= 2; }));
     window.findChild<QPushButton*>()->click();
     ASSERT_TRUE(support::WaitFor([&] { return result != -1; }));
     EXPECT_EQ(result, int(RunResult::Cancelled));
-    EXPECT_TRUE(window.cancelled());
+    EXPECT_TRUE(window.IsCancelled());
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -108,16 +108,16 @@ TEST(OutputProgress, ShowsARunsErrorOverItsOwner)
     CHtmlOutputDlg window(&owner);
     window.Create();
     Album album = SmallAlbum(1);
-    album.settings.strTemplateDir = support::WriteFile("broken.hpt", "HPT");
+    album.settings.templateFile = support::WriteFile("broken.hpt", "HPT");
     support::DialogScript script;
     script.answer();
     std::atomic<int> result = -1;
-    std::jthread run([&] { result = int(CPageGenerator(album, &window.observer()).Generate(OutputMode::File)); });
+    std::jthread run([&] { result = int(CPageGenerator(album, &window.GetObserver()).Generate(OutputMode::File)); });
     ASSERT_TRUE(support::WaitFor([&] { return result != -1; }));
     EXPECT_EQ(result, int(RunResult::Failed));
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].startsWith("The template is damaged and cannot be used."));
-    EXPECT_TRUE(script.messages()[0].contains(album.settings.strTemplateDir));
+    EXPECT_TRUE(script.messages()[0].contains(album.settings.templateFile));
 }
 
 TEST(Notices, AskAndWarnUntilTheUserSaysNotTo)
@@ -131,7 +131,7 @@ TEST(Notices, AskAndWarnUntilTheUserSaysNotTo)
             if (button->text().remove(u'&') == "No")
                 button->click();
     });
-    EXPECT_EQ(COutputSizeDlg().run(), COutputSizeDlg::kNo);
+    EXPECT_EQ(COutputSizeDlg().Run(), COutputSizeDlg::kNo);
     EXPECT_FALSE(COutputSizeDlg::ShouldAsk(2));
 
     script.then([](QWidget& dialog) {

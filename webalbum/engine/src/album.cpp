@@ -26,36 +26,36 @@ int PageOfPosition(int index)
 
 void Album::RemovePicture(int index)
 {
-    if (index < 0 || index >= pictureCount())
+    if (index < 0 || index >= GetPictureCount())
         return;
     pictures.erase(pictures.begin() + index);
-    for (int i = index; i < pictureCount(); ++i)
-        pictures[size_t(i)].nPage = PageOfPosition(i);
+    for (int i = index; i < GetPictureCount(); ++i)
+        pictures[size_t(i)].page = PageOfPosition(i);
 }
 
 int Album::MaxSeq() const
 {
     int largest = 0;
     for (const PictureRecord& picture : pictures)
-        largest = std::max(largest, picture.nSeq);
+        largest = std::max(largest, picture.sequence);
     return largest;
 }
 
 QSize ImageBoxFor(int imageSize, QSize own)
 {
     switch (imageSize) {
-    case 0:
-    case 5:
+    case kImageAsFile:
+    case kImageOwnSize:
         return own;
-    case 1:
+    case kImageFor800:
         return {576, 324};
-    case 2:
+    case kImageFor1024:
         return {812, 492};
-    case 3:
+    case kImageFor1280:
         return {1064, 756};
-    case 4:
+    case kImageFor1600:
         return {1380, 924};
-    case 6:
+    case kImageHighMat:
         return {2560, 1920};
     default:
         return {1064, 756};
@@ -66,16 +66,16 @@ int DefaultImageSize(QSize screen)
 {
     const int w = screen.width(), h = screen.height();
     if (w > 1600 && h > 1200)
-        return 5;
+        return kImageOwnSize;
     if (w >= 1600 && h >= 1200)
-        return 4;
+        return kImageFor1600;
     if (w >= 1280 && h >= 1024)
-        return 3;
+        return kImageFor1280;
     if (w >= 1024 && h >= 768)
-        return 2;
+        return kImageFor1024;
     if (w >= 800 && h >= 600)
-        return 1;
-    return 0;
+        return kImageFor800;
+    return kImageAsFile;
 }
 
 double PreviewScaleFor(int screenWidth)

@@ -42,12 +42,12 @@ bool CPageGenerator::Run::writeFile(const QString& path, const QByteArray& conte
 bool CPageGenerator::Run::writeReadme()
 {
     const UploadRecordFile uploads = ReadUploadRecords();
-    album.homePageName = UniqueRecordName(album.settings.strTitle, uploads.records);
+    album.homePageName = UniqueRecordName(album.settings.title, uploads.records);
     album.albumId = AlbumIdFor(QDateTime::currentDateTimeUtc());
     QString text = album.albumId;
     text += QStringLiteral("\r\n%1:%2,\r\n").arg(tr("Home Page name"), album.homePageName);
     const std::pair<QString, int> lines[] = {
-        {tr("Number of images"), album.pictureCount()},
+        {tr("Number of images"), album.GetPictureCount()},
         {tr("Access counter"), (album.cgiBits & kCgiCounter) ? 1 : 0},
         {tr("Access counter for each image"), (album.cgiBits & kCgiPictureCounter) ? 1 : 0},
         {tr("Image comment"), (album.cgiBits & kCgiComment) ? 1 : 0},

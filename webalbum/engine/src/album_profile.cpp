@@ -40,27 +40,27 @@ ProfileStart ReadAlbumProfile(Album& album, QSize screen)
         Write(kCgi, name, 0);
 
     AlbumSettings& s = album.settings;
-    album.groups[0].bEnabled = Read(kOnOff, "001", 1) != 0;
-    s.nMapSelect = Read(kOnOff, "004Select", 0);
-    if (Read(kMain, "GPS", 2) != 2 && s.nMapSelect >= 2)
-        s.nMapSelect = 0;
-    s.nDateSelect = Read(kOnOff, "002Select", 3);
-    s.nImageSize = Read(kSize, "001", DefaultImageSize(screen));
-    if (s.nImageSize == 6 && Read(kMain, "HighMAT", 2) != 1)
-        s.nImageSize = 4;
-    s.nRatio = std::clamp(Read(kSize, "Ratio", s.nRatio), 1, 100);
+    album.groups[0].enabled = Read(kOnOff, "001", 1) != 0;
+    s.mapSelect = Read(kOnOff, "004Select", 0);
+    if (Read(kMain, "GPS", kGpsPlaceDetails) != kGpsPlaceDetails && s.mapSelect >= kPlaceCity)
+        s.mapSelect = kPlaceMap;
+    s.dateSelect = Read(kOnOff, "002Select", 3);
+    s.imageSize = Read(kSize, "001", DefaultImageSize(screen));
+    if (s.imageSize == kImageHighMat && Read(kMain, "HighMAT", 2) != 1)
+        s.imageSize = kImageFor1600;
+    s.quality = std::clamp(Read(kSize, "Ratio", s.quality), 1, 100);
     album.perlPath = CMGetProfileString(kCgi, QStringLiteral("command"), QStringLiteral("/usr/local/bin/perl"));
     album.cgiBits = (Read(kCgi, "001", 0) == 1 ? kCgiCounter : 0) |
                     (Read(kCgi, "002", 0) == 1 ? kCgiPictureCounter : 0) |
                     (Read(kCgi, "003", 0) == 1 ? kCgiComment : 0);
-    s.nCounterStyle = Read(kCgi, "001-2", 0);
-    s.strBgImage = CMGetProfileString(kSetting, QStringLiteral("bgImage"));
-    s.nBgMode = Read(kSetting, "bgon/off", 0);
-    s.nLinkType = Read(kSetting, "Link Type", 0);
-    s.bFlatLayout = Read(kMain, "HighMATStructOn/Off", 0) == 1;
-    s.dPreviewScale = PreviewScaleFor(screen.width());
+    s.counterStyle = Read(kCgi, "001-2", 0);
+    s.backgroundImage = CMGetProfileString(kSetting, QStringLiteral("bgImage"));
+    s.backgroundMode = Read(kSetting, "bgon/off", 0);
+    s.linkType = Read(kSetting, "Link Type", 0);
+    s.flatLayout = Read(kMain, "HighMATStructOn/Off", 0) == 1;
+    s.previewScale = PreviewScaleFor(screen.width());
     for (int n = 1; n < kGroupSlots; ++n)
-        album.groups[size_t(n)].bEnabled = album.groups[size_t(n)].strName != QStringLiteral(" ");
+        album.groups[size_t(n)].enabled = album.groups[size_t(n)].name != QStringLiteral(" ");
 
     ProfileStart start;
     start.templateName = CMGetProfileString(kSetting, QStringLiteral("Template"));
@@ -72,58 +72,57 @@ void WriteAlbumProfile(const Album& album, int startMode)
 {
     const AlbumSettings& s = album.settings;
     Write(kMain, "Start", startMode);
-    if (!album.groups[0].strName.isEmpty())
-        Write(kOnOff, "001", album.groups[0].bEnabled);
+    if (!album.groups[0].name.isEmpty())
+        Write(kOnOff, "001", album.groups[0].enabled);
     for (int n = 1; n < kGroupSlots; ++n) {
         const PageGroup& group = album.groups[size_t(n)];
-        if (group.strName.isEmpty() || group.astrItems.isEmpty())
+        if (group.name.isEmpty() || group.items.isEmpty())
             continue;
-        CMWriteProfileInt(kOnOff, KindValue(n), group.bEnabled);
+        CMWriteProfileInt(kOnOff, KindValue(n), group.enabled);
         if (n == kGroupDate)
-            Write(kOnOff, "002Select", s.nDateSelect);
+            Write(kOnOff, "002Select", s.dateSelect);
         if (n == kGroupPlace)
-            Write(kOnOff, "004Select", s.nMapSelect);
+            Write(kOnOff, "004Select", s.mapSelect);
     }
-    Write(kSize, "001", s.nImageSize);
-    Write(kSize, "Ratio", s.nRatio);
+    Write(kSize, "001", s.imageSize);
+    Write(kSize, "Ratio", s.quality);
     CMWriteProfileString(kCgi, QStringLiteral("command"), album.perlPath);
     Write(kCgi, "001", (album.cgiBits & kCgiCounter) ? 1 : 0);
-    Write(kCgi, "001-2", s.nCounterStyle);
+    Write(kCgi, "001-2", s.counterStyle);
     Write(kCgi, "002", (album.cgiBits & kCgiPictureCounter) ? 1 : 0);
     Write(kCgi, "003", (album.cgiBits & kCgiComment) ? 1 : 0);
-    if (!s.strTemplateName.isEmpty())
-        CMWriteProfileString(kSetting, QStringLiteral("Template"), s.strTemplateName);
-    Write(kSetting, "bgon/off", s.nBgMode);
-    Write(kSetting, "bgcolor", int32_t(s.crBackground));
-    CMWriteProfileString(kSetting, QStringLiteral("bgImage"), s.strBgImage);
-    Write(kSetting, "Link Type", s.nLinkType);
+    if (!s.templateName.isEmpty())
+        CMWriteProfileString(kSetting, QStringLiteral("Template"), s.templateName);
+    Write(kSetting, "bgon/off", s.backgroundMode);
+    Write(kSetting, "bgcolor", int32_t(s.backgroundColour));
+    CMWriteProfileString(kSetting, QStringLiteral("bgImage"), s.backgroundImage);
+    Write(kSetting, "Link Type", s.linkType);
 }
 
 uint32_t ApplyTemplate(Album& album, const TemplateRecord& chosen, int64_t savedBackground, const QString& workFolder)
 {
     AlbumSettings& s = album.settings;
     const TemplateHeader& h = chosen.header;
-    s.strTemplateDir = chosen.strPath;
-    s.strTemplateName = chosen.strName;
-    s.nTplValueA = int(h[kWordThumbWidth]);
-    s.nTplValueB = int(h[kWordThumbHeight]);
-    s.nTemplateKind = int(h[kWordKind]);
-    s.nTplValueD = int(h[kWordTitleHeight]);
-    const QSize box = ImageBoxFor(s.nImageSize, QSize(int(h[kWordPictureWidth]), int(h[kWordPictureHeight])));
-    s.nImageBoxWidth = box.width();
-    s.nImageBoxHeight = box.height();
+    s.templateFile = chosen.path;
+    s.templateName = chosen.name;
+    s.thumbBoxWidth = int(h[kWordThumbWidth]);
+    s.thumbBoxHeight = int(h[kWordThumbHeight]);
+    s.templateKind = int(h[kWordKind]);
+    s.titleFrameHeight = int(h[kWordTitleHeight]);
+    const QSize box = ImageBoxFor(s.imageSize, QSize(int(h[kWordPictureWidth]), int(h[kWordPictureHeight])));
+    s.imageBoxWidth = box.width();
+    s.imageBoxHeight = box.height();
     const uint32_t own = h[kWordBackgroundColor] & 0xFFFFFF;
-    s.crBackground = savedBackground < 0 ? own : uint32_t(savedBackground);
+    s.backgroundColour = savedBackground < 0 ? own : uint32_t(savedBackground);
 
-    if (!s.strBgTempFile.isEmpty())
-        QFile::remove(s.strBgTempFile);
-    s.strBgTempFile.clear();
+    if (!s.backgroundTempFile.isEmpty())
+        QFile::remove(s.backgroundTempFile);
+    s.backgroundTempFile.clear();
     TemplateFile file;
-    if (h[kWordHasBackground] == 1 && SUCCEEDED(TemplateFile::Read(chosen.strPath, file)) &&
-        !file.background.isEmpty()) {
-        const QString written = workFolder + QStringLiteral("/~hptbgimg") + file.header.backgroundExtension();
+    if (h[kWordHasBackground] == 1 && SUCCEEDED(TemplateFile::Read(chosen.path, file)) && !file.background.isEmpty()) {
+        const QString written = workFolder + QStringLiteral("/~hptbgimg") + file.header.BackgroundExtension();
         if (SUCCEEDED(platform::WriteWholeFile(written, file.background)))
-            s.strBgTempFile = written;
+            s.backgroundTempFile = written;
     }
     return own;
 }

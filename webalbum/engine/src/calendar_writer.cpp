@@ -79,7 +79,7 @@ bool CCalendarWriter::WriteMonth(int year, int month)
     // The first picture of each day, in album order.
     std::array<int, 32> days;
     days.fill(-1);
-    for (int i = 0; i < album.pictureCount(); ++i) {
+    for (int i = 0; i < album.GetPictureCount(); ++i) {
         const std::optional<std::array<int, 3>> date = DateParts(album.pictures[size_t(i)].info.date);
         if (!date || (*date)[0] != year || (*date)[1] != month)
             continue;
@@ -102,7 +102,7 @@ bool CCalendarWriter::WriteMonth(int year, int month)
                  m_run.background(false))
             .arg(l.tableWidth)
             .arg(l.fontSize)
-            .arg(CaptionColour(s.crBackground))
+            .arg(CaptionColour(s.backgroundColour))
             .arg(l.padding);
 
     const QString weekdays[7] = {CPageGenerator::Run::tr("Sunday"),   CPageGenerator::Run::tr("Monday"),
@@ -126,7 +126,7 @@ bool CCalendarWriter::WriteMonth(int year, int month)
 
     const int last = DaysInMonth(year, month);
     const int start = FirstColumn(year, month);
-    const QStringList& dateItems = album.groups[kGroupDate].astrItems;
+    const QStringList& dateItems = album.groups[kGroupDate].items;
     int d = 1;
     for (int row = 0; row < 6; ++row) {
         text += QStringLiteral("<tr bgcolor=\"#fffdfa\" valign=\"top\">\r\n");
@@ -154,14 +154,14 @@ bool CCalendarWriter::WriteMonth(int year, int month)
                 const PictureRecord& picture = album.pictures[size_t(p)];
                 // The caption names the prefecture where the picture was taken.
                 QString caption;
-                if (!picture.strPath.isEmpty())
+                if (!picture.path.isEmpty())
                     caption = picture.info.place.section(QStringLiteral("//"), 0, 0).trimmed();
                 const qsizetype item = dateItems.indexOf(picture.info.date);
                 const QString link = item >= 0 ? QStringLiteral("\"main1-%1.html\"").arg(item) : QString();
                 QSize size = l.thumbnail;
-                if (picture.nThumbWidth >= 1 && picture.nThumbWidth <= s.nImageBoxWidth && picture.nThumbHeight >= 1 &&
-                    picture.nThumbHeight <= s.nImageBoxHeight)
-                    size = FitSizeToBox({picture.nThumbWidth, picture.nThumbHeight}, l.thumbnail, kFitShrinkOnly);
+                if (picture.thumbWidth >= 1 && picture.thumbWidth <= s.imageBoxWidth && picture.thumbHeight >= 1 &&
+                    picture.thumbHeight <= s.imageBoxHeight)
+                    size = FitSizeToBox({picture.thumbWidth, picture.thumbHeight}, l.thumbnail, kFitShrinkOnly);
                 const QString captionColour =
                     column == 1 || column == 7 ? QStringLiteral("#333333") : QStringLiteral("#55504a");
                 text += QStringLiteral("<td width=\"%1\" height=\"%2\" bgcolor=\"#999999\"><font %3size=\"%4\"><b>%5"
@@ -179,7 +179,7 @@ bool CCalendarWriter::WriteMonth(int year, int month)
                             .arg(NumberedName("thumb", m_run.numberOf(p)))
                             .arg(size.width())
                             .arg(size.height())
-                            .arg(EscapeHtml(picture.strTitle));
+                            .arg(EscapeHtml(picture.title));
             }
             ++d;
         }

@@ -53,15 +53,15 @@ QString CCgiWriter::DefaultTemplateFolder()
 
 QByteArray CCgiWriter::ReplaceCgiTokens(const QByteArray& text) const
 {
-    const uint32_t colour = m_run.album.settings.crBackground;
+    const uint32_t colour = m_run.album.settings.backgroundColour;
     const uint32_t red = colour & 0xff, green = (colour >> 8) & 0xff, blue = (colour >> 16) & 0xff;
     const QByteArray rgb = colour > 0xffffff ? QByteArrayLiteral("ffffff") : Hex(red) + Hex(green) + Hex(blue);
     // A colour out of range is white, also for the text on it.
     const bool dark = colour <= 0xffffff && red < 128 && green < 128 && blue < 128;
     // The scripts lie in "cgi-bin" below the folder of the pages below the top page.
-    const QByteArray index = m_run.mode == OutputMode::Web      ? QByteArrayLiteral("~0DPATH0D~index.html")
-                             : m_run.album.settings.bFlatLayout ? QByteArrayLiteral("../index.html")
-                                                                : QByteArrayLiteral("../../index.html");
+    const QByteArray index = m_run.mode == OutputMode::Web     ? QByteArrayLiteral("~0DPATH0D~index.html")
+                             : m_run.album.settings.flatLayout ? QByteArrayLiteral("../index.html")
+                                                               : QByteArrayLiteral("../../index.html");
     const auto value = [&](QByteArrayView name) -> std::optional<QByteArray> {
         if (name == "CSET")
             return DefaultCharsetName().toUtf8();
@@ -96,7 +96,7 @@ QByteArray CCgiWriter::ReplaceCgiTokens(const QByteArray& text) const
         if (name == "INDX")
             return index;
         if (name == "PICS") // the counters refuse the ids of pictures that the album does not have
-            return QByteArray::number(m_run.album.pictureCount());
+            return QByteArray::number(m_run.album.GetPictureCount());
         return std::nullopt;
     };
 
@@ -133,27 +133,27 @@ bool CCgiWriter::WriteScripts(const QString& outputFolder, const QByteArray& fir
 
     switch (kind) {
     case kCgiCounter:
-        if (!copyScript(QStringLiteral("access.cgi.dat"), QStringLiteral("access.cgi"), firstLine) ||
-            !createEmpty(QStringLiteral("access.dat")) || !createEmpty(QStringLiteral("ip.dat")))
+        if (!CopyScript(QStringLiteral("access.cgi.dat"), QStringLiteral("access.cgi"), firstLine) ||
+            !CreateEmpty(QStringLiteral("access.dat")) || !CreateEmpty(QStringLiteral("ip.dat")))
             return false;
         for (int digit = 0; digit < 10; ++digit)
-            copyKeeping(QStringLiteral("%1-%2.dat").arg(m_run.album.settings.nCounterStyle).arg(digit),
+            CopyKeeping(QStringLiteral("%1-%2.dat").arg(m_run.album.settings.counterStyle).arg(digit),
                         QStringLiteral("%1.bmp").arg(digit));
         return true;
     case kCgiPictureCounter:
-        return copyScript(QStringLiteral("counter.cgi.dat"), QStringLiteral("counter.cgi"), firstLine) &&
-               createEmpty(QStringLiteral("count.dat"));
+        return CopyScript(QStringLiteral("counter.cgi.dat"), QStringLiteral("counter.cgi"), firstLine) &&
+               CreateEmpty(QStringLiteral("count.dat"));
     default:
-        if (!copyScript(QStringLiteral("comment.cgi.dat"), QStringLiteral("comment.cgi"), firstLine) ||
-            !copyScript(kStoreTemplate, QStringLiteral("output.cgi"), firstLine) ||
-            !createEmpty(QStringLiteral("comment.dat")))
+        if (!CopyScript(QStringLiteral("comment.cgi.dat"), QStringLiteral("comment.cgi"), firstLine) ||
+            !CopyScript(kStoreTemplate, QStringLiteral("output.cgi"), firstLine) ||
+            !CreateEmpty(QStringLiteral("comment.dat")))
             return false;
-        copyKeeping(QStringLiteral("jcode.cgi.dat"), QStringLiteral("jcode.cgi"));
+        CopyKeeping(QStringLiteral("jcode.cgi.dat"), QStringLiteral("jcode.cgi"));
         return true;
     }
 }
 
-bool CCgiWriter::copyScript(const QString& from, const QString& to, const QByteArray& firstLine)
+bool CCgiWriter::CopyScript(const QString& from, const QString& to, const QByteArray& firstLine)
 {
     QFile source(m_templates + from);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -173,7 +173,7 @@ bool CCgiWriter::copyScript(const QString& from, const QString& to, const QByteA
     return true;
 }
 
-bool CCgiWriter::createEmpty(const QString& name)
+bool CCgiWriter::CreateEmpty(const QString& name)
 {
     const QString path = m_scripts + name;
     const HRESULT hr = platform::WriteWholeFile(path, {});
@@ -182,7 +182,7 @@ bool CCgiWriter::createEmpty(const QString& name)
     return SUCCEEDED(hr);
 }
 
-void CCgiWriter::copyKeeping(const QString& from, const QString& to)
+void CCgiWriter::CopyKeeping(const QString& from, const QString& to)
 {
     platform::ReplacingOptions keep;
     keep.replace = false;

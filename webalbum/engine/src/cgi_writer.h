@@ -28,10 +28,10 @@ public:
     QByteArray ReplaceCgiTokens(const QByteArray& text) const;
 
 private:
-    bool copyScript(const QString& from, const QString& to, const QByteArray& firstLine);
-    bool createEmpty(const QString& path);
+    bool CopyScript(const QString& from, const QString& to, const QByteArray& firstLine);
+    bool CreateEmpty(const QString& path);
     /// Copies a file that a script uses, keeping one that is there already; a failure is no matter.
-    void copyKeeping(const QString& from, const QString& to);
+    void CopyKeeping(const QString& from, const QString& to);
 
     CPageGenerator::Run& m_run;
     QString m_templates;

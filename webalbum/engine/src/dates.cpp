@@ -85,17 +85,17 @@ QString FormatDateText(int unit, const QString& entry)
     const QDate date(year, month, day);
     const QLocale locale;
 
-    if (unit == 3) {
+    if (unit == kDateCalendar) {
         //: The format of a month with its year, as in the menu's links to the calendar pages
         const QString monthText = locale.toString(date, CPageGenerator::Run::tr("MMMM yyyy"));
         if (!monthText.isEmpty())
             return monthText;
-        unit = 1;
+        unit = kDateByMonth;
     }
     QString format = ShortDateFormat();
-    if (unit >= 1)
+    if (unit >= kDateByMonth)
         format = WithoutDay(format);
-    if (unit == 2)
+    if (unit == kDateByYear)
         format = WithoutMonth(format);
     const QString text = locale.toString(date, format);
     return text.isEmpty() ? entry : text;

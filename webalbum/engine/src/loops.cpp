@@ -26,11 +26,11 @@ QString Before(const QString& text, const QString& separator, int n)
 /// The date part cut to the unit of the Date pages: year/month/day, year/month or year.
 QString DateKey(const QString& date, int unit)
 {
-    if (unit == 1) {
+    if (unit == kDateByMonth) {
         const qsizetype at = date.lastIndexOf(u'/');
         return at < 0 ? date : date.left(at);
     }
-    if (unit == 2)
+    if (unit == kDateByYear)
         return Before(date, QStringLiteral("/"), 1);
     return date;
 }
@@ -40,29 +40,29 @@ QString DateKey(const QString& date, int unit)
 bool CPageGenerator::Run::belongsToPage(int picture, int group, int page) const
 {
     const AlbumSettings& s = album.settings;
-    if (s.nTemplateKind == kListTemplate)
+    if (s.templateKind == kListTemplate)
         return true;
-    if (s.nTemplateKind != kGroupTemplate || group < 0 || group >= kGroupSlots)
+    if (s.templateKind != kGroupTemplate || group < 0 || group >= kGroupSlots)
         return false;
-    const QStringList& items = album.groups[size_t(group)].astrItems;
+    const QStringList& items = album.groups[size_t(group)].items;
     if (page < 0 || page >= items.size())
         return false;
     const QString& entry = items[page];
     const PictureRecord& record = album.pictures[size_t(picture)];
     switch (group) {
     case kGroupList:
-        return entry == QStringLiteral("Page.%1").arg(record.nPage);
+        return entry == QStringLiteral("Page.%1").arg(record.page);
     case kGroupDate:
-        return DateKey(record.info.date, s.nDateSelect) == entry;
+        return DateKey(record.info.date, s.dateSelect) == entry;
     case kGroupKeyword:
     case kGroupPerson:
         return record.info.part(group == kGroupKeyword ? 2 : 4).contains(QLatin1Char('|') + entry + QLatin1Char('|'));
     case kGroupPlace: {
         const QStringList parts = record.info.place.split(QStringLiteral("//"));
         QString key = parts.value(0);
-        if (s.nMapSelect >= 2)
+        if (s.mapSelect >= kPlaceCity)
             key += parts.value(1);
-        if (s.nMapSelect >= 3)
+        if (s.mapSelect >= kPlaceTown)
             key += parts.value(2);
         return key == entry;
     }
@@ -75,13 +75,13 @@ QString CPageGenerator::Run::pictureLink(int picture) const
 {
     const AlbumSettings& s = album.settings;
     QString name;
-    if (s.nLinkType == 1)
+    if (s.linkType == kLinkPicturePage)
         name = QStringLiteral("%1.html").arg(numberOf(picture));
-    else if (s.nLinkType == 0)
+    else if (s.linkType == kLinkPictureFile)
         name = NumberedName("IMGA", numberOf(picture));
-    if (s.nTemplateKind == kListTemplate)
+    if (s.templateKind == kListTemplate)
         return kQuote + linkPrefix + name + kQuote;
-    if (s.nTemplateKind == kGroupTemplate)
+    if (s.templateKind == kGroupTemplate)
         return kQuote + name + kQuote;
     return {};
 }
@@ -91,17 +91,17 @@ QString CPageGenerator::Run::thumbnailLink(int picture) const
     const AlbumSettings& s = album.settings;
     const QString name = NumberedName("thumb", numberOf(picture));
     QString link;
-    if (s.nTemplateKind == kListTemplate)
+    if (s.templateKind == kListTemplate)
         link = kQuote + linkPrefix + name + kQuote;
-    else if (s.nTemplateKind == kGroupTemplate)
+    else if (s.templateKind == kGroupTemplate)
         link = kQuote + name + kQuote;
     if (previewPages && !link.isEmpty()) {
         const PictureRecord& record = album.pictures[size_t(picture)];
-        const QSize fitted = FitSizeToBox(QSize(std::max(record.nThumbWidth, 1), std::max(record.nThumbHeight, 1)),
-                                          QSize(s.nTplValueA, s.nTplValueB), kFitShrinkOnly);
+        const QSize fitted = FitSizeToBox(QSize(std::max(record.thumbWidth, 1), std::max(record.thumbHeight, 1)),
+                                          QSize(s.thumbBoxWidth, s.thumbBoxHeight), kFitShrinkOnly);
         link += QStringLiteral(" width=\"%1\" height=\"%2\"")
-                    .arg(int(fitted.width() * s.dPreviewScale))
-                    .arg(int(fitted.height() * s.dPreviewScale));
+                    .arg(int(fitted.width() * s.previewScale))
+                    .arg(int(fitted.height() * s.previewScale));
     }
     return link;
 }
@@ -109,17 +109,17 @@ QString CPageGenerator::Run::thumbnailLink(int picture) const
 QString CPageGenerator::Run::shotTimeText(int picture)
 {
     PictureRecord& record = album.pictures[size_t(picture)];
-    if (record.strPath.isEmpty())
+    if (record.path.isEmpty())
         return QStringLiteral("()");
-    if (record.stShotTime.wYear == 0) {
+    if (record.shotTime.wYear == 0) {
         time_t shooting = 0;
         int source = 0;
         CCMDIB reader;
-        if (FAILED(reader.GetTime(record.strPath, &shooting, nullptr, nullptr, &source)) || source != kTimeFromPicture)
+        if (FAILED(reader.GetTime(record.path, &shooting, nullptr, nullptr, &source)) || source != kTimeFromPicture)
             return {};
-        record.stShotTime = SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(shooting));
+        record.shotTime = SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(shooting));
     }
-    const QDateTime moment = record.stShotTime.toDateTime();
+    const QDateTime moment = record.shotTime.toDateTime();
     if (!moment.isValid())
         return {};
     const QLocale locale;
@@ -130,7 +130,7 @@ QString CPageGenerator::Run::shotTimeText(int picture)
 QString CPageGenerator::Run::placeText(int picture) const
 {
     const PictureRecord& record = album.pictures[size_t(picture)];
-    if (record.strPath.isEmpty() || !record.info.place.contains(QStringLiteral("//")))
+    if (record.path.isEmpty() || !record.info.place.contains(QStringLiteral("//")))
         return {};
     return record.info.place.split(QStringLiteral("//")).join(QString());
 }
@@ -143,18 +143,18 @@ Pieces CPageGenerator::Run::expandItemLoop(const Pieces& block, int group, int p
             piece.itemForm = true;
 
     Pieces result, current;
-    for (int i = 0; i < album.pictureCount(); ++i) {
+    for (int i = 0; i < album.GetPictureCount(); ++i) {
         if (!belongsToPage(i, group, page))
             continue;
         if (current.empty())
             current = converted;
         const PictureRecord& record = album.pictures[size_t(i)];
         const QString comment = shotTimeText(i) + QStringLiteral("<br>") + EscapeHtml(placeText(i)) +
-                                QStringLiteral("<br>") + EscapeHtml(record.strComment);
-        ReplaceFirst(current, Token::IMTL, fragment(2, EscapeHtml(record.strTitle)));
+                                QStringLiteral("<br>") + EscapeHtml(record.comment);
+        ReplaceFirst(current, Token::IMTL, fragment(2, EscapeHtml(record.title)));
         ReplaceFirst(current, Token::LINK, pictureLink(i));
         ReplaceFirst(current, Token::THMP, thumbnailLink(i));
-        ReplaceFirst(current, Token::IALT, EscapeHtml(record.strTitle));
+        ReplaceFirst(current, Token::IALT, EscapeHtml(record.title));
         ReplaceFirst(current, Token::CMNT, fragment(3, comment));
         if (HasToken(current, Token::THMP))
             continue;
@@ -186,24 +186,24 @@ Pieces CPageGenerator::Run::expandGroupLoop(const Pieces& block)
     };
 
     Pieces result;
-    for (int n = 0; n < std::min(s.nGroupCount, kGroupSlots); ++n) {
+    for (int n = 0; n < std::min(s.groupCount, kGroupSlots); ++n) {
         const PageGroup& group = album.groups[size_t(n)];
-        if (!group.bEnabled || group.astrItems.isEmpty())
+        if (!group.enabled || group.items.isEmpty())
             continue;
-        const bool shown = album.pictureCount() > 0;
+        const bool shown = album.GetPictureCount() > 0;
         Pieces g(block.begin(), innerLast > innerFirst ? block.begin() + innerFirst : block.end());
         Pieces rest(innerLast > innerFirst ? block.begin() + innerLast + 1 : block.end(), block.end());
         for (Pieces* part : {&g, &rest}) {
             ReplaceAll(*part, Token::GRPM,
-                       shown ? QStringLiteral("&lt;%1&gt;").arg(EscapeHtml(group.strName)) : QString());
-            ReplaceAll(*part, Token::GRPI, shown ? QStringLiteral("Group%1").arg(group.nSelected) : QString());
+                       shown ? QStringLiteral("&lt;%1&gt;").arg(EscapeHtml(group.name)) : QString());
+            ReplaceAll(*part, Token::GRPI, shown ? QStringLiteral("Group%1").arg(group.selected) : QString());
         }
         if (innerLast > innerFirst) {
-            if (n == kGroupDate && s.nDateSelect == 3 && !previewPages) {
+            if (n == kGroupDate && s.dateSelect == kDateCalendar && !previewPages) {
                 QString previous;
-                for (const QString& item : group.astrItems) {
+                for (const QString& item : group.items) {
                     const QString month = Before(item, QStringLiteral("/"), 2);
-                    if (&item != &group.astrItems.front() && month == previous)
+                    if (&item != &group.items.front() && month == previous)
                         continue;
                     previous = month;
                     const QStringList parts = item.split(u'/');
@@ -213,15 +213,15 @@ Pieces CPageGenerator::Run::expandGroupLoop(const Pieces& block)
                     g.insert(g.end(), copy.begin(), copy.end());
                 }
             } else {
-                if (n == kGroupPlace && s.nMapSelect == 0 && !previewPages) {
+                if (n == kGroupPlace && s.mapSelect == kPlaceMap && !previewPages) {
                     const Pieces copy = entry(QStringLiteral("map.html"), tr("Map"));
                     g.insert(g.end(), copy.begin(), copy.end());
                 }
-                for (int k = 0; k < group.astrItems.size(); ++k) {
-                    const QString& item = group.astrItems[k];
+                for (int k = 0; k < group.items.size(); ++k) {
+                    const QString& item = group.items[k];
                     const Pieces copy =
                         entry(QStringLiteral("main%1-%2.html").arg(n).arg(k),
-                              n == kGroupDate && !previewPages ? FormatDateText(s.nDateSelect, item) : item);
+                              n == kGroupDate && !previewPages ? FormatDateText(s.dateSelect, item) : item);
                     g.insert(g.end(), copy.begin(), copy.end());
                 }
             }

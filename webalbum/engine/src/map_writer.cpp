@@ -55,7 +55,7 @@ CMapWriter::CMapWriter(CPageGenerator::Run& run) : m_run(run) {}
 bool CMapWriter::WriteMapPage()
 {
     const Album& album = m_run.album;
-    const QStringList& placeItems = album.groups[kGroupPlace].astrItems;
+    const QStringList& placeItems = album.groups[kGroupPlace].items;
     QString text =
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html><head>\r\n"
                        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">\r\n"
@@ -72,7 +72,7 @@ bool CMapWriter::WriteMapPage()
         const QString name = PrefectureName(row);
         // The first picture taken in the prefecture, in album order.
         int shown = -1;
-        for (int i = 0; i < album.pictureCount() && shown < 0; ++i) {
+        for (int i = 0; i < album.GetPictureCount() && shown < 0; ++i) {
             const PictureInfo& info = album.pictures[size_t(i)].info;
             const QString whole = info.date + QStringLiteral("^^") + info.keywords + QStringLiteral("^^") + info.place +
                                   QStringLiteral("^^") + info.persons;
@@ -96,14 +96,13 @@ bool CMapWriter::WriteMapPage()
                                      ? QStringLiteral("\"main3-%1.html\"").arg(item - placeItems.begin())
                                      : QString();
             QSize size = kMapThumbnail;
-            if (picture.nThumbWidth >= 1 && picture.nThumbWidth <= 80 && picture.nThumbHeight >= 1 &&
-                picture.nThumbHeight <= 60)
-                size = FitSizeToBox({picture.nThumbWidth, picture.nThumbHeight}, kMapThumbnail, kFitShrinkOnly);
-            text +=
-                QStringLiteral("<a href=%1 title=\"%2\"><img src=\"%3\" align=\"middle\" border=\"1\" width=\"%4\" "
-                               "height=\"%5\" vspace=\"0\" hspace=\"0\" alt=\"%6\"></a>")
-                    .arg(link, EscapeHtml(name), NumberedName("thumb", m_run.numberOf(shown)),
-                         QString::number(size.width()), QString::number(size.height()), EscapeHtml(picture.strTitle));
+            if (picture.thumbWidth >= 1 && picture.thumbWidth <= 80 && picture.thumbHeight >= 1 &&
+                picture.thumbHeight <= 60)
+                size = FitSizeToBox({picture.thumbWidth, picture.thumbHeight}, kMapThumbnail, kFitShrinkOnly);
+            text += QStringLiteral("<a href=%1 title=\"%2\"><img src=\"%3\" align=\"middle\" border=\"1\" width=\"%4\" "
+                                   "height=\"%5\" vspace=\"0\" hspace=\"0\" alt=\"%6\"></a>")
+                        .arg(link, EscapeHtml(name), NumberedName("thumb", m_run.numberOf(shown)),
+                             QString::number(size.width()), QString::number(size.height()), EscapeHtml(picture.title));
         }
         text += QStringLiteral("</div>\r\n");
     }
@@ -122,7 +121,7 @@ bool CMapWriter::WriteMapPage()
     // The map itself; without it the page still names every prefecture.
     const QString picture = m_run.pictureFolder + QStringLiteral("map.gif");
     QFile::remove(picture);
-    QFile::copy(QFileInfo(album.settings.strTemplateDir).absolutePath() + QStringLiteral("/maptemplate"), picture);
+    QFile::copy(QFileInfo(album.settings.templateFile).absolutePath() + QStringLiteral("/maptemplate"), picture);
     return true;
 }
 

@@ -19,11 +19,11 @@ struct Texts
 /// The date part at the unit of the Date pages.
 QString DateKey(const QString& date, int unit)
 {
-    if (unit == 1) {
+    if (unit == kDateByMonth) {
         const qsizetype at = date.lastIndexOf(u'/');
         return at < 0 ? date : date.left(at);
     }
-    if (unit == 2)
+    if (unit == kDateByYear)
         return date.section(u'/', 0, 0);
     return date;
 }
@@ -69,38 +69,38 @@ QStringList PageKindNames()
 
 void BuildPageKinds(Album& album)
 {
-    for (int i = 0; i < album.pictureCount(); ++i)
-        album.pictures[size_t(i)].nPage = PageOfPosition(i);
+    for (int i = 0; i < album.GetPictureCount(); ++i)
+        album.pictures[size_t(i)].page = PageOfPosition(i);
 
     const QStringList names = PageKindNames();
-    album.settings.nGroupCount = int(std::min<qsizetype>(names.size(), kGroupSlots));
+    album.settings.groupCount = int(std::min<qsizetype>(names.size(), kGroupSlots));
     for (int k = 0; k < kGroupSlots; ++k) {
         PageGroup& group = album.groups[size_t(k)];
-        group.strName = names.value(k);
-        group.astrItems.clear();
-        group.nSelected = 0;
+        group.name = names.value(k);
+        group.items.clear();
+        group.selected = 0;
     }
     const AlbumSettings& s = album.settings;
-    if (album.pictureCount() > 0) {
-        for (int k = 0; k < s.nGroupCount; ++k) {
+    if (album.GetPictureCount() > 0) {
+        for (int k = 0; k < s.groupCount; ++k) {
             PageGroup& group = album.groups[size_t(k)];
-            group.nSelected = k + 1;
+            group.selected = k + 1;
             const auto add = [&](const QString& key) {
                 if (key.isEmpty() || key == QStringLiteral(" ") || key == QStringLiteral("(null)") ||
-                    group.astrItems.contains(key))
+                    group.items.contains(key))
                     return;
-                group.astrItems.append(key);
+                group.items.append(key);
             };
             for (const PictureRecord& picture : album.pictures) {
                 switch (k) {
                 case kGroupList:
-                    add(QStringLiteral("Page.%1").arg(picture.nPage));
+                    add(QStringLiteral("Page.%1").arg(picture.page));
                     break;
                 case kGroupDate:
-                    add(DateKey(picture.info.date, s.nDateSelect));
+                    add(DateKey(picture.info.date, s.dateSelect));
                     break;
                 case kGroupPlace:
-                    add(PlaceKey(picture.info.place, s.nMapSelect));
+                    add(PlaceKey(picture.info.place, s.mapSelect));
                     break;
                 case kGroupKeyword:
                 case kGroupPerson:
@@ -117,18 +117,18 @@ void BuildPageKinds(Album& album)
     bool anyOn = false;
     for (int k = 0; k < kGroupSlots; ++k) {
         PageGroup& group = album.groups[size_t(k)];
-        if (group.astrItems.isEmpty())
-            group.bEnabled = false;
-        anyOn = anyOn || group.bEnabled;
+        if (group.items.isEmpty())
+            group.enabled = false;
+        anyOn = anyOn || group.enabled;
     }
     if (!anyOn)
-        album.groups[kGroupList].bEnabled = true;
+        album.groups[kGroupList].enabled = true;
 
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    for (int k = kGroupDate; k < s.nGroupCount; ++k) {
-        QStringList& items = album.groups[size_t(k)].astrItems;
+    for (int k = kGroupDate; k < s.groupCount; ++k) {
+        QStringList& items = album.groups[size_t(k)].items;
         if (k == kGroupDate)
             std::stable_sort(items.begin(), items.end(), DateBefore);
         else if (k == kGroupPlace)

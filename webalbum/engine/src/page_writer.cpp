@@ -62,7 +62,7 @@ void CPageGenerator::Run::reportWriteFailure(HRESULT hr, const QString& path)
 
 QString CPageGenerator::Run::fragment(int format, const QString& value) const
 {
-    const QString& frame = album.settings.astrFontFormat[size_t(format)];
+    const QString& frame = album.settings.fontFormats[size_t(format)];
     const qsizetype tilde = frame.indexOf(u'~');
     if (tilde < 0)
         return value + frame;
@@ -72,11 +72,11 @@ QString CPageGenerator::Run::fragment(int format, const QString& value) const
 QString CPageGenerator::Run::subTitle(int group, int page) const
 {
     const AlbumSettings& s = album.settings;
-    if (s.nTemplateKind != kGroupTemplate)
-        return s.strSubTitle;
-    const QStringList& items = album.groups[size_t(std::clamp(group, 0, kGroupSlots - 1))].astrItems;
+    if (s.templateKind != kGroupTemplate)
+        return s.subTitle;
+    const QStringList& items = album.groups[size_t(std::clamp(group, 0, kGroupSlots - 1))].items;
     const QString entry = page >= 0 && page < items.size() ? items[page] : QString();
-    return group == kGroupDate ? FormatDateText(s.nDateSelect, entry) : entry;
+    return group == kGroupDate ? FormatDateText(s.dateSelect, entry) : entry;
 }
 
 QString CPageGenerator::Run::navigation(int page) const
@@ -90,50 +90,50 @@ QString CPageGenerator::Run::navigation(int page) const
     if (page > 0)
         link(QStringLiteral("%1.html").arg(numberOf(page - 1)), previewPages ? tr("Previous") : tr("To previous page"));
     const QString home = previewPages ? tr("To Main") : tr("To the home page");
-    if (album.settings.nTemplateKind == kGroupTemplate) {
-        const int listPage = page >= 0 && page < album.pictureCount() ? album.pictures[size_t(page)].nPage : 1;
+    if (album.settings.templateKind == kGroupTemplate) {
+        const int listPage = page >= 0 && page < album.GetPictureCount() ? album.pictures[size_t(page)].page : 1;
         link(QStringLiteral("main0-%1.html").arg(std::max(listPage - 1, 0)), home);
     } else {
-        link(album.settings.bFlatLayout ? QStringLiteral("index.html") : QStringLiteral("../index.html"), home);
+        link(album.settings.flatLayout ? QStringLiteral("index.html") : QStringLiteral("../index.html"), home);
     }
-    if (page < album.pictureCount() - 1)
+    if (page < album.GetPictureCount() - 1)
         link(QStringLiteral("%1.html").arg(numberOf(page + 1)), previewPages ? tr("Next") : tr("To next page"));
     return text;
 }
 
 int CPageGenerator::Run::numberOf(int picture) const
 {
-    if (preview && picture >= 0 && picture < album.pictureCount())
-        return album.pictures[size_t(picture)].nSeq;
+    if (preview && picture >= 0 && picture < album.GetPictureCount())
+        return album.pictures[size_t(picture)].sequence;
     return picture + 1;
 }
 
 QString CPageGenerator::Run::background(bool index)
 {
     const AlbumSettings& s = album.settings;
-    if (s.nBgMode == 0) {
-        if (s.crBackground > 0xFFFFFF)
+    if (s.backgroundMode == kBackgroundColour) {
+        if (s.backgroundColour > 0xFFFFFF)
             return QStringLiteral("bgcolor = \"#ffffff\"");
         return QStringLiteral("bgcolor = \"#%1%2%3\"")
-            .arg(s.crBackground & 0xFF, 2, 16, QChar(u'0'))
-            .arg((s.crBackground >> 8) & 0xFF, 2, 16, QChar(u'0'))
-            .arg((s.crBackground >> 16) & 0xFF, 2, 16, QChar(u'0'));
+            .arg(s.backgroundColour & 0xFF, 2, 16, QChar(u'0'))
+            .arg((s.backgroundColour >> 8) & 0xFF, 2, 16, QChar(u'0'))
+            .arg((s.backgroundColour >> 16) & 0xFF, 2, 16, QChar(u'0'));
     }
-    if (s.nBgMode != 1 || s.strBgImage.isEmpty())
+    if (s.backgroundMode != kBackgroundPicture || s.backgroundImage.isEmpty())
         return QStringLiteral("bgcolor = \"#ffffff\"");
 
-    const QString source = s.strBgImage == TemplateImageText() ? s.strBgTempFile : s.strBgImage;
+    const QString source = s.backgroundImage == TemplateImageText() ? s.backgroundTempFile : s.backgroundImage;
     const QString name = QStringLiteral("bgimage") + SavedExtension(source);
     if (index) {
         CCMDIB picture;
         if (SUCCEEDED(picture.Load(source, kLoadMain))) {
             picture.RotationFilter2(picture.GetOrientationInfo(source));
             if (!previewPages) {
-                picture.Save(pictureFolder + name, Quality(s.nRatio), nullptr);
+                picture.Save(pictureFolder + name, Quality(s.quality), nullptr);
             } else {
                 const QSize size = picture.GetDimensions();
                 const QSize scaled =
-                    QSize(int(size.width() * s.dPreviewScale), int(size.height() * s.dPreviewScale)).expandedTo({1, 1});
+                    QSize(int(size.width() * s.previewScale), int(size.height() * s.previewScale)).expandedTo({1, 1});
                 if (SUCCEEDED(picture.ResizeFilter(scaled, nullptr, kScaleStretch)))
                     picture.Save(pictureFolder + name, kPreviewQuality, nullptr);
             }
@@ -155,8 +155,8 @@ QString CPageGenerator::Run::cgiValue(Token token, int page, bool index) const
     else if (index)
         where = linkPrefix + QStringLiteral("cgi-bin/");
     else
-        where = album.settings.bFlatLayout ? QStringLiteral("cgi-bin/")
-                                           : QStringLiteral("../") + linkPrefix + QStringLiteral("cgi-bin/");
+        where = album.settings.flatLayout ? QStringLiteral("cgi-bin/")
+                                          : QStringLiteral("../") + linkPrefix + QStringLiteral("cgi-bin/");
     switch (token) {
     case Token::CGI0: {
         QString text = QStringLiteral("<pre>");
@@ -182,12 +182,13 @@ QString CPageGenerator::Run::cgiValue(Token token, int page, bool index) const
 bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, int group, int page, bool index)
 {
     const AlbumSettings& s = album.settings;
-    const PictureRecord* picture = page >= 0 && page < album.pictureCount() ? &album.pictures[size_t(page)] : nullptr;
-    const QString title = picture ? picture->strTitle : QString();
+    const PictureRecord* picture =
+        page >= 0 && page < album.GetPictureCount() ? &album.pictures[size_t(page)] : nullptr;
+    const QString title = picture ? picture->title : QString();
     const QString sub = subTitle(group, page);
     QString subFragment = sub;
-    if (previewPages && s.nTemplateKind == kGroupTemplate && group == kGroupDate && s.nDateSelect == 3) {
-        const QStringList parts = album.groups[kGroupDate].astrItems.value(page).split(u'/');
+    if (previewPages && s.templateKind == kGroupTemplate && group == kGroupDate && s.dateSelect == kDateCalendar) {
+        const QStringList parts = album.groups[kGroupDate].items.value(page).split(u'/');
         const QDate day(parts.value(0).toInt(), parts.value(1, QStringLiteral("1")).toInt(),
                         parts.value(2, QStringLiteral("1")).toInt());
         if (const QString text = QLocale().toString(day, QLocale::LongFormat); !text.isEmpty())
@@ -196,17 +197,18 @@ bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, 
 
     // Every value is made, whether its token stands in the section or not: the background is copied this way.
     const std::pair<Token, QString> values[] = {
-        {Token::TTLH, QString::number(previewPages ? int(s.nTplValueD * kPreviewTitleScale) : s.nTplValueD)},
+        {Token::TTLH,
+         QString::number(previewPages ? int(s.titleFrameHeight * kPreviewTitleScale) : s.titleFrameHeight)},
         {Token::CTNT, EscapeHtml(tr("Tessavo ") + CMTLGetAppName())},
         {Token::CSET, DefaultCharsetName()},
-        {Token::HPMN, EscapeHtml(s.strTitle)},
+        {Token::HPMN, EscapeHtml(s.title)},
         {Token::HPSB, EscapeHtml(sub)},
         {Token::HPIM, EscapeHtml(title)},
-        {Token::MNTL, fragment(0, EscapeHtml(s.strTitle))},
+        {Token::MNTL, fragment(0, EscapeHtml(s.title))},
         {Token::SBTL, fragment(1, EscapeHtml(subFragment))},
         {Token::BKGD, background(index)},
         {Token::IMTL, fragment(2, EscapeHtml(title))},
-        {Token::CMNT, fragment(3, EscapeHtml(picture ? picture->strComment : QString()))},
+        {Token::CMNT, fragment(3, EscapeHtml(picture ? picture->comment : QString()))},
         {Token::IMGP, picture ? kQuote + NumberedName("IMGA", numberOf(page)) + kQuote : QString()},
         {Token::PAGE, navigation(page)},
         {Token::BACK, (previewPages ? QStringLiteral("<a href=\"javascript:history.back()\"><font size=1>%1</font></a>")

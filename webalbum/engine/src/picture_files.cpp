@@ -60,7 +60,7 @@ HRESULT SaveKeepingExif(const CCMDIB& picture, const QString& destination, const
 std::optional<RunError> CPageGenerator::Run::writePictureFiles(int index) const
 {
     const AlbumSettings& s = album.settings;
-    const QString source = album.pictures[size_t(index)].strPath;
+    const QString source = album.pictures[size_t(index)].path;
     const QString pictureFile = pictureFolder + NumberedName("IMGA", index + 1);
     const QString thumbnailFile = pictureFolder + NumberedName("thumb", index + 1);
     for (const QString& file : {pictureFile, thumbnailFile})
@@ -73,7 +73,7 @@ std::optional<RunError> CPageGenerator::Run::writePictureFiles(int index) const
     const int orientation = TurnOf(picture.GetOrientationInfo(source));
 
     HRESULT hr = S_OK;
-    if (s.nImageSize == 0) {
+    if (s.imageSize == kImageAsFile) {
         bool isExif = false;
         picture.IsExif(source, &isExif);
         // Encoded anew, a picture is saved upright, since its Orientation tag becomes 1.
@@ -85,25 +85,26 @@ std::optional<RunError> CPageGenerator::Run::writePictureFiles(int index) const
         }
     } else {
         picture.RotationFilter2(orientation);
-        const QSize box = s.nImageSize == 5 ? picture.GetDimensions() : QSize(s.nImageBoxWidth, s.nImageBoxHeight);
+        const QSize box =
+            s.imageSize == kImageOwnSize ? picture.GetDimensions() : QSize(s.imageBoxWidth, s.imageBoxHeight);
         if (FAILED(ScaleInto(picture, box)))
             return RunError{E_FAIL, source};
-        hr = SaveKeepingExif(picture, pictureFile, source, s.nRatio);
+        hr = SaveKeepingExif(picture, pictureFile, source, s.quality);
     }
     if (FAILED(hr))
         return RunError{hr, pictureFile};
 
-    if (s.nImageSize == 6 && QFileInfo(pictureFile).size() > kLargePictureBytes) {
+    if (s.imageSize == kImageHighMat && QFileInfo(pictureFile).size() > kLargePictureBytes) {
         CCMDIB reloaded;
         if (SUCCEEDED(reloaded.Load(pictureFile, kLoadMain))) {
             picture = std::move(reloaded);
-            if (hr = SaveKeepingExif(picture, pictureFile, source, s.nRatio - 5); FAILED(hr))
+            if (hr = SaveKeepingExif(picture, pictureFile, source, s.quality - 5); FAILED(hr))
                 return RunError{hr, pictureFile};
         }
     }
 
     // A thumbnail that cannot be scaled is left out; the page still links the picture.
-    if (FAILED(ScaleInto(picture, {s.nTplValueA, s.nTplValueB})))
+    if (FAILED(ScaleInto(picture, {s.thumbBoxWidth, s.thumbBoxHeight})))
         return std::nullopt;
     if (hr = picture.Save(thumbnailFile, 100, nullptr); FAILED(hr))
         return RunError{hr, thumbnailFile};

@@ -120,17 +120,17 @@ void CPageGenerator::Run::setFolders(const QString& folder)
     top = folder;
     while (top.size() > 1 && top.endsWith(u'/'))
         top.chop(1);
-    pictureFolder = album.settings.bFlatLayout ? top + u'/' : top + QStringLiteral("/picture/");
-    linkPrefix = album.settings.bFlatLayout ? QString() : QStringLiteral("picture/");
+    pictureFolder = album.settings.flatLayout ? top + u'/' : top + QStringLiteral("/picture/");
+    linkPrefix = album.settings.flatLayout ? QString() : QStringLiteral("picture/");
 }
 
 RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
 {
     mode = runMode;
     AlbumSettings& s = album.settings;
-    setFolders(mode == OutputMode::File || mode == OutputMode::CdR ? s.strTargetDir
-               : mode == OutputMode::Web                           ? s.strWebWorkDir
-                                                                   : s.strOutputWorkDir);
+    setFolders(mode == OutputMode::File || mode == OutputMode::CdR ? s.targetFolder
+               : mode == OutputMode::Web                           ? s.webWorkFolder
+                                                                   : s.outputWorkFolder);
 
     RunResult result = RunResult::Complete;
     const auto finish = [&](RunResult end) {
@@ -148,7 +148,7 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
     if (!loaded)
         return finish(RunResult::Failed);
     const std::vector<Pieces>& sections = *loaded;
-    const bool groupKind = s.nTemplateKind == kGroupTemplate;
+    const bool groupKind = s.templateKind == kGroupTemplate;
     const Pieces& mainSection = sections[0];
     const Pieces& pictureSection = sections[1];
 
@@ -157,7 +157,7 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
         return finish(RunResult::Failed);
     }
 
-    const int count = album.pictureCount();
+    const int count = album.GetPictureCount();
     int position = 0;
     const auto [pages, firstGroup] = pageCount();
     if (!groupKind) {
@@ -176,11 +176,11 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
             if (!writePage(pictureFolder + QStringLiteral("main0-0.html"), mainSection, 0, 0, false))
                 return finish(RunResult::Failed);
         }
-        for (int n = 0; count > 0 && n < std::min(s.nGroupCount, kGroupSlots) && !cancelled(); ++n) {
+        for (int n = 0; count > 0 && n < std::min(s.groupCount, kGroupSlots) && !cancelled(); ++n) {
             const PageGroup& group = album.groups[size_t(n)];
-            if (!group.bEnabled)
+            if (!group.enabled)
                 continue;
-            for (int k = 0; k < group.astrItems.size() && !cancelled(); ++k) {
+            for (int k = 0; k < group.items.size() && !cancelled(); ++k) {
                 if (!writePage(pictureFolder + QStringLiteral("main%1-%2.html").arg(n).arg(k), mainSection, n, k,
                                false))
                     return finish(RunResult::Failed);
@@ -196,7 +196,7 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
         if (writePictures && count > 0)
             writers.emplace(*this, count);
         for (int i = 0; i < count; ++i) {
-            if (s.nLinkType != 0 &&
+            if (s.linkType != kLinkPictureFile &&
                 !writePage(pictureFolder + QStringLiteral("%1.html").arg(i + 1), pictureSection, 0, i, false))
                 return finish(RunResult::Failed);
             if (writers)
@@ -226,11 +226,11 @@ RunResult CPageGenerator::Run::generate(OutputMode runMode, bool writePictures)
 std::pair<int, int> CPageGenerator::Run::pageCount() const
 {
     const AlbumSettings& s = album.settings;
-    int pages = 0, firstGroup = album.pictureCount() > 0 ? s.nGroupCount : 0;
-    for (int n = std::min(s.nGroupCount, kGroupSlots) - 1; n >= 0; --n)
-        if (album.groups[size_t(n)].bEnabled && !album.groups[size_t(n)].astrItems.isEmpty()) {
-            pages += int(album.groups[size_t(n)].astrItems.size());
-            if (album.pictureCount() > 0)
+    int pages = 0, firstGroup = album.GetPictureCount() > 0 ? s.groupCount : 0;
+    for (int n = std::min(s.groupCount, kGroupSlots) - 1; n >= 0; --n)
+        if (album.groups[size_t(n)].enabled && !album.groups[size_t(n)].items.isEmpty()) {
+            pages += int(album.groups[size_t(n)].items.size());
+            if (album.GetPictureCount() > 0)
                 firstGroup = n;
         }
     return {std::max(pages, 1), firstGroup};
@@ -240,18 +240,18 @@ std::optional<std::vector<Pieces>> CPageGenerator::Run::loadSections(std::initia
 {
     const AlbumSettings& s = album.settings;
     TemplateFile file;
-    if (const HRESULT hr = TemplateFile::Read(s.strTemplateDir, file); FAILED(hr)) {
-        report({hr, s.strTemplateDir, hr != kErrorBadTemplate});
+    if (const HRESULT hr = TemplateFile::Read(s.templateFile, file); FAILED(hr)) {
+        report({hr, s.templateFile, hr != kErrorBadTemplate});
         return std::nullopt;
     }
-    album.settings.nTemplateKind = int(file.header[kWordKind]);
+    album.settings.templateKind = int(file.header[kWordKind]);
     std::vector<Pieces> sections;
     for (const char* marker : markers) {
-        if (sections.size() == 2 && album.settings.nTemplateKind != kGroupTemplate)
+        if (sections.size() == 2 && album.settings.templateKind != kGroupTemplate)
             break;
         const std::optional<QString> text = CutSection(file.text, QLatin1String(marker));
         if (!text || !HasSoundBlocks(sections.emplace_back(ParsePieces(*text)))) {
-            report({kErrorBadTemplate, s.strTemplateDir});
+            report({kErrorBadTemplate, s.templateFile});
             return std::nullopt;
         }
     }
@@ -300,9 +300,9 @@ RunResult CPageGenerator::Run::generatePreview(const QString& folder)
     }
     const Pieces& mainSection = (*sections)[0];
     const Pieces& pictureSection = (*sections)[1];
-    const int count = album.pictureCount();
+    const int count = album.GetPictureCount();
     const auto picturePages = [&] {
-        for (int i = 0; i < count && s.nLinkType != 0; ++i) {
+        for (int i = 0; i < count && s.linkType != kLinkPictureFile; ++i) {
             write(pictureFolder + QStringLiteral("%1.html").arg(numberOf(i)), pictureSection, 0, i, false, true);
             if (observer->cancelRequested())
                 return false;
@@ -310,7 +310,7 @@ RunResult CPageGenerator::Run::generatePreview(const QString& folder)
         return true;
     };
 
-    if (s.nTemplateKind != kGroupTemplate) {
+    if (s.templateKind != kGroupTemplate) {
         observer->progressRange(3);
         observer->progressPosition(1);
         write(top + QStringLiteral("/index.html"), mainSection, 0, 0, true, true);
@@ -323,7 +323,7 @@ RunResult CPageGenerator::Run::generatePreview(const QString& folder)
     const auto [pages, firstGroup] = pageCount();
     observer->progressRange(pages);
     write(top + QStringLiteral("/index.html"),
-          ParsePieces(FramesetText(linkPrefix, firstGroup, int(s.dPreviewScale * 180), QStringLiteral("Ovidra"))), 0, 0,
+          ParsePieces(FramesetText(linkPrefix, firstGroup, int(s.previewScale * 180), QStringLiteral("Ovidra"))), 0, 0,
           true, true);
     write(pictureFolder + QStringLiteral("title.html"), (*sections)[3], 0, 0, false, false);
     write(pictureFolder + QStringLiteral("menu.html"), (*sections)[2], 0, 0, false, false);
@@ -335,11 +335,11 @@ RunResult CPageGenerator::Run::generatePreview(const QString& folder)
         return finish(failed ? RunResult::Failed : RunResult::Complete);
     }
     int position = 0;
-    for (int n = 0; n < std::min(s.nGroupCount, kGroupSlots); ++n) {
+    for (int n = 0; n < std::min(s.groupCount, kGroupSlots); ++n) {
         const PageGroup& group = album.groups[size_t(n)];
-        if (!group.bEnabled)
+        if (!group.enabled)
             continue;
-        for (int k = 0; k < group.astrItems.size(); ++k) {
+        for (int k = 0; k < group.items.size(); ++k) {
             write(pictureFolder + QStringLiteral("main%1-%2.html").arg(n).arg(k), mainSection, n, k, false, true);
             observer->progressPosition(position++);
             if (observer->cancelRequested())
@@ -363,14 +363,14 @@ bool CPageGenerator::Run::writeMapAndCalendars(const std::function<bool()>& canc
     bool complete = true;
     // The map leads to the Place pages, which a site has only while their kind is on.
     const PageGroup& places = album.groups[kGroupPlace];
-    if (s.nMapSelect == 0 && places.bEnabled && !places.astrItems.isEmpty())
+    if (s.mapSelect == kPlaceMap && places.enabled && !places.items.isEmpty())
         complete = CMapWriter(*this).WriteMapPage();
     if (cancelled())
         return complete;
     // A page for each month of the Date entries that name a day.
     CCalendarWriter calendar(*this);
     QString previous;
-    for (const QString& item : album.groups[kGroupDate].astrItems) {
+    for (const QString& item : album.groups[kGroupDate].items) {
         const qsizetype first = item.indexOf(u'/');
         const qsizetype second = first >= 0 ? item.indexOf(u'/', first + 1) : -1;
         const QString month = second >= 0 ? item.left(second) : QString();
@@ -393,19 +393,19 @@ bool CPageGenerator::Run::writePreviewSection(const QString& folder, const char*
     mode = OutputMode::Preview;
     setFolders(folder);
     TemplateFile file;
-    if (const HRESULT hr = TemplateFile::Read(album.settings.strTemplateDir, file); FAILED(hr)) {
-        report({hr, album.settings.strTemplateDir, hr != kErrorBadTemplate});
+    if (const HRESULT hr = TemplateFile::Read(album.settings.templateFile, file); FAILED(hr)) {
+        report({hr, album.settings.templateFile, hr != kErrorBadTemplate});
         return false;
     }
-    album.settings.nTemplateKind = int(file.header[kWordKind]);
+    album.settings.templateKind = int(file.header[kWordKind]);
     const std::optional<QString> text = CutSection(file.text, QLatin1String(marker));
     if (!text) {
-        report({kErrorBadTemplate, album.settings.strTemplateDir});
+        report({kErrorBadTemplate, album.settings.templateFile});
         return false;
     }
     const Pieces section = ParsePieces(*text);
     if (!HasSoundBlocks(section)) {
-        report({kErrorBadTemplate, album.settings.strTemplateDir});
+        report({kErrorBadTemplate, album.settings.templateFile});
         return false;
     }
     return writePage(pictureFolder + name, section, 0, 0, false);
@@ -443,7 +443,7 @@ RunResult CPageGenerator::Generate(OutputMode mode, bool writePictures)
     return m_run->generate(mode, writePictures);
 }
 
-const Album& CPageGenerator::album() const
+const Album& CPageGenerator::GetAlbum() const
 {
     return m_run->album;
 }

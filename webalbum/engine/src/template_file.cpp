@@ -13,18 +13,18 @@ constexpr int kNameBytes = 4 * kWordHasBackground - kNameOffset; // the words up
 
 } // namespace
 
-QString TemplateHeader::name() const
+QString TemplateHeader::Name() const
 {
-    const QByteArray bytes = toBytes().mid(kNameOffset, kNameBytes);
+    const QByteArray bytes = ToBytes().mid(kNameOffset, kNameBytes);
     const qsizetype end = bytes.indexOf('\0');
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
 }
 
-QString TemplateHeader::backgroundExtension() const
+QString TemplateHeader::BackgroundExtension() const
 {
     if (words[kWordBackgroundSize] == 0)
         return {};
-    QByteArray bytes = toBytes().mid(4 * kWordBackgroundExtension, 4);
+    QByteArray bytes = ToBytes().mid(4 * kWordBackgroundExtension, 4);
     if (const qsizetype end = bytes.indexOf('\0'); end >= 0)
         bytes.truncate(end);
     if (bytes.startsWith('.'))
@@ -36,7 +36,7 @@ QString TemplateHeader::backgroundExtension() const
     return bytes.isEmpty() ? QString() : QLatin1Char('.') + QString::fromLatin1(bytes).toLower();
 }
 
-QByteArray TemplateHeader::toBytes() const
+QByteArray TemplateHeader::ToBytes() const
 {
     QByteArray bytes(kTemplateHeaderBytes, '\0');
     for (size_t i = 0; i < words.size(); ++i)
@@ -81,7 +81,7 @@ HRESULT TemplateFile::Parse(const QByteArray& bytes, TemplateFile& out)
     const uint32_t kind = file.header[kWordKind];
     if (kind != kListTemplate && kind != kGroupTemplate)
         return kErrorBadTemplate;
-    if (backgroundSize > 0 && file.header.backgroundExtension().isEmpty())
+    if (backgroundSize > 0 && file.header.BackgroundExtension().isEmpty())
         return kErrorBadTemplate;
     file.preview = bytes.mid(qsizetype(previewAt), qsizetype(previewSize));
     file.text = QString::fromUtf8(text.left(end));
@@ -90,14 +90,14 @@ HRESULT TemplateFile::Parse(const QByteArray& bytes, TemplateFile& out)
     return S_OK;
 }
 
-QByteArray TemplateFile::toBytes() const
+QByteArray TemplateFile::ToBytes() const
 {
     TemplateHeader written = header;
     written.words[kWordPreviewOffset] = kTemplateHeaderBytes;
     written.words[kWordPreviewSize] = uint32_t(preview.size());
     written.words[kWordBackgroundSize] = uint32_t(background.size());
     written.words[kWordHasBackground] = background.isEmpty() ? 0 : 1;
-    QByteArray bytes = written.toBytes();
+    QByteArray bytes = written.ToBytes();
     bytes.replace(0, 3, "HPT");
     bytes += preview;
     bytes += text.toUtf8();

@@ -40,12 +40,12 @@ void CTemplateList::LoadTemplates(const QString& folder)
     m_previews.clear();
     const QDir dir(folder.isEmpty() ? TemplateFolder() : folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.hpt")}, QDir::Files, QDir::Name)) {
-        if (count() >= kMaxTemplates)
+        if (GetCount() >= kMaxTemplates)
             break;
         TemplateFile file;
         if (FAILED(TemplateFile::Read(dir.filePath(name), file)))
             continue;
-        m_records.push_back({dir.filePath(name), file.header.name(), file.header});
+        m_records.push_back({dir.filePath(name), file.header.Name(), file.header});
         QImage preview;
         preview.loadFromData(file.preview, "BMP");
         if (preview.isNull()) {
@@ -59,7 +59,7 @@ void CTemplateList::LoadTemplates(const QString& folder)
 int CTemplateList::FindByName(const QString& name, TemplateRecord* out) const
 {
     for (size_t i = 0; i < m_records.size(); ++i)
-        if (m_records[i].strName == name) {
+        if (m_records[i].name == name) {
             if (out)
                 *out = m_records[i];
             return int(i);

@@ -165,19 +165,19 @@ TEST(AlbumExtras, ReadmeNamesTheAlbumUniquelyWhileThePagesKeepItsTitle)
     ASSERT_EQ(run.Generate(OutputMode::File), RunResult::Complete) << Errors(observer);
 
     const QString readme = Text(support::TestPath("site/picture/readme.txt"));
-    const QString id = run.album().albumId;
+    const QString id = run.GetAlbum().albumId;
     ASSERT_EQ(id.size(), kAlbumIdLength);
     EXPECT_EQ(readme, id + "\r\nHome Page name:Summer trip(1),\r\nNumber of images:2,\r\nAccess counter:1,\r\n"
                            "Access counter for each image:0,\r\nImage comment:1,\r\n");
-    EXPECT_EQ(run.album().homePageName, "Summer trip(1)");
-    EXPECT_EQ(run.album().settings.strTitle, "Summer trip");
+    EXPECT_EQ(run.GetAlbum().homePageName, "Summer trip(1)");
+    EXPECT_EQ(run.GetAlbum().settings.title, "Summer trip");
     EXPECT_FALSE(Text(support::TestPath("site/index.html")).contains("Summer trip(1)"));
     EXPECT_TRUE(QFileInfo(PictureListFolder()).isDir());
     EXPECT_FALSE(QFileInfo::exists(support::TestPath("site/autorun.inf")));
 
     // A readme that cannot be written fails the run.
     QDir().mkpath(support::TestPath("blocked/picture/readme.txt"));
-    album.settings.strTargetDir = support::TestPath("blocked");
+    album.settings.targetFolder = support::TestPath("blocked");
     RecordingObserver blocked;
     EXPECT_EQ(CPageGenerator(album, &blocked).Generate(OutputMode::File), RunResult::Failed);
     ASSERT_EQ(blocked.errors.size(), 1u);
@@ -188,7 +188,7 @@ TEST(AlbumExtras, ADiscGetsItsAutorunAndAnUploadNone)
 {
     const QString templatePath = ShippedTemplate("pvlist001");
     Album album = MakeAlbum(templatePath, MakePictures("photos", 1), support::TestPath("disc"));
-    album.settings.strWebWorkDir = support::TestPath("web");
+    album.settings.webWorkFolder = support::TestPath("web");
     RecordingObserver observer;
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::CdR), RunResult::Complete) << Errors(observer);
     EXPECT_EQ(Text(support::TestPath("disc/autorun.inf")),

@@ -32,7 +32,7 @@ QStringList ShippedTemplates()
 QString MakeTemplate(const QString& name, int kind, const QString& text, QSize thumbnailBox)
 {
     TemplateFile file;
-    QByteArray header = file.header.toBytes();
+    QByteArray header = file.header.ToBytes();
     header.replace(8, name.toUtf8().size(), name.toUtf8());
     file.header = TemplateHeader::FromBytes(header);
     file.header.words[kWordKind] = uint32_t(kind);
@@ -41,16 +41,16 @@ QString MakeTemplate(const QString& name, int kind, const QString& text, QSize t
     file.header.words[kWordTitleHeight] = 70;
     file.preview = QByteArray("BM");
     file.text = text;
-    return support::WriteFile(QStringLiteral("templates/%1.hpt").arg(name), file.toBytes());
+    return support::WriteFile(QStringLiteral("templates/%1.hpt").arg(name), file.ToBytes());
 }
 
 void BuildGroups(Album& album)
 {
     // As the settings leave them: every named kind on.
     for (PageGroup& group : album.groups)
-        group.bEnabled = true;
+        group.enabled = true;
     BuildPageKinds(album);
-    album.groups[kGroupPlace].bEnabled = false;
+    album.groups[kGroupPlace].enabled = false;
 }
 
 Album MakeAlbum(const QString& templatePath, const QStringList& pictures, const QString& target)
@@ -59,28 +59,28 @@ Album MakeAlbum(const QString& templatePath, const QStringList& pictures, const 
     TemplateFile file;
     EXPECT_EQ(TemplateFile::Read(templatePath, file), S_OK) << templatePath.toStdString();
     AlbumSettings& s = album.settings;
-    s.strTemplateDir = templatePath;
-    s.strTemplateName = file.header.name();
-    s.nTemplateKind = int(file.header[kWordKind]);
-    s.nTplValueA = int(file.header[kWordThumbWidth]);
-    s.nTplValueB = int(file.header[kWordThumbHeight]);
-    s.nTplValueD = int(file.header[kWordTitleHeight]);
-    s.crBackground = file.header[kWordBackgroundColor];
-    s.nImageSize = 2;
-    const QSize box = ImageBoxFor(s.nImageSize, {});
-    s.nImageBoxWidth = box.width();
-    s.nImageBoxHeight = box.height();
-    s.nDateSelect = 0;
-    s.nLinkType = 1;
-    s.strTitle = QStringLiteral("Summer trip");
-    s.strSubTitle = QStringLiteral("By the sea");
-    s.strTargetDir = target;
+    s.templateFile = templatePath;
+    s.templateName = file.header.Name();
+    s.templateKind = int(file.header[kWordKind]);
+    s.thumbBoxWidth = int(file.header[kWordThumbWidth]);
+    s.thumbBoxHeight = int(file.header[kWordThumbHeight]);
+    s.titleFrameHeight = int(file.header[kWordTitleHeight]);
+    s.backgroundColour = file.header[kWordBackgroundColor];
+    s.imageSize = 2;
+    const QSize box = ImageBoxFor(s.imageSize, {});
+    s.imageBoxWidth = box.width();
+    s.imageBoxHeight = box.height();
+    s.dateSelect = 0;
+    s.linkType = 1;
+    s.title = QStringLiteral("Summer trip");
+    s.subTitle = QStringLiteral("By the sea");
+    s.targetFolder = target;
     for (int i = 0; i < pictures.size(); ++i) {
         PictureRecord picture;
-        picture.strPath = pictures[i];
-        picture.strTitle = QFileInfo(pictures[i]).completeBaseName();
-        picture.strComment = QStringLiteral("Comment %1").arg(i + 1);
-        picture.nSeq = i + 1;
+        picture.path = pictures[i];
+        picture.title = QFileInfo(pictures[i]).completeBaseName();
+        picture.comment = QStringLiteral("Comment %1").arg(i + 1);
+        picture.sequence = i + 1;
         picture.info.date = QStringLiteral("2004/6/%1").arg(i % 3 + 1);
         picture.info.keywords = i % 2 ? QStringLiteral("|sea|") : QStringLiteral("|sky|sea|");
         album.pictures.push_back(picture);

@@ -19,15 +19,15 @@ TEST(AlbumProfile, ScriptSwitchesLastOneRunAndOtherSettingsStay)
 {
     Album first;
     ReadAlbumProfile(first, {1600, 1200});
-    EXPECT_EQ(first.settings.nImageSize, 4);
-    EXPECT_EQ(first.settings.nDateSelect, 3);
+    EXPECT_EQ(first.settings.imageSize, 4);
+    EXPECT_EQ(first.settings.dateSelect, 3);
     first.cgiBits = kCgiCounter | kCgiComment;
     first.perlPath = "/opt/perl";
-    first.settings.nImageSize = 6;
-    first.settings.nRatio = 80;
-    first.settings.nLinkType = 1;
-    first.settings.crBackground = 0x123456;
-    first.settings.strTemplateName = "pvgroup02";
+    first.settings.imageSize = 6;
+    first.settings.quality = 80;
+    first.settings.linkType = 1;
+    first.settings.backgroundColour = 0x123456;
+    first.settings.templateName = "pvgroup02";
     WriteAlbumProfile(first, 2);
     EXPECT_EQ(CMGetProfileInt("Pagorna\\CGI", "003", 0), 1u);
 
@@ -35,9 +35,9 @@ TEST(AlbumProfile, ScriptSwitchesLastOneRunAndOtherSettingsStay)
     const ProfileStart start = ReadAlbumProfile(second, {1920, 1440});
     EXPECT_EQ(second.cgiBits, 0);
     EXPECT_EQ(second.perlPath, "/usr/bin/perl");
-    EXPECT_EQ(second.settings.nImageSize, 4) << "size 6 needs HighMAT";
-    EXPECT_EQ(second.settings.nRatio, 80);
-    EXPECT_EQ(second.settings.nLinkType, 1);
+    EXPECT_EQ(second.settings.imageSize, 4) << "size 6 needs HighMAT";
+    EXPECT_EQ(second.settings.quality, 80);
+    EXPECT_EQ(second.settings.linkType, 1);
     EXPECT_EQ(start.templateName, "pvgroup02");
     EXPECT_EQ(start.savedBackground, 0x123456);
     EXPECT_EQ(CMGetProfileInt("Pagorna", "Start", 0), 2u);
@@ -59,21 +59,21 @@ TEST(AlbumProfile, AChosenTemplateBringsItsBoxesAndItsOwnBackground)
     TemplateRecord chosen;
     ASSERT_GE(list.FindByName("pvgroup02", &chosen), 0);
     Album album;
-    album.settings.nImageSize = 0;
+    album.settings.imageSize = 0;
     const QString work = support::MakeFolder("work");
     EXPECT_EQ(ApplyTemplate(album, chosen, -1, work), 0xE2F0F6u);
-    EXPECT_EQ(album.settings.crBackground, 0xE2F0F6u);
-    EXPECT_EQ(album.settings.nTemplateKind, kGroupTemplate);
-    EXPECT_EQ(QSize(album.settings.nImageBoxWidth, album.settings.nImageBoxHeight), QSize(900, 675));
-    EXPECT_EQ(QSize(album.settings.nTplValueA, album.settings.nTplValueB), QSize(140, 105));
-    EXPECT_EQ(album.settings.strBgTempFile, work + "/~hptbgimg.jpg");
-    EXPECT_EQ(QImage(album.settings.strBgTempFile).size(), QSize(320, 320));
+    EXPECT_EQ(album.settings.backgroundColour, 0xE2F0F6u);
+    EXPECT_EQ(album.settings.templateKind, kGroupTemplate);
+    EXPECT_EQ(QSize(album.settings.imageBoxWidth, album.settings.imageBoxHeight), QSize(900, 675));
+    EXPECT_EQ(QSize(album.settings.thumbBoxWidth, album.settings.thumbBoxHeight), QSize(140, 105));
+    EXPECT_EQ(album.settings.backgroundTempFile, work + "/~hptbgimg.jpg");
+    EXPECT_EQ(QImage(album.settings.backgroundTempFile).size(), QSize(320, 320));
 
     ASSERT_GE(list.FindByName("pvlist001", &chosen), 0);
-    album.settings.nImageSize = 2;
+    album.settings.imageSize = 2;
     ApplyTemplate(album, chosen, 0x0000FF, work);
-    EXPECT_EQ(album.settings.crBackground, 0x0000FFu);
-    EXPECT_EQ(QSize(album.settings.nImageBoxWidth, album.settings.nImageBoxHeight), QSize(812, 492));
-    EXPECT_TRUE(album.settings.strBgTempFile.isEmpty());
+    EXPECT_EQ(album.settings.backgroundColour, 0x0000FFu);
+    EXPECT_EQ(QSize(album.settings.imageBoxWidth, album.settings.imageBoxHeight), QSize(812, 492));
+    EXPECT_TRUE(album.settings.backgroundTempFile.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(work + "/~hptbgimg.jpg"));
 }

@@ -42,7 +42,7 @@ std::pair<QString, QString> DayCell(const QString& calendar, int day)
 /// The Date page of a day.
 QString DatePage(const Album& album, const QString& date)
 {
-    return QStringLiteral("main1-%1.html").arg(album.groups[kGroupDate].astrItems.indexOf(date));
+    return QStringLiteral("main1-%1.html").arg(album.groups[kGroupDate].items.indexOf(date));
 }
 
 using Cell = std::pair<QString, QString>;
@@ -70,15 +70,15 @@ TEST(Calendar, EachDayShowsItsOwnPictureAfterDeletesAndMovesInTheSiteAndThePrevi
     for (int i = 0; i < 4; ++i)
         album.pictures[size_t(i)].info.date = QString::fromLatin1(dates[i]);
     album.pictures[2].info.place = QStringLiteral("Kyoto Prefecture//Kyoto//");
-    album.pictures[1].strTitle = QStringLiteral("<b>Beach</b>");
-    album.settings.nDateSelect = 3;
+    album.pictures[1].title = QStringLiteral("<b>Beach</b>");
+    album.settings.dateSelect = 3;
     // The first picture is deleted and the last two are swapped: positions and numbers part.
     album.RemovePicture(0);
     std::swap(album.pictures[1], album.pictures[2]);
     BuildGroups(album);
     ASSERT_EQ(album.pictures[1].info.date, "2004/7/3");
-    ASSERT_EQ(album.pictures[1].nSeq, 4);
-    ASSERT_EQ(album.pictures[2].nSeq, 3);
+    ASSERT_EQ(album.pictures[1].sequence, 4);
+    ASSERT_EQ(album.pictures[2].sequence, 3);
 
     RecordingObserver observer;
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Complete);
@@ -123,7 +123,7 @@ TEST(Calendar, APageThatCannotBeWrittenFailsTheRun)
 {
     const QStringList paths = MakePictures("photos", 2, {64, 48});
     Album album = MakeAlbum(ShippedTemplate("pvgroup01"), paths, support::TestPath("site"));
-    album.settings.nDateSelect = 3;
+    album.settings.dateSelect = 3;
     BuildGroups(album);
     // A folder stands where the calendar page would go.
     support::MakeFolder("site/picture/calendar2004-6.html");
@@ -144,17 +144,17 @@ TEST_P(MapPage, InJapaneseEachPrefectureShowsItsFirstPictureAndEveryLinkWorks)
     platform::SetLanguage(platform::Language::Japanese);
     const QStringList paths = MakePictures("photos", 4, {96, 72});
     Album album = MakeAlbum(ShippedTemplate("pvgroup01"), paths, support::TestPath("site"));
-    album.settings.bFlatLayout = flat;
-    album.settings.nMapSelect = 0;
+    album.settings.flatLayout = flat;
+    album.settings.mapSelect = 0;
     album.pictures[0].info.place = QStringLiteral("東京都//千代田区//");
     album.pictures[1].info.place = QStringLiteral("北海道//札幌市//");
     album.pictures[2].info.place = QStringLiteral("東京都//新宿区//");
     album.pictures[3].info.place = QStringLiteral("Somewhere//");
-    album.pictures[0].strTitle = QStringLiteral("\"Tower\" & <sky>");
+    album.pictures[0].title = QStringLiteral("\"Tower\" & <sky>");
     BuildGroups(album);
-    album.groups[kGroupPlace].bEnabled = true;
+    album.groups[kGroupPlace].enabled = true;
     // In the order of the place classification, and only prefectures.
-    ASSERT_EQ(album.groups[kGroupPlace].astrItems, (QStringList{"北海道", "東京都"}));
+    ASSERT_EQ(album.groups[kGroupPlace].items, (QStringList{"北海道", "東京都"}));
 
     RecordingObserver observer;
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Complete);
@@ -190,7 +190,7 @@ TEST_P(MapPage, InJapaneseEachPrefectureShowsItsFirstPictureAndEveryLinkWorks)
     // The preview has the map too, with the pictures by their own numbers.
     std::swap(album.pictures[0], album.pictures[1]);
     BuildGroups(album);
-    album.groups[kGroupPlace].bEnabled = true;
+    album.groups[kGroupPlace].enabled = true;
     const QString preview = support::TestPath("preview");
     ASSERT_EQ(CPreviewPageGenerator(album, &observer).GeneratePreview(preview), RunResult::Complete);
     const QString previewMap = Page(preview + (flat ? "/" : "/picture/") + "map.html");
@@ -216,7 +216,7 @@ TEST(MapPage, WithoutJapaneseThereIsNoPlaceKindAndNoMap)
     Album album = MakeAlbum(ShippedTemplate("pvgroup01"), paths, support::TestPath("site"));
     album.pictures[0].info.place = QStringLiteral("東京都//千代田区//");
     BuildGroups(album);
-    EXPECT_TRUE(album.groups[kGroupPlace].astrItems.isEmpty());
+    EXPECT_TRUE(album.groups[kGroupPlace].items.isEmpty());
     RecordingObserver observer;
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Complete);
     EXPECT_FALSE(QFileInfo::exists(support::TestPath("site/picture/map.html")));

@@ -40,12 +40,12 @@ Album ScriptAlbum(const QString& site, int pictures = 3)
 /// A site written by a whole run; gives the folder of its scripts.
 QString WriteSite(const QString& site, Album album, OutputMode mode = OutputMode::File)
 {
-    album.settings.strTargetDir = site;
-    album.settings.strWebWorkDir = site;
+    album.settings.targetFolder = site;
+    album.settings.webWorkFolder = site;
     RecordingObserver observer;
     EXPECT_EQ(CPageGenerator(album, &observer).Generate(mode), RunResult::Complete);
     EXPECT_TRUE(observer.errors.empty());
-    return site + (album.settings.bFlatLayout ? "/cgi-bin/" : "/picture/cgi-bin/");
+    return site + (album.settings.flatLayout ? "/cgi-bin/" : "/picture/cgi-bin/");
 }
 
 /// Runs a script as a web server would, with `query` and, when given, `form` sent as a POST.
@@ -197,8 +197,8 @@ TEST(CgiWriter, ReplacesTheTokensOfTheAlbumAndKeepsUnknownOnes)
     };
     for (const Case& c : cases) {
         Album album;
-        album.settings.crBackground = c.background;
-        album.settings.bFlatLayout = c.flat;
+        album.settings.backgroundColour = c.background;
+        album.settings.flatLayout = c.flat;
         CPageGenerator::Run run(album, nullptr);
         run.mode = c.mode;
         EXPECT_EQ(CCgiWriter(run).ReplaceCgiTokens("0DBKGD|0DFTCL|0DINDX|0DXYZW"), c.expected);
@@ -211,7 +211,7 @@ TEST(CgiWriter, ReplacesTheTokensOfTheAlbumAndKeepsUnknownOnes)
 TEST(CgiWriter, WritesEachKindWithItsFirstLineAndKeepsTheDigitsThatAreThere)
 {
     Album album = ScriptAlbum(support::TestPath("writer"));
-    album.settings.nCounterStyle = 1;
+    album.settings.counterStyle = 1;
     RecordingObserver observer;
     CPageGenerator::Run run(album, &observer);
     CCgiWriter writer(run);
@@ -245,7 +245,7 @@ TEST(CgiWriter, WritesEachKindWithItsFirstLineAndKeepsTheDigitsThatAreThere)
 
     // Another style later leaves the pictures of the first; scripts and data are written anew.
     support::WriteFile(scripts + "access.dat", "41\n");
-    run.album.settings.nCounterStyle = 2;
+    run.album.settings.counterStyle = 2;
     EXPECT_TRUE(CCgiWriter(run).WriteScripts(folder, "#!/usr/local/bin/perl\n", kCgiCounter));
     EXPECT_EQ(support::ReadFile(scripts + "7.bmp"), support::ReadFile(writer.DefaultTemplateFolder() + "1-7.dat"));
     EXPECT_EQ(QFileInfo(scripts + "access.dat").size(), 0);
@@ -275,7 +275,7 @@ TEST(CgiScripts, CompileAndSpeakEveryLanguage)
     for (const auto& [language, code] : languages) {
         platform::SetLanguage(language);
         Album album = ScriptAlbum(support::TestPath(QStringLiteral("speak-%1").arg(code)), 1);
-        album.settings.crBackground = 0x203040;
+        album.settings.backgroundColour = 0x203040;
         const QString scripts = WriteSite(support::TestPath(QStringLiteral("speak-%1").arg(code)), album);
         for (const QString& script : kScripts + QStringList{"jcode.cgi"}) {
             const support::ToolResult check = support::RunTool("/usr/bin/perl", {"-c", scripts + script});

@@ -68,7 +68,7 @@ TEST(PageWriter, ItemBlocksFillRowsAndDropTheCellsThatGotNoPicture)
     for (int i = 0; i < 10; ++i)
         paths << support::TestPath(QStringLiteral("p%1.jpg").arg(i));
     Album album = MakeAlbum(MakeTemplate("rows00001", kListTemplate, text), paths, support::TestPath("site"));
-    album.settings.nLinkType = 0;
+    album.settings.linkType = 0;
     WritePages(album);
     const QString page = Page(support::TestPath("site/index.html"));
     EXPECT_EQ(page.count("<tr><td>\"picture/thumb"), 3);
@@ -90,15 +90,15 @@ TEST(PageWriter, EachPageKindShowsItsOwnPictures)
     album.pictures[1].info = {"2004/6/24", "|se|", " ", "|Anna|Ken|"};
     album.pictures[2].info = {"2004/7/3", "|sun|", "Hokkaido//Otaru//Ironai", " "};
     BuildGroups(album);
-    album.groups[3].astrItems = QStringList{"Hokkaido"};
-    album.groups[3].bEnabled = true;
-    album.groups[3].strName = "Place";
-    album.settings.nDateSelect = 0;
+    album.groups[3].items = QStringList{"Hokkaido"};
+    album.groups[3].enabled = true;
+    album.groups[3].name = "Place";
+    album.settings.dateSelect = 0;
     WritePages(album);
     EXPECT_EQ(MainPage(0, 0), "<p bgcolor = \"#000000\">Page.1|p1,p2,p3,</p>");
     EXPECT_TRUE(MainPage(1, 1).endsWith("|p2,</p>"));
     // Keywords match whole: "sea" is not "se".
-    EXPECT_EQ(album.groups[2].astrItems, (QStringList{"se", "sea", "sun"}));
+    EXPECT_EQ(album.groups[2].items, (QStringList{"se", "sea", "sun"}));
     EXPECT_TRUE(MainPage(2, 0).endsWith(">se|p2,</p>"));
     EXPECT_TRUE(MainPage(2, 1).endsWith(">sea|p1,</p>"));
     EXPECT_TRUE(MainPage(2, 2).endsWith(">sun|p1,p3,</p>"));
@@ -109,14 +109,14 @@ TEST(PageWriter, EachPageKindShowsItsOwnPictures)
     EXPECT_TRUE(menu.contains("[&lt;Place&gt; Group4:<a href=\"map.html\">Map</a>;<a href=\"main3-0.html\">Hokkaido"));
 
     // By month, and as calendar months in the menu.
-    album.settings.nDateSelect = 1;
-    album.groups[1].astrItems = QStringList{"2004/6", "2004/7"};
-    album.groups[3].bEnabled = false;
+    album.settings.dateSelect = 1;
+    album.groups[1].items = QStringList{"2004/6", "2004/7"};
+    album.groups[3].enabled = false;
     WritePages(album);
     EXPECT_TRUE(MainPage(1, 0).endsWith("|p1,p2,</p>"));
     EXPECT_FALSE(Page(support::TestPath("site/picture/menu.html")).contains("Place"));
-    album.settings.nDateSelect = 3;
-    album.groups[1].astrItems = QStringList{"2004/6/1", "2004/6/24", "2004/7/3"};
+    album.settings.dateSelect = 3;
+    album.groups[1].items = QStringList{"2004/6/1", "2004/6/24", "2004/7/3"};
     WritePages(album);
     const QString calendar = Page(support::TestPath("site/picture/menu.html"));
     EXPECT_EQ(calendar.count("calendar"), 2);
@@ -148,12 +148,12 @@ TEST(PageWriter, BackgroundIsTheColourOrThePicture)
         {0x0000FF, "#ff0000"}, {0x012345, "#452301"}, {0x000000, "#000000"}, {0x1000000, "#ffffff"}};
     Album album = NamesAlbum(1);
     for (const auto& [colour, text] : colours) {
-        album.settings.crBackground = colour;
+        album.settings.backgroundColour = colour;
         WritePages(album);
         EXPECT_TRUE(MainPage(0, 0).startsWith(QStringLiteral("<p bgcolor = \"%1\">").arg(text))) << text;
     }
-    album.settings.nBgMode = 1;
-    album.settings.strBgImage = support::SavePicture("bg/paper.png", QImage(32, 32, QImage::Format_RGB32));
+    album.settings.backgroundMode = 1;
+    album.settings.backgroundImage = support::SavePicture("bg/paper.png", QImage(32, 32, QImage::Format_RGB32));
     WritePages(album);
     EXPECT_TRUE(MainPage(0, 0).startsWith("<p background = \"bgimage.png\">"));
     EXPECT_TRUE(QFileInfo::exists(support::TestPath("site/picture/bgimage.png")));
@@ -228,20 +228,20 @@ TEST(TemplateList, ListsSoundTemplatesAndFindsTheSavedOneAgain)
     QFile::copy(ShippedTemplate("pvgroup01"), support::TestPath("list/a.hpt"));
     CTemplateList local;
     local.LoadTemplates(support::TestPath("list"));
-    ASSERT_EQ(local.count(), 2);
-    EXPECT_EQ(local.GetAt(0).strName, "pvgroup01");
-    EXPECT_EQ(local.GetAt(1).strName, "pvlist002");
-    EXPECT_EQ(local.previewAt(0).size(), QSize(48, 36));
+    ASSERT_EQ(local.GetCount(), 2);
+    EXPECT_EQ(local.GetAt(0).name, "pvgroup01");
+    EXPECT_EQ(local.GetAt(1).name, "pvlist002");
+    EXPECT_EQ(local.GetPreview(0).size(), QSize(48, 36));
 
     // Every shipped template keeps its place through its shown name, in every language's list.
     CTemplateList shipped;
     shipped.LoadTemplates();
-    ASSERT_EQ(shipped.count(), 4);
+    ASSERT_EQ(shipped.GetCount(), 4);
     for (const char* language : {"eng", "jpn", "deu", "fra"}) {
         const QString folder = support::MakeFolder(QStringLiteral("lists/%1").arg(language));
         QFile::copy(CTemplateList::TemplateFolder() + "hplist-" + language, folder + "/hplist-eng");
-        for (int i = 0; i < shipped.count(); ++i) {
-            const std::optional<QString> shown = CTemplateList::LookupDisplayName(folder, shipped.GetAt(i).strName);
+        for (int i = 0; i < shipped.GetCount(); ++i) {
+            const std::optional<QString> shown = CTemplateList::LookupDisplayName(folder, shipped.GetAt(i).name);
             ASSERT_TRUE(shown && !shown->isEmpty()) << language;
             EXPECT_EQ(shipped.FindByName(CTemplateList::LookupEntryId(folder, *shown)), i) << language;
         }

@@ -31,7 +31,7 @@ QByteArray Hash(const QString& path)
 /// A run of a list template over `pictures` into `target`, with pictures only.
 RunResult RunPictures(Album album, RecordingObserver& observer)
 {
-    album.settings.nLinkType = 0;
+    album.settings.linkType = 0;
     return CPageGenerator(std::move(album), &observer).Generate(OutputMode::File);
 }
 
@@ -64,8 +64,8 @@ TEST(PictureFiles, TurnsAndFitsPicturesAndCopiesUprightOnesWhole)
     EXPECT_EQ(QImage(folder + "thumb0002.jpg").size(), QSize(160, 120));
 
     // Size choice 0 copies the upright JPEG file byte for byte, and still turns and re-encodes the others.
-    album.settings.nImageSize = 0;
-    album.settings.strTargetDir = support::TestPath("copies");
+    album.settings.imageSize = 0;
+    album.settings.targetFolder = support::TestPath("copies");
     ASSERT_EQ(RunPictures(album, observer), RunResult::Complete);
     const QString copies = support::TestPath("copies/picture") + "/";
     EXPECT_EQ(Hash(copies + "IMGA0002.jpg"), Hash(upright));
@@ -89,11 +89,11 @@ TEST(PictureFiles, EveryOrientationIsWrittenUprightWithOrientation1)
         paths.append(file.path);
     Album album = MakeAlbum(ShippedTemplate("pvlist001"), paths, support::TestPath("site"));
     RecordingObserver observer;
-    for (const int imageSize : {album.settings.nImageSize, 0}) {
-        album.settings.nImageSize = imageSize;
-        album.settings.strTargetDir = support::TestPath(QStringLiteral("site%1").arg(imageSize));
+    for (const int imageSize : {album.settings.imageSize, 0}) {
+        album.settings.imageSize = imageSize;
+        album.settings.targetFolder = support::TestPath(QStringLiteral("site%1").arg(imageSize));
         ASSERT_EQ(RunPictures(album, observer), RunResult::Complete);
-        const QString folder = album.settings.strTargetDir + "/picture/";
+        const QString folder = album.settings.targetFolder + "/picture/";
         for (const support::OrientedPicture& file : files) {
             SCOPED_TRACE(file.orientation);
             const QString number = QStringLiteral("%1.jpg").arg(file.orientation, 4, 10, QChar(u'0'));
@@ -128,8 +128,8 @@ TEST(PictureFiles, FailuresEndTheRunAndSaySo)
     const QString own = support::SavePicture("album/IMGA0001.jpg", support::PhotoLikePicture({96, 72}));
     const QByteArray original = Hash(own);
     Album inPlace = MakeAlbum(ShippedTemplate("pvlist001"), {own}, support::TestPath("album"));
-    inPlace.settings.bFlatLayout = true;
-    inPlace.settings.nImageSize = 1;
+    inPlace.settings.flatLayout = true;
+    inPlace.settings.imageSize = 1;
     RecordingObserver observer;
     EXPECT_EQ(RunPictures(inPlace, observer), RunResult::Failed);
     ASSERT_EQ(observer.errors.size(), 1u);
@@ -159,7 +159,7 @@ TEST(PictureFiles, DamagedTemplatesFailWithTheirMessage)
     };
     for (const auto& [name, path] : cases) {
         Album album = MakeAlbum(ShippedTemplate("pvlist001"), pictures, support::TestPath(name));
-        album.settings.strTemplateDir = path;
+        album.settings.templateFile = path;
         RecordingObserver observer;
         EXPECT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Failed) << name;
         ASSERT_EQ(observer.errors.size(), 1u) << name;
@@ -176,7 +176,7 @@ TEST(PictureFiles, AFullDiskFailsTheRunWithItsMessage)
     ASSERT_TRUE(volume.mounted()) << volume.error();
     const QStringList pictures = MakePictures("photos", 12, {640, 480});
     Album album = MakeAlbum(ShippedTemplate("pvlist001"), pictures, disk + "/site");
-    album.settings.nImageSize = 5;
+    album.settings.imageSize = 5;
     RecordingObserver observer;
     const RunResult result = CPageGenerator(album, &observer).Generate(OutputMode::File);
     volume.unmount();

@@ -25,9 +25,10 @@ void WriteIntakeFiles(const Album& album, const QString& folder)
 {
     for (const PictureRecord& picture : album.pictures)
         for (const char* stem : {"IMGA", "thumb"})
-            support::SavePicture(
-                QStringLiteral("%1/%2%3.jpg").arg(folder, QLatin1String(stem)).arg(picture.nSeq, 4, 10, QChar(u'0')),
-                support::PhotoLikePicture({80, 60}, picture.nSeq));
+            support::SavePicture(QStringLiteral("%1/%2%3.jpg")
+                                     .arg(folder, QLatin1String(stem))
+                                     .arg(picture.sequence, 4, 10, QChar(u'0')),
+                                 support::PhotoLikePicture({80, 60}, picture.sequence));
 }
 
 } // namespace
@@ -43,13 +44,13 @@ TEST(PreviewRun, NamesPicturesByTheirOwnNumberAndLinksTheRightNeighbours)
         paths << support::TestPath(QStringLiteral("p%1.jpg").arg(i + 1));
     Album album = MakeAlbum(MakeTemplate("preview01", kListTemplate, text, {120, 90}), paths, support::TestPath("x"));
     album.cgiBits = kCgiCounter | kCgiPictureCounter;
-    album.settings.dPreviewScale = 0.44;
+    album.settings.previewScale = 0.44;
     // The first picture was deleted and the last two swapped: positions and numbers part.
     album.RemovePicture(0);
     std::swap(album.pictures[3], album.pictures[4]);
     BuildGroups(album);
-    ASSERT_EQ(album.pictures[4].nSeq, 5);
-    ASSERT_EQ(album.pictures[3].nSeq, 6);
+    ASSERT_EQ(album.pictures[4].sequence, 5);
+    ASSERT_EQ(album.pictures[3].sequence, 6);
 
     const QString preview = support::TestPath("preview");
     RecordingObserver observer;
@@ -70,7 +71,7 @@ TEST(PreviewRun, NamesPicturesByTheirOwnNumberAndLinksTheRightNeighbours)
     EXPECT_FALSE(QFileInfo::exists(preview + "/picture/1.html"));
 
     // The site of the same album names the pictures by their places.
-    album.settings.nLinkType = 1;
+    album.settings.linkType = 1;
     album.cgiBits = 0; // the scripts' templates are not what this is about
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File, false), RunResult::Complete);
     EXPECT_TRUE(Page(support::TestPath("x/index.html"))
@@ -88,9 +89,9 @@ TEST(PreviewRun, ShippedTemplatesMakeWholePreviewsInBothLayouts)
             for (int i = 0; i < 5; ++i)
                 paths << support::TestPath(QStringLiteral("p%1.jpg").arg(i + 1));
             Album album = MakeAlbum(ShippedTemplate(name), paths, support::TestPath("unused"));
-            album.settings.bFlatLayout = flat;
-            album.settings.dPreviewScale = 0.54;
-            album.settings.nTplValueD = 100;
+            album.settings.flatLayout = flat;
+            album.settings.previewScale = 0.54;
+            album.settings.titleFrameHeight = 100;
             album.RemovePicture(1);
             BuildGroups(album);
             WriteIntakeFiles(album, flat ? preview : preview + "/picture");
@@ -99,7 +100,7 @@ TEST(PreviewRun, ShippedTemplatesMakeWholePreviewsInBothLayouts)
             EXPECT_TRUE(QFileInfo(preview + "/picture").isDir()) << "the preview always has a picture folder";
             EXPECT_EQ(BrokenLinks(preview), QStringList()) << name.toStdString() << flat;
             EXPECT_EQ(LeftTokens(preview), QStringList()) << name.toStdString() << flat;
-            if (album.settings.nTemplateKind == kGroupTemplate) {
+            if (album.settings.templateKind == kGroupTemplate) {
                 const QString frames = Page(preview + "/index.html");
                 EXPECT_TRUE(frames.contains("<frameset cols=\"97,*\""));
                 EXPECT_TRUE(frames.contains("<frameset rows=\"54,*\""));

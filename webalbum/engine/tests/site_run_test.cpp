@@ -46,7 +46,7 @@ TEST(SiteRun, PageGroupTemplateSplitsTheListPagesBySixty)
 {
     const QStringList pictures = MakePictures("photos", 61, {40, 30});
     Album album = MakeAlbum(ShippedTemplate("pvgroup01"), pictures, support::TestPath("site"));
-    album.settings.nImageSize = 0;
+    album.settings.imageSize = 0;
     RecordingObserver observer;
     EXPECT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Complete);
     EXPECT_TRUE(observer.errors.empty());
@@ -79,17 +79,17 @@ TEST_P(ShippedTemplateSites, WriteASiteWithoutBrokenLinksThatShowsItsThumbnails)
     const QStringList pictures = MakePictures("photos", 7, {320, 240});
     const QString site = support::TestPath("site");
     Album album = MakeAlbum(ShippedTemplate(name), pictures, site);
-    album.settings.bFlatLayout = flat;
+    album.settings.flatLayout = flat;
     album.cgiBits = 0;
     if (name == "pvgroup02") {
         // The template's own background picture, as the main dialog writes it out on choosing the template.
         TemplateFile file;
         ASSERT_EQ(TemplateFile::Read(ShippedTemplate(name), file), S_OK);
         ASSERT_FALSE(file.background.isEmpty());
-        album.settings.strBgTempFile =
-            support::WriteFile("work/~hptbgimg" + file.header.backgroundExtension(), file.background);
-        album.settings.strBgImage = TemplateImageText();
-        album.settings.nBgMode = 1;
+        album.settings.backgroundTempFile =
+            support::WriteFile("work/~hptbgimg" + file.header.BackgroundExtension(), file.background);
+        album.settings.backgroundImage = TemplateImageText();
+        album.settings.backgroundMode = 1;
     }
     RecordingObserver observer;
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Complete);
@@ -129,11 +129,11 @@ TEST(SiteRun, UserTextShowsAsTextAndNothingRuns)
                          "</td><td style=\"color:#0D0D0D\" class=\"cell\"><img src=<>THMP></td></tr>0DLOOP</table>"
                          "</body></html>0DEXIT0DSUBHTML0D<html><body><h1>0DHPIM</h1>0DPAGE</body></html>0DEXIT";
     Album album = MakeAlbum(MakeTemplate("hostile01", kListTemplate, text), {hostile}, support::TestPath("site"));
-    album.settings.strTitle = "<script>document.title='ran'</script>0DHPMN";
+    album.settings.title = "<script>document.title='ran'</script>0DHPMN";
     album.pictures[0].info.keywords = "|a^^b//c|";
     album.pictures[0].info.place = "a^^b//c//d";
-    album.pictures[0].strComment = "<>IMTL & \"quoted\"";
-    album.settings.crBackground = 0x0D0D0D;
+    album.pictures[0].comment = "<>IMTL & \"quoted\"";
+    album.settings.backgroundColour = 0x0D0D0D;
     BuildGroups(album);
     RecordingObserver observer;
     ASSERT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Complete);
@@ -182,8 +182,8 @@ TEST(SiteRun, ListRunReportsItsProgressAndStopsWhenCancelled)
                                "readme.txt", "thumb0001.jpg", "thumb0002.jpg", "thumb0003.jpg"}))
             << "the program ships the server scripts, so the site has its readme";
     }
-    album.settings.nLinkType = 0;
-    album.settings.strTargetDir = support::TestPath("cancelled");
+    album.settings.linkType = 0;
+    album.settings.targetFolder = support::TestPath("cancelled");
     RecordingObserver observer;
     observer.cancelAfter = 2;
     EXPECT_EQ(CPageGenerator(album, &observer).Generate(OutputMode::File), RunResult::Cancelled);

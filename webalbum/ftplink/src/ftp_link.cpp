@@ -251,7 +251,7 @@ FtpLink::~FtpLink()
         curl_easy_cleanup(Curl(m_curl));
 }
 
-bool FtpLink::SafeName(const QString& path)
+bool FtpLink::safeName(const QString& path)
 {
     return std::none_of(path.begin(), path.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
 }
@@ -356,7 +356,7 @@ FtpResult FtpLink::put(const QString& remotePath, const QByteArray& contents, co
 {
     if (!m_curl)
         return FtpResult::Unreachable;
-    if (!SafeName(remotePath) || !std::all_of(after.begin(), after.end(), &FtpLink::SafeName))
+    if (!safeName(remotePath) || !std::all_of(after.begin(), after.end(), &FtpLink::safeName))
         return FtpResult::BadName;
     CURL* curl = Curl(m_curl);
     curl_easy_reset(curl);
@@ -394,7 +394,7 @@ FtpResult FtpLink::get(const QString& remotePath, QByteArray& contents)
 {
     if (!m_curl)
         return FtpResult::Unreachable;
-    if (!SafeName(remotePath))
+    if (!safeName(remotePath))
         return FtpResult::BadName;
     CURL* curl = Curl(m_curl);
     curl_easy_reset(curl);
@@ -413,7 +413,7 @@ FtpResult FtpLink::enter(const QString& remoteFolder, const QStringList& command
 {
     if (!m_curl)
         return FtpResult::Unreachable;
-    if (!SafeName(remoteFolder) || !std::all_of(commands.begin(), commands.end(), &FtpLink::SafeName))
+    if (!safeName(remoteFolder) || !std::all_of(commands.begin(), commands.end(), &FtpLink::safeName))
         return FtpResult::BadName;
     CURL* curl = Curl(m_curl);
     curl_easy_reset(curl);
@@ -439,7 +439,7 @@ FtpResult FtpLink::probe(const QString& remotePath)
 {
     if (!m_curl)
         return FtpResult::Unreachable;
-    if (!SafeName(remotePath))
+    if (!safeName(remotePath))
         return FtpResult::BadName;
     CURL* curl = Curl(m_curl);
     curl_easy_reset(curl);
@@ -457,7 +457,7 @@ FtpResult FtpLink::remove(const QString& remotePath)
 {
     if (!m_curl)
         return FtpResult::Unreachable;
-    if (!SafeName(remotePath))
+    if (!safeName(remotePath))
         return FtpResult::BadName;
     CURL* curl = Curl(m_curl);
     curl_easy_reset(curl);

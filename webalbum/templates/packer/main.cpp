@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     const QByteArray name = Value(ini, "Name").toUtf8();
     if (name.size() != 9)
         return Fail(QStringLiteral("a template's name has nine characters"));
-    QByteArray header = file.header.toBytes();
+    QByteArray header = file.header.ToBytes();
     header.replace(8, name.size(), name);
     file.header = pagorna::TemplateHeader::FromBytes(header);
     auto& words = file.header.words;
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
         return Fail(QStringLiteral("incomplete template ") + source.path());
 
     QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file.toBytes()) < 0)
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file.ToBytes()) < 0)
         return Fail(QStringLiteral("cannot write ") + out.fileName());
     return 0;
 }

@@ -127,9 +127,9 @@ FtpResult UploadSite(const QString& folder, const FtpAccount& account, const Upl
         return failed(FtpResult::Missing, folder, {});
     const QList<Item> items = Plan(folder, target);
     for (const Item& item : items)
-        if (!FtpLink::SafeName(item.remote))
+        if (!FtpLink::safeName(item.remote))
             return failed(FtpResult::BadName, item.name, {});
-    if (!FtpLink::SafeName(target.albumFolder) || !FtpLink::SafeName(target.scriptFolder))
+    if (!FtpLink::safeName(target.albumFolder) || !FtpLink::safeName(target.scriptFolder))
         return failed(FtpResult::BadName, target.albumFolder, {});
 
     // The first question to the server settles whether it may be trusted, before anything is sent.

@@ -375,7 +375,7 @@ void UploadWindow::reject()
 
 } // namespace uplinkra
 
-int32_t Uplinkra(const QString& folder, UploadSettings* settings)
+int32_t Uplinkra(const QString& folder, uplinkra::UploadSettings* settings)
 {
     uplinkra::UploadWindow window(folder, QApplication::activeWindow());
     window.exec();

@@ -63,7 +63,7 @@ TEST(UploadWindow, UploadsKeepsTheAccountAndGivesWhatItUsed)
     FtpServer server({.tls = true});
 
     // The window stays after the failure; the test then gives the right password to the same window.
-    UploadSettings used;
+    uplinkra::UploadSettings used;
     {
         DialogScript script;
         // Between the questions the window comes back while the upload goes on; it is not the next step then.

@@ -54,6 +54,11 @@ PICTAVO_API HRESULT OvDBSVExitDatabase();
 /// reads and writes; the pages are read from the file again when they are next needed. Nothing while none is open.
 PICTAVO_API HRESULT OvDBSVReleaseMemory();
 
+/// `OvAVDBDropStaleThumbnails` on the open database. Once the database has had the sweep of `generation`, a call for
+/// that one or an earlier one answers S_FALSE at once, without the lock, until another database opens.
+PICTAVO_API HRESULT OvDBSVDropStaleThumbnails(int32_t generation,
+                                              const std::function<bool(const QString& path)>& isStale);
+
 /// `OvAVDBGetDataTotalNum`; needs no database.
 PICTAVO_API HRESULT OvDBSVGetDataTableNum(int32_t* count);
 /// `OvAVDBGetData`; needs no database.

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace retouch {
+
 namespace {
 
 /// A one-pixel black pen and no brush, as every outline of the drag feedback is drawn.
@@ -476,3 +478,5 @@ std::unique_ptr<CObjComm> CreateObjectOfClass(const QString& name)
         return std::make_unique<CObjText>();
     return nullptr;
 }
+
+} // namespace retouch

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+namespace retouch {
+
 namespace {
 
 using namespace retouch::ini;
@@ -116,8 +118,6 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
     }
     return 1;
 }
-
-namespace retouch {
 
 QString LayoutFolder()
 {

@@ -2,6 +2,8 @@
 
 #include "retouchdoc/text_object.h"
 
+namespace retouch {
+
 namespace {
 
 constexpr uint16_t kNewClassTag = 0xFFFF;
@@ -172,3 +174,5 @@ bool ObjectArchive::ReadList(std::vector<std::unique_ptr<CObjComm>>& objects, CP
         objects.push_back(std::move(object));
     return true;
 }
+
+} // namespace retouch

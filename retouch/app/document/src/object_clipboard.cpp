@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace retouch {
+
 namespace {
 
 QString FormatName()
@@ -97,3 +99,5 @@ bool PasteObjects(CPhotoDoc& document, ObjectList* objects, Rect* bounds, QStrin
         objects->push_back(std::move(object));
     return true;
 }
+
+} // namespace retouch

@@ -6,6 +6,8 @@
 #include <basisel/mask.h>
 #include <sketchel/vec_shape.h>
 
+namespace retouch {
+
 namespace {
 
 /// Rounds `value` down, or up, to a multiple of `k` counted from `origin`.
@@ -153,3 +155,5 @@ bool CPhotoDoc::RenderPage(CDib24* image) const
         ok = RenderFrame(image, i, nullptr, nullptr, page);
     return ok;
 }
+
+} // namespace retouch

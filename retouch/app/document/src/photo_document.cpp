@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace retouch {
+
 namespace {
 
 /// How far an object that a layout change pushes against its frame's left or top edge stays inside.
@@ -502,3 +504,5 @@ bool CPhotoDoc::ChangeLayout(const LAYOUTDEF& layout)
         m_strTitle = DefaultTitle();
     return true;
 }
+
+} // namespace retouch

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace retouch {
+
 namespace {
 
 constexpr char kSignature110[] = "zW2T0c_Photo_Yv4Emf_Editor_PXr0Ku_Ver1.10_aQHb7J";
@@ -228,3 +230,5 @@ HRESULT CPhotoDoc::WriteProject(const QString& path) const
         root.streams[kIconData] = preview;
     return platform::WriteCompoundFile(path, root);
 }
+
+} // namespace retouch

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <vector>
 
+namespace retouch {
+
 namespace {
 
 /// Rounds a positive or negative size ratio the way the stored sizes always were: half up, then toward zero.
@@ -515,3 +517,5 @@ QString CObjText::VisualOrder(const QString& text)
     }
     return result + pending;
 }
+
+} // namespace retouch

@@ -1,5 +1,7 @@
 #include "retouchdoc/text_shapes.h"
 
+namespace retouch {
+
 Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical)
 {
     if (!shape)
@@ -45,3 +47,5 @@ Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical)
     }
     return text.inflated(x, y);
 }
+
+} // namespace retouch

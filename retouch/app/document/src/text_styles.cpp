@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdio>
 
+namespace retouch {
+
 namespace {
 
 using namespace retouch::ini;
@@ -221,8 +223,6 @@ void InitClrGrad(CLR_GRAD* gradient)
     gradient->clr1 = 0;
     gradient->clr2 = 0xFFFFFF;
 }
-
-namespace retouch {
 
 QString TextStyleFolder()
 {

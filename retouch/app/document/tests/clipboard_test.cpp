@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 QByteArray Int32s(std::initializer_list<int32_t> values)

@@ -12,10 +12,10 @@
 #include <vector>
 
 /// A view that maps as the real one does and records what the document asks of it.
-class FakeView : public DocumentView
+class FakeView : public retouch::DocumentView
 {
 public:
-    PageMapping mapping;
+    retouch::PageMapping mapping;
     int zoomBeforeExport = 0;
     bool exporting = false;
     int exportCalls = 0;
@@ -24,16 +24,16 @@ public:
     int currentFrame = -1;
     int updates = 0;
 
-    PageMapping Mapping() const override { return mapping; }
+    retouch::PageMapping Mapping() const override { return mapping; }
     void SetExportMode(bool on) override
     {
         ++exportCalls;
         if (on) {
             zoomBeforeExport = mapping.Zoom();
             savedOrigin = mapping.Origin();
-            mapping = PageMapping();
+            mapping = retouch::PageMapping();
         } else {
-            mapping = PageMapping(savedOrigin, zoomBeforeExport);
+            mapping = retouch::PageMapping(savedOrigin, zoomBeforeExport);
         }
         exporting = on;
     }
@@ -49,7 +49,7 @@ private:
 };
 
 /// A main window that answers every question as told and keeps what it was shown.
-class FakeHost : public DocumentHost
+class FakeHost : public retouch::DocumentHost
 {
 public:
     bool answerOk = true;
@@ -70,9 +70,12 @@ public:
         return answerYesNo;
     }
     void ShowMessage(const QString& text) override { shown.push_back(text); }
-    bool ChooseLayout(LAYOUTDEF&, const QString&) override { return false; }
+    bool ChooseLayout(retouch::LAYOUTDEF&, const QString&) override { return false; }
     bool SaveAs() override { return false; }
-    void RecordStackingOrder(int, const CObjComm*, const std::vector<const CObjComm*>&) override { ++stackingSteps; }
+    void RecordStackingOrder(int, const retouch::CObjComm*, const std::vector<const retouch::CObjComm*>&) override
+    {
+        ++stackingSteps;
+    }
     void SwitchToEditMode() override {}
     void SwitchToLayoutMode() override {}
     std::optional<QString> TemplateDocumentName() const override { return templateName; }
@@ -109,7 +112,7 @@ inline bool SamePixels(const CDib24& a, const CDib24& b)
 }
 
 /// The page rendered into a picture of the client size, in square tiles of `tile` pixels or whole.
-inline CDib24 RenderClient(const CPhotoDoc& document, QSize client, int tile)
+inline CDib24 RenderClient(const retouch::CPhotoDoc& document, QSize client, int tile)
 {
     CDib24 image;
     image.Create(client, uint8_t(0x55));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 /// A page of `rects` frames with the default frame style on black.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 /// A three-frame layout on a gradient, with one line of it replaced when asked.

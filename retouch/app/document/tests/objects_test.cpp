@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 Rect LineOf(const CObjLine& line)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 /// A page of two frames: a photo in a plain frame with a line and a rectangle, and a photo in an ellipse with an

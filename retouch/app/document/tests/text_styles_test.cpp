@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 QByteArray Style(const QByteArray& body, const QByteArray& version = "TEXTATTR_DEF_V1.0")

@@ -2,7 +2,7 @@
 
 #include <basisel/common_functions.h>
 
-namespace retouchui {
+namespace retouch {
 
 void RgbModel::SetColor(double red, double green, double blue)
 {
@@ -69,4 +69,4 @@ void HsvModel::TruncatedRgb(int& red, int& green, int& blue) const
     blue = static_cast<int>(b);
 }
 
-} // namespace retouchui
+} // namespace retouch

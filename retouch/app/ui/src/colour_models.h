@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace retouchui {
+namespace retouch {
 
 /// Rounds a component for display: + 0.5, truncated.
 constexpr int RoundComponent(double value)
@@ -42,4 +42,4 @@ private:
     int Shown(int channel) const;
 };
 
-} // namespace retouchui
+} // namespace retouch

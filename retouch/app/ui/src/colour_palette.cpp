@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace retouch {
+
 namespace {
 
 constexpr COLORREF kFace = RGB(192, 192, 192);
@@ -341,3 +343,5 @@ void CBtnClrPick::paintEvent(QPaintEvent*)
     FillRect(painter, r, m_clrColor);
     FrameRect(painter, r, RGB(0, 0, 0));
 }
+
+} // namespace retouch

@@ -68,7 +68,7 @@ CDlgCropImage::CDlgCropImage(QWidget* parent) : QDialog(parent)
     connect(m_wndImg, &CWndDibImg::notify, this, &CDlgCropImage::OnPreviewNotify);
     for (bool width : {true, false}) {
         QLineEdit* edit = width ? m_edtWidth : m_edtHeight;
-        retouchui::Validation::WhenLeft(edit, [this, width](QWidget* to) {
+        retouch::Validation::WhenLeft(edit, [this, width](QWidget* to) {
             if (!to || to == m_btnCancel || !isVisible())
                 return;
             CheckEdit(width);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace retouch {
+
 namespace {
 
 constexpr int kHandleHalf = 3;
@@ -198,3 +200,5 @@ void CWndDibImg::mouseReleaseEvent(QMouseEvent* event)
     m_nDragMode = DragNone;
     QWidget::mouseReleaseEvent(event);
 }
+
+} // namespace retouch

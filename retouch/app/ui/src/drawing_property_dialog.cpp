@@ -24,7 +24,9 @@
 
 #include <algorithm>
 
-using retouchui::Validation;
+namespace retouch {
+
+using retouch::Validation;
 
 namespace {
 
@@ -377,3 +379,5 @@ void CDlgDrawProp::accept()
         return;
     QDialog::accept();
 }
+
+} // namespace retouch

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-namespace retouchui {
+namespace retouch {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool HasTrueBold(const QString& family)
     return false;
 }
 
-} // namespace retouchui
+} // namespace retouch

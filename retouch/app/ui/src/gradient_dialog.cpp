@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+namespace retouch {
+
 namespace {
 
 constexpr int kColourButtonWidth = 72;
@@ -254,3 +256,5 @@ void CDlgClrGrad::accept()
     UpdateRecord();
     QDialog::accept();
 }
+
+} // namespace retouch

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace retouchui {
+namespace retouch {
 
 WheelGeometry WheelGeometry::Of(const Rect& client)
 {
@@ -45,4 +45,4 @@ QPoint PointFromPolar(double cx, double cy, double rx, double ry, double angle)
     return {static_cast<int>(std::cos(a) * rx + cx + 0.5), static_cast<int>(std::sin(a) * ry + cy + 0.5)};
 }
 
-} // namespace retouchui
+} // namespace retouch

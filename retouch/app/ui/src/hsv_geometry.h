@@ -7,7 +7,7 @@
 
 #include <QPoint>
 
-namespace retouchui {
+namespace retouch {
 
 inline constexpr double kRadiansPerDegree = 0.0174532925239284;
 inline constexpr double kDegreesPerRadian = 57.2957795;
@@ -31,4 +31,4 @@ double PolarDistance(double dx, double dy);
 /// The pixel at `angle` degrees on an ellipse of radii rx and ry around (cx, cy), rounded.
 QPoint PointFromPolar(double cx, double cy, double rx, double ry, double angle);
 
-} // namespace retouchui
+} // namespace retouch

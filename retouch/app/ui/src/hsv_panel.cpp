@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-using retouchui::WheelGeometry;
+namespace retouch {
+
+using retouch::WheelGeometry;
 
 namespace {
 
@@ -79,7 +81,7 @@ QPoint CWndClrPanelHSV::MarkerCentre() const
 {
     const WheelGeometry g = WheelGeometry::Of(Rect::FromQRect(rect()));
     const double distance = g.inner * m_dSaturation / 255;
-    const double a = m_dHue * retouchui::kRadiansPerDegree;
+    const double a = m_dHue * retouch::kRadiansPerDegree;
     return {g.icx + static_cast<int>(distance * std::cos(a)), g.icy + static_cast<int>(distance * std::sin(a))};
 }
 
@@ -105,8 +107,8 @@ void CWndClrPanelHSV::DrawWheel(QPainter& painter, int outer, int inner, QPoint 
         for (int x = x0; x < 2 * cx - x0; ++x) {
             const double dx = x - cx;
             const double dy = y - cy;
-            const double saturation = inner > 0 ? retouchui::PolarDistance(dx, dy) / inner : 0;
-            painter.setPen(QColor::fromRgb(HsvPixel(retouchui::PolarAngle(dx, dy), saturation, m_dValue)));
+            const double saturation = inner > 0 ? retouch::PolarDistance(dx, dy) / inner : 0;
+            painter.setPen(QColor::fromRgb(HsvPixel(retouch::PolarAngle(dx, dy), saturation, m_dValue)));
             painter.drawPoint(x, y);
         }
     }
@@ -118,8 +120,8 @@ void CWndClrPanelHSV::DrawWheel(QPainter& painter, int outer, int inner, QPoint 
     painter.drawEllipse(QPointF(cx, cy), outer - 0.5, outer - 0.5);
     painter.drawEllipse(QPointF(cx, cy), inner, inner);
     for (int angle = 30; angle < 360; angle += 60)
-        painter.drawLine(retouchui::PointFromPolar(cx, cy, inner, inner, angle),
-                         retouchui::PointFromPolar(cx, cy, outer, outer, angle));
+        painter.drawLine(retouch::PointFromPolar(cx, cy, inner, inner, angle),
+                         retouch::PointFromPolar(cx, cy, outer, outer, angle));
 
     // The letters stand at the top of their box on the middle of the ring.
     const int k = static_cast<int>((outer - inner) * 0.5);
@@ -128,7 +130,7 @@ void CWndClrPanelHSV::DrawWheel(QPainter& painter, int outer, int inner, QPoint 
     painter.setFont(font);
     const int fontHeight = font.pixelSize();
     for (int i = 0; i < 6; ++i) {
-        const QPoint p = retouchui::PointFromPolar(cx, cy, middle, middle, i * 60);
+        const QPoint p = retouch::PointFromPolar(cx, cy, middle, middle, i * 60);
         const QRect box(p.x() - k, p.y() - k, 2 * k, 2 * k + fontHeight);
         painter.setPen(platform::ToQColor(kLabels[i].colour));
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(kLabels[i].letter));
@@ -181,8 +183,8 @@ void CWndClrPanelHSV::ColourFromPoint(QPoint point)
     const QPoint p = point + m_dragOffset;
     const double dx = p.x() - g.cx;
     const double dy = p.y() - g.cy;
-    m_dHue = retouchui::PolarAngle(dx, dy);
-    m_dSaturation = g.inner > 0 ? std::min(retouchui::PolarDistance(dx, dy) / g.inner * 255, 255.0) : 0;
+    m_dHue = retouch::PolarAngle(dx, dy);
+    m_dSaturation = g.inner > 0 ? std::min(retouch::PolarDistance(dx, dy) / g.inner * 255, 255.0) : 0;
     update();
     emit picked();
 }
@@ -228,3 +230,5 @@ void CWndClrPanelHSV::mouseReleaseEvent(QMouseEvent* event)
     }
     QWidget::mouseReleaseEvent(event);
 }
+
+} // namespace retouch

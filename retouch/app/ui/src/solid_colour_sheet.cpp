@@ -20,7 +20,9 @@
 
 #include <algorithm>
 
-using retouchui::Validation;
+namespace retouch {
+
+using retouch::Validation;
 
 namespace {
 
@@ -166,7 +168,7 @@ void SolidColourPage::OnEditLeft(QWidget* to)
 
 // ---- the RGB page
 
-struct CDlgClrSolidRGB::Model : retouchui::RgbModel
+struct CDlgClrSolidRGB::Model : retouch::RgbModel
 {
 };
 
@@ -209,12 +211,12 @@ void CDlgClrSolidRGB::OnValuesChanged()
 
 // ---- the HSV page
 
-struct CDlgClrSolidHSV::Model : retouchui::HsvModel
+struct CDlgClrSolidHSV::Model : retouch::HsvModel
 {
 };
 
 CDlgClrSolidHSV::CDlgClrSolidHSV(CDlgClrSolid* sheet)
-    : SolidColourPage(sheet, retouchui::HsvModel::kMaximum), m_model(std::make_unique<Model>())
+    : SolidColourPage(sheet, retouch::HsvModel::kMaximum), m_model(std::make_unique<Model>())
 {
     m_panel = new CWndClrPanelHSV(RGB(192, 192, 192), this);
     m_panel->setFixedSize(kWheelSize, kWheelSize);
@@ -248,7 +250,7 @@ void CDlgClrSolidHSV::OnSetActive()
     double g = 0;
     double b = 0;
     TakeSheetColour(r, g, b);
-    m_swatch->SetSolid(RGB(retouchui::RoundComponent(r), retouchui::RoundComponent(g), retouchui::RoundComponent(b)));
+    m_swatch->SetSolid(RGB(retouch::RoundComponent(r), retouch::RoundComponent(g), retouch::RoundComponent(b)));
     m_panel->SetHSV(Values()[0], Values()[1], Values()[2]);
     m_panel->update();
 }
@@ -275,7 +277,7 @@ void CDlgClrSolidHSV::OnPanelPicked()
     const int saturation = static_cast<int>(m_panel->m_dSaturation);
     if (hue == Values()[0] && saturation == Values()[1])
         return;
-    Values()[0] = std::min(hue, retouchui::HsvModel::kMaximum[0]);
+    Values()[0] = std::min(hue, retouch::HsvModel::kMaximum[0]);
     Values()[1] = saturation;
     ShowSwatch();
     ShowValues();
@@ -412,3 +414,5 @@ void CDlgClrSolid::accept()
         return;
     QDialog::accept();
 }
+
+} // namespace retouch

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace retouch {
+
 CBtnClrSwatch::CBtnClrSwatch(QWidget* parent) : QPushButton(parent)
 {
     m_clrGrad.clr1 = RGB(0, 0, 0);
@@ -57,3 +59,5 @@ void CBtnClrSwatch::paintEvent(QPaintEvent*)
     painter.drawLine(square.left, square.top, square.right - 1, square.bottom - 1);
     painter.drawLine(square.right - 1, square.top, square.left, square.bottom - 1);
 }
+
+} // namespace retouch

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace retouch {
+
 CWndTxt2DPrvw::CWndTxt2DPrvw(QWidget* parent) : QAbstractScrollArea(parent)
 {
     m_sample.SetText(tr("Sample"));
@@ -117,3 +119,5 @@ void CWndTxt2DPrvw::paintEvent(QPaintEvent* event)
     const QPoint origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     m_image.Draw(&painter, Rect::FromSize(origin, m_image.GetSize()));
 }
+
+} // namespace retouch

@@ -32,7 +32,9 @@
 
 #include <cmath>
 
-using retouchui::Validation;
+namespace retouch {
+
+using retouch::Validation;
 
 namespace {
 
@@ -275,7 +277,7 @@ void CDlgText2DText::SetAttr(const ATR_TXT_2D& a)
         m_width->setCurrentIndex(i);
     m_bold->setChecked(a.bBold != 0);
     m_italic->setChecked(a.bItalic != 0);
-    m_bold->setEnabled(retouchui::HasTrueBold(a.FontName()));
+    m_bold->setEnabled(retouch::HasTrueBold(a.FontName()));
     m_fill[a.clrFil_nType == TextFillGradient  ? TextFillGradient
            : a.clrFil_nType == TextFillTexture ? TextFillTexture
                                                : TextFillSolid]
@@ -393,7 +395,7 @@ void CDlgText2DText::OnAttrChanged()
         return;
     ATR_TXT_2D changed;
     GetAttr(&changed);
-    m_bold->setEnabled(retouchui::HasTrueBold(changed.FontName()));
+    m_bold->setEnabled(retouch::HasTrueBold(changed.FontName()));
     m_shown = ReadControls(changed);
     if (changed == m_attr && changed.clrFil_strTex == m_attr.clrFil_strTex)
         return;
@@ -626,3 +628,5 @@ void CDlgText2DProperty::accept()
     m_shape->OnShapeChanged();
     QDialog::accept();
 }
+
+} // namespace retouch

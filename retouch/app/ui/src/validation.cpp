@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace retouchui {
+namespace retouch {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool Validation::EditHasFocus(const QWidget* window)
     return focus != nullptr && qobject_cast<const QLineEdit*>(focus) != nullptr && window->isAncestorOf(focus);
 }
 
-} // namespace retouchui
+} // namespace retouch

@@ -12,7 +12,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace retouchui {
+namespace retouch {
 
 class Validation
 {
@@ -37,4 +37,4 @@ public:
     static bool EditHasFocus(const QWidget* window);
 };
 
-} // namespace retouchui
+} // namespace retouch

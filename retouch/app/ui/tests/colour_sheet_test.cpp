@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+using namespace retouch;
+
 using uitest::CentreOf;
 
 namespace {
@@ -40,7 +42,7 @@ void TypeInto(QLineEdit* edit, const QString& text)
 
 TEST(ColourModels, KeepTheExactColourUntilTheShownValuesChange)
 {
-    retouchui::RgbModel rgb;
+    retouch::RgbModel rgb;
     rgb.SetColor(10.4, 200.6, 30.5);
     EXPECT_EQ(rgb.values, (std::array<int, 3>{10, 201, 31}));
     double r = 0;
@@ -57,7 +59,7 @@ TEST(ColourModels, KeepTheExactColourUntilTheShownValuesChange)
     EXPECT_EQ(b, 31);
 
     // Through the HSV model and back without a change: exact.
-    retouchui::HsvModel hsv;
+    retouch::HsvModel hsv;
     hsv.SetColor(10.4, 200.6, 30.5);
     hsv.GetColor(r, g, b);
     EXPECT_NEAR(r, 10.4, 1e-9);
@@ -107,7 +109,7 @@ TEST(ColourSheet, OpensWithTheColourAndReturnsItExactlyWithoutChanges)
     // To the HSV page and back, then OK: the doubles come back but for the last bits of the conversions.
     uitest::Click(TabCentre(sheet, CDlgClrSolid::PageHsv));
     ASSERT_EQ(sheet.ActivePage(), CDlgClrSolid::PageHsv);
-    retouchui::HsvModel expected;
+    retouch::HsvModel expected;
     expected.SetColor(10.4, 200.6, 30.5);
     EXPECT_EQ(sheet.HsvPage()->Edit(0)->text(), QString::number(expected.values[0]));
     uitest::Click(TabCentre(sheet, CDlgClrSolid::PageRgb));
@@ -142,9 +144,9 @@ TEST(ColourSheet, AValueOutOfRangeIsClampedWhileTypingAndRefusedOnLeaving)
         uitest::Click(TabCentre(sheet, CDlgClrSolid::PageHsv));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
         ASSERT_EQ(script.messages().size(), 1);
-        EXPECT_EQ(script.messages()[0], retouchui::Validation::RangeMessage(0, 255));
+        EXPECT_EQ(script.messages()[0], retouch::Validation::RangeMessage(0, 255));
     }
-    ASSERT_TRUE(support::WaitFor([&] { return !retouchui::Validation::IsShowing(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return !retouch::Validation::IsShowing(); }));
     EXPECT_EQ(sheet.ActivePage(), CDlgClrSolid::PageRgb);
     EXPECT_EQ(sheet.Tabs()->currentIndex(), CDlgClrSolid::PageRgb);
     ASSERT_TRUE(support::WaitFor([&] { return red->hasFocus(); }));
@@ -156,7 +158,7 @@ TEST(ColourSheet, AValueOutOfRangeIsClampedWhileTypingAndRefusedOnLeaving)
         uitest::Keys("Return");
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     }
-    ASSERT_TRUE(support::WaitFor([&] { return !retouchui::Validation::IsShowing(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return !retouch::Validation::IsShowing(); }));
     QApplication::processEvents();
     EXPECT_TRUE(sheet.isVisible());
 
@@ -167,7 +169,7 @@ TEST(ColourSheet, AValueOutOfRangeIsClampedWhileTypingAndRefusedOnLeaving)
         uitest::Click(CentreOf(*sheet.OkButton()));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     }
-    ASSERT_TRUE(support::WaitFor([&] { return !retouchui::Validation::IsShowing(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return !retouch::Validation::IsShowing(); }));
     QApplication::processEvents();
     EXPECT_TRUE(sheet.isVisible());
 
@@ -238,9 +240,9 @@ TEST(ColourSheet, APressOnTheWheelWithABadHueIsRefused)
         script.answer(QMessageBox::Ok);
         uitest::Click(CentreOf(*page->Panel()) + QPoint(10, 0));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
-        EXPECT_EQ(script.messages().value(0), retouchui::Validation::RangeMessage(0, 359));
+        EXPECT_EQ(script.messages().value(0), retouch::Validation::RangeMessage(0, 359));
     }
-    ASSERT_TRUE(support::WaitFor([&] { return !retouchui::Validation::IsShowing(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return !retouch::Validation::IsShowing(); }));
     EXPECT_EQ(page->Panel()->m_dHue, hueBefore);
 }
 

@@ -15,6 +15,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+using namespace retouch;
+
 using uitest::CentreOf;
 
 namespace {
@@ -188,7 +190,7 @@ TEST(DrawingDialog, WidthsBeyondTheRangeAreClampedThenRefused)
         script.answer(QMessageBox::Ok);
         uitest::Click(CentreOf(*dialog.FillOpacityEdit()));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
-        EXPECT_EQ(script.messages().value(0), retouchui::Validation::RangeMessage(1, 100));
+        EXPECT_EQ(script.messages().value(0), retouch::Validation::RangeMessage(1, 100));
     }
     ASSERT_TRUE(support::WaitFor([&] { return dialog.WidthEdit()->hasFocus(); }));
     {
@@ -198,7 +200,7 @@ TEST(DrawingDialog, WidthsBeyondTheRangeAreClampedThenRefused)
         uitest::Click(CentreOf(*dialog.OkButton()));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     }
-    ASSERT_TRUE(support::WaitFor([&] { return !retouchui::Validation::IsShowing(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return !retouch::Validation::IsShowing(); }));
     EXPECT_TRUE(dialog.isVisible());
 
     // At 100 the spin's up arrow changes nothing.

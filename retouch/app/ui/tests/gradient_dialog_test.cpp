@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using namespace retouch;
+
 using uitest::CentreOf;
 
 namespace {

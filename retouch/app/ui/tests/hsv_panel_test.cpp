@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+using namespace retouch;
+
 TEST(HsvGeometry, AnglesGrowClockwiseOnTheScreen)
 {
     struct Case
@@ -16,10 +18,10 @@ TEST(HsvGeometry, AnglesGrowClockwiseOnTheScreen)
         {-10, 10, 135}, {-10, -10, 225}, {10, -10, 315}, {0.005, -3, 270}, {0, 0, 90},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(retouchui::PolarAngle(c.dx, c.dy), c.angle, 1e-6) << c.dx << "," << c.dy;
-    EXPECT_EQ(retouchui::PointFromPolar(50, 50, 20, 20, 90), QPoint(50, 70));
+        EXPECT_NEAR(retouch::PolarAngle(c.dx, c.dy), c.angle, 1e-6) << c.dx << "," << c.dy;
+    EXPECT_EQ(retouch::PointFromPolar(50, 50, 20, 20, 90), QPoint(50, 70));
 
-    const retouchui::WheelGeometry g = retouchui::WheelGeometry::Of({0, 0, 180, 150});
+    const retouch::WheelGeometry g = retouch::WheelGeometry::Of({0, 0, 180, 150});
     EXPECT_EQ(g.outer, 74); // d = min(179, 149) - 1 = 148
     EXPECT_EQ(g.inner, 59);
     EXPECT_EQ(g.icx, 89);
@@ -36,7 +38,7 @@ TEST(HsvPanel, PicksHueAndSaturationWithTheMouse)
     uitest::Show(window, "HSV wheel");
     QSignalSpy pressed(panel, &CWndClrPanelHSV::pressed);
     QSignalSpy picked(panel, &CWndClrPanelHSV::picked);
-    const retouchui::WheelGeometry g = retouchui::WheelGeometry::Of({0, 0, 201, 161});
+    const retouch::WheelGeometry g = retouch::WheelGeometry::Of({0, 0, 201, 161});
     const QPoint centre(g.icx, g.icy);
 
     // The disc shows pure red on the right at full saturation, white near the centre.

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 
+using namespace retouch;
+
 using uitest::CentreOf;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+using namespace retouch;
+
 using uitest::CentreOf;
 
 namespace {

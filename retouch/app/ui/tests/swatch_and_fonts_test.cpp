@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QPainter>
 
+using namespace retouch;
+
 namespace {
 
 QImage Shown(CBtnClrSwatch& swatch)
@@ -104,10 +106,10 @@ TEST(FontLists, NamesHoldTheScalableFamiliesOnceAndBoldIsTold)
     EXPECT_EQ(names.itemData(sans).toUInt(), 2u << 8 | 1u);
     EXPECT_EQ(names.itemData(mono).toUInt(), 1u << 8 | 1u);
 
-    EXPECT_TRUE(retouchui::HasTrueBold("Liberation Sans"));
-    EXPECT_TRUE(retouchui::HasTrueBold("Liberation Serif"));
-    EXPECT_FALSE(retouchui::HasTrueBold("IPAGothic")); // one regular face only
-    EXPECT_FALSE(retouchui::HasTrueBold("IPAPGothic"));
+    EXPECT_TRUE(retouch::HasTrueBold("Liberation Sans"));
+    EXPECT_TRUE(retouch::HasTrueBold("Liberation Serif"));
+    EXPECT_FALSE(retouch::HasTrueBold("IPAGothic")); // one regular face only
+    EXPECT_FALSE(retouch::HasTrueBold("IPAPGothic"));
 }
 
 TEST(Swatch, ScreenshotOfTheSwatchesAndLists)

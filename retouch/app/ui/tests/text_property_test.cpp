@@ -17,6 +17,10 @@
 #include <QSlider>
 #include <QTabWidget>
 
+using retouch::CDlgText2DProperty;
+using retouch::CDlgText2DShape;
+using retouch::CDlgText2DText;
+
 namespace {
 
 ATR_TXT_2D Attributes()

@@ -2,311 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>CDlgClrGrad</name>
-    <message>
-        <source>Gradient Color</source>
-        <translation>Farbverlauf</translation>
-    </message>
-    <message>
-        <source>Color Space</source>
-        <translation>Farbraum</translation>
-    </message>
-    <message>
-        <source>&amp;RGB</source>
-        <translation>&amp;RGB</translation>
-    </message>
-    <message>
-        <source>&amp;HSV</source>
-        <translation>&amp;HSV</translation>
-    </message>
-    <message>
-        <source>Interpolation</source>
-        <translation>Interpolation</translation>
-    </message>
-    <message>
-        <source>&amp;Linear</source>
-        <translation>&amp;Linear</translation>
-    </message>
-    <message>
-        <source>&amp;Sine</source>
-        <translation>&amp;Sinus</translation>
-    </message>
-    <message>
-        <source>Color 1:</source>
-        <translation>Farbe 1:</translation>
-    </message>
-    <message>
-        <source>Color 2:</source>
-        <translation>Farbe 2:</translation>
-    </message>
-    <message>
-        <source>&amp;Direction</source>
-        <translation>&amp;Richtung</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgClrSolid</name>
-    <message>
-        <source>Solid Color</source>
-        <translation>Volltonfarbe</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RGB</translation>
-    </message>
-    <message>
-        <source>HSV</source>
-        <translation>HSV</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgClrSolidHSV</name>
-    <message>
-        <source>&amp;Hue :</source>
-        <translation>&amp;Farbton:</translation>
-    </message>
-    <message>
-        <source>&amp;Saturation :</source>
-        <translation>&amp;Sättigung:</translation>
-    </message>
-    <message>
-        <source>&amp;Value :</source>
-        <translation>&amp;Hellwert:</translation>
-    </message>
-    <message>
-        <source>Color Window</source>
-        <translation>Farbfeld</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgClrSolidRGB</name>
-    <message>
-        <source>&amp;Red :</source>
-        <translation>&amp;Rot:</translation>
-    </message>
-    <message>
-        <source>&amp;Green :</source>
-        <translation>&amp;Grün:</translation>
-    </message>
-    <message>
-        <source>&amp;Blue :</source>
-        <translation>&amp;Blau:</translation>
-    </message>
-    <message>
-        <source>Solid Color</source>
-        <translation>Volltonfarbe</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgDrawProp</name>
-    <message>
-        <source>Drawing Property</source>
-        <translation>Zeichnungseigenschaften</translation>
-    </message>
-    <message>
-        <source>Line &amp;width:</source>
-        <translation>&amp;Linienbreite:</translation>
-    </message>
-    <message>
-        <source>Brush shape:</source>
-        <translation>Pinselform:</translation>
-    </message>
-    <message>
-        <source>&amp;Round</source>
-        <translation>&amp;Rund</translation>
-    </message>
-    <message>
-        <source>S&amp;quare</source>
-        <translation>&amp;Eckig</translation>
-    </message>
-    <message>
-        <source>&amp;Edge style:</source>
-        <translation>&amp;Kante:</translation>
-    </message>
-    <message>
-        <source>hard</source>
-        <translation>hart</translation>
-    </message>
-    <message>
-        <source>soft</source>
-        <translation>weich</translation>
-    </message>
-    <message>
-        <source>Line color:</source>
-        <translation>Linienfarbe:</translation>
-    </message>
-    <message>
-        <source>&amp;Opacity:</source>
-        <translation>&amp;Deckkraft:</translation>
-    </message>
-    <message>
-        <source>Fill color:</source>
-        <translation>Füllfarbe:</translation>
-    </message>
-    <message>
-        <source>O&amp;pacity:</source>
-        <translation>De&amp;ckkraft:</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgText2DProperty</name>
-    <message>
-        <source>Text Property</source>
-        <translation>Texteigenschaften</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgText2DShape</name>
-    <message>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>Color:</source>
-        <translation>Farbe:</translation>
-    </message>
-    <message>
-        <source>Width:</source>
-        <translation>Breite:</translation>
-    </message>
-    <message>
-        <source>Opacity (%):</source>
-        <translation>Deckkraft (%):</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Füllung</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgText2DText</name>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Fett</translation>
-    </message>
-    <message>
-        <source>&amp;Italic</source>
-        <translation>&amp;Kursiv</translation>
-    </message>
-    <message>
-        <source>So&amp;lid</source>
-        <translation>&amp;Einfarbig</translation>
-    </message>
-    <message>
-        <source>&amp;Gradient</source>
-        <translation>&amp;Verlauf</translation>
-    </message>
-    <message>
-        <source>&amp;Texture</source>
-        <translation>&amp;Textur</translation>
-    </message>
-    <message>
-        <source>&amp;Shadow</source>
-        <translation>&amp;Schatten</translation>
-    </message>
-    <message>
-        <source>E&amp;dge</source>
-        <translation>&amp;Rand</translation>
-    </message>
-    <message>
-        <source>&amp;Horizontal</source>
-        <translation>&amp;Waagerecht</translation>
-    </message>
-    <message>
-        <source>&amp;Vertical</source>
-        <translation>S&amp;enkrecht</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
-        <source>Width:</source>
-        <translation>Breite:</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>Höhe:</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Füllung</translation>
-    </message>
-    <message>
-        <source>Opacity (%):</source>
-        <translation>Deckkraft (%):</translation>
-    </message>
-    <message>
-        <source>Offset X:</source>
-        <translation>Versatz X:</translation>
-    </message>
-    <message>
-        <source>Offset Y:</source>
-        <translation>Versatz Y:</translation>
-    </message>
-    <message>
-        <source>hard</source>
-        <translation>hart</translation>
-    </message>
-    <message>
-        <source>soft</source>
-        <translation>weich</translation>
-    </message>
-    <message>
-        <source>Alignment:</source>
-        <translation>Ausrichtung:</translation>
-    </message>
-</context>
-<context>
-    <name>CWndClrPalette</name>
-    <message>
-        <source>Custom Colors...</source>
-        <translation>Eigene Farben...</translation>
-    </message>
-</context>
-<context>
-    <name>CWndTxt2DPrvw</name>
-    <message>
-        <source>Sample</source>
-        <translation>Beispiel</translation>
-    </message>
-</context>
-<context>
-    <name>SolidColourPage</name>
-    <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-</context>
-<context>
     <name>Validation</name>
     <message>
         <source>Enter a whole number from %1 to %2.</source>
@@ -458,6 +153,106 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgClrGrad</name>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSV</source>
+        <translation>&amp;HSV</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>&amp;Linear</source>
+        <translation>&amp;Linear</translation>
+    </message>
+    <message>
+        <source>&amp;Sine</source>
+        <translation>&amp;Sinus</translation>
+    </message>
+    <message>
+        <source>Color 1:</source>
+        <translation>Farbe 1:</translation>
+    </message>
+    <message>
+        <source>Color 2:</source>
+        <translation>Farbe 2:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction</source>
+        <translation>&amp;Richtung</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgClrSolid</name>
+    <message>
+        <source>Solid Color</source>
+        <translation>Volltonfarbe</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgClrSolidHSV</name>
+    <message>
+        <source>&amp;Hue :</source>
+        <translation>&amp;Farbton:</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation :</source>
+        <translation>&amp;Sättigung:</translation>
+    </message>
+    <message>
+        <source>&amp;Value :</source>
+        <translation>&amp;Hellwert:</translation>
+    </message>
+    <message>
+        <source>Color Window</source>
+        <translation>Farbfeld</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgClrSolidRGB</name>
+    <message>
+        <source>&amp;Red :</source>
+        <translation>&amp;Rot:</translation>
+    </message>
+    <message>
+        <source>&amp;Green :</source>
+        <translation>&amp;Grün:</translation>
+    </message>
+    <message>
+        <source>&amp;Blue :</source>
+        <translation>&amp;Blau:</translation>
+    </message>
+    <message>
+        <source>Solid Color</source>
+        <translation>Volltonfarbe</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgCropImage</name>
     <message>
         <source>Crop Image</source>
@@ -486,6 +281,61 @@
     <message>
         <source>Invalid value. This value should be between %1 ~ %2.</source>
         <translation>Ungültiger Wert. Der Wert muss zwischen %1 und %2 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgDrawProp</name>
+    <message>
+        <source>Drawing Property</source>
+        <translation>Zeichnungseigenschaften</translation>
+    </message>
+    <message>
+        <source>Line &amp;width:</source>
+        <translation>&amp;Linienbreite:</translation>
+    </message>
+    <message>
+        <source>Brush shape:</source>
+        <translation>Pinselform:</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>&amp;Rund</translation>
+    </message>
+    <message>
+        <source>S&amp;quare</source>
+        <translation>&amp;Eckig</translation>
+    </message>
+    <message>
+        <source>&amp;Edge style:</source>
+        <translation>&amp;Kante:</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Line color:</source>
+        <translation>Linienfarbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Deckkraft:</translation>
+    </message>
+    <message>
+        <source>Fill color:</source>
+        <translation>Füllfarbe:</translation>
+    </message>
+    <message>
+        <source>O&amp;pacity:</source>
+        <translation>De&amp;ckkraft:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -807,6 +657,156 @@ Freihandlinie</translation>
     <message>
         <source>Sharpen</source>
         <translation>Schärfen</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgText2DProperty</name>
+    <message>
+        <source>Text Property</source>
+        <translation>Texteigenschaften</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgText2DShape</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>Deckkraft (%):</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgText2DText</name>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>So&amp;lid</source>
+        <translation>&amp;Einfarbig</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Texture</source>
+        <translation>&amp;Textur</translation>
+    </message>
+    <message>
+        <source>&amp;Shadow</source>
+        <translation>&amp;Schatten</translation>
+    </message>
+    <message>
+        <source>E&amp;dge</source>
+        <translation>&amp;Rand</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>&amp;Waagerecht</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>S&amp;enkrecht</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>Deckkraft (%):</translation>
+    </message>
+    <message>
+        <source>Offset X:</source>
+        <translation>Versatz X:</translation>
+    </message>
+    <message>
+        <source>Offset Y:</source>
+        <translation>Versatz Y:</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CWndClrPalette</name>
+    <message>
+        <source>Custom Colors...</source>
+        <translation>Eigene Farben...</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CWndTxt2DPrvw</name>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::SolidColourPage</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
     </message>
 </context>
 </TS>

@@ -2,311 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
-    <name>CDlgClrGrad</name>
-    <message>
-        <source>Gradient Color</source>
-        <translation>グラデーション</translation>
-    </message>
-    <message>
-        <source>Color Space</source>
-        <translation>色空間</translation>
-    </message>
-    <message>
-        <source>&amp;RGB</source>
-        <translation>&amp;RGB</translation>
-    </message>
-    <message>
-        <source>&amp;HSV</source>
-        <translation>&amp;HSV</translation>
-    </message>
-    <message>
-        <source>Interpolation</source>
-        <translation>補間</translation>
-    </message>
-    <message>
-        <source>&amp;Linear</source>
-        <translation>直線(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;Sine</source>
-        <translation>サイン(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Color 1:</source>
-        <translation>色 1:</translation>
-    </message>
-    <message>
-        <source>Color 2:</source>
-        <translation>色 2:</translation>
-    </message>
-    <message>
-        <source>&amp;Direction</source>
-        <translation>方向(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>プレビュー</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgClrSolid</name>
-    <message>
-        <source>Solid Color</source>
-        <translation>単色</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RGB</translation>
-    </message>
-    <message>
-        <source>HSV</source>
-        <translation>HSV</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgClrSolidHSV</name>
-    <message>
-        <source>&amp;Hue :</source>
-        <translation>色相(&amp;H) :</translation>
-    </message>
-    <message>
-        <source>&amp;Saturation :</source>
-        <translation>彩度(&amp;S) :</translation>
-    </message>
-    <message>
-        <source>&amp;Value :</source>
-        <translation>明度(&amp;V) :</translation>
-    </message>
-    <message>
-        <source>Color Window</source>
-        <translation>色の表示</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgClrSolidRGB</name>
-    <message>
-        <source>&amp;Red :</source>
-        <translation>赤(&amp;R) :</translation>
-    </message>
-    <message>
-        <source>&amp;Green :</source>
-        <translation>緑(&amp;G) :</translation>
-    </message>
-    <message>
-        <source>&amp;Blue :</source>
-        <translation>青(&amp;B) :</translation>
-    </message>
-    <message>
-        <source>Solid Color</source>
-        <translation>単色</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgDrawProp</name>
-    <message>
-        <source>Drawing Property</source>
-        <translation>描画のプロパティ</translation>
-    </message>
-    <message>
-        <source>Line &amp;width:</source>
-        <translation>線の幅(&amp;W):</translation>
-    </message>
-    <message>
-        <source>Brush shape:</source>
-        <translation>ブラシの形:</translation>
-    </message>
-    <message>
-        <source>&amp;Round</source>
-        <translation>丸(&amp;R)</translation>
-    </message>
-    <message>
-        <source>S&amp;quare</source>
-        <translation>四角(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>&amp;Edge style:</source>
-        <translation>ふちの具合(&amp;E):</translation>
-    </message>
-    <message>
-        <source>hard</source>
-        <translation>くっきり</translation>
-    </message>
-    <message>
-        <source>soft</source>
-        <translation>ぼかし</translation>
-    </message>
-    <message>
-        <source>Line color:</source>
-        <translation>線の色:</translation>
-    </message>
-    <message>
-        <source>&amp;Opacity:</source>
-        <translation>不透明度(&amp;O):</translation>
-    </message>
-    <message>
-        <source>Fill color:</source>
-        <translation>塗りの色:</translation>
-    </message>
-    <message>
-        <source>O&amp;pacity:</source>
-        <translation>不透明度(&amp;P):</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>プレビュー</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgText2DProperty</name>
-    <message>
-        <source>Text Property</source>
-        <translation>テキストのプロパティ</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>図形</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgText2DShape</name>
-    <message>
-        <source>Line</source>
-        <translation>線</translation>
-    </message>
-    <message>
-        <source>Color:</source>
-        <translation>色:</translation>
-    </message>
-    <message>
-        <source>Width:</source>
-        <translation>幅:</translation>
-    </message>
-    <message>
-        <source>Opacity (%):</source>
-        <translation>不透明度 (%):</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>塗りつぶし</translation>
-    </message>
-</context>
-<context>
-    <name>CDlgText2DText</name>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>太字(&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Italic</source>
-        <translation>斜体(&amp;I)</translation>
-    </message>
-    <message>
-        <source>So&amp;lid</source>
-        <translation>単色(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;Gradient</source>
-        <translation>グラデーション(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Texture</source>
-        <translation>テクスチャ(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Shadow</source>
-        <translation>影(&amp;S)</translation>
-    </message>
-    <message>
-        <source>E&amp;dge</source>
-        <translation>縁取り(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Horizontal</source>
-        <translation>横書き(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Vertical</source>
-        <translation>縦書き(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左揃え</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>中央揃え</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右揃え</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>フォント</translation>
-    </message>
-    <message>
-        <source>Width:</source>
-        <translation>幅:</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>高さ:</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>塗りつぶし</translation>
-    </message>
-    <message>
-        <source>Opacity (%):</source>
-        <translation>不透明度 (%):</translation>
-    </message>
-    <message>
-        <source>Offset X:</source>
-        <translation>横のずれ:</translation>
-    </message>
-    <message>
-        <source>Offset Y:</source>
-        <translation>縦のずれ:</translation>
-    </message>
-    <message>
-        <source>hard</source>
-        <translation>くっきり</translation>
-    </message>
-    <message>
-        <source>soft</source>
-        <translation>ぼかし</translation>
-    </message>
-    <message>
-        <source>Alignment:</source>
-        <translation>配置:</translation>
-    </message>
-</context>
-<context>
-    <name>CWndClrPalette</name>
-    <message>
-        <source>Custom Colors...</source>
-        <translation>カスタム色...</translation>
-    </message>
-</context>
-<context>
-    <name>CWndTxt2DPrvw</name>
-    <message>
-        <source>Sample</source>
-        <translation>サンプル</translation>
-    </message>
-</context>
-<context>
-    <name>SolidColourPage</name>
-    <message>
-        <source>Color</source>
-        <translation>色</translation>
-    </message>
-</context>
-<context>
     <name>Validation</name>
     <message>
         <source>Enter a whole number from %1 to %2.</source>
@@ -458,6 +153,106 @@
     </message>
 </context>
 <context>
+    <name>retouch::CDlgClrGrad</name>
+    <message>
+        <source>Gradient Color</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>色空間</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSV</source>
+        <translation>&amp;HSV</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>補間</translation>
+    </message>
+    <message>
+        <source>&amp;Linear</source>
+        <translation>直線(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Sine</source>
+        <translation>サイン(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Color 1:</source>
+        <translation>色 1:</translation>
+    </message>
+    <message>
+        <source>Color 2:</source>
+        <translation>色 2:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction</source>
+        <translation>方向(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgClrSolid</name>
+    <message>
+        <source>Solid Color</source>
+        <translation>単色</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgClrSolidHSV</name>
+    <message>
+        <source>&amp;Hue :</source>
+        <translation>色相(&amp;H) :</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation :</source>
+        <translation>彩度(&amp;S) :</translation>
+    </message>
+    <message>
+        <source>&amp;Value :</source>
+        <translation>明度(&amp;V) :</translation>
+    </message>
+    <message>
+        <source>Color Window</source>
+        <translation>色の表示</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgClrSolidRGB</name>
+    <message>
+        <source>&amp;Red :</source>
+        <translation>赤(&amp;R) :</translation>
+    </message>
+    <message>
+        <source>&amp;Green :</source>
+        <translation>緑(&amp;G) :</translation>
+    </message>
+    <message>
+        <source>&amp;Blue :</source>
+        <translation>青(&amp;B) :</translation>
+    </message>
+    <message>
+        <source>Solid Color</source>
+        <translation>単色</translation>
+    </message>
+</context>
+<context>
     <name>retouch::CDlgCropImage</name>
     <message>
         <source>Crop Image</source>
@@ -486,6 +281,61 @@
     <message>
         <source>Invalid value. This value should be between %1 ~ %2.</source>
         <translation>無効な値です。%1 から %2 の範囲で入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgDrawProp</name>
+    <message>
+        <source>Drawing Property</source>
+        <translation>描画のプロパティ</translation>
+    </message>
+    <message>
+        <source>Line &amp;width:</source>
+        <translation>線の幅(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Brush shape:</source>
+        <translation>ブラシの形:</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>丸(&amp;R)</translation>
+    </message>
+    <message>
+        <source>S&amp;quare</source>
+        <translation>四角(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edge style:</source>
+        <translation>ふちの具合(&amp;E):</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>くっきり</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Line color:</source>
+        <translation>線の色:</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>不透明度(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Fill color:</source>
+        <translation>塗りの色:</translation>
+    </message>
+    <message>
+        <source>O&amp;pacity:</source>
+        <translation>不透明度(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
     </message>
 </context>
 <context>
@@ -807,6 +657,156 @@ Freehand Line</source>
     <message>
         <source>Sharpen</source>
         <translation>シャープ</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgText2DProperty</name>
+    <message>
+        <source>Text Property</source>
+        <translation>テキストのプロパティ</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>図形</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgText2DShape</name>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>色:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>不透明度 (%):</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CDlgText2DText</name>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>太字(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>斜体(&amp;I)</translation>
+    </message>
+    <message>
+        <source>So&amp;lid</source>
+        <translation>単色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>グラデーション(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Texture</source>
+        <translation>テクスチャ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Shadow</source>
+        <translation>影(&amp;S)</translation>
+    </message>
+    <message>
+        <source>E&amp;dge</source>
+        <translation>縁取り(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal</source>
+        <translation>横書き(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>縦書き(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Opacity (%):</source>
+        <translation>不透明度 (%):</translation>
+    </message>
+    <message>
+        <source>Offset X:</source>
+        <translation>横のずれ:</translation>
+    </message>
+    <message>
+        <source>Offset Y:</source>
+        <translation>縦のずれ:</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>くっきり</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>配置:</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CWndClrPalette</name>
+    <message>
+        <source>Custom Colors...</source>
+        <translation>カスタム色...</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::CWndTxt2DPrvw</name>
+    <message>
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+</context>
+<context>
+    <name>retouch::SolidColourPage</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace retouch {
+
 namespace {
 
 std::vector<const CObjComm*> Constant(const std::vector<CObjComm*>& objects)
@@ -194,3 +196,5 @@ void CPhotoView::SetDrawAttr(const SHPATR& attributes, int offset, int count)
     }
     m_document->SetModifiedFlag();
 }
+
+} // namespace retouch

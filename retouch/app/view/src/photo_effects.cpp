@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 
+namespace retouch {
+
 namespace {
 
 /// The wait cursor for the scope.
@@ -114,3 +116,5 @@ bool CPhotoView::CropPhoto(const Rect& rect)
     UpdateAllViews();
     return true;
 }
+
+} // namespace retouch

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <limits>
 
+namespace retouch {
+
 namespace {
 
 constexpr int kSmallestZoom = 25;
@@ -477,3 +479,5 @@ void CPhotoView::DrawFrameLine(QPainter& painter, int frame, const Rect& clip, c
     painter.setPen(QPen(highlighted ? Qt::red : Qt::black, 0));
     DrawOutline(painter, r.inflated(1, 1));
 }
+
+} // namespace retouch

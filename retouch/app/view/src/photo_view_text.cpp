@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+namespace retouch {
+
 namespace {
 
 /// Opens and closes the in-place editor from the view's mouse, before the tools see the click.
@@ -213,3 +215,5 @@ void CPhotoView::RecordSelectionChange()
     if (m_undoKeeper)
         m_undoKeeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(m_document, this, m_currentFrame, m_selection));
 }
+
+} // namespace retouch

@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
+namespace retouch {
+
 namespace {
 
 /// Where the answers "for all" about damaged pictures hold while several are placed.
@@ -190,3 +192,5 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
     UpdateAllViews();
     return true;
 }
+
+} // namespace retouch

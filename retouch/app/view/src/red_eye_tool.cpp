@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace retouch {
+
 namespace {
 
 /// The ellipse in its rectangle, dotted, as the region and its drag feedback show.
@@ -204,3 +206,5 @@ void CToolRedEye::Draw(CPhotoView* view, QPainter* painter)
     if (m_nState != Idle)
         DrawRegionOutline(painter, mapping.PageToClientRect(DraggedRegion(s_ptLast)));
 }
+
+} // namespace retouch

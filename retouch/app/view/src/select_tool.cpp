@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace retouch {
+
 namespace {
 
 /// How far beyond an outline its repaint reaches, for the pen and rounding.
@@ -244,3 +246,5 @@ void CToolSelect::AutoScrollAtEdge(CPhotoView* view, QPoint client)
     if (size.height() - client.y() <= 2)
         view->ScrollStepVert(true, kStep);
 }
+
+} // namespace retouch

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace retouch {
+
 namespace {
 
 /// The box's text keeps this distance from its border.
@@ -398,3 +400,5 @@ void CEditText2D::insertFromMimeData(const QMimeData* source)
     text.remove(u'\t');
     insertPlainText(LeftCounted(text, std::max(Room(), 0)));
 }
+
+} // namespace retouch

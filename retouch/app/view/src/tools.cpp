@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace retouch {
+
 namespace {
 
 /// The program's tools, in the order in which they were made; they never leave it.
@@ -163,3 +165,5 @@ CToolZoom g_toolZoom;
 CToolRedEye g_toolRedEye;
 
 } // namespace
+
+} // namespace retouch

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace retouch {
+
 namespace {
 
 /// A snapshot of a frame's photo: its path, width, height, the size of its pixels and the pixels, rows padded to 4
@@ -333,3 +335,5 @@ std::unique_ptr<CUndoCmd> CUndoModifyCmd::Execute()
     Reverse(*inverse, wasUndo);
     return inverse;
 }
+
+} // namespace retouch

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace retouch {
+
 namespace {
 
 bool Holds(const ObjectList& objects, const CObjComm* wanted)
@@ -141,3 +143,5 @@ std::unique_ptr<CUndoCmd> CUndoDeleteCmd::Execute()
     Reverse(*inverse, wasUndo);
     return inverse;
 }
+
+} // namespace retouch

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace retouch {
+
 namespace {
 
 /// How far an arrow key moves the selection, in page pixels.
@@ -264,3 +266,5 @@ void CPhotoView::ResetDrawAttrForSelection()
     if (shapes)
         retouch::Attributes().currentDrawAttr = retouch::Attributes().defaultDrawAttr;
 }
+
+} // namespace retouch

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 /// A main window that keeps the one step, records the stacking steps the document asks for, and keeps what it was

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 /// A main window that keeps the messages that it is asked to show.

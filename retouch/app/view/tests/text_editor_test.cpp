@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 /// A one-frame page of `size` in edit mode, shown in a view of 800 × 600.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 class Host : public DocumentHost

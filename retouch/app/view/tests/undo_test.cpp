@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+using namespace retouch;
+
 namespace {
 
 class QuietHost : public DocumentHost

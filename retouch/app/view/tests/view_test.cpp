@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace retouch;
+
 namespace {
 
 std::unique_ptr<CDib24> Photo(QSize size, int seed)

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>CPhotoView</name>
+    <name>retouch::CPhotoView</name>
     <message>
         <source>File &apos;%1&apos; not found.</source>
         <translation>Die Datei &apos;%1&apos; wurde nicht gefunden.</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name>CPhotoView</name>
+    <name>retouch::CPhotoView</name>
     <message>
         <source>File &apos;%1&apos; not found.</source>
         <translation>Le fichier &apos;%1&apos; est introuvable.</translation>

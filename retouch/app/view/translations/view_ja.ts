@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
-    <name>CPhotoView</name>
+    <name>retouch::CPhotoView</name>
     <message>
         <source>File &apos;%1&apos; not found.</source>
         <translation>ファイル &apos;%1&apos; が見つかりません。</translation>

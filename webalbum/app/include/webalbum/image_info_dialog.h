@@ -32,7 +32,7 @@ public:
     /// The picture to begin with.
     void SetData(int index);
     int GetFlags() const { return m_flags; }
-    int current() const { return m_index; }
+    int GetCurrent() const { return m_index; }
 
     /// Stores the edits of the current picture; false when the media database refused the comment (the user has
     /// been told), the name and the comment being kept in the album all the same.
@@ -53,12 +53,12 @@ protected:
 private:
     class PreviewFrame;
 
-    void load();
-    void fillList();
-    QString listText(const PictureRecord& picture) const;
-    void setMarked(bool marked);
-    void nameEdited(const QString& text);
-    void commentEdited();
+    void Load();
+    void FillList();
+    QString ListText(const PictureRecord& picture) const;
+    void SetMarked(bool marked);
+    void NameEdited(const QString& text);
+    void CommentEdited();
 
     Album& m_album;
     PreviewFiles m_files;

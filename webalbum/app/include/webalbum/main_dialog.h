@@ -66,12 +66,12 @@ public:
     /// Shows the window where the browser's window is, or at its own size when no browser started it.
     void ShowOverBrowser(const std::optional<platform::Placement>& placement);
 
-    const Album& album() const { return m_album; }
-    QString previewFolder() const { return m_previewFolder; }
-    platform::PortHandle port() const { return m_port.handle(); }
-    QWebEngineView* previewPane() const { return m_preview; }
+    const Album& GetAlbum() const { return m_album; }
+    QString GetPreviewFolder() const { return m_previewFolder; }
+    platform::PortHandle GetPort() const { return m_port.handle(); }
+    QWebEngineView* GetPreviewPane() const { return m_preview; }
     /// How a finished site is opened in the user's web browser; tests watch it.
-    void setSiteOpener(std::function<void(const QUrl&)> opener) { m_openSite = std::move(opener); }
+    void SetSiteOpener(std::function<void(const QUrl&)> opener) { m_openSite = std::move(opener); }
 
     /// Takes a file list of the browser, as its copy-data block brings it.
     void ReceiveList(const QString& text);
@@ -85,7 +85,7 @@ public:
     void CdrSettings();
     /// Information of the Home Page uploaded: the counts and comments that the server collected.
     void ShowHomePageInfo();
-    bool cdrAvailable() const { return m_cdrAvailable; }
+    bool IsCdrAvailable() const { return m_cdrAvailable; }
     /// File/Read Image: asks for picture files and adds them to the album.
     void ReadImages();
     void ReadImageFiles(const QStringList& paths);
@@ -95,15 +95,15 @@ public:
     void DetailedSettings();
     /// A report of the picture reading; before the first paint it only waits, see `ExitReason`.
     void ReadReport(uint32_t kind, int64_t value);
-    uint32_t exitReason() const { return m_exitReason; }
+    uint32_t GetExitReason() const { return m_exitReason; }
 
 signals:
-    void intakeEnded();
+    void IntakeEnded();
     /// The preview pane has loaded the refreshed preview.
-    void previewShown();
-    void outputEnded(pagorna::RunResult result);
+    void PreviewShown();
+    void OutputEnded(pagorna::RunResult result);
     /// An upload or a disc writing has ended, well or not.
-    void publishEnded(bool done);
+    void PublishEnded(bool done);
 
 protected:
     void reject() override;
@@ -113,44 +113,46 @@ protected:
 
 private:
     struct Worker;
+    /// Where the reading of the pictures stands, as its worker sees it.
+    enum IntakeGate : int { kIntakeReading = 0, kIntakePaused = 1, kIntakeCancelled = 2 };
 
-    void buildControls();
-    void showHelp();
-    void showAbout();
-    void endReport();
-    void fillTemplates();
-    void selectTemplate(int index);
-    void applyBackground();
-    void takeTitle();
-    void takeSubTitle();
-    void chooseColour();
-    void browseBackground();
-    void restoreColour();
-    void enableCommands(bool enable);
-    void refreshPreview();
-    void showPreview();
-    void startIntake(std::vector<PictureRecord> records, int first);
-    void intakeFinished(IntakeResult result, bool fromList);
+    void BuildControls();
+    void ShowHelp();
+    void ShowAbout();
+    void EndReport();
+    void FillTemplates();
+    void SelectTemplate(int index);
+    void ApplyBackground();
+    void TakeTitle();
+    void TakeSubTitle();
+    void ChooseColour();
+    void BrowseBackground();
+    void RestoreColour();
+    void EnableCommands(bool enable);
+    void RefreshPreview();
+    void ShowPreview();
+    void StartIntake(std::vector<PictureRecord> records, int first);
+    void IntakeFinished(IntakeResult result, bool fromList);
     /// Builds the page kinds from the pictures, with the kinds' switches as the user left them.
-    void rebuildPageKinds();
-    void cancelIntake();
+    void RebuildPageKinds();
+    void CancelIntake();
     /// Starts a run of `mode`; `originalSize` writes the pictures at their own size for this run only.
-    bool startOutput(OutputMode mode, bool writePictures, bool originalSize = false);
-    void outputFinished(OutputMode mode, RunResult result, const Album& site);
+    bool StartOutput(OutputMode mode, bool writePictures, bool originalSize = false);
+    void OutputFinished(OutputMode mode, RunResult result, const Album& site);
     /// Moves the site of a finished Preview into `folder`, which is emptied first; when that succeeds, the run may
     /// write the pages alone.
-    HRESULT takePreviewSite(const QString& folder);
+    HRESULT TakePreviewSite(const QString& folder);
     /// Finds the disc writer and what it says of the recorder; sets the commands for it.
-    void prepareDisc();
-    void upload(const Album& site);
+    void PrepareDisc();
+    void Upload(const Album& site);
     /// Asks about a site too large for a CD-R of 650 MB; false when it is not to be written.
-    bool discHasRoom();
-    void writeDisc();
-    void discWritten(int32_t result, const QString& reason);
-    void finishWorkers();
-    int64_t handleMessage(const platform::Message& message);
-    void warn(const QString& text, bool modal = true);
-    PreviewFiles previewFiles() const;
+    bool DiscHasRoom();
+    void WriteDisc();
+    void DiscWritten(int32_t result, const QString& reason);
+    void FinishWorkers();
+    int64_t HandleMessage(const platform::Message& message);
+    void Warn(const QString& text, bool modal = true);
+    PreviewFiles GetPreviewFiles() const;
 
     platform::PortHandle m_browser;
     platform::MessagePort m_port;
@@ -195,7 +197,7 @@ private:
     QAction* m_cdrSettingsAction = nullptr;
     QAction* m_infoAction = nullptr;
     QPushButton* m_cdrButton;
-    int m_writingMode = 1;
+    int m_writingMode = 1; ///< the "WritingMode" of the settings
     bool m_cdrAvailable = false;
     QPushButton* m_detailedSettings;
     bool m_commandsEnabled = true;
@@ -208,7 +210,7 @@ private:
     std::unique_ptr<Worker> m_output;
     std::unique_ptr<Worker> m_discRun;
     std::unique_ptr<CHtmlOutputDlg> m_progressWindow;
-    std::atomic<int> m_intakeGate = 0; ///< 0 reading, 1 paused while the user is asked, 2 cancelled
+    std::atomic<int> m_intakeGate = kIntakeReading; ///< paused while the user is asked
 };
 
 } // namespace pagorna

@@ -20,7 +20,7 @@ enum class RecordOutcome {
 };
 
 /// Appends the record of an upload that `used` describes, for the site that the run `site` wrote.
-RecordOutcome RecordUpload(const UploadSettings& used, const Album& site);
+RecordOutcome RecordUpload(const uplinkra::UploadSettings& used, const Album& site);
 
 /// The login of a record as far as it is known: the whole user name and the password from the keyring, else the
 /// record's own fields; a password field without the mark is the password of an older file.

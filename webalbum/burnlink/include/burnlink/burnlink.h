@@ -12,11 +12,13 @@
 
 #include <cstdint>
 
+namespace burnlink {
+
 /// What a writing tells its caller while it runs. The calls come on the writing's own thread.
-class BurnlinkReport
+class Report
 {
 public:
-    virtual ~BurnlinkReport() = default;
+    virtual ~Report() = default;
     /// A step or a failure: the id of the text (159 to 200) and the text itself, translated and filled in.
     virtual void text(int32_t id, const QString& text) = 0;
     /// The positions that the writing will report, from `lower` to `upper`.
@@ -25,6 +27,8 @@ public:
     /// Polled while the disc is written: true stops the writing as soon as the recorder allows.
     virtual bool stopRequested() { return false; }
 };
+
+} // namespace burnlink
 
 /// What `CreateCDR` gives when the disc was written.
 inline constexpr int32_t kBurnlinkWritten = 0;
@@ -45,6 +49,6 @@ PICTAVO_API int64_t DiscUsedBytes();
 /// Writes the files and folders in `folder` to the disc in the recorder, with the volume name `volumeName` (cut to
 /// 32 bytes). Returns kBurnlinkWritten, or the id of the text that says why nothing or not all was written; that text
 /// was reported too. `report` may be null. Blocks until the writing has ended; one writing runs at a time.
-PICTAVO_API int32_t CreateCDR(const QString& folder, const QString& volumeName, BurnlinkReport* report);
+PICTAVO_API int32_t CreateCDR(const QString& folder, const QString& volumeName, burnlink::Report* report);
 
 } // extern "C"

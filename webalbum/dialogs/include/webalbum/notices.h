@@ -21,10 +21,10 @@ public:
     /// Whether the question is to be asked for a size choice.
     static bool ShouldAsk(int imageSize);
     /// kYes or kNo.
-    int run();
+    int Run();
 
 private:
-    void answer(int result);
+    void Choose(int result);
 
     QCheckBox* m_silence;
 };

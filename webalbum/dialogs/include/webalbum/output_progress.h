@@ -1,6 +1,6 @@
 #pragma once
 // The window "HTML Output" that an output run shows: a bar in per cent, the step with its percentage, and Cancel.
-// It lives on the user-interface thread; the run reaches it through `observer()` from its own thread.
+// It lives on the user-interface thread; the run reaches it through `GetObserver()` from its own thread.
 
 #include <webalbum/run_observer.h>
 
@@ -32,18 +32,18 @@ public:
     int SetStep(int step);
     /// Shows a position and returns its percentage.
     int SetPos(int position);
-    bool cancelled() const { return m_cancelled; }
+    bool IsCancelled() const { return m_cancelled; }
     /// For work that cannot be stopped: no Cancel, and Escape does nothing.
     void HideCancel();
 
     /// What a run calls from its thread: progress, the cancel state and its errors, each on this window's thread.
-    RunObserver& observer();
+    RunObserver& GetObserver();
 
 signals:
     /// The percentage changed; `text` is the step.
-    void percentChanged(int percent, const QString& text);
+    void PercentChanged(int percent, const QString& text);
     /// The user pressed Cancel.
-    void cancelRequested();
+    void CancelRequested();
 
 protected:
     void reject() override;
@@ -51,7 +51,7 @@ protected:
 private:
     class Observer;
 
-    void updateText();
+    void UpdateText();
 
     QProgressBar* m_bar;
     QPushButton* m_cancel;

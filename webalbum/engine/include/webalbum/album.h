@@ -34,6 +34,32 @@ enum TemplateKind : int {
     kGroupTemplate = 2 ///< frames with a title, a menu and main pages of 60 pictures
 };
 
+/// The sizes that the pictures are written at: as they are, in a box that fits a screen of the size named, or the
+/// box of HighMAT players, which is offered only where the settings ask for it.
+enum ImageSize : int {
+    kImageAsFile = 0, ///< the picture file is copied as it is
+    kImageFor800 = 1,
+    kImageFor1024 = 2,
+    kImageFor1280 = 3,
+    kImageFor1600 = 4,
+    kImageOwnSize = 5, ///< the picture's own size, written anew
+    kImageHighMat = 6,
+};
+
+/// What the Date pages group by.
+enum DateUnit : int { kDateByDay = 0, kDateByMonth = 1, kDateByYear = 2, kDateCalendar = 3 };
+
+/// What the Place pages group by: the map page leads to the prefectures, or the pages list them, cities or towns.
+enum PlaceLevel : int { kPlaceMap = 0, kPlacePrefecture = 1, kPlaceCity = 2, kPlaceTown = 3 };
+
+/// The "GPS" value of the settings under which the Place pages may go down to cities and towns.
+inline constexpr int kGpsPlaceDetails = 2;
+
+enum BackgroundMode : int { kBackgroundColour = 0, kBackgroundPicture = 1 };
+
+/// What a thumbnail links to.
+enum LinkType : int { kLinkPictureFile = 0, kLinkPicturePage = 1 };
+
 /// How a run is used afterwards. The numbers are those of the settings and messages.
 enum class OutputMode : int { Preview = 0, Web = 1, File = 2, CdR = 3 };
 
@@ -52,58 +78,58 @@ struct PictureInfo
 /// One picture of the album.
 struct PictureRecord
 {
-    QString strPath;
-    QString strTitle;   ///< the file name without folder and extension, until the user edits it
-    QString strComment; ///< read whole from the media database
+    QString path;
+    QString title;   ///< the file name without folder and extension, until the user edits it
+    QString comment; ///< read whole from the media database
     PictureInfo info;
-    int nPage = 0; ///< the List page that shows it, from 1
-    int nSeq = 0;  ///< its number in the preview folder, from 1
-    int nThumbWidth = 80;
-    int nThumbHeight = 60;
-    SYSTEMTIME stShotTime; ///< local time; year 0 when not known
+    int page = 0;     ///< the List page that shows it, from 1
+    int sequence = 0; ///< its number in the preview folder, from 1
+    int thumbWidth = 80;
+    int thumbHeight = 60;
+    SYSTEMTIME shotTime; ///< local time; year 0 when not known
 };
 
 /// One page kind and its entries.
 struct PageGroup
 {
-    int nSelected = 0; ///< the kind's number once its entries are built, else 0
-    QString strName;
-    bool bEnabled = false;
-    QStringList astrItems;
+    int selected = 0; ///< the kind's number once its entries are built, else 0
+    QString name;
+    bool enabled = false;
+    QStringList items;
 };
 
 /// The settings of the pages.
 struct AlbumSettings
 {
-    QString strTitle;
-    QString strSubTitle;
-    uint32_t crBackground = 0xFFFFFF; ///< red in the low byte
-    QString strBgImage;               ///< a path, or the text of kTemplateImageText
-    int nBgMode = 0;                  ///< 0 colour, 1 picture
-    int nTplValueA = 80;              ///< thumbnail box
-    int nTplValueB = 60;
-    int nImageBoxWidth = 1064;
-    int nImageBoxHeight = 756;
-    QString strTemplateName;
-    QString strTemplateDir; ///< the selected template file
-    QString strTargetDir;
-    QString strWebWorkDir;
-    QString strOutputWorkDir;
-    QString strBgTempFile; ///< the selected template's own background picture, written out
-    int nTemplateKind = kListTemplate;
-    int nTplValueD = 0; ///< title frame height
-    int nImageSize = 3; ///< 0 copy, 5 own size, 1 to 4 and 6 the box
-    int nCounterStyle = 0;
-    std::array<QString, 4> astrFontFormat{QStringLiteral("<b>~</b>"), QStringLiteral("<b>~</b>"),
-                                          QStringLiteral("<b>~</b>"), QStringLiteral("~")};
-    int nGroupCount = 5;
-    QString strCdName;
-    double dPreviewScale = 0.54;
-    int nMapSelect = 0;  ///< 0 map and prefecture, 1 prefecture, 2 and city, 3 and town
-    int nLinkType = 0;   ///< 1 a page per picture, 0 links to the picture file
-    int nRatio = 100;    ///< JPEG quality
-    int nDateSelect = 3; ///< 0 day, 1 month, 2 year, 3 calendar
-    bool bFlatLayout = false;
+    QString title;
+    QString subTitle;
+    uint32_t backgroundColour = 0xFFFFFF; ///< red in the low byte
+    QString backgroundImage;              ///< a path, or the text of kTemplateImageText
+    int backgroundMode = kBackgroundColour;
+    int thumbBoxWidth = 80;
+    int thumbBoxHeight = 60;
+    int imageBoxWidth = 1064;
+    int imageBoxHeight = 756;
+    QString templateName;
+    QString templateFile;
+    QString targetFolder;
+    QString webWorkFolder;
+    QString outputWorkFolder;
+    QString backgroundTempFile; ///< the selected template's own background picture, written out
+    int templateKind = kListTemplate;
+    int titleFrameHeight = 0;
+    int imageSize = kImageFor1280; ///< an `ImageSize`
+    int counterStyle = 0;
+    std::array<QString, 4> fontFormats{QStringLiteral("<b>~</b>"), QStringLiteral("<b>~</b>"),
+                                       QStringLiteral("<b>~</b>"), QStringLiteral("~")};
+    int groupCount = 5;
+    QString cdName;
+    double previewScale = 0.54;
+    int mapSelect = kPlaceMap; ///< a `PlaceLevel`
+    int linkType = kLinkPictureFile;
+    int quality = 100;              ///< of the JPEG pictures
+    int dateSelect = kDateCalendar; ///< a `DateUnit`
+    bool flatLayout = false;
 };
 
 /// The switches of the scripts for a web server.
@@ -121,10 +147,10 @@ struct Album
     QString albumId;
     QString homePageName;
 
-    int pictureCount() const { return int(pictures.size()); }
+    int GetPictureCount() const { return int(pictures.size()); }
     /// Removes a picture; those after it move up and get their List page anew.
     void RemovePicture(int index);
-    /// The largest `nSeq` in use, 0 for an empty album.
+    /// The largest `sequence` in use, 0 for an empty album.
     int MaxSeq() const;
 };
 

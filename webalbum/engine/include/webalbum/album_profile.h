@@ -24,7 +24,7 @@ void WriteAlbumProfile(const Album& album, int startMode);
 
 /// Takes over the values of the chosen template: its file, name, boxes, kind and title height, and the background
 /// colour, which is the template's own unless `savedBackground` holds one. A template with a picture of its own
-/// writes it into `workFolder` as `strBgTempFile`. Returns the template's own colour.
+/// writes it into `workFolder` as `backgroundTempFile`. Returns the template's own colour.
 uint32_t ApplyTemplate(Album& album, const TemplateRecord& chosen, int64_t savedBackground, const QString& workFolder);
 
 } // namespace pagorna

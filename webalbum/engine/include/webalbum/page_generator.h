@@ -19,12 +19,12 @@ public:
     ~CPageGenerator();
     Q_DISABLE_COPY_MOVE(CPageGenerator)
 
-    /// Writes the whole site for `mode` into its folder: `strTargetDir` for File and CdR, the work folders for the
+    /// Writes the whole site for `mode` into its folder: `targetFolder` for File and CdR, the work folders for the
     /// others. Without `writePictures` the picture and thumbnail files are left as they are.
     RunResult Generate(OutputMode mode, bool writePictures = true);
 
     /// The album as the run left it: shooting times read from the files are filled in.
-    const Album& album() const;
+    const Album& GetAlbum() const;
 
     /// The run's own state, which the engine's parts share.
     class Run;

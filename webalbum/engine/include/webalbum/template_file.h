@@ -44,11 +44,11 @@ struct TemplateHeader
 
     uint32_t operator[](int word) const { return words[size_t(word)]; }
     /// The template's name: the text from byte 8, at most 23 bytes.
-    QString name() const;
+    QString Name() const;
     /// The background picture's extension with its dot, such as ".jpg"; empty without one.
-    QString backgroundExtension() const;
+    QString BackgroundExtension() const;
     /// The 88 bytes of the header.
-    QByteArray toBytes() const;
+    QByteArray ToBytes() const;
     static TemplateHeader FromBytes(const QByteArray& bytes);
 };
 
@@ -66,7 +66,7 @@ struct TemplateFile
     /// Checks the bytes of a whole template file.
     static HRESULT Parse(const QByteArray& bytes, TemplateFile& out);
     /// The bytes of a template file.
-    QByteArray toBytes() const;
+    QByteArray ToBytes() const;
 };
 
 /// The section that starts after `marker` and runs up to the next "0DEXIT", which it keeps. Nothing when the marker

@@ -13,8 +13,8 @@ namespace pagorna {
 
 struct TemplateRecord
 {
-    QString strPath;
-    QString strName; ///< the template's own name, from its header
+    QString path;
+    QString name; ///< the template's own name, from its header
     TemplateHeader header;
 };
 
@@ -26,12 +26,12 @@ public:
 
     /// Lists the sound templates of `folder` (by default the program's), in the order of their file names.
     void LoadTemplates(const QString& folder = {});
-    int count() const { return int(m_records.size()); }
+    int GetCount() const { return int(m_records.size()); }
     /// The index of the first template named `name`, or -1.
     int FindByName(const QString& name, TemplateRecord* out = nullptr) const;
     const TemplateRecord& GetAt(int index) const { return m_records[size_t(index)]; }
     /// The 48 x 36 preview of a template; white where the template's drawing has none.
-    const QImage& previewAt(int index) const { return m_previews[size_t(index)]; }
+    const QImage& GetPreview(int index) const { return m_previews[size_t(index)]; }
 
     /// The name of the display-name list of the user's language, such as "hplist-eng".
     static QString DisplayListName();

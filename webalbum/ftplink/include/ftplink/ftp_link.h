@@ -103,7 +103,7 @@ public:
     const ServerCertificate& certificate() const { return m_certificate; }
 
     /// Whether every character of `path` may be sent in an FTP command.
-    static bool SafeName(const QString& path);
+    static bool safeName(const QString& path);
 
 private:
     QByteArray urlOf(const QString& remotePath) const;

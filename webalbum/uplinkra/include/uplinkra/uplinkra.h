@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace uplinkra {
+
 /// What an upload used. The caller hands it over empty.
 struct UploadSettings
 {
@@ -25,6 +27,8 @@ struct UploadSettings
     QString recordName;
 };
 
+} // namespace uplinkra
+
 /// What `Uplinkra` gives when every file arrived.
 inline constexpr int32_t kUplinkraUploaded = 1;
 
@@ -33,6 +37,6 @@ extern "C" {
 /// Asks for the account over the active window, sends every file of `folder` and fills `settings`. Returns
 /// kUplinkraUploaded only when every file arrived; the user has then been told why not. The user-interface thread
 /// only; the transfers run on a worker meanwhile.
-PICTAVO_API int32_t Uplinkra(const QString& folder, UploadSettings* settings);
+PICTAVO_API int32_t Uplinkra(const QString& folder, uplinkra::UploadSettings* settings);
 
 } // extern "C"

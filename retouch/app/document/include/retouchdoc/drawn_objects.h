@@ -17,12 +17,14 @@
 #include <memory>
 
 class CDib24;
-class CPhotoDoc;
 class QPainter;
-
 namespace platform {
 class Archive;
 }
+
+namespace retouch {
+
+class CPhotoDoc;
 
 /// The classes that project files and snapshots name.
 enum class ObjectClass { Comm, Line, Rect, Circle, Text };
@@ -192,3 +194,5 @@ Rect NormalisedBounds(const CObjComm& object);
 QString ObjectClassName(ObjectClass kind);
 /// A new object of the class that a file names; null for a name that is no object class.
 std::unique_ptr<CObjComm> CreateObjectOfClass(const QString& name);
+
+} // namespace retouch

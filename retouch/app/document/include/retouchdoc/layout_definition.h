@@ -9,11 +9,11 @@
 
 #include <vector>
 
+namespace retouch {
+
 /// Reads a layout file into `layout`, which should start as the default record. 0 when the file is refused (its
 /// header, a value or the frames' geometry cannot be right); `layout` then holds what was read so far.
 int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout);
-
-namespace retouch {
 
 /// The layout folder: the one that the browser names, else the program's own `LayDef`.
 QString LayoutFolder();

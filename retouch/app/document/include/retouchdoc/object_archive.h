@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+namespace retouch {
+
 class ObjectArchive
 {
 public:
@@ -37,3 +39,5 @@ private:
     std::map<ObjectClass, uint32_t> m_written;
     std::map<uint32_t, QString> m_read; ///< the classes met so far, by index
 };
+
+} // namespace retouch

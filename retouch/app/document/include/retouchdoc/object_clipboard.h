@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace retouch {
+
 /// The name under which the clipboard carries the objects; no other format goes with it.
 inline constexpr char kRetouchClipboardFormat[] = "KVB - DSC Application - Photo Editor";
 
@@ -31,3 +33,5 @@ bool ClipboardHoldsObjects();
 /// Reads the clipboard's objects for `document`, which must have room for them all. On failure `objects` stays
 /// empty and `message` holds what to tell: the limit of objects, or the general error for anything else.
 bool PasteObjects(CPhotoDoc& document, ObjectList* objects, Rect* bounds, QString* message);
+
+} // namespace retouch

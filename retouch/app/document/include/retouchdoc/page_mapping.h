@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QSize>
 
+namespace retouch {
+
 /// How the photo view maps page coordinates (whole pixels of the page at 100 %) to its client pixels: an origin in
 /// page coordinates and a zoom in percent, in integer arithmetic that truncates toward zero. A plain value; the view
 /// makes a new one whenever it scrolls or zooms, and the default is the page itself at 100 %.
@@ -56,3 +58,5 @@ private:
     QPoint m_origin;
     int m_zoom = 100;
 };
+
+} // namespace retouch

@@ -25,6 +25,8 @@
 #include <optional>
 #include <vector>
 
+namespace retouch {
+
 /// One page layout: the page, its background and its frames with their outline shapes.
 struct LAYOUTDEF
 {
@@ -249,3 +251,5 @@ private:
     QString m_strPathName;
     QString m_strTitle;
 };
+
+} // namespace retouch

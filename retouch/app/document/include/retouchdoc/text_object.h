@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+namespace retouch {
+
 /// One or more lines of text on the page, optionally on a background shape with a tail. A text sizes itself: its
 /// rectangle is always the measured size of its text plus a margin of 10 page pixels, so that dragging a handle
 /// changes the font size and the box follows. Lines break only where the text holds CR LF.
@@ -90,3 +92,5 @@ private:
     void DrawLineBands(CDib24* image, const Rect& body, const ATR_TXT_2D& scaled, const VECSHAPE& shape, QPoint tail,
                        const Rect& clip) const;
 };
+
+} // namespace retouch

@@ -7,6 +7,8 @@
 
 #include <platform/rect.h>
 
+namespace retouch {
+
 /// The rectangle in which the shape of `shape` is drawn around `text`, in the caller's units; `vertical` for text
 /// in columns.
 Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical);
@@ -33,3 +35,5 @@ constexpr bool DrawsLineBands(const VECSHAPE& shape)
 {
     return (shape.nShape == ShapeRectangle || shape.nShape == ShapeRoundRectangle) && BandStyleOf(shape) != 0;
 }
+
+} // namespace retouch

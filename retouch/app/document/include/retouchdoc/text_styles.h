@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace retouch {
+
 /// Reads a style file into `attributes` and `shape`, which keep what the file does not give; the icon's path goes
 /// to `icon`. False only when the header is not that of a style file.
 bool ReadTextStyle(const QString& path, QString* icon, ATR_TXT_2D* attributes, VECSHAPE* shape);
@@ -21,8 +23,6 @@ void IndexToShape(int index, VECSHAPE* shape);
 
 /// The gradient that a new gradient fill starts from: black to white, left to right.
 void InitClrGrad(CLR_GRAD* gradient);
-
-namespace retouch {
 
 /// The folder of the style files: the setting "TxtstyDir", else the program's own `TextAttr`.
 QString TextStyleFolder();

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+using namespace retouch;
+
 int main()
 {
     retouch::LoadSettings();

@@ -25,6 +25,8 @@
 #include <functional>
 #include <numbers>
 
+using namespace retouch;
+
 namespace {
 
 constexpr int kTextureSize = 256;

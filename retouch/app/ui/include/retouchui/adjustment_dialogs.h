@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class CWndDibImg;
 class QPushButton;
 class QComboBox;
 class QLineEdit;
@@ -22,6 +21,8 @@ class QSlider;
 class QToolButton;
 
 namespace retouch {
+
+class CWndDibImg;
 
 class CPreviewRunner;
 struct AdjustRow;

@@ -15,6 +15,8 @@
 
 #include <array>
 
+namespace retouch {
+
 /// Sent (not posted) by the palette to the widget that opened it when a colour was chosen.
 class ColourPickedEvent : public QEvent
 {
@@ -135,3 +137,5 @@ protected:
 private:
     void OpenPalette();
 };
+
+} // namespace retouch

@@ -9,10 +9,11 @@
 
 #include <QDialog>
 
-class CWndDibImg;
 class QLineEdit;
 
 namespace retouch {
+
+class CWndDibImg;
 
 class CDlgCropImage : public QDialog
 {

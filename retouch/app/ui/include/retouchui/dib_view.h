@@ -12,6 +12,8 @@
 
 class CDib24;
 
+namespace retouch {
+
 class CWndDibImg : public QWidget
 {
     Q_OBJECT
@@ -61,3 +63,5 @@ private:
     QPoint HandlePoint(int handle) const;
     void Resize(QPoint point);
 };
+
+} // namespace retouch

@@ -14,13 +14,14 @@
 #include <optional>
 #include <utility>
 
-class CBtnClrPick;
 class CWndShowDib;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
 namespace retouch {
+
+class CBtnClrPick;
 
 class CFlatSlider;
 class CWndIconLst;

@@ -11,14 +11,18 @@
 
 #include <QDialog>
 
-class CBtnClrSwatch;
-class CNumEdit;
 class CWndShowDib;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+
+class CNumEdit;
+
+namespace retouch {
+
+class CBtnClrSwatch;
 
 class CDlgDrawProp : public QDialog
 {
@@ -103,3 +107,5 @@ private:
     bool m_initialised = false;
     bool m_showing = false;
 };
+
+} // namespace retouch

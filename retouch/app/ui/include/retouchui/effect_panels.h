@@ -13,12 +13,13 @@
 #include <functional>
 
 class CDib24;
-class CWndDibImg;
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 
 namespace retouch {
+
+class CWndDibImg;
 
 class CFlatButton;
 class CFlatComboBox;

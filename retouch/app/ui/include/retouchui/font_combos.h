@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace retouchui {
+namespace retouch {
 
 /// The sizes that a size list offers, in order.
 inline constexpr std::array<int, 22> kFontSizes = {12, 14, 16, 20,  24,  30,  36,  42,  48,  56,  64,
@@ -33,15 +33,13 @@ int FindSize(const QComboBox& list, int size);
 /// that is not installed stands for the default font.
 bool HasTrueBold(const QString& family);
 
-} // namespace retouchui
-
 /// A font-name list on any combo box class.
 template <class Base>
 class FontNameCombo : public Base
 {
 public:
     using Base::Base;
-    void FillFontNames() { retouchui::FillFontNames(*this); }
+    void FillFontNames() { retouch::FillFontNames(*this); }
 };
 
 /// A font-size list on any combo box class.
@@ -50,10 +48,12 @@ class FontSizeCombo : public Base
 {
 public:
     using Base::Base;
-    bool FillSizes() { return retouchui::FillSizes(*this); }
-    int InsertSize(int size) { return retouchui::InsertSize(*this, size); }
-    int FindSize(int size) const { return retouchui::FindSize(*this, size); }
+    bool FillSizes() { return retouch::FillSizes(*this); }
+    int InsertSize(int size) { return retouch::InsertSize(*this, size); }
+    int FindSize(int size) const { return retouch::FindSize(*this, size); }
 };
 
 using CCbxFontName = FontNameCombo<QComboBox>;
 using CCbxFontSize = FontSizeCombo<QComboBox>;
+
+} // namespace retouch

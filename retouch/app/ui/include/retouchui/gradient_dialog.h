@@ -11,11 +11,14 @@
 
 #include <array>
 
-class CBtnClrSwatch;
 class QAbstractButton;
 class QButtonGroup;
 class QRadioButton;
 class QToolButton;
+
+namespace retouch {
+
+class CBtnClrSwatch;
 
 class CDlgClrGrad : public QDialog
 {
@@ -73,3 +76,5 @@ private:
     CBtnClrSwatch* m_preview = nullptr;
     bool m_initialised = false;
 };
+
+} // namespace retouch

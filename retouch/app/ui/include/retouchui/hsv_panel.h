@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace retouch {
+
 class CWndClrPanelHSV : public QWidget
 {
     Q_OBJECT
@@ -56,3 +58,5 @@ private:
     QPoint m_dragOffset;
     bool m_dragging = false;
 };
+
+} // namespace retouch

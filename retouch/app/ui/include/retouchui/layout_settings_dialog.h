@@ -10,11 +10,12 @@
 
 #include <vector>
 
-class CBtnClrSwatch;
 class QComboBox;
 class QRadioButton;
 
 namespace retouch {
+
+class CBtnClrSwatch;
 
 class CWndIconLst;
 

@@ -10,13 +10,16 @@
 #include <array>
 #include <memory>
 
-class CBtnClrSwatch;
-class CDlgClrSolid;
-class CWndClrPanelHSV;
 class QLabel;
 class QLineEdit;
 class QSlider;
 class QTabWidget;
+
+namespace retouch {
+
+class CBtnClrSwatch;
+class CDlgClrSolid;
+class CWndClrPanelHSV;
 
 /// What the two pages share: three channels, each an edit and a slider, and a swatch.
 class SolidColourPage : public QWidget
@@ -159,3 +162,5 @@ private:
     int m_active = PageRgb;
     bool m_activated = false;
 };
+
+} // namespace retouch

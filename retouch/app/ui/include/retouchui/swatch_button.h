@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QString>
 
+namespace retouch {
+
 class CBtnClrSwatch : public QPushButton
 {
     Q_OBJECT
@@ -35,3 +37,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace retouch

@@ -11,6 +11,8 @@
 
 #include <QAbstractScrollArea>
 
+namespace retouch {
+
 class DocumentView;
 
 class CWndTxt2DPrvw : public QAbstractScrollArea
@@ -51,3 +53,5 @@ private:
     CDib24 m_image;
     DocumentView* m_view = nullptr;
 };
+
+} // namespace retouch

@@ -13,9 +13,6 @@
 #include <QDialog>
 #include <QWidget>
 
-class CBtnClrSwatch;
-class CWndTxt2DPrvw;
-class DocumentView;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -24,8 +21,12 @@ class QSlider;
 class QTabWidget;
 
 namespace retouch {
+
+class CBtnClrSwatch;
+class CWndTxt2DPrvw;
+class DocumentView;
+
 class CWndIconLst;
-}
 
 class CDlgText2DText : public QWidget
 {
@@ -162,3 +163,5 @@ private:
     QTabWidget* m_tabs;
     int m_page = 0;
 };
+
+} // namespace retouch

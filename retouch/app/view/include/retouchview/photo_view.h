@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+namespace retouch {
+
 class CEditText2D;
 class CObjText;
 
@@ -274,3 +276,5 @@ private:
     /// The mapping that the buffer holds the whole page for while frozen; unset when it must be drawn again.
     std::optional<PageMapping> m_frozenMapping;
 };
+
+} // namespace retouch

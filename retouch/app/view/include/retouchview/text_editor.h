@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace retouch {
+
 class CObjText;
 class CPhotoView;
 
@@ -100,3 +102,5 @@ private:
     bool m_open = false;
     bool m_settingText = false;
 };
+
+} // namespace retouch

@@ -11,17 +11,18 @@
 #include <QCursor>
 #include <QPoint>
 
+class QPainter;
+
+namespace retouch {
+
 class CObjComm;
 class CPhotoView;
-class QPainter;
 
 /// What the user is doing, as the arrow keys and the panes need to know.
 enum ActiveToolNumber : int { ActiveTextEditing = 0, ActiveSelect = 1, ActiveFramePick = 2, ActiveRedEye = 5 };
 
-namespace retouch {
 /// The program's one active tool number.
 inline int ActiveTool = ActiveFramePick;
-} // namespace retouch
 
 /// What a tool reports to its target.
 struct TOOLNOTIFY
@@ -179,3 +180,5 @@ private:
     ToolTarget* m_target = nullptr;
     int m_nState = Idle;
 };
+
+} // namespace retouch

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace retouch {
+
 class CObjComm;
 class CPhotoDoc;
 class CPhotoView;
@@ -154,3 +156,5 @@ public:
     virtual void KeepUndoStep(std::unique_ptr<CUndoCmd> step) = 0;
     virtual void DropUndoStep() = 0;
 };
+
+} // namespace retouch
