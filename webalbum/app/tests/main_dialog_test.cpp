@@ -384,10 +384,10 @@ TEST(MainDialog, DamagedPicturesJoinTheAlbumOnlyWhenTheUserSaysSo)
     ASSERT_TRUE(dialog.Start());
     dialog.resize(900, 700);
     dialog.show();
-    QSignalSpy intake(&dialog, &CPagornaDlg::intakeEnded);
+    QSignalSpy intake(&dialog, &CPagornaDlg::IntakeEnded);
     const auto paths = [&] {
         QStringList taken;
-        for (const PictureRecord& picture : dialog.album().pictures)
+        for (const PictureRecord& picture : dialog.GetAlbum().pictures)
             taken << picture.path;
         return taken;
     };
