@@ -52,6 +52,25 @@ TEST(CompoundFileTest, WhatIsWrittenReadsBackAndGsfListsIt)
     EXPECT_TRUE(listing.contains("70000"));
 }
 
+TEST(CompoundFileTest, TheLibraryComesInWithTheFirstCompoundFile)
+{
+    // A process that meets no compound file does without libgsf and the GLib libraries below it.
+    if (support::RunInOwnProcess())
+        return;
+    const QString plain = support::WriteFile("plain.qrt", "just text");
+    Storage read;
+    EXPECT_FALSE(IsCompoundFile(plain));
+    EXPECT_EQ(ReadCompoundFile(plain, read), STG_E_FILEALREADYEXISTS);
+    EXPECT_FALSE(support::IsMapped("/libgsf-1.so"));
+    EXPECT_FALSE(support::IsMapped("/libgio-2.0.so"));
+
+    const QString path = support::TestPath("project.qrt");
+    ASSERT_EQ(WriteCompoundFile(path, Project()), S_OK);
+    EXPECT_TRUE(support::IsMapped("/libgsf-1.so"));
+    ASSERT_EQ(ReadCompoundFile(path, read), S_OK);
+    EXPECT_EQ(read.streams, Project().streams);
+}
+
 TEST(CompoundFileTest, RefusesWhatIsNoCompoundFile)
 {
     const QString plain = support::WriteFile("plain.qrt", QByteArray("just text").repeated(100));

@@ -31,7 +31,7 @@ inline Even EvenPart(Lanes x0, Lanes x2, Lanes x4, Lanes x6)
     return {Y + V, Z + W, Z - W, Y - V};
 }
 
-void Idct8(Lanes (&x)[8])
+inline __attribute__((always_inline)) void Idct8(Lanes (&x)[8])
 {
     const Even e = EvenPart(x[0], x[2], x[4], x[6]);
     const Lanes A = x[3] + Times(x[3], 26624); // 1.40625
@@ -50,7 +50,7 @@ void Idct8(Lanes (&x)[8])
     x[2] = e.ai + R, x[5] = e.ai - R, x[3] = e.ab + Q, x[4] = e.ab - Q;
 }
 
-void Idct248(Lanes (&x)[8])
+inline __attribute__((always_inline)) void Idct248(Lanes (&x)[8])
 {
     const Even s = EvenPart(x[0], x[1], x[2], x[3]);
     const Even d = EvenPart(x[4], x[5], x[6], x[7]);

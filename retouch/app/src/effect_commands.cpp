@@ -33,9 +33,9 @@ CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget*
     m_viewAlive = &view;
     m_paneAlive = m_pane;
     view.SetRedEyeQuery([this] { return IsRedEyeShown(); });
-    connect(&view, &CPhotoView::photoPlaced, m_pane, [this] { m_pane->NotifyPhotoChanged(true); });
+    connect(&view, &CPhotoView::PhotoPlaced, m_pane, [this] { m_pane->NotifyPhotoChanged(true); });
     // A frame opened for editing brings its own photo.
-    connect(&view, &CPhotoView::modeChanged, m_pane, [this](bool editMode) {
+    connect(&view, &CPhotoView::ModeChanged, m_pane, [this](bool editMode) {
         if (editMode)
             m_pane->NotifyPhotoChanged(true);
     });
@@ -101,8 +101,8 @@ bool CEffectCommands::CanRun() const
 bool CEffectCommands::Done(bool applied)
 {
     if (applied) {
-        emit m_view.photoPlaced(m_view.CurrentFrame());
-        emit this->applied();
+        emit m_view.PhotoPlaced(m_view.CurrentFrame());
+        emit this->Applied();
     }
     return applied;
 }
@@ -111,7 +111,7 @@ bool CEffectCommands::Run(Command command)
 {
     if (!m_view.CurrentPhoto())
         return false;
-    emit changing();
+    emit Changing();
     CDib24* photo = m_view.CurrentPhoto();
     if (!photo)
         return false;
@@ -179,49 +179,49 @@ Rect CEffectCommands::CurrentPhotoRect() const
 
 bool CEffectCommands::ApplyBrightContr(int brightness, int contrast, int gamma, int channel)
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplyBrightContr(brightness, contrast, gamma, channel);
 }
 
 bool CEffectCommands::ApplyHueSat(int hue, int saturation)
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplyHueSat(hue, saturation);
 }
 
 bool CEffectCommands::ApplySharpness(int level)
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplySharpness(level);
 }
 
 bool CEffectCommands::ApplySepia()
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplySepia();
 }
 
 bool CEffectCommands::ApplyNegative()
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplyNegative();
 }
 
 bool CEffectCommands::ApplyGreyScale()
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplyGreyScale();
 }
 
 bool CEffectCommands::ApplyAutoEnhance()
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplyAutoEnhance();
 }
 
 bool CEffectCommands::ApplyRedeyeRem(const Rect& rect)
 {
-    emit changing();
+    emit Changing();
     return m_view.ApplyRedeyeRem(rect);
 }
 
@@ -251,8 +251,8 @@ void CEffectCommands::DetachRedEyeTool()
 
 void CEffectCommands::OnToolNotify(const TOOLNOTIFY& notify)
 {
-    if (notify.nKind == TOOLNOTIFY::kRegion && notify.pRect && m_regionReport)
-        m_regionReport(*notify.pRect);
+    if (notify.kind == TOOLNOTIFY::kRegion && notify.rect && m_regionReport)
+        m_regionReport(*notify.rect);
 }
 
 void CEffectCommands::InvalidatePageRect(const Rect& page, int grow)

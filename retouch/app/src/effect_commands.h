@@ -76,9 +76,9 @@ public:
 
 signals:
     /// A command is about to change the photo; the window ends the typing of a text first.
-    void changing();
+    void Changing();
     /// A command changed the photo; the window updates its commands.
-    void applied();
+    void Applied();
 
 private:
     /// After a command changed the photo, the effect page shows it again.

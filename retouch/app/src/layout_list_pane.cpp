@@ -19,7 +19,7 @@ CLayoutListPane::CLayoutListPane(CPhotoDoc& document, const QString& folder, QWi
     m_layouts = ReadLayouts(folder);
     QStringList icons;
     for (const LAYOUTDEF& layout : m_layouts)
-        icons << layout.strIcon;
+        icons << layout.icon;
     m_list->SetLayout(10, 1, 64, 64, 5, 5);
     m_list->SetFiles(icons);
     m_list->FitWindowToGrid();
@@ -27,7 +27,7 @@ CLayoutListPane::CLayoutListPane(CPhotoDoc& document, const QString& folder, QWi
     setMinimumHeight(m_list->height() + 2 * kListOffset);
     if (!m_layouts.empty())
         m_list->SetSel(0);
-    connect(m_list, &CWndIconLst::iconPressed, this, &CLayoutListPane::OnLayoutChosen);
+    connect(m_list, &CWndIconLst::IconPressed, this, &CLayoutListPane::OnLayoutChosen);
 }
 
 void CLayoutListPane::OnLayoutChosen()
@@ -38,7 +38,7 @@ void CLayoutListPane::OnLayoutChosen()
     if (m_document.ChangeLayout(m_layouts[size_t(chosen)])) {
         if (m_document.View())
             m_document.View()->UpdateAllViews();
-        emit layoutApplied();
+        emit LayoutApplied();
     }
 }
 

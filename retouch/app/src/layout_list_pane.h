@@ -30,7 +30,7 @@ public:
 
 signals:
     /// The page took another layout: the undo step is dropped.
-    void layoutApplied();
+    void LayoutApplied();
 
 private:
     CPhotoDoc& m_document;

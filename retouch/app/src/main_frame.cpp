@@ -84,7 +84,7 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     m_editingDock = dock(m_editingBar, tr("Editing Pane"), Qt::BottomDockWidgetArea);
     m_generalBar = new CDlgBarGeneral;
     m_generalDock = dock(m_generalBar, tr("General Pane"), Qt::LeftDockWidgetArea);
-    connect(m_generalBar, &CDlgBarGeneral::command, this, &CMainFrame::OnToolCommand);
+    connect(m_generalBar, &CDlgBarGeneral::Command, this, &CMainFrame::OnToolCommand);
 
     // The Layout and Photo tabs.
     m_layoutPane = new CLayoutListPane(m_document, LayoutFolder());
@@ -100,14 +100,14 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
         page->installEventFilter(this);
     }
     SetUpTextPanes();
-    connect(m_layoutPane, &CLayoutListPane::layoutApplied, this, [this] {
+    connect(m_layoutPane, &CLayoutListPane::LayoutApplied, this, [this] {
         DropUndoStep();
         UpdateTitle();
         UpdateCommands();
     });
     m_effects = new CEffectCommands(*m_view, *m_editingBar, this);
-    connect(m_effects, &CEffectCommands::changing, this, &CMainFrame::EndTextEditing);
-    connect(m_effects, &CEffectCommands::applied, this, [this] {
+    connect(m_effects, &CEffectCommands::Changing, this, &CMainFrame::EndTextEditing);
+    connect(m_effects, &CEffectCommands::Applied, this, [this] {
         UpdateTitle();
         UpdateCommands();
     });
@@ -118,19 +118,19 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     m_zoomLabel = new QLabel;
     statusBar()->addPermanentWidget(m_zoomLabel);
     BuildMenus();
-    connect(m_view, &CPhotoView::zoomChanged, this, &CMainFrame::UpdateCommands);
-    connect(m_view, &CPhotoView::modeChanged, this, [this](bool editMode) {
+    connect(m_view, &CPhotoView::ZoomChanged, this, &CMainFrame::UpdateCommands);
+    connect(m_view, &CPhotoView::ModeChanged, this, [this](bool editMode) {
         m_editingBar->SetMode(editMode ? 1 : 0);
         LayOutBars();
         UpdateCommands();
     });
-    connect(m_view, &CPhotoView::firstPainted, this, &CMainFrame::UpdateBars);
-    connect(m_view, &CPhotoView::edited, this, [this] {
+    connect(m_view, &CPhotoView::FirstPainted, this, &CMainFrame::UpdateBars);
+    connect(m_view, &CPhotoView::Edited, this, [this] {
         UpdateTitle();
         UpdateCommands();
     });
-    connect(m_view, &CPhotoView::openFrameRequested, this, [this] { OnToolCommand(ToolCommand::EditMode); });
-    connect(m_view, &CPhotoView::photoPlaced, this, &CMainFrame::UpdateCommands);
+    connect(m_view, &CPhotoView::OpenFrameRequested, this, [this] { OnToolCommand(ToolCommand::EditMode); });
+    connect(m_view, &CPhotoView::PhotoPlaced, this, &CMainFrame::UpdateCommands);
     resize(1000, 750);
     UpdateCommands();
 }
@@ -331,7 +331,7 @@ void CMainFrame::UpdateCommands()
     const bool editMode = m_view->CurrentFrame() >= 0;
     m_editMode->setChecked(editMode);
     m_layoutMode->setChecked(!editMode);
-    m_save->setEnabled(m_document.m_bSavable);
+    m_save->setEnabled(m_document.m_savable);
     m_layoutCommand->setEnabled(m_document.CanChangeLayout());
     const bool typing = m_view->IsTextEditing();
     m_undo->setEnabled(m_undoCommand && !typing ? m_undoCommand->IsUndo() : m_textEditUndoState == 1);
@@ -528,10 +528,10 @@ bool CMainFrame::OpenPicture(const QString& path)
         m_document.SetPathName(path);
         m_document.SetTitle(QFileInfo(path).completeBaseName());
         AddRecentFile(path);
-        m_document.m_bSavable = true;
+        m_document.m_savable = true;
     } else {
         m_document.SetTitle(m_document.DefaultTitle());
-        m_document.m_bSavable = true;
+        m_document.m_savable = true;
     }
     return true;
 }
@@ -541,8 +541,8 @@ QString CMainFrame::WorkedOn() const
     if (!m_document.GetPathName().isEmpty())
         return m_document.GetPathName();
     for (int i = 0; i < m_document.FrameCount(); ++i) {
-        if (!m_document.Frame(i).strPhotoPath.isEmpty())
-            return m_document.Frame(i).strPhotoPath;
+        if (!m_document.Frame(i).photoPath.isEmpty())
+            return m_document.Frame(i).photoPath;
     }
     if (!m_photoList.Files().isEmpty())
         return m_photoList.Files().constFirst();
@@ -866,8 +866,8 @@ void CMainFrame::OnFileNew()
     if (!m_document.OnNewDocument(NewPage::Fresh))
         return;
     m_savedPath.clear();
-    m_document.m_bProjectFormat = false;
-    m_document.m_bSavable = true;
+    m_document.m_projectFormat = false;
+    m_document.m_savable = true;
     m_document.SetTitle(m_document.DefaultTitle());
     m_view->FitWindow();
     m_view->UpdateAllViews();

@@ -47,7 +47,7 @@ void CMainFrame::BuildEditCommands(QMenu* edit)
             UpdateCommands();
         });
     }
-    connect(m_view, &CPhotoView::selectionChanged, this, &CMainFrame::UpdateCommands);
+    connect(m_view, &CPhotoView::SelectionChanged, this, &CMainFrame::UpdateCommands);
 }
 
 void CMainFrame::BuildObjectMenu()

@@ -37,18 +37,18 @@ bool IsJpegExtension(const QString& extension)
 
 bool CMainFrame::HasExifSource() const
 {
-    return m_document.FrameCount() == 1 && !m_document.Frame(0).strPhotoPath.isEmpty() &&
-           CCodecStImg::IsExif(m_document.Frame(0).strPhotoPath);
+    return m_document.FrameCount() == 1 && !m_document.Frame(0).photoPath.isEmpty() &&
+           CCodecStImg::IsExif(m_document.Frame(0).photoPath);
 }
 
 bool CMainFrame::SavesInPlace() const
 {
     const QString& path = m_document.GetPathName();
-    if (path.isEmpty() || !m_document.m_bSavable)
+    if (path.isEmpty() || !m_document.m_savable)
         return false;
     // The project it came from or a file that it was saved to, or the photo that is the whole page: never a
     // photo of a collage.
-    return path == m_savedPath || (m_document.FrameCount() == 1 && m_document.Frame(0).strPhotoPath == path);
+    return path == m_savedPath || (m_document.FrameCount() == 1 && m_document.Frame(0).photoPath == path);
 }
 
 bool CMainFrame::OnFileSave()
@@ -76,7 +76,7 @@ bool CMainFrame::SaveAs()
 QString CMainFrame::ProposedSaveName() const
 {
     const QString folder = GetLastDir(FileDialog::Save, WorkedOn());
-    const QString extension = m_document.m_bProjectFormat ? QStringLiteral("qrt") : QStringLiteral("jpg");
+    const QString extension = m_document.m_projectFormat ? QStringLiteral("qrt") : QStringLiteral("jpg");
     const QString path = m_document.GetPathName();
     if (path.isEmpty()) {
         QString title = m_document.GetTitle().isEmpty() ? m_document.DefaultTitle() : m_document.GetTitle();
@@ -97,10 +97,10 @@ bool CMainFrame::DoSave(const QString& given, SaveFlags flags)
     EndTextEditing();
     QString path = given;
     if (path.isEmpty()) {
-        CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_bSavable);
+        CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_savable);
         dialog.SetExifSourceAvailable(HasExifSource());
         dialog.Start(GetLastDir(FileDialog::Save, WorkedOn()),
-                     m_document.m_bProjectFormat ? CDlgFile::Project : CDlgFile::Jpeg, ProposedSaveName());
+                     m_document.m_projectFormat ? CDlgFile::Project : CDlgFile::Jpeg, ProposedSaveName());
         if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
             return false;
         path = dialog.ChosenPath();
@@ -188,8 +188,8 @@ bool CMainFrame::ExportImage(const QString& extension, const QString& path, cons
     if (!IsJpegExtension(extension))
         return CCodecStImg().SaveImage(path, &page, kPictureQuality);
     QString source;
-    if (m_document.FrameCount() == 1 && IsJpegExtension(FileExtensionOf(m_document.Frame(0).strPhotoPath)))
-        source = m_document.Frame(0).strPhotoPath;
+    if (m_document.FrameCount() == 1 && IsJpegExtension(FileExtensionOf(m_document.Frame(0).photoPath)))
+        source = m_document.Frame(0).photoPath;
     return CCodecStImg::SaveImage(flags.exifSourceAvailable, flags.keepExifInfo, source, path, page);
 }
 

@@ -32,7 +32,7 @@ void CMainFrame::SetUpTextPanes()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(pane);
     }
-    connect(m_textPane, &CDlgPaneText::detailsRequested, this, &CMainFrame::OnTextProperty);
+    connect(m_textPane, &CDlgPaneText::DetailsRequested, this, &CMainFrame::OnTextProperty);
     // The Text tab shows the target's attributes whenever it comes into view.
     connect(m_editingBar->Tabs(), &CDesignTabCtrl::currentChanged, this, [this] {
         if (m_textPane->isVisible())

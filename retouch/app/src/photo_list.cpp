@@ -30,7 +30,7 @@ void PhotoList::AddPhotoFolders(const QStringList& folders)
 {
     m_folders << folders;
     ScanPhotoFolders();
-    emit changed();
+    emit Changed();
 }
 
 void PhotoList::ScanPhotoFolders()
@@ -57,7 +57,7 @@ void PhotoList::RefreshPhotoList()
 {
     if (!m_startedByBrowser)
         ScanPhotoFolders();
-    emit changed();
+    emit Changed();
 }
 
 } // namespace retouch

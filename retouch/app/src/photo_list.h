@@ -37,7 +37,7 @@ public:
 
 signals:
     /// The list is to be shown afresh.
-    void changed();
+    void Changed();
 
 private:
     QStringList m_folders;

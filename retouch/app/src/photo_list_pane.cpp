@@ -26,7 +26,7 @@ CPhotoListPane::CPhotoListPane(PhotoList& photos, QWidget* parent)
     setMinimumHeight(m_list->height() + 2 * kListOffset);
     m_list->viewport()->installEventFilter(this);
     m_list->viewport()->setMouseTracking(true);
-    connect(&m_photos, &PhotoList::changed, this, &CPhotoListPane::Refill);
+    connect(&m_photos, &PhotoList::Changed, this, &CPhotoListPane::Refill);
     Refill();
 }
 

@@ -143,8 +143,8 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
 
     m_clickTimer.setSingleShot(true);
     connect(&m_clickTimer, &QTimer::timeout, this, &CDlgPaneText::OnClickTimer);
-    connect(m_list, &CWndIconLst::iconPressed, this, &CDlgPaneText::OnShapePressed);
-    connect(m_list, &CWndIconLst::doubleClicked, this, [this] {
+    connect(m_list, &CWndIconLst::IconPressed, this, &CDlgPaneText::OnShapePressed);
+    connect(m_list, &CWndIconLst::DoubleClicked, this, [this] {
         if (m_clickTimer.isActive())
             m_clickTimer.stop();
         if (m_pendingIndex != -1)
@@ -154,8 +154,8 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     });
     connect(m_font, &QComboBox::activated, this, [this] { OnAttrChanged(FontList); });
     connect(m_size, &QComboBox::activated, this, [this] { OnAttrChanged(SizeList); });
-    connect(m_textColour, &CBtnClrPick::colourChanged, this, [this] { OnAttrChanged(TextColour); });
-    connect(m_fillColour, &CBtnClrPick::colourChanged, this, [this] { OnAttrChanged(FillColour); });
+    connect(m_textColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(TextColour); });
+    connect(m_fillColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(FillColour); });
     connect(m_horizontal, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
     connect(m_vertical, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
     // Dragging the thumb applies once, when it is released; keys and page steps apply at once.
@@ -165,7 +165,7 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
             QTimer::singleShot(0, this, [this] { OnAttrChanged(Opacity); });
     });
     connect(m_setDefault, &QPushButton::clicked, this, &CDlgPaneText::OnSetDefault);
-    connect(m_details, &QPushButton::clicked, this, &CDlgPaneText::detailsRequested);
+    connect(m_details, &QPushButton::clicked, this, &CDlgPaneText::DetailsRequested);
 }
 
 CDlgPaneText::~CDlgPaneText() = default;
@@ -242,20 +242,20 @@ void CDlgPaneText::SetAttr(ATR_TXT_2D attributes, const VECSHAPE& shape)
         }
     }
     if (!m_size->hasFocus()) {
-        int index = m_size->FindSize(attributes.nSizeY);
+        int index = m_size->FindSize(attributes.sizeY);
         if (index < 0)
-            index = m_size->InsertSize(attributes.nSizeY);
+            index = m_size->InsertSize(attributes.sizeY);
         if (index != m_size->currentIndex())
             m_size->setCurrentIndex(index);
     }
-    m_textColour->m_clrColor = attributes.clrFil_clrSld;
+    m_textColour->m_colour = attributes.fillColour;
     m_textColour->update();
     (attributes.IsVertText() ? m_vertical : m_horizontal)->setChecked(true);
     m_list->SetSel(ShapeToIndex(shape));
-    m_fillColour->m_clrColor = shape.shpAtr.clrFill;
+    m_fillColour->m_colour = shape.attributes.fillColour;
     m_fillColour->update();
     if (!m_opacity->hasFocus()) {
-        const int opacity = std::max(shape.shpAtr.nLinOpc, shape.shpAtr.nFilOpc);
+        const int opacity = std::max(shape.attributes.lineOpacity, shape.attributes.fillOpacity);
         if (opacity != m_opacity->value()) {
             const QSignalBlocker quiet(m_opacity);
             m_opacity->setValue(opacity);
@@ -272,21 +272,21 @@ void CDlgPaneText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
     if (m_font->currentIndex() >= 0) {
         attributes->SetFontName(m_font->currentText());
         const uint32_t data = m_font->currentData().toUInt();
-        attributes->nCharSet = static_cast<uint8_t>(data & 0xFF);
-        attributes->nPitchAndFamily = static_cast<uint8_t>(data >> 8);
+        attributes->charSet = static_cast<uint8_t>(data & 0xFF);
+        attributes->pitchAndFamily = static_cast<uint8_t>(data >> 8);
     }
     if (m_size->currentIndex() >= 0) {
-        attributes->nSizeX = static_cast<int16_t>(m_size->currentData().toInt());
-        attributes->nSizeY = attributes->nSizeX;
+        attributes->sizeX = static_cast<int16_t>(m_size->currentData().toInt());
+        attributes->sizeY = attributes->sizeX;
     }
-    attributes->clrFil_clrSld = m_textColour->m_clrColor;
-    attributes->nOrient = m_vertical->isChecked() ? TextVertical : TextHorizontal;
+    attributes->fillColour = m_textColour->m_colour;
+    attributes->orient = m_vertical->isChecked() ? TextVertical : TextHorizontal;
 
     *shape = editing ? m_view->TextEditor().Shape() : Attributes().currentTextShape;
     IndexToShape(m_list->Selection(), shape);
-    shape->shpAtr.clrFill = m_fillColour->m_clrColor;
-    shape->shpAtr.nLinOpc = static_cast<int16_t>(m_opacity->value());
-    shape->shpAtr.nFilOpc = shape->shpAtr.nLinOpc;
+    shape->attributes.fillColour = m_fillColour->m_colour;
+    shape->attributes.lineOpacity = static_cast<int16_t>(m_opacity->value());
+    shape->attributes.fillOpacity = shape->attributes.lineOpacity;
 }
 
 void CDlgPaneText::OnAttrChanged(Control control)
@@ -302,15 +302,15 @@ void CDlgPaneText::OnAttrChanged(Control control)
         VECSHAPE targetShape = DefaultTextShapeRecord();
         m_view->GetTextAttr(&target, &targetShape);
         attributes.SetFontName(target.FontName());
-        attributes.nCharSet = target.nCharSet;
-        attributes.nPitchAndFamily = target.nPitchAndFamily;
+        attributes.charSet = target.charSet;
+        attributes.pitchAndFamily = target.pitchAndFamily;
     }
     if (m_view->IsTextEditing()) {
         CEditText2D& editor = m_view->TextEditor();
         // Only the size list changes the size of the text being typed.
         if (control != SizeList) {
-            attributes.nSizeX = editor.Attributes().nSizeX;
-            attributes.nSizeY = editor.Attributes().nSizeY;
+            attributes.sizeX = editor.Attributes().sizeX;
+            attributes.sizeY = editor.Attributes().sizeY;
         }
         editor.ApplyAttr(attributes, shape);
         editor.setFocus(Qt::OtherFocusReason);
@@ -389,7 +389,7 @@ void CDlgPaneText::UpdatePreview(const ATR_TXT_2D& attributes, const VECSHAPE& s
     CObjText sample(Rect{0, 0, 10, 10});
     sample.SetText(QStringLiteral("abc"));
     sample.SetAttr(attributes, shape);
-    Rect text = CText2D::CalcBndRect(sample.m_rcObj, attributes);
+    Rect text = CText2D::CalcBndRect(sample.m_rect, attributes);
     text.right += 10;
     text.bottom += 10;
     const Rect shapeRect = CalcShapeRect(text, &shape, attributes.IsVertText());

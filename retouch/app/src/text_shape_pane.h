@@ -66,7 +66,7 @@ public:
 
 signals:
     /// "Details...": the main window opens the text property sheet.
-    void detailsRequested();
+    void DetailsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,8 +54,8 @@ CDlgPaneTextStyle::CDlgPaneTextStyle(CPhotoView* view, const QString& folder, QW
 
     m_clickTimer.setSingleShot(true);
     connect(&m_clickTimer, &QTimer::timeout, this, &CDlgPaneTextStyle::OnClickTimer);
-    connect(m_list, &CWndIconLst::iconPressed, this, &CDlgPaneTextStyle::OnStylePressed);
-    connect(m_list, &CWndIconLst::doubleClicked, this, [this] {
+    connect(m_list, &CWndIconLst::IconPressed, this, &CDlgPaneTextStyle::OnStylePressed);
+    connect(m_list, &CWndIconLst::DoubleClicked, this, [this] {
         if (m_clickTimer.isActive())
             m_clickTimer.stop();
         if (m_pendingIndex != -1)

@@ -63,8 +63,8 @@ public:
     CObjComm* AddLine(const Rect& ends)
     {
         auto line = std::make_unique<CObjLine>(ends);
-        line->m_shpAtr.nLinWid = 1;
-        line->m_shpAtr.clrLine = RGB(255, 255, 0);
+        line->m_shapeAttributes.lineWidth = 1;
+        line->m_shapeAttributes.lineColour = RGB(255, 255, 0);
         CObjComm* added = line.get();
         Document().AddObject(0, std::move(line));
         View().viewport()->update();
@@ -165,7 +165,7 @@ TEST(EditingInTheWindow, LinesOfEveryDirectionAreClickedBandedAndMovedWithoutTra
         };
         Program::Settle();
         const auto middle = [&](const CObjComm* line) {
-            const Rect& r = line->m_rcObj;
+            const Rect& r = line->m_rect;
             return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         };
         // A click one screen pixel beside each line selects that line alone.
@@ -180,13 +180,13 @@ TEST(EditingInTheWindow, LinesOfEveryDirectionAreClickedBandedAndMovedWithoutTra
         EXPECT_EQ(program.View().Selection().size(), 4u) << zoom;
 
         // Dragged by the leftward line, all four move; what shows afterwards is what a fresh paint shows.
-        const Rect before = lines[1]->m_rcObj;
+        const Rect before = lines[1]->m_rect;
         const QPoint from = program.Screen(middle(lines[1]));
         program.Drag(from, from + QPoint(60, 45));
-        const QPoint moved = QPoint(lines[1]->m_rcObj.left - before.left, lines[1]->m_rcObj.top - before.top);
+        const QPoint moved = QPoint(lines[1]->m_rect.left - before.left, lines[1]->m_rect.top - before.top);
         EXPECT_GE(moved.x(), 60 * 100 / zoom - 1) << zoom;
         EXPECT_GE(moved.y(), 45 * 100 / zoom - 1) << zoom;
-        EXPECT_EQ(lines[1]->m_rcObj, before.translated(moved.x(), moved.y()));
+        EXPECT_EQ(lines[1]->m_rect, before.translated(moved.x(), moved.y()));
         const QImage after = program.Shown();
         program.View().viewport()->repaint();
         EXPECT_EQ(after, program.Shown()) << zoom;
@@ -227,24 +227,23 @@ TEST(EditingInTheWindow, ARectangleDroppedFromThePaneBlendsItsFillAndSizesDownTo
                 red = palette->mapToGlobal(palette->BasicCellRect(row, column).center());
     ASSERT_FALSE(red.isNull());
     Program::Click(red);
-    ASSERT_TRUE(support::WaitFor([&] { return Attributes().currentDrawAttr.clrFill == RGB(255, 0, 0); }));
+    ASSERT_TRUE(support::WaitFor([&] { return Attributes().currentDrawAttr.fillColour == RGB(255, 0, 0); }));
     CFlatSlider* slider = pane.OpacitySlider();
     Program::Click(slider->mapToGlobal(QPoint(slider->width() - 2, slider->height() / 2)));
     const int steps = slider->value() - 50;
     support::desktop::Xdotool({"key", "--repeat", QString::number(steps), "--delay", "5", "Left"});
-    ASSERT_TRUE(support::WaitFor([&] { return Attributes().currentDrawAttr.nFilOpc == 50; }));
+    ASSERT_TRUE(support::WaitFor([&] { return Attributes().currentDrawAttr.fillOpacity == 50; }));
 
     // The rectangle icon dragged onto the middle of the photo.
     const CWndIconLst& icons = pane.Icons();
     const QPoint icon = icons.viewport()->mapToGlobal(icons.IconRect(1).center());
     const QPoint centre = program.Screen({200, 150});
-    ASSERT_TRUE(
-        Program::DragAndDrop(icon, centre, [&] { return program.Document().Frame(0).listObjects.size() == 1; }));
-    const CObjComm* rect = program.Document().Frame(0).listObjects[0].get();
+    ASSERT_TRUE(Program::DragAndDrop(icon, centre, [&] { return program.Document().Frame(0).objects.size() == 1; }));
+    const CObjComm* rect = program.Document().Frame(0).objects[0].get();
     EXPECT_EQ(rect->Class(), ObjectClass::Rect);
-    EXPECT_EQ(rect->m_rcObj.width(), 100);
-    EXPECT_EQ(rect->m_rcObj.height(), 80);
-    const Rect placed = rect->m_rcObj;
+    EXPECT_EQ(rect->m_rect.width(), 100);
+    EXPECT_EQ(rect->m_rect.height(), 80);
+    const Rect placed = rect->m_rect;
 
     // Exported, the blend shows inside and the untouched photo outside.
     const QString exported = support::TestPath(QStringLiteral("blended.png"));
@@ -268,7 +267,7 @@ TEST(EditingInTheWindow, ARectangleDroppedFromThePaneBlendsItsFillAndSizesDownTo
 
     // Its bottom-right handle dragged beyond the top-left corner stops at 16 × 16.
     program.Drag(program.Screen({placed.right, placed.bottom}), program.Screen({placed.left - 40, placed.top - 40}));
-    EXPECT_EQ(rect->m_rcObj, (Rect{placed.left, placed.top, placed.left + 16, placed.top + 16}));
+    EXPECT_EQ(rect->m_rect, (Rect{placed.left, placed.top, placed.left + 16, placed.top + 16}));
     ASSERT_TRUE(program.Frame().UndoCommand());
 }
 
@@ -284,8 +283,8 @@ TEST(EditingInTheWindow, TheDrawingTabAndTheSelectionOverlayLookRightInEveryLang
             program.Frame().SwitchToEditMode();
             program.Frame().EditingBar().SelectPage(3);
             auto box = std::make_unique<CObjCircle>(Rect{80, 60, 260, 200});
-            box->m_shpAtr.clrFill = RGB(232, 145, 58);
-            box->m_shpAtr.nFilOpc = 60;
+            box->m_shapeAttributes.fillColour = RGB(232, 145, 58);
+            box->m_shapeAttributes.fillOpacity = 60;
             CObjComm* selected = box.get();
             program.Document().AddObject(0, std::move(box));
             program.View().Select(selected);

@@ -45,10 +45,10 @@ QString SaveProject(const QString& name)
         document.SetPhoto(frame, support::SavePicture(QStringLiteral("p%1.png").arg(frame),
                                                       support::PhotoLikePicture({180, 280}, frame)));
     const auto add = [&](std::unique_ptr<CObjShape> shape, COLORREF colour) {
-        shape->m_shpAtr.nLinWid = 4;
-        shape->m_shpAtr.clrLine = colour;
-        shape->m_shpAtr.clrFill = colour;
-        shape->m_shpAtr.nFilOpc = 50;
+        shape->m_shapeAttributes.lineWidth = 4;
+        shape->m_shapeAttributes.lineColour = colour;
+        shape->m_shapeAttributes.fillColour = colour;
+        shape->m_shapeAttributes.fillOpacity = 50;
         document.AddObject(0, std::move(shape));
     };
     add(std::make_unique<CObjRect>(Rect{20, 20, 120, 100}), RGB(255, 0, 0));
@@ -71,7 +71,7 @@ QByteArray Page(const CPhotoDoc& document)
 std::vector<const CObjComm*> Objects(CMainFrame& frame, int index)
 {
     std::vector<const CObjComm*> objects;
-    for (const auto& object : frame.Document().Frame(index).listObjects)
+    for (const auto& object : frame.Document().Frame(index).objects)
         objects.push_back(object.get());
     return objects;
 }
@@ -230,13 +230,13 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
         return frame.View().viewport()->mapToGlobal(frame.View().Mapping().PageToClient(page));
     };
     frame.View().DeselectAll();
-    const Rect box = made[0]->m_rcObj;
+    const Rect box = made[0]->m_rect;
     Drag(screen({box.left + 1, 70}), screen({box.left + 1, 70}) + QPoint(60, 45));
-    ASSERT_NE(made[0]->m_rcObj, box);
-    EXPECT_EQ(made[0]->m_rcObj.size(), box.size());
+    ASSERT_NE(made[0]->m_rect, box);
+    EXPECT_EQ(made[0]->m_rect.size(), box.size());
     const QByteArray moved = Page(frame.Document());
     Keys(QStringLiteral("ctrl+z"));
-    EXPECT_EQ(made[0]->m_rcObj, box);
+    EXPECT_EQ(made[0]->m_rect, box);
     EXPECT_EQ(Page(frame.Document()), before);
     Keys(QStringLiteral("ctrl+y"));
     EXPECT_EQ(Page(frame.Document()), moved);
@@ -244,8 +244,8 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
     ASSERT_EQ(frame.View().Selection(), (std::vector<CObjComm*>{const_cast<CObjComm*>(made[0])}));
     const QPoint corner = screen({box.right, box.bottom}) + QPoint(-1, -1);
     Drag(corner, corner + QPoint(50, 40));
-    EXPECT_GT(made[0]->m_rcObj.width(), box.width());
-    EXPECT_EQ(made[0]->m_rcObj.topLeft(), box.topLeft());
+    EXPECT_GT(made[0]->m_rect.width(), box.width());
+    EXPECT_EQ(made[0]->m_rect.topLeft(), box.topLeft());
     const QByteArray resized = Page(frame.Document());
     Keys(QStringLiteral("ctrl+z"));
     EXPECT_EQ(Page(frame.Document()), before);
@@ -267,7 +267,7 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
     Keys(QStringLiteral("alt+o"));
     Keys(QStringLiteral("d"));
     ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
-    EXPECT_EQ(static_cast<const CObjRect*>(made[0])->m_shpAtr.nFilOpc, 90);
+    EXPECT_EQ(static_cast<const CObjRect*>(made[0])->m_shapeAttributes.fillOpacity, 90);
     const QByteArray restyled = Page(frame.Document());
     EXPECT_NE(restyled, before);
     Keys(QStringLiteral("ctrl+z"));
@@ -288,7 +288,7 @@ TEST(EditingProgram, KeysEditTheObjectsAndUndoBringsThePageBack)
     EditFrame(frame, 1);
     const QByteArray unpasted = Page(frame.Document());
     Keys(QStringLiteral("ctrl+v"));
-    ASSERT_EQ(frame.Document().Frame(1).listObjects.size(), 2u);
+    ASSERT_EQ(frame.Document().Frame(1).objects.size(), 2u);
     const Rect visible = frame.View().Mapping().ClientToPageRect(Rect::FromQRect(frame.View().viewport()->rect()));
     EXPECT_EQ(ObjectsBounds(Objects(frame, 1)).center(),
               QPoint((visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2));
@@ -367,8 +367,8 @@ TEST(EditingProgram, FilesDroppedFromAFileManagerArePlacedOrOpened)
     const QByteArray before = Page(frame.Document());
     files.file = support::SavePicture(QStringLiteral("Beach.JPG"), support::PhotoLikePicture({90, 120}, 3));
     files.DragTo(page);
-    ASSERT_TRUE(support::WaitFor([&] { return frame.Document().Frame(0).strPhotoPath == files.file; }));
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(90, 120));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.Document().Frame(0).photoPath == files.file; }));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(90, 120));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Beach - Retouch"));
     EXPECT_EQ(files.actions, QList<Qt::DropAction>{Qt::CopyAction});
     EXPECT_TRUE(QFile::exists(files.file));
@@ -501,12 +501,12 @@ TEST(EditingProgram, APhotoDraggedFromThePhotoTabCanBeUndone)
                                            "mouseup",
                                            "1"});
     ASSERT_TRUE(support::WaitFor([&] { return user.state() == QProcess::NotRunning; }));
-    ASSERT_TRUE(support::WaitFor([&] { return frame.Document().Frame(0).strPhotoPath == other; }));
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(100, 150));
+    ASSERT_TRUE(support::WaitFor([&] { return frame.Document().Frame(0).photoPath == other; }));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(100, 150));
     ASSERT_NE(frame.UndoCommand(), nullptr);
     frame.View().setFocus();
     Keys(QStringLiteral("ctrl+z"));
-    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, start);
+    EXPECT_EQ(frame.Document().Frame(0).photoPath, start);
     EXPECT_EQ(Page(frame.Document()), before);
 }
 
@@ -528,7 +528,7 @@ TEST(EditingProgram, ObjectsCopiedInAnotherRunningProgramArePastedHere)
     desktop::Xdotool({"windowactivate", "--sync", QString::number(window)});
     Keys(QStringLiteral("ctrl+a ctrl+c"));
     std::vector<const CObjComm*> copied;
-    for (const auto& object : source.Frame(0).listObjects)
+    for (const auto& object : source.Frame(0).objects)
         copied.push_back(object.get());
     const QString format = QString::fromLatin1(kRetouchClipboardFormat);
     ASSERT_TRUE(support::WaitFor([&] { return desktop::ReadClipboard(format) == StoreClipboardObjects(copied); }));
@@ -538,7 +538,7 @@ TEST(EditingProgram, ObjectsCopiedInAnotherRunningProgramArePastedHere)
     EditFrame(frame, 1);
     ASSERT_TRUE(support::WaitFor([&] { return frame.View().CanPaste(); }));
     Keys(QStringLiteral("ctrl+v"));
-    ASSERT_EQ(frame.Document().Frame(1).listObjects.size(), 2u);
-    EXPECT_EQ(frame.Document().Frame(1).listObjects[0]->Class(), ObjectClass::Rect);
-    EXPECT_EQ(frame.Document().Frame(1).listObjects[1]->m_rcObj.size(), QSize(-120, -70));
+    ASSERT_EQ(frame.Document().Frame(1).objects.size(), 2u);
+    EXPECT_EQ(frame.Document().Frame(1).objects[0]->Class(), ObjectClass::Rect);
+    EXPECT_EQ(frame.Document().Frame(1).objects[1]->m_rect.size(), QSize(-120, -70));
 }

@@ -171,7 +171,7 @@ void StartEditing(CMainFrame& frame, QSize size, int seed = 0)
 
 const CDib24& PhotoOf(CMainFrame& frame)
 {
-    return *frame.Document().Frame(frame.View().CurrentFrame()).pPhoto;
+    return *frame.Document().Frame(frame.View().CurrentFrame()).photo;
 }
 
 } // namespace
@@ -201,7 +201,7 @@ TEST(Effects, SepiaUndoneRedoneAndCroppedExportsTheTypedSize)
         crop->GetCropRect(&kept);
     });
     EXPECT_EQ(kept.size(), QSize(300, 200));
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(300, 200));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(300, 200));
     const CDib24 exported = Export(frame, QStringLiteral("sepia-cropped"));
     CDib24 expected;
     expected.Clone(&sepia, &kept);
@@ -425,7 +425,7 @@ TEST(Effects, ACropOfNothingIsRefusedAndADraggedThenTypedSizeIsKept)
         TypeInto(crop.WidthEdit(), QStringLiteral("400"));
         // A handle dragged, then both sizes typed.
         CWndDibImg& preview = *crop.Preview();
-        const QPoint handle = preview.mapToGlobal(QPoint(preview.m_rcSel.left, preview.m_rcSel.top));
+        const QPoint handle = preview.mapToGlobal(QPoint(preview.m_selectionRect.left, preview.m_selectionRect.top));
         MoveTo(handle);
         desktop::Xdotool({"mousedown", "1"});
         MoveTo(handle - QPoint(20, 30));
@@ -436,7 +436,7 @@ TEST(Effects, ACropOfNothingIsRefusedAndADraggedThenTypedSizeIsKept)
         TypeInto(crop.HeightEdit(), QStringLiteral("123"));
         Click(*support::FindButton(crop, QStringLiteral("OK")));
     });
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(799, 123));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(799, 123));
     EXPECT_EQ(PhotoOf(frame).GetSize(), QSize(799, 123));
     // The part kept is one of the photo's own.
     bool found = false;
@@ -462,8 +462,8 @@ TEST(Effects, ACropOfAOneFramePageWithObjectsIsUndoneToTheSameExport)
     auto box = std::make_unique<CObjRect>(Rect{50, 60, 250, 200});
     SHPATR attributes;
     box->GetShpAtr(&attributes);
-    attributes.clrFill = RGB(20, 200, 40);
-    attributes.nFilOpc = 60;
+    attributes.fillColour = RGB(20, 200, 40);
+    attributes.fillOpacity = 60;
     box->SetShpAtr(&attributes);
     frame.Document().AddObject(0, std::move(box));
     frame.Document().AddObject(0, std::make_unique<CObjCircle>(Rect{300, 100, 560, 380}));
@@ -475,11 +475,11 @@ TEST(Effects, ACropOfAOneFramePageWithObjectsIsUndoneToTheSameExport)
         TypeInto(crop.HeightEdit(), QStringLiteral("150"));
         Click(*support::FindButton(crop, QStringLiteral("OK")));
     });
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(250, 150));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(250, 150));
     Keys("ctrl+z");
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(600, 400));
-    EXPECT_EQ(frame.Document().Frame(0).listObjects.size(), 2u);
-    EXPECT_EQ(frame.Document().Frame(0).listObjects[0]->m_rcObj, (Rect{50, 60, 250, 200}));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(600, 400));
+    EXPECT_EQ(frame.Document().Frame(0).objects.size(), 2u);
+    EXPECT_EQ(frame.Document().Frame(0).objects[0]->m_rect, (Rect{50, 60, 250, 200}));
     EXPECT_TRUE(SameBytes(Export(frame, QStringLiteral("objects-after")), before));
 }
 
@@ -535,7 +535,7 @@ TEST(Effects, ACropInAPageOfSeveralFramesKeepsTheFrame)
     Click(*frame.GeneralBar().Button(ToolCommand::EditMode));
     ASSERT_TRUE(frame.View().CropPhoto({100, 50, 400, 250}));
     EXPECT_EQ(PhotoOf(frame).GetSize(), QSize(300, 200));
-    EXPECT_EQ(document.m_sizePage, QSize(800, 400));
+    EXPECT_EQ(document.m_pageSize, QSize(800, 400));
     EXPECT_EQ(document.GetFrameRect(0), (Rect{10, 10, 390, 390}));
     Keys("ctrl+z");
     EXPECT_EQ(PhotoOf(frame).GetSize(), QSize(500, 300));

@@ -55,7 +55,7 @@ TEST(PhotoList, ListsEachFolderOnceByNameAndTakesTheBrowsersFiles)
         support::WriteFile(QStringLiteral("photos/") + name, "x");
     QDir(folder).mkdir(QStringLiteral("sub.jpg"));
     PhotoList list;
-    QSignalSpy changed(&list, &PhotoList::changed);
+    QSignalSpy changed(&list, &PhotoList::Changed);
     list.AddPhotoFolders({folder, folder + QStringLiteral("/missing")});
     const QStringList expected{folder + "/A.png", folder + "/b.JPG", folder + "/d.tiff"};
     EXPECT_EQ(list.Files(), expected);
@@ -85,7 +85,7 @@ TEST(ToolBar, ButtonsSendTheirCommandsAndShowWhatApplies)
     EXPECT_EQ(bar.Button(ToolCommand::LayoutMode)->GetCheck(), 1);
     EXPECT_EQ(bar.Button(ToolCommand::ActualSize)->toolTip(), QStringLiteral("Actual Size"));
 
-    QSignalSpy commands(&bar, &CDlgBarGeneral::command);
+    QSignalSpy commands(&bar, &CDlgBarGeneral::Command);
     QTest::mouseClick(bar.Button(ToolCommand::EditMode), Qt::LeftButton);
     ASSERT_EQ(commands.count(), 1);
     EXPECT_EQ(commands[0][0].value<ToolCommand>(), ToolCommand::EditMode);

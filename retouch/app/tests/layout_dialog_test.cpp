@@ -24,7 +24,7 @@ namespace {
 int IndexOfFrames(const CDlgLayoutSettings& dialog, int frames)
 {
     for (size_t i = 0; i < dialog.Layouts().size(); ++i) {
-        if (dialog.Layouts()[i].nFrames == frames)
+        if (dialog.Layouts()[i].frameCount == frames)
             return int(i);
     }
     return -1;
@@ -35,9 +35,9 @@ int IndexOfFrames(const CDlgLayoutSettings& dialog, int frames)
 TEST(LayoutSettingsDialog, ShowsTheRecordAndTakesTheUsersChoices)
 {
     LAYOUTDEF free;
-    free.nWidth = free.nHeight = 0;
-    free.rcFrames = {Rect{}};
-    free.vsFrames = {DefaultFrameStyle()};
+    free.width = free.height = 0;
+    free.frameRects = {Rect{}};
+    free.frameShapes = {DefaultFrameStyle()};
     CDlgLayoutSettings dialog(free, LayoutFolder());
     dialog.show();
     ASSERT_FALSE(dialog.Layouts().empty());
@@ -47,37 +47,37 @@ TEST(LayoutSettingsDialog, ShowsTheRecordAndTakesTheUsersChoices)
     EXPECT_FALSE(dialog.Sizes()->isEnabled());
     EXPECT_TRUE(dialog.SolidButton()->isChecked());
     // Untouched, the record comes back as it was.
-    EXPECT_EQ(dialog.ReadControls().nFrames, 1);
+    EXPECT_EQ(dialog.ReadControls().frameCount, 1);
 
     // Another layout: the size list offers the sizes again, and a size scales the frames.
     const int grid = IndexOfFrames(dialog, 4);
     ASSERT_GE(grid, 0);
-    emit dialog.List()->iconPressed(grid);
+    emit dialog.List()->IconPressed(grid);
     EXPECT_TRUE(dialog.Sizes()->isEnabled());
     EXPECT_EQ(dialog.Sizes()->findText(CDlgLayoutSettings::kFreeSizeEntry), -1);
     const LAYOUTDEF chosen = dialog.Layout();
     const int larger = 0; // 2240 x 1680 or its portrait twin by the layout's shape
-    dialog.Sizes()->setCurrentIndex(chosen.nWidth >= chosen.nHeight ? larger : 7);
+    dialog.Sizes()->setCurrentIndex(chosen.width >= chosen.height ? larger : 7);
     dialog.Commit();
-    EXPECT_NE(dialog.Layout().nWidth, chosen.nWidth);
-    const double scale = double(dialog.Layout().nWidth) / chosen.nWidth;
-    EXPECT_NEAR(dialog.Layout().rcFrames[1].left, chosen.rcFrames[1].left * scale, 1.0);
+    EXPECT_NE(dialog.Layout().width, chosen.width);
+    const double scale = double(dialog.Layout().width) / chosen.width;
+    EXPECT_NEAR(dialog.Layout().frameRects[1].left, chosen.frameRects[1].left * scale, 1.0);
 
     // A page size that the list does not offer stays as it is when the background changes.
     LAYOUTDEF odd = chosen;
-    odd.nWidth += 10;
+    odd.width += 10;
     CDlgLayoutSettings oddDialog(odd, LayoutFolder());
     EXPECT_EQ(oddDialog.Sizes()->currentIndex(), -1);
     oddDialog.GradientButton()->click();
-    EXPECT_EQ(oddDialog.Layout().nWidth, odd.nWidth);
-    EXPECT_EQ(oddDialog.Layout().nBkType, BackgroundGradient);
+    EXPECT_EQ(oddDialog.Layout().width, odd.width);
+    EXPECT_EQ(oddDialog.Layout().backgroundType, BackgroundGradient);
     // A colour picked while the gradient is on is kept, but the background stays a gradient.
     oddDialog.SolidSwatch()->SetSolid(RGB(1, 2, 3));
     oddDialog.Commit();
-    EXPECT_EQ(oddDialog.Layout().nBkType, BackgroundGradient);
+    EXPECT_EQ(oddDialog.Layout().backgroundType, BackgroundGradient);
     oddDialog.SolidButton()->click();
-    EXPECT_EQ(oddDialog.Layout().nBkType, BackgroundSolid);
-    EXPECT_EQ(oddDialog.Layout().clrBk, RGB(1, 2, 3));
+    EXPECT_EQ(oddDialog.Layout().backgroundType, BackgroundSolid);
+    EXPECT_EQ(oddDialog.Layout().backgroundColour, RGB(1, 2, 3));
     EXPECT_EQ(dialog.List()->Rows(), 2);
     EXPECT_EQ(dialog.List()->Columns(), 6);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -95,11 +95,11 @@ TEST(LayoutSettingsDialog, ANewPageTakesTheGradientIntoItsExport)
     script.then(
         [](QWidget& widget) {
             auto& dialog = dynamic_cast<CDlgLayoutSettings&>(widget);
-            emit dialog.List()->iconPressed(IndexOfFrames(dialog, 2));
+            emit dialog.List()->IconPressed(IndexOfFrames(dialog, 2));
             CLR_GRAD gradient;
-            gradient.clr1 = RGB(255, 0, 0);
-            gradient.clr2 = RGB(0, 0, 255);
-            gradient.nShdDir = GradientLeftToRight;
+            gradient.colour1 = RGB(255, 0, 0);
+            gradient.colour2 = RGB(0, 0, 255);
+            gradient.shadeDirection = GradientLeftToRight;
             dialog.GradientSwatch()->SetGradient(gradient);
             dialog.GradientButton()->click();
             dialog.accept();
@@ -108,7 +108,7 @@ TEST(LayoutSettingsDialog, ANewPageTakesTheGradientIntoItsExport)
     frame.OnFileNew();
     ASSERT_TRUE(script.isDone());
     ASSERT_EQ(frame.Document().FrameCount(), 2);
-    EXPECT_EQ(frame.Document().m_nBkType, BackgroundGradient);
+    EXPECT_EQ(frame.Document().m_backgroundType, BackgroundGradient);
 
     const QString out = support::TestPath(QStringLiteral("page.png"));
     ASSERT_TRUE(frame.DoSave(out, {.exportConfirmed = true}));

@@ -81,8 +81,8 @@ TEST(IconList, ScrollsByWholeRowsAndDecodesEachIconOnce)
     EXPECT_EQ(row.verticalScrollBar()->value(), 69);
 
     // Presses on icons tell the owner, also for the current icon; a gap tells nothing but a double click.
-    QSignalSpy pressed(&list, &CWndIconLst::iconPressed);
-    QSignalSpy doubled(&list, &CWndIconLst::doubleClicked);
+    QSignalSpy pressed(&list, &CWndIconLst::IconPressed);
+    QSignalSpy doubled(&list, &CWndIconLst::DoubleClicked);
     bar->setValue(0);
     const QPoint second = list.IconRect(1).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
@@ -135,14 +135,14 @@ TEST(LayoutPane, ListsTheAcceptedLayoutsAndAsksBeforeChangingAModifiedPage)
         EXPECT_TRUE(yes.isDone());
     }
     EXPECT_EQ(frame.Document().FrameCount(), 1);
-    EXPECT_FALSE(frame.Document().m_bProjectFormat);
+    EXPECT_FALSE(frame.Document().m_projectFormat);
     // No: the layout is applied.
     {
         support::DialogScript no;
         no.answer(QMessageBox::No);
         pane.OnLayoutChosen();
     }
-    EXPECT_EQ(frame.Document().FrameCount(), pane.Layouts()[1].nFrames);
+    EXPECT_EQ(frame.Document().FrameCount(), pane.Layouts()[1].frameCount);
     EXPECT_TRUE(frame.Document().IsModified());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Multiple - Retouch"));
     pane.List().WaitForDecodes();

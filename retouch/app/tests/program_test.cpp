@@ -86,11 +86,11 @@ TEST(RetouchProgram, PlacesAPhotoFromTheCommandLineUprightAndFitted)
                                                {QStringLiteral("Orientation#=6")});
     ASSERT_TRUE(frame.ProcessCommandLine({photo}, true));
     ASSERT_TRUE(support::WaitFor([&] { return frame.isVisible(); }));
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(800, 1200));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(800, 1200));
     EXPECT_EQ(frame.View().Zoom(), frame.View().FitZoom());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("turned - Retouch"));
     // Turned clockwise: red, stored at the top left, is now at the top right.
-    const COLORREF topRight = frame.Document().Frame(0).pPhoto->GetPixel(700, 100);
+    const COLORREF topRight = frame.Document().Frame(0).photo->GetPixel(700, 100);
     EXPECT_GT(RedOf(topRight), 200);
     EXPECT_LT(GreenOf(topRight), 60);
 
@@ -193,7 +193,7 @@ TEST(RetouchProgram, AsksTheBrowserForItsFilesAndPlacesTheFirstAnswer)
     EXPECT_EQ(script.messages(),
               QStringList{QStringLiteral("Can't find layout with 5 frames, 4 photo(s) opened, 1 photo(s) ignored.")});
     EXPECT_GE(frame.Document().FrameCount(), 4);
-    EXPECT_EQ(frame.Document().Frame(3).strPhotoPath, photos[3]);
+    EXPECT_EQ(frame.Document().Frame(3).photoPath, photos[3]);
     EXPECT_FALSE(frame.Document().IsModified());
 
     // The second answer is for the photo list: the page stays.
@@ -259,7 +259,7 @@ TEST(RetouchProgram, APictureOpenedGoesIntoTheHighlightedFrame)
     ASSERT_TRUE(frame.OpenDocumentFile(photo));
     // Into the open project, which keeps its name.
     EXPECT_EQ(frame.Document().FrameCount(), 2);
-    EXPECT_EQ(frame.Document().Frame(1).strPhotoPath, photo);
+    EXPECT_EQ(frame.Document().Frame(1).photoPath, photo);
     EXPECT_EQ(frame.Document().ObjectCount(), 1);
     EXPECT_TRUE(frame.Document().IsModified());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("page.qrt - Retouch"));
@@ -273,7 +273,7 @@ TEST(RetouchProgram, APictureOpenedGoesIntoTheHighlightedFrame)
     EXPECT_EQ(alone.Photos().Files(), QStringList{folder + QStringLiteral("/one.jpg")});
     // A picture opened on the untitled page goes into its one frame.
     ASSERT_TRUE(alone.OpenDocumentFile(photo));
-    EXPECT_EQ(alone.Document().m_sizePage, QSize(90, 70));
+    EXPECT_EQ(alone.Document().m_pageSize, QSize(90, 70));
     EXPECT_FALSE(alone.Document().IsModified());
     EXPECT_EQ(alone.windowTitle(), QStringLiteral("added - Retouch"));
 }
@@ -285,7 +285,7 @@ TEST(RetouchProgram, APhotoHandedOverToAChangedProjectIsOneUndoStepWithoutAQuest
     const QString project = SaveProject(QStringLiteral("proj1.qrt"));
     ASSERT_TRUE(frame.ProcessCommandLine({project}, true));
     frame.Document().SetModifiedFlag(true);
-    const QString before = frame.Document().Frame(0).strPhotoPath;
+    const QString before = frame.Document().Frame(0).photoPath;
     const QString photo = support::SavePicture(QStringLiteral("handed.png"), support::PhotoLikePicture({90, 70}, 2));
     // Any question is noted and cancelled.
     QStringList asked;
@@ -299,13 +299,13 @@ TEST(RetouchProgram, APhotoHandedOverToAChangedProjectIsOneUndoStepWithoutAQuest
     closer.start(50);
     platform::SendMessage(frame.Port(), platform::TextBlock(0, OVM_RETOUCH_ACTIVATE, EncodeArguments({photo})));
     EXPECT_EQ(asked, QStringList());
-    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, photo);
+    EXPECT_EQ(frame.Document().Frame(0).photoPath, photo);
     EXPECT_EQ(frame.Document().FrameCount(), 2);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("handed - Retouch"));
     ASSERT_NE(frame.UndoCommand(), nullptr);
     // Undo gives frame 0 its photo back, and the page its project's name.
     frame.GeneralBar().Button(ToolCommand::Undo)->click();
-    EXPECT_EQ(frame.Document().Frame(0).strPhotoPath, before);
+    EXPECT_EQ(frame.Document().Frame(0).photoPath, before);
     EXPECT_EQ(frame.Document().GetPathName(), project);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("proj1.qrt - Retouch"));
     EXPECT_TRUE(frame.Document().IsModified());

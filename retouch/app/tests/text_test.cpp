@@ -87,7 +87,7 @@ struct Program
 
     CObjText* Text(int index = 0)
     {
-        return static_cast<CObjText*>(frame.Document().Frame(0).listObjects[size_t(index)].get());
+        return static_cast<CObjText*>(frame.Document().Frame(0).objects[size_t(index)].get());
     }
     QPoint OnPage(QPoint page)
     {
@@ -179,12 +179,12 @@ TEST(Lettering, ACloudCalloutIsTypedInPlaceReopenedAndEmptied)
     ASSERT_EQ(program.frame.Document().ObjectCount(), 1);
     ASSERT_NE(program.frame.UndoCommand(), nullptr);
     CObjText* cloud = program.Text();
-    EXPECT_EQ(cloud->m_strText, QStringLiteral("Grüße\r\n写真"));
-    EXPECT_EQ(cloud->m_vecShape.nShape, ShapeCloudCallout);
+    EXPECT_EQ(cloud->m_text, QStringLiteral("Grüße\r\n写真"));
+    EXPECT_EQ(cloud->m_shape.shape, ShapeCloudCallout);
     EXPECT_TRUE(program.frame.Document().IsModified());
 
     // The tail handle is dragged to the bottom right; the bubbles lead there, and none to the bottom left.
-    const Rect box = cloud->m_rcObj.normalized();
+    const Rect box = cloud->m_rect.normalized();
     const QPoint tail(box.right + 120, box.bottom + 100);
     ASSERT_EQ(program.frame.View().Selection().size(), 1u);
     const PageMapping view = program.frame.View().Mapping();
@@ -198,9 +198,9 @@ TEST(Lettering, ACloudCalloutIsTypedInPlaceReopenedAndEmptied)
         QApplication::processEvents();
     }
     support::desktop::Xdotool({"mouseup", "1"});
-    ASSERT_TRUE(support::WaitFor([&] { return (cloud->m_ptTail - tail).manhattanLength() <= 4; }))
-        << cloud->m_ptTail.x() << "," << cloud->m_ptTail.y();
-    EXPECT_EQ(cloud->m_rcObj.normalized(), box);
+    ASSERT_TRUE(support::WaitFor([&] { return (cloud->m_tail - tail).manhattanLength() <= 4; }))
+        << cloud->m_tail.x() << "," << cloud->m_tail.y();
+    EXPECT_EQ(cloud->m_rect.normalized(), box);
     const QString exported = support::TestPath(QStringLiteral("export.png"));
     CDib24 page;
     ASSERT_TRUE(program.frame.Document().RenderPage(&page));
@@ -253,8 +253,8 @@ TEST(Lettering, StylesApplyToTheSelectionAndTheDefaultIsKept)
         VECSHAPE shape;
         program.Text()->GetAttr(&attributes, &shape);
         EXPECT_TRUE(attributes == styles.Style(i)) << i;
-        EXPECT_EQ(shape.nShape, styles.StyleShape(i).nShape) << i;
-        EXPECT_EQ(shape.dwOptn, styles.StyleShape(i).dwOptn) << i;
+        EXPECT_EQ(shape.shape, styles.StyleShape(i).shape) << i;
+        EXPECT_EQ(shape.options, styles.StyleShape(i).options) << i;
         // One step undoes the style, and comes back.
         ASSERT_TRUE(undo->isEnabled()) << i;
         QTest::mouseClick(undo, Qt::LeftButton);
@@ -265,19 +265,19 @@ TEST(Lettering, StylesApplyToTheSelectionAndTheDefaultIsKept)
         program.Text()->GetAttr(&attributes, &shape);
         EXPECT_TRUE(attributes == styles.Style(i)) << i;
     }
-    EXPECT_EQ(program.Text()->m_strText, QStringLiteral("Style"));
+    EXPECT_EQ(program.Text()->m_text, QStringLiteral("Style"));
 
     // "Set as Default" with nothing selected keeps the attributes for new texts across a start.
     program.frame.View().DeselectAll();
     ATR_TXT_2D chosen = Attributes().currentTextAttr;
-    chosen.nSizeX = chosen.nSizeY = 72;
-    chosen.clrFil_clrSld = RGB(10, 120, 200);
+    chosen.sizeX = chosen.sizeY = 72;
+    chosen.fillColour = RGB(10, 120, 200);
     Attributes().currentTextAttr = chosen;
     program.frame.TextPane().OnSetDefault();
     Attributes().defaultTextAttr = ATR_TXT_2D();
     LoadSettings();
-    EXPECT_EQ(Attributes().defaultTextAttr.nSizeY, 72);
-    EXPECT_EQ(Attributes().currentTextAttr.clrFil_clrSld, RGB(10, 120, 200));
+    EXPECT_EQ(Attributes().defaultTextAttr.sizeY, 72);
+    EXPECT_EQ(Attributes().currentTextAttr.fillColour, RGB(10, 120, 200));
 }
 
 TEST(Lettering, SavingOrAHandOverTakesTheTextBeingTyped)
@@ -291,7 +291,7 @@ TEST(Lettering, SavingOrAHandOverTakesTheTextBeingTyped)
     CPhotoDoc saved;
     ASSERT_EQ(saved.ReadProject(project), S_OK);
     ASSERT_EQ(saved.ObjectCount(), 1);
-    EXPECT_EQ(static_cast<const CObjText*>(saved.Frame(0).listObjects[0].get())->m_strText, QStringLiteral("Hallo"));
+    EXPECT_EQ(static_cast<const CObjText*>(saved.Frame(0).objects[0].get())->m_text, QStringLiteral("Hallo"));
 
     // Typing again; the project handed over by a second start first ends it, and Redo reaches the editor.
     program.TypeNewText(2, QStringLiteral("abc"));
@@ -317,7 +317,7 @@ TEST(Lettering, AnEffectOnThePhotoEndsTheTypingAndKeepsTheText)
     ASSERT_TRUE(program.frame.Effects().Run(CEffectCommands::Negative));
     EXPECT_FALSE(program.frame.View().IsTextEditing());
     ASSERT_EQ(program.frame.Document().ObjectCount(), 1);
-    EXPECT_EQ(program.Text()->m_strText, QStringLiteral("Hallo"));
+    EXPECT_EQ(program.Text()->m_text, QStringLiteral("Hallo"));
 }
 
 TEST(Lettering, TheTextPanesInEveryLanguage)
@@ -353,12 +353,12 @@ TEST(Lettering, TextPropertyKeepsWhatItCannotShowAndItsChoicesShowInPreviewAndEx
     made->SetText(QStringLiteral("Wood"));
     ATR_TXT_2D missing = Attributes().currentTextAttr;
     missing.SetFontName(QStringLiteral("Nowhere Installed Sans"));
-    missing.nSizeX = missing.nSizeY = 60;
+    missing.sizeX = missing.sizeY = 60;
     VECSHAPE band = DefaultTextShapeRecord();
-    band.nShape = ShapeRoundRectangle;
-    band.dwOptn = 8u << 16 | 2;
-    band.shpAtr.nBrShp = BrushRound;
-    band.shpAtr.nEdgSft = 3;
+    band.shape = ShapeRoundRectangle;
+    band.options = 8u << 16 | 2;
+    band.attributes.brushShape = BrushRound;
+    band.attributes.edgeSoftness = 3;
     made->SetAttr(missing, band);
     CObjText* text = made.get();
     program.frame.Document().AddObject(0, std::move(made));
@@ -376,8 +376,8 @@ TEST(Lettering, TextPropertyKeepsWhatItCannotShowAndItsChoicesShowInPreviewAndEx
         program.frame.OnTextProperty();
         ASSERT_TRUE(script.isDone());
     }
-    EXPECT_EQ(text->m_atr.FontName(), QStringLiteral("Nowhere Installed Sans"));
-    EXPECT_EQ(text->m_vecShape, band);
+    EXPECT_EQ(text->m_textAttributes.FontName(), QStringLiteral("Nowhere Installed Sans"));
+    EXPECT_EQ(text->m_shape, band);
 
     // Each of these choices shows in the sheet's preview and on the exported page.
     const auto render = [&] {
@@ -417,9 +417,9 @@ TEST(Lettering, TextPropertyKeepsWhatItCannotShowAndItsChoicesShowInPreviewAndEx
         EXPECT_TRUE(previewChanged) << name;
         EXPECT_GT(differing(before, render()), 200) << name;
     }
-    EXPECT_EQ(text->m_atr.FontName(), QStringLiteral("Nowhere Installed Sans"));
-    EXPECT_TRUE(text->m_atr.IsVertText());
-    EXPECT_EQ(text->m_vecShape.dwOptn, 8u << 16 | 2);
+    EXPECT_EQ(text->m_textAttributes.FontName(), QStringLiteral("Nowhere Installed Sans"));
+    EXPECT_TRUE(text->m_textAttributes.IsVertText());
+    EXPECT_EQ(text->m_shape.options, 8u << 16 | 2);
 }
 
 TEST(Lettering, TextTabChangesWhileTypingKeepAFaceThatIsNotInstalled)
@@ -430,16 +430,16 @@ TEST(Lettering, TextTabChangesWhileTypingKeepAFaceThatIsNotInstalled)
     Attributes().currentTextAttr = missing;
     program.TypeNewText(1, QStringLiteral("keep"));
     CDlgPaneText& pane = program.frame.TextPane();
-    pane.TextColourButton()->m_clrColor = RGB(0, 128, 0);
+    pane.TextColourButton()->m_colour = RGB(0, 128, 0);
     pane.OnAttrChanged(CDlgPaneText::TextColour);
     const ATR_TXT_2D& typed = program.frame.View().TextEditor().Attributes();
     EXPECT_EQ(typed.FontName(), QStringLiteral("Nowhere Installed Sans"));
-    EXPECT_EQ(typed.clrFil_clrSld, RGB(0, 128, 0));
+    EXPECT_EQ(typed.fillColour, RGB(0, 128, 0));
     // The size list alone changes the size of the text being typed.
-    const int16_t size = typed.nSizeY;
+    const int16_t size = typed.sizeY;
     pane.SizeCombo()->setCurrentIndex(pane.SizeCombo()->FindSize(92));
     pane.OnAttrChanged(CDlgPaneText::FontList);
-    EXPECT_EQ(program.frame.View().TextEditor().Attributes().nSizeY, size);
+    EXPECT_EQ(program.frame.View().TextEditor().Attributes().sizeY, size);
     pane.OnAttrChanged(CDlgPaneText::SizeList);
-    EXPECT_EQ(program.frame.View().TextEditor().Attributes().nSizeY, 92);
+    EXPECT_EQ(program.frame.View().TextEditor().Attributes().sizeY, 92);
 }

@@ -34,13 +34,13 @@ TEST(UndoCommand, TheButtonsFollowTheKeptStepWhichGoesWithTheContents)
     click(ToolCommand::EditMode);
     ASSERT_TRUE(frame.GeneralBar().Button(ToolCommand::RotateRight)->isEnabled());
     click(ToolCommand::RotateRight);
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(120, 160));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(120, 160));
     EXPECT_EQ(buttons(), std::pair(true, false));
     click(ToolCommand::Undo);
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(160, 120));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(160, 120));
     EXPECT_EQ(buttons(), std::pair(false, true));
     click(ToolCommand::Redo);
-    EXPECT_EQ(frame.Document().m_sizePage, QSize(120, 160));
+    EXPECT_EQ(frame.Document().m_pageSize, QSize(120, 160));
     EXPECT_EQ(buttons(), std::pair(true, false));
 
     // A mode switch drops the step.

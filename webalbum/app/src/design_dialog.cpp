@@ -232,7 +232,7 @@ CAdvancedSettingsDlg::CAdvancedSettingsDlg(Album& album, QString previewFolder, 
                        tr("Original image size")});
     m_sizeCodes.assign(std::begin(kSizeCodes), std::begin(kSizeCodes) + 5);
     int imageSize = s.imageSize;
-    if (CMGetProfileInt(kMain, QStringLiteral("HighMAT"), 2) == 1) {
+    if (CMGetProfileInt(kMain, QStringLiteral("HighMAT"), kHighMatNotOffered) == kHighMatOffered) {
         m_sizes->addItem(tr("Size for HighMAT (image size 2560x1920 pixels)"));
         m_sizeCodes.push_back(kImageHighMat);
     } else if (imageSize == kImageHighMat) {
@@ -432,10 +432,10 @@ void CAdvancedSettingsDlg::accept()
                     {QMessageBox::Warning, QMessageBox::Ok});
         return;
     }
-    for (int i = 0; i < 4; ++i)
-        if (m_fragments[size_t(i)] != s.fontFormats[size_t(i)]) {
-            s.fontFormats[size_t(i)] = m_fragments[size_t(i)];
-            m_changed |= i == 0 ? kTitle : kPages;
+    for (size_t i = 0; i < s.fontFormats.size(); ++i)
+        if (m_fragments[i] != s.fontFormats[i]) {
+            s.fontFormats[i] = m_fragments[i];
+            m_changed |= i == size_t(kTitleFormat) ? kTitle : kPages;
         }
     if (m_categoriesApply)
         for (int k = 0; k < kGroupSlots; ++k) {
@@ -467,20 +467,20 @@ void CAdvancedSettingsDlg::accept()
     }
     s.imageSize = newSize;
     switch (newSize) {
-    case 1:
+    case kImageFor800:
         s.imageBoxWidth = 576, s.imageBoxHeight = 324;
         break;
-    case 2:
+    case kImageFor1024:
         s.imageBoxWidth = 812, s.imageBoxHeight = 492;
         break;
-    case 4:
+    case kImageFor1600:
         s.imageBoxWidth = 1380, s.imageBoxHeight = 924;
         break;
     case kImageHighMat:
         s.imageBoxWidth = 2560, s.imageBoxHeight = 1920;
         break;
-    case 0:
-    case 5:
+    case kImageAsFile:
+    case kImageOwnSize:
         break;
     default:
         s.imageBoxWidth = 1064, s.imageBoxHeight = 756;

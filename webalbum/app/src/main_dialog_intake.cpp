@@ -20,6 +20,12 @@
 #include <QPushButton>
 
 namespace pagorna {
+namespace {
+
+/// Beyond this many bytes of pictures as they are, the reading warns that the album will not go on a CD-R.
+constexpr int64_t kCdBytes = 650000000;
+
+} // namespace
 
 namespace {
 
@@ -44,7 +50,7 @@ void CPagornaDlg::ReceiveList(const QString& text)
         return;
     }
     QString warning;
-    if (list.sizeEstimate > 650000000)
+    if (list.sizeEstimate > kCdBytes)
         warning = tr("If the image read is outputted with the original size, the volume would be approx. %1 MB. \nIf "
                      "it is outputted to a CD-R as it is, it will fail. In order to output it to a CD-R, first reduce "
                      "its size.")

@@ -21,6 +21,16 @@ constexpr int kCdSpeedKilobytes = 177; // 1x CD is 176.4 kB/s; libburn wants it 
 constexpr int kIsoLevel = 3;           // files above 4 GB - 1 get several extents
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
+/// How a recorder is taken: a real one with its tray loaded, a file as a blank disc that is cut where writing begins.
+constexpr int kLoadTray = 1 << 0;
+constexpr int kOverwritableAsBlank = 1 << 1;
+constexpr int kTruncateFile = 1 << 2;
+
+int AcquireFlags(bool file)
+{
+    return file ? kOverwritableAsBlank | kTruncateFile : kLoadTray;
+}
+
 /// Everything that one writing holds of the libraries, given back in reverse order.
 struct Session
 {
@@ -130,9 +140,8 @@ int32_t Writing::run(const QString& folder, const QString& volumeName)
 
     // A file as recorder is written anew each time, as if it were a blank disc.
     const bool file = address.startsWith(QLatin1String("stdio:"));
-    const int acquire = file ? (1 << 1) | (1 << 2) : 1;
     QByteArray addressBytes = QFile::encodeName(address);
-    if (isoburn_drive_aquire(&m_session.drives, addressBytes.data(), acquire) <= 0)
+    if (isoburn_drive_aquire(&m_session.drives, addressBytes.data(), AcquireFlags(file)) <= 0)
         return fail(kRecorderUnusable);
     m_session.drive = m_session.drives[0].drive;
 
@@ -259,7 +268,7 @@ int64_t DiscUsedBytes()
     burnlink::Session session;
     const bool file = address.startsWith(QLatin1String("stdio:"));
     QByteArray addressBytes = QFile::encodeName(address);
-    if (isoburn_drive_aquire(&session.drives, addressBytes.data(), file ? (1 << 1) | (1 << 2) : 1) <= 0)
+    if (isoburn_drive_aquire(&session.drives, addressBytes.data(), burnlink::AcquireFlags(file)) <= 0)
         return -1;
     session.drive = session.drives[0].drive;
     switch (isoburn_disc_get_status(session.drive)) {

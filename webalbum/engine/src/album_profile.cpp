@@ -46,7 +46,7 @@ ProfileStart ReadAlbumProfile(Album& album, QSize screen)
         s.mapSelect = kPlaceMap;
     s.dateSelect = Read(kOnOff, "002Select", 3);
     s.imageSize = Read(kSize, "001", DefaultImageSize(screen));
-    if (s.imageSize == kImageHighMat && Read(kMain, "HighMAT", 2) != 1)
+    if (s.imageSize == kImageHighMat && Read(kMain, "HighMAT", kHighMatNotOffered) != kHighMatOffered)
         s.imageSize = kImageFor1600;
     s.quality = std::clamp(Read(kSize, "Ratio", s.quality), 1, 100);
     album.perlPath = CMGetProfileString(kCgi, QStringLiteral("command"), QStringLiteral("/usr/local/bin/perl"));

@@ -151,11 +151,11 @@ Pieces CPageGenerator::Run::expandItemLoop(const Pieces& block, int group, int p
         const PictureRecord& record = album.pictures[size_t(i)];
         const QString comment = shotTimeText(i) + QStringLiteral("<br>") + EscapeHtml(placeText(i)) +
                                 QStringLiteral("<br>") + EscapeHtml(record.comment);
-        ReplaceFirst(current, Token::IMTL, fragment(2, EscapeHtml(record.title)));
+        ReplaceFirst(current, Token::IMTL, fragment(kPictureTitleFormat, EscapeHtml(record.title)));
         ReplaceFirst(current, Token::LINK, pictureLink(i));
         ReplaceFirst(current, Token::THMP, thumbnailLink(i));
         ReplaceFirst(current, Token::IALT, EscapeHtml(record.title));
-        ReplaceFirst(current, Token::CMNT, fragment(3, comment));
+        ReplaceFirst(current, Token::CMNT, fragment(kCommentFormat, comment));
         if (HasToken(current, Token::THMP))
             continue;
         // Every thumbnail of the block is filled: what is left of it is markup of the page again.

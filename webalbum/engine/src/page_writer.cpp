@@ -204,11 +204,11 @@ bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, 
         {Token::HPMN, EscapeHtml(s.title)},
         {Token::HPSB, EscapeHtml(sub)},
         {Token::HPIM, EscapeHtml(title)},
-        {Token::MNTL, fragment(0, EscapeHtml(s.title))},
-        {Token::SBTL, fragment(1, EscapeHtml(subFragment))},
+        {Token::MNTL, fragment(kTitleFormat, EscapeHtml(s.title))},
+        {Token::SBTL, fragment(kSubTitleFormat, EscapeHtml(subFragment))},
         {Token::BKGD, background(index)},
-        {Token::IMTL, fragment(2, EscapeHtml(title))},
-        {Token::CMNT, fragment(3, EscapeHtml(picture ? picture->comment : QString()))},
+        {Token::IMTL, fragment(kPictureTitleFormat, EscapeHtml(title))},
+        {Token::CMNT, fragment(kCommentFormat, EscapeHtml(picture ? picture->comment : QString()))},
         {Token::IMGP, picture ? kQuote + NumberedName("IMGA", numberOf(page)) + kQuote : QString()},
         {Token::PAGE, navigation(page)},
         {Token::BACK, (previewPages ? QStringLiteral("<a href=\"javascript:history.back()\"><font size=1>%1</font></a>")
@@ -219,12 +219,11 @@ bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, 
     };
 
     // The blocks are expanded from the section as it stands; the page tokens act only outside them.
-    int first = FindToken(section, Token::GPLP), kind = 0;
-    if (first >= 0)
-        kind = 1;
-    else if ((first = FindToken(section, Token::LOOP)) >= 0)
-        kind = 2;
-    const int last = first >= 0 ? FindToken(section, kind == 1 ? Token::GPLP : Token::LOOP, first + 1) : -1;
+    Token loop = Token::GPLP;
+    int first = FindToken(section, loop);
+    if (first < 0)
+        first = FindToken(section, loop = Token::LOOP);
+    const int last = first >= 0 ? FindToken(section, loop, first + 1) : -1;
 
     Pieces head(section.begin(), first >= 0 && last > first ? section.begin() + first : section.end());
     Pieces tail(first >= 0 && last > first ? section.begin() + last + 1 : section.end(), section.end());
@@ -235,7 +234,7 @@ bool CPageGenerator::Run::writePage(const QString& path, const Pieces& section, 
     Pieces pageText = std::move(head);
     if (first >= 0 && last > first) {
         const Pieces block(section.begin() + first + 1, section.begin() + last);
-        const Pieces expanded = kind == 1 ? expandGroupLoop(block) : expandItemLoop(block, group, page);
+        const Pieces expanded = loop == Token::GPLP ? expandGroupLoop(block) : expandItemLoop(block, group, page);
         pageText.insert(pageText.end(), expanded.begin(), expanded.end());
     }
     pageText.insert(pageText.end(), tail.begin(), tail.end());

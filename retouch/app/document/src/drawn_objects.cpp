@@ -47,7 +47,7 @@ Rect ClipToImage(const Rect& clip, const CDib24* image)
 SHPATR ScaledAttributes(const SHPATR& attributes, const PageMapping& view)
 {
     SHPATR scaled = attributes;
-    scaled.nLinWid = static_cast<int16_t>(view.ScaleLineWidth(attributes.nLinWid));
+    scaled.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(attributes.lineWidth));
     return scaled;
 }
 
@@ -77,7 +77,7 @@ QPoint StretchToMinimum(QPoint end1, QPoint end2)
 
 void CObjComm::Serialize(platform::Archive& archive)
 {
-    archive.exchange(m_rcObj.left, m_rcObj.top, m_rcObj.right, m_rcObj.bottom);
+    archive.exchange(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
 }
 
 Rect CObjComm::CalcViewBndRect(const Rect&, const PageMapping&) const
@@ -101,7 +101,7 @@ void CObjComm::DrawTracker(QPainter*, const PageMapping&) const {}
 
 void CObjComm::Move(int dx, int dy, bool)
 {
-    m_rcObj = m_rcObj.translated(dx, dy);
+    m_rect = m_rect.translated(dx, dy);
 }
 
 bool CObjComm::MoveHandleTo(int, QPoint, bool, QPainter*, const PageMapping&)
@@ -130,42 +130,43 @@ void CObjComm::MoveWithin(QPoint* delta, const Rect& bounds)
 {
     int dx = delta->x();
     if (dx >= 0)
-        dx = m_rcObj.right > bounds.right ? 0 : std::min(dx, bounds.right - m_rcObj.right);
+        dx = m_rect.right > bounds.right ? 0 : std::min(dx, bounds.right - m_rect.right);
     else
-        dx = m_rcObj.left < bounds.left ? 0 : std::max(dx, bounds.left - m_rcObj.left);
+        dx = m_rect.left < bounds.left ? 0 : std::max(dx, bounds.left - m_rect.left);
     delta->setX(dx);
     int dy = delta->y();
     if (dy >= 0)
-        dy = m_rcObj.bottom > bounds.bottom ? 0 : std::min(dy, bounds.bottom - m_rcObj.bottom);
+        dy = m_rect.bottom > bounds.bottom ? 0 : std::min(dy, bounds.bottom - m_rect.bottom);
     else
-        dy = m_rcObj.top < bounds.top ? 0 : std::max(dy, bounds.top - m_rcObj.top);
+        dy = m_rect.top < bounds.top ? 0 : std::max(dy, bounds.top - m_rect.top);
     delta->setY(dy);
-    m_rcObj = m_rcObj.translated(dx, dy);
-    if (m_pDoc && m_pDoc->View())
-        m_pDoc->View()->AutoScrollToRect(m_rcObj);
+    m_rect = m_rect.translated(dx, dy);
+    if (m_document && m_document->View())
+        m_document->View()->AutoScrollToRect(m_rect);
 }
 
 void CObjShape::Serialize(platform::Archive& archive)
 {
     CObjComm::Serialize(archive);
     int16_t padding = 0;
-    archive.exchange(m_shpAtr.nLinWid, m_shpAtr.nBrShp, m_shpAtr.nEdgSft, padding);
+    archive.exchange(m_shapeAttributes.lineWidth, m_shapeAttributes.brushShape, m_shapeAttributes.edgeSoftness,
+                     padding);
     padding = 0;
-    archive.exchange(m_shpAtr.clrLine, m_shpAtr.nLinOpc, padding);
+    archive.exchange(m_shapeAttributes.lineColour, m_shapeAttributes.lineOpacity, padding);
     padding = 0;
-    archive.exchange(m_shpAtr.clrFill, m_shpAtr.nFilOpc, padding);
+    archive.exchange(m_shapeAttributes.fillColour, m_shapeAttributes.fillOpacity, padding);
 }
 
 void CObjShape::SetShpAtr(const SHPATR* attributes)
 {
     if (attributes)
-        m_shpAtr = *attributes;
+        m_shapeAttributes = *attributes;
 }
 
 void CObjShape::GetShpAtr(SHPATR* attributes) const
 {
     if (attributes)
-        *attributes = m_shpAtr;
+        *attributes = m_shapeAttributes;
 }
 
 void CObjShape::SetShpAtrPart(const SHPATR* attributes, int offset, int size)
@@ -173,13 +174,13 @@ void CObjShape::SetShpAtrPart(const SHPATR* attributes, int offset, int size)
     if (!attributes)
         return;
     if (offset == -1 && size == 0) {
-        m_shpAtr = *attributes;
+        m_shapeAttributes = *attributes;
         return;
     }
     if (offset < 0 || size <= 0 || size_t(offset) + size_t(size) > sizeof(SHPATR))
         return;
-    std::memcpy(reinterpret_cast<char*>(&m_shpAtr) + offset, reinterpret_cast<const char*>(attributes) + offset,
-                size_t(size));
+    std::memcpy(reinterpret_cast<char*>(&m_shapeAttributes) + offset,
+                reinterpret_cast<const char*>(attributes) + offset, size_t(size));
 }
 
 void CObjBox::SetRect(const Rect& rect)
@@ -187,7 +188,7 @@ void CObjBox::SetRect(const Rect& rect)
     Rect r = rect.normalized();
     r.right = std::max(r.right, r.left + kMinimumObjectSize);
     r.bottom = std::max(r.bottom, r.top + kMinimumObjectSize);
-    m_rcObj = r;
+    m_rect = r;
 }
 
 QPoint BoxHandlePos(const Rect& r, int handle)
@@ -257,7 +258,7 @@ bool DragsBottom(int handle)
 
 QPoint CObjBox::GetHandlePos(int handle, const PageMapping&) const
 {
-    return BoxHandlePos(m_rcObj, handle);
+    return BoxHandlePos(m_rect, handle);
 }
 
 Qt::CursorShape CObjBox::GetHandleCursor(int handle) const
@@ -267,7 +268,7 @@ Qt::CursorShape CObjBox::GetHandleCursor(int handle) const
 
 bool CObjBox::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* painter, const PageMapping& view)
 {
-    const Rect old = m_rcObj;
+    const Rect old = m_rect;
     Rect r = old;
     if (DragsLeft(handle))
         r.left = std::min(point.x(), old.right - kMinimumObjectSize);
@@ -277,28 +278,28 @@ bool CObjBox::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* pain
         r.right = std::max(point.x(), r.left + kMinimumObjectSize);
     if (DragsBottom(handle))
         r.bottom = std::max(point.y(), r.top + kMinimumObjectSize);
-    m_rcObj = r;
+    m_rect = r;
     if (painter)
         DrawTracker(painter, view);
     if (!commit)
-        m_rcObj = old;
+        m_rect = old;
     return true;
 }
 
 void CObjBox::DrawTracker(QPainter* painter, const PageMapping& view) const
 {
-    DrawOutline(painter, view.PageToClientRect(m_rcObj));
+    DrawOutline(painter, view.PageToClientRect(m_rect));
 }
 
 void CObjCircle::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
 {
-    CRenDrwCircle renderer(ScaledAttributes(m_shpAtr, view));
-    renderer.Render(image, view.PageToClientRect(m_rcObj), ClipToImage(clip, image));
+    CRenDrwCircle renderer(ScaledAttributes(m_shapeAttributes, view));
+    renderer.Render(image, view.PageToClientRect(m_rect), ClipToImage(clip, image));
 }
 
 bool CObjCircle::HitTest(const Rect& rect) const
 {
-    const Rect e = m_rcObj.normalized();
+    const Rect e = m_rect.normalized();
     const Rect hit = rect.normalized();
     if (!Intersect(e, hit))
         return false;
@@ -321,13 +322,13 @@ void CObjCircle::DrawOutline(QPainter* painter, const Rect& client) const
 
 void CObjRect::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
 {
-    CRenDrwRect renderer(ScaledAttributes(m_shpAtr, view));
-    renderer.Render(image, view.PageToClientRect(m_rcObj), ClipToImage(clip, image));
+    CRenDrwRect renderer(ScaledAttributes(m_shapeAttributes, view));
+    renderer.Render(image, view.PageToClientRect(m_rect), ClipToImage(clip, image));
 }
 
 bool CObjRect::HitTest(const Rect& rect) const
 {
-    return Intersect(m_rcObj, rect);
+    return Intersect(m_rect, rect);
 }
 
 void CObjRect::DrawOutline(QPainter* painter, const Rect& client) const
@@ -341,18 +342,18 @@ void CObjLine::SetRect(const Rect& rect)
     const QPoint end1(rect.left, rect.top);
     QPoint end2(rect.right, rect.bottom);
     if (end1 == end2) {
-        const int sx = Sign(m_rcObj.width());
-        const int sy = Sign(m_rcObj.height());
+        const int sx = Sign(m_rect.width());
+        const int sy = Sign(m_rect.height());
         end2 = end1 + (sx == 0 && sy == 0 ? QPoint(1, 1) : QPoint(sx, sy));
     }
     end2 = StretchToMinimum(end1, end2);
-    m_rcObj = {end1.x(), end1.y(), end2.x(), end2.y()};
+    m_rect = {end1.x(), end1.y(), end2.x(), end2.y()};
 }
 
 Rect CObjLine::BandRect() const
 {
-    const CRectD band = CRenDrwLine::GetPolygon(QPoint(m_rcObj.left, m_rcObj.top),
-                                                QPoint(m_rcObj.right, m_rcObj.bottom), m_shpAtr.nLinWid);
+    const CRectD band = CRenDrwLine::GetPolygon(QPoint(m_rect.left, m_rect.top), QPoint(m_rect.right, m_rect.bottom),
+                                                m_shapeAttributes.lineWidth);
     return Rect(band).normalized();
 }
 
@@ -364,9 +365,9 @@ Rect CObjLine::GetBndRect() const
 QPoint CObjLine::GetHandlePos(int handle, const PageMapping&) const
 {
     if (handle == 1)
-        return {m_rcObj.left, m_rcObj.top};
+        return {m_rect.left, m_rect.top};
     if (handle == 2)
-        return {m_rcObj.right, m_rcObj.bottom};
+        return {m_rect.right, m_rect.bottom};
     return {0, 0};
 }
 
@@ -376,20 +377,20 @@ Qt::CursorShape CObjLine::GetHandleCursor(int handle) const
         return Qt::SizeAllCursor;
     if (handle != 1 && handle != 2)
         return Qt::ArrowCursor;
-    if (m_rcObj.left == m_rcObj.right)
+    if (m_rect.left == m_rect.right)
         return Qt::SizeVerCursor;
-    if (m_rcObj.top == m_rcObj.bottom)
+    if (m_rect.top == m_rect.bottom)
         return Qt::SizeHorCursor;
-    if ((m_rcObj.top - m_rcObj.bottom) * int64_t{m_rcObj.left - m_rcObj.right} < 0)
+    if ((m_rect.top - m_rect.bottom) * int64_t{m_rect.left - m_rect.right} < 0)
         return Qt::SizeBDiagCursor;
     return Qt::SizeFDiagCursor;
 }
 
 void CObjLine::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
 {
-    const QPoint end1 = view.PageToClient({m_rcObj.left, m_rcObj.top});
-    const QPoint end2 = view.PageToClient({m_rcObj.right, m_rcObj.bottom});
-    CRenDrwLine renderer(ScaledAttributes(m_shpAtr, view));
+    const QPoint end1 = view.PageToClient({m_rect.left, m_rect.top});
+    const QPoint end2 = view.PageToClient({m_rect.right, m_rect.bottom});
+    CRenDrwLine renderer(ScaledAttributes(m_shapeAttributes, view));
     renderer.Render(image, {end1.x(), end1.y(), end2.x(), end2.y()}, ClipToImage(clip, image));
 }
 
@@ -402,18 +403,18 @@ bool CObjLine::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* pai
 {
     if (handle != 1 && handle != 2)
         return false;
-    const Rect old = m_rcObj;
+    const Rect old = m_rect;
     const QPoint fixed = handle == 1 ? QPoint(old.right, old.bottom) : QPoint(old.left, old.top);
     QPoint moved = point;
     if (moved == fixed)
         moved = fixed + QPoint(11, 11);
     else
         moved = StretchToMinimum(fixed, moved);
-    m_rcObj = {fixed.x(), fixed.y(), moved.x(), moved.y()};
+    m_rect = {fixed.x(), fixed.y(), moved.x(), moved.y()};
     if (painter)
         DrawTracker(painter, view);
     if (!commit)
-        m_rcObj = old;
+        m_rect = old;
     return true;
 }
 
@@ -422,24 +423,23 @@ bool CObjLine::HitTest(const Rect& rect) const
     const Rect hit = rect.normalized();
     if (!Intersect(BandRect(), hit))
         return false;
-    if (m_rcObj.left == m_rcObj.right || m_rcObj.top == m_rcObj.bottom)
+    if (m_rect.left == m_rect.right || m_rect.top == m_rect.bottom)
         return true;
-    const double distance =
-        CCF::PtToLineDist({m_rcObj.left, m_rcObj.top}, {m_rcObj.right, m_rcObj.bottom}, hit.center());
-    return distance <= std::max(m_shpAtr.nLinWid / 2 + 1, hit.width() / 2);
+    const double distance = CCF::PtToLineDist({m_rect.left, m_rect.top}, {m_rect.right, m_rect.bottom}, hit.center());
+    return distance <= std::max(m_shapeAttributes.lineWidth / 2 + 1, hit.width() / 2);
 }
 
 void CObjLine::DrawMovedOutline(QPainter* painter, int dx, int dy, const PageMapping& view) const
 {
     OutlinePen pen(painter);
-    const QPoint end1 = view.PageToClient(QPoint(m_rcObj.left + dx, m_rcObj.top + dy));
-    const QPoint end2 = view.PageToClient(QPoint(m_rcObj.right + dx, m_rcObj.bottom + dy));
+    const QPoint end1 = view.PageToClient(QPoint(m_rect.left + dx, m_rect.top + dy));
+    const QPoint end2 = view.PageToClient(QPoint(m_rect.right + dx, m_rect.bottom + dy));
     painter->drawLine(end1, end2);
 }
 
 Rect NormalisedBounds(const CObjComm& object)
 {
-    Rect r = object.m_rcObj.normalized();
+    Rect r = object.m_rect.normalized();
     if (r.right == r.left)
         ++r.right;
     if (r.bottom == r.top)

@@ -42,19 +42,19 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
     if (ReadString(ini, QStringLiteral("Header"), QStringLiteral("LayDefVer"))
             .compare(QLatin1String("V1.0"), Qt::CaseInsensitive) != 0)
         return 0;
-    layout->nKind = 10;
+    layout->kind = 10;
 
     const QString icon = ReadString(ini, info, QStringLiteral("Icon"));
     if (icon.isEmpty())
         return 0;
-    layout->strIcon = QFileInfo(path).absolutePath() + u'/' + icon;
+    layout->icon = QFileInfo(path).absolutePath() + u'/' + icon;
 
     const std::optional<std::vector<int>> size = ScanNumbers(ReadString(ini, info, QStringLiteral("Size")), 2);
     if (!size || (*size)[0] < 0 || (*size)[1] < 0 ||
         uint64_t((*size)[0]) * uint64_t((*size)[1]) > uint64_t(retouch::GetPixelLimit()))
         return 0;
-    layout->nWidth = (*size)[0];
-    layout->nHeight = (*size)[1];
+    layout->width = (*size)[0];
+    layout->height = (*size)[1];
 
     const QString background = ReadString(ini, info, QStringLiteral("BackColor")).left(kSectionNameLength);
     if (background.isEmpty())
@@ -64,7 +64,7 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
         const std::optional<COLORREF> colour = ReadColour(ini, background, QStringLiteral("Color"));
         if (!colour)
             return 0;
-        layout->clrBk = *colour;
+        layout->backgroundColour = *colour;
     } else if (type == BackgroundGradient) {
         const int space = ReadInteger(ini, background, QStringLiteral("ColorSpace"), -1);
         const int easing = ReadInteger(ini, background, QStringLiteral("Interpolation"), -1);
@@ -74,23 +74,23 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
         if (!first || !second || (space != 0 && space != 1) || (easing != 0 && easing != 1) || direction < 0 ||
             direction > kLastGradientDirection)
             return 0;
-        layout->clrGrad.nClrSpc = static_cast<int16_t>(space);
-        layout->clrGrad.nInterp = static_cast<int16_t>(easing);
-        layout->clrGrad.nShdDir = static_cast<int16_t>(direction);
-        layout->clrGrad.clr1 = *first;
-        layout->clrGrad.clr2 = *second;
+        layout->gradient.colourSpace = static_cast<int16_t>(space);
+        layout->gradient.interpolation = static_cast<int16_t>(easing);
+        layout->gradient.shadeDirection = static_cast<int16_t>(direction);
+        layout->gradient.colour1 = *first;
+        layout->gradient.colour2 = *second;
     } else {
         return 0;
     }
-    layout->nBkType = static_cast<int16_t>(type);
+    layout->backgroundType = static_cast<int16_t>(type);
 
     const int count = ReadInteger(ini, info, QStringLiteral("FrameNum"), 0);
     // Each frame is a line of the section: a count beyond them cannot be right, and would only cost memory.
     if (count < 1 || count > ini.entries(info).size())
         return 0;
-    layout->nFrames = count;
-    layout->rcFrames.assign(size_t(count), Rect{});
-    layout->vsFrames.assign(size_t(count), DefaultFrameStyle());
+    layout->frameCount = count;
+    layout->frameRects.assign(size_t(count), Rect{});
+    layout->frameShapes.assign(size_t(count), DefaultFrameStyle());
     for (int i = 0; i < count; ++i) {
         const QString value = ReadString(ini, info, QStringLiteral("Frame_%1").arg(i, 2, 10, QLatin1Char('0')));
         const qsizetype comma = value.indexOf(u',');
@@ -99,20 +99,20 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
         const std::optional<std::vector<int>> r = ScanNumbers(QStringView(value).mid(comma + 1), 4);
         if (!r)
             return 0;
-        layout->rcFrames[size_t(i)] = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
+        layout->frameRects[size_t(i)] = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
         const QString style = value.left(comma);
-        VECSHAPE& shape = layout->vsFrames[size_t(i)];
-        shape.nShape = FrameShapeOf(ReadInteger(ini, style, QStringLiteral("Type"), 0));
-        shape.shpAtr.nLinWid = static_cast<int16_t>(ReadInteger(ini, style, QStringLiteral("LineWidth"), 0));
-        shape.shpAtr.clrLine = ReadColour(ini, style, QStringLiteral("Color")).value_or(0);
+        VECSHAPE& shape = layout->frameShapes[size_t(i)];
+        shape.shape = FrameShapeOf(ReadInteger(ini, style, QStringLiteral("Type"), 0));
+        shape.attributes.lineWidth = static_cast<int16_t>(ReadInteger(ini, style, QStringLiteral("LineWidth"), 0));
+        shape.attributes.lineColour = ReadColour(ini, style, QStringLiteral("Color")).value_or(0);
     }
 
     if (count == 1)
-        return layout->nWidth == 0 && layout->nHeight == 0 && layout->rcFrames[0] == Rect{} ? 1 : 0;
-    if (layout->nWidth == 0 || layout->nHeight == 0)
+        return layout->width == 0 && layout->height == 0 && layout->frameRects[0] == Rect{} ? 1 : 0;
+    if (layout->width == 0 || layout->height == 0)
         return 0;
-    const Rect page{0, 0, layout->nWidth, layout->nHeight};
-    for (const Rect& frame : layout->rcFrames) {
+    const Rect page{0, 0, layout->width, layout->height};
+    for (const Rect& frame : layout->frameRects) {
         if (frame.isEmpty() || frame.intersected(page) != frame)
             return 0;
     }
@@ -143,14 +143,14 @@ bool ChooseLayoutForPhotos(const std::vector<LAYOUTDEF>& layouts, int photos, LA
     if (layouts.empty())
         return false;
     for (const LAYOUTDEF& layout : layouts) {
-        if (layout.nFrames >= photos) {
+        if (layout.frameCount >= photos) {
             *chosen = layout;
             return true;
         }
     }
     const LAYOUTDEF* largest = &layouts.front();
     for (const LAYOUTDEF& layout : layouts) {
-        if (layout.nFrames >= largest->nFrames)
+        if (layout.frameCount >= largest->frameCount)
             largest = &layout;
     }
     *chosen = *largest;

@@ -29,10 +29,10 @@ int16_t Clamp(int16_t value, int low, int high)
 
 void ClampShape(SHPATR& a)
 {
-    a.nLinWid = Clamp(a.nLinWid, 0, kMaximumLineWidth);
-    a.nEdgSft = Clamp(a.nEdgSft, 0, kMaximumSoftness);
-    a.nLinOpc = Clamp(a.nLinOpc, 0, kMaximumOpacity);
-    a.nFilOpc = Clamp(a.nFilOpc, 0, kMaximumOpacity);
+    a.lineWidth = Clamp(a.lineWidth, 0, kMaximumLineWidth);
+    a.edgeSoftness = Clamp(a.edgeSoftness, 0, kMaximumSoftness);
+    a.lineOpacity = Clamp(a.lineOpacity, 0, kMaximumOpacity);
+    a.fillOpacity = Clamp(a.fillOpacity, 0, kMaximumOpacity);
 }
 
 bool SoundRect(const Rect& r)
@@ -50,25 +50,25 @@ bool ObjectArchive::IsSoundCoordinate(int value)
 
 bool ObjectArchive::AcceptLoaded(CObjComm& object)
 {
-    if (!SoundRect(object.m_rcObj))
+    if (!SoundRect(object.m_rect))
         return false;
     if (auto* shape = dynamic_cast<CObjShape*>(&object))
-        ClampShape(shape->m_shpAtr);
+        ClampShape(shape->m_shapeAttributes);
     if (auto* text = dynamic_cast<CObjText*>(&object)) {
-        if (!IsSoundCoordinate(text->m_ptTail.x()) || !IsSoundCoordinate(text->m_ptTail.y()))
+        if (!IsSoundCoordinate(text->m_tail.x()) || !IsSoundCoordinate(text->m_tail.y()))
             return false;
-        ATR_TXT_2D& a = text->m_atr;
-        a.nSizeX = Clamp(a.nSizeX, CObjText::kMinimumSize, CObjText::kMaximumSize);
-        a.nSizeY = Clamp(a.nSizeY, CObjText::kMinimumSize, CObjText::kMaximumSize);
-        a.nSdwX = Clamp(a.nSdwX, -CObjText::kMaximumShadowOffset, CObjText::kMaximumShadowOffset);
-        a.nSdwY = Clamp(a.nSdwY, -CObjText::kMaximumShadowOffset, CObjText::kMaximumShadowOffset);
-        a.nEdgWid = Clamp(a.nEdgWid, 0, CObjText::kMaximumEdgeWidth);
-        a.nEdgSft = Clamp(a.nEdgSft, 0, kMaximumSoftness);
-        a.nSdwSft = Clamp(a.nSdwSft, 0, kMaximumSoftness);
-        a.nFilOpc = Clamp(a.nFilOpc, 0, kMaximumOpacity);
-        a.nSdwOpc = Clamp(a.nSdwOpc, 0, kMaximumOpacity);
-        a.nEdgOpc = Clamp(a.nEdgOpc, 0, kMaximumOpacity);
-        ClampShape(text->m_vecShape.shpAtr);
+        ATR_TXT_2D& a = text->m_textAttributes;
+        a.sizeX = Clamp(a.sizeX, CObjText::kMinimumSize, CObjText::kMaximumSize);
+        a.sizeY = Clamp(a.sizeY, CObjText::kMinimumSize, CObjText::kMaximumSize);
+        a.shadowX = Clamp(a.shadowX, -CObjText::kMaximumShadowOffset, CObjText::kMaximumShadowOffset);
+        a.shadowY = Clamp(a.shadowY, -CObjText::kMaximumShadowOffset, CObjText::kMaximumShadowOffset);
+        a.edgeWidth = Clamp(a.edgeWidth, 0, CObjText::kMaximumEdgeWidth);
+        a.edgeSoftness = Clamp(a.edgeSoftness, 0, kMaximumSoftness);
+        a.shadowSoftness = Clamp(a.shadowSoftness, 0, kMaximumSoftness);
+        a.fillOpacity = Clamp(a.fillOpacity, 0, kMaximumOpacity);
+        a.shadowOpacity = Clamp(a.shadowOpacity, 0, kMaximumOpacity);
+        a.edgeOpacity = Clamp(a.edgeOpacity, 0, kMaximumOpacity);
+        ClampShape(text->m_shape.attributes);
     }
     return true;
 }
@@ -167,7 +167,7 @@ bool ObjectArchive::ReadList(std::vector<std::unique_ptr<CObjComm>>& objects, CP
             m_archive.fail();
             return false;
         }
-        object->m_pDoc = owner;
+        object->m_document = owner;
         read.push_back(std::move(object));
     }
     for (auto& object : read)

@@ -55,15 +55,15 @@ bool CPhotoDoc::RenderBackground(CDib24* image, const Rect* clip, const PageMapp
     if (!image || image->IsEmpty())
         return true;
     const Rect area = (clip ? *clip : image->GetRect()).intersected(image->GetRect());
-    if (m_nBkType == BackgroundSolid) {
+    if (m_backgroundType == BackgroundSolid) {
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x)
-                image->SetPixel(x, y, m_clrBk);
+                image->SetPixel(x, y, m_backgroundColour);
         }
-    } else if (m_nBkType == BackgroundGradient) {
+    } else if (m_backgroundType == BackgroundGradient) {
         CClrGrad gradient;
-        gradient.SetAttr(m_clrGrad);
-        const Rect page = view.PageToClientRect({0, 0, m_sizePage.width(), m_sizePage.height()});
+        gradient.SetAttr(m_gradient);
+        const Rect page = view.PageToClientRect({0, 0, m_pageSize.width(), m_pageSize.height()});
         gradient.Render(image, page, &area);
     }
     return true;
@@ -73,7 +73,7 @@ bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip, con
 {
     if (!image || image->GetWidth() == 0 || image->GetHeight() == 0)
         return false;
-    const PHOTOFRAME& f = m_aFrames[size_t(frame)];
+    const PHOTOFRAME& f = m_frames[size_t(frame)];
     const Rect r = view.PageToClientRect(GetPhotoRect(frame));
     const Rect bounds = image->GetRect();
     const Rect wanted = clip ? *clip : bounds;
@@ -83,11 +83,11 @@ bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip, con
     if (c.isEmpty())
         return true;
 
-    VECSHAPE shape = f.vecShape;
-    shape.shpAtr.nLinWid = static_cast<int16_t>(view.ScaleLineWidth(shape.shpAtr.nLinWid));
+    VECSHAPE shape = f.shape;
+    shape.attributes.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(shape.attributes.lineWidth));
 
-    if (f.pPhoto && !f.pPhoto->IsEmpty()) {
-        const CDib24& photo = *f.pPhoto;
+    if (f.photo && !f.photo->IsEmpty()) {
+        const CDib24& photo = *f.photo;
         const QSize fitted = r.size();
         // At two or more screen pixels for each photo pixel, a repaint covers whole photo pixels, so that it joins
         // its neighbours without a seam; widened, it still stays inside the photo and the picture.
@@ -105,7 +105,7 @@ bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip, con
         if (!unscaled && !const_cast<CDib24&>(photo).Resize(fitted, part, &scaled))
             return false;
         const QPoint at = c.topLeft();
-        if (!HasMask(shape.nShape)) {
+        if (!HasMask(shape.shape)) {
             if (unscaled)
                 image->Blt(&at, &photo, &part);
             else
@@ -135,8 +135,8 @@ bool CPhotoDoc::RenderFrame(CDib24* image, int frame, const Rect* clip, const CO
     if (!RenderFramePhoto(image, frame, clip, view))
         return false;
     const Rect area = clip ? *clip : image->GetRect();
-    for (const auto& object : m_aFrames[size_t(frame)].listObjects) {
-        if (object.get() != skip && !object->m_bHideMarks)
+    for (const auto& object : m_frames[size_t(frame)].objects) {
+        if (object.get() != skip && !object->m_hideMarks)
             object->Render(image, area, view);
     }
     return true;
@@ -148,7 +148,7 @@ bool CPhotoDoc::RenderPage(CDib24* image) const
         return false;
     // The page at 100 % from its origin, whatever the view shows: page and picture coordinates coincide.
     const PageMapping page;
-    bool ok = !m_sizePage.isEmpty() && image->Create(m_sizePage);
+    bool ok = !m_pageSize.isEmpty() && image->Create(m_pageSize);
     if (ok)
         ok = RenderBackground(image, nullptr, page);
     for (int i = 0; ok && i < FrameCount(); ++i)

@@ -38,19 +38,19 @@ Rect RelaidRect(const Rect& object, const Rect& from, const Rect& to)
 
 bool SameShape(const VECSHAPE& a, const VECSHAPE& b)
 {
-    return a.nShape == b.nShape && a.dwOptn == b.dwOptn && a.shpAtr == b.shpAtr;
+    return a.shape == b.shape && a.options == b.options && a.attributes == b.attributes;
 }
 
 } // namespace
 
-LAYOUTDEF::LAYOUTDEF() : vsFrames{DefaultFrameStyle()} {}
+LAYOUTDEF::LAYOUTDEF() : frameShapes{DefaultFrameStyle()} {}
 
 VECSHAPE DefaultFrameStyle()
 {
     VECSHAPE shape;
-    shape.nShape = ShapeRectangle;
-    shape.dwOptn = 0;
-    shape.shpAtr = {0, BrushSquare, 0, 0, 100, 0, 0};
+    shape.shape = ShapeRectangle;
+    shape.options = 0;
+    shape.attributes = {0, BrushSquare, 0, 0, 100, 0, 0};
     return shape;
 }
 
@@ -63,26 +63,26 @@ CPhotoDoc::~CPhotoDoc() = default;
 int CPhotoDoc::ObjectCount() const
 {
     size_t total = 0;
-    for (const PHOTOFRAME& frame : m_aFrames)
-        total += frame.listObjects.size();
+    for (const PHOTOFRAME& frame : m_frames)
+        total += frame.objects.size();
     return static_cast<int>(total);
 }
 
 Rect CPhotoDoc::GetFrameRect(int frame) const
 {
     if (frame == -1)
-        return {0, 0, m_sizePage.width(), m_sizePage.height()};
-    return m_aFrames[size_t(frame)].rcFrame;
+        return {0, 0, m_pageSize.width(), m_pageSize.height()};
+    return m_frames[size_t(frame)].frameRect;
 }
 
 VECSHAPE CPhotoDoc::GetFrameShape(int frame) const
 {
-    return m_aFrames[size_t(frame)].vecShape;
+    return m_frames[size_t(frame)].shape;
 }
 
 void CPhotoDoc::SetPhotoPath(int frame, const QString& path)
 {
-    m_aFrames[size_t(frame)].strPhotoPath = path;
+    m_frames[size_t(frame)].photoPath = path;
 }
 
 bool CPhotoDoc::SetPhoto(int frame, const QString& path)
@@ -98,20 +98,20 @@ bool CPhotoDoc::SetPhoto(int frame, const QString& path)
 
 void CPhotoDoc::SetPhoto(int frame, const QString& path, std::unique_ptr<CDib24> photo)
 {
-    PHOTOFRAME& f = m_aFrames[size_t(frame)];
-    f.strPhotoPath = path;
-    f.pPhoto = std::move(photo);
+    PHOTOFRAME& f = m_frames[size_t(frame)];
+    f.photoPath = path;
+    f.photo = std::move(photo);
     SetModifiedFlag();
 }
 
 Rect CPhotoDoc::GetPhotoRect(int frame) const
 {
-    const PHOTOFRAME& f = m_aFrames[size_t(frame)];
-    const Rect r = f.rcFrame.normalized();
-    if (r.isEmpty() || !f.pPhoto || f.pPhoto->IsEmpty())
+    const PHOTOFRAME& f = m_frames[size_t(frame)];
+    const Rect r = f.frameRect.normalized();
+    if (r.isEmpty() || !f.photo || f.photo->IsEmpty())
         return r;
-    int w = f.pPhoto->GetWidth();
-    int h = f.pPhoto->GetHeight();
+    int w = f.photo->GetWidth();
+    int h = f.photo->GetHeight();
     if (w > r.width() || h > r.height()) {
         const double scale = std::min(double(r.width()) / w, double(r.height()) / h);
         w = static_cast<int>(w * scale);
@@ -126,7 +126,7 @@ ObjectList* CPhotoDoc::ObjectsOf(int frame)
 {
     if (frame < 0 || frame >= FrameCount())
         return nullptr;
-    return &m_aFrames[size_t(frame)].listObjects;
+    return &m_frames[size_t(frame)].objects;
 }
 
 void CPhotoDoc::AddObject(int frame, std::unique_ptr<CObjComm> object)
@@ -134,7 +134,7 @@ void CPhotoDoc::AddObject(int frame, std::unique_ptr<CObjComm> object)
     ObjectList* list = ObjectsOf(frame);
     if (!list || !object)
         return;
-    object->m_pDoc = this;
+    object->m_document = this;
     list->push_back(std::move(object));
     SetModifiedFlag();
 }
@@ -178,7 +178,7 @@ ObjectList CPhotoDoc::RemoveObjects(int frame, const std::vector<const CObjComm*
 std::vector<const CObjComm*> CPhotoDoc::StackingOrder(int frame) const
 {
     std::vector<const CObjComm*> order;
-    for (const auto& object : m_aFrames[size_t(frame)].listObjects)
+    for (const auto& object : m_frames[size_t(frame)].objects)
         order.push_back(object.get());
     return order;
 }
@@ -227,7 +227,7 @@ CObjComm* CPhotoDoc::HitTestObject(int frame, QPoint point, int margin) const
     if (frame < 0 || frame >= FrameCount())
         return nullptr;
     const Rect test{point.x() - margin, point.y() - margin, point.x() + margin, point.y() + margin};
-    const ObjectList& list = m_aFrames[size_t(frame)].listObjects;
+    const ObjectList& list = m_frames[size_t(frame)].objects;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if ((*it)->HitTest(test))
             return it->get();
@@ -249,9 +249,9 @@ bool CPhotoDoc::CanAddObjects(int count, QString* message) const
 
 void CPhotoDoc::EmptyFrame(PHOTOFRAME& frame)
 {
-    frame.strPhotoPath.clear();
-    frame.pPhoto.reset();
-    frame.listObjects.clear();
+    frame.photoPath.clear();
+    frame.photo.reset();
+    frame.objects.clear();
 }
 
 bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<VECSHAPE>& shapes, int count,
@@ -261,14 +261,14 @@ bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::
         return false;
     std::vector<Rect> targets(rects.begin(), rects.begin() + count);
     if (count == 1) {
-        const bool hasPhoto = !m_aFrames.empty() && m_aFrames[0].pPhoto && !m_aFrames[0].pPhoto->IsEmpty();
-        page = hasPhoto ? m_aFrames[0].pPhoto->GetSize() : kDefaultPage;
+        const bool hasPhoto = !m_frames.empty() && m_frames[0].photo && !m_frames[0].photo->IsEmpty();
+        page = hasPhoto ? m_frames[0].photo->GetSize() : kDefaultPage;
         targets[0] = {0, 0, page.width(), page.height()};
     }
 
     int last = -1;
     for (int i = 0; i < FrameCount(); ++i) {
-        if (m_aFrames[size_t(i)].HoldsSomething())
+        if (m_frames[size_t(i)].HoldsSomething())
             last = i;
     }
     // Cancelling keeps the page whole, and the caller is told that nothing changed.
@@ -278,32 +278,32 @@ bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::
                                             "Do you want to continue?"))))
         return false;
 
-    if (page != m_sizePage) {
-        m_sizePage = page;
+    if (page != m_pageSize) {
+        m_pageSize = page;
         if (m_view)
             m_view->FitZoomToSize(page);
     }
-    m_nBkType = backgroundType;
+    m_backgroundType = backgroundType;
     if (background) {
         if (backgroundType == BackgroundSolid)
-            m_clrBk = *static_cast<const COLORREF*>(background);
+            m_backgroundColour = *static_cast<const COLORREF*>(background);
         else
-            m_clrGrad = *static_cast<const CLR_GRAD*>(background);
+            m_gradient = *static_cast<const CLR_GRAD*>(background);
     }
 
     const int oldCount = FrameCount();
     for (int i = count; i < oldCount; ++i)
-        EmptyFrame(m_aFrames[size_t(i)]);
-    m_aFrames.resize(size_t(count));
+        EmptyFrame(m_frames[size_t(i)]);
+    m_frames.resize(size_t(count));
 
     for (int i = 0; i < count; ++i) {
-        PHOTOFRAME& frame = m_aFrames[size_t(i)];
-        const Rect from = frame.rcFrame;
+        PHOTOFRAME& frame = m_frames[size_t(i)];
+        const Rect from = frame.frameRect;
         const Rect to = targets[size_t(i)];
-        frame.rcFrame = to;
-        frame.vecShape = shapes[size_t(i)];
-        for (auto& object : frame.listObjects)
-            object->SetRect(RelaidRect(object->m_rcObj, from, to));
+        frame.frameRect = to;
+        frame.shape = shapes[size_t(i)];
+        for (auto& object : frame.objects)
+            object->SetRect(RelaidRect(object->m_rect, from, to));
     }
 
     if (m_view) {
@@ -316,50 +316,51 @@ bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::
 
 bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<VECSHAPE>& shapes, int count)
 {
-    return Relayout(page, rects, shapes, count, m_nBkType,
-                    m_nBkType == BackgroundSolid ? static_cast<const void*>(&m_clrBk) : &m_clrGrad);
+    return Relayout(page, rects, shapes, count, m_backgroundType,
+                    m_backgroundType == BackgroundSolid ? static_cast<const void*>(&m_backgroundColour) : &m_gradient);
 }
 
 bool CPhotoDoc::IsLayoutChanged(const LAYOUTDEF& layout) const
 {
-    if (layout.nFrames != FrameCount() || layout.rcFrames.size() < size_t(layout.nFrames) ||
-        layout.vsFrames.size() < size_t(layout.nFrames))
+    if (layout.frameCount != FrameCount() || layout.frameRects.size() < size_t(layout.frameCount) ||
+        layout.frameShapes.size() < size_t(layout.frameCount))
         return true;
-    for (int i = 0; i < layout.nFrames; ++i) {
-        const PHOTOFRAME& frame = m_aFrames[size_t(i)];
-        if (layout.nFrames != 1 && layout.rcFrames[size_t(i)] != frame.rcFrame)
+    for (int i = 0; i < layout.frameCount; ++i) {
+        const PHOTOFRAME& frame = m_frames[size_t(i)];
+        if (layout.frameCount != 1 && layout.frameRects[size_t(i)] != frame.frameRect)
             return true;
-        if (!SameShape(layout.vsFrames[size_t(i)], frame.vecShape))
+        if (!SameShape(layout.frameShapes[size_t(i)], frame.shape))
             return true;
     }
-    if (layout.nFrames != 1 && (layout.nWidth != m_sizePage.width() || layout.nHeight != m_sizePage.height()))
+    if (layout.frameCount != 1 && (layout.width != m_pageSize.width() || layout.height != m_pageSize.height()))
         return true;
-    if (layout.nBkType != m_nBkType)
+    if (layout.backgroundType != m_backgroundType)
         return true;
-    if (layout.nBkType == BackgroundSolid)
-        return layout.clrBk != m_clrBk;
-    if (layout.nBkType != BackgroundGradient)
+    if (layout.backgroundType == BackgroundSolid)
+        return layout.backgroundColour != m_backgroundColour;
+    if (layout.backgroundType != BackgroundGradient)
         return false;
-    const CLR_GRAD& a = layout.clrGrad;
-    const CLR_GRAD& b = m_clrGrad;
-    return a.nClrSpc != b.nClrSpc || a.nInterp != b.nInterp || a.nShdDir != b.nShdDir || a.reserved != b.reserved ||
-           a.clr1 != b.clr1 || a.clr2 != b.clr2;
+    const CLR_GRAD& a = layout.gradient;
+    const CLR_GRAD& b = m_gradient;
+    return a.colourSpace != b.colourSpace || a.interpolation != b.interpolation ||
+           a.shadeDirection != b.shadeDirection || a.reserved != b.reserved || a.colour1 != b.colour1 ||
+           a.colour2 != b.colour2;
 }
 
 LAYOUTDEF CPhotoDoc::CurrentLayout() const
 {
     LAYOUTDEF layout;
-    layout.nWidth = m_sizePage.width();
-    layout.nHeight = m_sizePage.height();
-    layout.nBkType = static_cast<int16_t>(m_nBkType);
-    layout.clrBk = m_clrBk;
-    layout.clrGrad = m_clrGrad;
-    layout.nFrames = FrameCount();
-    layout.rcFrames.clear();
-    layout.vsFrames.clear();
+    layout.width = m_pageSize.width();
+    layout.height = m_pageSize.height();
+    layout.backgroundType = static_cast<int16_t>(m_backgroundType);
+    layout.backgroundColour = m_backgroundColour;
+    layout.gradient = m_gradient;
+    layout.frameCount = FrameCount();
+    layout.frameRects.clear();
+    layout.frameShapes.clear();
     for (int i = 0; i < FrameCount(); ++i) {
-        layout.rcFrames.push_back(GetFrameRect(i));
-        layout.vsFrames.push_back(GetFrameShape(i));
+        layout.frameRects.push_back(GetFrameRect(i));
+        layout.frameShapes.push_back(GetFrameShape(i));
     }
     return layout;
 }
@@ -369,18 +370,18 @@ namespace {
 /// Applies a chosen layout record; its background is the colour or the gradient that its type names.
 bool ApplyLayout(CPhotoDoc& document, const LAYOUTDEF& layout)
 {
-    const int type = layout.nBkType;
-    const void* background =
-        type == BackgroundSolid ? static_cast<const void*>(&layout.clrBk) : static_cast<const void*>(&layout.clrGrad);
-    return document.Relayout({layout.nWidth, layout.nHeight}, layout.rcFrames, layout.vsFrames, layout.nFrames, type,
-                             background);
+    const int type = layout.backgroundType;
+    const void* background = type == BackgroundSolid ? static_cast<const void*>(&layout.backgroundColour)
+                                                     : static_cast<const void*>(&layout.gradient);
+    return document.Relayout({layout.width, layout.height}, layout.frameRects, layout.frameShapes, layout.frameCount,
+                             type, background);
 }
 
 } // namespace
 
 QString CPhotoDoc::DefaultTitle() const
 {
-    if (!m_strPathName.isEmpty())
+    if (!m_pathName.isEmpty())
         return {};
     const std::optional<QString> name = m_host ? m_host->TemplateDocumentName() : std::nullopt;
     if (!name)
@@ -388,8 +389,8 @@ QString CPhotoDoc::DefaultTitle() const
     QString title = name->isEmpty() ? tr("Untitled") : *name;
     if (FrameCount() >= 2) {
         title = tr("Multiple");
-    } else if (FrameCount() == 1 && !m_aFrames[0].strPhotoPath.isEmpty()) {
-        title = QFileInfo(m_aFrames[0].strPhotoPath).completeBaseName();
+    } else if (FrameCount() == 1 && !m_frames[0].photoPath.isEmpty()) {
+        title = QFileInfo(m_frames[0].photoPath).completeBaseName();
     }
     return title;
 }
@@ -402,7 +403,7 @@ bool CPhotoDoc::OnNewDocument(NewPage request)
     if (!m_host || !m_host->HasActiveDocument()) {
         DeleteContents();
         SetModifiedFlag(false);
-        m_strPathName.clear();
+        m_pathName.clear();
         if (m_host)
             m_host->SwitchToLayoutMode();
         VECSHAPE shape = DefaultFrameStyle();
@@ -418,7 +419,7 @@ bool CPhotoDoc::OnNewDocument(NewPage request)
         return false;
     DeleteContents();
     SetModifiedFlag(false);
-    m_strPathName.clear();
+    m_pathName.clear();
     m_host->SwitchToLayoutMode();
     ApplyLayout(*this, layout);
     return true;
@@ -434,8 +435,8 @@ bool CPhotoDoc::OnOpenDocument(const QString& path)
             m_host->ShowBusy(false);
         return false;
     }
-    m_strPathName = path;
-    m_bProjectFormat = true;
+    m_pathName = path;
+    m_projectFormat = true;
     if (m_host) {
         if (FrameCount() == 1)
             m_host->SwitchToEditMode();
@@ -458,8 +459,8 @@ void CPhotoDoc::DeleteContents()
         m_view->DeselectAll();
         m_view->SetHighlightedFrame(0);
     }
-    m_sizePage = {0, 0};
-    m_aFrames.clear();
+    m_pageSize = {0, 0};
+    m_frames.clear();
     if (m_host)
         m_host->ContentsDeleted();
 }
@@ -489,9 +490,9 @@ bool CPhotoDoc::ChangeLayout(const LAYOUTDEF& layout)
         if (choice == DocumentHost::Choice::Cancel)
             return false;
         if (choice == DocumentHost::Choice::Yes) {
-            m_bProjectFormat = true;
+            m_projectFormat = true;
             const bool saved = m_host->SaveAs();
-            m_bProjectFormat = false;
+            m_projectFormat = false;
             // Without the copy that the user asked for, the page stays as it is.
             if (!saved)
                 return false;
@@ -500,8 +501,8 @@ bool CPhotoDoc::ChangeLayout(const LAYOUTDEF& layout)
     if (!ApplyLayout(*this, layout))
         return false;
     SetModifiedFlag();
-    if (m_strPathName.isEmpty())
-        m_strTitle = DefaultTitle();
+    if (m_pathName.isEmpty())
+        m_title = DefaultTitle();
     return true;
 }
 

@@ -37,18 +37,18 @@ void ExchangeRect(platform::Archive& archive, Rect& r)
 
 void ExchangeGradient(platform::Archive& archive, CLR_GRAD& g)
 {
-    archive.exchange(g.nClrSpc, g.nInterp, g.nShdDir, g.reserved, g.clr1, g.clr2);
+    archive.exchange(g.colourSpace, g.interpolation, g.shadeDirection, g.reserved, g.colour1, g.colour2);
 }
 
 void ExchangeFrameShape(platform::Archive& archive, VECSHAPE& shape)
 {
     int16_t padding = 0;
-    SHPATR& s = shape.shpAtr;
-    archive.exchange(shape.nShape, s.nLinWid, s.nBrShp, s.nEdgSft, padding);
+    SHPATR& s = shape.attributes;
+    archive.exchange(shape.shape, s.lineWidth, s.brushShape, s.edgeSoftness, padding);
     padding = 0;
-    archive.exchange(s.clrLine, s.nLinOpc, padding);
+    archive.exchange(s.lineColour, s.lineOpacity, padding);
     padding = 0;
-    archive.exchange(s.clrFill, s.nFilOpc, padding);
+    archive.exchange(s.fillColour, s.fillOpacity, padding);
 }
 
 std::vector<const CObjComm*> Pointers(const ObjectList& objects)
@@ -86,7 +86,7 @@ bool ReadPhoto(platform::Archive& archive, PHOTOFRAME& frame)
     const QByteArrayView pixels = archive.read(bytes);
     if (pixels.isEmpty() || !photo->Create({width, height}, reinterpret_cast<const uint8_t*>(pixels.data())))
         return false;
-    frame.pPhoto = std::move(photo);
+    frame.photo = std::move(photo);
     return true;
 }
 
@@ -121,24 +121,24 @@ QByteArray CPhotoDoc::StoreContents() const
 {
     platform::Archive archive;
     archive.write(QByteArrayView(kSignature110, kSignatureLength));
-    int32_t width = m_sizePage.width();
-    int32_t height = m_sizePage.height();
-    int32_t type = m_nBkType;
-    COLORREF colour = m_clrBk;
-    CLR_GRAD gradient = m_clrGrad;
+    int32_t width = m_pageSize.width();
+    int32_t height = m_pageSize.height();
+    int32_t type = m_backgroundType;
+    COLORREF colour = m_backgroundColour;
+    CLR_GRAD gradient = m_gradient;
     archive << width << height << type << colour;
     ExchangeGradient(archive, gradient);
-    archive << static_cast<int32_t>(m_aFrames.size());
+    archive << static_cast<int32_t>(m_frames.size());
 
     ObjectArchive objects(archive);
-    for (const PHOTOFRAME& frame : m_aFrames) {
-        Rect rect = frame.rcFrame;
-        VECSHAPE shape = frame.vecShape;
+    for (const PHOTOFRAME& frame : m_frames) {
+        Rect rect = frame.frameRect;
+        VECSHAPE shape = frame.shape;
         ExchangeRect(archive, rect);
         ExchangeFrameShape(archive, shape);
-        archive << frame.strPhotoPath;
-        if (frame.pPhoto && !frame.pPhoto->IsEmpty()) {
-            const CDib24& photo = *frame.pPhoto;
+        archive << frame.photoPath;
+        if (frame.photo && !frame.photo->IsEmpty()) {
+            const CDib24& photo = *frame.photo;
             archive << int32_t(photo.GetWidth()) << int32_t(photo.GetHeight())
                     << static_cast<uint32_t>(photo.GetBitsLen());
             archive.write(
@@ -146,7 +146,7 @@ QByteArray CPhotoDoc::StoreContents() const
         } else {
             archive << int32_t(0) << int32_t(0) << uint32_t(0);
         }
-        objects.WriteList(Pointers(frame.listObjects));
+        objects.WriteList(Pointers(frame.objects));
     }
     return archive.bytes();
 }
@@ -179,25 +179,25 @@ HRESULT CPhotoDoc::LoadContents(const QByteArray& contents)
     // Frame by frame, so that a false count costs no more memory than the frames that are really there.
     for (int32_t i = 0; i < count; ++i) {
         PHOTOFRAME& frame = page.frames.emplace_back();
-        ExchangeRect(archive, frame.rcFrame);
-        ExchangeFrameShape(archive, frame.vecShape);
-        frame.vecShape.dwOptn = 0;
-        archive >> frame.strPhotoPath;
-        if (!archive.ok() || !SoundRect(frame.rcFrame) || frame.rcFrame.normalized().isEmpty() ||
-            !ReadPhoto(archive, frame) || !objects.ReadList(frame.listObjects, this))
+        ExchangeRect(archive, frame.frameRect);
+        ExchangeFrameShape(archive, frame.shape);
+        frame.shape.options = 0;
+        archive >> frame.photoPath;
+        if (!archive.ok() || !SoundRect(frame.frameRect) || frame.frameRect.normalized().isEmpty() ||
+            !ReadPhoto(archive, frame) || !objects.ReadList(frame.objects, this))
             return platform::STG_E_DOCFILECORRUPT;
-        frame.vecShape.shpAtr.nLinWid = std::clamp<int16_t>(frame.vecShape.shpAtr.nLinWid, 0, 100);
+        frame.shape.attributes.lineWidth = std::clamp<int16_t>(frame.shape.attributes.lineWidth, 0, 100);
     }
     if (!archive.ok())
         return platform::STG_E_DOCFILECORRUPT;
 
     DeleteContents();
-    m_sizePage = page.size;
-    m_nBkType = page.backgroundType;
-    m_clrBk = page.background;
-    m_clrGrad = page.gradient;
-    m_aFrames = std::move(page.frames);
-    m_bSavable = page.savable;
+    m_pageSize = page.size;
+    m_backgroundType = page.backgroundType;
+    m_backgroundColour = page.background;
+    m_gradient = page.gradient;
+    m_frames = std::move(page.frames);
+    m_savable = page.savable;
     return S_OK;
 }
 

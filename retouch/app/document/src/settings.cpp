@@ -50,23 +50,28 @@ struct Field
     uint32_t defaultValue;
 };
 
-#define RETOUCH_FIELD(Record, member, width, value)                                                                    \
-    {                                                                                                                  \
-#member, Field < Record> ::width, offsetof(Record, member), value                                              \
-    }
-
 // The text fields of "DfaTxt" other than the two strings, with their defaults.
 const Field<ATR_TXT_2D> kTextFields[] = {
-    RETOUCH_FIELD(ATR_TXT_2D, nSizeX, Short, 20),      RETOUCH_FIELD(ATR_TXT_2D, nSizeY, Short, 20),
-    RETOUCH_FIELD(ATR_TXT_2D, bBold, Byte, 0),         RETOUCH_FIELD(ATR_TXT_2D, bItalic, Byte, 0),
-    RETOUCH_FIELD(ATR_TXT_2D, clrFil_nType, Short, 0), RETOUCH_FIELD(ATR_TXT_2D, clrFil_clrSld, Long, 0),
-    RETOUCH_FIELD(ATR_TXT_2D, nFilOpc, Short, 100),    RETOUCH_FIELD(ATR_TXT_2D, bShadow, Byte, 0),
-    RETOUCH_FIELD(ATR_TXT_2D, clrSdw, Long, 0),        RETOUCH_FIELD(ATR_TXT_2D, nSdwOpc, Short, 100),
-    RETOUCH_FIELD(ATR_TXT_2D, nSdwX, Short, 5),        RETOUCH_FIELD(ATR_TXT_2D, nSdwY, Short, 5),
-    RETOUCH_FIELD(ATR_TXT_2D, nSdwSft, Short, 0),      RETOUCH_FIELD(ATR_TXT_2D, bEdge, Byte, 0),
-    RETOUCH_FIELD(ATR_TXT_2D, clrEdg, Long, 0),        RETOUCH_FIELD(ATR_TXT_2D, nEdgOpc, Short, 100),
-    RETOUCH_FIELD(ATR_TXT_2D, nEdgWid, Short, 1),      RETOUCH_FIELD(ATR_TXT_2D, nEdgSft, Short, 0),
-    RETOUCH_FIELD(ATR_TXT_2D, nAlign, Short, 0),       RETOUCH_FIELD(ATR_TXT_2D, nOrient, Short, 0),
+    {"nSizeX", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, sizeX), 20},
+    {"nSizeY", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, sizeY), 20},
+    {"bBold", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, bold), 0},
+    {"bItalic", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, italic), 0},
+    {"clrFil_nType", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, fillType), 0},
+    {"clrFil_clrSld", Field<ATR_TXT_2D>::Long, offsetof(ATR_TXT_2D, fillColour), 0},
+    {"nFilOpc", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, fillOpacity), 100},
+    {"bShadow", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, shadow), 0},
+    {"clrSdw", Field<ATR_TXT_2D>::Long, offsetof(ATR_TXT_2D, shadowColour), 0},
+    {"nSdwOpc", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowOpacity), 100},
+    {"nSdwX", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowX), 5},
+    {"nSdwY", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowY), 5},
+    {"nSdwSft", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowSoftness), 0},
+    {"bEdge", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, edge), 0},
+    {"clrEdg", Field<ATR_TXT_2D>::Long, offsetof(ATR_TXT_2D, edgeColour), 0},
+    {"nEdgOpc", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, edgeOpacity), 100},
+    {"nEdgWid", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, edgeWidth), 1},
+    {"nEdgSft", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, edgeSoftness), 0},
+    {"nAlign", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, align), 0},
+    {"nOrient", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, orient), 0},
 };
 
 struct GradientField
@@ -77,38 +82,36 @@ struct GradientField
     uint32_t defaultValue;
 };
 const GradientField kGradientFields[] = {
-    {"clrFil_clrGrad_nClrSpc", offsetof(CLR_GRAD, nClrSpc), false, 0},
-    {"clrFil_clrGrad_nInterp", offsetof(CLR_GRAD, nInterp), false, 0},
-    {"clrFil_clrGrad_nShdDir", offsetof(CLR_GRAD, nShdDir), false, 0},
-    {"clrFil_clrGrad_clr1", offsetof(CLR_GRAD, clr1), true, 0},
-    {"clrFil_clrGrad_clr2", offsetof(CLR_GRAD, clr2), true, 0xFFFFFF},
+    {"clrFil_clrGrad_nClrSpc", offsetof(CLR_GRAD, colourSpace), false, 0},
+    {"clrFil_clrGrad_nInterp", offsetof(CLR_GRAD, interpolation), false, 0},
+    {"clrFil_clrGrad_nShdDir", offsetof(CLR_GRAD, shadeDirection), false, 0},
+    {"clrFil_clrGrad_clr1", offsetof(CLR_GRAD, colour1), true, 0},
+    {"clrFil_clrGrad_clr2", offsetof(CLR_GRAD, colour2), true, 0xFFFFFF},
 };
 
 // The background shape's fields in "DfaTxt" and the drawing attributes in "DfaDraw".
 const Field<VECSHAPE> kShapeFields[] = {
-    RETOUCH_FIELD(VECSHAPE, nShape, Short, 0),
-    RETOUCH_FIELD(VECSHAPE, dwOptn, Long, 0),
+    {"nShape", Field<VECSHAPE>::Short, offsetof(VECSHAPE, shape), 0},
+    {"dwOptn", Field<VECSHAPE>::Long, offsetof(VECSHAPE, options), 0},
 };
 const Field<SHPATR> kTextShapeAttrFields[] = {
-    {"shpAtr_nLinWid", Field<SHPATR>::Short, offsetof(SHPATR, nLinWid), 1},
-    {"shpAtr_nBrShp", Field<SHPATR>::Short, offsetof(SHPATR, nBrShp), 1},
-    {"shpAtr_nEdgSft", Field<SHPATR>::Short, offsetof(SHPATR, nEdgSft), 0},
-    {"shpAtr_clrLine", Field<SHPATR>::Long, offsetof(SHPATR, clrLine), 0},
-    {"shpAtr_nLinOpc", Field<SHPATR>::Short, offsetof(SHPATR, nLinOpc), 100},
-    {"shpAtr_clrFill", Field<SHPATR>::Long, offsetof(SHPATR, clrFill), 0xFFFFFF},
-    {"shpAtr_nFilOpc", Field<SHPATR>::Short, offsetof(SHPATR, nFilOpc), 100},
+    {"shpAtr_nLinWid", Field<SHPATR>::Short, offsetof(SHPATR, lineWidth), 1},
+    {"shpAtr_nBrShp", Field<SHPATR>::Short, offsetof(SHPATR, brushShape), 1},
+    {"shpAtr_nEdgSft", Field<SHPATR>::Short, offsetof(SHPATR, edgeSoftness), 0},
+    {"shpAtr_clrLine", Field<SHPATR>::Long, offsetof(SHPATR, lineColour), 0},
+    {"shpAtr_nLinOpc", Field<SHPATR>::Short, offsetof(SHPATR, lineOpacity), 100},
+    {"shpAtr_clrFill", Field<SHPATR>::Long, offsetof(SHPATR, fillColour), 0xFFFFFF},
+    {"shpAtr_nFilOpc", Field<SHPATR>::Short, offsetof(SHPATR, fillOpacity), 100},
 };
 const Field<SHPATR> kDrawFields[] = {
-    {"LinWid", Field<SHPATR>::Short, offsetof(SHPATR, nLinWid), 1},
-    {"BrShp", Field<SHPATR>::Short, offsetof(SHPATR, nBrShp), 1},
-    {"EdgSft", Field<SHPATR>::Short, offsetof(SHPATR, nEdgSft), 0},
-    {"clrLine", Field<SHPATR>::Long, offsetof(SHPATR, clrLine), 0},
-    {"LinOpc", Field<SHPATR>::Short, offsetof(SHPATR, nLinOpc), 100},
-    {"clrFill", Field<SHPATR>::Long, offsetof(SHPATR, clrFill), 0xFFFFFF},
-    {"FilOpc", Field<SHPATR>::Short, offsetof(SHPATR, nFilOpc), 100},
+    {"LinWid", Field<SHPATR>::Short, offsetof(SHPATR, lineWidth), 1},
+    {"BrShp", Field<SHPATR>::Short, offsetof(SHPATR, brushShape), 1},
+    {"EdgSft", Field<SHPATR>::Short, offsetof(SHPATR, edgeSoftness), 0},
+    {"clrLine", Field<SHPATR>::Long, offsetof(SHPATR, lineColour), 0},
+    {"LinOpc", Field<SHPATR>::Short, offsetof(SHPATR, lineOpacity), 100},
+    {"clrFill", Field<SHPATR>::Long, offsetof(SHPATR, fillColour), 0xFFFFFF},
+    {"FilOpc", Field<SHPATR>::Short, offsetof(SHPATR, fillOpacity), 100},
 };
-
-#undef RETOUCH_FIELD
 
 // A stored value goes into a narrower field by its low bits; a 16-bit field is stored sign-extended.
 template <class Record>
@@ -174,8 +177,8 @@ void ApplyFace(ATR_TXT_2D& attributes, const QString& face)
 {
     attributes.SetFontName(face);
     const FaceInfo info = LookUpFace(face);
-    attributes.nCharSet = info.charSet;
-    attributes.nPitchAndFamily = info.pitchAndFamily;
+    attributes.charSet = info.charSet;
+    attributes.pitchAndFamily = info.pitchAndFamily;
 }
 
 uint64_t PhysicalMemory()
@@ -319,9 +322,9 @@ AttributeSets& Attributes()
 VECSHAPE DefaultTextShapeRecord()
 {
     VECSHAPE shape;
-    shape.nShape = ShapeNone;
-    shape.dwOptn = 0;
-    shape.shpAtr = SHPATR{};
+    shape.shape = ShapeNone;
+    shape.options = 0;
+    shape.attributes = SHPATR{};
     return shape;
 }
 
@@ -330,7 +333,7 @@ void LoadDefaultTextAttr()
     ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
     attributes = ATR_TXT_2D();
     LoadFields(kTextDefaults, attributes, kTextFields, std::size(kTextFields));
-    auto* gradient = reinterpret_cast<uint8_t*>(&attributes.clrFil_clrGrad);
+    auto* gradient = reinterpret_cast<uint8_t*>(&attributes.fillGradient);
     for (const GradientField& f : kGradientFields) {
         const uint32_t value = ReadRegDword(kTextDefaults, QString::fromLatin1(f.name), f.defaultValue);
         if (f.colour)
@@ -338,7 +341,7 @@ void LoadDefaultTextAttr()
         else
             *reinterpret_cast<int16_t*>(gradient + f.offset) = static_cast<int16_t>(value);
     }
-    attributes.clrFil_strTex = ReadRegString(kTextDefaults, QStringLiteral("clrFil_strTex"));
+    attributes.fillTexture = ReadRegString(kTextDefaults, QStringLiteral("clrFil_strTex"));
 
     // Text is drawn from glyph outlines, so the face must be scalable: an unscalable default gives way to Arial.
     const QString face = ReadRegString(kTextDefaults, QStringLiteral("szFont"));
@@ -351,7 +354,7 @@ void LoadDefaultTextAttr()
     VECSHAPE& shape = Attributes().defaultTextShape;
     shape = DefaultTextShapeRecord();
     LoadFields(kTextDefaults, shape, kShapeFields, std::size(kShapeFields));
-    LoadFields(kTextDefaults, shape.shpAtr, kTextShapeAttrFields, std::size(kTextShapeAttrFields));
+    LoadFields(kTextDefaults, shape.attributes, kTextShapeAttrFields, std::size(kTextShapeAttrFields));
 }
 
 bool SaveDefaultTextAttr()
@@ -359,16 +362,16 @@ bool SaveDefaultTextAttr()
     const ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
     bool ok = WriteRegString(kTextDefaults, QStringLiteral("szFont"), attributes.FontName());
     ok = SaveFields(kTextDefaults, attributes, kTextFields, std::size(kTextFields)) && ok;
-    const auto* gradient = reinterpret_cast<const uint8_t*>(&attributes.clrFil_clrGrad);
+    const auto* gradient = reinterpret_cast<const uint8_t*>(&attributes.fillGradient);
     for (const GradientField& f : kGradientFields) {
         const uint32_t value = f.colour ? *reinterpret_cast<const uint32_t*>(gradient + f.offset)
                                         : uint32_t(int32_t{*reinterpret_cast<const int16_t*>(gradient + f.offset)});
         ok = WriteRegDword(kTextDefaults, QString::fromLatin1(f.name), value) && ok;
     }
-    ok = WriteRegString(kTextDefaults, QStringLiteral("clrFil_strTex"), attributes.clrFil_strTex) && ok;
+    ok = WriteRegString(kTextDefaults, QStringLiteral("clrFil_strTex"), attributes.fillTexture) && ok;
     const VECSHAPE& shape = Attributes().defaultTextShape;
     ok = SaveFields(kTextDefaults, shape, kShapeFields, std::size(kShapeFields)) && ok;
-    ok = SaveFields(kTextDefaults, shape.shpAtr, kTextShapeAttrFields, std::size(kTextShapeAttrFields)) && ok;
+    ok = SaveFields(kTextDefaults, shape.attributes, kTextShapeAttrFields, std::size(kTextShapeAttrFields)) && ok;
     return ok;
 }
 

@@ -76,36 +76,36 @@ CharacterCount CountCharacters(const QString& text)
 
 } // namespace
 
-CObjText::CObjText() : m_bRtl(InterfaceReadsRightToLeft()) {}
+CObjText::CObjText() : m_rightToLeft(InterfaceReadsRightToLeft()) {}
 
 CObjText::CObjText(const Rect& rect)
-    : CObjComm(rect), m_bRtl(InterfaceReadsRightToLeft()),
-      m_ptTail(rect.left + (rect.right - rect.left) / 12, rect.bottom + (rect.bottom - rect.top) / 2)
+    : CObjComm(rect), m_rightToLeft(InterfaceReadsRightToLeft()),
+      m_tail(rect.left + (rect.right - rect.left) / 12, rect.bottom + (rect.bottom - rect.top) / 2)
 {}
 
 void CObjText::Serialize(platform::Archive& archive)
 {
     CObjComm::Serialize(archive);
-    archive.exchange(m_strText);
-    m_atr.Serialize(archive);
+    archive.exchange(m_text);
+    m_textAttributes.Serialize(archive);
     int16_t padding = 0;
-    SHPATR& s = m_vecShape.shpAtr;
-    archive.exchange(m_vecShape.nShape, padding, m_vecShape.dwOptn, s.nLinWid, s.nBrShp, s.nEdgSft);
+    SHPATR& s = m_shape.attributes;
+    archive.exchange(m_shape.shape, padding, m_shape.options, s.lineWidth, s.brushShape, s.edgeSoftness);
     padding = 0;
-    archive.exchange(padding, s.clrLine, s.nLinOpc);
+    archive.exchange(padding, s.lineColour, s.lineOpacity);
     padding = 0;
-    archive.exchange(padding, s.clrFill, s.nFilOpc);
+    archive.exchange(padding, s.fillColour, s.fillOpacity);
     padding = 0;
-    int32_t x = m_ptTail.x();
-    int32_t y = m_ptTail.y();
+    int32_t x = m_tail.x();
+    int32_t y = m_tail.y();
     archive.exchange(padding, x, y);
-    m_ptTail = {x, y};
+    m_tail = {x, y};
 }
 
 QSize CObjText::MeasureBody(const ATR_TXT_2D& attributes) const
 {
     CText2D text;
-    text.SetAttr(m_strText, attributes);
+    text.SetAttr(m_text, attributes);
     Rect body;
     text.CalcBndRect(&body, nullptr, nullptr);
     return body.size();
@@ -113,37 +113,37 @@ QSize CObjText::MeasureBody(const ATR_TXT_2D& attributes) const
 
 void CObjText::RefitKeepingTail()
 {
-    const Rect old = m_rcObj;
-    const double rx = old.width() != 0 ? double(m_ptTail.x() - old.left) / old.width() : 0;
-    const double ry = old.height() != 0 ? double(m_ptTail.y() - old.top) / old.height() : 0;
-    const QSize body = MeasureBody(m_atr);
-    m_rcObj.right = m_rcObj.left + body.width() + kMargin;
-    m_rcObj.bottom = m_rcObj.top + body.height() + kMargin;
+    const Rect old = m_rect;
+    const double rx = old.width() != 0 ? double(m_tail.x() - old.left) / old.width() : 0;
+    const double ry = old.height() != 0 ? double(m_tail.y() - old.top) / old.height() : 0;
+    const QSize body = MeasureBody(m_textAttributes);
+    m_rect.right = m_rect.left + body.width() + kMargin;
+    m_rect.bottom = m_rect.top + body.height() + kMargin;
     if (old.width() != 0)
-        m_ptTail.setX(m_rcObj.left + static_cast<int>(m_rcObj.width() * rx));
+        m_tail.setX(m_rect.left + static_cast<int>(m_rect.width() * rx));
     if (old.height() != 0)
-        m_ptTail.setY(m_rcObj.top + static_cast<int>(m_rcObj.height() * ry));
+        m_tail.setY(m_rect.top + static_cast<int>(m_rect.height() * ry));
 }
 
 void CObjText::SetText(const QString& text)
 {
-    m_strText = text;
+    m_text = text;
     RefitKeepingTail();
 }
 
 void CObjText::SetAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
 {
-    m_atr = attributes;
-    m_vecShape = shape;
+    m_textAttributes = attributes;
+    m_shape = shape;
     RefitKeepingTail();
 }
 
 void CObjText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
 {
     if (attributes)
-        *attributes = m_atr;
+        *attributes = m_textAttributes;
     if (shape)
-        *shape = m_vecShape;
+        *shape = m_shape;
 }
 
 void CObjText::SetAttrPart(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part)
@@ -151,39 +151,39 @@ void CObjText::SetAttrPart(const ATR_TXT_2D* attributes, const VECSHAPE* shape, 
     switch (part) {
     case PartShape:
         if (shape) {
-            m_vecShape.nShape = shape->nShape;
-            m_vecShape.dwOptn = shape->dwOptn;
+            m_shape.shape = shape->shape;
+            m_shape.options = shape->options;
         }
         break;
     case PartFont:
         if (attributes) {
-            std::memcpy(m_atr.szFont, attributes->szFont, sizeof m_atr.szFont);
-            m_atr.nCharSet = attributes->nCharSet;
-            m_atr.nPitchAndFamily = attributes->nPitchAndFamily;
+            std::memcpy(m_textAttributes.faceName, attributes->faceName, sizeof m_textAttributes.faceName);
+            m_textAttributes.charSet = attributes->charSet;
+            m_textAttributes.pitchAndFamily = attributes->pitchAndFamily;
         }
         break;
     case PartSize:
         if (attributes) {
-            m_atr.nSizeX = attributes->nSizeX;
-            m_atr.nSizeY = attributes->nSizeY;
+            m_textAttributes.sizeX = attributes->sizeX;
+            m_textAttributes.sizeY = attributes->sizeY;
         }
         break;
     case PartColour:
         if (attributes)
-            m_atr.clrFil_clrSld = attributes->clrFil_clrSld;
+            m_textAttributes.fillColour = attributes->fillColour;
         break;
     case PartOrientation:
         if (attributes)
-            m_atr.nOrient = attributes->nOrient;
+            m_textAttributes.orient = attributes->orient;
         break;
     case PartShapeFill:
         if (shape)
-            m_vecShape.shpAtr.clrFill = shape->shpAtr.clrFill;
+            m_shape.attributes.fillColour = shape->attributes.fillColour;
         break;
     case PartShapeOpacity:
         if (shape) {
-            m_vecShape.shpAtr.nLinOpc = shape->shpAtr.nLinOpc;
-            m_vecShape.shpAtr.nFilOpc = shape->shpAtr.nFilOpc;
+            m_shape.attributes.lineOpacity = shape->attributes.lineOpacity;
+            m_shape.attributes.fillOpacity = shape->attributes.fillOpacity;
         }
         break;
     default:
@@ -195,14 +195,12 @@ void CObjText::SetAttrPart(const ATR_TXT_2D* attributes, const VECSHAPE* shape, 
 void CObjText::SetRect(const Rect& rect)
 {
     const Rect target = rect.normalized();
-    const Rect old = m_rcObj.normalized();
+    const Rect old = m_rect.normalized();
     // A degenerate old box gives no ratio: the tail and the sizes stay.
     if (old.width() != 0)
-        m_ptTail.setX(target.left +
-                      static_cast<int>(int64_t{target.width()} * (m_ptTail.x() - old.left) / old.width()));
+        m_tail.setX(target.left + static_cast<int>(int64_t{target.width()} * (m_tail.x() - old.left) / old.width()));
     if (old.height() != 0)
-        m_ptTail.setY(target.top +
-                      static_cast<int>(int64_t{target.height()} * (m_ptTail.y() - old.top) / old.height()));
+        m_tail.setY(target.top + static_cast<int>(int64_t{target.height()} * (m_tail.y() - old.top) / old.height()));
 
     const int oldBodyW = old.width() - kMargin;
     const int oldBodyH = old.height() - kMargin;
@@ -214,23 +212,27 @@ void CObjText::SetRect(const Rect& rect)
     const int acrossNew = turned ? newBodyH : newBodyW;
     const int alongOld = turned ? oldBodyW : oldBodyH;
     const int alongNew = turned ? newBodyW : newBodyH;
-    const int sizeX =
-        acrossOld != 0 ? ClampSize(RoundSize(double(acrossNew) * m_atr.nSizeX / acrossOld)) : m_atr.nSizeX;
-    const int sizeY = alongOld != 0 ? ClampSize(RoundSize(double(alongNew) * m_atr.nSizeY / alongOld)) : m_atr.nSizeY;
+    const int sizeX = acrossOld != 0 ? ClampSize(RoundSize(double(acrossNew) * m_textAttributes.sizeX / acrossOld))
+                                     : m_textAttributes.sizeX;
+    const int sizeY = alongOld != 0 ? ClampSize(RoundSize(double(alongNew) * m_textAttributes.sizeY / alongOld))
+                                    : m_textAttributes.sizeY;
 
-    if (m_atr.bShadow) {
-        if (m_atr.nSizeX != 0)
-            m_atr.nSdwX = ScaleKeepingSign(m_atr.nSdwX, double(sizeX) / m_atr.nSizeX, kMaximumShadowOffset);
-        if (m_atr.nSizeY != 0)
-            m_atr.nSdwY = ScaleKeepingSign(m_atr.nSdwY, double(sizeY) / m_atr.nSizeY, kMaximumShadowOffset);
+    if (m_textAttributes.shadow) {
+        if (m_textAttributes.sizeX != 0)
+            m_textAttributes.shadowX = ScaleKeepingSign(m_textAttributes.shadowX,
+                                                        double(sizeX) / m_textAttributes.sizeX, kMaximumShadowOffset);
+        if (m_textAttributes.sizeY != 0)
+            m_textAttributes.shadowY = ScaleKeepingSign(m_textAttributes.shadowY,
+                                                        double(sizeY) / m_textAttributes.sizeY, kMaximumShadowOffset);
     }
-    if (m_atr.bEdge && m_atr.nSizeY != 0)
-        m_atr.nEdgWid = ScaleKeepingSign(m_atr.nEdgWid, double(sizeY) / m_atr.nSizeY, kMaximumEdgeWidth);
-    m_atr.nSizeX = static_cast<int16_t>(sizeX);
-    m_atr.nSizeY = static_cast<int16_t>(sizeY);
+    if (m_textAttributes.edge && m_textAttributes.sizeY != 0)
+        m_textAttributes.edgeWidth =
+            ScaleKeepingSign(m_textAttributes.edgeWidth, double(sizeY) / m_textAttributes.sizeY, kMaximumEdgeWidth);
+    m_textAttributes.sizeX = static_cast<int16_t>(sizeX);
+    m_textAttributes.sizeY = static_cast<int16_t>(sizeY);
 
-    const QSize body = MeasureBody(m_atr);
-    m_rcObj = {target.left, target.top, target.left + body.width() + kMargin, target.top + body.height() + kMargin};
+    const QSize body = MeasureBody(m_textAttributes);
+    m_rect = {target.left, target.top, target.left + body.width() + kMargin, target.top + body.height() + kMargin};
 }
 
 Rect CObjText::OuterRect(const Rect& body, const ATR_TXT_2D& attributes) const
@@ -240,31 +242,31 @@ Rect CObjText::OuterRect(const Rect& body, const ATR_TXT_2D& attributes) const
 
 Rect CObjText::GetBndRect() const
 {
-    const Rect shape = CalcShapeRect(OuterRect(m_rcObj, m_atr), &m_vecShape, IsVertical());
-    return CVecShape(m_vecShape).CalcBndRect(shape, m_ptTail);
+    const Rect shape = CalcShapeRect(OuterRect(m_rect, m_textAttributes), &m_shape, IsVertical());
+    return CVecShape(m_shape).CalcBndRect(shape, m_tail);
 }
 
 Rect CObjText::CalcShapeBndRect(const Rect& rect) const
 {
-    return CVecShape(m_vecShape).CalcBndRect(CalcShapeRect(rect, &m_vecShape, IsVertical()), m_ptTail);
+    return CVecShape(m_shape).CalcBndRect(CalcShapeRect(rect, &m_shape, IsVertical()), m_tail);
 }
 
 int CObjText::GetHandleCount() const
 {
-    return IsCalloutShape(m_vecShape.nShape) ? 9 : 8;
+    return IsCalloutShape(m_shape.shape) ? 9 : 8;
 }
 
 QPoint CObjText::GetHandlePos(int handle, const PageMapping& view) const
 {
     if (handle == HandleTail)
-        return m_ptTail;
-    ATR_TXT_2D scaled = m_atr;
+        return m_tail;
+    ATR_TXT_2D scaled = m_textAttributes;
     const int zoom = view.Zoom();
     scaled.Scale(zoom);
     const QSize body = MeasureBody(scaled);
     const float factor = zoom * 0.01f;
-    const Rect box{m_rcObj.left, m_rcObj.top, m_rcObj.left + static_cast<int>(body.width() / factor) + kMargin,
-                   m_rcObj.top + static_cast<int>(body.height() / factor) + kMargin};
+    const Rect box{m_rect.left, m_rect.top, m_rect.left + static_cast<int>(body.width() / factor) + kMargin,
+                   m_rect.top + static_cast<int>(body.height() / factor) + kMargin};
     return BoxHandlePos(box, handle);
 }
 
@@ -280,16 +282,16 @@ Rect CObjText::ClientBound(const Rect& client, const PageMapping& view, const AT
     const int margin = view.Zoom() * kMargin / 100;
     *body = {client.left, client.top, client.left + size.width() + margin, client.top + size.height() + margin};
     *shapeRect = CalcShapeRect(OuterRect(*body, scaled), &shape, IsVertical());
-    return CVecShape(shape).CalcBndRect(*shapeRect, view.PageToClient(m_ptTail));
+    return CVecShape(shape).CalcBndRect(*shapeRect, view.PageToClient(m_tail));
 }
 
 void CObjText::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
 {
-    const Rect client = view.PageToClientRect(m_rcObj);
-    const QPoint tail = view.PageToClient(m_ptTail);
-    VECSHAPE shape = m_vecShape;
-    shape.shpAtr.nLinWid = static_cast<int16_t>(view.ScaleLineWidth(shape.shpAtr.nLinWid));
-    ATR_TXT_2D scaled = m_atr;
+    const Rect client = view.PageToClientRect(m_rect);
+    const QPoint tail = view.PageToClient(m_tail);
+    VECSHAPE shape = m_shape;
+    shape.attributes.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(shape.attributes.lineWidth));
+    ATR_TXT_2D scaled = m_textAttributes;
     scaled.Scale(view.Zoom());
 
     Rect body;
@@ -308,7 +310,7 @@ void CObjText::Render(CDib24* image, const Rect& clip, const PageMapping& view) 
         CVecShape(shape).Render(image, shapeRect, tail, drawClip);
 
     CText2D text;
-    text.SetAttr(m_strText, scaled);
+    text.SetAttr(m_text, scaled);
     text.Render(image, body, drawClip);
 }
 
@@ -316,7 +318,7 @@ void CObjText::DrawLineBands(CDib24* image, const Rect& body, const ATR_TXT_2D& 
                              QPoint tail, const Rect& clip) const
 {
     CText2D text;
-    text.SetAttr(m_strText, scaled);
+    text.SetAttr(m_text, scaled);
     std::vector<Rect> lines;
     int ascent = 0;
     if (!text.CalcLinePos(body, &lines, &ascent))
@@ -343,7 +345,7 @@ void CObjText::DrawLineBands(CDib24* image, const Rect& body, const ATR_TXT_2D& 
                 band.right = band.left + d;
             } else if (style == 3) {
                 band.left = band.right - d;
-                band.right -= scaled.nSizeX / 10;
+                band.right -= scaled.sizeX / 10;
             }
             band = band.inflated(0, 6);
         }
@@ -355,9 +357,9 @@ Rect CObjText::CalcViewBndRect(const Rect& client, const PageMapping& view) cons
 {
     if (view.Zoom() == 100)
         return client;
-    VECSHAPE shape = m_vecShape;
-    shape.shpAtr.nLinWid = static_cast<int16_t>(view.ScaleLineWidth(shape.shpAtr.nLinWid));
-    ATR_TXT_2D scaled = m_atr;
+    VECSHAPE shape = m_shape;
+    shape.attributes.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(shape.attributes.lineWidth));
+    ATR_TXT_2D scaled = m_textAttributes;
     scaled.Scale(view.Zoom());
     Rect body;
     Rect shapeRect;
@@ -369,30 +371,30 @@ Rect CObjText::CalcViewBndRect(const Rect& client, const PageMapping& view) cons
 
 void CObjText::DrawTracker(QPainter* painter, const PageMapping& view) const
 {
-    DrawTextOutline(painter, view.PageToClientRect(m_rcObj), view.PageToClientRect(GetBndRect()), view);
+    DrawTextOutline(painter, view.PageToClientRect(m_rect), view.PageToClientRect(GetBndRect()), view);
 }
 
 void CObjText::Move(int dx, int dy, bool withTail)
 {
-    m_rcObj = m_rcObj.translated(dx, dy);
+    m_rect = m_rect.translated(dx, dy);
     if (withTail)
-        m_ptTail += QPoint(dx, dy);
+        m_tail += QPoint(dx, dy);
 }
 
 bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* painter, const PageMapping& view)
 {
     if (handle < HandleTopLeft || handle > HandleTail)
         return false;
-    const Rect oldRect = m_rcObj;
-    const QPoint oldTail = m_ptTail;
-    const int16_t oldSizeX = m_atr.nSizeX;
-    const int16_t oldSizeY = m_atr.nSizeY;
+    const Rect oldRect = m_rect;
+    const QPoint oldTail = m_tail;
+    const int16_t oldSizeX = m_textAttributes.sizeX;
+    const int16_t oldSizeY = m_textAttributes.sizeY;
 
     if (handle == HandleTail) {
-        if (!m_rcObj.contains(point))
-            m_ptTail = point;
+        if (!m_rect.contains(point))
+            m_tail = point;
     } else {
-        const Rect old = m_rcObj;
+        const Rect old = m_rect;
         const int nl = DragsLeft(handle) ? point.x() : old.left;
         const int nt = DragsTop(handle) ? point.y() : old.top;
         const int nr = DragsRight(handle) ? point.x() : old.right;
@@ -416,34 +418,34 @@ bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* pai
         int sizeY = 0;
         const TextKind kind = GetTextKind();
         if (!IsVertical() || kind == KindAllWide) {
-            sizeX = scale(nr - nl - kMargin, m_atr.nSizeX, w);
-            sizeY = scale(nb - nt - kMargin, m_atr.nSizeY, h);
+            sizeX = scale(nr - nl - kMargin, m_textAttributes.sizeX, w);
+            sizeY = scale(nb - nt - kMargin, m_textAttributes.sizeY, h);
         } else if (kind == KindNoWide) {
-            sizeX = scale(nb - nt - kMargin, m_atr.nSizeX, h);
-            sizeY = scale(nr - nl - kMargin, m_atr.nSizeY, w);
+            sizeX = scale(nb - nt - kMargin, m_textAttributes.sizeX, h);
+            sizeY = scale(nr - nl - kMargin, m_textAttributes.sizeY, w);
         } else {
-            sizeX = sizeY = scale(w + growth, m_atr.nSizeX, w);
+            sizeX = sizeY = scale(w + growth, m_textAttributes.sizeX, w);
         }
-        m_atr.nSizeX = ClampSize(sizeX);
-        m_atr.nSizeY = ClampSize(sizeY);
+        m_textAttributes.sizeX = ClampSize(sizeX);
+        m_textAttributes.sizeY = ClampSize(sizeY);
 
-        const QSize body = MeasureBody(m_atr);
-        m_rcObj.right = m_rcObj.left + body.width() + kMargin;
-        m_rcObj.bottom = m_rcObj.top + body.height() + kMargin;
+        const QSize body = MeasureBody(m_textAttributes);
+        m_rect.right = m_rect.left + body.width() + kMargin;
+        m_rect.bottom = m_rect.top + body.height() + kMargin;
         // A dragged left or top edge grows the box outward; the opposite edge stays.
         if (DragsLeft(handle))
-            m_rcObj = m_rcObj.translated(-(m_rcObj.width() - old.width()), 0);
+            m_rect = m_rect.translated(-(m_rect.width() - old.width()), 0);
         if (DragsTop(handle))
-            m_rcObj = m_rcObj.translated(0, -(m_rcObj.height() - old.height()));
+            m_rect = m_rect.translated(0, -(m_rect.height() - old.height()));
     }
 
     if (painter)
         DrawTracker(painter, view);
     if (!commit) {
-        m_rcObj = oldRect;
-        m_ptTail = oldTail;
-        m_atr.nSizeX = oldSizeX;
-        m_atr.nSizeY = oldSizeY;
+        m_rect = oldRect;
+        m_tail = oldTail;
+        m_textAttributes.sizeX = oldSizeX;
+        m_textAttributes.sizeY = oldSizeY;
     }
     return true;
 }
@@ -451,25 +453,25 @@ bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* pai
 bool CObjText::HitTest(const Rect& rect) const
 {
     const Rect hit = rect.normalized();
-    if (Intersect(m_rcObj, hit))
+    if (Intersect(m_rect, hit))
         return true;
-    const Rect outer = OuterRect(m_rcObj, m_atr);
+    const Rect outer = OuterRect(m_rect, m_textAttributes);
     if (Intersect(outer, hit))
         return true;
-    const Rect shape = CalcShapeRect(outer, &m_vecShape, IsVertical());
-    const CVecShape vector(m_vecShape);
-    if (IsCalloutShape(m_vecShape.nShape))
-        return vector.PtInShape(shape, m_ptTail, hit.center());
-    return Intersect(vector.CalcBndRect(shape, m_ptTail), hit);
+    const Rect shape = CalcShapeRect(outer, &m_shape, IsVertical());
+    const CVecShape vector(m_shape);
+    if (IsCalloutShape(m_shape.shape))
+        return vector.PtInShape(shape, m_tail, hit.center());
+    return Intersect(vector.CalcBndRect(shape, m_tail), hit);
 }
 
 void CObjText::DrawTextOutline(QPainter* painter, const Rect& textRect, const Rect& bounds,
                                const PageMapping& view) const
 {
-    ATR_TXT_2D scaled = m_atr;
+    ATR_TXT_2D scaled = m_textAttributes;
     scaled.Scale(view.Zoom());
     CText2D text;
-    text.SetAttr(m_bRtl ? VisualOrder(m_strText) : m_strText, scaled);
+    text.SetAttr(m_rightToLeft ? VisualOrder(m_text) : m_text, scaled);
     if (painter->device() && painter->device()->devType() == QInternal::Image)
         text.PlotTextBorder(static_cast<QImage*>(painter->device()), textRect);
     painter->save();
@@ -481,13 +483,13 @@ void CObjText::DrawTextOutline(QPainter* painter, const Rect& textRect, const Re
 
 bool CObjText::IsMostlyDBCS() const
 {
-    const CharacterCount count = CountCharacters(m_strText);
+    const CharacterCount count = CountCharacters(m_text);
     return count.wide > 0 && count.wide * 2 > count.all;
 }
 
 CObjText::TextKind CObjText::GetTextKind() const
 {
-    const CharacterCount count = CountCharacters(m_strText);
+    const CharacterCount count = CountCharacters(m_text);
     if (count.all == 0 || count.wide == 0)
         return KindNoWide;
     return count.wide == count.all ? KindAllWide : KindMixed;

@@ -8,11 +8,11 @@ Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical)
         return text;
     const int w = text.width();
     const int h = text.height();
-    const int lw = shape->shpAtr.nLinWid;
+    const int lw = shape->attributes.lineWidth;
     const int style = BandStyleOf(*shape);
     int x = 0;
     int y = 0;
-    switch (shape->nShape) {
+    switch (shape->shape) {
     case ShapeRectangle:
     case ShapeRoundRectangle:
         if (style >= 1 && style <= 3) {

@@ -82,11 +82,11 @@ CLR_GRAD Gradient(const QString& text)
     std::sscanf(bytes.constData(), "%d, %d, (%d, %d, %d), (%d, %d, %d), %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
                 &v[6], &v[7], &v[8]);
     CLR_GRAD gradient;
-    gradient.nClrSpc = static_cast<int16_t>(v[0]);
-    gradient.nInterp = static_cast<int16_t>(v[1]);
-    gradient.clr1 = RGB(v[2], v[3], v[4]);
-    gradient.clr2 = RGB(v[5], v[6], v[7]);
-    gradient.nShdDir = static_cast<int16_t>(v[8]);
+    gradient.colourSpace = static_cast<int16_t>(v[0]);
+    gradient.interpolation = static_cast<int16_t>(v[1]);
+    gradient.colour1 = RGB(v[2], v[3], v[4]);
+    gradient.colour2 = RGB(v[5], v[6], v[7]);
+    gradient.shadeDirection = static_cast<int16_t>(v[8]);
     return gradient;
 }
 
@@ -140,69 +140,69 @@ bool ReadTextStyle(const QString& path, QString* icon, ATR_TXT_2D* attributes, V
     const QString face = Value(ini, font, QStringLiteral("FaceName")).left(31);
     attributes->SetFontName(face);
     const uint32_t faceData = retouch::FaceItemData(face);
-    attributes->nCharSet = static_cast<uint8_t>(faceData & 0xFF);
-    attributes->nPitchAndFamily = static_cast<uint8_t>(faceData >> 8);
-    Take(ini, font, QStringLiteral("Width"), &attributes->nSizeX, 24);
-    Take(ini, font, QStringLiteral("Height"), &attributes->nSizeY, 24);
-    Take(ini, font, QStringLiteral("Bold"), &attributes->bBold, 0);
-    Take(ini, font, QStringLiteral("Slant"), &attributes->bItalic, 0);
+    attributes->charSet = static_cast<uint8_t>(faceData & 0xFF);
+    attributes->pitchAndFamily = static_cast<uint8_t>(faceData >> 8);
+    Take(ini, font, QStringLiteral("Width"), &attributes->sizeX, 24);
+    Take(ini, font, QStringLiteral("Height"), &attributes->sizeY, 24);
+    Take(ini, font, QStringLiteral("Bold"), &attributes->bold, 0);
+    Take(ini, font, QStringLiteral("Slant"), &attributes->italic, 0);
 
     const QString text = QStringLiteral("Text");
-    Take(ini, text, QStringLiteral("FillMode"), &attributes->clrFil_nType, TextFillSolid);
-    attributes->clrFil_clrSld = Colour(ini, text, QStringLiteral("SolidColor"), 0);
-    attributes->clrFil_clrGrad = Gradient(Value(ini, text, QStringLiteral("GradColor")));
-    attributes->clrFil_strTex.clear();
+    Take(ini, text, QStringLiteral("FillMode"), &attributes->fillType, TextFillSolid);
+    attributes->fillColour = Colour(ini, text, QStringLiteral("SolidColor"), 0);
+    attributes->fillGradient = Gradient(Value(ini, text, QStringLiteral("GradColor")));
+    attributes->fillTexture.clear();
     const QString texture = Value(ini, text, QStringLiteral("Texture"));
-    if (attributes->clrFil_nType == TextFillTexture && !texture.isEmpty()) {
-        attributes->clrFil_strTex =
+    if (attributes->fillType == TextFillTexture && !texture.isEmpty()) {
+        attributes->fillTexture =
             QDir::isAbsolutePath(texture) ? texture : retouch::JoinFolder(retouch::TextureFolder(), texture);
     }
-    Take(ini, text, QStringLiteral("Opacity"), &attributes->nFilOpc, 100);
+    Take(ini, text, QStringLiteral("Opacity"), &attributes->fillOpacity, 100);
 
     const QString shadow = QStringLiteral("Shadow");
-    Take(ini, shadow, QStringLiteral("ShadowOn"), &attributes->bShadow, 0);
-    attributes->clrSdw = Colour(ini, shadow, QStringLiteral("Color"), 0);
-    Take(ini, shadow, QStringLiteral("Opacity"), &attributes->nSdwOpc, 100);
-    Take(ini, shadow, QStringLiteral("HorzOffset"), &attributes->nSdwX, 5);
-    Take(ini, shadow, QStringLiteral("VertOffset"), &attributes->nSdwY, 5);
-    Take(ini, shadow, QStringLiteral("Softness"), &attributes->nSdwSft, 0);
+    Take(ini, shadow, QStringLiteral("ShadowOn"), &attributes->shadow, 0);
+    attributes->shadowColour = Colour(ini, shadow, QStringLiteral("Color"), 0);
+    Take(ini, shadow, QStringLiteral("Opacity"), &attributes->shadowOpacity, 100);
+    Take(ini, shadow, QStringLiteral("HorzOffset"), &attributes->shadowX, 5);
+    Take(ini, shadow, QStringLiteral("VertOffset"), &attributes->shadowY, 5);
+    Take(ini, shadow, QStringLiteral("Softness"), &attributes->shadowSoftness, 0);
 
     const QString edge = QStringLiteral("Edge");
-    Take(ini, edge, QStringLiteral("EdgeOn"), &attributes->bEdge, 0);
-    attributes->clrEdg = Colour(ini, edge, QStringLiteral("Color"), 0);
-    Take(ini, edge, QStringLiteral("Opacity"), &attributes->nEdgOpc, 100);
-    Take(ini, edge, QStringLiteral("Width"), &attributes->nEdgWid, 1);
-    Take(ini, edge, QStringLiteral("Softness"), &attributes->nEdgSft, 0);
+    Take(ini, edge, QStringLiteral("EdgeOn"), &attributes->edge, 0);
+    attributes->edgeColour = Colour(ini, edge, QStringLiteral("Color"), 0);
+    Take(ini, edge, QStringLiteral("Opacity"), &attributes->edgeOpacity, 100);
+    Take(ini, edge, QStringLiteral("Width"), &attributes->edgeWidth, 1);
+    Take(ini, edge, QStringLiteral("Softness"), &attributes->edgeSoftness, 0);
 
     const ListShape background = StyleShape(ini);
-    shape->nShape = background.code;
-    shape->dwOptn = background.options;
+    shape->shape = background.code;
+    shape->options = background.options;
     const QString style = QStringLiteral("Style");
     const COLORREF colour = Colour(ini, style, QStringLiteral("Color"), 0);
-    shape->shpAtr.clrLine = colour;
-    shape->shpAtr.clrFill = colour;
+    shape->attributes.lineColour = colour;
+    shape->attributes.fillColour = colour;
     const auto opacity = static_cast<int16_t>(Number(ini, style, QStringLiteral("Opacity"), 100));
-    shape->shpAtr.nLinOpc = opacity;
-    shape->shpAtr.nFilOpc = opacity;
-    shape->shpAtr.nLinWid = 1;
+    shape->attributes.lineOpacity = opacity;
+    shape->attributes.fillOpacity = opacity;
+    shape->attributes.lineWidth = 1;
 
-    Take(ini, QStringLiteral("Align"), QStringLiteral("Alignment"), &attributes->nAlign, TextAlignLeft);
-    attributes->nOrient =
+    Take(ini, QStringLiteral("Align"), QStringLiteral("Alignment"), &attributes->align, TextAlignLeft);
+    attributes->orient =
         Number(ini, QStringLiteral("Orientation"), QStringLiteral("VertText"), 0) != 0 ? TextVertical : TextHorizontal;
     return true;
 }
 
 int ShapeToIndex(const VECSHAPE& shape)
 {
-    const uint32_t band = shape.dwOptn & 0xFFFF;
+    const uint32_t band = shape.options & 0xFFFF;
     for (int i = 0; i < kTextShapeCount; ++i) {
-        if (kListShapes[size_t(i)].code == shape.nShape && (kListShapes[size_t(i)].options & 0xFFFF) == band)
+        if (kListShapes[size_t(i)].code == shape.shape && (kListShapes[size_t(i)].options & 0xFFFF) == band)
             return i;
     }
     // A rectangle with a band code that the list does not have shows as the whole shape.
-    if (shape.nShape == ShapeRectangle)
+    if (shape.shape == ShapeRectangle)
         return 1;
-    if (shape.nShape == ShapeRoundRectangle)
+    if (shape.shape == ShapeRoundRectangle)
         return 2;
     return -1;
 }
@@ -210,18 +210,18 @@ int ShapeToIndex(const VECSHAPE& shape)
 void IndexToShape(int index, VECSHAPE* shape)
 {
     if (index < 0 || index >= kTextShapeCount) {
-        shape->dwOptn = 0;
+        shape->options = 0;
         return;
     }
-    shape->nShape = kListShapes[size_t(index)].code;
-    shape->dwOptn = kListShapes[size_t(index)].options;
+    shape->shape = kListShapes[size_t(index)].code;
+    shape->options = kListShapes[size_t(index)].options;
 }
 
 void InitClrGrad(CLR_GRAD* gradient)
 {
     *gradient = CLR_GRAD{};
-    gradient->clr1 = 0;
-    gradient->clr2 = 0xFFFFFF;
+    gradient->colour1 = 0;
+    gradient->colour2 = 0xFFFFFF;
 }
 
 QString TextStyleFolder()

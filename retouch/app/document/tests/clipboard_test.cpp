@@ -26,11 +26,11 @@ QByteArray Int32s(std::initializer_list<int32_t> values)
 SHPATR RedHalfFilled()
 {
     SHPATR a;
-    a.nLinWid = 3;
-    a.clrLine = 0x0000FF;
-    a.nLinOpc = 100;
-    a.clrFill = 0x0000FF;
-    a.nFilOpc = 50;
+    a.lineWidth = 3;
+    a.lineColour = 0x0000FF;
+    a.lineOpacity = 100;
+    a.fillColour = 0x0000FF;
+    a.fillOpacity = 50;
     return a;
 }
 
@@ -99,14 +99,14 @@ TEST(ObjectClipboard, ObjectsComeBackWholeAndDamageIsRefused)
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(bounds, (Rect{5, 5, 200, 70}));
     EXPECT_EQ(read[0]->Class(), ObjectClass::Rect);
-    EXPECT_EQ(read[0]->m_rcObj, rect.m_rcObj);
-    const SHPATR& back = static_cast<CObjRect&>(*read[0]).m_shpAtr;
-    EXPECT_EQ(std::tuple(back.nLinWid, back.clrLine, back.clrFill, back.nFilOpc),
+    EXPECT_EQ(read[0]->m_rect, rect.m_rect);
+    const SHPATR& back = static_cast<CObjRect&>(*read[0]).m_shapeAttributes;
+    EXPECT_EQ(std::tuple(back.lineWidth, back.lineColour, back.fillColour, back.fillOpacity),
               std::tuple(3, 0x0000FFu, 0x0000FFu, 50));
-    EXPECT_EQ(read[1]->m_rcObj, line.m_rcObj);
-    EXPECT_EQ(static_cast<CObjText&>(*read[2]).m_strText, QStringLiteral("Hi"));
+    EXPECT_EQ(read[1]->m_rect, line.m_rect);
+    EXPECT_EQ(static_cast<CObjText&>(*read[2]).m_text, QStringLiteral("Hi"));
     for (const auto& object : read)
-        EXPECT_EQ(object->m_pDoc, &owner);
+        EXPECT_EQ(object->m_document, &owner);
 
     // A count ahead of the list that differs from the list's own does not decide what is read.
     QByteArray miscounted = bytes;

@@ -41,7 +41,7 @@ TEST(PhotoDocument, HoldsAtMostAHundredObjectsOnThePage)
     EXPECT_EQ(host.shown[0], message);
     EXPECT_TRUE(document.CanAddObjects(0, nullptr));
 
-    std::unique_ptr<CObjComm> removed = document.RemoveObject(1, document.Frame(1).listObjects.front().get());
+    std::unique_ptr<CObjComm> removed = document.RemoveObject(1, document.Frame(1).objects.front().get());
     ASSERT_TRUE(removed);
     EXPECT_TRUE(document.CanAddObjects(1, nullptr));
 }
@@ -56,11 +56,11 @@ TEST(PhotoDocument, ObjectsMoveAndScaleWithTheirFrames)
     document.SetModifiedFlag(false);
 
     Lay(document, {800, 600}, {{200, 100, 600, 300}, {400, 100, 500, 200}});
-    EXPECT_EQ(document.Frame(0).listObjects[0]->m_rcObj, (Rect{220, 110, 300, 130}));
+    EXPECT_EQ(document.Frame(0).objects[0]->m_rect, (Rect{220, 110, 300, 130}));
     // Pushed against the left and top edges, an object stays 5 and 4 inside.
-    EXPECT_EQ(document.Frame(0).listObjects[1]->m_rcObj, (Rect{205, 104, 285, 144}));
+    EXPECT_EQ(document.Frame(0).objects[1]->m_rect, (Rect{205, 104, 285, 144}));
     // An unchanged frame leaves its objects exactly in place.
-    EXPECT_EQ(document.Frame(1).listObjects[0]->m_rcObj, (Rect{420, 120, 480, 180}));
+    EXPECT_EQ(document.Frame(1).objects[0]->m_rect, (Rect{420, 120, 480, 180}));
     EXPECT_FALSE(document.IsModified());
 }
 
@@ -73,8 +73,8 @@ TEST(PhotoDocument, TextsThatALayoutWouldBlowUpStopAtTheLargestSize)
     auto* kept = text.get();
     document.AddObject(0, std::move(text));
     Lay(document, {4000, 4000}, {{0, 0, 3000, 3000}, {3200, 3200, 3300, 3300}});
-    EXPECT_EQ(kept->m_atr.nSizeX, 400);
-    EXPECT_EQ(kept->m_atr.nSizeY, 400);
+    EXPECT_EQ(kept->m_textAttributes.sizeX, 400);
+    EXPECT_EQ(kept->m_textAttributes.sizeY, 400);
 }
 
 TEST(PhotoDocument, ASingleFrameLayoutTakesThePhotosSize)
@@ -83,12 +83,12 @@ TEST(PhotoDocument, ASingleFrameLayoutTakesThePhotosSize)
     FakeView view;
     document.SetView(&view);
     Lay(document, {1000, 1000}, {{10, 10, 500, 500}});
-    EXPECT_EQ(document.m_sizePage, QSize(800, 600));
+    EXPECT_EQ(document.m_pageSize, QSize(800, 600));
     EXPECT_EQ(document.GetFrameRect(0), (Rect{0, 0, 800, 600}));
 
     document.SetPhoto(0, QStringLiteral("/photos/Photo1.jpg"), PatternPhoto({1024, 768}));
     Lay(document, {640, 480}, {{10, 10, 20, 20}});
-    EXPECT_EQ(document.m_sizePage, QSize(1024, 768));
+    EXPECT_EQ(document.m_pageSize, QSize(1024, 768));
     EXPECT_EQ(document.GetFrameRect(0), (Rect{0, 0, 1024, 768}));
     EXPECT_EQ(document.GetFrameRect(-1), (Rect{0, 0, 1024, 768}));
     EXPECT_EQ(view.fittedTo, QSize(1024, 768));
@@ -120,7 +120,7 @@ TEST(PhotoDocument, FewerFramesAskBeforeDiscardingWhatTheyHold)
     ASSERT_EQ(host.asked.size(), 1u);
     EXPECT_TRUE(host.asked[0].startsWith(QStringLiteral("You have selected a new layout with less frames")));
     EXPECT_EQ(document.FrameCount(), 3);
-    EXPECT_TRUE(document.Frame(2).pPhoto);
+    EXPECT_TRUE(document.Frame(2).photo);
 
     host.answerOk = true;
     EXPECT_TRUE(document.Relayout({300, 100}, two, shapes, 2));
@@ -137,18 +137,18 @@ TEST(PhotoDocument, KnowsWhenALayoutDiffers)
     LAYOUTDEF layout = document.CurrentLayout();
     EXPECT_FALSE(document.IsLayoutChanged(layout));
     LAYOUTDEF moved = layout;
-    moved.rcFrames[1].left = 401;
+    moved.frameRects[1].left = 401;
     EXPECT_TRUE(document.IsLayoutChanged(moved));
     LAYOUTDEF styled = layout;
-    styled.vsFrames[0].shpAtr.nLinWid = 3;
+    styled.frameShapes[0].attributes.lineWidth = 3;
     EXPECT_TRUE(document.IsLayoutChanged(styled));
     LAYOUTDEF gradient = layout;
-    gradient.nBkType = BackgroundGradient;
+    gradient.backgroundType = BackgroundGradient;
     EXPECT_TRUE(document.IsLayoutChanged(gradient));
     LAYOUTDEF other = layout;
-    other.nBkType = 2;
-    document.m_nBkType = 2;
-    other.clrBk = 0x123456;
+    other.backgroundType = 2;
+    document.m_backgroundType = 2;
+    other.backgroundColour = 0x123456;
     EXPECT_FALSE(document.IsLayoutChanged(other));
 }
 
@@ -166,7 +166,7 @@ TEST(PhotoDocument, StackingOrderChangesRecordAnUndoStep)
     }
     const auto order = [&] {
         std::vector<CObjComm*> now;
-        for (const auto& o : document.Frame(0).listObjects)
+        for (const auto& o : document.Frame(0).objects)
             now.push_back(o.get());
         return now;
     };
@@ -212,26 +212,26 @@ TEST(PhotoDocument, SetPhotoKeepsTheOldPhotoWhenTheNewOneCannotBeRead)
     Lay(document, {800, 600}, {{0, 0, 800, 600}});
     const QString photo = support::SavePicture(QStringLiteral("photo.png"), support::PhotoLikePicture({64, 48}));
     ASSERT_TRUE(document.SetPhoto(0, photo));
-    EXPECT_EQ(document.Frame(0).pPhoto->GetSize(), QSize(64, 48));
+    EXPECT_EQ(document.Frame(0).photo->GetSize(), QSize(64, 48));
     EXPECT_TRUE(document.IsModified());
 
     const QString broken = support::WriteFile(QStringLiteral("broken.png"), "not a picture");
     EXPECT_FALSE(document.SetPhoto(0, broken));
-    EXPECT_EQ(document.Frame(0).strPhotoPath, photo);
-    EXPECT_EQ(document.Frame(0).pPhoto->GetSize(), QSize(64, 48));
+    EXPECT_EQ(document.Frame(0).photoPath, photo);
+    EXPECT_EQ(document.Frame(0).photo->GetSize(), QSize(64, 48));
     EXPECT_TRUE(document.SetPhoto(0, QString()));
-    EXPECT_EQ(document.Frame(0).strPhotoPath, photo);
+    EXPECT_EQ(document.Frame(0).photoPath, photo);
 }
 
 TEST(PhotoDocument, StartsAsOneFrameOnBlackAndLeavesAPageAloneUnlessAsked)
 {
     CPhotoDoc document;
     ASSERT_TRUE(document.OnNewDocument(NewPage::Fresh));
-    EXPECT_EQ(document.m_sizePage, QSize(800, 600));
+    EXPECT_EQ(document.m_pageSize, QSize(800, 600));
     ASSERT_EQ(document.FrameCount(), 1);
     EXPECT_EQ(document.GetFrameRect(0), (Rect{0, 0, 800, 600}));
     EXPECT_EQ(document.GetFrameShape(0), DefaultFrameStyle());
-    EXPECT_EQ(document.m_clrBk, 0u);
+    EXPECT_EQ(document.m_backgroundColour, 0u);
 
     document.AddObject(0, std::make_unique<CObjRect>(Rect{10, 10, 40, 40}));
     EXPECT_TRUE(document.OnNewDocument());

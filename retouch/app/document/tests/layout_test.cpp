@@ -47,9 +47,9 @@ int Read(const QByteArray& text, LAYOUTDEF* layout = nullptr)
 LAYOUTDEF WithFrames(int count)
 {
     LAYOUTDEF layout;
-    layout.nFrames = count;
-    layout.rcFrames.assign(size_t(count), Rect{0, 0, 10, 10});
-    layout.vsFrames.assign(size_t(count), DefaultFrameStyle());
+    layout.frameCount = count;
+    layout.frameRects.assign(size_t(count), Rect{0, 0, 10, 10});
+    layout.frameShapes.assign(size_t(count), DefaultFrameStyle());
     return layout;
 }
 
@@ -59,23 +59,23 @@ TEST(LayoutDefinition, ReadsPageBackgroundAndFrames)
 {
     LAYOUTDEF layout;
     ASSERT_EQ(Read(ThreeFrames(), &layout), 1);
-    EXPECT_EQ(layout.nKind, 10);
-    EXPECT_EQ(layout.strIcon, support::TestPath(QStringLiteral("layouts/three.png")));
-    EXPECT_EQ(QSize(layout.nWidth, layout.nHeight), QSize(300, 200));
-    EXPECT_EQ(layout.nBkType, BackgroundGradient);
-    EXPECT_EQ(layout.clrGrad.nClrSpc, 1);
-    EXPECT_EQ(layout.clrGrad.nShdDir, 9);
-    EXPECT_EQ(layout.clrGrad.clr1, RGB(10, 20, 30));
-    EXPECT_EQ(layout.clrGrad.clr2, RGB(0, 0, 255));
-    ASSERT_EQ(layout.nFrames, 3);
-    EXPECT_EQ(layout.rcFrames[1], (Rect{100, 0, 200, 200}));
+    EXPECT_EQ(layout.kind, 10);
+    EXPECT_EQ(layout.icon, support::TestPath(QStringLiteral("layouts/three.png")));
+    EXPECT_EQ(QSize(layout.width, layout.height), QSize(300, 200));
+    EXPECT_EQ(layout.backgroundType, BackgroundGradient);
+    EXPECT_EQ(layout.gradient.colourSpace, 1);
+    EXPECT_EQ(layout.gradient.shadeDirection, 9);
+    EXPECT_EQ(layout.gradient.colour1, RGB(10, 20, 30));
+    EXPECT_EQ(layout.gradient.colour2, RGB(0, 0, 255));
+    ASSERT_EQ(layout.frameCount, 3);
+    EXPECT_EQ(layout.frameRects[1], (Rect{100, 0, 200, 200}));
     // A style section that is missing gives the plain rectangle without a line.
-    EXPECT_EQ(layout.vsFrames[0], DefaultFrameStyle());
-    EXPECT_EQ(layout.vsFrames[1].nShape, ShapeRoundRectangle);
-    EXPECT_EQ(layout.vsFrames[1].shpAtr.nLinWid, 4);
-    EXPECT_EQ(layout.vsFrames[1].shpAtr.clrLine, RGB(255, 128, 0));
-    EXPECT_EQ(layout.vsFrames[2].nShape, ShapeEllipse);
-    EXPECT_EQ(layout.vsFrames[2].shpAtr.clrLine, 0u);
+    EXPECT_EQ(layout.frameShapes[0], DefaultFrameStyle());
+    EXPECT_EQ(layout.frameShapes[1].shape, ShapeRoundRectangle);
+    EXPECT_EQ(layout.frameShapes[1].attributes.lineWidth, 4);
+    EXPECT_EQ(layout.frameShapes[1].attributes.lineColour, RGB(255, 128, 0));
+    EXPECT_EQ(layout.frameShapes[2].shape, ShapeEllipse);
+    EXPECT_EQ(layout.frameShapes[2].attributes.lineColour, 0u);
 
     // The single-frame layout: page and frame all zero.
     EXPECT_EQ(Read(SingleFrame("0, 0", "0, 0, 0, 0")), 1);
@@ -128,8 +128,8 @@ TEST(LayoutDefinition, TheScanKeepsTheAcceptedInNameOrder)
     support::WriteFile(folder + QStringLiteral("/d-note.txt"), ThreeFrames());
     const std::vector<LAYOUTDEF> layouts = retouch::ReadLayouts(folder);
     ASSERT_EQ(layouts.size(), 2u);
-    EXPECT_EQ(layouts[0].nFrames, 1);
-    EXPECT_EQ(layouts[1].nFrames, 3);
+    EXPECT_EQ(layouts[0].frameCount, 1);
+    EXPECT_EQ(layouts[1].frameCount, 3);
     EXPECT_TRUE(retouch::ReadLayouts(support::TestPath(QStringLiteral("none"))).empty());
 }
 
@@ -139,18 +139,18 @@ TEST(LayoutDefinition, PhotosGetTheFirstLayoutWithRoomForThem)
     EXPECT_FALSE(retouch::ChooseLayoutForPhotos({}, 1, &chosen));
 
     std::vector<LAYOUTDEF> layouts{WithFrames(1), WithFrames(4), WithFrames(6)};
-    layouts[2].strIcon = QStringLiteral("six");
+    layouts[2].icon = QStringLiteral("six");
     ASSERT_TRUE(retouch::ChooseLayoutForPhotos(layouts, 5, &chosen));
-    EXPECT_EQ(chosen.strIcon, QStringLiteral("six"));
+    EXPECT_EQ(chosen.icon, QStringLiteral("six"));
     ASSERT_TRUE(retouch::ChooseLayoutForPhotos(layouts, 1, &chosen));
-    EXPECT_EQ(chosen.nFrames, 1);
+    EXPECT_EQ(chosen.frameCount, 1);
 
     // None has room: the largest, the later one of equals.
     layouts = {WithFrames(1), WithFrames(4), WithFrames(4)};
-    layouts[2].strIcon = QStringLiteral("second four");
+    layouts[2].icon = QStringLiteral("second four");
     ASSERT_TRUE(retouch::ChooseLayoutForPhotos(layouts, 5, &chosen));
-    EXPECT_EQ(chosen.strIcon, QStringLiteral("second four"));
-    EXPECT_EQ(chosen.rcFrames.size(), 4u);
+    EXPECT_EQ(chosen.icon, QStringLiteral("second four"));
+    EXPECT_EQ(chosen.frameRects.size(), 4u);
 }
 
 TEST(LayoutDefinition, TheProgramsOwnLayoutsAreAllAcceptedAndRiseInFrames)
@@ -161,7 +161,7 @@ TEST(LayoutDefinition, TheProgramsOwnLayoutsAreAllAcceptedAndRiseInFrames)
     const std::vector<LAYOUTDEF> layouts = retouch::ReadLayouts(folder);
     ASSERT_GE(layouts.size(), 20u);
     EXPECT_EQ(layouts.size(), size_t(files.size()));
-    EXPECT_EQ(layouts.front().nFrames, 1);
+    EXPECT_EQ(layouts.front().frameCount, 1);
     QSet<int> shapes;
     QSet<int> backgrounds;
     int landscape = 0;
@@ -177,22 +177,22 @@ TEST(LayoutDefinition, TheProgramsOwnLayoutsAreAllAcceptedAndRiseInFrames)
     for (size_t i = 0; i < layouts.size(); ++i) {
         const LAYOUTDEF& layout = layouts[i];
         if (i > 0) {
-            EXPECT_GE(layout.nFrames, layouts[i - 1].nFrames) << layout.strIcon.toStdString();
+            EXPECT_GE(layout.frameCount, layouts[i - 1].frameCount) << layout.icon.toStdString();
         }
-        for (const VECSHAPE& shape : layout.vsFrames)
-            shapes.insert(shape.nShape);
-        backgrounds.insert(layout.nBkType);
-        landscape += layout.nWidth > layout.nHeight;
-        portrait += layout.nWidth < layout.nHeight;
-        const QImage icon(layout.strIcon);
-        EXPECT_EQ(icon.size(), QSize(64, 64)) << layout.strIcon.toStdString();
+        for (const VECSHAPE& shape : layout.frameShapes)
+            shapes.insert(shape.shape);
+        backgrounds.insert(layout.backgroundType);
+        landscape += layout.width > layout.height;
+        portrait += layout.width < layout.height;
+        const QImage icon(layout.icon);
+        EXPECT_EQ(icon.size(), QSize(64, 64)) << layout.icon.toStdString();
         painter.drawImage(QPoint(3 + 70 * int(i % 10), 3 + 70 * int(i / 10)), icon);
     }
     painter.end();
     qInstallMessageHandler(previous);
     EXPECT_EQ(warnings, QStringList());
     support::KeepScreenshot(sheet, QStringLiteral("retouch-layout-icons"));
-    EXPECT_EQ(layouts.back().nFrames, 9);
+    EXPECT_EQ(layouts.back().frameCount, 9);
     EXPECT_EQ(shapes, (QSet<int>{ShapeRectangle, ShapeRoundRectangle, ShapeEllipse, ShapeHeart}));
     EXPECT_EQ(backgrounds, (QSet<int>{BackgroundSolid, BackgroundGradient}));
     EXPECT_GT(landscape, 4);

@@ -16,7 +16,7 @@ namespace {
 
 Rect LineOf(const CObjLine& line)
 {
-    return line.m_rcObj;
+    return line.m_rect;
 }
 
 CObjText HorizontalText(const QString& text = QStringLiteral("Hello"))
@@ -32,18 +32,18 @@ TEST(DrawnObjects, BoxesStayNormalisedAndAtLeastSixteenSquare)
 {
     CObjRect box;
     box.SetRect({50, 40, 45, 80});
-    EXPECT_EQ(box.m_rcObj, (Rect{45, 40, 61, 80}));
+    EXPECT_EQ(box.m_rect, (Rect{45, 40, 61, 80}));
 
     CObjCircle ellipse(Rect{0, 0, 100, 100});
     const PageMapping view;
     // Past the right edge, the left edge stops 16 short of it; the box never flips.
     ellipse.MoveHandleTo(HandleLeft, {150, 50}, true, nullptr, view);
-    EXPECT_EQ(ellipse.m_rcObj, (Rect{84, 0, 100, 100}));
+    EXPECT_EQ(ellipse.m_rect, (Rect{84, 0, 100, 100}));
     // Without commit the geometry comes back.
     ellipse.MoveHandleTo(HandleBottomRight, {300, 300}, false, nullptr, view);
-    EXPECT_EQ(ellipse.m_rcObj, (Rect{84, 0, 100, 100}));
+    EXPECT_EQ(ellipse.m_rect, (Rect{84, 0, 100, 100}));
     ellipse.MoveHandleTo(HandleBottomRight, {300, 300}, true, nullptr, view);
-    EXPECT_EQ(ellipse.m_rcObj, (Rect{84, 0, 300, 300}));
+    EXPECT_EQ(ellipse.m_rect, (Rect{84, 0, 300, 300}));
     EXPECT_FALSE(CObjComm().MoveHandleTo(1, {0, 0}, true, nullptr, view));
 }
 
@@ -79,10 +79,10 @@ TEST(DrawnObjects, HitTestsFollowTheDrawnShape)
         int step; ///< the point lies step·√2 from the axis of a 45° line
         bool hit;
     };
-    // Within nLinWid / 2 + 1 of the axis: 2 for a 2-pixel line, 5 for a 9-pixel one.
+    // Within lineWidth / 2 + 1 of the axis: 2 for a 2-pixel line, 5 for a 9-pixel one.
     for (const Case& c : {Case{2, 1, true}, Case{2, 2, false}, Case{9, 3, true}, Case{9, 4, false}}) {
         CObjLine line(Rect{0, 0, 200, 200});
-        line.m_shpAtr.nLinWid = static_cast<int16_t>(c.width);
+        line.m_shapeAttributes.lineWidth = static_cast<int16_t>(c.width);
         const QPoint p(100 + c.step, 100 - c.step);
         EXPECT_EQ(line.HitTest({p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1}), c.hit) << c.width << " " << c.step;
     }
@@ -135,13 +135,13 @@ TEST(DrawnObjects, ThinLinesStayVisibleWhenZoomedOut)
     CDib24 image;
     image.Create({100, 100}, uint8_t(255));
     CObjLine line(Rect{0, 100, 200, 100});
-    line.m_shpAtr.nLinWid = 1;
+    line.m_shapeAttributes.lineWidth = 1;
     line.Render(&image, image.GetRect(), PageMapping({0, 0}, 50));
     EXPECT_EQ(image.GetPixel(50, 50), 0u);
 
     CDib24 untouched;
     untouched.Create({100, 100}, uint8_t(255));
-    line.m_shpAtr.nLinWid = 0;
+    line.m_shapeAttributes.lineWidth = 0;
     CDib24 blank;
     blank.Create({100, 100}, uint8_t(255));
     line.Render(&untouched, untouched.GetRect(), PageMapping({0, 0}, 50));
@@ -154,7 +154,7 @@ TEST(DrawnObjects, MoveWithinStopsAtTheBoundsAndReportsTheDeltaUsed)
     QPoint delta(5, 3);
     box.MoveWithin(&delta, {0, 0, 200, 200});
     EXPECT_EQ(delta, QPoint(0, 3));
-    EXPECT_EQ(box.m_rcObj, (Rect{180, 13, 200, 33}));
+    EXPECT_EQ(box.m_rect, (Rect{180, 13, 200, 33}));
 
     CObjRect other(Rect{20, 20, 40, 40});
     QPoint back(-30, 0);
@@ -165,7 +165,7 @@ TEST(DrawnObjects, MoveWithinStopsAtTheBoundsAndReportsTheDeltaUsed)
 TEST(DrawnObjects, ShapeRecordsReadBackWhateverThePadding)
 {
     CObjRect box(Rect{1, 2, 30, 40});
-    box.m_shpAtr = {3, 0, 2, 0x112233, 70, 0x445566, 40};
+    box.m_shapeAttributes = {3, 0, 2, 0x112233, 70, 0x445566, 40};
     platform::Archive out;
     box.Serialize(out);
     ASSERT_EQ(out.bytes().size(), 40);
@@ -176,15 +176,15 @@ TEST(DrawnObjects, ShapeRecordsReadBackWhateverThePadding)
     CObjRect read;
     read.Serialize(in);
     EXPECT_TRUE(in.ok());
-    EXPECT_EQ(read.m_rcObj, box.m_rcObj);
-    EXPECT_EQ(read.m_shpAtr, box.m_shpAtr);
+    EXPECT_EQ(read.m_rect, box.m_rect);
+    EXPECT_EQ(read.m_shapeAttributes, box.m_shapeAttributes);
 
-    SHPATR colours = box.m_shpAtr;
-    colours.clrFill = 0xABCDEF;
-    colours.nLinWid = 9;
-    read.SetShpAtrPart(&colours, offsetof(SHPATR, clrFill), sizeof colours.clrFill);
-    EXPECT_EQ(read.m_shpAtr.clrFill, 0xABCDEFu);
-    EXPECT_EQ(read.m_shpAtr.nLinWid, 3);
+    SHPATR colours = box.m_shapeAttributes;
+    colours.fillColour = 0xABCDEF;
+    colours.lineWidth = 9;
+    read.SetShpAtrPart(&colours, offsetof(SHPATR, fillColour), sizeof colours.fillColour);
+    EXPECT_EQ(read.m_shapeAttributes.fillColour, 0xABCDEFu);
+    EXPECT_EQ(read.m_shapeAttributes.lineWidth, 3);
 }
 
 TEST(TextShapes, RoomAroundTheText)
@@ -212,9 +212,9 @@ TEST(TextShapes, RoomAroundTheText)
              Case{ShapeNone, 0, wide, false, wide},
          }) {
         VECSHAPE shape;
-        shape.nShape = c.shape;
-        shape.dwOptn = c.options;
-        shape.shpAtr.nLinWid = 2;
+        shape.shape = c.shape;
+        shape.options = c.options;
+        shape.attributes.lineWidth = 2;
         EXPECT_EQ(CalcShapeRect(c.text, &shape, c.vertical), c.expected) << c.shape;
     }
 }
@@ -222,30 +222,30 @@ TEST(TextShapes, RoomAroundTheText)
 TEST(TextObject, SizesItselfToItsText)
 {
     CObjText text = HorizontalText();
-    const QSize body = text.MeasureBody(text.m_atr);
+    const QSize body = text.MeasureBody(text.m_textAttributes);
     ASSERT_GT(body.width(), 0);
-    EXPECT_EQ(text.m_rcObj, (Rect{100, 100, 110 + body.width(), 110 + body.height()}));
+    EXPECT_EQ(text.m_rect, (Rect{100, 100, 110 + body.width(), 110 + body.height()}));
 
     // New attributes keep the left and top; the box follows the measured size.
-    ATR_TXT_2D bigger = text.m_atr;
-    bigger.nSizeX = bigger.nSizeY = 40;
-    text.SetAttr(bigger, text.m_vecShape);
-    EXPECT_EQ(text.m_rcObj.topLeft(), QPoint(100, 100));
-    EXPECT_GT(text.m_rcObj.width(), body.width() + 10);
-    EXPECT_EQ(text.m_rcObj.size(), text.MeasureBody(text.m_atr) + QSize(10, 10));
+    ATR_TXT_2D bigger = text.m_textAttributes;
+    bigger.sizeX = bigger.sizeY = 40;
+    text.SetAttr(bigger, text.m_shape);
+    EXPECT_EQ(text.m_rect.topLeft(), QPoint(100, 100));
+    EXPECT_GT(text.m_rect.width(), body.width() + 10);
+    EXPECT_EQ(text.m_rect.size(), text.MeasureBody(text.m_textAttributes) + QSize(10, 10));
 }
 
 TEST(TextObject, TheTailKeepsItsPlaceWhenTheBoxGrows)
 {
     CObjText text(Rect{0, 0, 120, 60});
-    EXPECT_EQ(text.m_ptTail, QPoint(10, 90));
-    text.m_strText = QStringLiteral("A callout that is long");
-    text.m_vecShape.nShape = ShapeRectCallout;
-    const Rect before = text.m_rcObj;
-    ATR_TXT_2D attributes = text.m_atr;
-    text.SetAttr(attributes, text.m_vecShape);
-    const double ratio = double(text.m_ptTail.x() - text.m_rcObj.left) / text.m_rcObj.width();
-    EXPECT_NEAR(ratio, 10.0 / before.width(), 1.0 / text.m_rcObj.width());
+    EXPECT_EQ(text.m_tail, QPoint(10, 90));
+    text.m_text = QStringLiteral("A callout that is long");
+    text.m_shape.shape = ShapeRectCallout;
+    const Rect before = text.m_rect;
+    ATR_TXT_2D attributes = text.m_textAttributes;
+    text.SetAttr(attributes, text.m_shape);
+    const double ratio = double(text.m_tail.x() - text.m_rect.left) / text.m_rect.width();
+    EXPECT_NEAR(ratio, 10.0 / before.width(), 1.0 / text.m_rect.width());
     EXPECT_EQ(text.GetHandleCount(), 9);
     EXPECT_EQ(text.GetHandleCursor(HandleTail), Qt::CrossCursor);
 }
@@ -254,66 +254,66 @@ TEST(TextObject, HandleDragsChangeTheFontSize)
 {
     const PageMapping view;
     CObjText text = HorizontalText();
-    const int bodyWidth = text.m_rcObj.width() - 10;
-    const int sizeY = text.m_atr.nSizeY;
-    text.MoveHandleTo(HandleRight, {text.m_rcObj.right + bodyWidth, 0}, true, nullptr, view);
-    EXPECT_EQ(text.m_atr.nSizeX, 40);
-    EXPECT_EQ(text.m_atr.nSizeY, sizeY);
+    const int bodyWidth = text.m_rect.width() - 10;
+    const int sizeY = text.m_textAttributes.sizeY;
+    text.MoveHandleTo(HandleRight, {text.m_rect.right + bodyWidth, 0}, true, nullptr, view);
+    EXPECT_EQ(text.m_textAttributes.sizeX, 40);
+    EXPECT_EQ(text.m_textAttributes.sizeY, sizeY);
 
     // The left edge dragged outward: the right edge stays.
     CObjText left = HorizontalText();
-    const int right = left.m_rcObj.right;
-    left.MoveHandleTo(HandleLeft, {left.m_rcObj.left - 50, 0}, true, nullptr, view);
-    EXPECT_EQ(left.m_rcObj.right, right);
-    EXPECT_GT(left.m_atr.nSizeX, 20);
+    const int right = left.m_rect.right;
+    left.MoveHandleTo(HandleLeft, {left.m_rect.left - 50, 0}, true, nullptr, view);
+    EXPECT_EQ(left.m_rect.right, right);
+    EXPECT_GT(left.m_textAttributes.sizeX, 20);
 
     // The sizes stay within 12 and 400 however far the handle goes.
     CObjText huge = HorizontalText();
     huge.MoveHandleTo(HandleBottomRight, {100000, 100000}, true, nullptr, view);
-    EXPECT_EQ(huge.m_atr.nSizeX, 400);
-    EXPECT_EQ(huge.m_atr.nSizeY, 400);
+    EXPECT_EQ(huge.m_textAttributes.sizeX, 400);
+    EXPECT_EQ(huge.m_textAttributes.sizeY, 400);
     huge.MoveHandleTo(HandleBottomRight, {0, 0}, true, nullptr, view);
-    EXPECT_EQ(huge.m_atr.nSizeX, 12);
-    EXPECT_EQ(huge.m_atr.nSizeY, 12);
+    EXPECT_EQ(huge.m_textAttributes.sizeX, 12);
+    EXPECT_EQ(huge.m_textAttributes.sizeY, 12);
 
     // The tail moves only to points outside the box.
     CObjText callout = HorizontalText();
-    const QPoint tail = callout.m_ptTail;
-    callout.MoveHandleTo(HandleTail, callout.m_rcObj.center(), true, nullptr, view);
-    EXPECT_EQ(callout.m_ptTail, tail);
+    const QPoint tail = callout.m_tail;
+    callout.MoveHandleTo(HandleTail, callout.m_rect.center(), true, nullptr, view);
+    EXPECT_EQ(callout.m_tail, tail);
     callout.MoveHandleTo(HandleTail, {0, 0}, true, nullptr, view);
-    EXPECT_EQ(callout.m_ptTail, QPoint(0, 0));
+    EXPECT_EQ(callout.m_tail, QPoint(0, 0));
 }
 
 TEST(TextObject, NewRectanglesRescaleTheText)
 {
     // A rectangle that would need size 500 gets 400.
     CObjText text = HorizontalText();
-    const Rect r = text.m_rcObj;
+    const Rect r = text.m_rect;
     text.SetRect({r.left, r.top, r.left + (r.width() - 10) * 25 + 10, r.top + (r.height() - 10) * 25 + 10});
-    EXPECT_EQ(text.m_atr.nSizeX, 400);
-    EXPECT_EQ(text.m_atr.nSizeY, 400);
+    EXPECT_EQ(text.m_textAttributes.sizeX, 400);
+    EXPECT_EQ(text.m_textAttributes.sizeY, 400);
 
     // A positive shadow offset stays positive when the text shrinks.
     CObjText shadowed = HorizontalText();
-    shadowed.m_atr.bShadow = 1;
-    shadowed.m_atr.nSdwX = 1;
-    shadowed.m_atr.nSdwY = 1;
-    const Rect s = shadowed.m_rcObj;
+    shadowed.m_textAttributes.shadow = 1;
+    shadowed.m_textAttributes.shadowX = 1;
+    shadowed.m_textAttributes.shadowY = 1;
+    const Rect s = shadowed.m_rect;
     shadowed.SetRect({s.left, s.top, s.left + (s.width() - 10) / 2 + 10, s.top + (s.height() - 10) / 2 + 10});
-    EXPECT_EQ(shadowed.m_atr.nSizeX, 12);
-    EXPECT_EQ(shadowed.m_atr.nSdwX, 1);
-    EXPECT_EQ(shadowed.m_atr.nSdwY, 1);
+    EXPECT_EQ(shadowed.m_textAttributes.sizeX, 12);
+    EXPECT_EQ(shadowed.m_textAttributes.shadowX, 1);
+    EXPECT_EQ(shadowed.m_textAttributes.shadowY, 1);
 
     // Vertical Latin text lies turned: a wider box means taller characters.
     CObjText vertical = HorizontalText(QStringLiteral("Latin"));
-    ATR_TXT_2D attributes = vertical.m_atr;
-    attributes.nOrient = TextVertical;
-    vertical.SetAttr(attributes, vertical.m_vecShape);
-    const Rect v = vertical.m_rcObj;
+    ATR_TXT_2D attributes = vertical.m_textAttributes;
+    attributes.orient = TextVertical;
+    vertical.SetAttr(attributes, vertical.m_shape);
+    const Rect v = vertical.m_rect;
     vertical.SetRect({v.left, v.top, v.left + (v.width() - 10) * 2 + 10, v.bottom});
-    EXPECT_EQ(vertical.m_atr.nSizeX, 20);
-    EXPECT_EQ(vertical.m_atr.nSizeY, 40);
+    EXPECT_EQ(vertical.m_textAttributes.sizeX, 20);
+    EXPECT_EQ(vertical.m_textAttributes.sizeY, 40);
 }
 
 TEST(TextObject, CountsWideCharacters)
@@ -328,7 +328,7 @@ TEST(TextObject, CountsWideCharacters)
     for (const Case& c : {Case{"", CObjText::KindNoWide, false}, Case{"abc", CObjText::KindNoWide, false},
                           Case{"日本語", CObjText::KindAllWide, true}, Case{"日本a", CObjText::KindMixed, true},
                           Case{"日ab", CObjText::KindMixed, false}, Case{"日\r\n本", CObjText::KindAllWide, true}}) {
-        text.m_strText = QString::fromUtf8(c.text);
+        text.m_text = QString::fromUtf8(c.text);
         EXPECT_EQ(text.GetTextKind(), c.kind) << c.text;
         EXPECT_EQ(text.IsMostlyDBCS(), c.mostly) << c.text;
     }
@@ -353,12 +353,12 @@ TEST(TextObject, ViewBoundsAtFullSizeAreTheMappedRectangle)
 TEST(TextObject, RecordsReadBack)
 {
     CObjText text = HorizontalText(QString::fromUtf8("Zwei\r\nZeilen äöü"));
-    text.m_vecShape.nShape = ShapeEllipseCallout;
-    text.m_vecShape.dwOptn = 0x00050002;
-    text.m_vecShape.shpAtr.clrFill = 0x123456;
-    text.m_ptTail = {-7, 300};
-    text.m_atr.bShadow = 1;
-    text.m_atr.nSdwX = -4;
+    text.m_shape.shape = ShapeEllipseCallout;
+    text.m_shape.options = 0x00050002;
+    text.m_shape.attributes.fillColour = 0x123456;
+    text.m_tail = {-7, 300};
+    text.m_textAttributes.shadow = 1;
+    text.m_textAttributes.shadowX = -4;
     platform::Archive out;
     text.Serialize(out);
     platform::Archive in(out.bytes());
@@ -366,11 +366,11 @@ TEST(TextObject, RecordsReadBack)
     read.Serialize(in);
     EXPECT_TRUE(in.ok());
     EXPECT_EQ(in.remaining(), 0);
-    EXPECT_EQ(read.m_strText, text.m_strText);
-    EXPECT_EQ(read.m_rcObj, text.m_rcObj);
-    EXPECT_TRUE(read.m_atr == text.m_atr);
-    EXPECT_EQ(read.m_vecShape, text.m_vecShape);
-    EXPECT_EQ(read.m_ptTail, text.m_ptTail);
+    EXPECT_EQ(read.m_text, text.m_text);
+    EXPECT_EQ(read.m_rect, text.m_rect);
+    EXPECT_TRUE(read.m_textAttributes == text.m_textAttributes);
+    EXPECT_EQ(read.m_shape, text.m_shape);
+    EXPECT_EQ(read.m_tail, text.m_tail);
 }
 
 TEST(ObjectArchive, NamesEachClassOnceAndTagsItAfterwards)
@@ -409,7 +409,7 @@ TEST(ObjectArchive, NamesEachClassOnceAndTagsItAfterwards)
     ASSERT_TRUE(reader.ReadList(again, nullptr));
     ASSERT_EQ(again.size(), 3u);
     EXPECT_EQ(again[1]->Class(), ObjectClass::Line);
-    EXPECT_EQ(again[1]->m_rcObj, (Rect{0, 0, 30, 20}));
+    EXPECT_EQ(again[1]->m_rect, (Rect{0, 0, 30, 20}));
     EXPECT_EQ(again[2]->Class(), ObjectClass::Rect);
 }
 

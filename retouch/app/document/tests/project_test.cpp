@@ -32,9 +32,9 @@ struct FourFrames
     FourFrames()
     {
         VECSHAPE round = DefaultFrameStyle();
-        round.nShape = ShapeRoundRectangle;
-        round.shpAtr.nLinWid = 2;
-        round.shpAtr.clrLine = RGB(255, 255, 255);
+        round.shape = ShapeRoundRectangle;
+        round.attributes.lineWidth = 2;
+        round.attributes.lineColour = RGB(255, 255, 255);
         const std::vector<VECSHAPE> shapes{DefaultFrameStyle(), round, DefaultFrameStyle(), DefaultFrameStyle()};
         const COLORREF slate = RGB(0x2C, 0x57, 0x67);
         document.Relayout({320, 240}, {{8, 8, 156, 116}, {164, 8, 312, 116}, {8, 124, 156, 232}, {164, 124, 312, 232}},
@@ -45,15 +45,15 @@ struct FourFrames
             EXPECT_TRUE(document.SetPhoto(i, photos.back()));
         }
         auto line = std::make_unique<CObjLine>(Rect{170, 20, 300, 100});
-        line->m_shpAtr.nLinWid = 3;
-        line->m_shpAtr.clrLine = RGB(0xE8, 0x91, 0x3A);
+        line->m_shapeAttributes.lineWidth = 3;
+        line->m_shapeAttributes.lineColour = RGB(0xE8, 0x91, 0x3A);
         document.AddObject(1, std::move(line));
         auto box = std::make_unique<CObjRect>(Rect{200, 40, 280, 90});
-        box->m_shpAtr.nFilOpc = 40;
+        box->m_shapeAttributes.fillOpacity = 40;
         document.AddObject(1, std::move(box));
         document.AddObject(2, std::make_unique<CObjCircle>(Rect{20, 140, 90, 200}));
         auto text = std::make_unique<CObjText>(Rect{60, 150, 70, 160});
-        text->m_vecShape.nShape = ShapeRoundRectCallout;
+        text->m_shape.shape = ShapeRoundRectCallout;
         text->SetText(QString::fromUtf8("Grüße\r\n日本"));
         document.AddObject(2, std::move(text));
         document.AddObject(2, std::make_unique<CObjLine>(Rect{10, 220, 150, 130}));
@@ -138,12 +138,12 @@ TEST(ProjectFile, ReadsBackWholeWhenThePhotosAreGone)
     copy.SetView(&view);
     ASSERT_TRUE(copy.OnOpenDocument(project));
     EXPECT_FALSE(copy.IsModified());
-    EXPECT_TRUE(copy.m_bProjectFormat);
-    EXPECT_TRUE(copy.m_bSavable);
+    EXPECT_TRUE(copy.m_projectFormat);
+    EXPECT_TRUE(copy.m_savable);
     ASSERT_EQ(copy.FrameCount(), 4);
-    EXPECT_EQ(copy.Frame(1).vecShape.nShape, ShapeRoundRectangle);
+    EXPECT_EQ(copy.Frame(1).shape.shape, ShapeRoundRectangle);
     EXPECT_EQ(copy.ObjectCount(), 5);
-    EXPECT_EQ(copy.Frame(2).listObjects[0]->m_pDoc, &copy);
+    EXPECT_EQ(copy.Frame(2).objects[0]->m_document, &copy);
     EXPECT_EQ(copy.StoreContents(), page.document.StoreContents());
 
     CDib24 original;
@@ -163,10 +163,10 @@ TEST(ProjectFile, ReadsBackWholeWhenThePhotosAreGone)
     old.replace(0, 48, kVersion100);
     CPhotoDoc older;
     ASSERT_EQ(older.ReadProject(ProjectWith(old, QStringLiteral("old.qrt"))), S_OK);
-    EXPECT_FALSE(older.m_bSavable);
+    EXPECT_FALSE(older.m_savable);
     EXPECT_EQ(older.StoreContents(), page.document.StoreContents());
     ASSERT_EQ(older.ReadProject(project), S_OK);
-    EXPECT_TRUE(older.m_bSavable);
+    EXPECT_TRUE(older.m_savable);
 }
 
 TEST(ProjectFile, StoresFramesAsLaidDown)
@@ -194,8 +194,8 @@ TEST(ProjectFile, StoresFramesAsLaidDown)
 
     CPhotoDoc copy;
     ASSERT_EQ(copy.LoadContents(contents), S_OK);
-    EXPECT_EQ(copy.Frame(1).strPhotoPath, longPath);
-    EXPECT_TRUE(SamePixels(*copy.Frame(1).pPhoto, *document.Frame(1).pPhoto));
+    EXPECT_EQ(copy.Frame(1).photoPath, longPath);
+    EXPECT_TRUE(SamePixels(*copy.Frame(1).photo, *document.Frame(1).photo));
 }
 
 TEST(ProjectFile, DamagedProjectsLeaveTheDocumentAsItWas)

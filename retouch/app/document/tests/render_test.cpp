@@ -14,30 +14,30 @@ void BuildPage(CPhotoDoc& document)
 {
     VECSHAPE plain = DefaultFrameStyle();
     VECSHAPE ellipse = DefaultFrameStyle();
-    ellipse.nShape = ShapeEllipse;
-    ellipse.shpAtr.nLinWid = 3;
-    ellipse.shpAtr.clrLine = RGB(230, 140, 60);
+    ellipse.shape = ShapeEllipse;
+    ellipse.attributes.lineWidth = 3;
+    ellipse.attributes.lineColour = RGB(230, 140, 60);
     CLR_GRAD gradient;
-    gradient.nShdDir = GradientTopToBottom;
-    gradient.clr1 = RGB(20, 40, 90);
-    gradient.clr2 = RGB(200, 220, 250);
+    gradient.shadeDirection = GradientTopToBottom;
+    gradient.colour1 = RGB(20, 40, 90);
+    gradient.colour2 = RGB(200, 220, 250);
     ASSERT_TRUE(document.Relayout({240, 160}, {{8, 8, 120, 152}, {128, 8, 232, 152}}, {plain, ellipse}, 2,
                                   BackgroundGradient, &gradient));
     document.SetPhoto(0, QStringLiteral("/p/a.jpg"), PatternPhoto({56, 40}, 1));
     document.SetPhoto(1, QStringLiteral("/p/b.jpg"), PatternPhoto({300, 500}, 2));
     auto line = std::make_unique<CObjLine>(Rect{12, 20, 110, 140});
-    line->m_shpAtr.nLinWid = 4;
-    line->m_shpAtr.nEdgSft = 4;
+    line->m_shapeAttributes.lineWidth = 4;
+    line->m_shapeAttributes.edgeSoftness = 4;
     document.AddObject(0, std::move(line));
     auto box = std::make_unique<CObjRect>(Rect{30, 100, 90, 140});
-    box->m_shpAtr.nFilOpc = 50;
+    box->m_shapeAttributes.fillOpacity = 50;
     document.AddObject(0, std::move(box));
     document.AddObject(1, std::make_unique<CObjCircle>(Rect{140, 20, 200, 60}));
     auto text = std::make_unique<CObjText>(Rect{140, 80, 150, 90});
-    text->m_vecShape.nShape = ShapeRectCallout;
-    text->m_atr.bShadow = 1;
-    text->m_atr.bEdge = 1;
-    text->m_atr.clrFil_clrSld = RGB(250, 250, 250);
+    text->m_shape.shape = ShapeRectCallout;
+    text->m_textAttributes.shadow = 1;
+    text->m_textAttributes.edge = 1;
+    text->m_textAttributes.fillColour = RGB(250, 250, 250);
     text->SetText(QStringLiteral("Hi\r\nthere"));
     document.AddObject(1, std::move(text));
 }
@@ -134,7 +134,7 @@ TEST(PageRendering, BackgroundsOfOtherTypesDrawNothing)
     document.RenderBackground(&image, &clip);
     EXPECT_EQ(image.GetPixel(5, 5), red);
     EXPECT_EQ(image.GetPixel(4, 5), RGB(7, 7, 7));
-    document.m_nBkType = 2;
+    document.m_backgroundType = 2;
     document.RenderBackground(&image, nullptr);
     EXPECT_EQ(image.GetPixel(0, 0), RGB(7, 7, 7));
 }

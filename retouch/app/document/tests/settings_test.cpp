@@ -36,19 +36,22 @@ TEST(RetouchSettings, EveryValueHasItsDefaultInAnEmptyStore)
     const AttributeSets& sets = Attributes();
     const ATR_TXT_2D& t = sets.defaultTextAttr;
     EXPECT_EQ(t.FontName(), ATR_TXT_2D().FontName());
-    EXPECT_EQ(std::vector<int>({t.nSizeX,  t.nSizeY,  t.bBold,       t.bItalic, t.clrFil_nType, int(t.clrFil_clrSld),
-                                t.nFilOpc, t.bShadow, int(t.clrSdw), t.nSdwOpc, t.nSdwX,        t.nSdwY,
-                                t.nSdwSft, t.bEdge,   int(t.clrEdg), t.nEdgOpc, t.nEdgWid,      t.nEdgSft,
-                                t.nAlign,  t.nOrient}),
+    EXPECT_EQ(std::vector<int>({t.sizeX,          t.sizeY,     t.bold,
+                                t.italic,         t.fillType,  int(t.fillColour),
+                                t.fillOpacity,    t.shadow,    int(t.shadowColour),
+                                t.shadowOpacity,  t.shadowX,   t.shadowY,
+                                t.shadowSoftness, t.edge,      int(t.edgeColour),
+                                t.edgeOpacity,    t.edgeWidth, t.edgeSoftness,
+                                t.align,          t.orient}),
               std::vector<int>({20, 20, 0, 0, 0, 0, 100, 0, 0, 100, 5, 5, 0, 0, 0, 100, 1, 0, 0, 0}));
-    const CLR_GRAD& g = t.clrFil_clrGrad;
-    EXPECT_EQ(std::vector<int>({g.nClrSpc, g.nInterp, g.nShdDir, int(g.clr1), int(g.clr2)}),
+    const CLR_GRAD& g = t.fillGradient;
+    EXPECT_EQ(std::vector<int>({g.colourSpace, g.interpolation, g.shadeDirection, int(g.colour1), int(g.colour2)}),
               std::vector<int>({0, 0, 0, 0, 0xFFFFFF}));
-    EXPECT_EQ(t.clrFil_strTex, QString());
+    EXPECT_EQ(t.fillTexture, QString());
     const VECSHAPE& s = sets.defaultTextShape;
-    EXPECT_EQ(s.nShape, 0);
-    EXPECT_EQ(s.dwOptn, 0u);
-    EXPECT_EQ(s.shpAtr, (SHPATR{1, 1, 0, 0, 100, 0xFFFFFF, 100}));
+    EXPECT_EQ(s.shape, 0);
+    EXPECT_EQ(s.options, 0u);
+    EXPECT_EQ(s.attributes, (SHPATR{1, 1, 0, 0, 100, 0xFFFFFF, 100}));
     EXPECT_EQ(sets.defaultDrawAttr, (SHPATR{1, 1, 0, 0, 100, 0xFFFFFF, 100}));
     EXPECT_EQ(sets.currentDrawAttr, sets.defaultDrawAttr);
     EXPECT_TRUE(sets.currentTextAttr == sets.defaultTextAttr);
@@ -67,14 +70,14 @@ TEST(RetouchSettings, StoredNumbersFillNarrowFieldsByTheirLowBits)
     platform::settings::WriteText(key, QStringLiteral("szFont"), QStringLiteral("DejaVu Sans"));
     LoadSettings();
     const ATR_TXT_2D& t = Attributes().defaultTextAttr;
-    EXPECT_EQ(t.nSizeX, 20);
-    EXPECT_EQ(t.bBold, 1);
-    EXPECT_EQ(t.nSdwX, -3);
+    EXPECT_EQ(t.sizeX, 20);
+    EXPECT_EQ(t.bold, 1);
+    EXPECT_EQ(t.shadowX, -3);
     EXPECT_EQ(t.FontName(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(t.nCharSet, 1);
+    EXPECT_EQ(t.charSet, 1);
 
     // Saving writes a 16-bit field sign-extended.
-    Attributes().defaultTextAttr.nSdwY = -7;
+    Attributes().defaultTextAttr.shadowY = -7;
     ASSERT_TRUE(SaveDefaultTextAttr());
     EXPECT_EQ(platform::settings::ReadNumber(key, QStringLiteral("nSdwY")), uint32_t(-7));
     EXPECT_EQ(platform::settings::ReadNumber(key, QStringLiteral("shpAtr_clrFill")), 0xFFFFFFu);
@@ -103,10 +106,10 @@ TEST(RetouchSettings, ASecondInstanceSeesWhatWasWritten)
 {
     LoadSettings();
     ASSERT_TRUE(SetCmdLineArgs(QStringLiteral("-w 12 /p/a b.jpg")));
-    Attributes().defaultTextAttr.nSizeX = 33;
-    Attributes().defaultTextShape.nShape = ShapeEllipse;
+    Attributes().defaultTextAttr.sizeX = 33;
+    Attributes().defaultTextShape.shape = ShapeEllipse;
     ASSERT_TRUE(SaveDefaultTextAttr());
-    Attributes().defaultDrawAttr.nLinWid = 7;
+    Attributes().defaultDrawAttr.lineWidth = 7;
     ASSERT_TRUE(SaveDefaultDrawAttr());
     ASSERT_TRUE(SetLastDir(FileDialog::Save, QStringLiteral("/p/saved")));
     ASSERT_TRUE(SetFileSaved(QStringLiteral("/p/page.qrt")));

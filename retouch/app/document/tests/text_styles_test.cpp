@@ -63,28 +63,28 @@ TEST(TextStyle, ReadsEveryGroupOfFields)
     const ATR_TXT_2D& a = r.attributes;
     EXPECT_EQ(r.icon, support::TestPath(QStringLiteral("styles/icon.png")));
     EXPECT_EQ(a.FontName(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(a.nCharSet, 1);
-    EXPECT_EQ(a.nPitchAndFamily, 2);
-    EXPECT_EQ(std::tuple(a.nSizeX, a.nSizeY, a.bBold, a.bItalic), std::tuple(30, 40, 1, 1));
-    EXPECT_EQ(a.clrFil_nType, TextFillGradient);
-    EXPECT_EQ(a.clrFil_clrSld, RGB(1, 2, 3));
-    EXPECT_EQ(std::tuple(a.clrFil_clrGrad.nClrSpc, a.clrFil_clrGrad.nInterp, a.clrFil_clrGrad.nShdDir),
+    EXPECT_EQ(a.charSet, 1);
+    EXPECT_EQ(a.pitchAndFamily, 2);
+    EXPECT_EQ(std::tuple(a.sizeX, a.sizeY, a.bold, a.italic), std::tuple(30, 40, 1, 1));
+    EXPECT_EQ(a.fillType, TextFillGradient);
+    EXPECT_EQ(a.fillColour, RGB(1, 2, 3));
+    EXPECT_EQ(std::tuple(a.fillGradient.colourSpace, a.fillGradient.interpolation, a.fillGradient.shadeDirection),
               std::tuple(1, 1, 6));
-    EXPECT_EQ(a.clrFil_clrGrad.clr1, RGB(10, 20, 30));
-    EXPECT_EQ(a.clrFil_clrGrad.clr2, RGB(40, 50, 300 & 0xFF));
-    EXPECT_TRUE(a.clrFil_strTex.isEmpty());
-    EXPECT_EQ(a.nFilOpc, 70);
-    EXPECT_EQ(std::tuple(a.bShadow, a.clrSdw, a.nSdwOpc, a.nSdwX, a.nSdwY, a.nSdwSft),
+    EXPECT_EQ(a.fillGradient.colour1, RGB(10, 20, 30));
+    EXPECT_EQ(a.fillGradient.colour2, RGB(40, 50, 300 & 0xFF));
+    EXPECT_TRUE(a.fillTexture.isEmpty());
+    EXPECT_EQ(a.fillOpacity, 70);
+    EXPECT_EQ(std::tuple(a.shadow, a.shadowColour, a.shadowOpacity, a.shadowX, a.shadowY, a.shadowSoftness),
               std::tuple(1, RGB(9, 8, 7), 50, -3, 4, 10));
-    EXPECT_EQ(std::tuple(a.bEdge, a.clrEdg, a.nEdgOpc, a.nEdgWid, a.nEdgSft),
+    EXPECT_EQ(std::tuple(a.edge, a.edgeColour, a.edgeOpacity, a.edgeWidth, a.edgeSoftness),
               std::tuple(1, RGB(255, 255, 255), 80, 3, 5));
-    EXPECT_EQ(a.nAlign, TextAlignRight);
-    EXPECT_EQ(a.nOrient, TextVertical);
-    EXPECT_EQ(r.shape.nShape, ShapeRoundRectangle);
-    EXPECT_EQ(r.shape.dwOptn, 0u);
-    EXPECT_EQ(std::tuple(r.shape.shpAtr.clrLine, r.shape.shpAtr.clrFill),
+    EXPECT_EQ(a.align, TextAlignRight);
+    EXPECT_EQ(a.orient, TextVertical);
+    EXPECT_EQ(r.shape.shape, ShapeRoundRectangle);
+    EXPECT_EQ(r.shape.options, 0u);
+    EXPECT_EQ(std::tuple(r.shape.attributes.lineColour, r.shape.attributes.fillColour),
               std::tuple(RGB(200, 100, 50), RGB(200, 100, 50)));
-    EXPECT_EQ(std::tuple(r.shape.shpAtr.nLinOpc, r.shape.shpAtr.nFilOpc, r.shape.shpAtr.nLinWid),
+    EXPECT_EQ(std::tuple(r.shape.attributes.lineOpacity, r.shape.attributes.fillOpacity, r.shape.attributes.lineWidth),
               std::tuple(60, 60, 1));
 }
 
@@ -94,14 +94,14 @@ TEST(TextStyle, MissingAndUnreadableValuesKeepTheirDefaults)
                                    "[Shadow]\r\nHorzOffset=\r\n"));
     ASSERT_TRUE(r.ok);
     const ATR_TXT_2D& a = r.attributes;
-    EXPECT_EQ(std::tuple(a.nSizeX, a.nSizeY), std::tuple(24, 24));
-    EXPECT_EQ(a.clrFil_clrSld, RGB(0, 0, 0));
+    EXPECT_EQ(std::tuple(a.sizeX, a.sizeY), std::tuple(24, 24));
+    EXPECT_EQ(a.fillColour, RGB(0, 0, 0));
     // What the gradient gives is taken, the rest stays: the first colour's blue and the second colour.
-    EXPECT_EQ(a.clrFil_clrGrad.clr1, RGB(10, 20, 255));
-    EXPECT_EQ(a.clrFil_clrGrad.clr2, RGB(255, 255, 255));
-    EXPECT_EQ(std::tuple(a.nSdwX, a.nSdwY, a.nFilOpc, a.nEdgWid), std::tuple(5, 5, 100, 1));
-    EXPECT_EQ(a.nOrient, TextHorizontal);
-    EXPECT_EQ(r.shape.nShape, ShapeNone);
+    EXPECT_EQ(a.fillGradient.colour1, RGB(10, 20, 255));
+    EXPECT_EQ(a.fillGradient.colour2, RGB(255, 255, 255));
+    EXPECT_EQ(std::tuple(a.shadowX, a.shadowY, a.fillOpacity, a.edgeWidth), std::tuple(5, 5, 100, 1));
+    EXPECT_EQ(a.orient, TextHorizontal);
+    EXPECT_EQ(r.shape.shape, ShapeNone);
 }
 
 TEST(TextStyle, RefusesAnotherHeaderOnlyAndMatchesItInAnyCase)
@@ -133,8 +133,8 @@ TEST(TextStyle, BandStylesGiveShapeAndOptions)
     for (const Case& c : cases) {
         const Read r = ReadStyle(Style(QByteArray("[Style]\r\n") + c.style + "\r\n"));
         ASSERT_TRUE(r.ok) << c.style;
-        EXPECT_EQ(r.shape.nShape, c.shape) << c.style;
-        EXPECT_EQ(r.shape.dwOptn, c.options) << c.style;
+        EXPECT_EQ(r.shape.shape, c.shape) << c.style;
+        EXPECT_EQ(r.shape.options, c.options) << c.style;
         EXPECT_EQ(ShapeToIndex(r.shape), c.index) << c.style;
     }
 }
@@ -143,17 +143,17 @@ TEST(TextStyle, TexturePathJoinsTheFolderOnceOrKeepsAnAbsolutePath)
 {
     const QByteArray texture = "[Text]\r\nFillMode=2\r\nTexture=";
     SetTextureFolder(QStringLiteral("/pictures/textures/"));
-    EXPECT_EQ(ReadStyle(Style(texture + "WOOD.JPG\r\n")).attributes.clrFil_strTex,
+    EXPECT_EQ(ReadStyle(Style(texture + "WOOD.JPG\r\n")).attributes.fillTexture,
               QStringLiteral("/pictures/textures/WOOD.JPG"));
     SetTextureFolder(QStringLiteral("/pictures/textures"));
-    EXPECT_EQ(ReadStyle(Style(texture + "wood.jpg\r\n")).attributes.clrFil_strTex,
+    EXPECT_EQ(ReadStyle(Style(texture + "wood.jpg\r\n")).attributes.fillTexture,
               QStringLiteral("/pictures/textures/wood.jpg"));
-    EXPECT_EQ(ReadStyle(Style(texture + "/elsewhere/cork.jpg\r\n")).attributes.clrFil_strTex,
+    EXPECT_EQ(ReadStyle(Style(texture + "/elsewhere/cork.jpg\r\n")).attributes.fillTexture,
               QStringLiteral("/elsewhere/cork.jpg"));
     // Only a texture fill names a picture.
-    EXPECT_TRUE(ReadStyle(Style("[Text]\r\nFillMode=0\r\nTexture=wood.jpg\r\n")).attributes.clrFil_strTex.isEmpty());
+    EXPECT_TRUE(ReadStyle(Style("[Text]\r\nFillMode=0\r\nTexture=wood.jpg\r\n")).attributes.fillTexture.isEmpty());
     SetTextureFolder(QString());
-    EXPECT_EQ(ReadStyle(Style(texture + "wood.jpg\r\n")).attributes.clrFil_strTex,
+    EXPECT_EQ(ReadStyle(Style(texture + "wood.jpg\r\n")).attributes.fillTexture,
               platform::ProgramFolder() + QStringLiteral("/texture/wood.jpg"));
 }
 
@@ -166,16 +166,16 @@ TEST(TextStyle, ShapeListRoundTripsAndKeepsUnknownCodes)
     }
     VECSHAPE shape;
     IndexToShape(12, &shape);
-    EXPECT_EQ(shape.dwOptn, 0x50002u);
+    EXPECT_EQ(shape.options, 0x50002u);
     // A band of another thickness is the same entry; a band code beyond the list shows the whole shape.
-    shape.dwOptn = 9u << 16 | 2;
+    shape.options = 9u << 16 | 2;
     EXPECT_EQ(ShapeToIndex(shape), 12);
-    shape.dwOptn = 7;
+    shape.options = 7;
     EXPECT_EQ(ShapeToIndex(shape), 1);
-    shape.nShape = ShapeHeart;
+    shape.shape = ShapeHeart;
     EXPECT_EQ(ShapeToIndex(shape), -1);
     IndexToShape(16, &shape);
-    EXPECT_EQ(std::tuple(shape.nShape, shape.dwOptn), std::tuple(int16_t(ShapeHeart), 0u));
+    EXPECT_EQ(std::tuple(shape.shape, shape.options), std::tuple(int16_t(ShapeHeart), 0u));
 }
 
 TEST(TextStyle, ShippedStylesAllReadWithTheirIconsAndTextures)
@@ -194,14 +194,14 @@ TEST(TextStyle, ShippedStylesAllReadWithTheirIconsAndTextures)
         EXPECT_TRUE(QFileInfo::exists(r.icon)) << qPrintable(r.icon);
         // Only faces that the package brings.
         EXPECT_NE(retouch::FaceItemData(r.attributes.FontName()), 0u) << qPrintable(r.attributes.FontName());
-        if (r.attributes.clrFil_nType == TextFillTexture) {
-            EXPECT_TRUE(QFileInfo::exists(r.attributes.clrFil_strTex)) << qPrintable(r.attributes.clrFil_strTex);
+        if (r.attributes.fillType == TextFillTexture) {
+            EXPECT_TRUE(QFileInfo::exists(r.attributes.fillTexture)) << qPrintable(r.attributes.fillTexture);
         }
-        fills.insert(r.attributes.clrFil_nType);
+        fills.insert(r.attributes.fillType);
         shapes.insert(ShapeToIndex(r.shape));
         vertical |= r.attributes.IsVertText();
-        shadow |= r.attributes.bShadow != 0;
-        edge |= r.attributes.bEdge != 0;
+        shadow |= r.attributes.shadow != 0;
+        edge |= r.attributes.edge != 0;
     }
     EXPECT_EQ(fills.size(), 3u);
     EXPECT_TRUE(vertical && shadow && edge);

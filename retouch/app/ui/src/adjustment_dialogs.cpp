@@ -147,10 +147,10 @@ void ConnectRow(CDlgAdjustBase* dialog, AdjustRow& r);
 CDlgAdjustBase::CDlgAdjustBase(QWidget* parent) : QDialog(parent)
 {
     m_runner = std::make_unique<CPreviewRunner>([this](CDib24& result) {
-        if (m_dibAfter.IsEmpty())
+        if (m_after.IsEmpty())
             return;
-        m_dibAfter = std::move(result);
-        m_wndAfter->update();
+        m_after = std::move(result);
+        m_afterView->update();
         if (m_rendered)
             m_rendered();
     });
@@ -164,27 +164,27 @@ CDlgAdjustBase::~CDlgAdjustBase()
 void CDlgAdjustBase::BuildFrame(QLayout* values, QSize previewSize)
 {
     auto* pictures = new QGridLayout;
-    m_wndBefore = new CWndDibImg(this);
-    m_wndAfter = new CWndDibImg(this);
+    m_beforeView = new CWndDibImg(this);
+    m_afterView = new CWndDibImg(this);
     int column = 0;
-    for (auto [view, label] : {std::pair{m_wndBefore, tr("Before")}, std::pair{m_wndAfter, tr("After")}}) {
+    for (auto [view, label] : {std::pair{m_beforeView, tr("Before")}, std::pair{m_afterView, tr("After")}}) {
         view->setFixedSize(previewSize);
         pictures->addWidget(new QLabel(label, this), 0, column);
         pictures->addWidget(view, 1, column++);
     }
-    m_btnPreview = new QPushButton(tr("Preview"), this);
+    m_previewButton = new QPushButton(tr("Preview"), this);
     auto* ok = new QPushButton(tr("OK"), this);
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     // Enter in an edit never closes the dialog.
-    for (QPushButton* button : {m_btnPreview, ok, m_btnCancel})
+    for (QPushButton* button : {m_previewButton, ok, m_cancelButton})
         button->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_btnPreview, &QPushButton::clicked, this, [this] { PreviewOnPhoto(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_previewButton, &QPushButton::clicked, this, [this] { PreviewOnPhoto(); });
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
-    buttons->addWidget(m_btnCancel);
-    buttons->addWidget(m_btnPreview);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_previewButton);
     buttons->addStretch();
     auto* top = new QHBoxLayout;
     top->addLayout(pictures);
@@ -197,47 +197,47 @@ void CDlgAdjustBase::BuildFrame(QLayout* values, QSize previewSize)
 
 bool CDlgAdjustBase::MakeScaledPictures()
 {
-    if (!m_pTarget || m_pTarget->IsEmpty())
+    if (!m_target || m_target->IsEmpty())
         return false;
     CDib24 fitted;
-    if (!m_pTarget->ResizeProp(m_wndBefore->size(), 0, &fitted) || !m_dibBefore.Clone(&fitted) ||
-        !m_dibAfter.Clone(&fitted)) {
-        m_dibBefore.DeleteDib();
-        m_dibAfter.DeleteDib();
+    if (!m_target->ResizeProp(m_beforeView->size(), 0, &fitted) || !m_before.Clone(&fitted) ||
+        !m_after.Clone(&fitted)) {
+        m_before.DeleteDib();
+        m_after.DeleteDib();
         return false;
     }
-    m_wndBefore->m_pDib = &m_dibBefore;
-    m_wndAfter->m_pDib = &m_dibAfter;
+    m_beforeView->m_image = &m_before;
+    m_afterView->m_image = &m_after;
     return true;
 }
 
 bool CDlgAdjustBase::MakeCutPictures()
 {
-    if (!m_pTarget || m_pTarget->IsEmpty())
+    if (!m_target || m_target->IsEmpty())
         return false;
-    const int cw = m_wndBefore->width();
-    const int ch = m_wndBefore->height();
-    const int w = m_pTarget->GetWidth();
-    const int h = m_pTarget->GetHeight();
+    const int cw = m_beforeView->width();
+    const int ch = m_beforeView->height();
+    const int w = m_target->GetWidth();
+    const int h = m_target->GetHeight();
     const int left = std::max((w >> 1) - (cw >> 1), 0);
     const int top = std::max((h >> 1) - (ch >> 1), 0);
     const Rect part{left, top, std::min(w, left + cw), std::min(h, top + ch)};
-    if (!m_dibBefore.Clone(m_pTarget, &part) || !m_dibAfter.Clone(m_pTarget, &part)) {
-        m_dibBefore.DeleteDib();
-        m_dibAfter.DeleteDib();
+    if (!m_before.Clone(m_target, &part) || !m_after.Clone(m_target, &part)) {
+        m_before.DeleteDib();
+        m_after.DeleteDib();
         return false;
     }
-    m_wndBefore->m_pDib = &m_dibBefore;
-    m_wndAfter->m_pDib = &m_dibAfter;
+    m_beforeView->m_image = &m_before;
+    m_afterView->m_image = &m_after;
     return true;
 }
 
 void CDlgAdjustBase::Render()
 {
-    if (m_dibBefore.IsEmpty() || m_dibAfter.IsEmpty())
+    if (m_before.IsEmpty() || m_after.IsEmpty())
         return;
-    if (m_runner->Request(m_dibBefore, Effect()))
-        m_bPending = true;
+    if (m_runner->Request(m_before, Effect()))
+        m_pending = true;
 }
 
 void CDlgAdjustBase::FinishPreview()
@@ -248,28 +248,28 @@ void CDlgAdjustBase::FinishPreview()
 void CDlgAdjustBase::PreviewOnPhoto()
 {
     m_runner->Finish();
-    if (!m_bPending || !m_pTarget)
+    if (!m_pending || !m_target)
         return;
-    m_bPending = false;
+    m_pending = false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool ready = true;
-    if (!m_bBackup) {
-        ready = m_dibBackup.Clone(m_pTarget);
-        m_bBackup = ready;
+    if (!m_backupReady) {
+        ready = m_backup.Clone(m_target);
+        m_backupReady = ready;
     } else {
-        ready = m_pTarget->Clone(&m_dibBackup);
+        ready = m_target->Clone(&m_backup);
     }
-    if (ready && Effect()(m_pTarget) && m_pView)
-        m_pView->update();
+    if (ready && Effect()(m_target) && m_view)
+        m_view->update();
     QGuiApplication::restoreOverrideCursor();
 }
 
 void CDlgAdjustBase::RestorePhoto()
 {
-    if (m_bBackup && m_pTarget) {
-        m_pTarget->Clone(&m_dibBackup);
-        if (m_pView)
-            m_pView->update();
+    if (m_backupReady && m_target) {
+        m_target->Clone(&m_backup);
+        if (m_view)
+            m_view->update();
     }
 }
 
@@ -289,8 +289,8 @@ void CDlgAdjustBase::WatchEdit(QLineEdit* edit, std::function<bool(bool)> check)
 
 void CDlgAdjustBase::Connect(AdjustRow& r)
 {
-    r.updating = &m_bUpdating;
-    r.ready = [this] { return m_bReady; };
+    r.updating = &m_updating;
+    r.ready = [this] { return m_ready; };
     r.render = [this] { Render(); };
     ConnectRow(this, r);
     WatchEdit(r.edit, [&r](bool report) { return r.check(report); });
@@ -298,8 +298,8 @@ void CDlgAdjustBase::Connect(AdjustRow& r)
 
 void CDlgAdjustBase::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialised) {
-        m_bInitialised = true;
+    if (!m_initialised) {
+        m_initialised = true;
         Initialise();
     }
     QDialog::showEvent(event);
@@ -336,7 +336,7 @@ bool CDlgAdjustBase::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || !watched->isWidgetType())
         return false;
     auto* target = static_cast<QWidget*>(watched);
-    if (target == focus || target == this || target == m_btnCancel)
+    if (target == focus || target == this || target == m_cancelButton)
         return false;
     return !found->second(true);
 }
@@ -453,7 +453,7 @@ CDlgBrightContr::CDlgBrightContr(QWidget* parent) : CDlgAdjustBase(parent)
                              QStringLiteral(":/Retouchui/adjust/contrast.svg"),
                              QStringLiteral(":/Retouchui/adjust/gamma.svg")};
     const QString labels[] = {tr("&Brightness:"), tr("&Contrast:"), tr("&Gamma:")};
-    int* positions[] = {&m_nBrightness, &m_nContrast, &m_nGamma};
+    int* positions[] = {&m_brightness, &m_contrast, &m_gamma};
     for (int i = 0; i < 3; ++i) {
         AdjustRow& r = *m_rows[i];
         r.slider = MakeSlider(this, 0, 200);
@@ -465,9 +465,9 @@ CDlgBrightContr::CDlgBrightContr(QWidget* parent) : CDlgAdjustBase(parent)
     m_rows[0]->maximum = m_rows[1]->maximum = 100;
     m_rows[0]->rangeMessage = tr("The brightness value must be within the range of (-100..100).");
     m_rows[1]->rangeMessage = tr("The contrast value must be within the range of (-100..100).");
-    m_cmbChannel = new QComboBox(this);
-    m_cmbChannel->addItems({tr("All colours"), tr("Red"), tr("Green"), tr("Blue")});
-    grid->addWidget(m_cmbChannel, 3, 2, Qt::AlignLeft);
+    m_channelCombo = new QComboBox(this);
+    m_channelCombo->addItems({tr("All colours"), tr("Red"), tr("Green"), tr("Blue")});
+    grid->addWidget(m_channelCombo, 3, 2, Qt::AlignLeft);
     BuildFrame(grid, kPreviewSize);
 
     for (int i = 0; i < 2; ++i)
@@ -475,28 +475,28 @@ CDlgBrightContr::CDlgBrightContr(QWidget* parent) : CDlgAdjustBase(parent)
     // Gamma has its own arithmetic between slider, edit and value.
     AdjustRow& g = *m_rows[2];
     connect(g.slider, &QSlider::valueChanged, this, [this, &g](int position) {
-        WriteEdit(m_bUpdating, g.edit, GammaText(GammaFromPosition(m_nGamma)));
-        if (position != m_nGamma) {
-            m_nGamma = position;
-            WriteEdit(m_bUpdating, g.edit, GammaText(GammaFromPosition(position)));
+        WriteEdit(m_updating, g.edit, GammaText(GammaFromPosition(m_gamma)));
+        if (position != m_gamma) {
+            m_gamma = position;
+            WriteEdit(m_updating, g.edit, GammaText(GammaFromPosition(position)));
         }
         Render();
     });
     const auto gammaStep = [this, &g](int delta) {
-        const int next = std::clamp(m_nGamma - delta, 0, 200);
-        if (next == m_nGamma) {
+        const int next = std::clamp(m_gamma - delta, 0, 200);
+        if (next == m_gamma) {
             QApplication::beep();
             return;
         }
-        m_nGamma = next;
+        m_gamma = next;
         MoveSlider(g.slider, next);
-        WriteEdit(m_bUpdating, g.edit, GammaText(GammaFromPosition(next)));
+        WriteEdit(m_updating, g.edit, GammaText(GammaFromPosition(next)));
         Render();
     };
     connect(g.up, &QToolButton::clicked, this, [gammaStep] { gammaStep(-1); });
     connect(g.down, &QToolButton::clicked, this, [gammaStep] { gammaStep(1); });
     const auto gammaCheck = [this, &g](bool report) {
-        if (m_bUpdating || !m_bReady)
+        if (m_updating || !m_ready)
             return true;
         const QString text = g.edit->text();
         const QString range = tr("The gamma value must be within the range of (0.01..7.99).");
@@ -514,8 +514,8 @@ CDlgBrightContr::CDlgBrightContr(QWidget* parent) : CDlgAdjustBase(parent)
         const int value = static_cast<int>(text.toDouble() * 100);
         const int clamped = std::clamp(value, 1, 799);
         const int position = PositionFromGamma(clamped);
-        if (position != m_nGamma) {
-            m_nGamma = position;
+        if (position != m_gamma) {
+            m_gamma = position;
             MoveSlider(g.slider, position);
             Render();
         }
@@ -528,9 +528,9 @@ CDlgBrightContr::CDlgBrightContr(QWidget* parent) : CDlgAdjustBase(parent)
     };
     connect(g.edit, &QLineEdit::textEdited, this, [gammaCheck] { gammaCheck(false); });
     WatchEdit(g.edit, gammaCheck);
-    connect(m_cmbChannel, &QComboBox::currentIndexChanged, this, [this](int channel) {
-        if (channel != m_nChannel) {
-            m_nChannel = channel;
+    connect(m_channelCombo, &QComboBox::currentIndexChanged, this, [this](int channel) {
+        if (channel != m_channel) {
+            m_channel = channel;
             Render();
         }
     });
@@ -539,37 +539,37 @@ CDlgBrightContr::CDlgBrightContr(QWidget* parent) : CDlgAdjustBase(parent)
 void CDlgBrightContr::Initialise()
 {
     CentreOnDesktop(this);
-    m_nChannel = 0;
-    m_nBrightness = m_nContrast = m_nGamma = 100;
+    m_channel = 0;
+    m_brightness = m_contrast = m_gamma = 100;
     {
-        const QSignalBlocker quiet(m_cmbChannel);
-        m_cmbChannel->setCurrentIndex(0);
+        const QSignalBlocker quiet(m_channelCombo);
+        m_channelCombo->setCurrentIndex(0);
     }
     for (int i = 0; i < 3; ++i) {
         MoveSlider(m_rows[i]->slider, *m_rows[i]->position);
         m_rows[i]->edit->setMaxLength(kEditLength);
     }
-    WriteEdit(m_bUpdating, m_rows[0]->edit, QString::number(m_nBrightness - 100));
-    WriteEdit(m_bUpdating, m_rows[1]->edit, QString::number(m_nContrast - 100));
-    WriteEdit(m_bUpdating, m_rows[2]->edit, GammaText(GammaFromPosition(m_nGamma)));
-    m_bReady = MakeScaledPictures();
+    WriteEdit(m_updating, m_rows[0]->edit, QString::number(m_brightness - 100));
+    WriteEdit(m_updating, m_rows[1]->edit, QString::number(m_contrast - 100));
+    WriteEdit(m_updating, m_rows[2]->edit, GammaText(GammaFromPosition(m_gamma)));
+    m_ready = MakeScaledPictures();
 }
 
 std::function<bool(CDib24*)> CDlgBrightContr::Effect() const
 {
-    const int brightness = m_nBrightness - 100;
-    const int contrast = m_nContrast - 100;
-    const int gamma = GammaFromPosition(m_nGamma);
-    const int channel = m_nChannel;
+    const int brightness = m_brightness - 100;
+    const int contrast = m_contrast - 100;
+    const int gamma = GammaFromPosition(m_gamma);
+    const int channel = m_channel;
     return [=](CDib24* dib) { return CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel); };
 }
 
 void CDlgBrightContr::GetParams(int* channel, int* brightness, int* contrast, int* gamma) const
 {
-    *channel = m_nChannel;
-    *brightness = m_nBrightness - 100;
-    *contrast = m_nContrast - 100;
-    *gamma = GammaFromPosition(m_nGamma);
+    *channel = m_channel;
+    *brightness = m_brightness - 100;
+    *contrast = m_contrast - 100;
+    *gamma = GammaFromPosition(m_gamma);
 }
 
 CDlgBrightContr::~CDlgBrightContr() = default;
@@ -596,7 +596,7 @@ CDlgHueSat::CDlgHueSat(QWidget* parent) : CDlgAdjustBase(parent)
     setWindowTitle(tr("Hue & Saturation"));
     auto* grid = new QGridLayout;
     const QString labels[] = {tr("&Hue:"), tr("&Saturation:")};
-    int* positions[] = {&m_nHue, &m_nSat};
+    int* positions[] = {&m_hue, &m_saturation};
     for (int i = 0; i < 2; ++i) {
         m_rows[i] = std::make_unique<AdjustRow>();
         AdjustRow& r = *m_rows[i];
@@ -623,13 +623,13 @@ CDlgHueSat::~CDlgHueSat() = default;
 void CDlgHueSat::Initialise()
 {
     CentreOnDesktop(this);
-    m_nHue = 180;
-    m_nSat = 100;
+    m_hue = 180;
+    m_saturation = 100;
     for (auto& row : m_rows) {
         MoveSlider(row->slider, *row->position);
-        WriteEdit(m_bUpdating, row->edit, QString::number(*row->position - row->offset));
+        WriteEdit(m_updating, row->edit, QString::number(*row->position - row->offset));
     }
-    m_bReady = MakeScaledPictures();
+    m_ready = MakeScaledPictures();
 }
 
 std::function<bool(CDib24*)> CDlgHueSat::Effect() const
@@ -655,56 +655,56 @@ CDlgSharpness::CDlgSharpness(CDib24* target, QWidget* view) : CDlgAdjustBase(vie
 {
     SetTarget(target, view);
     setWindowTitle(tr("Sharpness"));
-    m_sldLevel = new QSlider(Qt::Horizontal, this);
-    m_sldLevel->setRange(-3, 5);
-    m_sldLevel->setTickPosition(QSlider::TicksBelow);
-    m_sldLevel->setTickInterval(1);
-    m_sldLevel->setPageStep(1);
+    m_levelSlider = new QSlider(Qt::Horizontal, this);
+    m_levelSlider->setRange(-3, 5);
+    m_levelSlider->setTickPosition(QSlider::TicksBelow);
+    m_levelSlider->setTickInterval(1);
+    m_levelSlider->setPageStep(1);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Blur"), this));
-    row->addWidget(m_sldLevel, 1);
+    row->addWidget(m_levelSlider, 1);
     row->addWidget(new QLabel(tr("Sharpen"), this));
     BuildFrame(row, kPreviewSize);
-    connect(m_sldLevel, &QSlider::valueChanged, this, [this](int level) {
-        if (m_dibBefore.IsEmpty() || m_dibAfter.IsEmpty())
+    connect(m_levelSlider, &QSlider::valueChanged, this, [this](int level) {
+        if (m_before.IsEmpty() || m_after.IsEmpty())
             return;
-        m_nRequested = level;
-        m_runner->Request(m_dibBefore, Effect());
+        m_requested = level;
+        m_runner->Request(m_before, Effect());
     });
-    m_rendered = [this] { m_nLevel = m_nRequested; };
+    m_rendered = [this] { m_level = m_requested; };
 }
 
 void CDlgSharpness::Initialise()
 {
     {
-        const QSignalBlocker quiet(m_sldLevel);
-        m_sldLevel->setValue(0);
+        const QSignalBlocker quiet(m_levelSlider);
+        m_levelSlider->setValue(0);
     }
-    m_bReady = MakeCutPictures();
+    m_ready = MakeCutPictures();
 }
 
 std::function<bool(CDib24*)> CDlgSharpness::Effect() const
 {
-    const int level = m_nRequested;
+    const int level = m_requested;
     return [=](CDib24* dib) { return CEftSharpness().Apply(dib, level); };
 }
 
 void CDlgSharpness::PreviewOnPhoto()
 {
     m_runner->Finish();
-    if (!m_pTarget || !CEftSharpness::IsValidParam(m_nLevel))
+    if (!m_target || !CEftSharpness::IsValidParam(m_level))
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool ready = true;
-    if (!m_bBackup) {
-        ready = m_dibBackup.Clone(m_pTarget);
-        m_bBackup = ready;
+    if (!m_backupReady) {
+        ready = m_backup.Clone(m_target);
+        m_backupReady = ready;
     } else {
-        ready = m_pTarget->Clone(&m_dibBackup);
+        ready = m_target->Clone(&m_backup);
     }
-    const int level = m_nLevel;
-    if (ready && CEftSharpness().Apply(m_pTarget, level) && m_pView)
-        m_pView->update();
+    const int level = m_level;
+    if (ready && CEftSharpness().Apply(m_target, level) && m_view)
+        m_view->update();
     QGuiApplication::restoreOverrideCursor();
 }
 

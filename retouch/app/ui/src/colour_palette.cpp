@@ -88,7 +88,7 @@ CWndClrPalette::CWndClrPalette() : QWidget(nullptr, Qt::Popup | Qt::FramelessWin
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_cyLabel = QFontMetrics(font()).height() + 4;
+    m_labelHeight = QFontMetrics(font()).height() + 4;
 }
 
 CWndClrPalette::~CWndClrPalette() = default;
@@ -100,35 +100,35 @@ void CWndClrPalette::SetColourDialog(ColourDialog dialog)
 
 QSize CWndClrPalette::PaletteSize() const
 {
-    const int customRows = (m_nCustom + kColumns - 1) / kColumns;
-    return {kColumns * m_cxCell + 8, (kRows + customRows) * m_cyCell + m_cyLabel + m_cySeparator + 8};
+    const int customRows = (m_customCount + kColumns - 1) / kColumns;
+    return {kColumns * m_cellWidth + 8, (kRows + customRows) * m_cellHeight + m_labelHeight + m_separatorHeight + 8};
 }
 
 Rect CWndClrPalette::BasicCellRect(int row, int column) const
 {
-    const int left = 4 + column * m_cxCell;
-    const int top = 4 + row * m_cyCell;
-    return {left, top, left + m_cxCell, top + m_cyCell};
+    const int left = 4 + column * m_cellWidth;
+    const int top = 4 + row * m_cellHeight;
+    return {left, top, left + m_cellWidth, top + m_cellHeight};
 }
 
 Rect CWndClrPalette::SeparatorRect() const
 {
-    const int top = 4 + kRows * m_cyCell;
-    return {4, top, 4 + m_cxGrid, top + m_cySeparator};
+    const int top = 4 + kRows * m_cellHeight;
+    return {4, top, 4 + m_gridWidth, top + m_separatorHeight};
 }
 
 Rect CWndClrPalette::LabelRect() const
 {
     const Rect band = SeparatorRect();
-    return {band.left + 3, band.bottom, band.left + m_cxLabel - 3, band.bottom + m_cyLabel};
+    return {band.left + 3, band.bottom, band.left + m_labelWidth - 3, band.bottom + m_labelHeight};
 }
 
 Rect CWndClrPalette::CustomCellRect(int index) const
 {
     const int row = index / kColumns;
-    const int left = 4 + (index % kColumns) * m_cxCell;
-    const int top = LabelRect().bottom + row * m_cyCell;
-    return {left, top, left + m_cxCell, top + m_cyCell};
+    const int left = 4 + (index % kColumns) * m_cellWidth;
+    const int top = LabelRect().bottom + row * m_cellHeight;
+    return {left, top, left + m_cellWidth, top + m_cellHeight};
 }
 
 Rect CWndClrPalette::PlaceUnder(const Rect& anchor, QSize size, const Rect& screen)
@@ -157,22 +157,22 @@ void CWndClrPalette::ShowAt(const Rect& anchor, QWidget* owner)
 
 void CWndClrPalette::AddCustom(COLORREF colour)
 {
-    if (m_nCustom == kMaxCustom) {
-        std::move(m_clrCustom.begin() + 1, m_clrCustom.end(), m_clrCustom.begin());
-        m_clrCustom[kMaxCustom - 1] = colour;
+    if (m_customCount == kMaxCustom) {
+        std::move(m_customColours.begin() + 1, m_customColours.end(), m_customColours.begin());
+        m_customColours[kMaxCustom - 1] = colour;
         return;
     }
-    m_clrCustom[m_nCustom++] = colour;
+    m_customColours[m_customCount++] = colour;
 }
 
 CWndClrPalette::Cell CWndClrPalette::MarkedCell() const
 {
     for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < kRows; ++row)
-            if (kBasicColours[row][column] == m_clrCurrent)
+            if (kBasicColours[row][column] == m_currentColour)
                 return {HotBasic, row, column};
-    for (int i = 0; i < m_nCustom; ++i)
-        if (m_clrCustom[i] == m_clrCurrent)
+    for (int i = 0; i < m_customCount; ++i)
+        if (m_customColours[i] == m_currentColour)
             return {HotCustom, i / kColumns, i % kColumns};
     return {};
 }
@@ -185,7 +185,7 @@ CWndClrPalette::Cell CWndClrPalette::HitTest(QPoint client) const
         for (int row = 0; row < kRows; ++row)
             if (BasicCellRect(row, column).contains(client))
                 return {HotBasic, row, column};
-    for (int i = 0; i < m_nCustom; ++i)
+    for (int i = 0; i < m_customCount; ++i)
         if (CustomCellRect(i).contains(client))
             return {HotCustom, i / kColumns, i % kColumns};
     return {};
@@ -240,12 +240,12 @@ void CWndClrPalette::paintEvent(QPaintEvent*)
             const bool isMarked = marked.part == HotBasic && marked.row == row && marked.column == column;
             DrawCell(painter, BasicCellRect(row, column), kBasicColours[row][column], raised, isMarked);
         }
-    for (int i = 0; i < m_nCustom; ++i) {
+    for (int i = 0; i < m_customCount; ++i) {
         const int row = i / kColumns;
         const int column = i % kColumns;
         const bool raised = m_hot.part == HotCustom && m_hot.row == row && m_hot.column == column;
         const bool isMarked = marked.part == HotCustom && marked.row == row && marked.column == column;
-        DrawCell(painter, CustomCellRect(i), m_clrCustom[i], raised, isMarked);
+        DrawCell(painter, CustomCellRect(i), m_customColours[i], raised, isMarked);
     }
 }
 
@@ -278,19 +278,19 @@ void CWndClrPalette::Choose(const Cell& cell)
     const QPointer<QWidget> target = m_owner;
     switch (cell.part) {
     case HotBasic:
-        m_clrCurrent = kBasicColours[cell.row][cell.column];
+        m_currentColour = kBasicColours[cell.row][cell.column];
         hide();
         break;
     case HotCustom:
-        m_clrCurrent = m_clrCustom[cell.row * kColumns + cell.column];
+        m_currentColour = m_customColours[cell.row * kColumns + cell.column];
         hide();
         break;
     case HotLabel: {
         hide();
-        COLORREF chosen = m_clrCurrent;
-        if (!(g_colourDialog != nullptr ? g_colourDialog : RunColourDialog)(m_clrCurrent, &chosen))
+        COLORREF chosen = m_currentColour;
+        if (!(g_colourDialog != nullptr ? g_colourDialog : RunColourDialog)(m_currentColour, &chosen))
             return;
-        m_clrCurrent = chosen;
+        m_currentColour = chosen;
         AddCustom(chosen);
         break;
     }
@@ -298,7 +298,7 @@ void CWndClrPalette::Choose(const Cell& cell)
         return;
     }
     if (!target.isNull()) {
-        ColourPickedEvent picked(m_clrCurrent);
+        ColourPickedEvent picked(m_currentColour);
         QCoreApplication::sendEvent(target.data(), &picked);
     }
     m_owner = nullptr;
@@ -321,7 +321,7 @@ void CBtnClrPick::OpenPalette()
     CWndClrPalette* palette = CWndClrPalette::Shared();
     if (palette == nullptr)
         return;
-    palette->m_clrCurrent = m_clrColor;
+    palette->m_currentColour = m_colour;
     palette->ShowAt(Rect::FromSize(mapToGlobal(QPoint(0, 0)), size()), this);
 }
 
@@ -329,9 +329,9 @@ bool CBtnClrPick::event(QEvent* event)
 {
     if (event->type() != ColourPickedEvent::kType)
         return QPushButton::event(event);
-    m_clrColor = static_cast<ColourPickedEvent*>(event)->Colour();
+    m_colour = static_cast<ColourPickedEvent*>(event)->Colour();
     update();
-    emit colourChanged(m_clrColor);
+    emit ColourChanged(m_colour);
     return true;
 }
 
@@ -340,7 +340,7 @@ void CBtnClrPick::paintEvent(QPaintEvent*)
     // The same in every state: a black frame with the colour inside.
     QPainter painter(this);
     const Rect r = Rect::FromQRect(rect());
-    FillRect(painter, r, m_clrColor);
+    FillRect(painter, r, m_colour);
     FrameRect(painter, r, RGB(0, 0, 0));
 }
 

@@ -30,15 +30,15 @@ constexpr int kEditLength = 7;
 CDlgCropImage::CDlgCropImage(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Crop Image"));
-    m_wndImg = new CWndDibImg(this);
-    m_wndImg->setFixedSize(kPreviewSize);
+    m_imageView = new CWndDibImg(this);
+    m_imageView->setFixedSize(kPreviewSize);
     auto* size = new QGroupBox(tr("Image Size"), this);
     auto* grid = new QGridLayout(size);
-    m_edtWidth = new QLineEdit(size);
-    m_edtHeight = new QLineEdit(size);
+    m_widthEdit = new QLineEdit(size);
+    m_heightEdit = new QLineEdit(size);
     const QString labels[] = {tr("&Width:"), tr("&Height:")};
     int row = 0;
-    for (QLineEdit* edit : {m_edtWidth, m_edtHeight}) {
+    for (QLineEdit* edit : {m_widthEdit, m_heightEdit}) {
         edit->setValidator(new QIntValidator(0, 9999999, edit));
         edit->setMaxLength(kEditLength);
         edit->setAlignment(Qt::AlignRight);
@@ -53,7 +53,7 @@ CDlgCropImage::CDlgCropImage(QWidget* parent) : QDialog(parent)
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     for (QAbstractButton* button : buttons->buttons())
         static_cast<QPushButton*>(button)->setAutoDefault(false);
-    m_btnCancel = buttons->button(QDialogButtonBox::Cancel);
+    m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgCropImage::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* side = new QVBoxLayout;
@@ -61,15 +61,15 @@ CDlgCropImage::CDlgCropImage(QWidget* parent) : QDialog(parent)
     side->addStretch();
     side->addWidget(buttons);
     auto* whole = new QHBoxLayout(this);
-    whole->addWidget(m_wndImg);
+    whole->addWidget(m_imageView);
     whole->addLayout(side);
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_wndImg, &CWndDibImg::notify, this, &CDlgCropImage::OnPreviewNotify);
+    connect(m_imageView, &CWndDibImg::Notify, this, &CDlgCropImage::OnPreviewNotify);
     for (bool width : {true, false}) {
-        QLineEdit* edit = width ? m_edtWidth : m_edtHeight;
+        QLineEdit* edit = width ? m_widthEdit : m_heightEdit;
         retouch::Validation::WhenLeft(edit, [this, width](QWidget* to) {
-            if (!to || to == m_btnCancel || !isVisible())
+            if (!to || to == m_cancelButton || !isVisible())
                 return;
             CheckEdit(width);
         });
@@ -80,8 +80,8 @@ CDlgCropImage::CDlgCropImage(QWidget* parent) : QDialog(parent)
 
 void CDlgCropImage::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialised) {
-        m_bInitialised = true;
+    if (!m_initialised) {
+        m_initialised = true;
         Initialise();
     }
     QDialog::showEvent(event);
@@ -89,87 +89,87 @@ void CDlgCropImage::showEvent(QShowEvent* event)
 
 void CDlgCropImage::Initialise()
 {
-    if (!m_pSrcDib || m_pSrcDib->IsEmpty())
+    if (!m_source || m_source->IsEmpty())
         return;
-    m_nWidth = m_pSrcDib->GetWidth();
-    m_nHeight = m_pSrcDib->GetHeight();
-    const int cw = m_wndImg->width();
-    const int ch = m_wndImg->height();
-    const double sx = double(m_nWidth) / cw;
-    const double sy = double(m_nHeight) / ch;
-    m_dScale = std::max(sx, sy);
+    m_width = m_source->GetWidth();
+    m_height = m_source->GetHeight();
+    const int cw = m_imageView->width();
+    const int ch = m_imageView->height();
+    const double sx = double(m_width) / cw;
+    const double sy = double(m_height) / ch;
+    m_scale = std::max(sx, sy);
     if (sx < sy) {
-        const int width = static_cast<int>(m_nWidth / m_dScale + 0.5);
+        const int width = static_cast<int>(m_width / m_scale + 0.5);
         const int left = (cw - width) >> 1;
-        m_rcPicture = {left, 0, left + width, ch};
+        m_pictureRect = {left, 0, left + width, ch};
     } else if (sx > sy) {
-        const int height = static_cast<int>(m_nHeight / m_dScale + 0.5);
+        const int height = static_cast<int>(m_height / m_scale + 0.5);
         const int top = (ch - height) >> 1;
-        m_rcPicture = {0, top, cw, top + height};
+        m_pictureRect = {0, top, cw, top + height};
     } else {
-        m_rcPicture = {0, 0, cw, ch};
+        m_pictureRect = {0, 0, cw, ch};
     }
-    m_wndImg->m_rcLimit = m_rcPicture;
+    m_imageView->m_limit = m_pictureRect;
     CDib24 fitted;
-    if (!const_cast<CDib24*>(m_pSrcDib)->ResizeProp({cw, ch}, 0, &fitted) || !m_dibPreview.Clone(&fitted))
+    if (!const_cast<CDib24*>(m_source)->ResizeProp({cw, ch}, 0, &fitted) || !m_previewImage.Clone(&fitted))
         return;
-    m_wndImg->m_pDib = &m_dibPreview;
-    m_nCropWidth = m_nWidth / 2;
-    m_nCropHeight = m_nHeight / 2;
-    const int sw = ToPreview(m_nCropWidth);
-    const int sh = ToPreview(m_nCropHeight);
+    m_imageView->m_image = &m_previewImage;
+    m_cropWidth = m_width / 2;
+    m_cropHeight = m_height / 2;
+    const int sw = ToPreview(m_cropWidth);
+    const int sh = ToPreview(m_cropHeight);
     const int left = (cw >> 1) - (sw >> 1);
     const int top = (ch >> 1) - (sh >> 1);
-    m_rcCrop = {left, top, left + sw, top + sh};
-    m_wndImg->SetSelection(m_rcCrop.left, m_rcCrop.top, m_rcCrop.right, m_rcCrop.bottom);
-    m_bPreview = true;
+    m_crop = {left, top, left + sw, top + sh};
+    m_imageView->SetSelection(m_crop.left, m_crop.top, m_crop.right, m_crop.bottom);
+    m_previewOn = true;
     WriteEdits();
-    m_wndImg->update();
+    m_imageView->update();
 }
 
 QPoint CDlgCropImage::ToPicture(QPoint preview) const
 {
-    return {static_cast<int>((preview.x() - m_rcPicture.left) * m_dScale + 0.5),
-            static_cast<int>((preview.y() - m_rcPicture.top) * m_dScale + 0.5)};
+    return {static_cast<int>((preview.x() - m_pictureRect.left) * m_scale + 0.5),
+            static_cast<int>((preview.y() - m_pictureRect.top) * m_scale + 0.5)};
 }
 
 int CDlgCropImage::ToPreview(int length) const
 {
-    return static_cast<int>(length / m_dScale + 0.5);
+    return static_cast<int>(length / m_scale + 0.5);
 }
 
 void CDlgCropImage::WriteEdits()
 {
-    m_edtWidth->setText(QString::number(m_nCropWidth));
-    m_edtHeight->setText(QString::number(m_nCropHeight));
+    m_widthEdit->setText(QString::number(m_cropWidth));
+    m_heightEdit->setText(QString::number(m_cropHeight));
 }
 
 void CDlgCropImage::SetCropSize(int width, int height)
 {
-    if (width == m_nCropWidth && height == m_nCropHeight)
+    if (width == m_cropWidth && height == m_cropHeight)
         return;
-    m_nCropWidth = width;
-    m_nCropHeight = height;
+    m_cropWidth = width;
+    m_cropHeight = height;
     const int sw = ToPreview(width);
     const int sh = ToPreview(height);
-    Rect& r = m_rcCrop;
-    const int left = std::max((r.left + r.right) / 2 - (sw >> 1), m_rcPicture.left);
-    const int top = std::max((r.top + r.bottom) / 2 - (sh >> 1), m_rcPicture.top);
+    Rect& r = m_crop;
+    const int left = std::max((r.left + r.right) / 2 - (sw >> 1), m_pictureRect.left);
+    const int top = std::max((r.top + r.bottom) / 2 - (sh >> 1), m_pictureRect.top);
     r = {left, top, left + sw, top + sh};
-    m_wndImg->DrawSelection(r.left, r.top, r.right, r.bottom);
+    m_imageView->DrawSelection(r.left, r.top, r.right, r.bottom);
 }
 
 bool CDlgCropImage::CheckEdit(bool width)
 {
-    if (!m_bPreview)
+    if (!m_previewOn)
         return true;
-    QLineEdit* edit = width ? m_edtWidth : m_edtHeight;
-    const int limit = width ? m_nWidth : m_nHeight;
+    QLineEdit* edit = width ? m_widthEdit : m_heightEdit;
+    const int limit = width ? m_width : m_height;
     bool ok = false;
     const int value = edit->text().toInt(&ok);
     // Nothing is left of a photo cut to 0 pixels: the least is 1.
     if (ok && value >= 1 && value <= limit) {
-        SetCropSize(width ? value : m_nCropWidth, width ? m_nCropHeight : value);
+        SetCropSize(width ? value : m_cropWidth, width ? m_cropHeight : value);
         return true;
     }
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
@@ -183,13 +183,13 @@ bool CDlgCropImage::CheckEdit(bool width)
 
 void CDlgCropImage::OnPreviewNotify(int code)
 {
-    const Rect& s = m_wndImg->m_rcSel;
-    m_rcCrop = s;
+    const Rect& s = m_imageView->m_selectionRect;
+    m_crop = s;
     if (code == CWndDibImg::NotifyResized) {
         const QPoint a = ToPicture({s.left, s.top});
         const QPoint b = ToPicture({s.right, s.bottom});
-        m_nCropWidth = std::clamp(b.x() - a.x(), 1, m_nWidth);
-        m_nCropHeight = std::clamp(b.y() - a.y(), 1, m_nHeight);
+        m_cropWidth = std::clamp(b.x() - a.x(), 1, m_width);
+        m_cropHeight = std::clamp(b.y() - a.y(), 1, m_height);
         WriteEdits();
     }
     // A press keeps the size that the edits show: a value typed before it is checked as the edit is left.
@@ -197,15 +197,15 @@ void CDlgCropImage::OnPreviewNotify(int code)
 
 void CDlgCropImage::accept()
 {
-    if (!m_bPreview) {
+    if (!m_previewOn) {
         QDialog::accept();
         return;
     }
     bool okWidth = false;
     bool okHeight = false;
-    const int width = m_edtWidth->text().toInt(&okWidth);
-    const int height = m_edtHeight->text().toInt(&okHeight);
-    if (!okWidth || !okHeight || width < 1 || width > m_nWidth || height < 1 || height > m_nHeight)
+    const int width = m_widthEdit->text().toInt(&okWidth);
+    const int height = m_heightEdit->text().toInt(&okHeight);
+    if (!okWidth || !okHeight || width < 1 || width > m_width || height < 1 || height > m_height)
         return;
     SetCropSize(width, height);
     QDialog::accept();
@@ -213,14 +213,14 @@ void CDlgCropImage::accept()
 
 void CDlgCropImage::GetCropRect(Rect* rect) const
 {
-    if (!m_bPreview) {
-        *rect = m_pSrcDib ? m_pSrcDib->GetRect() : Rect{};
+    if (!m_previewOn) {
+        *rect = m_source ? m_source->GetRect() : Rect{};
         return;
     }
-    const QPoint topLeft = ToPicture({m_rcCrop.left, m_rcCrop.top});
-    const int right = std::clamp(topLeft.x() + m_nCropWidth, m_nCropWidth, m_nWidth);
-    const int bottom = std::clamp(topLeft.y() + m_nCropHeight, m_nCropHeight, m_nHeight);
-    *rect = {right - m_nCropWidth, bottom - m_nCropHeight, right, bottom};
+    const QPoint topLeft = ToPicture({m_crop.left, m_crop.top});
+    const int right = std::clamp(topLeft.x() + m_cropWidth, m_cropWidth, m_width);
+    const int bottom = std::clamp(topLeft.y() + m_cropHeight, m_cropHeight, m_height);
+    *rect = {right - m_cropWidth, bottom - m_cropHeight, right, bottom};
 }
 
 } // namespace retouch

@@ -48,37 +48,37 @@ CWndDibImg::CWndDibImg(QWidget* parent) : QWidget(parent)
 
 void CWndDibImg::SetSelection(int left, int top, int right, int bottom)
 {
-    m_rcSel = {left, top, right, bottom};
-    m_bSelection = true;
+    m_selectionRect = {left, top, right, bottom};
+    m_hasSelection = true;
 }
 
 void CWndDibImg::DrawSelection(int left, int top, int right, int bottom)
 {
-    m_rcSel = {left, top, right, bottom};
+    m_selectionRect = {left, top, right, bottom};
     update();
 }
 
 QPoint CWndDibImg::HandlePoint(int handle) const
 {
-    const int cx = (m_rcSel.left + m_rcSel.right) / 2;
-    const int cy = (m_rcSel.top + m_rcSel.bottom) / 2;
+    const int cx = (m_selectionRect.left + m_selectionRect.right) / 2;
+    const int cy = (m_selectionRect.top + m_selectionRect.bottom) / 2;
     switch (handle) {
     case 1:
-        return {m_rcSel.left, m_rcSel.top};
+        return {m_selectionRect.left, m_selectionRect.top};
     case 2:
-        return {cx, m_rcSel.top};
+        return {cx, m_selectionRect.top};
     case 3:
-        return {m_rcSel.right, m_rcSel.top};
+        return {m_selectionRect.right, m_selectionRect.top};
     case 4:
-        return {m_rcSel.right, cy};
+        return {m_selectionRect.right, cy};
     case 5:
-        return {m_rcSel.right, m_rcSel.bottom};
+        return {m_selectionRect.right, m_selectionRect.bottom};
     case 6:
-        return {cx, m_rcSel.bottom};
+        return {cx, m_selectionRect.bottom};
     case 7:
-        return {m_rcSel.left, m_rcSel.bottom};
+        return {m_selectionRect.left, m_selectionRect.bottom};
     default:
-        return {m_rcSel.left, cy};
+        return {m_selectionRect.left, cy};
     }
 }
 
@@ -98,23 +98,24 @@ int CWndDibImg::HitHandle(QPoint point) const
 
 bool CWndDibImg::HitInside(QPoint point) const
 {
-    return !m_rcSel.intersected(Probe(point)).isEmpty();
+    return !m_selectionRect.intersected(Probe(point)).isEmpty();
 }
 
 void CWndDibImg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(kBackground));
-    if (m_pDib != nullptr && !m_pDib->IsEmpty()) {
-        const QPoint origin((width() - m_pDib->GetWidth()) / 2, (height() - m_pDib->GetHeight()) / 2);
-        m_pDib->Draw(&painter, Rect::FromSize(origin, m_pDib->GetSize()));
+    if (m_image != nullptr && !m_image->IsEmpty()) {
+        const QPoint origin((width() - m_image->GetWidth()) / 2, (height() - m_image->GetHeight()) / 2);
+        m_image->Draw(&painter, Rect::FromSize(origin, m_image->GetSize()));
     }
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, width() - 1, height() - 1);
-    if (!m_bSelection)
+    if (!m_hasSelection)
         return;
-    painter.drawRect(m_rcSel.left, m_rcSel.top, m_rcSel.width() - 1, m_rcSel.height() - 1);
+    painter.drawRect(m_selectionRect.left, m_selectionRect.top, m_selectionRect.width() - 1,
+                     m_selectionRect.height() - 1);
     painter.setBrush(QColor::fromRgb(kHandleColour));
     for (int handle = 1; handle <= 8; ++handle) {
         const Rect r = HandleRect(handle);
@@ -124,48 +125,48 @@ void CWndDibImg::paintEvent(QPaintEvent*)
 
 void CWndDibImg::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_bSelection || event->button() != Qt::LeftButton)
+    if (!m_hasSelection || event->button() != Qt::LeftButton)
         return;
     const QPoint point = event->position().toPoint();
     const int handle = HitHandle(point);
     const bool inside = HitInside(point);
-    emit notify(handle != 0 || inside ? NotifyOnSelection : NotifyElsewhere);
+    emit Notify(handle != 0 || inside ? NotifyOnSelection : NotifyElsewhere);
     setFocus(Qt::MouseFocusReason);
     if (!hasFocus())
         return;
-    m_ptLast = point;
+    m_lastPoint = point;
     // Handles come first, also where they overlap the inside.
     if (handle != 0) {
-        m_nDragMode = DragResize;
-        m_nHandle = handle;
+        m_dragMode = DragResize;
+        m_handle = handle;
     } else if (inside) {
-        m_nDragMode = DragMove;
+        m_dragMode = DragMove;
     }
 }
 
 void CWndDibImg::Resize(QPoint point)
 {
-    Rect r = m_rcSel;
-    const int h = m_nHandle;
+    Rect r = m_selectionRect;
+    const int h = m_handle;
     if (h == 1 || h == 7 || h == 8)
-        r.left = std::min(std::max(m_rcLimit.left, point.x()), r.right - kMinimumSize);
+        r.left = std::min(std::max(m_limit.left, point.x()), r.right - kMinimumSize);
     if (h == 1 || h == 2 || h == 3)
-        r.top = std::min(std::max(m_rcLimit.top, point.y()), r.bottom - kMinimumSize);
+        r.top = std::min(std::max(m_limit.top, point.y()), r.bottom - kMinimumSize);
     if (h == 3 || h == 4 || h == 5)
-        r.right = std::max(std::min(m_rcLimit.right, point.x()), r.left + kMinimumSize);
+        r.right = std::max(std::min(m_limit.right, point.x()), r.left + kMinimumSize);
     if (h == 5 || h == 6 || h == 7)
-        r.bottom = std::max(std::min(m_rcLimit.bottom, point.y()), r.top + kMinimumSize);
-    DrawSelection(m_rcSel.left, m_rcSel.top, m_rcSel.right, m_rcSel.bottom);
+        r.bottom = std::max(std::min(m_limit.bottom, point.y()), r.top + kMinimumSize);
+    DrawSelection(m_selectionRect.left, m_selectionRect.top, m_selectionRect.right, m_selectionRect.bottom);
     DrawSelection(r.left, r.top, r.right, r.bottom);
-    emit notify(NotifyResized);
+    emit Notify(NotifyResized);
 }
 
 void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_bSelection)
+    if (!m_hasSelection)
         return;
     const QPoint point = event->position().toPoint();
-    switch (m_nDragMode) {
+    switch (m_dragMode) {
     case DragNone:
         if (const int handle = HitHandle(point); handle != 0)
             setCursor(HandleCursor(handle));
@@ -175,12 +176,12 @@ void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
             unsetCursor();
         break;
     case DragMove: {
-        int dx = point.x() - m_ptLast.x();
-        int dy = point.y() - m_ptLast.y();
-        dx = std::max(std::min(dx, m_rcLimit.right - m_rcSel.right), m_rcLimit.left - m_rcSel.left);
-        dy = std::max(std::min(dy, m_rcLimit.bottom - m_rcSel.bottom), m_rcLimit.top - m_rcSel.top);
-        const Rect moved = m_rcSel.translated(dx, dy);
-        DrawSelection(m_rcSel.left, m_rcSel.top, m_rcSel.right, m_rcSel.bottom);
+        int dx = point.x() - m_lastPoint.x();
+        int dy = point.y() - m_lastPoint.y();
+        dx = std::max(std::min(dx, m_limit.right - m_selectionRect.right), m_limit.left - m_selectionRect.left);
+        dy = std::max(std::min(dy, m_limit.bottom - m_selectionRect.bottom), m_limit.top - m_selectionRect.top);
+        const Rect moved = m_selectionRect.translated(dx, dy);
+        DrawSelection(m_selectionRect.left, m_selectionRect.top, m_selectionRect.right, m_selectionRect.bottom);
         DrawSelection(moved.left, moved.top, moved.right, moved.bottom);
         break;
     }
@@ -188,16 +189,16 @@ void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
         Resize(point);
         break;
     }
-    m_ptLast = point;
+    m_lastPoint = point;
 }
 
 void CWndDibImg::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_bSelection)
+    if (!m_hasSelection)
         return;
-    if (m_nDragMode == DragMove)
-        emit notify(NotifyMoved);
-    m_nDragMode = DragNone;
+    if (m_dragMode == DragMove)
+        emit Notify(NotifyMoved);
+    m_dragMode = DragNone;
     QWidget::mouseReleaseEvent(event);
 }
 

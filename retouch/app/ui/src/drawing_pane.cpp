@@ -114,14 +114,14 @@ CDlgPaneDrawing::CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent) : QWidg
     layout->addWidget(m_preview, 0, Qt::AlignVCenter);
     layout->addStretch();
 
-    connect(m_line, &CBtnClrPick::colourChanged, this,
-            [this] { Apply(int(offsetof(SHPATR, clrLine)), SizeOf(&SHPATR::clrLine)); });
-    connect(m_fill, &CBtnClrPick::colourChanged, this,
-            [this] { Apply(int(offsetof(SHPATR, clrFill)), SizeOf(&SHPATR::clrFill)); });
+    connect(m_line, &CBtnClrPick::ColourChanged, this,
+            [this] { Apply(int(offsetof(SHPATR, lineColour)), SizeOf(&SHPATR::lineColour)); });
+    connect(m_fill, &CBtnClrPick::ColourChanged, this,
+            [this] { Apply(int(offsetof(SHPATR, fillColour)), SizeOf(&SHPATR::fillColour)); });
     connect(m_width, &QComboBox::currentIndexChanged, this,
-            [this] { Apply(int(offsetof(SHPATR, nLinWid)), SizeOf(&SHPATR::nLinWid)); });
+            [this] { Apply(int(offsetof(SHPATR, lineWidth)), SizeOf(&SHPATR::lineWidth)); });
     // Dragging the thumb applies once, on release; keys and presses in the channel apply at each step.
-    const auto applyOpacity = [this] { Apply(int(offsetof(SHPATR, nFilOpc)), SizeOf(&SHPATR::nFilOpc)); };
+    const auto applyOpacity = [this] { Apply(int(offsetof(SHPATR, fillOpacity)), SizeOf(&SHPATR::fillOpacity)); };
     connect(m_opacity, &QSlider::valueChanged, this, [this, applyOpacity] {
         if (m_opacity->isSliderDown())
             m_thumbMoved = true;
@@ -145,10 +145,10 @@ CDlgPaneDrawing::~CDlgPaneDrawing() = default;
 SHPATR CDlgPaneDrawing::GetAttr() const
 {
     SHPATR attributes = Attributes().currentDrawAttr;
-    attributes.nLinWid = int16_t(m_width->currentIndex() + 1);
-    attributes.clrLine = m_line->m_clrColor;
-    attributes.clrFill = m_fill->m_clrColor;
-    attributes.nFilOpc = int16_t(m_opacity->value());
+    attributes.lineWidth = int16_t(m_width->currentIndex() + 1);
+    attributes.lineColour = m_line->m_colour;
+    attributes.fillColour = m_fill->m_colour;
+    attributes.fillOpacity = int16_t(m_opacity->value());
     return attributes;
 }
 
@@ -168,18 +168,18 @@ void CDlgPaneDrawing::Refresh()
     SHPATR attributes = Attributes().currentDrawAttr;
     int kind = KindLine;
     m_host->GetDrawAttr(&attributes, &kind);
-    m_line->m_clrColor = attributes.clrLine;
+    m_line->m_colour = attributes.lineColour;
     m_line->update();
-    m_fill->m_clrColor = attributes.clrFill;
+    m_fill->m_colour = attributes.fillColour;
     m_fill->update();
-    const int width = std::clamp(int(attributes.nLinWid), 1, kWidths) - 1;
+    const int width = std::clamp(int(attributes.lineWidth), 1, kWidths) - 1;
     if (!m_width->hasFocus() && m_width->currentIndex() != width) {
         const QSignalBlocker quiet(m_width);
         m_width->setCurrentIndex(width);
     }
-    if (!m_opacity->hasFocus() && m_opacity->value() != attributes.nFilOpc) {
+    if (!m_opacity->hasFocus() && m_opacity->value() != attributes.fillOpacity) {
         const QSignalBlocker quiet(m_opacity);
-        m_opacity->setValue(attributes.nFilOpc);
+        m_opacity->setValue(attributes.fillOpacity);
         m_opacity->repaint();
     }
     UpdatePreview(attributes, kind);
@@ -199,7 +199,7 @@ void CDlgPaneDrawing::UpdatePreview(const SHPATR& attributes, int kind)
         CRenDrwLine(shown).Render(&m_dib, inner, area);
     } else {
         // Rectangles and ellipses show their colours and fill with a one-pixel outline.
-        shown.nLinWid = 1;
+        shown.lineWidth = 1;
         if (kind == KindRectangle)
             CRenDrwRect(shown).Render(&m_dib, inner, area);
         else

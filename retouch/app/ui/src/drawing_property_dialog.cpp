@@ -42,19 +42,19 @@ constexpr QSize kSwatchSize(40, 22);
 
 CDlgDrawProp::CDlgDrawProp(const SHPATR* attributes, bool brushShape, bool edgeSoftness, bool fill, int kind,
                            QWidget* parent)
-    : QDialog(parent), m_bEnableBrShp(brushShape), m_bEnableEdgSft(edgeSoftness), m_bEnableFill(fill)
+    : QDialog(parent), m_brushShapeEnabled(brushShape), m_edgeSoftnessEnabled(edgeSoftness), m_fillEnabled(fill)
 {
     m_attr = SHPATR{};
-    m_attr.nLinWid = 1;
-    m_attr.nBrShp = BrushSquare;
-    m_attr.nEdgSft = 0;
-    m_attr.clrLine = RGB(0, 0, 0);
-    m_attr.nLinOpc = 100;
-    m_attr.clrFill = RGB(255, 255, 255);
-    m_attr.nFilOpc = 100;
+    m_attr.lineWidth = 1;
+    m_attr.brushShape = BrushSquare;
+    m_attr.edgeSoftness = 0;
+    m_attr.lineColour = RGB(0, 0, 0);
+    m_attr.lineOpacity = 100;
+    m_attr.fillColour = RGB(255, 255, 255);
+    m_attr.fillOpacity = 100;
     if (attributes != nullptr)
         m_attr = *attributes;
-    m_nKind = kind >= KindLine && kind <= KindEllipse ? kind : KindLine;
+    m_kind = kind >= KindLine && kind <= KindEllipse ? kind : KindLine;
     setWindowTitle(tr("Drawing Property"));
     BuildControls();
 }
@@ -67,15 +67,15 @@ void CDlgDrawProp::BuildControls()
     int row = 0;
 
     auto* widthLabel = new QLabel(tr("Line &width:"), this);
-    m_sldLinWid = new QSlider(Qt::Horizontal, this);
-    m_sldLinWid->setRange(kMinWidth, kMaxWidth);
-    m_sldLinWid->setTickPosition(QSlider::TicksBelow);
-    m_sldLinWid->setTickInterval(10);
-    m_sldLinWid->setMinimumWidth(160);
-    m_edtLinWid = new CNumEdit(this);
-    m_edtLinWid->SetMode(CNumEdit::kDigits);
-    Validation::ShortNumberEdit(m_edtLinWid);
-    widthLabel->setBuddy(m_edtLinWid);
+    m_lineWidthSlider = new QSlider(Qt::Horizontal, this);
+    m_lineWidthSlider->setRange(kMinWidth, kMaxWidth);
+    m_lineWidthSlider->setTickPosition(QSlider::TicksBelow);
+    m_lineWidthSlider->setTickInterval(10);
+    m_lineWidthSlider->setMinimumWidth(160);
+    m_lineWidthEdit = new CNumEdit(this);
+    m_lineWidthEdit->SetMode(CNumEdit::kDigits);
+    Validation::ShortNumberEdit(m_lineWidthEdit);
+    widthLabel->setBuddy(m_lineWidthEdit);
     m_spin = new QWidget(this);
     auto* spinLayout = new QVBoxLayout(m_spin);
     spinLayout->setContentsMargins(0, 0, 0, 0);
@@ -92,45 +92,45 @@ void CDlgDrawProp::BuildControls()
     m_spinUp->setArrowType(Qt::UpArrow);
     m_spinDown->setArrowType(Qt::DownArrow);
     auto* widthRow = new QHBoxLayout;
-    widthRow->addWidget(m_sldLinWid, 1);
-    widthRow->addWidget(m_edtLinWid);
+    widthRow->addWidget(m_lineWidthSlider, 1);
+    widthRow->addWidget(m_lineWidthEdit);
     widthRow->addWidget(m_spin);
     grid->addWidget(widthLabel, row, 0);
     grid->addLayout(widthRow, row++, 1, 1, 4);
 
     auto* brushLabel = new QLabel(tr("Brush shape:"), this);
-    m_rdoRound = new QRadioButton(tr("&Round"), this);
-    m_rdoSquare = new QRadioButton(tr("S&quare"), this);
+    m_roundRadio = new QRadioButton(tr("&Round"), this);
+    m_squareRadio = new QRadioButton(tr("S&quare"), this);
     auto* brushes = new QButtonGroup(this);
-    brushes->addButton(m_rdoRound, BrushRound);
-    brushes->addButton(m_rdoSquare, BrushSquare);
+    brushes->addButton(m_roundRadio, BrushRound);
+    brushes->addButton(m_squareRadio, BrushSquare);
     auto* brushRow = new QHBoxLayout;
-    brushRow->addWidget(m_rdoRound);
-    brushRow->addWidget(m_rdoSquare);
+    brushRow->addWidget(m_roundRadio);
+    brushRow->addWidget(m_squareRadio);
     brushRow->addStretch();
     grid->addWidget(brushLabel, row, 0);
     grid->addLayout(brushRow, row++, 1, 1, 4);
 
     auto* edgeLabel = new QLabel(tr("&Edge style:"), this);
-    m_sldEdgSft = new QSlider(Qt::Horizontal, this);
-    m_sldEdgSft->setRange(0, kMaxSoftness);
-    m_sldEdgSft->setTickPosition(QSlider::TicksBelow);
-    m_sldEdgSft->setTickInterval(1);
-    m_sldEdgSft->setPageStep(1);
-    edgeLabel->setBuddy(m_sldEdgSft);
+    m_edgeSoftnessSlider = new QSlider(Qt::Horizontal, this);
+    m_edgeSoftnessSlider->setRange(0, kMaxSoftness);
+    m_edgeSoftnessSlider->setTickPosition(QSlider::TicksBelow);
+    m_edgeSoftnessSlider->setTickInterval(1);
+    m_edgeSoftnessSlider->setPageStep(1);
+    edgeLabel->setBuddy(m_edgeSoftnessSlider);
     auto* edgeRow = new QHBoxLayout;
     edgeRow->addWidget(new QLabel(tr("hard"), this));
-    edgeRow->addWidget(m_sldEdgSft, 1);
+    edgeRow->addWidget(m_edgeSoftnessSlider, 1);
     edgeRow->addWidget(new QLabel(tr("soft"), this));
     grid->addWidget(edgeLabel, row, 0);
     grid->addLayout(edgeRow, row++, 1, 1, 4);
 
-    m_btnLine = new CBtnClrSwatch(this);
-    m_btnFill = new CBtnClrSwatch(this);
-    m_btnLine->m_strText = QStringLiteral("L");
-    m_btnFill->m_strText = QStringLiteral("F");
-    m_edtLinOpc = Validation::ShortNumberEdit(new QLineEdit(this));
-    m_edtFilOpc = Validation::ShortNumberEdit(new QLineEdit(this));
+    m_lineButton = new CBtnClrSwatch(this);
+    m_fillButton = new CBtnClrSwatch(this);
+    m_lineButton->m_text = QStringLiteral("L");
+    m_fillButton->m_text = QStringLiteral("F");
+    m_lineOpacityEdit = Validation::ShortNumberEdit(new QLineEdit(this));
+    m_fillOpacityEdit = Validation::ShortNumberEdit(new QLineEdit(this));
     const struct
     {
         QString colour;
@@ -138,8 +138,8 @@ void CDlgDrawProp::BuildControls()
         CBtnClrSwatch* button;
         QLineEdit* edit;
         bool hidden;
-    } colourRows[] = {{tr("Line color:"), tr("&Opacity:"), m_btnLine, m_edtLinOpc, true},
-                      {tr("Fill color:"), tr("O&pacity:"), m_btnFill, m_edtFilOpc, false}};
+    } colourRows[] = {{tr("Line color:"), tr("&Opacity:"), m_lineButton, m_lineOpacityEdit, true},
+                      {tr("Fill color:"), tr("O&pacity:"), m_fillButton, m_fillOpacityEdit, false}};
     for (const auto& c : colourRows) {
         c.button->setFixedSize(kSwatchSize);
         c.button->setAccessibleName(c.colour);
@@ -177,18 +177,20 @@ void CDlgDrawProp::BuildControls()
     layout->addLayout(top);
     layout->addWidget(buttons);
 
-    connect(m_edtLinWid, &QLineEdit::textChanged, this, &CDlgDrawProp::OnWidthTyped);
-    connect(m_edtFilOpc, &QLineEdit::textChanged, this, [this] { OnOpacityTyped(m_edtFilOpc, m_attr.nFilOpc); });
-    connect(m_edtLinOpc, &QLineEdit::textChanged, this, [this] { OnOpacityTyped(m_edtLinOpc, m_attr.nLinOpc); });
-    for (QSlider* slider : {m_sldLinWid, m_sldEdgSft})
+    connect(m_lineWidthEdit, &QLineEdit::textChanged, this, &CDlgDrawProp::OnWidthTyped);
+    connect(m_fillOpacityEdit, &QLineEdit::textChanged, this,
+            [this] { OnOpacityTyped(m_fillOpacityEdit, m_attr.fillOpacity); });
+    connect(m_lineOpacityEdit, &QLineEdit::textChanged, this,
+            [this] { OnOpacityTyped(m_lineOpacityEdit, m_attr.lineOpacity); });
+    for (QSlider* slider : {m_lineWidthSlider, m_edgeSoftnessSlider})
         connect(slider, &QSlider::valueChanged, this,
                 [this, slider](int position) { OnSliderMoved(slider, position); });
     connect(m_spinUp, &QToolButton::clicked, this, [this] { OnSpin(1); });
     connect(m_spinDown, &QToolButton::clicked, this, [this] { OnSpin(-1); });
     connect(brushes, &QButtonGroup::idClicked, this, [this] { RenderPreview(); });
-    connect(m_btnLine, &QPushButton::clicked, this, [this] { OnColour(false); });
-    connect(m_btnFill, &QPushButton::clicked, this, [this] { OnColour(true); });
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_edtLinWid), m_edtFilOpc})
+    connect(m_lineButton, &QPushButton::clicked, this, [this] { OnColour(false); });
+    connect(m_fillButton, &QPushButton::clicked, this, [this] { OnColour(true); });
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_lineWidthEdit), m_fillOpacityEdit})
         Validation::WhenLeft(edit, [this](QWidget* to) { OnEditLeft(to); });
 }
 
@@ -204,22 +206,22 @@ void CDlgDrawProp::showEvent(QShowEvent* event)
 void CDlgDrawProp::OnInitDialog()
 {
     m_showing = true;
-    m_edtLinWid->setText(QString::number(m_attr.nLinWid));
-    m_edtLinOpc->setText(QString::number(m_attr.nLinOpc));
-    m_edtFilOpc->setText(QString::number(m_attr.nFilOpc));
-    (m_attr.nBrShp == BrushSquare ? m_rdoSquare : m_rdoRound)->setChecked(true);
-    m_sldLinWid->setValue(m_attr.nLinWid);
-    m_sldEdgSft->setValue(m_attr.nEdgSft);
-    m_nSpinPos = std::clamp<int>(m_attr.nLinWid, kMinWidth, kMaxWidth);
+    m_lineWidthEdit->setText(QString::number(m_attr.lineWidth));
+    m_lineOpacityEdit->setText(QString::number(m_attr.lineOpacity));
+    m_fillOpacityEdit->setText(QString::number(m_attr.fillOpacity));
+    (m_attr.brushShape == BrushSquare ? m_squareRadio : m_roundRadio)->setChecked(true);
+    m_lineWidthSlider->setValue(m_attr.lineWidth);
+    m_edgeSoftnessSlider->setValue(m_attr.edgeSoftness);
+    m_spinPosition = std::clamp<int>(m_attr.lineWidth, kMinWidth, kMaxWidth);
     m_showing = false;
-    m_btnLine->SetSolid(m_attr.clrLine);
-    m_btnFill->SetSolid(m_attr.clrFill);
+    m_lineButton->SetSolid(m_attr.lineColour);
+    m_fillButton->SetSolid(m_attr.fillColour);
 
-    m_rdoRound->setEnabled(m_bEnableBrShp);
-    m_rdoSquare->setEnabled(m_bEnableBrShp);
-    m_sldEdgSft->setEnabled(m_bEnableEdgSft);
-    m_btnFill->setEnabled(m_bEnableFill);
-    m_edtFilOpc->setEnabled(m_bEnableFill);
+    m_roundRadio->setEnabled(m_brushShapeEnabled);
+    m_squareRadio->setEnabled(m_brushShapeEnabled);
+    m_edgeSoftnessSlider->setEnabled(m_edgeSoftnessEnabled);
+    m_fillButton->setEnabled(m_fillEnabled);
+    m_fillOpacityEdit->setEnabled(m_fillEnabled);
 
     // Without memory for the picture the dialog works without a preview.
     if (m_dib.Create(m_preview->size(), kPreviewGrey))
@@ -239,19 +241,19 @@ void CDlgDrawProp::RenderPreview()
     std::fill_n(m_dib.GetDibBits(), m_dib.GetBitsLen(), kPreviewGrey);
     const Rect area = m_dib.GetRect();
     const Rect inner = area.inflated(-kPreviewMargin, -kPreviewMargin);
-    m_attr.nBrShp = m_rdoSquare->isChecked() ? BrushSquare : BrushRound;
+    m_attr.brushShape = m_squareRadio->isChecked() ? BrushSquare : BrushRound;
     SHPATR shown = m_attr;
-    switch (m_nKind) {
+    switch (m_kind) {
     case KindLine:
         CRenDrwLine(shown).Render(&m_dib, inner, area);
         break;
     case KindRectangle:
         // Rectangles and ellipses show colours, softness and fill with a one-pixel outline.
-        shown.nLinWid = 1;
+        shown.lineWidth = 1;
         CRenDrwRect(shown).Render(&m_dib, inner, area);
         break;
     default:
-        shown.nLinWid = 1;
+        shown.lineWidth = 1;
         CRenDrwCircle(shown).Render(&m_dib, inner, area);
         break;
     }
@@ -261,11 +263,11 @@ void CDlgDrawProp::RenderPreview()
 void CDlgDrawProp::ShowWidth(bool edit, bool spin)
 {
     m_showing = true;
-    m_sldLinWid->setValue(m_attr.nLinWid);
+    m_lineWidthSlider->setValue(m_attr.lineWidth);
     if (edit)
-        m_edtLinWid->setText(QString::number(m_attr.nLinWid));
+        m_lineWidthEdit->setText(QString::number(m_attr.lineWidth));
     if (spin)
-        m_nSpinPos = m_attr.nLinWid;
+        m_spinPosition = m_attr.lineWidth;
     m_showing = false;
 }
 
@@ -273,10 +275,10 @@ void CDlgDrawProp::OnWidthTyped()
 {
     if (m_showing)
         return;
-    const int width = std::clamp(Validation::Typed(m_edtLinWid, m_attr.nLinWid), kMinWidth, kMaxWidth);
-    if (width == m_attr.nLinWid)
+    const int width = std::clamp(Validation::Typed(m_lineWidthEdit, m_attr.lineWidth), kMinWidth, kMaxWidth);
+    if (width == m_attr.lineWidth)
         return;
-    m_attr.nLinWid = static_cast<int16_t>(width);
+    m_attr.lineWidth = static_cast<int16_t>(width);
     ShowWidth(false, true);
     RenderPreview();
 }
@@ -296,19 +298,19 @@ void CDlgDrawProp::OnSliderMoved(QSlider* slider, int position)
 {
     if (m_showing)
         return;
-    if (!m_sldLinWid->hasFocus() && !m_sldEdgSft->hasFocus()) {
+    if (!m_lineWidthSlider->hasFocus() && !m_edgeSoftnessSlider->hasFocus()) {
         // Only a slider that the user holds changes the attributes.
         m_showing = true;
-        slider->setValue(slider == m_sldLinWid ? m_attr.nLinWid : m_attr.nEdgSft);
+        slider->setValue(slider == m_lineWidthSlider ? m_attr.lineWidth : m_attr.edgeSoftness);
         m_showing = false;
         RenderPreview();
         return;
     }
-    if (slider == m_sldLinWid) {
-        m_attr.nLinWid = static_cast<int16_t>(position);
+    if (slider == m_lineWidthSlider) {
+        m_attr.lineWidth = static_cast<int16_t>(position);
         ShowWidth(true, true);
     } else {
-        m_attr.nEdgSft = static_cast<int16_t>(position);
+        m_attr.edgeSoftness = static_cast<int16_t>(position);
     }
     RenderPreview();
 }
@@ -316,16 +318,16 @@ void CDlgDrawProp::OnSliderMoved(QSlider* slider, int position)
 void CDlgDrawProp::OnSpin(int delta)
 {
     const QWidget* focus = QApplication::focusWidget();
-    if (focus == m_edtLinWid && !UpdateData())
+    if (focus == m_lineWidthEdit && !UpdateData())
         return;
-    if (focus == m_edtFilOpc)
+    if (focus == m_fillOpacityEdit)
         return;
-    const int width = m_nSpinPos + delta;
+    const int width = m_spinPosition + delta;
     if (width < kMinWidth || width > kMaxWidth) {
         QApplication::beep();
         return;
     }
-    m_attr.nLinWid = static_cast<int16_t>(width);
+    m_attr.lineWidth = static_cast<int16_t>(width);
     ShowWidth(true, true);
     RenderPreview();
 }
@@ -339,7 +341,7 @@ void CDlgDrawProp::OnEditLeft(QWidget* to)
 
 void CDlgDrawProp::OnColour(bool fill)
 {
-    COLORREF& colour = fill ? m_attr.clrFill : m_attr.clrLine;
+    COLORREF& colour = fill ? m_attr.fillColour : m_attr.lineColour;
     CDlgClrSolid sheet(RedOf(colour), GreenOf(colour), BlueOf(colour), CDlgClrSolid::DefaultCaption(), nullptr,
                        CDlgClrSolid::PageRgb);
     if (sheet.exec() != QDialog::Accepted)
@@ -349,7 +351,7 @@ void CDlgDrawProp::OnColour(bool fill)
     double b = 0;
     sheet.GetColor(r, g, b);
     colour = RGB(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
-    (fill ? m_btnFill : m_btnLine)->SetSolid(colour);
+    (fill ? m_fillButton : m_lineButton)->SetSolid(colour);
     RenderPreview();
 }
 
@@ -358,15 +360,15 @@ bool CDlgDrawProp::UpdateData()
     int width = 0;
     int lineOpacity = 0;
     int fillOpacity = 0;
-    if (!Validation::Check(m_edtLinWid, kMinWidth, kMaxWidth, &width) ||
-        !Validation::Check(m_edtLinOpc, 0, kMaxOpacity, &lineOpacity) ||
-        !Validation::Check(m_edtFilOpc, 0, kMaxOpacity, &fillOpacity))
+    if (!Validation::Check(m_lineWidthEdit, kMinWidth, kMaxWidth, &width) ||
+        !Validation::Check(m_lineOpacityEdit, 0, kMaxOpacity, &lineOpacity) ||
+        !Validation::Check(m_fillOpacityEdit, 0, kMaxOpacity, &fillOpacity))
         return false;
-    m_attr.nLinWid = static_cast<int16_t>(width);
-    m_attr.nLinOpc = static_cast<int16_t>(lineOpacity);
-    m_attr.nFilOpc = static_cast<int16_t>(fillOpacity);
-    m_attr.nBrShp = m_rdoSquare->isChecked() ? BrushSquare : BrushRound;
-    m_attr.nEdgSft = static_cast<int16_t>(m_sldEdgSft->value());
+    m_attr.lineWidth = static_cast<int16_t>(width);
+    m_attr.lineOpacity = static_cast<int16_t>(lineOpacity);
+    m_attr.fillOpacity = static_cast<int16_t>(fillOpacity);
+    m_attr.brushShape = m_squareRadio->isChecked() ? BrushSquare : BrushRound;
+    m_attr.edgeSoftness = static_cast<int16_t>(m_edgeSoftnessSlider->value());
     return true;
 }
 

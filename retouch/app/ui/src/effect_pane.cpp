@@ -53,13 +53,13 @@ CDlgPaneEffect::CDlgPaneEffect(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EffectPane"));
     m_runner = std::make_unique<CPreviewRunner>([this](CDib24& result) {
-        if (m_dibBefore.IsEmpty())
+        if (m_before.IsEmpty())
             return;
-        m_dibAfter = std::move(result);
+        m_after = std::move(result);
         if (CDlgEftBase* panel = CurrentPanel(); panel && panel->AfterView())
             panel->AfterView()->update();
     });
-    const CDlgEftBase::Context context{&m_dibBefore, &m_dibAfter, m_runner.get(), &m_target};
+    const CDlgEftBase::Context context{&m_before, &m_after, m_runner.get(), &m_target};
     m_brightContr = new CDlgEftBrightContr(context, this);
     m_hueSat = new CDlgEftHueSat(context, this);
     m_sharpness = new CDlgEftSharpness(context, this);
@@ -74,9 +74,9 @@ CDlgPaneEffect::CDlgPaneEffect(QWidget* parent) : QWidget(parent)
     m_icons->SetShowSelection(true);
     m_icons->FitWindowToGrid();
     m_icons->viewport()->installEventFilter(this);
-    connect(m_icons, &CWndIconLst::iconPressed, this, [this] {
+    connect(m_icons, &CWndIconLst::IconPressed, this, [this] {
         const int index = std::max(m_icons->Selection(), 0);
-        if (index != m_nCurrent)
+        if (index != m_current)
             SelectEffect(index);
     });
 
@@ -111,7 +111,7 @@ void CDlgPaneEffect::FinishPreview()
 
 void CDlgPaneEffect::ShowPanel(int index)
 {
-    m_nCurrent = index;
+    m_current = index;
     m_panels[size_t(index)]->show();
 }
 
@@ -119,7 +119,7 @@ void CDlgPaneEffect::SelectEffect(int index)
 {
     if (index < 0 || index >= EffectCount)
         return;
-    const int before = m_nCurrent;
+    const int before = m_current;
     m_runner->Cancel();
     if (before != -1)
         m_panels[size_t(before)]->hide();
@@ -129,11 +129,11 @@ void CDlgPaneEffect::SelectEffect(int index)
                           : index == EffectGreyScale ? CDlgEftSimple::ModeGreyScale
                                                      : CDlgEftSimple::ModeAutoEnhance);
     ShowPanel(index);
-    m_bRePrepare = false;
+    m_prepareAgain = false;
     if (index == EffectSharpness)
         m_sharpness->PrepareSource();
     if (before == EffectSharpness) {
-        m_bRePrepare = true;
+        m_prepareAgain = true;
         PrepareImages();
     } else if (before == EffectRedEye) {
         PrepareImages();
@@ -146,7 +146,7 @@ void CDlgPaneEffect::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     const int index = std::max(m_icons->Selection(), 0);
     ShowPanel(index);
-    if (m_bOutOfDate)
+    if (m_outOfDate)
         PrepareImages();
     if (index == EffectSharpness)
         m_sharpness->PrepareSource();
@@ -160,16 +160,16 @@ void CDlgPaneEffect::hideEvent(QHideEvent* event)
     m_runner->Cancel();
     if (CDlgEftBase* panel = CurrentPanel())
         panel->hide();
-    m_nCurrent = -1;
+    m_current = -1;
 }
 
 void CDlgPaneEffect::NotifyPhotoChanged(bool)
 {
-    m_bOutOfDate = true;
-    if (m_nCurrent == -1)
+    m_outOfDate = true;
+    if (m_current == -1)
         return;
     PrepareImages();
-    if (m_nCurrent == EffectSharpness)
+    if (m_current == EffectSharpness)
         m_sharpness->PrepareSource();
     m_runner->Cancel();
     CurrentPanel()->UpdatePreview();
@@ -183,12 +183,12 @@ void CDlgPaneEffect::NotifyPhotoChanged(bool)
 
 void CDlgPaneEffect::PrepareImages()
 {
-    if ((!m_bOutOfDate && !m_bRePrepare) || m_nCurrent == -1 || m_nCurrent == EffectRedEye)
+    if ((!m_outOfDate && !m_prepareAgain) || m_current == -1 || m_current == EffectRedEye)
         return;
     m_runner->Cancel();
-    m_dibBefore.DeleteDib();
-    m_dibAfter.DeleteDib();
-    m_bOutOfDate = false;
+    m_before.DeleteDib();
+    m_after.DeleteDib();
+    m_outOfDate = false;
     CDib24* photo = m_target ? m_target->CurrentPhoto() : nullptr;
     if (!photo)
         return;
@@ -196,14 +196,14 @@ void CDlgPaneEffect::PrepareImages()
     if (size.isEmpty())
         return;
     CDib24 reduced;
-    if (!photo->ResizeProp(size, 0, &reduced) || !m_dibBefore.Clone(&reduced))
+    if (!photo->ResizeProp(size, 0, &reduced) || !m_before.Clone(&reduced))
         return;
-    m_dibAfter.Clone(&reduced);
+    m_after.Clone(&reduced);
 }
 
 void CDlgPaneEffect::SelectRedEye()
 {
-    if (m_nCurrent == EffectRedEye)
+    if (m_current == EffectRedEye)
         return;
     m_icons->SetSel(EffectRedEye, true);
     SelectEffect(EffectRedEye);

@@ -60,7 +60,7 @@ CDlgEftBase::CDlgEftBase(const Context& context, QWidget* parent) : QWidget(pare
 
 QSize CDlgEftBase::GetPreviewSize() const
 {
-    return m_wndBefore ? m_wndBefore->size() : QSize();
+    return m_beforeView ? m_beforeView->size() : QSize();
 }
 
 bool CDlgEftBase::HasPictures() const
@@ -72,13 +72,13 @@ void CDlgEftBase::AddPictures(QHBoxLayout* row)
 {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(2);
-    m_wndBefore = new CWndDibImg(this);
-    m_wndAfter = new CWndDibImg(this);
+    m_beforeView = new CWndDibImg(this);
+    m_afterView = new CWndDibImg(this);
     int column = 0;
-    for (auto [view, label, picture] : {std::tuple{m_wndBefore, tr("Before"), m_context.before},
-                                        std::tuple{m_wndAfter, tr("After"), m_context.after}}) {
+    for (auto [view, label, picture] : {std::tuple{m_beforeView, tr("Before"), m_context.before},
+                                        std::tuple{m_afterView, tr("After"), m_context.after}}) {
         view->setFixedSize(kPreviewSize);
-        view->m_pDib = picture;
+        view->m_image = picture;
         grid->addWidget(new QLabel(label, this), 0, column, Qt::AlignHCenter);
         grid->addWidget(view, 1, column++);
     }
@@ -87,9 +87,9 @@ void CDlgEftBase::AddPictures(QHBoxLayout* row)
 
 void CDlgEftBase::AddApply(QBoxLayout* layout)
 {
-    m_btnApply = new CFlatButton(tr("Apply"), this);
-    m_btnApply->setMinimumWidth(m_btnApply->fontMetrics().horizontalAdvance(m_btnApply->text()) + 32);
-    layout->addWidget(m_btnApply, 0, Qt::AlignBottom);
+    m_applyButton = new CFlatButton(tr("Apply"), this);
+    m_applyButton->setMinimumWidth(m_applyButton->fontMetrics().horizontalAdvance(m_applyButton->text()) + 32);
+    layout->addWidget(m_applyButton, 0, Qt::AlignBottom);
 }
 
 void CDlgEftBase::RequestAfter(std::function<bool(CDib24*)> effect)
@@ -103,7 +103,7 @@ void CDlgEftBase::TakeAfterAsBefore()
     if (m_context.runner)
         m_context.runner->Finish();
     m_context.before->Clone(m_context.after);
-    m_wndBefore->update();
+    m_beforeView->update();
 }
 
 // Brightness, contrast and gamma.
@@ -129,26 +129,26 @@ CDlgEftBrightContr::CDlgEftBrightContr(const Context& context, QWidget* parent) 
         values->addWidget(m_sliders[i], i, 1);
         connect(m_sliders[i], &QSlider::valueChanged, this, [this] { UpdatePreview(); });
     }
-    m_cmbChannel = new CFlatComboBox(this);
-    m_cmbChannel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_cmbChannel->addItems({tr("All colors"), tr("Red"), tr("Green"), tr("Blue")});
+    m_channelCombo = new CFlatComboBox(this);
+    m_channelCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_channelCombo->addItems({tr("All colors"), tr("Red"), tr("Green"), tr("Blue")});
     // The list draws its text in a font that fills its height, beside a square drop button.
-    const int height = m_cmbChannel->sizeHint().height();
-    QFont drawn = m_cmbChannel->font();
+    const int height = m_channelCombo->sizeHint().height();
+    QFont drawn = m_channelCombo->font();
     drawn.setPixelSize(std::max(height - 8, 6));
     int widest = 0;
-    for (int i = 0; i < m_cmbChannel->count(); ++i)
-        widest = std::max(widest, QFontMetrics(drawn).horizontalAdvance(m_cmbChannel->itemText(i)));
-    m_cmbChannel->setMinimumWidth(widest + height + 12);
-    connect(m_cmbChannel, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
+    for (int i = 0; i < m_channelCombo->count(); ++i)
+        widest = std::max(widest, QFontMetrics(drawn).horizontalAdvance(m_channelCombo->itemText(i)));
+    m_channelCombo->setMinimumWidth(widest + height + 12);
+    connect(m_channelCombo, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
     auto* side = new QVBoxLayout;
-    side->addWidget(m_cmbChannel);
+    side->addWidget(m_channelCombo);
     side->addStretch();
     AddApply(side);
     row->addSpacing(6);
     row->addLayout(values);
     row->addLayout(side);
-    connect(m_btnApply, &QPushButton::clicked, this, &CDlgEftBrightContr::OnApply);
+    connect(m_applyButton, &QPushButton::clicked, this, &CDlgEftBrightContr::OnApply);
 }
 
 void CDlgEftBrightContr::SetNeutral()
@@ -156,8 +156,8 @@ void CDlgEftBrightContr::SetNeutral()
     SetQuietly(m_sliders[0], 0);
     SetQuietly(m_sliders[1], 0);
     SetQuietly(m_sliders[2], 100);
-    const QSignalBlocker quiet(m_cmbChannel);
-    m_cmbChannel->setCurrentIndex(0);
+    const QSignalBlocker quiet(m_channelCombo);
+    m_channelCombo->setCurrentIndex(0);
 }
 
 void CDlgEftBrightContr::UpdatePreview()
@@ -165,7 +165,7 @@ void CDlgEftBrightContr::UpdatePreview()
     const int brightness = m_sliders[0]->value();
     const int contrast = m_sliders[1]->value();
     const int gamma = GammaOf(m_sliders[2]->value());
-    const int channel = m_cmbChannel->currentIndex();
+    const int channel = m_channelCombo->currentIndex();
     RequestAfter([=](CDib24* dib) { return CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel); });
 }
 
@@ -174,7 +174,7 @@ void CDlgEftBrightContr::UpdateEnable()
     const bool on = HasPictures();
     for (QWidget* control :
          {static_cast<QWidget*>(m_sliders[0]), static_cast<QWidget*>(m_sliders[1]), static_cast<QWidget*>(m_sliders[2]),
-          static_cast<QWidget*>(m_cmbChannel), static_cast<QWidget*>(m_btnApply)})
+          static_cast<QWidget*>(m_channelCombo), static_cast<QWidget*>(m_applyButton)})
         control->setEnabled(on);
 }
 
@@ -184,7 +184,7 @@ void CDlgEftBrightContr::OnApply()
     if (!target || !HasPictures())
         return;
     if (!target->ApplyBrightContr(m_sliders[0]->value(), m_sliders[1]->value(), GammaOf(m_sliders[2]->value()),
-                                  m_cmbChannel->currentIndex()))
+                                  m_channelCombo->currentIndex()))
         return;
     TakeAfterAsBefore();
     SetNeutral();
@@ -224,7 +224,7 @@ CDlgEftHueSat::CDlgEftHueSat(const Context& context, QWidget* parent) : CDlgEftB
     row->addSpacing(6);
     row->addLayout(values);
     row->addLayout(side);
-    connect(m_btnApply, &QPushButton::clicked, this, &CDlgEftHueSat::OnApply);
+    connect(m_applyButton, &QPushButton::clicked, this, &CDlgEftHueSat::OnApply);
 }
 
 void CDlgEftHueSat::SetNeutral()
@@ -245,7 +245,7 @@ void CDlgEftHueSat::UpdateEnable()
     const bool on = HasPictures();
     m_sliders[0]->setEnabled(on);
     m_sliders[1]->setEnabled(on);
-    m_btnApply->setEnabled(on);
+    m_applyButton->setEnabled(on);
 }
 
 void CDlgEftHueSat::OnApply()
@@ -292,7 +292,7 @@ CDlgEftSharpness::CDlgEftSharpness(const Context& context, QWidget* parent) : CD
     row->addSpacing(6);
     row->addLayout(values);
     row->addLayout(side);
-    connect(m_btnApply, &QPushButton::clicked, this, &CDlgEftSharpness::OnApply);
+    connect(m_applyButton, &QPushButton::clicked, this, &CDlgEftSharpness::OnApply);
 }
 
 void CDlgEftSharpness::UpdatePreview()
@@ -306,7 +306,7 @@ void CDlgEftSharpness::UpdateEnable()
 {
     const bool on = HasPictures();
     m_slider->setEnabled(on);
-    m_btnApply->setEnabled(on);
+    m_applyButton->setEnabled(on);
 }
 
 void CDlgEftSharpness::PrepareSource()
@@ -332,7 +332,7 @@ void CDlgEftSharpness::PrepareSource()
     if (m_context.before->Clone(photo, &part)) {
         if (m_context.after)
             m_context.after->Clone(m_context.before);
-        m_wndBefore->update();
+        m_beforeView->update();
     }
 }
 
@@ -370,12 +370,12 @@ CDlgEftSimple::CDlgEftSimple(const Context& context, QWidget* parent) : CDlgEftB
     row->addSpacing(6);
     row->addLayout(side);
     row->addStretch();
-    connect(m_btnApply, &QPushButton::clicked, this, &CDlgEftSimple::OnApply);
+    connect(m_applyButton, &QPushButton::clicked, this, &CDlgEftSimple::OnApply);
 }
 
 void CDlgEftSimple::UpdatePreview()
 {
-    switch (m_nMode) {
+    switch (m_mode) {
     case ModeSepia:
         RequestAfter([](CDib24* dib) { return CEftSepia().Apply(dib); });
         break;
@@ -395,7 +395,7 @@ void CDlgEftSimple::UpdatePreview()
 
 void CDlgEftSimple::UpdateEnable()
 {
-    m_btnApply->setEnabled(HasPictures());
+    m_applyButton->setEnabled(HasPictures());
 }
 
 void CDlgEftSimple::OnApply()
@@ -404,7 +404,7 @@ void CDlgEftSimple::OnApply()
     if (!target || !HasPictures())
         return;
     bool applied = true;
-    switch (m_nMode) {
+    switch (m_mode) {
     case ModeSepia:
         applied = target->ApplySepia();
         break;
@@ -442,7 +442,7 @@ CDlgEftRedeye::CDlgEftRedeye(const Context& context, QWidget* parent) : CDlgEftB
     side->addStretch();
     AddApply(side);
     row->addLayout(side);
-    connect(m_btnApply, &QPushButton::clicked, this, &CDlgEftRedeye::OnApply);
+    connect(m_applyButton, &QPushButton::clicked, this, &CDlgEftRedeye::OnApply);
 }
 
 void CDlgEftRedeye::showEvent(QShowEvent* event)
@@ -454,11 +454,11 @@ void CDlgEftRedeye::showEvent(QShowEvent* event)
     target->SetCurrentTool(ToolRedEye);
     const QPoint centre = target->PageCentre();
     const Rect region = Rect{centre.x() - kRegionSize / 2, centre.y() - kRegionSize / 2, 0, 0};
-    m_rcRegion = {region.left, region.top, region.left + kRegionSize, region.top + kRegionSize};
-    if (target->AttachRedEyeTool(m_rcRegion, [this](const Rect& r) { m_rcRegion = r.normalized(); }))
-        target->InvalidatePageRect(m_rcRegion, kRegionMargin);
+    m_region = {region.left, region.top, region.left + kRegionSize, region.top + kRegionSize};
+    if (target->AttachRedEyeTool(m_region, [this](const Rect& r) { m_region = r.normalized(); }))
+        target->InvalidatePageRect(m_region, kRegionMargin);
     else
-        m_rcRegion = {};
+        m_region = {};
 }
 
 void CDlgEftRedeye::hideEvent(QHideEvent* event)
@@ -467,8 +467,8 @@ void CDlgEftRedeye::hideEvent(QHideEvent* event)
     EffectTarget* target = Target();
     if (!target)
         return;
-    target->InvalidatePageRect(m_rcRegion, kRegionMargin);
-    m_rcRegion = {};
+    target->InvalidatePageRect(m_region, kRegionMargin);
+    m_region = {};
     target->DetachRedEyeTool();
     target->SetCurrentTool(ToolSelect);
 }
@@ -476,7 +476,7 @@ void CDlgEftRedeye::hideEvent(QHideEvent* event)
 void CDlgEftRedeye::UpdateEnable()
 {
     EffectTarget* target = Target();
-    m_btnApply->setEnabled(target && target->CurrentPhoto());
+    m_applyButton->setEnabled(target && target->CurrentPhoto());
 }
 
 void CDlgEftRedeye::MapRectToPhoto(Rect* rect) const
@@ -503,7 +503,7 @@ void CDlgEftRedeye::OnApply()
     EffectTarget* target = Target();
     if (!target)
         return;
-    Rect rect = m_rcRegion;
+    Rect rect = m_region;
     MapRectToPhoto(&rect);
     target->ApplyRedeyeRem(rect);
 }

@@ -56,7 +56,7 @@ CDlgBarGeneral::CDlgBarGeneral(QWidget* parent) : QWidget(parent)
         // The tip of 1:1 says what it does.
         button->SetToolTipText(art.command == ToolCommand::ActualSize ? tr("Actual Size") : captions[index]);
         connect(button, &QAbstractButton::clicked, this,
-                [this, command = art.command] { emit this->command(command); });
+                [this, command = art.command] { emit this->Command(command); });
         m_buttons[index] = button;
     }
     // Each mode button starts a group of its own: the other one's mark is cleared by the next update.

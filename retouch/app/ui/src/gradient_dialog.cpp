@@ -40,11 +40,11 @@ COLORREF RoundedColour(const std::array<double, 3>& c)
 CDlgClrGrad::CDlgClrGrad(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Gradient Color"));
-    m_attr.nClrSpc = GradientRgb;
-    m_attr.nInterp = GradientLinear;
-    m_attr.nShdDir = GradientLeftToRight;
-    m_attr.clr1 = RGB(0, 0, 0);
-    m_attr.clr2 = RGB(255, 255, 255);
+    m_attr.colourSpace = GradientRgb;
+    m_attr.interpolation = GradientLinear;
+    m_attr.shadeDirection = GradientLeftToRight;
+    m_attr.colour1 = RGB(0, 0, 0);
+    m_attr.colour2 = RGB(255, 255, 255);
 
     auto* spaceBox = new QGroupBox(tr("Color Space"), this);
     auto* spaceLayout = new QVBoxLayout(spaceBox);
@@ -92,7 +92,7 @@ CDlgClrGrad::CDlgClrGrad(QWidget* parent) : QDialog(parent)
     auto* previewBox = new QGroupBox(tr("Preview"), this);
     auto* previewLayout = new QVBoxLayout(previewBox);
     m_preview = new CBtnClrSwatch(previewBox);
-    m_preview->m_nFillType = CBtnClrSwatch::FillGradient;
+    m_preview->m_fillType = CBtnClrSwatch::FillGradient;
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setEnabled(false);
     previewLayout->addWidget(m_preview, 0, Qt::AlignCenter);
@@ -123,9 +123,9 @@ CDlgClrGrad::~CDlgClrGrad() = default;
 QImage CDlgClrGrad::DirectionIcon(int direction)
 {
     CClrGrad gradient;
-    gradient.nShdDir = static_cast<int16_t>(direction);
-    gradient.clr1 = platform::ToColorRef(platform::kSlate);
-    gradient.clr2 = RGB(0xF6, 0xF3, 0xEC);
+    gradient.shadeDirection = static_cast<int16_t>(direction);
+    gradient.colour1 = platform::ToColorRef(platform::kSlate);
+    gradient.colour2 = RGB(0xF6, 0xF3, 0xEC);
     CDib24 picture;
     if (!picture.Create({kIconSize, kIconSize}, uint8_t{0}))
         return {};
@@ -152,11 +152,11 @@ void CDlgClrGrad::SetAttr(const CLR_GRAD& attributes)
 
 void CDlgClrGrad::GetAttr(CLR_GRAD& attributes) const
 {
-    attributes.nClrSpc = m_attr.nClrSpc;
-    attributes.nInterp = m_attr.nInterp;
-    attributes.nShdDir = m_attr.nShdDir;
-    attributes.clr1 = m_attr.clr1;
-    attributes.clr2 = m_attr.clr2;
+    attributes.colourSpace = m_attr.colourSpace;
+    attributes.interpolation = m_attr.interpolation;
+    attributes.shadeDirection = m_attr.shadeDirection;
+    attributes.colour1 = m_attr.colour1;
+    attributes.colour2 = m_attr.colour2;
 }
 
 void CDlgClrGrad::showEvent(QShowEvent* event)
@@ -172,13 +172,13 @@ void CDlgClrGrad::showEvent(QShowEvent* event)
 
 void CDlgClrGrad::OnInitDialog()
 {
-    m_space[0]->setChecked(m_attr.nClrSpc == 0);
-    m_space[1]->setChecked(m_attr.nClrSpc == 1);
-    m_interp[0]->setChecked(m_attr.nInterp == 0);
-    m_interp[1]->setChecked(m_attr.nInterp == 1);
+    m_space[0]->setChecked(m_attr.colourSpace == 0);
+    m_space[1]->setChecked(m_attr.colourSpace == 1);
+    m_interp[0]->setChecked(m_attr.interpolation == 0);
+    m_interp[1]->setChecked(m_attr.interpolation == 1);
     for (int i = 0; i < kDirections; ++i)
-        m_direction[i]->setChecked(m_attr.nShdDir == i);
-    const COLORREF colours[] = {m_attr.clr1, m_attr.clr2};
+        m_direction[i]->setChecked(m_attr.shadeDirection == i);
+    const COLORREF colours[] = {m_attr.colour1, m_attr.colour2};
     for (int i = 0; i < 2; ++i)
         m_colours[i] = {double(RedOf(colours[i])), double(GreenOf(colours[i])), double(BlueOf(colours[i]))};
     m_lastRadio = ReadRadios();
@@ -187,7 +187,7 @@ void CDlgClrGrad::OnInitDialog()
 
 CDlgClrGrad::RadioState CDlgClrGrad::ReadRadios() const
 {
-    RadioState state{m_attr.nClrSpc, m_attr.nInterp, m_attr.nShdDir};
+    RadioState state{m_attr.colourSpace, m_attr.interpolation, m_attr.shadeDirection};
     if (m_space[0]->isChecked())
         state.space = 0;
     else if (m_space[1]->isChecked())
@@ -205,11 +205,11 @@ CDlgClrGrad::RadioState CDlgClrGrad::ReadRadios() const
 void CDlgClrGrad::UpdateRecord()
 {
     const RadioState state = ReadRadios();
-    m_attr.nClrSpc = static_cast<int16_t>(state.space);
-    m_attr.nInterp = static_cast<int16_t>(state.interpolation);
-    m_attr.nShdDir = static_cast<int16_t>(state.direction);
-    m_attr.clr1 = TruncatedColour(m_colours[0]);
-    m_attr.clr2 = TruncatedColour(m_colours[1]);
+    m_attr.colourSpace = static_cast<int16_t>(state.space);
+    m_attr.interpolation = static_cast<int16_t>(state.interpolation);
+    m_attr.shadeDirection = static_cast<int16_t>(state.direction);
+    m_attr.colour1 = TruncatedColour(m_colours[0]);
+    m_attr.colour2 = TruncatedColour(m_colours[1]);
 }
 
 void CDlgClrGrad::ShowColours()
@@ -218,11 +218,11 @@ void CDlgClrGrad::ShowColours()
         m_colour[i]->SetSolid(RoundedColour(m_colours[i]));
     const RadioState state = ReadRadios();
     CLR_GRAD shown;
-    shown.nClrSpc = static_cast<int16_t>(state.space);
-    shown.nInterp = static_cast<int16_t>(state.interpolation);
-    shown.nShdDir = static_cast<int16_t>(state.direction);
-    shown.clr1 = TruncatedColour(m_colours[0]);
-    shown.clr2 = TruncatedColour(m_colours[1]);
+    shown.colourSpace = static_cast<int16_t>(state.space);
+    shown.interpolation = static_cast<int16_t>(state.interpolation);
+    shown.shadeDirection = static_cast<int16_t>(state.direction);
+    shown.colour1 = TruncatedColour(m_colours[0]);
+    shown.colour2 = TruncatedColour(m_colours[1]);
     m_preview->SetGradient(shown);
 }
 

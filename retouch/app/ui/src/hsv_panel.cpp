@@ -61,10 +61,10 @@ CWndClrPanelHSV::CWndClrPanelHSV(COLORREF background, QWidget* parent) : QWidget
 
 void CWndClrPanelHSV::SetHSV(double hue, double saturation, double value)
 {
-    m_dHue = hue;
-    m_dSaturation = saturation;
-    if (value != m_dValue) {
-        m_dValue = value;
+    m_hue = hue;
+    m_saturation = saturation;
+    if (value != m_value) {
+        m_value = value;
         m_cacheValid = false;
         m_cache = QImage();
     }
@@ -80,8 +80,8 @@ void CWndClrPanelHSV::SetBackground(COLORREF background)
 QPoint CWndClrPanelHSV::MarkerCentre() const
 {
     const WheelGeometry g = WheelGeometry::Of(Rect::FromQRect(rect()));
-    const double distance = g.inner * m_dSaturation / 255;
-    const double a = m_dHue * retouch::kRadiansPerDegree;
+    const double distance = g.inner * m_saturation / 255;
+    const double a = m_hue * retouch::kRadiansPerDegree;
     return {g.icx + static_cast<int>(distance * std::cos(a)), g.icy + static_cast<int>(distance * std::sin(a))};
 }
 
@@ -108,7 +108,7 @@ void CWndClrPanelHSV::DrawWheel(QPainter& painter, int outer, int inner, QPoint 
             const double dx = x - cx;
             const double dy = y - cy;
             const double saturation = inner > 0 ? retouch::PolarDistance(dx, dy) / inner : 0;
-            painter.setPen(QColor::fromRgb(HsvPixel(retouch::PolarAngle(dx, dy), saturation, m_dValue)));
+            painter.setPen(QColor::fromRgb(HsvPixel(retouch::PolarAngle(dx, dy), saturation, m_value)));
             painter.drawPoint(x, y);
         }
     }
@@ -164,7 +164,7 @@ void CWndClrPanelHSV::paintEvent(QPaintEvent*)
     // The marker: the colour itself in a black outer and a white inner ring.
     const QPoint m = MarkerCentre();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(QColor::fromRgb(HsvPixel(m_dHue, m_dSaturation / 255, m_dValue)));
+    painter.setBrush(QColor::fromRgb(HsvPixel(m_hue, m_saturation / 255, m_value)));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawEllipse(QPointF(m), kMarkerRadius - 0.5, kMarkerRadius - 0.5);
     painter.setPen(QPen(Qt::white, 1));
@@ -183,10 +183,10 @@ void CWndClrPanelHSV::ColourFromPoint(QPoint point)
     const QPoint p = point + m_dragOffset;
     const double dx = p.x() - g.cx;
     const double dy = p.y() - g.cy;
-    m_dHue = retouch::PolarAngle(dx, dy);
-    m_dSaturation = g.inner > 0 ? std::min(retouch::PolarDistance(dx, dy) / g.inner * 255, 255.0) : 0;
+    m_hue = retouch::PolarAngle(dx, dy);
+    m_saturation = g.inner > 0 ? std::min(retouch::PolarDistance(dx, dy) / g.inner * 255, 255.0) : 0;
     update();
-    emit picked();
+    emit Picked();
 }
 
 void CWndClrPanelHSV::mousePressEvent(QMouseEvent* event)
@@ -195,7 +195,7 @@ void CWndClrPanelHSV::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    emit pressed();
+    emit Pressed();
     const QPoint point = event->position().toPoint();
     if (OnMarker(point)) {
         m_dragOffset = MarkerCentre() - point;

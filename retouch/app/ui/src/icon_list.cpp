@@ -336,7 +336,7 @@ void CWndIconLst::mousePressEvent(QMouseEvent* event)
         return;
     if (index != m_selection)
         SetSel(index, true);
-    emit iconPressed(index);
+    emit IconPressed(index);
     m_pressPoint = event->position().toPoint();
     m_dragArmed = event->button() == Qt::LeftButton && m_dragKind != NoDrag;
 }
@@ -360,7 +360,7 @@ void CWndIconLst::mouseReleaseEvent(QMouseEvent*)
 
 void CWndIconLst::mouseDoubleClickEvent(QMouseEvent*)
 {
-    emit doubleClicked();
+    emit DoubleClicked();
 }
 
 void CWndIconLst::StartDrag()
@@ -375,7 +375,7 @@ void CWndIconLst::StartDrag()
     const QRect r = IconRect(m_selection).translated(0, -verticalScrollBar()->value());
     drag->setHotSpot(m_pressPoint - r.topLeft());
     drag->exec(Qt::CopyAction);
-    emit dragFinished();
+    emit DragFinished();
 }
 
 } // namespace retouch

@@ -8,24 +8,24 @@ namespace {
 
 bool SameBackground(const LAYOUTDEF& a, const LAYOUTDEF& b)
 {
-    if (a.nBkType != b.nBkType)
+    if (a.backgroundType != b.backgroundType)
         return false;
-    if (a.nBkType == BackgroundSolid)
-        return a.clrBk == b.clrBk;
-    return a.clrGrad.nClrSpc == b.clrGrad.nClrSpc && a.clrGrad.nInterp == b.clrGrad.nInterp &&
-           a.clrGrad.nShdDir == b.clrGrad.nShdDir && a.clrGrad.clr1 == b.clrGrad.clr1 &&
-           a.clrGrad.clr2 == b.clrGrad.clr2;
+    if (a.backgroundType == BackgroundSolid)
+        return a.backgroundColour == b.backgroundColour;
+    return a.gradient.colourSpace == b.gradient.colourSpace && a.gradient.interpolation == b.gradient.interpolation &&
+           a.gradient.shadeDirection == b.gradient.shadeDirection && a.gradient.colour1 == b.gradient.colour1 &&
+           a.gradient.colour2 == b.gradient.colour2;
 }
 
 /// The frame outlines, whose shape codes count in their low 16 bits.
 bool SameShapes(const LAYOUTDEF& a, const LAYOUTDEF& b)
 {
-    if (a.nFrames != b.nFrames || a.vsFrames.size() != b.vsFrames.size())
+    if (a.frameCount != b.frameCount || a.frameShapes.size() != b.frameShapes.size())
         return false;
-    for (size_t i = 0; i < a.vsFrames.size(); ++i) {
-        const VECSHAPE& x = a.vsFrames[i];
-        const VECSHAPE& y = b.vsFrames[i];
-        if (uint16_t(x.nShape) != uint16_t(y.nShape) || x.dwOptn != y.dwOptn || !(x.shpAtr == y.shpAtr))
+    for (size_t i = 0; i < a.frameShapes.size(); ++i) {
+        const VECSHAPE& x = a.frameShapes[i];
+        const VECSHAPE& y = b.frameShapes[i];
+        if (uint16_t(x.shape) != uint16_t(y.shape) || x.options != y.options || !(x.attributes == y.attributes))
             return false;
     }
     return true;
@@ -51,35 +51,35 @@ bool LayoutMatches(const LAYOUTDEF& offered, const LAYOUTDEF& page)
 {
     if (!SameBackground(offered, page))
         return false;
-    const bool bothFree = offered.nFrames == 1 && page.nFrames == 1;
-    if (!bothFree && (offered.nWidth != page.nWidth || offered.nHeight != page.nHeight ||
-                      offered.nFrames != page.nFrames || offered.rcFrames != page.rcFrames))
+    const bool bothFree = offered.frameCount == 1 && page.frameCount == 1;
+    if (!bothFree && (offered.width != page.width || offered.height != page.height ||
+                      offered.frameCount != page.frameCount || offered.frameRects != page.frameRects))
         return false;
     return SameShapes(offered, page);
 }
 
 bool LayoutDefEqual(const LAYOUTDEF& a, const LAYOUTDEF& b)
 {
-    return a.nKind == b.nKind && a.strIcon == b.strIcon && a.nWidth == b.nWidth && a.nHeight == b.nHeight &&
-           SameBackground(a, b) && a.nFrames == b.nFrames && a.rcFrames == b.rcFrames && a.vsFrames == b.vsFrames;
+    return a.kind == b.kind && a.icon == b.icon && a.width == b.width && a.height == b.height && SameBackground(a, b) &&
+           a.frameCount == b.frameCount && a.frameRects == b.frameRects && a.frameShapes == b.frameShapes;
 }
 
 LAYOUTDEF ScaledToPage(const LAYOUTDEF& layout, QSize size)
 {
     LAYOUTDEF scaled = layout;
-    if (layout.nWidth <= 0 || layout.nHeight <= 0 || size == QSize(layout.nWidth, layout.nHeight))
+    if (layout.width <= 0 || layout.height <= 0 || size == QSize(layout.width, layout.height))
         return scaled;
-    const double sx = double(size.width()) / layout.nWidth;
-    const double sy = double(size.height()) / layout.nHeight;
-    for (Rect& r : scaled.rcFrames) {
+    const double sx = double(size.width()) / layout.width;
+    const double sy = double(size.height()) / layout.height;
+    for (Rect& r : scaled.frameRects) {
         const int left = Round(r.left * sx);
         const int width = Round((r.right - r.left) * sx);
         const int top = Round(r.top * sy);
         const int height = Round((r.bottom - r.top) * sy);
         r = Rect{left, top, left + width, top + height};
     }
-    scaled.nWidth = size.width();
-    scaled.nHeight = size.height();
+    scaled.width = size.width();
+    scaled.height = size.height();
     return scaled;
 }
 

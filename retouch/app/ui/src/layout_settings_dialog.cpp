@@ -81,7 +81,7 @@ CDlgLayoutSettings::CDlgLayoutSettings(const LAYOUTDEF& layout, const QString& f
     if (!m_layouts.empty()) {
         QStringList icons;
         for (const LAYOUTDEF& offered : m_layouts)
-            icons << offered.strIcon;
+            icons << offered.icon;
         m_list->SetLayout(1, 1, kIconSize, kIconSize, kIconGap, kIconGap);
         QSize area = kListArea;
         const QSize cells = m_list->SnapSize(&area);
@@ -92,7 +92,7 @@ CDlgLayoutSettings::CDlgLayoutSettings(const LAYOUTDEF& layout, const QString& f
     }
     ShowLayout(m_layout);
 
-    connect(m_list, &CWndIconLst::iconPressed, this, &CDlgLayoutSettings::OnLayoutChosen);
+    connect(m_list, &CWndIconLst::IconPressed, this, &CDlgLayoutSettings::OnLayoutChosen);
     connect(m_sizes, &QComboBox::activated, this, &CDlgLayoutSettings::Commit);
     connect(m_solid, &QRadioButton::clicked, this, &CDlgLayoutSettings::Commit);
     connect(m_gradient, &QRadioButton::clicked, this, &CDlgLayoutSettings::Commit);
@@ -108,11 +108,11 @@ void CDlgLayoutSettings::ShowLayout(const LAYOUTDEF& layout)
             break;
         }
     }
-    (layout.nBkType == BackgroundGradient ? m_gradient : m_solid)->setChecked(true);
-    m_solidSwatch->SetSolid(layout.clrBk);
-    m_gradientSwatch->SetGradient(layout.clrGrad);
+    (layout.backgroundType == BackgroundGradient ? m_gradient : m_solid)->setChecked(true);
+    m_solidSwatch->SetSolid(layout.backgroundColour);
+    m_gradientSwatch->SetGradient(layout.gradient);
     const int free = m_sizes->findText(kFreeSizeEntry);
-    if (layout.nFrames == 1) {
+    if (layout.frameCount == 1) {
         // A single frame takes its photo's size.
         if (free < 0)
             m_sizes->addItem(kFreeSizeEntry);
@@ -124,16 +124,16 @@ void CDlgLayoutSettings::ShowLayout(const LAYOUTDEF& layout)
         m_sizes->setEnabled(true);
         // A size that the list does not offer shows no entry, so that the next change cannot scale the page to
         // a size left over from before.
-        m_sizes->setCurrentIndex(PageSizeIndex({layout.nWidth, layout.nHeight}));
+        m_sizes->setCurrentIndex(PageSizeIndex({layout.width, layout.height}));
     }
 }
 
 LAYOUTDEF CDlgLayoutSettings::ReadControls() const
 {
     LAYOUTDEF layout = m_layout;
-    layout.nBkType = int16_t(m_gradient->isChecked() ? BackgroundGradient : BackgroundSolid);
-    layout.clrBk = m_solidSwatch->m_clrSolid;
-    layout.clrGrad = m_gradientSwatch->m_clrGrad;
+    layout.backgroundType = int16_t(m_gradient->isChecked() ? BackgroundGradient : BackgroundSolid);
+    layout.backgroundColour = m_solidSwatch->m_solidColour;
+    layout.gradient = m_gradientSwatch->m_gradient;
     const int index = m_sizes->currentIndex();
     if (index >= 0 && index < int(kPageSizes.size()) && m_sizes->isEnabled())
         layout = ScaledToPage(layout, kPageSizes[size_t(index)]);
@@ -157,7 +157,7 @@ void CDlgLayoutSettings::OnLayoutChosen(int index)
 
 void CDlgLayoutSettings::OnSolidSwatch()
 {
-    const COLORREF colour = m_solidSwatch->m_clrSolid;
+    const COLORREF colour = m_solidSwatch->m_solidColour;
     CDlgClrSolid sheet(RedOf(colour), GreenOf(colour), BlueOf(colour), CDlgClrSolid::DefaultCaption(), this);
     if (sheet.exec() != QDialog::Accepted)
         return;
@@ -172,7 +172,7 @@ void CDlgLayoutSettings::OnSolidSwatch()
 void CDlgLayoutSettings::OnGradientSwatch()
 {
     CDlgClrGrad dialog(this);
-    dialog.SetAttr(m_gradientSwatch->m_clrGrad);
+    dialog.SetAttr(m_gradientSwatch->m_gradient);
     if (dialog.exec() != QDialog::Accepted)
         return;
     CLR_GRAD gradient;

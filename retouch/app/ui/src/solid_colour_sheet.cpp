@@ -36,7 +36,7 @@ constexpr int kWheelSize = 176;
 
 // ---- what both pages share
 
-SolidColourPage::SolidColourPage(CDlgClrSolid* sheet, std::array<int, 3> maximum) : m_pSheet(sheet), m_maximum(maximum)
+SolidColourPage::SolidColourPage(CDlgClrSolid* sheet, std::array<int, 3> maximum) : m_sheet(sheet), m_maximum(maximum)
 {
     for (int i = 0; i < 3; ++i) {
         QLineEdit* edit = Validation::ShortNumberEdit(new QLineEdit(this));
@@ -114,13 +114,13 @@ bool SolidColourPage::OnKillActive()
     double g = 0;
     double b = 0;
     GetColor(r, g, b);
-    m_pSheet->SetColor(r, g, b);
+    m_sheet->SetColor(r, g, b);
     return true;
 }
 
 void SolidColourPage::TakeSheetColour(double& red, double& green, double& blue)
 {
-    m_pSheet->GetColor(red, green, blue);
+    m_sheet->GetColor(red, green, blue);
     SetColor(red, green, blue);
     ShowValues();
 }
@@ -161,7 +161,7 @@ void SolidColourPage::OnEditChanged(int channel)
 
 void SolidColourPage::OnEditLeft(QWidget* to)
 {
-    if (to == nullptr || (!isAncestorOf(to) && to != m_pSheet->OkButton()))
+    if (to == nullptr || (!isAncestorOf(to) && to != m_sheet->OkButton()))
         return;
     UpdateData();
 }
@@ -223,7 +223,7 @@ CDlgClrSolidHSV::CDlgClrSolidHSV(CDlgClrSolid* sheet)
     const QColor face = palette().color(QPalette::Button);
     m_panel->SetBackground(RGB(face.red(), face.green(), face.blue()));
     m_panel->installEventFilter(this);
-    connect(m_panel, &CWndClrPanelHSV::picked, this, &CDlgClrSolidHSV::OnPanelPicked);
+    connect(m_panel, &CWndClrPanelHSV::Picked, this, &CDlgClrSolidHSV::OnPanelPicked);
     BuildLayout({tr("&Hue :"), tr("&Saturation :"), tr("&Value :")}, tr("Color Window"), m_panel);
 }
 
@@ -273,8 +273,8 @@ void CDlgClrSolidHSV::OnValuesChanged()
 
 void CDlgClrSolidHSV::OnPanelPicked()
 {
-    const int hue = static_cast<int>(m_panel->m_dHue);
-    const int saturation = static_cast<int>(m_panel->m_dSaturation);
+    const int hue = static_cast<int>(m_panel->m_hue);
+    const int saturation = static_cast<int>(m_panel->m_saturation);
     if (hue == Values()[0] && saturation == Values()[1])
         return;
     Values()[0] = std::min(hue, retouch::HsvModel::kMaximum[0]);

@@ -9,21 +9,21 @@ namespace retouch {
 
 CBtnClrSwatch::CBtnClrSwatch(QWidget* parent) : QPushButton(parent)
 {
-    m_clrGrad.clr1 = RGB(0, 0, 0);
-    m_clrGrad.clr2 = RGB(255, 255, 255);
+    m_gradient.colour1 = RGB(0, 0, 0);
+    m_gradient.colour2 = RGB(255, 255, 255);
 }
 
 void CBtnClrSwatch::SetSolid(COLORREF colour)
 {
-    m_nFillType = FillSolid;
-    m_clrSolid = colour;
+    m_fillType = FillSolid;
+    m_solidColour = colour;
     update();
 }
 
 void CBtnClrSwatch::SetGradient(const CLR_GRAD& gradient)
 {
-    m_nFillType = FillGradient;
-    m_clrGrad = gradient;
+    m_fillType = FillGradient;
+    m_gradient = gradient;
     update();
 }
 
@@ -34,19 +34,19 @@ void CBtnClrSwatch::paintEvent(QPaintEvent*)
     const Rect r = Rect::FromQRect(rect());
     if (r.isEmpty())
         return;
-    if (m_nFillType == FillGradient) {
+    if (m_fillType == FillGradient) {
         CClrGrad gradient;
-        gradient.SetAttr(m_clrGrad);
+        gradient.SetAttr(m_gradient);
         gradient.DrawColorBox(&painter, r);
         return;
     }
-    if (m_nFillType != FillSolid)
+    if (m_fillType != FillSolid)
         return;
 
     painter.setPen(QPen(Qt::black, 0));
     const QRect frame(r.left, r.top, r.width() - 1, r.height() - 1);
-    if (m_clrSolid != kNoColour) {
-        painter.fillRect(r.toQRect(), platform::ToQColor(m_clrSolid));
+    if (m_solidColour != kNoColour) {
+        painter.fillRect(r.toQRect(), platform::ToQColor(m_solidColour));
         painter.drawRect(frame);
         return;
     }

@@ -51,11 +51,11 @@ void CWndTxt2DPrvw::Rebuild(bool redraw)
     ATR_TXT_2D attributes;
     VECSHAPE shape;
     m_sample.GetAttr(&attributes, &shape);
-    const Rect text = CText2D::CalcBndRect(m_sample.m_rcObj, attributes);
+    const Rect text = CText2D::CalcBndRect(m_sample.m_rect, attributes);
     const Rect shapeRect = CalcShapeRect(text, &shape, false);
     // A callout's tail points down and to the left, half the shape's height below it.
-    m_sample.m_ptTail = {shapeRect.left + shapeRect.width() / 12, shapeRect.bottom + shapeRect.height() / 2};
-    const Rect bounds = CVecShape(shape).CalcBndRect(shapeRect, m_sample.m_ptTail);
+    m_sample.m_tail = {shapeRect.left + shapeRect.width() / 12, shapeRect.bottom + shapeRect.height() / 2};
+    const Rect bounds = CVecShape(shape).CalcBndRect(shapeRect, m_sample.m_tail);
     m_sample.Move(-bounds.left, -bounds.top, true);
 
     m_image.DeleteDib();

@@ -72,7 +72,7 @@ QPixmap TextureThumbnail(const QString& path)
 /// Opens the solid colour dialog on the swatch's colour; true when the user chose one.
 bool ChooseSolid(CBtnClrSwatch* swatch, QWidget* parent)
 {
-    const COLORREF c = swatch->m_clrSolid;
+    const COLORREF c = swatch->m_solidColour;
     CDlgClrSolid dialog(RedOf(c), GreenOf(c), BlueOf(c), CDlgClrSolid::DefaultCaption(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -96,7 +96,7 @@ void TakeMoved(Record* result, const Record& now, const Record& shown, Field Rec
 // The text page.
 
 CDlgText2DText::CDlgText2DText(const ATR_TXT_2D& attributes, const QString& textureFolder, QWidget* parent)
-    : QWidget(parent), m_attr(attributes), m_strTexDir(textureFolder)
+    : QWidget(parent), m_attr(attributes), m_textureFolder(textureFolder)
 {
     setObjectName(QStringLiteral("TextPage"));
     m_font = new CCbxFontName(this);
@@ -105,7 +105,7 @@ CDlgText2DText::CDlgText2DText(const ATR_TXT_2D& attributes, const QString& text
     m_height = new CCbxFontSize(this);
     m_width->FillSizes();
     m_height->FillSizes();
-    for (auto [list, size] : {std::pair{m_height, m_attr.nSizeY}, std::pair{m_width, m_attr.nSizeX}}) {
+    for (auto [list, size] : {std::pair{m_height, m_attr.sizeY}, std::pair{m_width, m_attr.sizeX}}) {
         if (list->FindSize(size) < 0)
             list->InsertSize(size);
         list->setCurrentIndex(0);
@@ -117,7 +117,7 @@ CDlgText2DText::CDlgText2DText(const ATR_TXT_2D& attributes, const QString& text
     m_fill[TextFillTexture] = new QRadioButton(tr("&Texture"), this);
     m_solid = new CBtnClrSwatch(this);
     m_gradient = new CBtnClrSwatch(this);
-    m_gradient->m_nFillType = CBtnClrSwatch::FillGradient;
+    m_gradient->m_fillType = CBtnClrSwatch::FillGradient;
     m_texture = new QComboBox(this);
     m_texture->setIconSize(kTextureIcon);
     m_texture->setMinimumContentsLength(10);
@@ -243,17 +243,17 @@ CDlgText2DText::CDlgText2DText(const ATR_TXT_2D& attributes, const QString& text
 
 bool CDlgText2DText::FillTextures()
 {
-    if (m_strTexDir.isEmpty())
+    if (m_textureFolder.isEmpty())
         return false;
     QStringList names;
-    for (const QFileInfo& file : QDir(m_strTexDir).entryInfoList(QDir::Files)) {
+    for (const QFileInfo& file : QDir(m_textureFolder).entryInfoList(QDir::Files)) {
         if (retouch::IsTextureFile(file.fileName()))
             names << file.fileName();
     }
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (const QString& name : names) {
-        const QString path = retouch::JoinFolder(m_strTexDir, name);
+        const QString path = retouch::JoinFolder(m_textureFolder, name);
         const QPixmap thumbnail = TextureThumbnail(path);
         if (thumbnail.isNull())
             continue;
@@ -271,43 +271,43 @@ void CDlgText2DText::SetAttr(const ATR_TXT_2D& a)
         face = m_font->findText(a.FontName(), Qt::MatchStartsWith);
     if (face >= 0)
         m_font->setCurrentIndex(face);
-    if (const int i = m_height->FindSize(a.nSizeY); i >= 0)
+    if (const int i = m_height->FindSize(a.sizeY); i >= 0)
         m_height->setCurrentIndex(i);
-    if (const int i = m_width->FindSize(a.nSizeX); i >= 0)
+    if (const int i = m_width->FindSize(a.sizeX); i >= 0)
         m_width->setCurrentIndex(i);
-    m_bold->setChecked(a.bBold != 0);
-    m_italic->setChecked(a.bItalic != 0);
+    m_bold->setChecked(a.bold != 0);
+    m_italic->setChecked(a.italic != 0);
     m_bold->setEnabled(retouch::HasTrueBold(a.FontName()));
-    m_fill[a.clrFil_nType == TextFillGradient  ? TextFillGradient
-           : a.clrFil_nType == TextFillTexture ? TextFillTexture
-                                               : TextFillSolid]
+    m_fill[a.fillType == TextFillGradient  ? TextFillGradient
+           : a.fillType == TextFillTexture ? TextFillTexture
+                                           : TextFillSolid]
         ->setChecked(true);
-    m_solid->SetSolid(a.clrFil_clrSld);
-    m_gradient->SetGradient(a.clrFil_clrGrad);
+    m_solid->SetSolid(a.fillColour);
+    m_gradient->SetGradient(a.fillGradient);
     if (m_texture->count() > 0) {
         // The stored picture by its name; one that is no longer in the folder shows the first.
-        const int i = m_texture->findText(QFileInfo(a.clrFil_strTex).completeBaseName(), Qt::MatchFixedString);
+        const int i = m_texture->findText(QFileInfo(a.fillTexture).completeBaseName(), Qt::MatchFixedString);
         m_texture->setCurrentIndex(i >= 0 ? i : 0);
     }
-    m_fillOpacity->setText(QString::number(a.nFilOpc));
-    m_shadowOpacity->setText(QString::number(a.nSdwOpc));
-    m_shadowX->setText(QString::number(a.nSdwX));
-    m_shadowY->setText(QString::number(a.nSdwY));
-    m_edgeOpacity->setText(QString::number(a.nEdgOpc));
-    m_shadow->setChecked(a.bShadow != 0);
-    m_edge->setChecked(a.bEdge != 0);
-    m_shadowColour->SetSolid(a.clrSdw);
-    m_edgeColour->SetSolid(a.clrEdg);
-    m_shadowSoftness->setValue(a.nSdwSft / kSoftnessStep);
-    m_edgeSoftness->setValue(a.nEdgSft / kSoftnessStep);
-    m_edgeWidth->setCurrentIndex(a.nEdgWid >= 1 && a.nEdgWid <= 11 ? a.nEdgWid - 1 : -1);
-    m_align->setCurrentIndex(a.nAlign == TextAlignRight ? 2 : a.nAlign == TextAlignCenter ? 1 : 0);
+    m_fillOpacity->setText(QString::number(a.fillOpacity));
+    m_shadowOpacity->setText(QString::number(a.shadowOpacity));
+    m_shadowX->setText(QString::number(a.shadowX));
+    m_shadowY->setText(QString::number(a.shadowY));
+    m_edgeOpacity->setText(QString::number(a.edgeOpacity));
+    m_shadow->setChecked(a.shadow != 0);
+    m_edge->setChecked(a.edge != 0);
+    m_shadowColour->SetSolid(a.shadowColour);
+    m_edgeColour->SetSolid(a.edgeColour);
+    m_shadowSoftness->setValue(a.shadowSoftness / kSoftnessStep);
+    m_edgeSoftness->setValue(a.edgeSoftness / kSoftnessStep);
+    m_edgeWidth->setCurrentIndex(a.edgeWidth >= 1 && a.edgeWidth <= 11 ? a.edgeWidth - 1 : -1);
+    m_align->setCurrentIndex(a.align == TextAlignRight ? 2 : a.align == TextAlignCenter ? 1 : 0);
     (a.IsVertText() ? m_vertical : m_horizontal)->setChecked(true);
     m_shown = ReadControls(a);
     m_filling = false;
     m_preview->SetTextAttr(&m_attr, false);
-    if (m_pShape)
-        m_preview->SetShape(m_pShape, true);
+    if (m_shape)
+        m_preview->SetShape(m_shape, true);
 }
 
 ATR_TXT_2D CDlgText2DText::ReadControls(const ATR_TXT_2D& base) const
@@ -316,37 +316,37 @@ ATR_TXT_2D CDlgText2DText::ReadControls(const ATR_TXT_2D& base) const
     if (m_font->currentIndex() >= 0) {
         a.SetFontName(m_font->currentText());
         const uint32_t data = m_font->currentData().toUInt();
-        a.nCharSet = static_cast<uint8_t>(data & 0xFF);
-        a.nPitchAndFamily = static_cast<uint8_t>(data >> 8);
+        a.charSet = static_cast<uint8_t>(data & 0xFF);
+        a.pitchAndFamily = static_cast<uint8_t>(data >> 8);
     }
     if (m_height->currentIndex() >= 0)
-        a.nSizeY = static_cast<int16_t>(m_height->currentData().toInt());
+        a.sizeY = static_cast<int16_t>(m_height->currentData().toInt());
     if (m_width->currentIndex() >= 0)
-        a.nSizeX = static_cast<int16_t>(m_width->currentData().toInt());
-    a.bBold = m_bold->isChecked() ? 1 : 0;
-    a.bItalic = m_italic->isChecked() ? 1 : 0;
-    a.clrFil_nType = m_fill[TextFillTexture]->isChecked()    ? TextFillTexture
-                     : m_fill[TextFillGradient]->isChecked() ? TextFillGradient
-                                                             : TextFillSolid;
-    a.clrFil_clrSld = m_solid->m_clrSolid;
-    a.clrFil_clrGrad = m_gradient->m_clrGrad;
+        a.sizeX = static_cast<int16_t>(m_width->currentData().toInt());
+    a.bold = m_bold->isChecked() ? 1 : 0;
+    a.italic = m_italic->isChecked() ? 1 : 0;
+    a.fillType = m_fill[TextFillTexture]->isChecked()    ? TextFillTexture
+                 : m_fill[TextFillGradient]->isChecked() ? TextFillGradient
+                                                         : TextFillSolid;
+    a.fillColour = m_solid->m_solidColour;
+    a.fillGradient = m_gradient->m_gradient;
     // The picture's own path, whatever the case of its extension.
-    a.clrFil_strTex = m_texture->currentIndex() >= 0 ? m_texture->currentData().toString() : QString();
-    a.nFilOpc = static_cast<int16_t>(Typed(m_fillOpacity, a.nFilOpc));
-    a.nSdwOpc = static_cast<int16_t>(Typed(m_shadowOpacity, a.nSdwOpc));
-    a.nSdwX = static_cast<int16_t>(Typed(m_shadowX, a.nSdwX));
-    a.nSdwY = static_cast<int16_t>(Typed(m_shadowY, a.nSdwY));
-    a.nEdgOpc = static_cast<int16_t>(Typed(m_edgeOpacity, a.nEdgOpc));
-    a.bShadow = m_shadow->isChecked() ? 1 : 0;
-    a.bEdge = m_edge->isChecked() ? 1 : 0;
-    a.clrSdw = m_shadowColour->m_clrSolid;
-    a.clrEdg = m_edgeColour->m_clrSolid;
-    a.nSdwSft = static_cast<int16_t>(m_shadowSoftness->value() * kSoftnessStep);
-    a.nEdgSft = static_cast<int16_t>(m_edgeSoftness->value() * kSoftnessStep);
-    a.nEdgWid = static_cast<int16_t>(m_edgeWidth->currentIndex() + 1);
+    a.fillTexture = m_texture->currentIndex() >= 0 ? m_texture->currentData().toString() : QString();
+    a.fillOpacity = static_cast<int16_t>(Typed(m_fillOpacity, a.fillOpacity));
+    a.shadowOpacity = static_cast<int16_t>(Typed(m_shadowOpacity, a.shadowOpacity));
+    a.shadowX = static_cast<int16_t>(Typed(m_shadowX, a.shadowX));
+    a.shadowY = static_cast<int16_t>(Typed(m_shadowY, a.shadowY));
+    a.edgeOpacity = static_cast<int16_t>(Typed(m_edgeOpacity, a.edgeOpacity));
+    a.shadow = m_shadow->isChecked() ? 1 : 0;
+    a.edge = m_edge->isChecked() ? 1 : 0;
+    a.shadowColour = m_shadowColour->m_solidColour;
+    a.edgeColour = m_edgeColour->m_solidColour;
+    a.shadowSoftness = static_cast<int16_t>(m_shadowSoftness->value() * kSoftnessStep);
+    a.edgeSoftness = static_cast<int16_t>(m_edgeSoftness->value() * kSoftnessStep);
+    a.edgeWidth = static_cast<int16_t>(m_edgeWidth->currentIndex() + 1);
     const int align = m_align->currentIndex();
-    a.nAlign = align == 2 ? TextAlignRight : align == 1 ? TextAlignCenter : TextAlignLeft;
-    a.nOrient = m_vertical->isChecked() ? TextVertical : TextHorizontal;
+    a.align = align == 2 ? TextAlignRight : align == 1 ? TextAlignCenter : TextAlignLeft;
+    a.orient = m_vertical->isChecked() ? TextVertical : TextHorizontal;
     return a;
 }
 
@@ -357,35 +357,35 @@ void CDlgText2DText::GetAttr(ATR_TXT_2D* attributes) const
     // Only what the user changed: a face, texture or softness that the lists cannot show stays as it was.
     if (now.FontName() != m_shown.FontName()) {
         result.SetFontName(now.FontName());
-        result.nCharSet = now.nCharSet;
-        result.nPitchAndFamily = now.nPitchAndFamily;
+        result.charSet = now.charSet;
+        result.pitchAndFamily = now.pitchAndFamily;
     }
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nSizeX);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nSizeY);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::bBold);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::bItalic);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::clrFil_nType);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::clrFil_clrSld);
-    if (std::memcmp(&now.clrFil_clrGrad, &m_shown.clrFil_clrGrad, sizeof(CLR_GRAD)) != 0)
-        result.clrFil_clrGrad = now.clrFil_clrGrad;
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::clrFil_strTex);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::sizeX);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::sizeY);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::bold);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::italic);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillType);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillColour);
+    if (std::memcmp(&now.fillGradient, &m_shown.fillGradient, sizeof(CLR_GRAD)) != 0)
+        result.fillGradient = now.fillGradient;
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillTexture);
     // A texture fill chosen for a text without a picture takes the one the list shows.
-    if (result.clrFil_nType == TextFillTexture && result.clrFil_strTex.isEmpty())
-        result.clrFil_strTex = now.clrFil_strTex;
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nFilOpc);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::bShadow);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::clrSdw);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nSdwOpc);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nSdwX);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nSdwY);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nSdwSft);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::bEdge);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::clrEdg);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nEdgOpc);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nEdgWid);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nEdgSft);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nAlign);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::nOrient);
+    if (result.fillType == TextFillTexture && result.fillTexture.isEmpty())
+        result.fillTexture = now.fillTexture;
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillOpacity);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadow);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowColour);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowOpacity);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowX);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowY);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowSoftness);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edge);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeColour);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeOpacity);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeWidth);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeSoftness);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::align);
+    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::orient);
     *attributes = result;
 }
 
@@ -397,7 +397,7 @@ void CDlgText2DText::OnAttrChanged()
     GetAttr(&changed);
     m_bold->setEnabled(retouch::HasTrueBold(changed.FontName()));
     m_shown = ReadControls(changed);
-    if (changed == m_attr && changed.clrFil_strTex == m_attr.clrFil_strTex)
+    if (changed == m_attr && changed.fillTexture == m_attr.fillTexture)
         return;
     m_attr = changed;
     m_preview->SetTextAttr(&m_attr, true);
@@ -415,8 +415,8 @@ bool CDlgText2DText::UpdateData()
 
 void CDlgText2DText::Activate()
 {
-    if (m_pShape)
-        m_preview->SetShape(m_pShape, true);
+    if (m_shape)
+        m_preview->SetShape(m_shape, true);
 }
 
 void CDlgText2DText::OnColour(CBtnClrSwatch* swatch)
@@ -428,7 +428,7 @@ void CDlgText2DText::OnColour(CBtnClrSwatch* swatch)
 void CDlgText2DText::OnGradient()
 {
     CDlgClrGrad dialog(this);
-    dialog.SetAttr(m_attr.clrFil_clrGrad);
+    dialog.SetAttr(m_attr.fillGradient);
     if (dialog.exec() != QDialog::Accepted)
         return;
     CLR_GRAD gradient;
@@ -477,7 +477,7 @@ CDlgText2DShape::CDlgText2DShape(const VECSHAPE& shape, QWidget* parent) : QWidg
     grid->addWidget(m_preview, 2, 1);
 
     SetShape(m_shape);
-    connect(m_list, &retouch::CWndIconLst::iconPressed, this, [this] { OnShapeChanged(); });
+    connect(m_list, &retouch::CWndIconLst::IconPressed, this, [this] { OnShapeChanged(); });
     for (CBtnClrSwatch* swatch : {m_lineColour, m_fillColour})
         connect(swatch, &QPushButton::clicked, this, [this, swatch] { OnColour(swatch); });
     for (QLineEdit* edit : {m_lineWidth, m_lineOpacity, m_fillOpacity}) {
@@ -493,26 +493,26 @@ CDlgText2DShape::CDlgText2DShape(const VECSHAPE& shape, QWidget* parent) : QWidg
 void CDlgText2DShape::SetShape(const VECSHAPE& shape)
 {
     m_list->SetSel(ShapeToIndex(shape));
-    m_lineColour->SetSolid(shape.shpAtr.clrLine);
-    m_lineWidth->setText(QString::number(shape.shpAtr.nLinWid));
-    m_lineOpacity->setText(QString::number(shape.shpAtr.nLinOpc));
-    m_fillColour->SetSolid(shape.shpAtr.clrFill);
-    m_fillOpacity->setText(QString::number(shape.shpAtr.nFilOpc));
+    m_lineColour->SetSolid(shape.attributes.lineColour);
+    m_lineWidth->setText(QString::number(shape.attributes.lineWidth));
+    m_lineOpacity->setText(QString::number(shape.attributes.lineOpacity));
+    m_fillColour->SetSolid(shape.attributes.fillColour);
+    m_fillOpacity->setText(QString::number(shape.attributes.fillOpacity));
     m_shown = ReadControls(shape);
     m_preview->SetShape(&m_shape, false);
-    if (m_pAttr)
-        m_preview->SetTextAttr(m_pAttr, true);
+    if (m_attributes)
+        m_preview->SetTextAttr(m_attributes, true);
 }
 
 VECSHAPE CDlgText2DShape::ReadControls(const VECSHAPE& base) const
 {
     VECSHAPE s = base;
     IndexToShape(m_list->Selection(), &s);
-    s.shpAtr.clrLine = m_lineColour->m_clrSolid;
-    s.shpAtr.nLinWid = static_cast<int16_t>(Typed(m_lineWidth, s.shpAtr.nLinWid));
-    s.shpAtr.nLinOpc = static_cast<int16_t>(Typed(m_lineOpacity, s.shpAtr.nLinOpc));
-    s.shpAtr.clrFill = m_fillColour->m_clrSolid;
-    s.shpAtr.nFilOpc = static_cast<int16_t>(Typed(m_fillOpacity, s.shpAtr.nFilOpc));
+    s.attributes.lineColour = m_lineColour->m_solidColour;
+    s.attributes.lineWidth = static_cast<int16_t>(Typed(m_lineWidth, s.attributes.lineWidth));
+    s.attributes.lineOpacity = static_cast<int16_t>(Typed(m_lineOpacity, s.attributes.lineOpacity));
+    s.attributes.fillColour = m_fillColour->m_solidColour;
+    s.attributes.fillOpacity = static_cast<int16_t>(Typed(m_fillOpacity, s.attributes.fillOpacity));
     return s;
 }
 
@@ -521,15 +521,15 @@ void CDlgText2DShape::GetShape(VECSHAPE* shape) const
     const VECSHAPE now = ReadControls(m_shape);
     VECSHAPE result = m_shape;
     // A band keeps its thickness, and the shape its brush and softness, unless another shape is picked.
-    if (now.nShape != m_shown.nShape || now.dwOptn != m_shown.dwOptn) {
-        result.nShape = now.nShape;
-        result.dwOptn = now.dwOptn;
+    if (now.shape != m_shown.shape || now.options != m_shown.options) {
+        result.shape = now.shape;
+        result.options = now.options;
     }
-    TakeMoved(&result.shpAtr, now.shpAtr, m_shown.shpAtr, &SHPATR::clrLine);
-    TakeMoved(&result.shpAtr, now.shpAtr, m_shown.shpAtr, &SHPATR::nLinWid);
-    TakeMoved(&result.shpAtr, now.shpAtr, m_shown.shpAtr, &SHPATR::nLinOpc);
-    TakeMoved(&result.shpAtr, now.shpAtr, m_shown.shpAtr, &SHPATR::clrFill);
-    TakeMoved(&result.shpAtr, now.shpAtr, m_shown.shpAtr, &SHPATR::nFilOpc);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::lineColour);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::lineWidth);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::lineOpacity);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::fillColour);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::fillOpacity);
     *shape = result;
 }
 
@@ -553,8 +553,8 @@ bool CDlgText2DShape::UpdateData()
 
 void CDlgText2DShape::Activate()
 {
-    if (m_pAttr)
-        m_preview->SetTextAttr(m_pAttr, true);
+    if (m_attributes)
+        m_preview->SetTextAttr(m_attributes, true);
 }
 
 void CDlgText2DShape::OnColour(CBtnClrSwatch* swatch)

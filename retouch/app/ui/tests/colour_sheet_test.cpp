@@ -195,7 +195,7 @@ TEST(ColourSheet, TheWheelTheEditsAndTheSwatchAgree)
     EXPECT_EQ(page->Edit(1)->text(), "255");
     EXPECT_EQ(page->Edit(2)->text(), "255");
     EXPECT_EQ(SwatchShows(*page->Swatch()), qRgb(0, 0, 255));
-    EXPECT_EQ(wheel->m_dHue, 240);
+    EXPECT_EQ(wheel->m_hue, 240);
 
     // A click on the wheel to the right of the centre picks red at half saturation, and the swatch, edits and
     // sliders follow; the RGB page then shows the same colour.
@@ -234,7 +234,7 @@ TEST(ColourSheet, APressOnTheWheelWithABadHueIsRefused)
     CDlgClrSolidHSV* page = sheet.HsvPage();
     TypeInto(page->Edit(0), "999");
     EXPECT_EQ(page->Slider(0)->value(), 359);
-    const double hueBefore = page->Panel()->m_dHue;
+    const double hueBefore = page->Panel()->m_hue;
     {
         support::DialogScript script;
         script.answer(QMessageBox::Ok);
@@ -243,7 +243,7 @@ TEST(ColourSheet, APressOnTheWheelWithABadHueIsRefused)
         EXPECT_EQ(script.messages().value(0), retouch::Validation::RangeMessage(0, 359));
     }
     ASSERT_TRUE(support::WaitFor([&] { return !retouch::Validation::IsShowing(); }));
-    EXPECT_EQ(page->Panel()->m_dHue, hueBefore);
+    EXPECT_EQ(page->Panel()->m_hue, hueBefore);
 }
 
 TEST(ColourSheet, LooksRightInEveryLanguage)

@@ -24,13 +24,13 @@ namespace {
 SHPATR Attributes(int width, int brush, int softness, COLORREF line, COLORREF fill, int fillOpacity)
 {
     SHPATR a;
-    a.nLinWid = static_cast<int16_t>(width);
-    a.nBrShp = static_cast<int16_t>(brush);
-    a.nEdgSft = static_cast<int16_t>(softness);
-    a.clrLine = line;
-    a.nLinOpc = 60;
-    a.clrFill = fill;
-    a.nFilOpc = static_cast<int16_t>(fillOpacity);
+    a.lineWidth = static_cast<int16_t>(width);
+    a.brushShape = static_cast<int16_t>(brush);
+    a.edgeSoftness = static_cast<int16_t>(softness);
+    a.lineColour = line;
+    a.lineOpacity = 60;
+    a.fillColour = fill;
+    a.fillOpacity = static_cast<int16_t>(fillOpacity);
     return a;
 }
 
@@ -45,7 +45,7 @@ QByteArray Expected(const SHPATR& attributes, int kind)
     if (kind == CDlgDrawProp::KindLine) {
         CRenDrwLine(shown).Render(&picture, inner, area);
     } else {
-        shown.nLinWid = 1;
+        shown.lineWidth = 1;
         if (kind == CDlgDrawProp::KindRectangle)
             CRenDrwRect(shown).Render(&picture, inner, area);
         else
@@ -93,25 +93,25 @@ TEST(DrawingDialog, ThePreviewFollowsEveryChangeAndOkReturnsWhatItShows)
     SHPATR now = start;
     // Width, by typing, by the spin and by the slider.
     TypeInto(given.WidthEdit(), "24");
-    now.nLinWid = 24;
+    now.lineWidth = 24;
     EXPECT_EQ(given.WidthSlider()->value(), 24);
     EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
     uitest::Click(CentreOf(*given.SpinUp()));
-    now.nLinWid = 25;
+    now.lineWidth = 25;
     EXPECT_EQ(given.WidthEdit()->text(), "25");
     EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
     uitest::Click(CentreOf(*given.WidthSlider()));
     EXPECT_EQ(given.WidthEdit()->text(), QString::number(given.WidthSlider()->value()));
-    now.nLinWid = static_cast<int16_t>(given.WidthSlider()->value());
+    now.lineWidth = static_cast<int16_t>(given.WidthSlider()->value());
     EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
     // Brush.
     uitest::Click(CentreOf(*given.SquareButton()));
-    now.nBrShp = BrushSquare;
+    now.brushShape = BrushSquare;
     EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
     // Softness.
     given.EdgeSlider()->setFocus();
     uitest::Keys("End");
-    now.nEdgSft = 10;
+    now.edgeSoftness = 10;
     EXPECT_EQ(given.EdgeSlider()->value(), 10);
     EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
     // Colour, through the solid colour sheet.
@@ -130,8 +130,8 @@ TEST(DrawingDialog, ThePreviewFollowsEveryChangeAndOkReturnsWhatItShows)
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     }
     ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    now.clrLine = RGB(20, 120, 220);
-    EXPECT_EQ(given.LineButton()->m_clrSolid, RGB(20, 120, 220));
+    now.lineColour = RGB(20, 120, 220);
+    EXPECT_EQ(given.LineButton()->m_solidColour, RGB(20, 120, 220));
     EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
     uitest::Screen("drawing-dialog-line");
 
@@ -140,7 +140,7 @@ TEST(DrawingDialog, ThePreviewFollowsEveryChangeAndOkReturnsWhatItShows)
     ASSERT_TRUE(support::WaitFor([&] { return !given.isVisible(); }));
     EXPECT_EQ(given.result(), QDialog::Accepted);
     EXPECT_EQ(Result(given), now);
-    EXPECT_EQ(Result(given).nLinOpc, 60);
+    EXPECT_EQ(Result(given).lineOpacity, 60);
 }
 
 TEST(DrawingDialog, RectanglesShowFillAndOpacityWithAOnePixelOutline)
@@ -158,8 +158,8 @@ TEST(DrawingDialog, RectanglesShowFillAndOpacityWithAOnePixelOutline)
     // The fill opacity does, while typing.
     TypeInto(dialog.FillOpacityEdit(), "30");
     SHPATR now = start;
-    now.nLinWid = 40;
-    now.nFilOpc = 30;
+    now.lineWidth = 40;
+    now.fillOpacity = 30;
     EXPECT_EQ(Shown(dialog), Expected(now, CDlgDrawProp::KindRectangle));
     EXPECT_NE(Shown(dialog), before);
 

@@ -59,10 +59,10 @@ public:
 SHPATR Sample(int width, COLORREF line, COLORREF fill, int opacity)
 {
     SHPATR a;
-    a.nLinWid = int16_t(width);
-    a.clrLine = line;
-    a.clrFill = fill;
-    a.nFilOpc = int16_t(opacity);
+    a.lineWidth = int16_t(width);
+    a.lineColour = line;
+    a.fillColour = fill;
+    a.fillOpacity = int16_t(opacity);
     return a;
 }
 
@@ -75,7 +75,7 @@ QByteArray Expected(SHPATR attributes, int kind)
     if (kind == 0) {
         CRenDrwLine(attributes).Render(&picture, inner, area);
     } else {
-        attributes.nLinWid = 1;
+        attributes.lineWidth = 1;
         if (kind == 1)
             CRenDrwRect(attributes).Render(&picture, inner, area);
         else
@@ -109,8 +109,8 @@ TEST(DrawingPane, ShowsTheSelectionAndPreviewsItsShape)
     EXPECT_TRUE(pane.isEnabled());
     EXPECT_EQ(pane.WidthList()->currentIndex(), 11);
     EXPECT_EQ(pane.OpacitySlider()->value(), 40);
-    EXPECT_EQ(pane.LineButton()->m_clrColor, RGB(0, 0, 255));
-    EXPECT_EQ(pane.FillButton()->m_clrColor, RGB(255, 0, 0));
+    EXPECT_EQ(pane.LineButton()->m_colour, RGB(0, 0, 255));
+    EXPECT_EQ(pane.FillButton()->m_colour, RGB(255, 0, 0));
     EXPECT_EQ(Shown(pane), Expected(*view.selected, 1));
     view.selectedKind = 0;
     pane.Refresh();
@@ -139,18 +139,18 @@ TEST(DrawingPane, ChangesGoToTheViewOneFieldAtATime)
 
     // With nothing selected a new fill colour changes that field of the current attributes only.
     const SHPATR before = Attributes().currentDrawAttr;
-    pane.FillButton()->m_clrColor = RGB(10, 200, 30);
-    emit pane.FillButton()->colourChanged(RGB(10, 200, 30));
+    pane.FillButton()->m_colour = RGB(10, 200, 30);
+    emit pane.FillButton()->ColourChanged(RGB(10, 200, 30));
     ASSERT_EQ(view.applied.size(), 1u);
-    EXPECT_EQ(view.applied[0], (std::pair{int(offsetof(SHPATR, clrFill)), int(sizeof(COLORREF))}));
+    EXPECT_EQ(view.applied[0], (std::pair{int(offsetof(SHPATR, fillColour)), int(sizeof(COLORREF))}));
     SHPATR expected = before;
-    expected.clrFill = RGB(10, 200, 30);
+    expected.fillColour = RGB(10, 200, 30);
     EXPECT_EQ(Attributes().currentDrawAttr, expected);
 
     pane.WidthList()->setCurrentIndex(6);
     ASSERT_EQ(view.applied.size(), 2u);
-    EXPECT_EQ(view.applied[1].first, int(offsetof(SHPATR, nLinWid)));
-    EXPECT_EQ(Attributes().currentDrawAttr.nLinWid, 7);
+    EXPECT_EQ(view.applied[1].first, int(offsetof(SHPATR, lineWidth)));
+    EXPECT_EQ(Attributes().currentDrawAttr.lineWidth, 7);
 
     // Dragging the thumb applies nothing until it is let go, and then once.
     CFlatSlider* slider = pane.OpacitySlider();
@@ -165,8 +165,8 @@ TEST(DrawingPane, ChangesGoToTheViewOneFieldAtATime)
     ASSERT_TRUE(support::WaitFor([&] { return view.applied.size() == 3u; }));
     QTest::qWait(100);
     EXPECT_EQ(view.applied.size(), 3u);
-    EXPECT_EQ(view.applied[2].first, int(offsetof(SHPATR, nFilOpc)));
-    EXPECT_EQ(Attributes().currentDrawAttr.nFilOpc, slider->value());
+    EXPECT_EQ(view.applied[2].first, int(offsetof(SHPATR, fillOpacity)));
+    EXPECT_EQ(Attributes().currentDrawAttr.fillOpacity, slider->value());
     // A key applies at each step.
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Left);

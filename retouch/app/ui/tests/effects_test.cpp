@@ -360,16 +360,16 @@ TEST(CropDialog, FitsThePhotoAndKeepsTheTypedSizeInsideIt)
     }
     TypeInto(dialog.WidthEdit(), "800");
     // Dragging the bottom-right handle sizes the selection, and the edits follow.
-    const Rect before = preview.m_rcSel;
+    const Rect before = preview.m_selectionRect;
     const QPoint handle = preview.mapToGlobal(QPoint(before.right, before.bottom));
     uitest::MoveTo(handle + QPoint(5, 5));
     uitest::MoveTo(handle);
     support::desktop::Xdotool({"mousedown", "1"});
-    ASSERT_TRUE(support::WaitFor([&] { return preview.m_nDragMode == CWndDibImg::DragResize; }));
+    ASSERT_TRUE(support::WaitFor([&] { return preview.m_dragMode == CWndDibImg::DragResize; }));
     uitest::MoveTo(handle + QPoint(30, 20));
     uitest::MoveTo(handle + QPoint(40, 25));
     support::desktop::Xdotool({"mouseup", "1"});
-    ASSERT_TRUE(support::WaitFor([&] { return preview.m_nDragMode == CWndDibImg::DragNone; }));
+    ASSERT_TRUE(support::WaitFor([&] { return preview.m_dragMode == CWndDibImg::DragNone; }));
     EXPECT_GT(dialog.WidthEdit()->text().toInt(), 800);
     // Typed afterwards, a size is taken exactly, also where the selection would pass the photo's edge.
     TypeInto(dialog.WidthEdit(), "1600");

@@ -17,11 +17,11 @@ namespace {
 CLR_GRAD Record(int space, int interpolation, int direction, COLORREF first, COLORREF second)
 {
     CLR_GRAD g;
-    g.nClrSpc = static_cast<int16_t>(space);
-    g.nInterp = static_cast<int16_t>(interpolation);
-    g.nShdDir = static_cast<int16_t>(direction);
-    g.clr1 = first;
-    g.clr2 = second;
+    g.colourSpace = static_cast<int16_t>(space);
+    g.interpolation = static_cast<int16_t>(interpolation);
+    g.shadeDirection = static_cast<int16_t>(direction);
+    g.colour1 = first;
+    g.colour2 = second;
     return g;
 }
 
@@ -39,8 +39,8 @@ QImage Painted(const CLR_GRAD& g, QSize size)
 
 bool SameGradient(const CLR_GRAD& a, const CLR_GRAD& b)
 {
-    return a.nClrSpc == b.nClrSpc && a.nInterp == b.nInterp && a.nShdDir == b.nShdDir && a.clr1 == b.clr1 &&
-           a.clr2 == b.clr2;
+    return a.colourSpace == b.colourSpace && a.interpolation == b.interpolation &&
+           a.shadeDirection == b.shadeDirection && a.colour1 == b.colour1 && a.colour2 == b.colour2;
 }
 
 /// A step for the colour sheet: it takes this colour and is closed with OK.
@@ -78,7 +78,7 @@ TEST(GradientDialog, ShowsTheRecordAndThePreviewThatCClrGradPaints)
         for (int direction = 0; direction < CDlgClrGrad::kDirections; ++direction) {
             uitest::Click(CentreOf(*dialog.DirectionButton(direction)));
             ASSERT_TRUE(dialog.DirectionButton(direction)->isChecked());
-            const CLR_GRAD expected = Record(space, 1, direction, given.clr1, given.clr2);
+            const CLR_GRAD expected = Record(space, 1, direction, given.colour1, given.colour2);
             EXPECT_EQ(dialog.Preview()->grab().toImage().convertToFormat(QImage::Format_RGB32),
                       Painted(expected, dialog.Preview()->size()))
                 << space << " " << direction;
@@ -95,7 +95,7 @@ TEST(GradientDialog, ShowsTheRecordAndThePreviewThatCClrGradPaints)
     dialog.accept();
     CLR_GRAD back;
     dialog.GetAttr(back);
-    EXPECT_TRUE(SameGradient(back, Record(1, 0, 9, given.clr1, given.clr2)));
+    EXPECT_TRUE(SameGradient(back, Record(1, 0, 9, given.colour1, given.colour2)));
 }
 
 TEST(GradientDialog, ColoursComeFromTheSheetOnThePageOfTheColourSpace)
@@ -117,7 +117,7 @@ TEST(GradientDialog, ColoursComeFromTheSheetOnThePageOfTheColourSpace)
     EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() / 2), qRgb(11, 20, 31));
     CLR_GRAD back;
     dialog.GetAttr(back);
-    EXPECT_EQ(back.clr1, RGB(10, 20, 30));
+    EXPECT_EQ(back.colour1, RGB(10, 20, 30));
 
     // With HSV chosen, the sheet opens on its HSV page; a cancelled sheet changes nothing.
     uitest::Click(CentreOf(*dialog.SpaceButton(1)));
@@ -135,8 +135,8 @@ TEST(GradientDialog, ColoursComeFromTheSheetOnThePageOfTheColourSpace)
     ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(page, CDlgClrSolid::PageHsv);
     dialog.GetAttr(back);
-    EXPECT_EQ(back.clr2, RGB(255, 255, 255));
-    EXPECT_EQ(back.nClrSpc, 1);
+    EXPECT_EQ(back.colour2, RGB(255, 255, 255));
+    EXPECT_EQ(back.colourSpace, 1);
 }
 
 TEST(GradientDialog, DirectionIconsAreTheTenGradients)

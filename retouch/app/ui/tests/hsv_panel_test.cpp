@@ -36,8 +36,8 @@ TEST(HsvPanel, PicksHueAndSaturationWithTheMouse)
     panel->setGeometry(10, 10, 201, 161); // not square: the wheel stays centred
     panel->SetHSV(0, 255, 255);
     uitest::Show(window, "HSV wheel");
-    QSignalSpy pressed(panel, &CWndClrPanelHSV::pressed);
-    QSignalSpy picked(panel, &CWndClrPanelHSV::picked);
+    QSignalSpy pressed(panel, &CWndClrPanelHSV::Pressed);
+    QSignalSpy picked(panel, &CWndClrPanelHSV::Picked);
     const retouch::WheelGeometry g = retouch::WheelGeometry::Of({0, 0, 201, 161});
     const QPoint centre(g.icx, g.icy);
 
@@ -51,8 +51,8 @@ TEST(HsvPanel, PicksHueAndSaturationWithTheMouse)
     uitest::Click(panel->mapToGlobal(centre));
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(picked.count(), 1);
-    EXPECT_NEAR(panel->m_dSaturation, 0, 1e-9);
-    EXPECT_EQ(panel->m_dHue, 90);
+    EXPECT_NEAR(panel->m_saturation, 0, 1e-9);
+    EXPECT_EQ(panel->m_hue, 90);
 
     // The ring and the corners: only the press is told.
     uitest::Click(panel->mapToGlobal(centre + QPoint(0, -(g.inner + g.outer) / 2)));
@@ -62,8 +62,8 @@ TEST(HsvPanel, PicksHueAndSaturationWithTheMouse)
 
     // Straight left at half the radius.
     uitest::Click(panel->mapToGlobal(centre + QPoint(-g.inner / 2, 0)));
-    EXPECT_NEAR(panel->m_dHue, 180, 1);
-    EXPECT_NEAR(panel->m_dSaturation, 127.5, 3);
+    EXPECT_NEAR(panel->m_hue, 180, 1);
+    EXPECT_NEAR(panel->m_saturation, 127.5, 3);
 
     // A drag of the marker far outside keeps the saturation at 255 and follows the angle.
     const QPoint marker = panel->MarkerCentre();
@@ -72,10 +72,10 @@ TEST(HsvPanel, PicksHueAndSaturationWithTheMouse)
     ASSERT_TRUE(support::WaitFor([&] { return panel->IsDragging(); }));
     const QPoint far = panel->mapToGlobal(centre + QPoint(0, 400));
     support::desktop::Xdotool({"mousemove", QString::number(far.x()), QString::number(far.y())});
-    ASSERT_TRUE(support::WaitFor([&] { return panel->m_dSaturation == 255; }));
+    ASSERT_TRUE(support::WaitFor([&] { return panel->m_saturation == 255; }));
     support::desktop::Xdotool({"mouseup", "1"});
     ASSERT_TRUE(support::WaitFor([&] { return !panel->IsDragging(); }));
-    EXPECT_NEAR(panel->m_dHue, 90, 1);
+    EXPECT_NEAR(panel->m_hue, 90, 1);
 }
 
 TEST(HsvPanel, KeepsItsWheelUntilTheValueChanges)

@@ -9,9 +9,9 @@ namespace {
 LAYOUTDEF TwoFrames()
 {
     LAYOUTDEF layout;
-    layout.nFrames = 2;
-    layout.rcFrames = {{80, 60, 380, 540}, {420, 60, 720, 540}};
-    layout.vsFrames.assign(2, DefaultFrameStyle());
+    layout.frameCount = 2;
+    layout.frameRects = {{80, 60, 380, 540}, {420, 60, 720, 540}};
+    layout.frameShapes.assign(2, DefaultFrameStyle());
     return layout;
 }
 
@@ -21,41 +21,41 @@ TEST(LayoutSettings, ALayoutMatchesByBackgroundFramesAndOutlines)
 {
     const LAYOUTDEF offered = TwoFrames();
     LAYOUTDEF page = offered;
-    page.strIcon = QStringLiteral("other.svg"); // the icon does not count
+    page.icon = QStringLiteral("other.svg"); // the icon does not count
     EXPECT_TRUE(LayoutMatches(offered, page));
     EXPECT_FALSE(LayoutDefEqual(offered, page));
     LAYOUTDEF moved = page;
-    moved.rcFrames[1].left += 1;
+    moved.frameRects[1].left += 1;
     EXPECT_FALSE(LayoutMatches(offered, moved));
     LAYOUTDEF coloured = page;
-    coloured.clrBk = 0xFF;
+    coloured.backgroundColour = 0xFF;
     EXPECT_FALSE(LayoutMatches(offered, coloured));
     LAYOUTDEF outlined = page;
-    outlined.vsFrames[0].shpAtr.nLinWid = 3;
+    outlined.frameShapes[0].attributes.lineWidth = 3;
     EXPECT_FALSE(LayoutMatches(offered, outlined));
     // A gradient counts by its fields, two single-frame layouts whatever their sizes.
     LAYOUTDEF free1;
-    free1.nWidth = free1.nHeight = 0;
-    free1.rcFrames = {Rect{}};
-    free1.vsFrames = {DefaultFrameStyle()};
+    free1.width = free1.height = 0;
+    free1.frameRects = {Rect{}};
+    free1.frameShapes = {DefaultFrameStyle()};
     LAYOUTDEF free2 = free1;
-    free2.nWidth = 640;
+    free2.width = 640;
     EXPECT_TRUE(LayoutMatches(free1, free2));
-    free2.nBkType = free1.nBkType = BackgroundGradient;
-    free2.clrGrad.nShdDir = 3;
+    free2.backgroundType = free1.backgroundType = BackgroundGradient;
+    free2.gradient.shadeDirection = 3;
     EXPECT_FALSE(LayoutMatches(free1, free2));
 }
 
 TEST(LayoutSettings, AnotherPageSizeScalesTheFrames)
 {
     LAYOUTDEF layout;
-    EXPECT_EQ(ScaledToPage(layout, {1600, 1200}).rcFrames[0], (Rect{160, 120, 1440, 1080}));
+    EXPECT_EQ(ScaledToPage(layout, {1600, 1200}).frameRects[0], (Rect{160, 120, 1440, 1080}));
     // Widths are rounded apart from their left edges.
     LAYOUTDEF odd;
-    odd.rcFrames = {{1, 1, 4, 4}};
+    odd.frameRects = {{1, 1, 4, 4}};
     const LAYOUTDEF scaled = ScaledToPage(odd, {1200, 900});
-    EXPECT_EQ(scaled.rcFrames[0], (Rect{2, 2, 7, 7})); // 1.5 -> 2, width 4.5 -> 5
-    EXPECT_EQ(QSize(scaled.nWidth, scaled.nHeight), QSize(1200, 900));
+    EXPECT_EQ(scaled.frameRects[0], (Rect{2, 2, 7, 7})); // 1.5 -> 2, width 4.5 -> 5
+    EXPECT_EQ(QSize(scaled.width, scaled.height), QSize(1200, 900));
     EXPECT_EQ(PageSizeIndex({800, 600}), 5);
     EXPECT_EQ(PageSizeIndex({801, 600}), -1);
 }

@@ -41,8 +41,8 @@ struct PaletteWindow
             button->setFixedSize(40, 22);
             layout->addWidget(button);
         }
-        first->m_clrColor = RGB(0, 0, 128);
-        second->m_clrColor = RGB(255, 255, 255);
+        first->m_colour = RGB(0, 0, 128);
+        second->m_colour = RGB(255, 255, 255);
     }
 };
 
@@ -89,7 +89,7 @@ TEST(Palette, KeepsTheLastEightCustomColoursAndMarksOneCell)
         {RGB(1, 2, 3), CWndClrPalette::HotNothing, -1, -1},
     };
     for (const Case& c : cases) {
-        palette.m_clrCurrent = c.current;
+        palette.m_currentColour = c.current;
         const CWndClrPalette::Cell marked = palette.MarkedCell();
         EXPECT_EQ(marked.part, c.part);
         EXPECT_EQ(marked.row, c.row);
@@ -97,7 +97,7 @@ TEST(Palette, KeepsTheLastEightCustomColoursAndMarksOneCell)
     }
     // A custom colour that is also a basic one marks only the basic cell.
     palette.AddCustom(RGB(255, 0, 0));
-    palette.m_clrCurrent = RGB(255, 0, 0);
+    palette.m_currentColour = RGB(255, 0, 0);
     EXPECT_EQ(palette.MarkedCell().part, CWndClrPalette::HotBasic);
 
     // Hit tests: label, cells, and the gaps between them.
@@ -116,7 +116,7 @@ TEST(Palette, OpensUnderTheButtonAndGivesTheChosenColourToIt)
     CWndClrPalette::SetColourDialog(FakeColourDialog);
     PaletteWindow w;
     uitest::Show(w.window, "Colour buttons");
-    QSignalSpy changed(w.first, &CBtnClrPick::colourChanged);
+    QSignalSpy changed(w.first, &CBtnClrPick::ColourChanged);
 
     uitest::Click(CentreOf(*w.first));
     CWndClrPalette* palette = CWndClrPalette::Shared();
@@ -130,7 +130,7 @@ TEST(Palette, OpensUnderTheButtonAndGivesTheChosenColourToIt)
 
     uitest::Click(CellCentre(*palette, palette->BasicCellRect(2, 1)));
     ASSERT_TRUE(support::WaitFor([&] { return !palette->isVisible(); }));
-    EXPECT_EQ(w.first->m_clrColor, RGB(255, 0, 0));
+    EXPECT_EQ(w.first->m_colour, RGB(255, 0, 0));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(w.first->grab().toImage().pixel(20, 11), qRgb(255, 0, 0));
     EXPECT_EQ(w.first->grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
@@ -140,7 +140,7 @@ TEST(Palette, OpensUnderTheButtonAndGivesTheChosenColourToIt)
     ASSERT_TRUE(support::WaitFor([&] { return palette->isVisible(); }));
     uitest::Keys("Escape");
     ASSERT_TRUE(support::WaitFor([&] { return !palette->isVisible(); }));
-    EXPECT_EQ(w.first->m_clrColor, RGB(255, 0, 0));
+    EXPECT_EQ(w.first->m_colour, RGB(255, 0, 0));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(palette->Owner(), nullptr);
 
@@ -160,8 +160,8 @@ TEST(Palette, CustomColoursReturnToTheButtonThatAsked)
     CWndClrPalette::SetColourDialog(FakeColourDialog);
     PaletteWindow w;
     uitest::Show(w.window, "Colour buttons");
-    QSignalSpy firstChanged(w.first, &CBtnClrPick::colourChanged);
-    QSignalSpy secondChanged(w.second, &CBtnClrPick::colourChanged);
+    QSignalSpy firstChanged(w.first, &CBtnClrPick::ColourChanged);
+    QSignalSpy secondChanged(w.second, &CBtnClrPick::ColourChanged);
     CWndClrPalette* palette = CWndClrPalette::Shared();
     const int customBefore = palette->CustomCount();
 
@@ -172,7 +172,7 @@ TEST(Palette, CustomColoursReturnToTheButtonThatAsked)
     uitest::Click(palette->mapToGlobal(palette->LabelRect().toQRect().center()));
     ASSERT_TRUE(support::WaitFor([&] { return !palette->isVisible(); }));
     EXPECT_EQ(g_dialogInitial, RGB(255, 255, 255));
-    EXPECT_EQ(w.second->m_clrColor, RGB(255, 255, 255));
+    EXPECT_EQ(w.second->m_colour, RGB(255, 255, 255));
     EXPECT_EQ(secondChanged.count(), 0);
     EXPECT_EQ(palette->CustomCount(), customBefore);
 
@@ -183,7 +183,7 @@ TEST(Palette, CustomColoursReturnToTheButtonThatAsked)
     ASSERT_TRUE(support::WaitFor([&] { return palette->isVisible(); }));
     uitest::Click(palette->mapToGlobal(palette->LabelRect().toQRect().center()));
     ASSERT_TRUE(support::WaitFor([&] { return secondChanged.count() == 1; }));
-    EXPECT_EQ(w.second->m_clrColor, RGB(12, 34, 56));
+    EXPECT_EQ(w.second->m_colour, RGB(12, 34, 56));
     EXPECT_EQ(firstChanged.count(), 0);
     EXPECT_EQ(palette->CustomCount(), std::min(customBefore + 1, 8));
 
@@ -199,11 +199,11 @@ TEST(Palette, CustomColoursReturnToTheButtonThatAsked)
     if (!palette->isVisible())
         uitest::Click(CentreOf(*w.first));
     ASSERT_TRUE(support::WaitFor([&] { return palette->isVisible() && palette->Owner() == w.first; }));
-    EXPECT_EQ(palette->m_clrCurrent, RGB(0, 0, 128));
+    EXPECT_EQ(palette->m_currentColour, RGB(0, 0, 128));
     const QPoint custom = palette->mapToGlobal(palette->CustomCellRect(palette->CustomCount() - 1).toQRect().center());
     uitest::Click(custom);
     ASSERT_TRUE(support::WaitFor([&] { return firstChanged.count() == 1; }));
-    EXPECT_EQ(w.first->m_clrColor, RGB(12, 34, 56));
+    EXPECT_EQ(w.first->m_colour, RGB(12, 34, 56));
     CWndClrPalette::SetColourDialog(nullptr);
 }
 
@@ -216,7 +216,7 @@ TEST(Palette, LabelFitsInEveryLanguage)
         EXPECT_LE(palette.fontMetrics().horizontalAdvance(label), palette.LabelRect().width()) << code;
         palette.AddCustom(RGB(44, 87, 103));
         palette.AddCustom(RGB(232, 145, 58));
-        palette.m_clrCurrent = RGB(232, 145, 58);
+        palette.m_currentColour = RGB(232, 145, 58);
         palette.ShowAt({100, 100, 140, 122}, nullptr);
         ASSERT_TRUE(support::WaitFor([&] { return palette.isVisible(); }));
         uitest::Screen(QStringLiteral("palette-%1").arg(code));
@@ -248,7 +248,7 @@ TEST(Palette, TheSystemColourDialogAnswersForCustomColors)
         uitest::Click(palette->mapToGlobal(palette->LabelRect().toQRect().center()));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     }
-    ASSERT_TRUE(support::WaitFor([&] { return w.first->m_clrColor == RGB(70, 80, 90); }));
+    ASSERT_TRUE(support::WaitFor([&] { return w.first->m_colour == RGB(70, 80, 90); }));
     EXPECT_EQ(initial, QColor(0, 0, 128));
     EXPECT_FALSE(palette->isVisible());
 }

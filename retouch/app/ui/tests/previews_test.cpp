@@ -24,19 +24,19 @@ ATR_TXT_2D TextAttributes(int size, COLORREF colour)
 {
     ATR_TXT_2D a;
     a.SetFontName(QStringLiteral("Liberation Sans"));
-    a.nSizeX = static_cast<int16_t>(size);
-    a.nSizeY = static_cast<int16_t>(size);
-    a.clrFil_clrSld = colour;
+    a.sizeX = static_cast<int16_t>(size);
+    a.sizeY = static_cast<int16_t>(size);
+    a.fillColour = colour;
     return a;
 }
 
 VECSHAPE Shape(int code)
 {
     VECSHAPE s;
-    s.nShape = static_cast<int16_t>(code);
-    s.shpAtr.nLinWid = 2;
-    s.shpAtr.clrLine = RGB(44, 87, 103);
-    s.shpAtr.clrFill = RGB(255, 240, 200);
+    s.shape = static_cast<int16_t>(code);
+    s.attributes.lineWidth = 2;
+    s.attributes.lineColour = RGB(44, 87, 103);
+    s.attributes.fillColour = RGB(255, 240, 200);
     return s;
 }
 
@@ -86,15 +86,15 @@ TEST(TextPreview, RendersTheSampleAtItsOwnSizeWithTheTailBelowTheShape)
     uitest::Show(window, "Text preview");
 
     const CObjText& sample = preview->Sample();
-    EXPECT_EQ(sample.m_strText, CWndTxt2DPrvw::tr("Sample"));
+    EXPECT_EQ(sample.m_text, CWndTxt2DPrvw::tr("Sample"));
     ATR_TXT_2D kept;
     sample.GetAttr(&kept, nullptr);
     EXPECT_EQ(kept, attributes);
     // The picture is the bound of shape and tail, with its top left at the origin.
-    const Rect text = CText2D::CalcBndRect(sample.m_rcObj, attributes);
+    const Rect text = CText2D::CalcBndRect(sample.m_rect, attributes);
     const Rect shape = CalcShapeRect(text, &callout, false);
-    EXPECT_EQ(sample.m_ptTail, QPoint(shape.left + shape.width() / 12, shape.bottom + shape.height() / 2));
-    const Rect bounds = CVecShape(callout).CalcBndRect(shape, sample.m_ptTail);
+    EXPECT_EQ(sample.m_tail, QPoint(shape.left + shape.width() / 12, shape.bottom + shape.height() / 2));
+    const Rect bounds = CVecShape(callout).CalcBndRect(shape, sample.m_tail);
     EXPECT_EQ(bounds.topLeft(), QPoint(0, 0));
     EXPECT_EQ(preview->Image().GetSize(), bounds.size());
     // Something red was drawn: the text.
@@ -108,7 +108,7 @@ TEST(TextPreview, RendersTheSampleAtItsOwnSizeWithTheTailBelowTheShape)
     // A shape without a tail still gets a tail point; the bound is then the shape's own.
     const VECSHAPE plain = Shape(ShapeEllipse);
     preview->SetShape(&plain, true);
-    const Rect plainShape = CalcShapeRect(CText2D::CalcBndRect(sample.m_rcObj, attributes), &plain, false);
+    const Rect plainShape = CalcShapeRect(CText2D::CalcBndRect(sample.m_rect, attributes), &plain, false);
     EXPECT_EQ(preview->Image().GetSize(), plainShape.size());
     EXPECT_GT(CountNot(preview->Image(), RGB(192, 192, 192)), 100);
 }
@@ -168,7 +168,7 @@ TEST(DibView, ShowsThePictureCentredAndItsSelection)
             picture.SetPixel(x, y, RGB(4 * x, 6 * y, 160));
     CWndDibImg view;
     view.resize(100, 80);
-    view.m_pDib = &picture;
+    view.m_image = &picture;
     QImage shown = view.grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0)); // the frame
     EXPECT_EQ(shown.pixel(10, 10), CWndDibImg::kBackground);
@@ -178,7 +178,7 @@ TEST(DibView, ShowsThePictureCentredAndItsSelection)
     // A picture larger than the control is cut on every side.
     CDib24 large;
     ASSERT_TRUE(large.Create({140, 100}, uint8_t{90}));
-    view.m_pDib = &large;
+    view.m_image = &large;
     shown = view.grab().toImage();
     EXPECT_EQ(shown.pixel(1, 1), qRgb(90, 90, 90));
 
@@ -198,11 +198,11 @@ TEST(DibView, MovesAndSizesTheSelectionInsideItsLimit)
     auto* view = new CWndDibImg(&window);
     view->setGeometry(10, 10, 240, 190);
     window.resize(260, 210);
-    view->m_pDib = &picture;
-    view->m_rcLimit = {20, 20, 220, 170};
+    view->m_image = &picture;
+    view->m_limit = {20, 20, 220, 170};
     view->SetSelection(60, 60, 140, 120);
     uitest::Show(window, "Picture view");
-    QSignalSpy notes(view, &CWndDibImg::notify);
+    QSignalSpy notes(view, &CWndDibImg::Notify);
     auto codes = [&] {
         QList<int> list;
         for (const QList<QVariant>& n : notes)
@@ -217,24 +217,24 @@ TEST(DibView, MovesAndSizesTheSelectionInsideItsLimit)
         uitest::MoveTo(view->mapToGlobal((from + to) / 2));
         uitest::MoveTo(view->mapToGlobal(to));
         support::desktop::Xdotool({"mouseup", "1"});
-        ASSERT_TRUE(support::WaitFor([&] { return view->m_nDragMode == CWndDibImg::DragNone; }));
+        ASSERT_TRUE(support::WaitFor([&] { return view->m_dragMode == CWndDibImg::DragNone; }));
     };
 
     // Handle 8 dragged right stops at right − 16; then left beyond the limit stops at the limit.
     drag({60, 90}, {200, 90});
-    EXPECT_EQ(view->m_rcSel, (Rect{124, 60, 140, 120}));
+    EXPECT_EQ(view->m_selectionRect, (Rect{124, 60, 140, 120}));
     QList<int> got = codes();
     ASSERT_FALSE(got.isEmpty());
     EXPECT_EQ(got.first(), CWndDibImg::NotifyOnSelection);
     EXPECT_TRUE(got.contains(CWndDibImg::NotifyResized));
     EXPECT_FALSE(got.contains(CWndDibImg::NotifyMoved));
     drag({124, 90}, {2, 90});
-    EXPECT_EQ(view->m_rcSel, (Rect{20, 60, 140, 120}));
+    EXPECT_EQ(view->m_selectionRect, (Rect{20, 60, 140, 120}));
     codes();
 
     // A move against the limit stops flush with it while the other direction follows; release tells it once.
     drag({80, 80}, {20, 100});
-    EXPECT_EQ(view->m_rcSel, (Rect{20, 80, 140, 140}));
+    EXPECT_EQ(view->m_selectionRect, (Rect{20, 80, 140, 140}));
     got = codes();
     EXPECT_EQ(got.count(CWndDibImg::NotifyMoved), 1);
     EXPECT_FALSE(got.contains(CWndDibImg::NotifyResized));
@@ -243,7 +243,7 @@ TEST(DibView, MovesAndSizesTheSelectionInsideItsLimit)
     // A click elsewhere tells 3 and starts nothing.
     uitest::Click(view->mapToGlobal(QPoint(200, 30)));
     EXPECT_EQ(codes(), QList<int>{CWndDibImg::NotifyElsewhere});
-    EXPECT_EQ(view->m_rcSel, (Rect{20, 80, 140, 140}));
+    EXPECT_EQ(view->m_selectionRect, (Rect{20, 80, 140, 140}));
 }
 
 TEST(DibView, IgnoresTheMouseWithoutASelection)
@@ -253,7 +253,7 @@ TEST(DibView, IgnoresTheMouseWithoutASelection)
     view->setGeometry(10, 10, 100, 80);
     window.resize(120, 100);
     uitest::Show(window, "Picture view");
-    QSignalSpy notes(view, &CWndDibImg::notify);
+    QSignalSpy notes(view, &CWndDibImg::Notify);
     uitest::Click(CentreOf(*view));
     EXPECT_EQ(notes.count(), 0);
 }

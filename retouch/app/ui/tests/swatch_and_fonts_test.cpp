@@ -43,9 +43,9 @@ TEST(Swatch, DrawsAColourNoColourOrAGradientInsideABlackFrame)
 
     // A gradient: what CClrGrad draws into the same box.
     CLR_GRAD gradient;
-    gradient.nShdDir = GradientCentreToCorners;
-    gradient.clr1 = RGB(255, 0, 0);
-    gradient.clr2 = RGB(0, 0, 255);
+    gradient.shadeDirection = GradientCentreToCorners;
+    gradient.colour1 = RGB(255, 0, 0);
+    gradient.colour2 = RGB(0, 0, 255);
     swatch.SetGradient(gradient);
     shown = Shown(swatch);
     QImage expected(30, 20, QImage::Format_RGB32);
@@ -59,7 +59,7 @@ TEST(Swatch, DrawsAColourNoColourOrAGradientInsideABlackFrame)
     EXPECT_EQ(shown, expected);
 
     // Any other fill type leaves the button's area alone.
-    swatch.m_nFillType = 2;
+    swatch.m_fillType = 2;
     const QImage before = background.grab().toImage();
     swatch.update();
     EXPECT_EQ(Shown(swatch).pixel(15, 10), before.pixel(15, 10));
@@ -127,9 +127,9 @@ TEST(Swatch, ScreenshotOfTheSwatchesAndLists)
         auto* swatch = new CBtnClrSwatch;
         swatch->setFixedSize(48, 32);
         CLR_GRAD gradient;
-        gradient.nShdDir = static_cast<int16_t>(i * 4);
-        gradient.clr1 = RGB(44, 87, 103);
-        gradient.clr2 = RGB(232, 145, 58);
+        gradient.shadeDirection = static_cast<int16_t>(i * 4);
+        gradient.colour1 = RGB(44, 87, 103);
+        gradient.colour2 = RGB(232, 145, 58);
         swatch->SetGradient(gradient);
         grid->addWidget(swatch, 1, i);
     }

@@ -27,18 +27,18 @@ ATR_TXT_2D Attributes()
 {
     ATR_TXT_2D a;
     a.SetFontName(QStringLiteral("DejaVu Sans"));
-    a.nSizeX = a.nSizeY = 36;
-    a.clrFil_clrSld = RGB(200, 40, 40);
+    a.sizeX = a.sizeY = 36;
+    a.fillColour = RGB(200, 40, 40);
     return a;
 }
 
 VECSHAPE Band(uint32_t thickness)
 {
     VECSHAPE shape = retouch::DefaultTextShapeRecord();
-    shape.nShape = ShapeRoundRectangle;
-    shape.dwOptn = thickness << 16 | 2;
-    shape.shpAtr.nBrShp = BrushRound;
-    shape.shpAtr.nEdgSft = 3;
+    shape.shape = ShapeRoundRectangle;
+    shape.options = thickness << 16 | 2;
+    shape.attributes.brushShape = BrushRound;
+    shape.attributes.edgeSoftness = 3;
     return shape;
 }
 
@@ -57,10 +57,10 @@ TEST(TextProperty, OkKeepsWhatTheListsCannotShow)
 {
     ATR_TXT_2D start = Attributes();
     start.SetFontName(QStringLiteral("Nowhere Installed Sans"));
-    start.clrFil_nType = TextFillTexture;
-    start.clrFil_strTex = QStringLiteral("/gone/linen.jpg");
-    start.nSdwSft = 7;
-    start.nEdgWid = 0;
+    start.fillType = TextFillTexture;
+    start.fillTexture = QStringLiteral("/gone/linen.jpg");
+    start.shadowSoftness = 7;
+    start.edgeWidth = 0;
     CDlgText2DProperty sheet(start, Band(8), TextureFolder());
     uitest::Show(sheet, sheet.windowTitle());
     CDlgText2DText& page = sheet.TextPage();
@@ -75,22 +75,22 @@ TEST(TextProperty, OkKeepsWhatTheListsCannotShow)
     sheet.accept();
     const ATR_TXT_2D& result = page.m_attr;
     EXPECT_EQ(result.FontName(), QStringLiteral("Nowhere Installed Sans"));
-    EXPECT_EQ(result.clrFil_strTex, QStringLiteral("/gone/linen.jpg"));
-    EXPECT_EQ(result.nSdwSft, 7);
-    EXPECT_EQ(result.nEdgWid, 0);
-    EXPECT_EQ(result.nOrient, TextVertical);
+    EXPECT_EQ(result.fillTexture, QStringLiteral("/gone/linen.jpg"));
+    EXPECT_EQ(result.shadowSoftness, 7);
+    EXPECT_EQ(result.edgeWidth, 0);
+    EXPECT_EQ(result.orient, TextVertical);
     const VECSHAPE& shape = sheet.ShapePage().m_shape;
-    EXPECT_EQ(shape.dwOptn, 8u << 16 | 2);
-    EXPECT_EQ(shape.shpAtr.nBrShp, BrushRound);
-    EXPECT_EQ(shape.shpAtr.nEdgSft, 3);
+    EXPECT_EQ(shape.options, 8u << 16 | 2);
+    EXPECT_EQ(shape.attributes.brushShape, BrushRound);
+    EXPECT_EQ(shape.attributes.edgeSoftness, 3);
 }
 
 TEST(TextProperty, ChosenValuesTakeTheRealTexturePathAndTheListsShapes)
 {
     const QString folder = TextureFolder();
     ATR_TXT_2D start = Attributes();
-    start.clrFil_nType = TextFillTexture;
-    start.clrFil_strTex = folder + QStringLiteral("/WOOD.JPG");
+    start.fillType = TextFillTexture;
+    start.fillTexture = folder + QStringLiteral("/WOOD.JPG");
     CDlgText2DProperty sheet(start, Band(8), folder);
     uitest::Show(sheet, sheet.windowTitle());
     CDlgText2DText& page = sheet.TextPage();
@@ -101,33 +101,33 @@ TEST(TextProperty, ChosenValuesTakeTheRealTexturePathAndTheListsShapes)
 
     textures->setCurrentIndex(0);
     emit textures->activated(0);
-    EXPECT_EQ(page.m_attr.clrFil_strTex, folder + QStringLiteral("/marble.jpg"));
+    EXPECT_EQ(page.m_attr.fillTexture, folder + QStringLiteral("/marble.jpg"));
     textures->setCurrentIndex(1);
     emit textures->activated(1);
-    EXPECT_EQ(page.m_attr.clrFil_strTex, folder + QStringLiteral("/WOOD.JPG"));
+    EXPECT_EQ(page.m_attr.fillTexture, folder + QStringLiteral("/WOOD.JPG"));
 
     // A moved softness slider stores its steps of five.
     page.ShadowSoftness()->setValue(2);
-    EXPECT_EQ(page.m_attr.nSdwSft, 10);
+    EXPECT_EQ(page.m_attr.shadowSoftness, 10);
     page.VerticalButton()->click();
-    EXPECT_EQ(page.m_attr.nOrient, TextVertical);
+    EXPECT_EQ(page.m_attr.orient, TextVertical);
     page.AlignmentCombo()->setCurrentIndex(2);
     emit page.AlignmentCombo()->activated(2);
-    EXPECT_EQ(page.m_attr.nAlign, TextAlignRight);
+    EXPECT_EQ(page.m_attr.align, TextAlignRight);
 
     // Another shape takes the list's options; the preview of the text page follows the shape page.
     sheet.Tabs()->setCurrentIndex(1);
     CDlgText2DShape& shapes = sheet.ShapePage();
     const QRect cloud = shapes.List()->IconRect(8);
     uitest::Click(shapes.List()->viewport()->mapToGlobal(cloud.center()));
-    EXPECT_EQ(shapes.m_shape.nShape, ShapeCloudCallout);
-    EXPECT_EQ(shapes.m_shape.dwOptn, 0u);
+    EXPECT_EQ(shapes.m_shape.shape, ShapeCloudCallout);
+    EXPECT_EQ(shapes.m_shape.options, 0u);
     sheet.Tabs()->setCurrentIndex(0);
     ATR_TXT_2D previewed;
     VECSHAPE previewedShape;
     page.Preview()->Sample().GetAttr(&previewed, &previewedShape);
-    EXPECT_EQ(previewedShape.nShape, ShapeCloudCallout);
-    EXPECT_EQ(previewed.nOrient, TextVertical);
+    EXPECT_EQ(previewedShape.shape, ShapeCloudCallout);
+    EXPECT_EQ(previewed.orient, TextVertical);
 }
 
 TEST(TextProperty, OutOfRangeNumbersAreRefusedAndKeepThePreviousValue)
@@ -139,17 +139,17 @@ TEST(TextProperty, OutOfRangeNumbersAreRefusedAndKeepThePreviousValue)
     page.FillOpacityEdit()->setText(QStringLiteral("150"));
     QTimer::singleShot(300, [] { support::desktop::PressKeys(QStringLiteral("Return")); });
     EXPECT_FALSE(page.UpdateData());
-    EXPECT_EQ(page.m_attr.nFilOpc, 100);
+    EXPECT_EQ(page.m_attr.fillOpacity, 100);
     page.FillOpacityEdit()->setText(QStringLiteral("40"));
     EXPECT_TRUE(page.UpdateData());
     page.OnAttrChanged();
-    EXPECT_EQ(page.m_attr.nFilOpc, 40);
+    EXPECT_EQ(page.m_attr.fillOpacity, 40);
 
     CDlgText2DShape& shapes = sheet.ShapePage();
     shapes.LineWidthEdit()->setText(QStringLiteral("21"));
     QTimer::singleShot(300, [] { support::desktop::PressKeys(QStringLiteral("Return")); });
     EXPECT_FALSE(shapes.UpdateData());
-    EXPECT_EQ(shapes.m_shape.shpAtr.nLinWid, 1);
+    EXPECT_EQ(shapes.m_shape.attributes.lineWidth, 1);
 }
 
 TEST(TextProperty, LooksRightInEveryLanguage)

@@ -54,13 +54,12 @@ bool CPhotoView::CanPaste() const
 bool CPhotoView::CanSelectAll() const
 {
     return m_currentFrame >= 0 && m_currentFrame < m_document->FrameCount() &&
-           !m_document->Frame(m_currentFrame).listObjects.empty();
+           !m_document->Frame(m_currentFrame).objects.empty();
 }
 
 bool CPhotoView::CanArrange() const
 {
-    return HasEditableSelection() && m_selection.size() == 1 &&
-           m_document->Frame(m_currentFrame).listObjects.size() >= 2;
+    return HasEditableSelection() && m_selection.size() == 1 && m_document->Frame(m_currentFrame).objects.size() >= 2;
 }
 
 void CPhotoView::OnEditCopy()
@@ -130,7 +129,7 @@ void CPhotoView::OnEditSelectAll()
     if (!CanSelectAll())
         return;
     DeselectAll();
-    for (const auto& object : m_document->Frame(m_currentFrame).listObjects)
+    for (const auto& object : m_document->Frame(m_currentFrame).objects)
         Select(object.get());
 }
 
@@ -177,9 +176,9 @@ void CPhotoView::SetDrawAttr(const SHPATR& attributes, int offset, int count)
     if (m_selection.empty()) {
         // A shape that holds nothing but the attributes for new objects takes the change as the shapes do.
         CObjShape current;
-        current.m_shpAtr = retouch::Attributes().currentDrawAttr;
+        current.m_shapeAttributes = retouch::Attributes().currentDrawAttr;
         current.SetShpAtrPart(&attributes, offset, count);
-        retouch::Attributes().currentDrawAttr = current.m_shpAtr;
+        retouch::Attributes().currentDrawAttr = current.m_shapeAttributes;
         return;
     }
     if (m_currentFrame < 0)

@@ -28,7 +28,7 @@ CDib24* CPhotoView::CurrentPhoto() const
 {
     if (m_currentFrame < 0 || m_currentFrame >= m_document->FrameCount())
         return nullptr;
-    CDib24* photo = m_document->Frame(m_currentFrame).pPhoto.get();
+    CDib24* photo = m_document->Frame(m_currentFrame).photo.get();
     return photo && !photo->IsEmpty() ? photo : nullptr;
 }
 
@@ -93,7 +93,7 @@ bool CPhotoView::ApplyRedeyeRem(const Rect& rect)
 {
     if (!ApplyEffect([&](CDib24* photo) { return CEftRedeyeRem().Apply(photo, rect); }))
         return false;
-    emit photoPlaced(m_currentFrame);
+    emit PhotoPlaced(m_currentFrame);
     return true;
 }
 
@@ -107,8 +107,8 @@ bool CPhotoView::CropPhoto(const Rect& rect)
         return false;
     const QSize size = rect.size();
     if (m_document->FrameCount() == 1) {
-        m_document->m_sizePage = size;
-        m_document->m_aFrames[0].rcFrame = Rect::FromSize({0, 0}, size);
+        m_document->m_pageSize = size;
+        m_document->m_frames[0].frameRect = Rect::FromSize({0, 0}, size);
         FitZoomToSize(size);
     } else {
         FitZoomToSize(CurrentRect().size());

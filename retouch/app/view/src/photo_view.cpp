@@ -128,7 +128,7 @@ void CPhotoView::SetZoom(int zoom)
     const int zoomBefore = m_zoom;
     m_zoom = std::max(zoom, 1);
     if (m_zoom != zoomBefore)
-        emit zoomChanged(m_zoom);
+        emit ZoomChanged(m_zoom);
 }
 
 void CPhotoView::UpdateScrollBars()
@@ -284,7 +284,7 @@ void CPhotoView::DeselectAll()
     const bool changed = !m_selection.empty();
     m_selection.clear();
     if (changed)
-        emit selectionChanged();
+        emit SelectionChanged();
 }
 
 void CPhotoView::Select(CObjComm* object)
@@ -292,32 +292,32 @@ void CPhotoView::Select(CObjComm* object)
     if (object && std::find(m_selection.begin(), m_selection.end(), object) == m_selection.end()) {
         m_selection.push_back(object);
         InvalidateObject(object);
-        emit selectionChanged();
+        emit SelectionChanged();
     }
 }
 
 void CPhotoView::SwitchToEditMode()
 {
-    if (m_currentFrame >= 0 && !m_document->m_bProjectFormat)
+    if (m_currentFrame >= 0 && !m_document->m_projectFormat)
         return;
     if (m_document->FrameCount() == 0)
         return;
     m_currentFrame = std::clamp(m_highlightedFrame, 0, m_document->FrameCount() - 1);
     retouch::ActiveTool = ActiveSelect;
     // The window switches its panes and lays them out first: the fit is for the view's new size.
-    emit modeChanged(true);
+    emit ModeChanged(true);
     FitZoomToSize(CurrentRect().size());
     UpdateAllViews();
 }
 
 void CPhotoView::SwitchToLayoutMode()
 {
-    if (m_currentFrame < 0 && !m_document->m_bProjectFormat)
+    if (m_currentFrame < 0 && !m_document->m_projectFormat)
         return;
     DeselectAll();
     m_currentFrame = -1;
     retouch::ActiveTool = ActiveFramePick;
-    emit modeChanged(false);
+    emit ModeChanged(false);
     FitZoomToSize(CurrentRect().size());
     UpdateAllViews();
 }
@@ -338,7 +338,7 @@ void CPhotoView::InvalidateObject(const CObjComm* object)
     // Everything the object draws: wide and reversed lines, and a text's edge, shadow, shape and tail.
     Rect r = view.PageToClientRect(object->GetBndRect().normalized());
     if (object->Class() == ObjectClass::Text)
-        r = r.united(object->CalcViewBndRect(view.PageToClientRect(object->m_rcObj), view));
+        r = r.united(object->CalcViewBndRect(view.PageToClientRect(object->m_rect), view));
     const int grow = m_zoom * 10 / 100 + 2;
     viewport()->update(r.inflated(grow, grow).toQRect());
 }
@@ -398,7 +398,7 @@ void CPhotoView::paintEvent(QPaintEvent* event)
     static bool firstPaint = true;
     if (firstPaint) {
         firstPaint = false;
-        emit firstPainted();
+        emit FirstPainted();
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter painter(viewport());
@@ -452,9 +452,9 @@ void CPhotoView::paintEvent(QPaintEvent* event)
 void CPhotoView::DrawMarks(QPainter& painter, const PageMapping& view) const
 {
     for (const CObjComm* object : m_selection) {
-        if (object->m_bHideMarks)
+        if (object->m_hideMarks)
             continue;
-        Rect box = view.PageToClientRect(object->m_rcObj);
+        Rect box = view.PageToClientRect(object->m_rect);
         if (object->Class() == ObjectClass::Text && m_zoom != 100)
             box = object->CalcViewBndRect(box, view);
         painter.setPen(QPen(kMarkColour, 0, Qt::DotLine));

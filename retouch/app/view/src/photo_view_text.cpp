@@ -82,7 +82,7 @@ CObjText* CPhotoView::EndTextEdit()
     // The arrow keys move the selected objects again.
     retouch::ActiveTool = ActiveSelect;
     CObjText* text = m_textEditor->EndEdit();
-    emit edited();
+    emit Edited();
     return text;
 }
 
@@ -139,7 +139,7 @@ void CPhotoView::SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape
     }
     if (changed) {
         m_document->SetModifiedFlag(true);
-        emit edited();
+        emit Edited();
     }
 }
 
@@ -157,7 +157,7 @@ void CPhotoView::SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAP
         InvalidateObject(text);
     }
     m_document->SetModifiedFlag(true);
-    emit edited();
+    emit Edited();
 }
 
 bool CPhotoView::DropTextShape(QPoint client, int shapeIndex)

@@ -46,7 +46,7 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
         Tell(m_document, unreadable);
         return false;
     }
-    if (uint64_t(std::max(info.nDispWidth, 0)) * uint64_t(std::max(info.nDispHeight, 0)) >
+    if (uint64_t(std::max(info.displayWidth, 0)) * uint64_t(std::max(info.displayHeight, 0)) >
         uint64_t(retouch::GetPixelLimit())) {
         Tell(m_document, tr("Photo too big !"));
         return false;
@@ -86,7 +86,7 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
         SetZoom(FitZoom());
         UpdateAllViews();
     }
-    emit photoPlaced(frame);
+    emit PhotoPlaced(frame);
     InvalidateFrame(frame);
     viewport()->repaint();
     return true;
@@ -95,7 +95,7 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
 bool CPhotoView::CanRotate() const
 {
     return m_currentFrame >= 0 && m_currentFrame < m_document->FrameCount() &&
-           m_document->Frame(m_currentFrame).pPhoto && !m_document->Frame(m_currentFrame).pPhoto->IsEmpty();
+           m_document->Frame(m_currentFrame).photo && !m_document->Frame(m_currentFrame).photo->IsEmpty();
 }
 
 bool CPhotoView::RotatePhoto(int degrees)
@@ -104,7 +104,7 @@ bool CPhotoView::RotatePhoto(int degrees)
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     auto step = m_undoKeeper ? std::make_unique<CUndoPhotoCmd>(m_document, this, m_currentFrame) : nullptr;
-    CDib24& photo = *m_document->Frame(m_currentFrame).pPhoto;
+    CDib24& photo = *m_document->Frame(m_currentFrame).photo;
     bool ok = photo.Rotate(degrees);
     if (ok && m_document->FrameCount() == 1) {
         // The page and its frame take the turned photo's size.
@@ -116,7 +116,7 @@ bool CPhotoView::RotatePhoto(int degrees)
         if (step)
             m_undoKeeper->KeepUndoStep(std::move(step));
         UpdateAllViews();
-        emit photoPlaced(m_currentFrame);
+        emit PhotoPlaced(m_currentFrame);
         m_document->SetModifiedFlag();
     } else {
         Tell(m_document, tr("General error."));
@@ -167,12 +167,13 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
         LAYOUTDEF layout;
         if (!retouch::ChooseLayoutForPhotos(layouts, int(paths.size()), &layout))
             return false;
-        const void* background = layout.nBkType == BackgroundSolid ? static_cast<const void*>(&layout.clrBk)
-                                                                   : static_cast<const void*>(&layout.clrGrad);
-        if (!m_document->Relayout({layout.nWidth, layout.nHeight}, layout.rcFrames, layout.vsFrames, layout.nFrames,
-                                  layout.nBkType, background))
+        const void* background = layout.backgroundType == BackgroundSolid
+                                     ? static_cast<const void*>(&layout.backgroundColour)
+                                     : static_cast<const void*>(&layout.gradient);
+        if (!m_document->Relayout({layout.width, layout.height}, layout.frameRects, layout.frameShapes,
+                                  layout.frameCount, layout.backgroundType, background))
             return false;
-        frames = layout.nFrames;
+        frames = layout.frameCount;
         bool any = false;
         for (int i = 0; i < std::min(int(paths.size()), frames) && !m_damagedCancelled; ++i)
             any = PlacePhotoInFrame(i, paths[i]) || any;

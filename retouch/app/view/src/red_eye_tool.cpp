@@ -87,14 +87,14 @@ void CToolRedEye::SetTarget(ToolTarget* target, const Rect* region)
 {
     m_target = target;
     if (region)
-        m_rcRegion = *region;
+        m_region = *region;
 }
 
 Rect CToolRedEye::GetHandleRect(const CPhotoView* view, int corner) const
 {
-    if (m_rcRegion == Rect{})
+    if (m_region == Rect{})
         return {};
-    const QPoint p = view->Mapping().PageToClient(GetRectCorner(m_rcRegion, corner));
+    const QPoint p = view->Mapping().PageToClient(GetRectCorner(m_region, corner));
     const int mx = retouch::ScreenMarginX();
     const int my = retouch::ScreenMarginY();
     return {p.x() - mx, p.y() - my, p.x() + mx + 1, p.y() + my + 1};
@@ -102,38 +102,38 @@ Rect CToolRedEye::GetHandleRect(const CPhotoView* view, int corner) const
 
 int CToolRedEye::HitTest(const CPhotoView* view, QPoint client) const
 {
-    if (m_rcRegion == Rect{})
+    if (m_region == Rect{})
         return kNoHandle;
     for (int corner = 1; corner <= 4; ++corner) {
         if (GetHandleRect(view, corner).contains(client))
             return corner;
     }
-    if (view->Mapping().PageToClientRect(m_rcRegion.normalized()).contains(client))
+    if (view->Mapping().PageToClientRect(m_region.normalized()).contains(client))
         return kBody;
     return kNoHandle;
 }
 
 bool CToolRedEye::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers, QPoint client)
 {
-    m_nState = Idle;
-    m_nHandle = HitTest(view, client);
-    if (m_nHandle == kNoHandle)
+    m_state = Idle;
+    m_handle = HitTest(view, client);
+    if (m_handle == kNoHandle)
         return false;
-    m_nState = m_nHandle == kBody ? MovingRegion : DraggingCorner;
+    m_state = m_handle == kBody ? MovingRegion : DraggingCorner;
     s_ptAnchor = view->Mapping().ClientToPage(client);
-    s_ptLast = m_nState == MovingRegion ? s_ptAnchor : GetRectCorner(m_rcRegion, m_nHandle);
-    view->SetViewCursor(CornerCursor(m_nHandle));
+    s_ptLast = m_state == MovingRegion ? s_ptAnchor : GetRectCorner(m_region, m_handle);
+    view->SetViewCursor(CornerCursor(m_handle));
     view->FreezePage(true);
     return true;
 }
 
 Rect CToolRedEye::DraggedRegion(QPoint page) const
 {
-    if (m_nState == MovingRegion)
-        return m_rcRegion.translated(page.x() - s_ptAnchor.x(), page.y() - s_ptAnchor.y()).normalized();
-    if (m_nState == DraggingCorner)
-        return SetRectCorner(m_rcRegion, m_nHandle, page).normalized();
-    return m_rcRegion.normalized();
+    if (m_state == MovingRegion)
+        return m_region.translated(page.x() - s_ptAnchor.x(), page.y() - s_ptAnchor.y()).normalized();
+    if (m_state == DraggingCorner)
+        return SetRectCorner(m_region, m_handle, page).normalized();
+    return m_region.normalized();
 }
 
 bool CToolRedEye::OnMouseMove(CPhotoView* view, Qt::KeyboardModifiers, QPoint client)
@@ -145,7 +145,7 @@ bool CToolRedEye::OnMouseMove(CPhotoView* view, Qt::KeyboardModifiers, QPoint cl
         view->SetViewCursor(CornerCursor(handle));
         return true;
     }
-    if (m_nState == Idle)
+    if (m_state == Idle)
         return false;
     const QPoint page = view->Mapping().ClientToPage(client);
     InvalidateRegion(view, DraggedRegion(s_ptLast));
@@ -159,27 +159,27 @@ bool CToolRedEye::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers, QPoint cl
     if (!view->HasCapture())
         return false;
     view->SetViewCursor(Qt::ArrowCursor);
-    if (m_nState == Idle)
+    if (m_state == Idle)
         return false;
     const QPoint page = view->Mapping().ClientToPage(client);
-    const Rect old = m_rcRegion;
+    const Rect old = m_region;
     const Rect feedback = DraggedRegion(s_ptLast);
     const Rect moved = DraggedRegion(page);
-    m_nState = Idle;
+    m_state = Idle;
     view->FreezePage(false);
     // Released where it began: the region stays and nothing is reported.
     if (page == s_ptAnchor) {
         InvalidateRegion(view, feedback);
         return true;
     }
-    m_rcRegion = moved;
+    m_region = moved;
     InvalidateRegion(view, feedback);
     InvalidateRegion(view, old);
     if (m_target) {
-        const TOOLNOTIFY notify{TOOLNOTIFY::kRegion, &m_rcRegion};
+        const TOOLNOTIFY notify{TOOLNOTIFY::kRegion, &m_region};
         m_target->OnToolNotify(notify);
     }
-    InvalidateRegion(view, m_rcRegion);
+    InvalidateRegion(view, m_region);
     return true;
 }
 
@@ -193,17 +193,17 @@ void CToolRedEye::InvalidateRegion(CPhotoView* view, const Rect& region) const
 
 void CToolRedEye::Draw(CPhotoView* view, QPainter* painter)
 {
-    if (!view->IsRedEyeShown() || view->CurrentFrame() < 0 || m_rcRegion == Rect{})
+    if (!view->IsRedEyeShown() || view->CurrentFrame() < 0 || m_region == Rect{})
         return;
     const PageMapping mapping = view->Mapping();
-    DrawRegionOutline(painter, mapping.PageToClientRect(m_rcRegion.normalized()));
+    DrawRegionOutline(painter, mapping.PageToClientRect(m_region.normalized()));
     painter->save();
     painter->setPen(QPen(Qt::black, 0));
     painter->setBrush(Qt::white);
     for (int corner = 1; corner <= 4; ++corner)
         painter->drawRect(GetHandleRect(view, corner).toQRect().adjusted(0, 0, -1, -1));
     painter->restore();
-    if (m_nState != Idle)
+    if (m_state != Idle)
         DrawRegionOutline(painter, mapping.PageToClientRect(DraggedRegion(s_ptLast)));
 }
 

@@ -17,13 +17,13 @@ constexpr int kFeedbackMargin = 3;
 Rect MovedOutlineRect(const CObjComm* object, const PageMapping& view, int dx, int dy)
 {
     if (object->Class() == ObjectClass::Text) {
-        const Rect text = view.PageToClientRect(object->m_rcObj.translated(dx, dy));
-        const Rect shape = view.PageToClientRect(object->CalcShapeBndRect(object->m_rcObj.translated(dx, dy)));
+        const Rect text = view.PageToClientRect(object->m_rect.translated(dx, dy));
+        const Rect shape = view.PageToClientRect(object->CalcShapeBndRect(object->m_rect.translated(dx, dy)));
         return text.united(shape).united(object->CalcViewBndRect(text, view));
     }
     if (object->Class() == ObjectClass::Line) {
-        const QPoint end1 = view.PageToClient({object->m_rcObj.left + dx, object->m_rcObj.top + dy});
-        const QPoint end2 = view.PageToClient({object->m_rcObj.right + dx, object->m_rcObj.bottom + dy});
+        const QPoint end1 = view.PageToClient({object->m_rect.left + dx, object->m_rect.top + dy});
+        const QPoint end2 = view.PageToClient({object->m_rect.right + dx, object->m_rect.bottom + dy});
         return Rect{end1.x(), end1.y(), end2.x(), end2.y()}.normalized().inflated(0, 0);
     }
     return view.PageToClientRect(object->GetBndRect().normalized().translated(dx, dy));
@@ -55,13 +55,13 @@ bool CToolSelect::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QP
     const QPoint page = mapping.ClientToPage(client);
     s_ptAnchor = page;
     s_ptLast = page;
-    m_nState = Idle;
-    m_nHandle = 0;
+    m_state = Idle;
+    m_handle = 0;
     m_dragView = view;
-    m_pObject = view->HitTestSelected(page, &m_nHandle);
-    if (m_pObject && m_nHandle != 0) {
-        m_nState = Sizing;
-        view->SetViewCursor(m_pObject->GetHandleCursor(m_nHandle));
+    m_object = view->HitTestSelected(page, &m_handle);
+    if (m_object && m_handle != 0) {
+        m_state = Sizing;
+        view->SetViewCursor(m_object->GetHandleCursor(m_handle));
         return true;
     }
     const bool shift = keys & Qt::ShiftModifier;
@@ -71,7 +71,7 @@ bool CToolSelect::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QP
             view->DeselectAll();
             view->Select(hit);
         }
-        m_nState = Moving;
+        m_state = Moving;
         view->SetViewCursor(hit->GetHandleCursor(0));
     } else if (hit) {
         if (view->IsSelected(hit))
@@ -81,7 +81,7 @@ bool CToolSelect::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QP
     } else {
         if (!shift)
             view->DeselectAll();
-        m_nState = RubberBand;
+        m_state = RubberBand;
     }
     return true;
 }
@@ -95,19 +95,19 @@ bool CToolSelect::OnMouseMove(CPhotoView* view, Qt::KeyboardModifiers, QPoint cl
         view->SetViewCursor(object ? QCursor(object->GetHandleCursor(handle)) : QCursor(Qt::ArrowCursor));
         return object != nullptr;
     }
-    const bool first = !m_bDragStarted;
+    const bool first = !m_dragStarted;
     if (first) {
-        m_bDragStarted = true;
+        m_dragStarted = true;
         SetDragState(view, true);
     }
     // The feedback is an overlay over the page that stands still: repaint where it was and where it goes.
     if (!first)
         view->UpdateOverlay(FeedbackRect(view, s_ptLast));
-    if (m_nState == Moving || m_nState == Sizing)
+    if (m_state == Moving || m_state == Sizing)
         AutoScrollAtEdge(view, client);
     s_ptLast = page;
     view->UpdateOverlay(FeedbackRect(view, s_ptLast));
-    return m_nState != Idle;
+    return m_state != Idle;
 }
 
 bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client)
@@ -121,7 +121,7 @@ bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoi
     CPhotoDoc* document = view->Document();
     // A click without movement changes nothing, and keeps the undo step that there is.
     const bool moved = page != s_ptAnchor;
-    if (m_nState == Moving && moved) {
+    if (m_state == Moving && moved) {
         if (UndoKeeper* keeper = view->Keeper())
             keeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(document, view, frame, view->Selection()));
         const QPoint offset = page - s_ptAnchor;
@@ -131,39 +131,39 @@ bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoi
             document->SetModifiedFlag();
             view->InvalidateObject(object);
         }
-        emit view->edited();
-    } else if (m_nState == Sizing && moved && m_pObject) {
+        emit view->Edited();
+    } else if (m_state == Sizing && moved && m_object) {
         if (UndoKeeper* keeper = view->Keeper())
-            keeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(document, view, frame, m_pObject));
-        if (!m_pObject->MoveHandleTo(m_nHandle, s_ptLast, false, nullptr, mapping)) {
+            keeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(document, view, frame, m_object));
+        if (!m_object->MoveHandleTo(m_handle, s_ptLast, false, nullptr, mapping)) {
             QApplication::beep();
         } else {
-            view->InvalidateObject(m_pObject);
-            m_pObject->MoveHandleTo(m_nHandle, page, true, nullptr, mapping);
-            view->InvalidateObject(m_pObject);
+            view->InvalidateObject(m_object);
+            m_object->MoveHandleTo(m_handle, page, true, nullptr, mapping);
+            view->InvalidateObject(m_object);
             document->SetModifiedFlag();
         }
-        emit view->edited();
-    } else if (m_nState == RubberBand) {
+        emit view->Edited();
+    } else if (m_state == RubberBand) {
         view->UpdateOverlay(FeedbackRect(view, s_ptLast));
         view->SelectInRect(Rect{s_ptAnchor.x(), s_ptAnchor.y(), page.x(), page.y()}, keys & Qt::ShiftModifier);
     }
-    const int state = m_nState;
-    m_bDragStarted = false;
+    const int state = m_state;
+    m_dragStarted = false;
     SetDragState(view, false);
-    m_nState = Idle;
-    m_pObject = nullptr;
+    m_state = Idle;
+    m_object = nullptr;
     return state != Idle;
 }
 
 void CToolSelect::SetDragState(CPhotoView* view, bool dragging)
 {
     // The objects being dragged are not drawn, nor their marks: only their outlines show.
-    if (m_nState == Moving) {
+    if (m_state == Moving) {
         for (CObjComm* object : view->Selection())
-            object->m_bHideMarks = dragging;
-    } else if (m_nState == Sizing && m_pObject) {
-        m_pObject->m_bHideMarks = dragging;
+            object->m_hideMarks = dragging;
+    } else if (m_state == Sizing && m_object) {
+        m_object->m_hideMarks = dragging;
     }
     view->FreezePage(dragging);
     if (!dragging)
@@ -173,7 +173,7 @@ void CToolSelect::SetDragState(CPhotoView* view, bool dragging)
 Rect CToolSelect::FeedbackRect(const CPhotoView* view, QPoint page) const
 {
     const PageMapping mapping = view->Mapping();
-    switch (m_nState) {
+    switch (m_state) {
     case RubberBand:
         return Grown(mapping.PageToClientRect(Rect{s_ptAnchor.x(), s_ptAnchor.y(), page.x(), page.y()}.normalized()));
     case Moving: {
@@ -184,10 +184,10 @@ Rect CToolSelect::FeedbackRect(const CPhotoView* view, QPoint page) const
         return all;
     }
     case Sizing: {
-        if (!m_pObject)
+        if (!m_object)
             return {};
-        std::unique_ptr<CObjComm> sized = m_pObject->Clone();
-        sized->MoveHandleTo(m_nHandle, page, true, nullptr, mapping);
+        std::unique_ptr<CObjComm> sized = m_object->Clone();
+        sized->MoveHandleTo(m_handle, page, true, nullptr, mapping);
         return Grown(MovedOutlineRect(sized.get(), mapping, 0, 0));
     }
     default:
@@ -197,10 +197,10 @@ Rect CToolSelect::FeedbackRect(const CPhotoView* view, QPoint page) const
 
 void CToolSelect::Draw(CPhotoView* view, QPainter* painter)
 {
-    if (view != m_dragView || !m_bDragStarted)
+    if (view != m_dragView || !m_dragStarted)
         return;
     const PageMapping mapping = view->Mapping();
-    switch (m_nState) {
+    switch (m_state) {
     case RubberBand:
         DrawBand(painter, mapping.PageToClientRect(
                               Rect{s_ptAnchor.x(), s_ptAnchor.y(), s_ptLast.x(), s_ptLast.y()}.normalized()));
@@ -209,8 +209,8 @@ void CToolSelect::Draw(CPhotoView* view, QPainter* painter)
         DrawMoveOutlines(view, painter, s_ptLast.x() - s_ptAnchor.x(), s_ptLast.y() - s_ptAnchor.y());
         break;
     case Sizing:
-        if (m_pObject)
-            m_pObject->MoveHandleTo(m_nHandle, s_ptLast, false, painter, mapping);
+        if (m_object)
+            m_object->MoveHandleTo(m_handle, s_ptLast, false, painter, mapping);
         break;
     default:
         break;
@@ -222,7 +222,7 @@ void CToolSelect::DrawMoveOutlines(const CPhotoView* view, QPainter* painter, in
     const PageMapping mapping = view->Mapping();
     for (const CObjComm* object : view->Selection()) {
         if (object->Class() == ObjectClass::Text) {
-            const Rect text = object->m_rcObj.translated(dx, dy);
+            const Rect text = object->m_rect.translated(dx, dy);
             object->DrawTextOutline(painter, mapping.PageToClientRect(text),
                                     mapping.PageToClientRect(object->CalcShapeBndRect(text)), mapping);
         } else if (object->Class() == ObjectClass::Line) {

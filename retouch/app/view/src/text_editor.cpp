@@ -52,7 +52,7 @@ QString LeftCounted(const QString& text, int count)
 
 } // namespace
 
-CEditText2D::CEditText2D(CPhotoView* view) : QPlainTextEdit(view->viewport()), m_pView(view)
+CEditText2D::CEditText2D(CPhotoView* view) : QPlainTextEdit(view->viewport()), m_view(view)
 {
     setObjectName(QStringLiteral("TextEditor"));
     hide();
@@ -64,7 +64,7 @@ CEditText2D::CEditText2D(CPhotoView* view) : QPlainTextEdit(view->viewport()), m
     setTabChangesFocus(false);
     setAttribute(Qt::WA_InputMethodEnabled, true);
     document()->setDocumentMargin(kInset - 1);
-    m_vecShape = retouch::DefaultTextShapeRecord();
+    m_shape = retouch::DefaultTextShapeRecord();
     connect(document(), &QTextDocument::contentsChanged, this, &CEditText2D::OnUserChange);
 }
 
@@ -100,8 +100,8 @@ bool CEditText2D::CanPaste() const
 
 void CEditText2D::PrepFonts()
 {
-    ATR_TXT_2D scaled = m_atr;
-    scaled.Scale(m_pView->Mapping().Zoom());
+    ATR_TXT_2D scaled = m_textAttributes;
+    scaled.Scale(m_view->Mapping().Zoom());
     CText2D::PrepFont(&m_font, scaled);
     // However far out the view is zoomed, the text being typed stays readable; the stored size does not change.
     if (m_font.pixelSize() < kSmallestScreenHeight)
@@ -113,9 +113,9 @@ void CEditText2D::PrepFonts()
 void CEditText2D::SetAlignment()
 {
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(m_atr.IsAlignCenter()  ? Qt::AlignHCenter
-                        : m_atr.IsAlignRight() ? Qt::AlignRight
-                                               : Qt::AlignLeft);
+    option.setAlignment(m_textAttributes.IsAlignCenter()  ? Qt::AlignHCenter
+                        : m_textAttributes.IsAlignRight() ? Qt::AlignRight
+                                                          : Qt::AlignLeft);
     option.setWrapMode(QTextOption::NoWrap);
     document()->setDefaultTextOption(option);
 }
@@ -123,40 +123,40 @@ void CEditText2D::SetAlignment()
 bool CEditText2D::BeginEdit(int x, int y, const ATR_TXT_2D& attributes, const VECSHAPE& shape, CObjText* object,
                             bool resetAfter)
 {
-    m_pObj = object;
-    m_bResetAfter = resetAfter;
-    m_atr = attributes;
-    m_atrBegin = attributes;
-    m_vecShape = shape;
+    m_object = object;
+    m_resetAfter = resetAfter;
+    m_textAttributes = attributes;
+    m_startAttributes = attributes;
+    m_shape = shape;
     m_shapeBegin = shape;
     PrepFonts();
     SetAlignment();
 
     const QFontMetrics metrics(m_font);
-    const PageMapping view = m_pView->Mapping();
+    const PageMapping view = m_view->Mapping();
     Rect box;
     if (object) {
-        if (!object->m_atr.IsVertText()) {
-            box = view.PageToClientRect(object->m_rcObj.normalized());
+        if (!object->m_textAttributes.IsVertText()) {
+            box = view.PageToClientRect(object->m_rect.normalized());
         } else {
             // A vertical text is typed in a horizontal box centred on the object.
-            ATR_TXT_2D horizontal = m_atr;
-            horizontal.nOrient = TextHorizontal;
+            ATR_TXT_2D horizontal = m_textAttributes;
+            horizontal.orient = TextHorizontal;
             const QSize size = object->MeasureBody(horizontal);
-            const Rect r = object->m_rcObj.normalized();
+            const Rect r = object->m_rect.normalized();
             const int cx = (r.left + r.right) / 2;
             const int cy = (r.top + r.bottom) / 2;
             const int w = size.width() + 10;
             const int h = size.height() + 10;
             box = view.PageToClientRect(Rect{cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h});
         }
-        const QRect client = m_pView->viewport()->rect();
+        const QRect client = m_view->viewport()->rect();
         if (box.left < client.left())
             box = box.translated(client.left() - box.left, 0);
         else if (box.right > client.right() + 1)
             box = box.translated(client.right() + 1 - box.right, 0);
-        m_pView->SetSkippedObject(object);
-        m_pView->InvalidateObject(object);
+        m_view->SetSkippedObject(object);
+        m_view->InvalidateObject(object);
     } else {
         const int width = 10 * metrics.averageCharWidth();
         const int height = metrics.height();
@@ -165,7 +165,7 @@ bool CEditText2D::BeginEdit(int x, int y, const ATR_TXT_2D& attributes, const VE
 
     m_settingText = true;
     if (object) {
-        QString text = object->m_strText;
+        QString text = object->m_text;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         setPlainText(LeftCounted(text, kTextLimit));
     } else {
@@ -175,15 +175,15 @@ bool CEditText2D::BeginEdit(int x, int y, const ATR_TXT_2D& attributes, const VE
     document()->setModified(false);
     m_settingText = false;
 
-    m_bGrown = false;
-    m_rcInit = box;
+    m_grown = false;
+    m_initialRect = box;
     setGeometry(box.toQRect());
     m_open = true;
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
     moveCursor(QTextCursor::End);
-    m_nUndoState = 1;
+    m_undoState = 1;
     TellUndoState();
     FitToText();
     return true;
@@ -195,8 +195,8 @@ CObjText* CEditText2D::EndEdit()
         return nullptr;
     if (onEditEnding)
         onEditEnding();
-    CPhotoDoc* document = m_pView->Document();
-    const bool changedAttributes = m_pObj && (m_atr != m_atrBegin || !(m_vecShape == m_shapeBegin));
+    CPhotoDoc* document = m_view->Document();
+    const bool changedAttributes = m_object && (m_textAttributes != m_startAttributes || !(m_shape == m_shapeBegin));
     if (this->document()->isModified() || changedAttributes)
         document->SetModifiedFlag(true);
 
@@ -204,62 +204,62 @@ CObjText* CEditText2D::EndEdit()
     const QPoint topLeft = geometry().topLeft();
     m_open = false;
     hide();
-    m_pView->SetSkippedObject(nullptr);
-    const int frame = m_pView->CurrentFrame();
+    m_view->SetSkippedObject(nullptr);
+    const int frame = m_view->CurrentFrame();
     CObjText* result = nullptr;
 
     if (IsBlankText(text)) {
-        if (m_pObj && frame >= 0) {
-            m_pView->InvalidateObject(m_pObj);
-            m_pView->Document()->RemoveObject(frame, m_pObj);
+        if (m_object && frame >= 0) {
+            m_view->InvalidateObject(m_object);
+            m_view->Document()->RemoveObject(frame, m_object);
         }
-    } else if (m_pObj) {
-        m_pObj->SetText(text);
-        m_pObj->SetAttr(m_atr, m_vecShape);
-        m_pView->InvalidateObject(m_pObj);
-        result = m_pObj;
+    } else if (m_object) {
+        m_object->SetText(text);
+        m_object->SetAttr(m_textAttributes, m_shape);
+        m_view->InvalidateObject(m_object);
+        result = m_object;
     } else if (frame >= 0) {
-        const QPoint page = m_pView->Mapping().ClientToPage(topLeft);
+        const QPoint page = m_view->Mapping().ClientToPage(topLeft);
         auto made = std::make_unique<CObjText>(Rect{page.x(), page.y(), page.x() + 20, page.y() + 20});
         made->SetText(text);
-        made->SetAttr(m_atr, m_vecShape);
+        made->SetAttr(m_textAttributes, m_shape);
         result = made.get();
         document->AddObject(frame, std::move(made));
         document->SetModifiedFlag(true);
-        m_pView->InvalidateObject(result);
+        m_view->InvalidateObject(result);
         if (onTextAdded)
             onTextAdded(result);
-        if (m_bResetAfter) {
+        if (m_resetAfter) {
             retouch::AttributeSets& sets = retouch::Attributes();
             sets.currentTextAttr = sets.defaultTextAttr;
             sets.currentTextShape = sets.defaultTextShape;
         }
     }
-    m_pObj = nullptr;
+    m_object = nullptr;
     m_settingText = true;
     clear();
     m_settingText = false;
-    m_nUndoState = 1;
+    m_undoState = 1;
     if (onUndoStateChanged)
         onUndoStateChanged(-1);
-    m_pView->setFocus(Qt::OtherFocusReason);
+    m_view->setFocus(Qt::OtherFocusReason);
     return result;
 }
 
 void CEditText2D::ApplyAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
 {
-    const bool align = attributes.nAlign != m_atr.nAlign;
-    const bool face = attributes.FontName() != m_atr.FontName() || attributes.nSizeX != m_atr.nSizeX ||
-                      attributes.nSizeY != m_atr.nSizeY || attributes.bBold != m_atr.bBold ||
-                      attributes.bItalic != m_atr.bItalic;
-    m_atr = attributes;
-    m_vecShape = shape;
+    const bool align = attributes.align != m_textAttributes.align;
+    const bool face = attributes.FontName() != m_textAttributes.FontName() ||
+                      attributes.sizeX != m_textAttributes.sizeX || attributes.sizeY != m_textAttributes.sizeY ||
+                      attributes.bold != m_textAttributes.bold || attributes.italic != m_textAttributes.italic;
+    m_textAttributes = attributes;
+    m_shape = shape;
     if (align)
         SetAlignment();
     if (face)
         PrepFonts();
     if (align || face) {
-        m_bGrown = true;
+        m_grown = true;
         FitToText();
     }
 }
@@ -277,10 +277,10 @@ void CEditText2D::FitToText()
     const int height = std::max(lineHeight * int(lines.size()) - 2, metrics.height());
     const int w = width + 12;
     const int h = height + 10;
-    if (!m_bGrown && w <= m_rcInit.width() && h <= m_rcInit.height())
+    if (!m_grown && w <= m_initialRect.width() && h <= m_initialRect.height())
         return;
     resize(w, h);
-    m_bGrown = true;
+    m_grown = true;
     // Nothing of the text may scroll out of the box: the box is the text.
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -295,7 +295,7 @@ int CEditText2D::UndoState() const
 {
     if (!m_open)
         return -1;
-    if (m_nUndoState == 1)
+    if (m_undoState == 1)
         return document()->isUndoAvailable() ? 1 : -1;
     return document()->isRedoAvailable() ? 0 : -1;
 }
@@ -311,7 +311,7 @@ void CEditText2D::OnUserChange()
     if (m_settingText || !m_open)
         return;
     // A change by the user can be undone again, also after an undo.
-    m_nUndoState = 1;
+    m_undoState = 1;
     FitToText();
     TellUndoState();
 }
@@ -323,7 +323,7 @@ void CEditText2D::Undo()
     m_settingText = true;
     document()->undo();
     m_settingText = false;
-    m_nUndoState = 0;
+    m_undoState = 0;
     FitToText();
     TellUndoState();
     setFocus(Qt::OtherFocusReason);
@@ -336,7 +336,7 @@ void CEditText2D::Redo()
     m_settingText = true;
     document()->redo();
     m_settingText = false;
-    m_nUndoState = 1;
+    m_undoState = 1;
     FitToText();
     TellUndoState();
     setFocus(Qt::OtherFocusReason);

@@ -23,7 +23,7 @@ std::vector<CTool*>& Registry()
 QPoint CTool::s_ptAnchor;
 QPoint CTool::s_ptLast;
 
-CTool::CTool(int id) : m_nId(id)
+CTool::CTool(int id) : m_id(id)
 {
     Registry().push_back(this);
 }
@@ -114,7 +114,7 @@ bool CToolFrame::OnLButtonDblClk(CPhotoView* view, Qt::KeyboardModifiers, QPoint
 {
     if (view->CurrentFrame() >= 0 || view->HighlightedFrame() == -1)
         return false;
-    emit view->openFrameRequested();
+    emit view->OpenFrameRequested();
     return true;
 }
 

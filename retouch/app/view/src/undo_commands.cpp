@@ -24,8 +24,8 @@ namespace {
 QByteArray StorePhoto(const PHOTOFRAME& frame, bool withObjects)
 {
     platform::Archive archive;
-    archive << frame.strPhotoPath;
-    const CDib24* photo = frame.pPhoto && !frame.pPhoto->IsEmpty() ? frame.pPhoto.get() : nullptr;
+    archive << frame.photoPath;
+    const CDib24* photo = frame.photo && !frame.photo->IsEmpty() ? frame.photo.get() : nullptr;
     archive << int32_t(photo ? photo->GetWidth() : 0) << int32_t(photo ? photo->GetHeight() : 0)
             << uint32_t(photo ? photo->GetBitsLen() : 0);
     if (photo)
@@ -33,7 +33,7 @@ QByteArray StorePhoto(const PHOTOFRAME& frame, bool withObjects)
     archive << uint8_t(withObjects ? 1 : 0);
     if (withObjects) {
         std::vector<const CObjComm*> objects;
-        for (const auto& object : frame.listObjects)
+        for (const auto& object : frame.objects)
             objects.push_back(object.get());
         ObjectArchive(archive).WriteList(objects);
     }
@@ -111,7 +111,7 @@ CUndoPhotoCmd::CUndoPhotoCmd(CPhotoDoc* document, CPhotoView* view, int frame) :
     if (frame < 0 || frame >= document->FrameCount())
         return;
     m_frame = frame;
-    m_rcFrame = document->GetFrameRect(frame);
+    m_frameRect = document->GetFrameRect(frame);
     m_title = document->GetTitle();
     m_pathName = document->GetPathName();
     const QByteArray snapshot = StorePhoto(document->Frame(frame), document->FrameCount() == 1);
@@ -147,7 +147,7 @@ std::unique_ptr<CUndoCmd> CUndoPhotoCmd::Execute()
     std::optional<ObjectList> objects;
     if (!LoadPhoto(snapshot, m_document, &path, &photo, &objects))
         return nullptr;
-    const bool wasUndo = m_bUndo;
+    const bool wasUndo = m_undo;
     auto inverse = std::make_unique<CUndoPhotoCmd>(m_document, m_view, m_frame);
     CUndoCmd::Execute();
     m_document->SetPhoto(m_frame, path, std::move(photo));
@@ -159,12 +159,12 @@ std::unique_ptr<CUndoCmd> CUndoPhotoCmd::Execute()
         if (ok && objects) {
             if (m_view)
                 m_view->DeselectAll();
-            m_document->m_aFrames[0].listObjects = std::move(*objects);
+            m_document->m_frames[0].objects = std::move(*objects);
         }
     }
     if (m_view) {
         m_view->UpdateAllViews();
-        emit m_view->photoPlaced(m_frame);
+        emit m_view->PhotoPlaced(m_frame);
     }
     if (!ok)
         return nullptr;
@@ -181,7 +181,7 @@ CUndoOrderCmd::CUndoOrderCmd(CPhotoDoc* document, CPhotoView* view, int frame, c
     if (!view || frame != view->CurrentFrame() || frame < 0 || frame >= document->FrameCount())
         return;
     m_frame = frame;
-    m_rcFrame = document->GetFrameRect(frame);
+    m_frameRect = document->GetFrameRect(frame);
     m_object = object;
     m_order = std::move(order);
 }
@@ -189,9 +189,9 @@ CUndoOrderCmd::CUndoOrderCmd(CPhotoDoc* document, CPhotoView* view, int frame, c
 bool CUndoOrderCmd::IsValid() const
 {
     if (m_frame < 0 || m_frame >= m_document->FrameCount() || m_frame != m_view->CurrentFrame() ||
-        m_document->GetFrameRect(m_frame) != m_rcFrame || m_order.empty())
+        m_document->GetFrameRect(m_frame) != m_frameRect || m_order.empty())
         return false;
-    const ObjectList& objects = m_document->Frame(m_frame).listObjects;
+    const ObjectList& objects = m_document->Frame(m_frame).objects;
     const auto holds = [&](const CObjComm* wanted) {
         return std::any_of(objects.begin(), objects.end(), [&](const auto& object) { return object.get() == wanted; });
     };
@@ -202,9 +202,9 @@ std::unique_ptr<CUndoCmd> CUndoOrderCmd::Execute()
 {
     if (!IsValid())
         return nullptr;
-    const bool wasUndo = m_bUndo;
+    const bool wasUndo = m_undo;
     CUndoCmd::Execute();
-    ObjectList& objects = m_document->m_aFrames[size_t(m_frame)].listObjects;
+    ObjectList& objects = m_document->m_frames[size_t(m_frame)].objects;
     std::vector<const CObjComm*> present;
     for (const auto& object : objects)
         present.push_back(object.get());
@@ -227,7 +227,7 @@ namespace {
 
 bool FrameHolds(const CPhotoDoc* document, int frame, const CObjComm* wanted)
 {
-    const ObjectList& objects = document->Frame(frame).listObjects;
+    const ObjectList& objects = document->Frame(frame).objects;
     return std::any_of(objects.begin(), objects.end(), [&](const auto& object) { return object.get() == wanted; });
 }
 
@@ -280,7 +280,7 @@ CUndoModifyCmd::CUndoModifyCmd(CPhotoDoc* document, CPhotoView* view, int frame,
             return;
     }
     m_frame = frame;
-    m_rcFrame = document->GetFrameRect(frame);
+    m_frameRect = document->GetFrameRect(frame);
     m_objects = std::move(objects);
     const QByteArray snapshot = StoreObjects(m_objects);
     m_file = WriteSnapshot(snapshot);
@@ -307,7 +307,7 @@ void CUndoModifyCmd::Reset()
 bool CUndoModifyCmd::IsValid() const
 {
     if (!IsRecorded() || m_frame < 0 || m_frame >= m_document->FrameCount() || m_frame != m_view->CurrentFrame() ||
-        m_document->GetFrameRect(m_frame) != m_rcFrame)
+        m_document->GetFrameRect(m_frame) != m_frameRect)
         return false;
     return std::all_of(m_objects.begin(), m_objects.end(),
                        [&](const CObjComm* object) { return FrameHolds(m_document, m_frame, object); });
@@ -320,7 +320,7 @@ std::unique_ptr<CUndoCmd> CUndoModifyCmd::Execute()
     QByteArray snapshot = m_memory;
     if (!m_file.isEmpty() && FAILED(platform::ReadWholeFile(m_file, snapshot)))
         return nullptr;
-    const bool wasUndo = m_bUndo;
+    const bool wasUndo = m_undo;
     auto inverse = std::make_unique<CUndoModifyCmd>(m_document, m_view, m_frame, m_objects);
     for (const CObjComm* object : m_objects)
         m_view->InvalidateObject(object);

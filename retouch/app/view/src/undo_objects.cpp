@@ -29,15 +29,15 @@ CUndoAddCmd::CUndoAddCmd(CPhotoDoc* document, CPhotoView* view, int frame, std::
     if (!view || frame != view->CurrentFrame() || frame < 0 || frame >= document->FrameCount())
         return;
     m_frame = frame;
-    m_rcFrame = document->GetFrameRect(frame);
+    m_frameRect = document->GetFrameRect(frame);
     m_objects = std::move(objects);
 }
 
 bool CUndoAddCmd::IsValid() const
 {
-    if (!FitsFrame(m_document, m_view, m_frame, m_rcFrame) || m_objects.empty())
+    if (!FitsFrame(m_document, m_view, m_frame, m_frameRect) || m_objects.empty())
         return false;
-    const ObjectList& objects = m_document->Frame(m_frame).listObjects;
+    const ObjectList& objects = m_document->Frame(m_frame).objects;
     return std::all_of(m_objects.begin(), m_objects.end(), [&](const CObjComm* o) { return Holds(objects, o); });
 }
 
@@ -45,7 +45,7 @@ std::unique_ptr<CUndoCmd> CUndoAddCmd::Execute()
 {
     if (!IsValid())
         return nullptr;
-    const bool wasUndo = m_bUndo;
+    const bool wasUndo = m_undo;
     CUndoCmd::Execute();
     auto inverse = std::make_unique<CUndoDeleteCmd>(m_document, m_view, m_frame, m_objects);
     if (!inverse->RemoveFromFrame())
@@ -60,7 +60,7 @@ CUndoDeleteCmd::CUndoDeleteCmd(CPhotoDoc* document, CPhotoView* view, int frame,
 {
     if (!view || frame != view->CurrentFrame() || frame < 0 || frame >= document->FrameCount())
         return;
-    const ObjectList& present = document->Frame(frame).listObjects;
+    const ObjectList& present = document->Frame(frame).objects;
     // Only objects of the frame, each once, in the order in which the frame draws them.
     bool any = false;
     for (const auto& object : present) {
@@ -72,13 +72,13 @@ CUndoDeleteCmd::CUndoDeleteCmd(CPhotoDoc* document, CPhotoView* view, int frame,
         return;
     }
     m_frame = frame;
-    m_rcFrame = document->GetFrameRect(frame);
+    m_frameRect = document->GetFrameRect(frame);
     m_leaving = std::move(objects);
 }
 
 bool CUndoDeleteCmd::RemoveFromFrame()
 {
-    if (!FitsFrame(m_document, m_view, m_frame, m_rcFrame) || m_leaving.empty() || !m_removed.empty())
+    if (!FitsFrame(m_document, m_view, m_frame, m_frameRect) || m_leaving.empty() || !m_removed.empty())
         return false;
     std::vector<const CObjComm*> leaving;
     for (const CObjComm* object : m_order) {
@@ -94,9 +94,9 @@ bool CUndoDeleteCmd::RemoveFromFrame()
 
 bool CUndoDeleteCmd::IsValid() const
 {
-    if (!FitsFrame(m_document, m_view, m_frame, m_rcFrame) || m_removed.empty())
+    if (!FitsFrame(m_document, m_view, m_frame, m_frameRect) || m_removed.empty())
         return false;
-    const ObjectList& present = m_document->Frame(m_frame).listObjects;
+    const ObjectList& present = m_document->Frame(m_frame).objects;
     if (present.size() + m_removed.size() != m_order.size())
         return false;
     // What stayed in the frame is what the record knew beside the removed objects.
@@ -109,13 +109,13 @@ std::unique_ptr<CUndoCmd> CUndoDeleteCmd::Execute()
 {
     if (!IsValid())
         return nullptr;
-    const bool wasUndo = m_bUndo;
+    const bool wasUndo = m_undo;
     CUndoCmd::Execute();
     std::vector<const CObjComm*> returning;
     for (const auto& object : m_removed)
         returning.push_back(object.get());
     // Each object goes back to its own place in the stacking order, among those that stayed.
-    ObjectList& frame = m_document->m_aFrames[size_t(m_frame)].listObjects;
+    ObjectList& frame = m_document->m_frames[size_t(m_frame)].objects;
     ObjectList restored;
     for (const CObjComm* wanted : m_order) {
         for (ObjectList* from : {&m_removed, &frame}) {
@@ -130,7 +130,7 @@ std::unique_ptr<CUndoCmd> CUndoDeleteCmd::Execute()
     }
     frame = std::move(restored);
     for (const auto& object : frame)
-        object->m_pDoc = m_document;
+        object->m_document = m_document;
     auto inverse = std::make_unique<CUndoAddCmd>(m_document, m_view, m_frame, returning);
     m_view->DeselectAll();
     std::vector<CObjComm*> select;

@@ -43,7 +43,7 @@ void CPhotoView::SelectInRect(const Rect& page, bool toggle)
     if (m_currentFrame < 0 || m_currentFrame >= m_document->FrameCount())
         return;
     const Rect band = page.normalized();
-    const ObjectList& objects = m_document->Frame(m_currentFrame).listObjects;
+    const ObjectList& objects = m_document->Frame(m_currentFrame).objects;
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         CObjComm* object = it->get();
         // Straight and reversed lines count with an area of their own.
@@ -106,7 +106,7 @@ bool CPhotoView::DropShape(QPoint client, int kind)
     if (m_undoKeeper)
         m_undoKeeper->KeepUndoStep(
             std::make_unique<CUndoAddCmd>(m_document, this, m_currentFrame, std::vector<const CObjComm*>{added}));
-    emit edited();
+    emit Edited();
     return true;
 }
 
@@ -254,7 +254,7 @@ void CPhotoView::MoveSelectionByKey(QPoint step)
         InvalidateObject(object);
     }
     m_document->SetModifiedFlag();
-    emit edited();
+    emit Edited();
 }
 
 void CPhotoView::ResetDrawAttrForSelection()

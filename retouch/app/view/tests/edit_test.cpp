@@ -95,10 +95,10 @@ struct Editor
     CObjComm* Add(const Rect& r, COLORREF colour)
     {
         auto shape = std::make_unique<Shape>(r);
-        shape->m_shpAtr.nLinWid = 4;
-        shape->m_shpAtr.clrLine = colour;
-        shape->m_shpAtr.clrFill = colour;
-        shape->m_shpAtr.nFilOpc = 50;
+        shape->m_shapeAttributes.lineWidth = 4;
+        shape->m_shapeAttributes.lineColour = colour;
+        shape->m_shapeAttributes.fillColour = colour;
+        shape->m_shapeAttributes.fillOpacity = 50;
         CObjComm* made = shape.get();
         document.AddObject(view.CurrentFrame(), std::move(shape));
         return made;
@@ -107,7 +107,7 @@ struct Editor
     std::vector<CObjComm*> Objects(int frame) const
     {
         std::vector<CObjComm*> objects;
-        for (const auto& object : document.Frame(frame).listObjects)
+        for (const auto& object : document.Frame(frame).objects)
             objects.push_back(object.get());
         return objects;
     }
@@ -202,13 +202,13 @@ TEST(EditCommands, CopiesPasteIntoAnotherFrameInTheMiddleOfTheView)
     const std::vector<CObjComm*> pasted = editor.Objects(1);
     ASSERT_EQ(pasted.size(), 2u);
     EXPECT_EQ(editor.view.Selection(), pasted);
-    EXPECT_EQ(pasted[0]->m_rcObj.size(), QSize(40, 30));
+    EXPECT_EQ(pasted[0]->m_rect.size(), QSize(40, 30));
     // The group (20, 10, 120, 60) is moved to the middle of what the window shows of the frame.
     const Rect visible = editor.view.Mapping().ClientToPageRect(Rect::FromQRect(editor.view.viewport()->rect()));
     const QPoint middle((visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2);
     const QPoint shift = middle - QPoint(70, 35);
-    EXPECT_EQ(pasted[0]->m_rcObj, (Rect{20, 30, 60, 60}.translated(shift.x(), shift.y())));
-    EXPECT_EQ(pasted[1]->m_rcObj, (Rect{120, 50, 100, 10}.translated(shift.x(), shift.y())));
+    EXPECT_EQ(pasted[0]->m_rect, (Rect{20, 30, 60, 60}.translated(shift.x(), shift.y())));
+    EXPECT_EQ(pasted[1]->m_rect, (Rect{120, 50, 100, 10}.translated(shift.x(), shift.y())));
     EXPECT_TRUE(editor.document.GetFrameRect(1).contains(middle));
     const QByteArray withPaste = editor.Page();
     EXPECT_NE(withPaste, before);
@@ -227,7 +227,7 @@ TEST(EditCommands, CopiesPasteIntoAnotherFrameInTheMiddleOfTheView)
     editor.view.FitWindow();
     editor.view.OnEditPaste();
     const Rect frame0 = editor.view.Mapping().ClientToPageRect(Rect::FromQRect(editor.view.viewport()->rect()));
-    EXPECT_EQ(editor.Objects(0).back()->m_rcObj.normalized().center(),
+    EXPECT_EQ(editor.Objects(0).back()->m_rect.normalized().center(),
               QPoint((frame0.left + frame0.right) / 2, (frame0.top + frame0.bottom) / 2));
 }
 
@@ -325,7 +325,7 @@ TEST(EditCommands, DrawingAttributesGoToTheSelectedShapesInAStepThatCoversAll)
     words->SetText(QStringLiteral("Sea"));
     CObjText* text = words.get();
     editor.document.AddObject(0, std::move(words));
-    const ATR_TXT_2D textBefore = text->m_atr;
+    const ATR_TXT_2D textBefore = text->m_textAttributes;
     const QByteArray before = editor.Page();
 
     SHPATR shown;
@@ -337,14 +337,14 @@ TEST(EditCommands, DrawingAttributesGoToTheSelectedShapesInAStepThatCoversAll)
     editor.view.Select(box);
     editor.view.GetDrawAttr(&shown, &kind);
     EXPECT_EQ(kind, 1);
-    EXPECT_EQ(shown, static_cast<CObjRect*>(box)->m_shpAtr);
+    EXPECT_EQ(shown, static_cast<CObjRect*>(box)->m_shapeAttributes);
 
     SHPATR blue = shown;
-    blue.clrFill = RGB(0, 0, 255);
-    blue.nFilOpc = 90;
+    blue.fillColour = RGB(0, 0, 255);
+    blue.fillOpacity = 90;
     editor.view.SetDrawAttr(blue, -1, 0);
-    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, blue);
-    EXPECT_EQ(text->m_atr, textBefore);
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shapeAttributes, blue);
+    EXPECT_EQ(text->m_textAttributes, textBefore);
     const QByteArray restyled = editor.Page();
     EXPECT_NE(restyled, before);
     ASSERT_TRUE(editor.host.Run());
@@ -355,18 +355,18 @@ TEST(EditCommands, DrawingAttributesGoToTheSelectedShapesInAStepThatCoversAll)
 
     // One field, as the drawing pane changes it: only that field moves, here and for new objects.
     SHPATR wide;
-    wide.nLinWid = 12;
-    editor.view.SetDrawAttr(wide, int(offsetof(SHPATR, nLinWid)), int(sizeof wide.nLinWid));
+    wide.lineWidth = 12;
+    editor.view.SetDrawAttr(wide, int(offsetof(SHPATR, lineWidth)), int(sizeof wide.lineWidth));
     SHPATR expected = blue;
-    expected.nLinWid = 12;
-    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, expected);
+    expected.lineWidth = 12;
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shapeAttributes, expected);
     editor.view.DeselectAll();
     const SHPATR fresh = retouch::Attributes().currentDrawAttr;
-    editor.view.SetDrawAttr(wide, int(offsetof(SHPATR, nLinWid)), int(sizeof wide.nLinWid));
+    editor.view.SetDrawAttr(wide, int(offsetof(SHPATR, lineWidth)), int(sizeof wide.lineWidth));
     SHPATR current = fresh;
-    current.nLinWid = 12;
+    current.lineWidth = 12;
     EXPECT_EQ(retouch::Attributes().currentDrawAttr, current);
-    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, expected);
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shapeAttributes, expected);
     retouch::Attributes().currentDrawAttr = fresh;
 }
 
@@ -384,7 +384,7 @@ TEST(EditCommands, TextAttributesGoToTheSelectedTextsInAStepThatCanBeUndone)
     CObjText* second = addText({20, 100, 30, 110}, QStringLiteral("Sky"));
     CObjComm* box = editor.Add<CObjRect>({100, 20, 170, 90}, RGB(255, 0, 0));
     const QByteArray before = editor.Page();
-    const SHPATR boxAttributes = static_cast<CObjRect*>(box)->m_shpAtr;
+    const SHPATR boxAttributes = static_cast<CObjRect*>(box)->m_shapeAttributes;
 
     ATR_TXT_2D attributes;
     VECSHAPE shape;
@@ -394,16 +394,16 @@ TEST(EditCommands, TextAttributesGoToTheSelectedTextsInAStepThatCanBeUndone)
     editor.view.Select(second);
     editor.view.Select(first);
     editor.view.GetTextAttr(&attributes, &shape);
-    EXPECT_EQ(attributes, second->m_atr);
+    EXPECT_EQ(attributes, second->m_textAttributes);
 
     // A filled background shape for both texts; the rectangle keeps its own attributes.
-    shape.nShape = 30;
-    shape.shpAtr.clrFill = RGB(255, 255, 0);
-    shape.shpAtr.nFilOpc = 80;
+    shape.shape = 30;
+    shape.attributes.fillColour = RGB(255, 255, 0);
+    shape.attributes.fillOpacity = 80;
     editor.view.SetTextAttr(attributes, shape);
-    EXPECT_EQ(first->m_vecShape, shape);
-    EXPECT_EQ(second->m_vecShape, shape);
-    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shpAtr, boxAttributes);
+    EXPECT_EQ(first->m_shape, shape);
+    EXPECT_EQ(second->m_shape, shape);
+    EXPECT_EQ(static_cast<CObjRect*>(box)->m_shapeAttributes, boxAttributes);
     const QByteArray styled = editor.Page();
     EXPECT_NE(styled, before);
     ASSERT_TRUE(editor.host.Run());
@@ -413,11 +413,11 @@ TEST(EditCommands, TextAttributesGoToTheSelectedTextsInAStepThatCanBeUndone)
 
     // One group of fields, as the text shape pane changes it.
     VECSHAPE blue = shape;
-    blue.shpAtr.clrFill = RGB(0, 0, 255);
-    blue.nShape = 50;
+    blue.attributes.fillColour = RGB(0, 0, 255);
+    blue.shape = 50;
     editor.view.SetSelTextAttrField(nullptr, &blue, CObjText::PartShapeFill);
-    EXPECT_EQ(first->m_vecShape.shpAtr.clrFill, RGB(0, 0, 255));
-    EXPECT_EQ(first->m_vecShape.nShape, 30);
+    EXPECT_EQ(first->m_shape.attributes.fillColour, RGB(0, 0, 255));
+    EXPECT_EQ(first->m_shape.shape, 30);
     ASSERT_TRUE(editor.host.Run());
     EXPECT_EQ(editor.Page(), styled);
 

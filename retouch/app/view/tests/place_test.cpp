@@ -35,23 +35,23 @@ public:
 LAYOUTDEF Grid(int columns, int rows)
 {
     LAYOUTDEF layout;
-    layout.nWidth = 200 * columns;
-    layout.nHeight = 200 * rows;
-    layout.nFrames = columns * rows;
-    layout.rcFrames.clear();
+    layout.width = 200 * columns;
+    layout.height = 200 * rows;
+    layout.frameCount = columns * rows;
+    layout.frameRects.clear();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c)
-            layout.rcFrames.push_back({200 * c + 10, 200 * r + 10, 200 * c + 190, 200 * r + 190});
+            layout.frameRects.push_back({200 * c + 10, 200 * r + 10, 200 * c + 190, 200 * r + 190});
     }
-    layout.vsFrames.assign(size_t(layout.nFrames), DefaultFrameStyle());
+    layout.frameShapes.assign(size_t(layout.frameCount), DefaultFrameStyle());
     return layout;
 }
 
 LAYOUTDEF Single()
 {
     LAYOUTDEF layout;
-    layout.nWidth = layout.nHeight = 0;
-    layout.rcFrames = {Rect{}};
+    layout.width = layout.height = 0;
+    layout.frameRects = {Rect{}};
     return layout;
 }
 
@@ -80,14 +80,14 @@ TEST(PlacingPhotos, OnePhotoFillsAPageOfItsOwnSizeUpright)
                                                {QStringLiteral("Orientation#=6")});
     ASSERT_TRUE(window.view.PlacePhotos({photo}, true, {}));
     EXPECT_TRUE(window.host.shown.isEmpty());
-    EXPECT_EQ(window.document.m_sizePage, QSize(40, 60));
+    EXPECT_EQ(window.document.m_pageSize, QSize(40, 60));
     EXPECT_EQ(window.document.GetFrameRect(0), (Rect{0, 0, 40, 60}));
     EXPECT_EQ(window.view.CurrentFrame(), 0);
     EXPECT_EQ(window.view.Zoom(), window.view.FitZoom());
     EXPECT_FALSE(window.document.IsModified());
     EXPECT_EQ(window.document.GetTitle(), QStringLiteral("turned"));
     // Turned clockwise: the red top-left quarter is now at the top right.
-    const COLORREF topRight = window.document.Frame(0).pPhoto->GetPixel(35, 5);
+    const COLORREF topRight = window.document.Frame(0).photo->GetPixel(35, 5);
     EXPECT_GT(RedOf(topRight), 200);
     EXPECT_LT(GreenOf(topRight), 60);
 }
@@ -99,8 +99,8 @@ TEST(PlacingPhotos, EveryOrientationIsPlacedUpright)
         SCOPED_TRACE(file.orientation);
         Window window;
         ASSERT_TRUE(window.view.PlacePhotos({file.path}, true, {}));
-        ASSERT_EQ(window.document.m_sizePage, scene.size());
-        const CDib24& photo = *window.document.Frame(0).pPhoto;
+        ASSERT_EQ(window.document.m_pageSize, scene.size());
+        const CDib24& photo = *window.document.Frame(0).photo;
         QImage placed(photo.GetSize(), QImage::Format_RGB32);
         for (int y = 0; y < placed.height(); ++y)
             for (int x = 0; x < placed.width(); ++x) {
@@ -123,7 +123,7 @@ TEST(PlacingPhotos, MorePhotosThanFramesAreReported)
               QStringLiteral("Can't find layout with 5 frames, 4 photo(s) opened, 1 photo(s) ignored."));
     ASSERT_EQ(window.document.FrameCount(), 4);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window.document.Frame(i).strPhotoPath, photos[i]);
+        EXPECT_EQ(window.document.Frame(i).photoPath, photos[i]);
     EXPECT_TRUE(window.document.IsModified());
     EXPECT_EQ(window.view.CurrentFrame(), -1);
     support::KeepScreenshot(window.view.viewport()->grab().toImage(), QStringLiteral("retouch-view-placed"));
@@ -148,8 +148,8 @@ TEST(PlacingPhotos, FilesThatCannotBePlacedLeaveThePageAlone)
     EXPECT_EQ(window.host.shown, (QStringList{QStringLiteral("File '%1' not found.").arg(missing),
                                               QStringLiteral("Unsupported image file format or error in reading "
                                                              "image file.")}));
-    EXPECT_EQ(window.document.Frame(0).strPhotoPath, good);
-    EXPECT_EQ(window.document.m_sizePage, QSize(80, 60));
+    EXPECT_EQ(window.document.Frame(0).photoPath, good);
+    EXPECT_EQ(window.document.m_pageSize, QSize(80, 60));
 }
 
 TEST(PlacingPhotos, ADroppedPhotoGoesIntoTheFrameUnderThePoint)
@@ -160,15 +160,15 @@ TEST(PlacingPhotos, ADroppedPhotoGoesIntoTheFrameUnderThePoint)
     ASSERT_TRUE(window.view.PlacePhotos({first, first}, true, {Grid(2, 1)}));
     const PageMapping mapping = window.view.Mapping();
     ASSERT_TRUE(window.view.DropPhoto(mapping.PageToClient({300, 100}), second));
-    EXPECT_EQ(window.document.Frame(0).strPhotoPath, first);
-    EXPECT_EQ(window.document.Frame(1).strPhotoPath, second);
+    EXPECT_EQ(window.document.Frame(0).photoPath, first);
+    EXPECT_EQ(window.document.Frame(1).photoPath, second);
     // Between the frames nothing changes.
     EXPECT_FALSE(window.view.DropPhoto(mapping.PageToClient({200, 100}), first));
-    EXPECT_EQ(window.document.Frame(1).strPhotoPath, second);
+    EXPECT_EQ(window.document.Frame(1).photoPath, second);
     // In edit mode only the current frame takes it.
     window.view.SwitchToEditMode();
     EXPECT_FALSE(window.view.DropPhoto(window.view.Mapping().PageToClient({300, 100}), first));
-    EXPECT_EQ(window.document.Frame(1).strPhotoPath, second);
+    EXPECT_EQ(window.document.Frame(1).photoPath, second);
 }
 
 TEST(PlacingPhotos, TurningThePhotoOfAOneFramePageTurnsThePage)
@@ -179,12 +179,12 @@ TEST(PlacingPhotos, TurningThePhotoOfAOneFramePageTurnsThePage)
     ASSERT_TRUE(window.view.PlacePhotos({photo}, true, {}));
     ASSERT_TRUE(window.view.CanRotate());
     ASSERT_TRUE(window.view.RotatePhoto(90));
-    EXPECT_EQ(window.document.m_sizePage, QSize(40, 60));
+    EXPECT_EQ(window.document.m_pageSize, QSize(40, 60));
     EXPECT_EQ(window.document.GetFrameRect(0), (Rect{0, 0, 40, 60}));
     EXPECT_TRUE(window.document.IsModified());
     // Red, at the top left, is now at the top right; a turn back brings it home.
-    EXPECT_GT(RedOf(window.document.Frame(0).pPhoto->GetPixel(35, 5)), 200);
+    EXPECT_GT(RedOf(window.document.Frame(0).photo->GetPixel(35, 5)), 200);
     ASSERT_TRUE(window.view.RotatePhoto(-90));
-    EXPECT_EQ(window.document.m_sizePage, QSize(60, 40));
-    EXPECT_GT(RedOf(window.document.Frame(0).pPhoto->GetPixel(5, 5)), 200);
+    EXPECT_EQ(window.document.m_pageSize, QSize(60, 40));
+    EXPECT_GT(RedOf(window.document.Frame(0).photo->GetPixel(5, 5)), 200);
 }

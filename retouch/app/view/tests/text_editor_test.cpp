@@ -38,14 +38,14 @@ struct Page
     {
         ATR_TXT_2D a;
         a.SetFontName(QStringLiteral("DejaVu Sans"));
-        a.nSizeX = a.nSizeY = static_cast<int16_t>(size);
+        a.sizeX = a.sizeY = static_cast<int16_t>(size);
         return a;
     }
 
     CEditText2D& Editor() { return view.TextEditor(); }
     CObjText* Text(int index = 0) const
     {
-        return static_cast<CObjText*>(document.Frame(0).listObjects[size_t(index)].get());
+        return static_cast<CObjText*>(document.Frame(0).objects[size_t(index)].get());
     }
 
     CPhotoDoc document;
@@ -88,11 +88,11 @@ TEST(TextEditor, NewTextOpensTenCharactersWideCentredAndCommitsWithCrLf)
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(editor.IsEditing());
     EXPECT_EQ(page.document.ObjectCount(), 1);
-    EXPECT_EQ(made->m_strText, QStringLiteral("aba\r\nz"));
+    EXPECT_EQ(made->m_text, QStringLiteral("aba\r\nz"));
     EXPECT_TRUE(page.document.IsModified());
     // The text's top left is where the box was.
     const QPoint corner = page.view.Mapping().ClientToPage(QPoint(200 - w / 2 - 5, 100 - h / 2 - 5));
-    EXPECT_EQ(made->m_rcObj.topLeft(), corner);
+    EXPECT_EQ(made->m_rect.topLeft(), corner);
 }
 
 TEST(TextEditor, LimitCountsCharactersAndLeavesLineBreaksFree)
@@ -159,15 +159,15 @@ TEST(TextEditor, ReEditingChangesTheObjectOrDeletesItWhenBlank)
     auto text = std::make_unique<CObjText>(Rect{100, 100, 120, 120});
     text->SetText(QStringLiteral("one\r\ntwo"));
     ATR_TXT_2D vertical = page.Attributes();
-    vertical.nOrient = TextVertical;
+    vertical.orient = TextVertical;
     text->SetAttr(vertical, retouch::DefaultTextShapeRecord());
     CObjText* object = text.get();
     page.document.AddObject(0, std::move(text));
     page.document.SetModifiedFlag(false);
-    const QPoint topLeft = object->m_rcObj.topLeft();
+    const QPoint topLeft = object->m_rect.topLeft();
 
     // A vertical text is typed in a horizontal box centred on it.
-    const QPoint centre = page.view.Mapping().PageToClient(object->m_rcObj.normalized().center());
+    const QPoint centre = page.view.Mapping().PageToClient(object->m_rect.normalized().center());
     ASSERT_TRUE(page.view.EditTextAt(centre));
     CEditText2D& editor = page.Editor();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("one\ntwo"));
@@ -176,12 +176,12 @@ TEST(TextEditor, ReEditingChangesTheObjectOrDeletesItWhenBlank)
 
     // Only attributes changed: the page is modified all the same.
     ATR_TXT_2D red = vertical;
-    red.clrFil_clrSld = RGB(255, 0, 0);
+    red.fillColour = RGB(255, 0, 0);
     page.view.SetTextAttr(red, retouch::DefaultTextShapeRecord());
     EXPECT_EQ(page.view.EndTextEdit(), object);
     EXPECT_TRUE(page.document.IsModified());
-    EXPECT_EQ(object->m_atr.clrFil_clrSld, RGB(255, 0, 0));
-    EXPECT_EQ(object->m_rcObj.topLeft(), topLeft);
+    EXPECT_EQ(object->m_textAttributes.fillColour, RGB(255, 0, 0));
+    EXPECT_EQ(object->m_rect.topLeft(), topLeft);
 
     // A text of one space stays; one of empty lines deletes the object.
     ASSERT_TRUE(page.view.EditTextAt(centre));
@@ -189,7 +189,7 @@ TEST(TextEditor, ReEditingChangesTheObjectOrDeletesItWhenBlank)
     Type(&editor, QStringLiteral(" "));
     EXPECT_EQ(page.view.EndTextEdit(), object);
     EXPECT_EQ(page.document.ObjectCount(), 1);
-    const QPoint again = page.view.Mapping().PageToClient(object->m_rcObj.normalized().center());
+    const QPoint again = page.view.Mapping().PageToClient(object->m_rect.normalized().center());
     ASSERT_TRUE(page.view.EditTextAt(again));
     editor.selectAll();
     QTest::keyClick(&editor, Qt::Key_Return);
@@ -210,7 +210,7 @@ TEST(TextEditor, StaysReadableAtTheFitZoomOfALargePhoto)
     Type(&page.Editor(), QStringLiteral("small"));
     CObjText* made = page.view.EndTextEdit();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->m_atr.nSizeY, 20);
+    EXPECT_EQ(made->m_textAttributes.sizeY, 20);
 }
 
 TEST(TextEditor, DropsTakeTheShapeOrStyleAndOnlyAShapeResetsTheCurrentAttributes)
@@ -220,23 +220,23 @@ TEST(TextEditor, DropsTakeTheShapeOrStyleAndOnlyAShapeResetsTheCurrentAttributes
     sets.defaultTextAttr = page.Attributes(30);
     sets.currentTextAttr = page.Attributes(50);
     ASSERT_TRUE(page.view.DropTextShape(QPoint(300, 300), 8));
-    EXPECT_EQ(page.Editor().Shape().nShape, ShapeCloudCallout);
-    EXPECT_EQ(page.Editor().Attributes().nSizeY, 50);
+    EXPECT_EQ(page.Editor().Shape().shape, ShapeCloudCallout);
+    EXPECT_EQ(page.Editor().Attributes().sizeY, 50);
     Type(&page.Editor(), QStringLiteral("cloud"));
     page.view.EndTextEdit();
-    EXPECT_EQ(sets.currentTextAttr.nSizeY, 30);
+    EXPECT_EQ(sets.currentTextAttr.sizeY, 30);
 
     ATR_TXT_2D style = page.Attributes(60);
     VECSHAPE box = retouch::DefaultTextShapeRecord();
-    box.nShape = ShapeBox3D;
+    box.shape = ShapeBox3D;
     sets.currentTextAttr = page.Attributes(50);
     ASSERT_TRUE(page.view.DropTextStyle(QPoint(300, 400), &style, &box));
     Type(&page.Editor(), QStringLiteral("box"));
     // A second drop ends the first text.
     ASSERT_TRUE(page.view.DropTextShape(QPoint(100, 100), 0));
     EXPECT_EQ(page.document.ObjectCount(), 2);
-    EXPECT_EQ(page.Text(1)->m_vecShape.nShape, ShapeBox3D);
-    EXPECT_EQ(sets.currentTextAttr.nSizeY, 50);
+    EXPECT_EQ(page.Text(1)->m_shape.shape, ShapeBox3D);
+    EXPECT_EQ(sets.currentTextAttr.sizeY, 50);
     EXPECT_FALSE(page.view.DropTextStyle(QPoint(100, 100), nullptr, nullptr));
 
     // In layout mode nothing is dropped.

@@ -84,10 +84,10 @@ struct Editing
     CObjComm* Add(const Rect& rect, COLORREF fill = kFill)
     {
         auto object = std::make_unique<Object>(rect);
-        object->m_shpAtr.clrFill = fill;
-        object->m_shpAtr.clrLine = fill;
-        object->m_shpAtr.nFilOpc = 100;
-        object->m_shpAtr.nLinWid = 1;
+        object->m_shapeAttributes.fillColour = fill;
+        object->m_shapeAttributes.lineColour = fill;
+        object->m_shapeAttributes.fillOpacity = 100;
+        object->m_shapeAttributes.lineWidth = 1;
         CObjComm* added = object.get();
         document.AddObject(0, std::move(object));
         document.SetModifiedFlag(false);
@@ -159,13 +159,13 @@ TEST(EditingTools, ClicksSelectAndShiftTogglesWithoutTouchingTheUndoStep)
     EXPECT_EQ(e.Selection(), (std::vector{back, front}));
     EXPECT_EQ(e.keeper.step.get(), kept);
     EXPECT_FALSE(e.document.IsModified());
-    EXPECT_EQ(back->m_rcObj, (Rect{40, 40, 140, 120}));
+    EXPECT_EQ(back->m_rect, (Rect{40, 40, 140, 120}));
     // Shift-click deselects and starts no drag; a click on empty space clears, with Shift it keeps.
     e.Press(e.Client({250, 90}), Qt::ShiftModifier);
     e.Move(e.Client({270, 110}));
     e.Release(e.Client({270, 110}), Qt::ShiftModifier);
     EXPECT_EQ(e.Selection(), std::vector{back});
-    EXPECT_EQ(front->m_rcObj, (Rect{200, 40, 300, 140}));
+    EXPECT_EQ(front->m_rect, (Rect{200, 40, 300, 140}));
     e.Click(e.Client({350, 250}), Qt::ShiftModifier);
     EXPECT_EQ(e.Selection(), std::vector{back});
     e.Click(e.Client({350, 250}));
@@ -219,12 +219,12 @@ TEST(EditingTools, ADraggedObjectShowsOnlyItsOutlineAndLeavesNoTrail)
         // Not drawn while dragged: no red at all, only black outlines.
         EXPECT_EQ(ObjectPixels(dragging), 0) << zoom;
         // The moved box's outline is there, in black.
-        const Rect outline = e.view.Mapping().PageToClientRect(box->m_rcObj.translated(moved.x(), moved.y()));
+        const Rect outline = e.view.Mapping().PageToClientRect(box->m_rect.translated(moved.x(), moved.y()));
         EXPECT_EQ(dragging.pixel(outline.left, (outline.top + outline.bottom) / 2), qRgb(0, 0, 0)) << zoom;
         e.Release(from + QPoint(40, 30));
-        EXPECT_EQ(box->m_rcObj, (Rect{40 * unit, 40 * unit, 80 * unit, 70 * unit}.translated(moved.x(), moved.y())))
+        EXPECT_EQ(box->m_rect, (Rect{40 * unit, 40 * unit, 80 * unit, 70 * unit}.translated(moved.x(), moved.y())))
             << zoom;
-        EXPECT_EQ(line->m_rcObj.left, 120 * unit + moved.x()) << zoom;
+        EXPECT_EQ(line->m_rect.left, 120 * unit + moved.x()) << zoom;
         EXPECT_TRUE(e.document.IsModified());
         // What shows afterwards is what a fresh paint shows: no outline is left behind.
         const QImage after = e.Shown();
@@ -234,10 +234,10 @@ TEST(EditingTools, ADraggedObjectShowsOnlyItsOutlineAndLeavesNoTrail)
 
         // Undone, both are back where they were, and Redo moves them again.
         ASSERT_TRUE(e.keeper.Execute());
-        EXPECT_EQ(box->m_rcObj, (Rect{40 * unit, 40 * unit, 80 * unit, 70 * unit})) << zoom;
-        EXPECT_EQ(line->m_rcObj, (Rect{120 * unit, 60 * unit, 20 * unit, 60 * unit})) << zoom;
+        EXPECT_EQ(box->m_rect, (Rect{40 * unit, 40 * unit, 80 * unit, 70 * unit})) << zoom;
+        EXPECT_EQ(line->m_rect, (Rect{120 * unit, 60 * unit, 20 * unit, 60 * unit})) << zoom;
         ASSERT_TRUE(e.keeper.Execute());
-        EXPECT_EQ(line->m_rcObj.left, 120 * unit + moved.x()) << zoom;
+        EXPECT_EQ(line->m_rect.left, 120 * unit + moved.x()) << zoom;
     }
 }
 
@@ -248,17 +248,17 @@ TEST(EditingTools, HandlesSizeObjectsDownTo16By16AndCanBeUndone)
     e.Click(e.Client({90, 80}));
     // The bottom-right handle dragged far beyond the top-left corner stops at the smallest box.
     e.Drag({140, 120}, {10, 10});
-    EXPECT_EQ(box->m_rcObj, (Rect{40, 40, 56, 56}));
+    EXPECT_EQ(box->m_rect, (Rect{40, 40, 56, 56}));
     EXPECT_EQ(e.keeper.step->IsUndo(), true);
     e.Drag({56, 56}, {100, 90});
-    EXPECT_EQ(box->m_rcObj, (Rect{40, 40, 100, 90}));
+    EXPECT_EQ(box->m_rect, (Rect{40, 40, 100, 90}));
     ASSERT_TRUE(e.keeper.Execute());
-    EXPECT_EQ(box->m_rcObj, (Rect{40, 40, 56, 56}));
+    EXPECT_EQ(box->m_rect, (Rect{40, 40, 56, 56}));
     // A line's end is a handle too.
     CObjComm* line = e.Add<CObjLine>({150, 200, 250, 200});
     e.Click(e.Client({200, 200}));
     e.Drag({250, 200}, {250, 260});
-    EXPECT_EQ(line->m_rcObj, (Rect{150, 200, 250, 260}));
+    EXPECT_EQ(line->m_rect, (Rect{150, 200, 250, 260}));
 }
 
 TEST(EditingTools, AClickReachesThinLinesTwoScreenPixelsAwayWhenZoomedOut)
@@ -283,16 +283,16 @@ TEST(EditingTools, ArrowKeysMoveTheSelectionByOneSharedStepWithoutUndo)
     e.view.setFocus();
     ASSERT_EQ(e.view.CurrentRect(), (Rect{0, 0, 400, 300}));
     QTest::keyClick(&e.view, Qt::Key_Right);
-    EXPECT_EQ(free->m_rcObj, (Rect{40, 40, 80, 80})); // the step became 0 at the edge
+    EXPECT_EQ(free->m_rect, (Rect{40, 40, 80, 80})); // the step became 0 at the edge
     QTest::keyClick(&e.view, Qt::Key_Down);
-    EXPECT_EQ(free->m_rcObj, (Rect{40, 45, 80, 85}));
-    EXPECT_EQ(atEdge->m_rcObj, (Rect{380, 45, 400, 85}));
+    EXPECT_EQ(free->m_rect, (Rect{40, 45, 80, 85}));
+    EXPECT_EQ(atEdge->m_rect, (Rect{380, 45, 400, 85}));
     EXPECT_TRUE(e.document.IsModified());
     EXPECT_EQ(e.keeper.kept, 0);
     // While a text is typed the keys do nothing.
     retouch::ActiveTool = ActiveTextEditing;
     QTest::keyClick(&e.view, Qt::Key_Down);
-    EXPECT_EQ(free->m_rcObj, (Rect{40, 45, 80, 85}));
+    EXPECT_EQ(free->m_rect, (Rect{40, 45, 80, 85}));
     retouch::ActiveTool = ActiveSelect;
 }
 
@@ -321,7 +321,7 @@ TEST(EditingTools, ZoomModeZoomsInAndOutAndTheFrameToolHighlights)
     e.Click(e.Client({200, 100}));
     EXPECT_EQ(e.view.HighlightedFrame(), 1);
     bool opened = false;
-    QObject::connect(&e.view, &CPhotoView::openFrameRequested, [&] { opened = true; });
+    QObject::connect(&e.view, &CPhotoView::OpenFrameRequested, [&] { opened = true; });
     e.Send(QEvent::MouseButtonDblClick, e.Client({200, 100}), Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(opened);
 }
@@ -330,27 +330,27 @@ TEST(EditingTools, ShapesDroppedFromThePaneMeasure100By80)
 {
     Editing e;
     SHPATR red;
-    red.clrFill = RGB(255, 0, 0);
-    red.nFilOpc = 50;
+    red.fillColour = RGB(255, 0, 0);
+    red.fillOpacity = 50;
     retouch::Attributes().currentDrawAttr = red;
     ASSERT_TRUE(e.view.DropShape(e.Client({200, 150}), 1));
-    ASSERT_EQ(e.document.Frame(0).listObjects.size(), 1u);
-    const CObjComm* rect = e.document.Frame(0).listObjects[0].get();
+    ASSERT_EQ(e.document.Frame(0).objects.size(), 1u);
+    const CObjComm* rect = e.document.Frame(0).objects[0].get();
     EXPECT_EQ(rect->Class(), ObjectClass::Rect);
-    EXPECT_EQ(rect->m_rcObj, (Rect{150, 110, 250, 190}));
-    EXPECT_EQ(static_cast<const CObjShape*>(rect)->m_shpAtr.nFilOpc, 50);
+    EXPECT_EQ(rect->m_rect, (Rect{150, 110, 250, 190}));
+    EXPECT_EQ(static_cast<const CObjShape*>(rect)->m_shapeAttributes.fillOpacity, 50);
     EXPECT_EQ(e.Selection(), std::vector{const_cast<CObjComm*>(rect)});
     // The drop can be undone and redone.
     ASSERT_TRUE(e.keeper.Execute());
-    EXPECT_TRUE(e.document.Frame(0).listObjects.empty());
+    EXPECT_TRUE(e.document.Frame(0).objects.empty());
     ASSERT_TRUE(e.keeper.Execute());
-    ASSERT_EQ(e.document.Frame(0).listObjects.size(), 1u);
-    EXPECT_EQ(e.document.Frame(0).listObjects[0]->m_rcObj, (Rect{150, 110, 250, 190}));
+    ASSERT_EQ(e.document.Frame(0).objects.size(), 1u);
+    EXPECT_EQ(e.document.Frame(0).objects[0]->m_rect, (Rect{150, 110, 250, 190}));
     ASSERT_TRUE(e.view.DropShape(e.Client({100, 100}), 0));
-    EXPECT_EQ(e.document.Frame(0).listObjects[1]->Class(), ObjectClass::Line);
+    EXPECT_EQ(e.document.Frame(0).objects[1]->Class(), ObjectClass::Line);
     // Deselecting a drawn shape puts the defaults back for the next one.
     e.view.DeselectAll();
-    EXPECT_EQ(retouch::Attributes().currentDrawAttr.nFilOpc, retouch::Attributes().defaultDrawAttr.nFilOpc);
+    EXPECT_EQ(retouch::Attributes().currentDrawAttr.fillOpacity, retouch::Attributes().defaultDrawAttr.fillOpacity);
     // The page takes at most 100 objects.
     for (int i = 2; i < CPhotoDoc::kMaxObjects; ++i)
         e.Add<CObjRect>({0, 0, 20, 20});
@@ -364,7 +364,7 @@ namespace {
 
 struct Reports : ToolTarget
 {
-    void OnToolNotify(const TOOLNOTIFY& notify) override { regions.push_back(*notify.pRect); }
+    void OnToolNotify(const TOOLNOTIFY& notify) override { regions.push_back(*notify.rect); }
     std::vector<Rect> regions;
 };
 

@@ -121,7 +121,7 @@ TEST(Undo, ATurnIsUndoneAndRedoneToTheSamePage)
     window.document.SetTitle(QStringLiteral("changed"));
     ASSERT_TRUE(window.keeper.Execute());
     EXPECT_EQ(window.Page(), before);
-    EXPECT_EQ(window.document.Frame(0).listObjects.at(0)->m_rcObj, odd);
+    EXPECT_EQ(window.document.Frame(0).objects.at(0)->m_rect, odd);
     EXPECT_FALSE(window.keeper.step->IsUndo());
     EXPECT_TRUE(window.document.IsModified());
     EXPECT_EQ(window.document.GetTitle(), QStringLiteral("wide.png"));
@@ -145,12 +145,12 @@ TEST(Undo, APhotoDroppedOnAFrameIsTakenBackInLayoutMode)
 {
     Window window;
     LAYOUTDEF two;
-    two.nWidth = 400;
-    two.nHeight = 200;
-    two.nFrames = 2;
-    two.rcFrames = {{10, 10, 190, 190}, {210, 10, 390, 190}};
-    two.vsFrames.assign(2, DefaultFrameStyle());
-    ASSERT_TRUE(window.document.Relayout({400, 200}, two.rcFrames, two.vsFrames, 2));
+    two.width = 400;
+    two.height = 200;
+    two.frameCount = 2;
+    two.frameRects = {{10, 10, 190, 190}, {210, 10, 390, 190}};
+    two.frameShapes.assign(2, DefaultFrameStyle());
+    ASSERT_TRUE(window.document.Relayout({400, 200}, two.frameRects, two.frameShapes, 2));
     window.view.FitWindow();
     const QString first = Photo(QStringLiteral("first.png"), {50, 50});
     ASSERT_TRUE(window.view.DropPhoto(window.view.Mapping().PageToClient({300, 100}), first));
@@ -158,7 +158,7 @@ TEST(Undo, APhotoDroppedOnAFrameIsTakenBackInLayoutMode)
     ASSERT_TRUE(window.view.DropPhoto(window.view.Mapping().PageToClient({300, 100}),
                                       Photo(QStringLiteral("second.png"), {80, 20})));
     ASSERT_TRUE(window.keeper.Execute());
-    EXPECT_EQ(window.document.Frame(1).strPhotoPath, first);
+    EXPECT_EQ(window.document.Frame(1).photoPath, first);
     EXPECT_EQ(window.Page(), withFirst);
     // A drop beside every frame records nothing.
     window.view.DropPhoto(window.view.Mapping().PageToClient({200, 100}), first);
@@ -227,7 +227,7 @@ TEST(Undo, TheStackingOrderComesBackAsItWas)
     }
     const auto order = [&] {
         std::vector<const CObjComm*> now;
-        for (const auto& object : window.document.Frame(0).listObjects)
+        for (const auto& object : window.document.Frame(0).objects)
             now.push_back(object.get());
         return now;
     };
@@ -260,8 +260,8 @@ TEST(Undo, ChangedObjectsComeBackExactlyAndADamagedSnapshotChangesNothing)
     auto line = std::make_unique<CObjLine>(Rect{150, 20, 30, 20}); // leftward and flat
     auto box = std::make_unique<CObjCircle>(Rect{40, 40, 90, 80});
     SHPATR red;
-    red.clrLine = RGB(255, 0, 0);
-    red.nFilOpc = 50;
+    red.lineColour = RGB(255, 0, 0);
+    red.fillOpacity = 50;
     box->SetShpAtr(&red);
     std::vector<CObjComm*> objects{line.get(), box.get()};
     window.document.AddObject(0, std::move(line));
@@ -270,8 +270,8 @@ TEST(Undo, ChangedObjectsComeBackExactlyAndADamagedSnapshotChangesNothing)
     const auto change = [&] {
         objects[0]->Move(7, -3, false);
         SHPATR blue = red;
-        blue.clrFill = RGB(0, 0, 255);
-        blue.nLinWid = 9;
+        blue.fillColour = RGB(0, 0, 255);
+        blue.lineWidth = 9;
         static_cast<CObjShape*>(objects[1])->SetShpAtr(&blue);
         objects[1]->SetRect({10, 10, 120, 140});
     };

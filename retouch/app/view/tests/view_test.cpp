@@ -39,8 +39,8 @@ void TwoFrames(CPhotoDoc& document, QSize page)
     document.SetPhoto(0, {}, Photo({w / 2, h}, 1));
     document.SetPhoto(1, {}, Photo({w / 3, h / 2}, 2));
     auto box = std::make_unique<CObjRect>(Rect{w / 2 + w / 10, h / 5, w - w / 10, h / 2});
-    box->m_shpAtr.nLinWid = 5;
-    box->m_shpAtr.nFilOpc = 30;
+    box->m_shapeAttributes.lineWidth = 5;
+    box->m_shapeAttributes.fillOpacity = 30;
     document.AddObject(1, std::move(box));
 }
 
@@ -170,7 +170,7 @@ TEST(PhotoView, EditModeShowsTheHighlightedFrameFitted)
     view.resize(600, 500);
     view.show();
     std::vector<bool> modes;
-    QObject::connect(&view, &CPhotoView::modeChanged, [&](bool edit) { modes.push_back(edit); });
+    QObject::connect(&view, &CPhotoView::ModeChanged, [&](bool edit) { modes.push_back(edit); });
     view.SetHighlightedFrame(1);
     view.SwitchToEditMode();
     EXPECT_EQ(view.CurrentFrame(), 1);
@@ -189,7 +189,7 @@ TEST(PhotoView, EditModeShowsTheHighlightedFrameFitted)
     // Within the page pixel that the click fell in, and the whole client pixels that positions keep to.
     EXPECT_NEAR(after.y(), view.viewport()->height() / 2, 4);
 
-    view.Select(document.Frame(1).listObjects.front().get());
+    view.Select(document.Frame(1).objects.front().get());
     view.SwitchToLayoutMode();
     EXPECT_EQ(view.CurrentFrame(), -1);
     EXPECT_TRUE(view.Selection().empty());
@@ -201,21 +201,21 @@ TEST(PhotoView, SelectedObjectsShowTheirHandles)
     CPhotoDoc document;
     TwoFrames(document, {400, 300});
     auto text = std::make_unique<CObjText>(Rect{240, 200, 250, 210});
-    text->m_vecShape.nShape = ShapeRectCallout;
+    text->m_shape.shape = ShapeRectCallout;
     text->SetText(QStringLiteral("Tail"));
     CObjText* callout = text.get();
     document.AddObject(1, std::move(text));
     CPhotoView view(&document);
     view.resize(600, 500);
     view.show();
-    view.Select(document.Frame(1).listObjects.front().get());
+    view.Select(document.Frame(1).objects.front().get());
     view.Select(callout);
     const QImage shown = Grab(view);
     const PageMapping mapping = view.Mapping();
-    const CObjComm* box = document.Frame(1).listObjects.front().get();
+    const CObjComm* box = document.Frame(1).objects.front().get();
     const QPoint handle = mapping.PageToClient(box->GetHandlePos(HandleTopLeft, mapping));
     EXPECT_EQ(shown.pixel(handle), qRgb(192, 0, 0));
-    const QPoint tail = mapping.PageToClient(callout->m_ptTail);
+    const QPoint tail = mapping.PageToClient(callout->m_tail);
     EXPECT_EQ(shown.pixel(tail), qRgb(0, 192, 0));
     support::KeepScreenshot(shown, QStringLiteral("retouch-view-selection"));
 }

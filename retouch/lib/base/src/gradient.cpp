@@ -73,7 +73,7 @@ double CClrGrad::FindGradientRatio(int direction, const Rect& area, int x, int y
     }
     if (direction >= GradientMirroredHorizontal)
         ratio = ratio > 0.5 ? (1 - ratio) * 2 : ratio * 2;
-    if (nInterp == GradientSine)
+    if (interpolation == GradientSine)
         ratio = std::sin(ratio * kQuarterTurn);
     return ratio;
 }
@@ -81,12 +81,12 @@ double CClrGrad::FindGradientRatio(int direction, const Rect& area, int x, int y
 COLORREF CClrGrad::FindGradientColor(int direction, const Rect& area, int x, int y) const
 {
     const double ratio = FindGradientRatio(direction, area, x, y);
-    const int r1 = RedOf(clr1), g1 = GreenOf(clr1), b1 = BlueOf(clr1);
-    const int r2 = RedOf(clr2), g2 = GreenOf(clr2), b2 = BlueOf(clr2);
-    if (nClrSpc == GradientRgb)
+    const int r1 = RedOf(colour1), g1 = GreenOf(colour1), b1 = BlueOf(colour1);
+    const int r2 = RedOf(colour2), g2 = GreenOf(colour2), b2 = BlueOf(colour2);
+    if (colourSpace == GradientRgb)
         return RGB(Truncated(r1 + ratio * (r2 - r1)), Truncated(g1 + ratio * (g2 - g1)),
                    Truncated(b1 + ratio * (b2 - b1)));
-    if (nClrSpc != GradientHsv)
+    if (colourSpace != GradientHsv)
         return 0xFFFFFF;
     double h1, s1, v1, h2, s2, v2;
     CCF::RGB2HSV(r1, g1, b1, h1, s1, v1);
@@ -114,7 +114,7 @@ void CClrGrad::Render(CDib24* image, const Rect& area, const Rect* clip) const
         target = target.intersected(*clip);
     for (int y = target.top; y < target.bottom; ++y)
         for (int x = target.left; x < target.right; ++x)
-            image->SetPixel(x, y, FindGradientColor(nShdDir, area, x, y));
+            image->SetPixel(x, y, FindGradientColor(shadeDirection, area, x, y));
 }
 
 void CClrGrad::DrawColorBar(QPainter* painter, const Rect& area, int frame) const
@@ -148,12 +148,12 @@ void CClrGrad::DrawColorBoxInner(QPainter* painter, const Rect& area) const
     // Left to right and top to bottom are drawn straight onto the painter, line by line; they reach one pixel
     // beyond the frame on the far side. The other directions are computed pixel by pixel into a picture of the
     // swatch's size.
-    if (nShdDir == GradientLeftToRight || nShdDir == GradientMirroredHorizontal) {
-        DrawGradHorBox(nShdDir == GradientLeftToRight ? OneWay : Mirrored, painter, area);
+    if (shadeDirection == GradientLeftToRight || shadeDirection == GradientMirroredHorizontal) {
+        DrawGradHorBox(shadeDirection == GradientLeftToRight ? OneWay : Mirrored, painter, area);
         return;
     }
-    if (nShdDir == GradientTopToBottom || nShdDir == GradientMirroredVertical) {
-        DrawGradVerBox(nShdDir == GradientTopToBottom ? OneWay : Mirrored, painter, area);
+    if (shadeDirection == GradientTopToBottom || shadeDirection == GradientMirroredVertical) {
+        DrawGradVerBox(shadeDirection == GradientTopToBottom ? OneWay : Mirrored, painter, area);
         return;
     }
     if (area.width() <= 0 || area.height() <= 0)
@@ -163,11 +163,11 @@ void CClrGrad::DrawColorBoxInner(QPainter* painter, const Rect& area) const
         return;
     }
     swatch.fill(Qt::black);
-    if (nShdDir >= GradientLeftToRight && nShdDir <= GradientMirroredRadial)
+    if (shadeDirection >= GradientLeftToRight && shadeDirection <= GradientMirroredRadial)
         for (int y = 0; y < area.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(swatch.scanLine(y));
             for (int x = 0; x < area.width(); ++x) {
-                const COLORREF c = FindGradientColor(nShdDir, area, area.left + x, area.top + y);
+                const COLORREF c = FindGradientColor(shadeDirection, area, area.left + x, area.top + y);
                 line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
             }
         }

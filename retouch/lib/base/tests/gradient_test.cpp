@@ -17,11 +17,11 @@ CClrGrad Gradient(int16_t space, int16_t interp, int16_t direction, COLORREF fro
 {
     CClrGrad g;
     CLR_GRAD record;
-    record.nClrSpc = space;
-    record.nInterp = interp;
-    record.nShdDir = direction;
-    record.clr1 = from;
-    record.clr2 = to;
+    record.colourSpace = space;
+    record.interpolation = interp;
+    record.shadeDirection = direction;
+    record.colour1 = from;
+    record.colour2 = to;
     g.SetAttr(record);
     return g;
 }
@@ -29,9 +29,9 @@ CClrGrad Gradient(int16_t space, int16_t interp, int16_t direction, COLORREF fro
 TEST(Gradient, DefaultsToBlackToWhite)
 {
     const CClrGrad g;
-    EXPECT_EQ(g.clr1, 0u);
-    EXPECT_EQ(g.clr2, 0xFFFFFFu);
-    EXPECT_EQ(g.nShdDir, 0);
+    EXPECT_EQ(g.colour1, 0u);
+    EXPECT_EQ(g.colour2, 0xFFFFFFu);
+    EXPECT_EQ(g.shadeDirection, 0);
     EXPECT_EQ(g.FindGradientColor(0, Rect{0, 0, 100, 10}, 50, 0), RGB(127, 127, 127));
 }
 

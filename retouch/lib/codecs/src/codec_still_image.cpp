@@ -48,9 +48,9 @@ Orientation OrientationOf(int exif)
 /// Turns a picture upright as `info` says. False when a step fails.
 bool TurnUpright(CDib24& image, const QRTIMGINFO& info)
 {
-    if (info.nRotation != 0 && !image.Rotate(-info.nRotation))
+    if (info.rotation != 0 && !image.Rotate(-info.rotation))
         return false;
-    return !info.bMirror || image.MirrorHorz();
+    return !info.mirror || image.MirrorHorz();
 }
 
 } // namespace
@@ -108,10 +108,10 @@ bool CCodecStImg::GetImageInfo(const QString& path, QRTIMGINFO* info) const
     const TiffInfo* main = block.as<TiffInfo>();
     const int exifOrientation = main && main->orientation ? *main->orientation : 1;
     const Orientation turn = OrientationOf(exifOrientation);
-    info->nRotation = turn.rotation;
-    info->bMirror = turn.mirror;
+    info->rotation = turn.rotation;
+    info->mirror = turn.mirror;
     if (exifOrientation >= 5 && exifOrientation <= 8)
-        std::swap(info->nDispWidth, info->nDispHeight);
+        std::swap(info->displayWidth, info->displayHeight);
     CCMDIB::DeletePCINFO(&block);
     return true;
 }

@@ -76,11 +76,11 @@ TEST(CodecStImg, EveryOrientationLoadsAsImageMagickTurnsIt)
 
         QRTIMGINFO info;
         ASSERT_TRUE(codec.GetImageInfo(path, &info));
-        EXPECT_EQ(info.nWidth, 64);
-        EXPECT_EQ(info.nHeight, 48);
-        EXPECT_EQ(QSize(info.nDispWidth, info.nDispHeight), reference.size());
-        EXPECT_EQ(info.nRotation, table[orientation].rotation);
-        EXPECT_EQ(info.bMirror, table[orientation].mirror);
+        EXPECT_EQ(info.width, 64);
+        EXPECT_EQ(info.height, 48);
+        EXPECT_EQ(QSize(info.displayWidth, info.displayHeight), reference.size());
+        EXPECT_EQ(info.rotation, table[orientation].rotation);
+        EXPECT_EQ(info.mirror, table[orientation].mirror);
 
         const std::unique_ptr<CDib24> upright = codec.LoadImageA(path, true);
         ASSERT_TRUE(upright);
@@ -113,9 +113,9 @@ TEST(CodecStImg, ThumbnailsFitTheBoxBetweenBlackBands)
     const QString png = support::SavePicture("plain.png", support::FlatPicture(QSize(30, 20), Qt::blue));
     QRTIMGINFO info;
     ASSERT_TRUE(codec.GetImageInfo(png, &info));
-    EXPECT_EQ(QSize(info.nDispWidth, info.nDispHeight), QSize(30, 20));
-    EXPECT_EQ(info.nRotation, 0);
-    EXPECT_FALSE(info.bMirror);
+    EXPECT_EQ(QSize(info.displayWidth, info.displayHeight), QSize(30, 20));
+    EXPECT_EQ(info.rotation, 0);
+    EXPECT_FALSE(info.mirror);
     EXPECT_FALSE(CCodecStImg::IsExif(png));
     // A format without reduced decoding still gives a thumbnail: 30 × 20 fills 48 × 32 exactly.
     const std::unique_ptr<CDib24> small = codec.LoadThumbnail(png, QSize(48, 32), true);

@@ -64,11 +64,11 @@ bool CRenDrwRect::Render(CDib24* image, const Rect& shape, const Rect& clip)
 {
     const Rect r = shape.normalized();
     const Rect c = Cut(clip, image->GetRect());
-    if (r.isEmpty() || c.isEmpty() || (m_atr.nLinOpc == 0 && m_atr.nFilOpc == 0))
+    if (r.isEmpty() || c.isEmpty() || (m_textAttributes.lineOpacity == 0 && m_textAttributes.fillOpacity == 0))
         return true;
-    if (m_atr.nBrShp == BrushRound)
+    if (m_textAttributes.brushShape == BrushRound)
         RenderRndBrush(image, r, c);
-    else if (m_atr.nBrShp == BrushSquare)
+    else if (m_textAttributes.brushShape == BrushSquare)
         RenderSqrBrush(image, r, c);
     return true;
 }
@@ -137,28 +137,28 @@ bool CRenDrwRect::FillRect(CDib24* image, const Rect& area, COLORREF color, doub
 void CRenDrwRect::PaintMiddleLine(CDib24* image, int width, Rect inner, const Rect& clip) const
 {
     // A frame cut to half the shorter side leaves a line of one pixel between its two halves.
-    if (width < m_atr.nLinWid && (inner.width() == 1 || inner.height() == 1))
-        FillRect(image, inner.intersected(clip), m_atr.clrLine, m_atr.nLinOpc * 0.01);
+    if (width < m_textAttributes.lineWidth && (inner.width() == 1 || inner.height() == 1))
+        FillRect(image, inner.intersected(clip), m_textAttributes.lineColour, m_textAttributes.lineOpacity * 0.01);
 }
 
 void CRenDrwRect::PaintFill(CDib24* image, const Rect& shape, const Rect& clip) const
 {
-    const Rect f = shape.inflated(-m_atr.nLinWid, -m_atr.nLinWid);
+    const Rect f = shape.inflated(-m_textAttributes.lineWidth, -m_textAttributes.lineWidth);
     if (f.left >= f.right || f.top >= f.bottom)
         return;
-    FillRect(image, f.intersected(clip), m_atr.clrFill, m_atr.nFilOpc * 0.01);
+    FillRect(image, f.intersected(clip), m_textAttributes.fillColour, m_textAttributes.fillOpacity * 0.01);
 }
 
 bool CRenDrwRect::RenderSqrBrush(CDib24* image, const Rect& shape, const Rect& clip)
 {
-    const int w = EftLineWidth(m_atr.nLinWid, shape);
-    const int s = NumSoftPixel(w, m_atr.nEdgSft);
+    const int w = EftLineWidth(m_textAttributes.lineWidth, shape);
+    const int s = NumSoftPixel(w, m_textAttributes.edgeSoftness);
     Rect r = shape;
     for (int i = 0; i < w; ++i) {
-        double k = m_atr.nLinOpc * 0.01;
+        double k = m_textAttributes.lineOpacity * 0.01;
         if (i < s)
             k = (i + 1) * k / (s + 1);
-        FrameRect(image, r, clip, m_atr.clrLine, k);
+        FrameRect(image, r, clip, m_textAttributes.lineColour, k);
         r = r.inflated(-1, -1);
     }
     PaintMiddleLine(image, w, r, clip);
@@ -168,28 +168,28 @@ bool CRenDrwRect::RenderSqrBrush(CDib24* image, const Rect& shape, const Rect& c
 
 bool CRenDrwRect::RenderRndBrush(CDib24* image, const Rect& shape, const Rect& clip)
 {
-    const int w = EftLineWidth(m_atr.nLinWid, shape);
-    const int s = NumSoftPixel(w, m_atr.nEdgSft);
+    const int w = EftLineWidth(m_textAttributes.lineWidth, shape);
+    const int s = NumSoftPixel(w, m_textAttributes.edgeSoftness);
     const int xs = std::max(shape.left + w, clip.left);
     const int xe = std::min(shape.right - w, clip.right);
     const int ys = std::max(shape.top + w, clip.top);
     const int ye = std::min(shape.bottom - w, clip.bottom);
     Rect r = shape;
     for (int i = 0; i < w; ++i) {
-        double k = m_atr.nLinOpc * 0.01;
+        double k = m_textAttributes.lineOpacity * 0.01;
         if (i < s)
             k = (i + 1) * k / (s + 1);
         if (xs < xe) {
             if (clip.top <= r.top && r.top < clip.bottom)
-                FillLineHorz(image, xs, xe, r.top, m_atr.clrLine, k);
+                FillLineHorz(image, xs, xe, r.top, m_textAttributes.lineColour, k);
             if (clip.top <= r.bottom - 1 && r.bottom - 1 < clip.bottom)
-                FillLineHorz(image, xs, xe, r.bottom - 1, m_atr.clrLine, k);
+                FillLineHorz(image, xs, xe, r.bottom - 1, m_textAttributes.lineColour, k);
         }
         if (ys < ye) {
             if (clip.left <= r.left && r.left < clip.right)
-                FillLineVert(image, ys, ye, r.left, m_atr.clrLine, k);
+                FillLineVert(image, ys, ye, r.left, m_textAttributes.lineColour, k);
             if (clip.left <= r.right - 1 && r.right - 1 < clip.right)
-                FillLineVert(image, ys, ye, r.right - 1, m_atr.clrLine, k);
+                FillLineVert(image, ys, ye, r.right - 1, m_textAttributes.lineColour, k);
         }
         r = r.inflated(-1, -1);
     }
@@ -214,10 +214,10 @@ bool CRenDrwRect::RenderRndBrush(CDib24* image, const Rect& shape, const Rect& c
                 const double d = std::sqrt((x - corner.cx) * (x - corner.cx) + (y - corner.cy) * (y - corner.cy));
                 if (d > w + 0.5)
                     continue;
-                double k = m_atr.nLinOpc * 0.01;
+                double k = m_textAttributes.lineOpacity * 0.01;
                 if (d > w - s)
                     k = k * ((w + 1) - d) / (s + 1);
-                BlendPixel(image, x, y, m_atr.clrLine, k);
+                BlendPixel(image, x, y, m_textAttributes.lineColour, k);
             }
     }
     PaintFill(image, shape, clip);
@@ -232,7 +232,8 @@ bool CRenDrwCircle::Render(CDib24* image, const Rect& shape, const Rect& clip)
     const Rect c = Cut(clip, image->GetRect());
     if (r.isEmpty())
         return true;
-    if (c.isEmpty() || ((m_atr.nLinOpc == 0 || m_atr.nLinWid == 0) && m_atr.nFilOpc == 0))
+    if (c.isEmpty() ||
+        ((m_textAttributes.lineOpacity == 0 || m_textAttributes.lineWidth == 0) && m_textAttributes.fillOpacity == 0))
         return true;
     const Rect window = r.intersected(c);
     if (window.isEmpty())
@@ -241,14 +242,14 @@ bool CRenDrwCircle::Render(CDib24* image, const Rect& shape, const Rect& clip)
     CDib1 mask;
     if (!canvas.Create(window))
         return false;
-    const int w = std::max(EftLineWidth(m_atr.nLinWid, r), 1);
-    if (m_atr.nLinOpc != 0) {
+    const int w = std::max(EftLineWidth(m_textAttributes.lineWidth, r), 1);
+    if (m_textAttributes.lineOpacity != 0) {
         canvas.Fill(false);
         canvas.FrameEllipse(r, w, true);
         if (!canvas.CopyTo(&mask) || !RenderOuter(image, r, c, &mask, window.topLeft()))
             return false;
     }
-    if (m_atr.nFilOpc != 0) {
+    if (m_textAttributes.fillOpacity != 0) {
         // The interior inside the ring, so that outline and fill never overlap.
         canvas.Fill(false);
         canvas.FillEllipse(r, w, true);
@@ -276,14 +277,15 @@ bool CRenDrwCircle::RenderOuterConst(CDib24* image, const Rect&, const Rect& cli
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
             if (mask->IsBitSet(x - origin.x(), y - origin.y()))
-                BlendPixel(image, x, y, m_atr.clrLine, k);
+                BlendPixel(image, x, y, m_textAttributes.lineColour, k);
     return true;
 }
 
 bool CRenDrwCircle::RenderInner(CDib24* image, const Rect&, const Rect& clip, const CDib1* mask, QPoint origin)
 {
-    const int o = m_atr.nFilOpc;
-    const uint8_t color[3] = {BlueOf(m_atr.clrFill), GreenOf(m_atr.clrFill), RedOf(m_atr.clrFill)};
+    const int o = m_textAttributes.fillOpacity;
+    const uint8_t color[3] = {BlueOf(m_textAttributes.fillColour), GreenOf(m_textAttributes.fillColour),
+                              RedOf(m_textAttributes.fillColour)};
     const Rect area = clip.intersected(Rect::FromSize(origin, mask->GetSize()));
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
@@ -298,10 +300,10 @@ bool CRenDrwCircle::RenderInner(CDib24* image, const Rect&, const Rect& clip, co
 
 bool CRenDrwCircle::RenderOuter(CDib24* image, const Rect& shape, const Rect& clip, const CDib1* mask, QPoint origin)
 {
-    const int w = EftLineWidth(m_atr.nLinWid, shape);
-    const int s = NumSoftPixel(w, m_atr.nEdgSft);
+    const int w = EftLineWidth(m_textAttributes.lineWidth, shape);
+    const int s = NumSoftPixel(w, m_textAttributes.edgeSoftness);
     if (w == 1 || s == 0) {
-        double k = m_atr.nLinOpc * 0.01;
+        double k = m_textAttributes.lineOpacity * 0.01;
         if (s > 0)
             k *= 0.5;
         return RenderOuterConst(image, shape, clip, mask, origin, k);
@@ -320,8 +322,8 @@ bool CRenDrwCircle::RenderOuter(CDib24* image, const Rect& shape, const Rect& cl
                 continue;
             const double rho = std::sqrt((y - cy) * (y - cy) / b2 + (x - cx) * (x - cx) / a2);
             const double u = std::clamp((rho - t) / (1 - t), 0.0, 1.0);
-            const double k = std::sin((1 - u) * 1.57079632675) * m_atr.nLinOpc * 0.01;
-            BlendPixel(image, x, y, m_atr.clrLine, k);
+            const double k = std::sin((1 - u) * 1.57079632675) * m_textAttributes.lineOpacity * 0.01;
+            BlendPixel(image, x, y, m_textAttributes.lineColour, k);
         }
     return true;
 }
@@ -375,11 +377,11 @@ int CRenDrwLine::NumSoftPixel(double width, int softness)
 
 bool CRenDrwLine::Render(CDib24* image, const Rect& line, const Rect& clip)
 {
-    if (m_atr.nLinOpc == 0 || m_atr.nLinWid == 0)
+    if (m_textAttributes.lineOpacity == 0 || m_textAttributes.lineWidth == 0)
         return true;
     const QPoint p1(line.left, line.top);
     const QPoint p2(line.right, line.bottom);
-    const CRectD box = GetPolygon(p1, p2, m_atr.nLinWid);
+    const CRectD box = GetPolygon(p1, p2, m_textAttributes.lineWidth);
     const Rect bounds{RoundCoordinate(box.left), RoundCoordinate(box.top), RoundCoordinate(box.right),
                       RoundCoordinate(box.bottom)};
     const Rect c = Cut(clip, image->GetRect());
@@ -392,22 +394,22 @@ bool CRenDrwLine::Render(CDib24* image, const Rect& line, const Rect& clip)
     CDib1 mask;
     if (!canvas.Create(window))
         return false;
-    canvas.GeometricLine(p1, p2, m_atr.nLinWid, m_atr.nBrShp == BrushRound, true);
+    canvas.GeometricLine(p1, p2, m_textAttributes.lineWidth, m_textAttributes.brushShape == BrushRound, true);
     if (!canvas.CopyTo(&mask))
         return false;
-    if (m_atr.nLinWid > 2) {
-        if (m_atr.nBrShp == BrushRound)
+    if (m_textAttributes.lineWidth > 2) {
+        if (m_textAttributes.brushShape == BrushRound)
             RenderRndBrush(image, p1, p2, c, &mask, window.topLeft());
-        else if (m_atr.nBrShp == BrushSquare)
+        else if (m_textAttributes.brushShape == BrushSquare)
             RenderSqrBrush(image, p1, p2, c, &mask, window.topLeft());
         return true;
     }
-    return image->Blt(window.topLeft(), &mask, m_atr.clrLine, m_atr.nLinOpc, c);
+    return image->Blt(window.topLeft(), &mask, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c);
 }
 
 bool CRenDrwLine::GetNormalRects(QPoint p1, QPoint p2, CRectD* rects) const
 {
-    const double h = m_atr.nLinWid * 0.5;
+    const double h = m_textAttributes.lineWidth * 0.5;
     const double a = std::atan2(double(p2.y() - p1.y()), double(p2.x() - p1.x()));
     const CPointD m((p1.x() + p2.x()) * 0.5, (p1.y() + p2.y()) * 0.5);
     const double turn = a - std::atan2(1.0, 0.0);
@@ -441,10 +443,10 @@ bool CRenDrwLine::RenderBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& c
     const double a = std::atan2(double(p2.y() - p1.y()), double(p2.x() - p1.x()));
     const double turn = a - std::atan2(1.0, 0.0);
     const CPointD m((p1.x() + p2.x()) * 0.5, (p1.y() + p2.y()) * 0.5);
-    const double h = m_atr.nLinWid * 0.5;
-    const int s = NumSoftPixel(h, m_atr.nEdgSft);
+    const double h = m_textAttributes.lineWidth * 0.5;
+    const int s = NumSoftPixel(h, m_textAttributes.edgeSoftness);
     const double e = h - s;
-    const double k0 = m_atr.nLinOpc * 0.01;
+    const double k0 = m_textAttributes.lineOpacity * 0.01;
     CRectD rects[3];
     GetNormalRects(p1, p2, rects);
     const auto capDistance = [round](CPointD q, const CRectD& cap, double edge) {
@@ -469,7 +471,7 @@ bool CRenDrwLine::RenderBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& c
             double f = 1;
             if (d > e)
                 f = s == 0 ? 0 : std::clamp(1 - (d - e) / s, 0.0, 1.0);
-            BlendInto(image, x, y, m_atr.clrLine, f * k0);
+            BlendInto(image, x, y, m_textAttributes.lineColour, f * k0);
         }
     return true;
 }

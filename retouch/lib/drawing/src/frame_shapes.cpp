@@ -25,7 +25,7 @@ Rect CutClip(const CDib24* image, const Rect& clip)
 
 Rect CRenDrwShape::GetInnerRect(const Rect& shape) const
 {
-    const int half = m_atr.nLinWid / 2;
+    const int half = m_textAttributes.lineWidth / 2;
     return shape.normalized().inflated(-half, -half);
 }
 
@@ -50,15 +50,15 @@ bool CRenDrwRoundRect::Render(CDib24* image, const Rect& shape, const Rect& clip
     if (!canvas.Create(window))
         return false;
     const QSize corner = Corner(shape);
-    const int w = m_atr.nLinWid;
+    const int w = m_textAttributes.lineWidth;
     if (w != 0)
         canvas.FrameRoundRect(shape, corner, w, true);
-    if (!PaintCanvas(image, canvas, m_atr.clrLine, m_atr.nLinOpc, c))
+    if (!PaintCanvas(image, canvas, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c))
         return false;
     // The fill stops where the frame begins.
     canvas.Fill(false);
     canvas.FillRoundRect(shape, corner, w, true);
-    return PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c);
+    return PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c);
 }
 
 bool CRenDrwRoundRect::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
@@ -120,16 +120,16 @@ bool CRenDrwExplosion::Render(CDib24* image, const Rect& shape, const Rect& clip
     if (!canvas.Create(window))
         return false;
     if (HasOutline()) {
-        canvas.Polyline(points, m_atr.nLinWid, true, true);
-        if (!PaintCanvas(image, canvas, m_atr.clrLine, m_atr.nLinOpc, c))
+        canvas.Polyline(points, m_textAttributes.lineWidth, true, true);
+        if (!PaintCanvas(image, canvas, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c))
             return false;
     }
-    if (m_atr.nFilOpc != 0) {
+    if (m_textAttributes.fillOpacity != 0) {
         canvas.Fill(false);
         canvas.FillPolygon(points, true);
-        if (m_atr.nLinWid != 0)
-            canvas.Polyline(points, m_atr.nLinWid, true, false);
-        if (!PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c))
+        if (m_textAttributes.lineWidth != 0)
+            canvas.Polyline(points, m_textAttributes.lineWidth, true, false);
+        if (!PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c))
             return false;
     }
     return true;
@@ -169,7 +169,7 @@ std::vector<QPointF> CRenDrwHeart::Path(const Rect& box)
 
 Rect CRenDrwHeart::Box(const Rect& shape) const
 {
-    const int half = m_atr.nLinWid / 2;
+    const int half = m_textAttributes.lineWidth / 2;
     return shape.inflated(-half, -half);
 }
 
@@ -185,14 +185,14 @@ bool CRenDrwHeart::Render(CDib24* image, const Rect& shape, const Rect& clip)
     if (!canvas.Create(window))
         return false;
     const std::vector<QPointF> path = Path(Box(shape));
-    if (m_atr.nLinWid != 0)
-        canvas.Polyline(path, m_atr.nLinWid, false, true);
-    if (!PaintCanvas(image, canvas, m_atr.clrLine, m_atr.nLinOpc, c))
+    if (m_textAttributes.lineWidth != 0)
+        canvas.Polyline(path, m_textAttributes.lineWidth, false, true);
+    if (!PaintCanvas(image, canvas, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c))
         return false;
     // Painted after the outline, the fill covers the inner half of its stroke.
     canvas.Fill(false);
     canvas.FillPolygon(path, true);
-    return PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c);
+    return PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c);
 }
 
 bool CRenDrwHeart::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
@@ -203,8 +203,8 @@ bool CRenDrwHeart::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) co
         return false;
     const std::vector<QPointF> path = Path(Box(box));
     canvas.FillPolygon(path, true);
-    if (m_atr.nLinWid != 0)
-        canvas.Polyline(path, m_atr.nLinWid, false, true);
+    if (m_textAttributes.lineWidth != 0)
+        canvas.Polyline(path, m_textAttributes.lineWidth, false, true);
     return canvas.CopyTo(mask);
 }
 
@@ -227,7 +227,7 @@ bool CRenDrwBox3D::CalcFaces(const Rect& rc, Faces* faces) const
     faces->sides[Bottom] = {QPoint(L, B - 1), QPoint(f.left - 1, f.bottom), QPoint(f.right, f.bottom),
                             QPoint(R - 1, B - 1)};
     const auto shade = [this](int (*channel)(int)) {
-        const COLORREF c = m_atr.clrFill;
+        const COLORREF c = m_textAttributes.fillColour;
         return RGB(channel(RedOf(c)), channel(GreenOf(c)), channel(BlueOf(c)));
     };
     faces->colors[Left] = shade([](int c) { return 7 * (c - 255) / 10 + 255; });
@@ -242,11 +242,11 @@ bool CRenDrwBox3D::Render(CDib24* image, const Rect& shape, const Rect& clip)
     const Rect rc = shape.normalized();
     if (rc.isEmpty())
         return false;
-    if (m_atr.nFilOpc == 0)
+    if (m_textAttributes.fillOpacity == 0)
         return true;
     if (rc.width() <= 4 || rc.height() <= 4) {
-        SHPATR plain = m_atr;
-        plain.nLinWid = plain.nEdgSft = plain.nLinOpc = 0;
+        SHPATR plain = m_textAttributes;
+        plain.lineWidth = plain.edgeSoftness = plain.lineOpacity = 0;
         return CRenDrwRect(plain).Render(image, rc, clip);
     }
     const Rect c = CutClip(image, clip);
@@ -261,14 +261,14 @@ bool CRenDrwBox3D::Render(CDib24* image, const Rect& shape, const Rect& clip)
     if (!canvas.Create(window))
         return false;
     canvas.FillRect(faces.front, true);
-    if (!PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c))
+    if (!PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c))
         return false;
     for (size_t i = 0; i < 4; ++i) {
         const std::vector<QPointF> corners(faces.sides[i].begin(), faces.sides[i].end());
         canvas.Fill(false);
         canvas.FillPolygon(corners, true);
         canvas.Polyline(corners, 1, true, true);
-        if (!PaintCanvas(image, canvas, faces.colors[i], m_atr.nFilOpc, c))
+        if (!PaintCanvas(image, canvas, faces.colors[i], m_textAttributes.fillOpacity, c))
             return false;
     }
     return true;

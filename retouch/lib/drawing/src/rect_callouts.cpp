@@ -98,7 +98,7 @@ bool CRenDrwRectCallout::Render(CDib24* image, const Rect& shape, QPoint tail, c
     if (DrawsNothing())
         return true;
     if (rc.contains(tail))
-        return CRenDrwRect(m_atr).Render(image, rc, clip);
+        return CRenDrwRect(m_textAttributes).Render(image, rc, clip);
     const Rect inner = GetInnerRect(rc);
     if (inner.width() <= 1 || inner.height() <= 1)
         return false;
@@ -117,16 +117,16 @@ bool CRenDrwRectCallout::Render(CDib24* image, const Rect& shape, QPoint tail, c
     if (!canvas.Create(window))
         return false;
     if (HasOutline()) {
-        canvas.Polyline(path, m_atr.nLinWid, false, true);
-        if (!PaintCanvas(image, canvas, m_atr.clrLine, m_atr.nLinOpc, c))
+        canvas.Polyline(path, m_textAttributes.lineWidth, false, true);
+        if (!PaintCanvas(image, canvas, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c))
             return false;
     }
-    if (m_atr.nFilOpc != 0) {
+    if (m_textAttributes.fillOpacity != 0) {
         // The interior less the half of the outline's stroke that lies inside.
         canvas.Fill(false);
         canvas.FillPolygon(path, true);
-        canvas.Polyline(path, m_atr.nLinWid, false, false);
-        if (!PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c))
+        canvas.Polyline(path, m_textAttributes.lineWidth, false, false);
+        if (!PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c))
             return false;
     }
     return true;
@@ -141,7 +141,7 @@ bool CRenDrwRectCallout::PtInShape(const Rect& shape, QPoint tail, QPoint point)
     QPoint points[8];
     if (Outline(shape, tail, points) == 0)
         return false;
-    return CCF::PtInTriangle(points[0], points[1], points[2], point, m_atr.nLinWid / 2);
+    return CCF::PtInTriangle(points[0], points[1], points[2], point, m_textAttributes.lineWidth / 2);
 }
 
 // --- rounded rectangular callout ---
@@ -209,7 +209,7 @@ bool CRenDrwRoundRectCallout::Render(CDib24* image, const Rect& shape, QPoint ta
     if (DrawsNothing())
         return true;
     if (rc.contains(tail))
-        return CRenDrwRoundRect(m_atr).Render(image, rc, clip);
+        return CRenDrwRoundRect(m_textAttributes).Render(image, rc, clip);
     const Rect inner = GetInnerRect(rc);
     if (inner.width() <= 1 || inner.height() <= 1)
         return false;
@@ -224,7 +224,7 @@ bool CRenDrwRoundRectCallout::Render(CDib24* image, const Rect& shape, QPoint ta
     if (window.isEmpty())
         return true;
     // A pen of width 0 draws single pixels: the outline is there for the fill even when it is not painted.
-    const int width = m_atr.nLinWid;
+    const int width = m_textAttributes.lineWidth;
     const auto draw = [&outline, width](MaskCanvas& canvas) {
         for (const ArcPart& arc : outline.arcs)
             canvas.Arc(arc.box, arc.start, arc.end, width, true);
@@ -236,12 +236,12 @@ bool CRenDrwRoundRectCallout::Render(CDib24* image, const Rect& shape, QPoint ta
         if (!canvas.Create(window))
             return false;
         draw(canvas);
-        if (!PaintCanvas(image, canvas, m_atr.clrLine, m_atr.nLinOpc, c))
+        if (!PaintCanvas(image, canvas, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c))
             return false;
     }
-    if (m_atr.nFilOpc != 0) {
+    if (m_textAttributes.fillOpacity != 0) {
         if (!EnclosedInterior(maskRect, draw, window, &canvas) ||
-            !PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c))
+            !PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c))
             return false;
     }
     return true;
@@ -257,5 +257,5 @@ bool CRenDrwRoundRectCallout::PtInShape(const Rect& shape, QPoint tail, QPoint p
     if (!CalcOutline(GetInnerRect(shape), tail, &outline))
         return false;
     const auto& s = outline.segments;
-    return CCF::PtInTriangle(s[1].from, s[1].to, s[2].to, point, m_atr.nLinWid / 2);
+    return CCF::PtInTriangle(s[1].from, s[1].to, s[2].to, point, m_textAttributes.lineWidth / 2);
 }

@@ -110,14 +110,14 @@ bool CRenDrwEllipseCallout::Render(CDib24* image, const Rect& shape, QPoint tail
     if (DrawsNothing())
         return true;
     if (CCF::PtInEllipse(rc, tail, 1))
-        return CRenDrwCircle(m_atr).Render(image, rc, clip);
+        return CRenDrwCircle(m_textAttributes).Render(image, rc, clip);
     const Rect inner = GetInnerRect(rc);
     if (inner.width() <= 1 || inner.height() <= 1)
         return false;
     const Rect c = CutClip(image, clip);
     if (c.isEmpty())
         return true;
-    const Rect maskRect = MaskRect(CalloutBounds(rc, tail, m_atr.nLinWid));
+    const Rect maskRect = MaskRect(CalloutBounds(rc, tail, m_textAttributes.lineWidth));
     std::vector<QPoint> dots;
     QPoint a, b;
     if (!OutlineDots(inner, tail, Rect{}, 0, &dots, &a, &b))
@@ -126,7 +126,7 @@ bool CRenDrwEllipseCallout::Render(CDib24* image, const Rect& shape, QPoint tail
     if (window.isEmpty())
         return true;
     // The outline is made of the ellipse's pixels, each stamped with the pen, and the two sides of the tail.
-    const int width = m_atr.nLinWid;
+    const int width = m_textAttributes.lineWidth;
     const int reach = width / 2 + 2;
     bool made = true;
     const auto draw = [&](MaskCanvas& canvas) {
@@ -149,12 +149,12 @@ bool CRenDrwEllipseCallout::Render(CDib24* image, const Rect& shape, QPoint tail
         if (!canvas.Create(window))
             return false;
         draw(canvas);
-        if (!made || !PaintCanvas(image, canvas, m_atr.clrLine, m_atr.nLinOpc, c))
+        if (!made || !PaintCanvas(image, canvas, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c))
             return false;
     }
-    if (m_atr.nFilOpc != 0) {
+    if (m_textAttributes.fillOpacity != 0) {
         if (!EnclosedInterior(maskRect, draw, window, &canvas) || !made ||
-            !PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c))
+            !PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c))
             return false;
     }
     return true;
@@ -162,14 +162,14 @@ bool CRenDrwEllipseCallout::Render(CDib24* image, const Rect& shape, QPoint tail
 
 bool CRenDrwEllipseCallout::PtInShape(const Rect& shape, QPoint tail, QPoint point) const
 {
-    if (!CalloutBounds(shape, tail, m_atr.nLinWid).contains(point))
+    if (!CalloutBounds(shape, tail, m_textAttributes.lineWidth).contains(point))
         return false;
     if (CCF::PtInEllipse(shape, point, 1))
         return true;
     QPoint a, b;
     if (!TailBase(GetInnerRect(shape), tail, &a, &b))
         return false;
-    return CCF::PtInTriangle(a, tail, b, point, m_atr.nLinWid / 2);
+    return CCF::PtInTriangle(a, tail, b, point, m_textAttributes.lineWidth / 2);
 }
 
 // --- cloud callout ---
@@ -242,7 +242,7 @@ bool CRenDrwCloudCallout::Render(CDib24* image, const Rect& shape, QPoint tail, 
     const Geometry g = CalcGeometry(inner, tail);
     const Rect maskRect = MaskRect(CalcBndRect(rc, tail));
     const Rect window = maskRect.intersected(c);
-    const int width = m_atr.nLinWid;
+    const int width = m_textAttributes.lineWidth;
     const auto draw = [&g, width](MaskCanvas& canvas) {
         for (size_t arc = 0; arc < 11; ++arc) {
             const QPoint* p = &g.arcPoints[arc * 4];
@@ -255,18 +255,18 @@ bool CRenDrwCloudCallout::Render(CDib24* image, const Rect& shape, QPoint tail, 
             if (!canvas.Create(window))
                 return false;
             draw(canvas);
-            if (!PaintCanvas(image, canvas, m_atr.clrLine, m_atr.nLinOpc, c))
+            if (!PaintCanvas(image, canvas, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c))
                 return false;
         }
-        if (m_atr.nFilOpc != 0) {
+        if (m_textAttributes.fillOpacity != 0) {
             if (!ScannedInterior(maskRect, draw, window, &canvas) ||
-                !PaintCanvas(image, canvas, m_atr.clrFill, m_atr.nFilOpc, c))
+                !PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c))
                 return false;
         }
     }
     // The bubbles trail toward the tip, also from a cloud that holds it.
     for (const Rect& bubble : g.bubbles)
-        CRenDrwCircle(m_atr).Render(image, bubble, clip);
+        CRenDrwCircle(m_textAttributes).Render(image, bubble, clip);
     return true;
 }
 

@@ -31,7 +31,7 @@ Rect CutClip(const CDib24* image, const Rect& clip);
 class CRenDrwShape
 {
 public:
-    explicit CRenDrwShape(const SHPATR& attributes) : m_atr(attributes) {}
+    explicit CRenDrwShape(const SHPATR& attributes) : m_textAttributes(attributes) {}
     virtual ~CRenDrwShape() = default;
 
 protected:
@@ -39,16 +39,20 @@ protected:
     /// it stays inside the shape rectangle.
     Rect GetInnerRect(const Rect& shape) const;
     static Rect MaskRect(const Rect& shape) { return shape.normalized().inflated(1, 1); }
-    bool HasOutline() const { return m_atr.nLinWid != 0 && m_atr.nLinOpc != 0; }
-    bool DrawsNothing() const { return (m_atr.nLinWid == 0 || m_atr.nLinOpc == 0) && m_atr.nFilOpc == 0; }
+    bool HasOutline() const { return m_textAttributes.lineWidth != 0 && m_textAttributes.lineOpacity != 0; }
+    bool DrawsNothing() const
+    {
+        return (m_textAttributes.lineWidth == 0 || m_textAttributes.lineOpacity == 0) &&
+               m_textAttributes.fillOpacity == 0;
+    }
 
-    SHPATR m_atr;
+    SHPATR m_textAttributes;
 };
 
 class CRenDrwRoundRect
 {
 public:
-    explicit CRenDrwRoundRect(const SHPATR& attributes) : m_atr(attributes) {}
+    explicit CRenDrwRoundRect(const SHPATR& attributes) : m_textAttributes(attributes) {}
     virtual ~CRenDrwRoundRect() = default;
 
     /// The corner ellipse of a box: a third of its shorter side, always odd.
@@ -57,7 +61,7 @@ public:
     bool CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const;
 
 private:
-    SHPATR m_atr;
+    SHPATR m_textAttributes;
 };
 
 class CRenDrwExplosion : public CRenDrwShape
@@ -73,7 +77,7 @@ public:
 class CRenDrwHeart
 {
 public:
-    explicit CRenDrwHeart(const SHPATR& attributes) : m_atr(attributes) {}
+    explicit CRenDrwHeart(const SHPATR& attributes) : m_textAttributes(attributes) {}
     virtual ~CRenDrwHeart() = default;
 
     /// The seven points of the two curves for a box: notch, left lobe, tip, right lobe, notch.
@@ -86,7 +90,7 @@ public:
 private:
     Rect Box(const Rect& shape) const;
 
-    SHPATR m_atr;
+    SHPATR m_textAttributes;
 };
 
 class CRenDrwBox3D : public CRenDrwShape
@@ -128,7 +132,10 @@ public:
     static int Outline(const Rect& rect, QPoint tail, QPoint points[8]);
     bool Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
     bool PtInShape(const Rect& shape, QPoint tail, QPoint point) const;
-    Rect CalcBndRect(const Rect& shape, QPoint tail) const { return CalloutBounds(shape, tail, m_atr.nLinWid); }
+    Rect CalcBndRect(const Rect& shape, QPoint tail) const
+    {
+        return CalloutBounds(shape, tail, m_textAttributes.lineWidth);
+    }
 };
 
 class CRenDrwRoundRectCallout : public CRenDrwShape
@@ -156,7 +163,10 @@ public:
     static bool CalcOutline(const Rect& rect, QPoint tail, Outline* outline);
     bool Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
     bool PtInShape(const Rect& shape, QPoint tail, QPoint point) const;
-    Rect CalcBndRect(const Rect& shape, QPoint tail) const { return CalloutBounds(shape, tail, m_atr.nLinWid); }
+    Rect CalcBndRect(const Rect& shape, QPoint tail) const
+    {
+        return CalloutBounds(shape, tail, m_textAttributes.lineWidth);
+    }
 
 private:
     static Rect MaskRect(const Rect& bounds) { return bounds.inflated(1, 5); }

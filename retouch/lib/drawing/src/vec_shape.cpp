@@ -6,8 +6,8 @@
 
 bool CVecShape::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
 {
-    const SHPATR& a = m_shape.shpAtr;
-    switch (m_shape.nShape) {
+    const SHPATR& a = m_shape.attributes;
+    switch (m_shape.shape) {
     case ShapeRectangle:
         return CRenDrwRect(a).Render(image, shape, clip);
     case ShapeEllipse:
@@ -35,8 +35,8 @@ bool CVecShape::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect
 
 bool CVecShape::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
 {
-    const SHPATR& a = m_shape.shpAtr;
-    switch (m_shape.nShape) {
+    const SHPATR& a = m_shape.attributes;
+    switch (m_shape.shape) {
     case ShapeRoundRectangle:
         return CRenDrwRoundRect(a).CreateShapeMask(mask, size, part);
     case ShapeEllipse:
@@ -50,8 +50,8 @@ bool CVecShape::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
 
 bool CVecShape::PtInShape(const Rect& shape, QPoint tail, QPoint point) const
 {
-    const SHPATR& a = m_shape.shpAtr;
-    switch (m_shape.nShape) {
+    const SHPATR& a = m_shape.attributes;
+    switch (m_shape.shape) {
     case ShapeRectCallout:
         return CRenDrwRectCallout(a).PtInShape(shape, tail, point);
     case ShapeRoundRectCallout:
@@ -68,13 +68,13 @@ bool CVecShape::PtInShape(const Rect& shape, QPoint tail, QPoint point) const
 Rect CVecShape::CalcBndRect(const Rect& shape, QPoint tail) const
 {
     const Rect r = shape.normalized();
-    switch (m_shape.nShape) {
+    switch (m_shape.shape) {
     case ShapeRectCallout:
     case ShapeRoundRectCallout:
     case ShapeEllipseCallout:
-        return CalloutBounds(r, tail, m_shape.shpAtr.nLinWid);
+        return CalloutBounds(r, tail, m_shape.attributes.lineWidth);
     case ShapeCloudCallout:
-        return CRenDrwCloudCallout(m_shape.shpAtr).CalcBndRect(r, tail);
+        return CRenDrwCloudCallout(m_shape.attributes).CalcBndRect(r, tail);
     default:
         return r;
     }

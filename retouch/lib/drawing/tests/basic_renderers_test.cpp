@@ -16,13 +16,13 @@ SHPATR Attributes(int width, int brush, int softness, COLORREF line = 0, int lin
                   COLORREF fill = RGB(255, 0, 0), int fillOpacity = 100)
 {
     SHPATR a;
-    a.nLinWid = int16_t(width);
-    a.nBrShp = int16_t(brush);
-    a.nEdgSft = int16_t(softness);
-    a.clrLine = line;
-    a.nLinOpc = int16_t(lineOpacity);
-    a.clrFill = fill;
-    a.nFilOpc = int16_t(fillOpacity);
+    a.lineWidth = int16_t(width);
+    a.brushShape = int16_t(brush);
+    a.edgeSoftness = int16_t(softness);
+    a.lineColour = line;
+    a.lineOpacity = int16_t(lineOpacity);
+    a.fillColour = fill;
+    a.fillOpacity = int16_t(fillOpacity);
     return a;
 }
 

@@ -21,9 +21,9 @@ using namespace drawing_test;
 VECSHAPE Callout(int code, int width)
 {
     VECSHAPE v;
-    v.nShape = int16_t(code);
-    v.shpAtr.nLinWid = int16_t(width);
-    v.shpAtr.clrFill = RGB(255, 0, 0);
+    v.shape = int16_t(code);
+    v.attributes.lineWidth = int16_t(width);
+    v.attributes.fillColour = RGB(255, 0, 0);
     return v;
 }
 
@@ -122,7 +122,7 @@ TEST(Callouts, OpeningTowardTheLeft)
 {
     // The tail leaves the ellipse straight to the left, where the outline opens across the direction ±π.
     VECSHAPE v = Callout(ShapeEllipseCallout, 1);
-    v.shpAtr.nFilOpc = 0;
+    v.attributes.fillOpacity = 0;
     CDib24 dib = White(300, 120);
     ASSERT_TRUE(CVecShape(v).Render(&dib, Rect{100, 10, 300, 110}, QPoint(10, 60), Rect{0, 0, 300, 120}));
     EXPECT_EQ(dib.GetPixel(100, 60), RGB(255, 255, 255)) << "the opening";

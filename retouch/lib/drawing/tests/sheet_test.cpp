@@ -20,21 +20,21 @@ using Painter = std::function<void(CDib24*, const Rect& clip)>;
 SHPATR Soft(int width, int brush, COLORREF line, COLORREF fill)
 {
     SHPATR a;
-    a.nLinWid = int16_t(width);
-    a.nBrShp = int16_t(brush);
-    a.nEdgSft = 6;
-    a.clrLine = line;
-    a.nLinOpc = 80;
-    a.clrFill = fill;
-    a.nFilOpc = 70;
+    a.lineWidth = int16_t(width);
+    a.brushShape = int16_t(brush);
+    a.edgeSoftness = 6;
+    a.lineColour = line;
+    a.lineOpacity = 80;
+    a.fillColour = fill;
+    a.fillOpacity = 70;
     return a;
 }
 
 Painter ShapeAt(int code, Rect box, QPoint tail, int width = 5)
 {
     VECSHAPE v;
-    v.nShape = int16_t(code);
-    v.shpAtr = Soft(width, BrushRound, RGB(44, 87, 103), RGB(232, 145, 58));
+    v.shape = int16_t(code);
+    v.attributes = Soft(width, BrushRound, RGB(44, 87, 103), RGB(232, 145, 58));
     return [v, box, tail](CDib24* dib, const Rect& clip) { CVecShape(v).Render(dib, box, tail, clip); };
 }
 

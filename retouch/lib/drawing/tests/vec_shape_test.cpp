@@ -17,9 +17,9 @@ using namespace drawing_test;
 VECSHAPE Shape(int code, int width = 2, COLORREF fill = RGB(255, 0, 0))
 {
     VECSHAPE v;
-    v.nShape = int16_t(code);
-    v.shpAtr.nLinWid = int16_t(width);
-    v.shpAtr.clrFill = fill;
+    v.shape = int16_t(code);
+    v.attributes.lineWidth = int16_t(width);
+    v.attributes.fillColour = fill;
     return v;
 }
 
@@ -36,7 +36,7 @@ TEST(VecShape, UnknownCodesDrawNothing)
     EXPECT_FALSE(CVecShape(Shape(ShapeExplosion)).PtInShape(Rect{0, 0, 40, 40}, QPoint(60, 60), QPoint(5, 5)));
     EXPECT_EQ(CVecShape(Shape(ShapeEllipse)).CalcBndRect(Rect{100, 50, 0, 0}, QPoint(200, 200)), (Rect{0, 0, 100, 50}));
     EXPECT_EQ(sizeof(VECSHAPE), 32u);
-    EXPECT_EQ(VECSHAPE{}.shpAtr, SHPATR{});
+    EXPECT_EQ(VECSHAPE{}.attributes, SHPATR{});
 }
 
 TEST(VecShape, FrameShapeMasks)
@@ -89,7 +89,7 @@ TEST(VecShape, ExplosionPointsScaleTheDesign)
 TEST(VecShape, BoxFacesAndShades)
 {
     SHPATR a;
-    a.clrFill = RGB(100, 200, 0);
+    a.fillColour = RGB(100, 200, 0);
     CRenDrwBox3D::Faces faces;
     ASSERT_TRUE(CRenDrwBox3D(a).CalcFaces(Rect{0, 0, 100, 50}, &faces));
     EXPECT_EQ(faces.front, (Rect{5, 5, 95, 45}));

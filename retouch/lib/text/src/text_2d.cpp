@@ -44,8 +44,8 @@ void CText2D::SetAttr(const QString& text, const ATR_TXT_2D& attributes)
     // A size that no face can show grows until one can.
     constexpr int kMostProbes = 32;
     for (int probe = 1; probe < kMostProbes && !TextFont::Make(m_attributes); ++probe) {
-        ++m_attributes.nSizeX;
-        ++m_attributes.nSizeY;
+        ++m_attributes.sizeX;
+        ++m_attributes.sizeY;
     }
     FixLogFont(&m_attributes, m_lines);
 }
@@ -55,7 +55,7 @@ bool CText2D::PrepFont(QFont* font, const ATR_TXT_2D& attributes)
     const std::unique_ptr<TextFont> made = TextFont::Make(attributes);
     if (!made || !font)
         return false;
-    *font = made->font();
+    *font = made->Font();
     return true;
 }
 
@@ -68,10 +68,10 @@ bool CText2D::FixLogFont(ATR_TXT_2D*, const QStringList&)
 Rect CText2D::CalcBndRect(const Rect& text, const ATR_TXT_2D& attributes)
 {
     Rect result = text;
-    if (attributes.bEdge)
-        result = result.inflated(attributes.nEdgWid, attributes.nEdgWid);
-    if (attributes.bShadow)
-        result = result.united(text.translated(attributes.nSdwX, attributes.nSdwY));
+    if (attributes.edge)
+        result = result.inflated(attributes.edgeWidth, attributes.edgeWidth);
+    if (attributes.shadow)
+        result = result.united(text.translated(attributes.shadowX, attributes.shadowY));
     return result;
 }
 
@@ -82,7 +82,7 @@ Rect CText2D::CalcBndRect(Rect* body, Rect* edge, Rect* shadow) const
     const std::unique_ptr<TextFont> font = TextFont::Make(m_attributes);
     if (!font)
         return {};
-    const TextMetrics& tm = font->metrics();
+    const TextMetrics& tm = font->Metrics();
     int width = 0;
     int height = 0;
     if (m_attributes.IsVertText()) {
@@ -103,14 +103,14 @@ Rect CText2D::CalcBndRect(Rect* body, Rect* edge, Rect* shadow) const
     if (body)
         *body = bodyRect;
     Rect result = bodyRect;
-    if (m_attributes.bShadow) {
-        const Rect moved = bodyRect.translated(m_attributes.nSdwX, m_attributes.nSdwY);
+    if (m_attributes.shadow) {
+        const Rect moved = bodyRect.translated(m_attributes.shadowX, m_attributes.shadowY);
         result = result.united(moved);
         if (shadow)
             *shadow = moved;
     }
-    if (m_attributes.bEdge) {
-        const int grow = m_attributes.nEdgWid / 2;
+    if (m_attributes.edge) {
+        const int grow = m_attributes.edgeWidth / 2;
         const Rect grown = bodyRect.inflated(grow, grow);
         result = result.united(grown);
         if (edge)
@@ -125,7 +125,7 @@ bool CText2D::CalcLinePos(const Rect& text, std::vector<Rect>* lines, int* ascen
     if (!font || !lines)
         return false;
     if (ascent)
-        *ascent = font->metrics().ascent;
+        *ascent = font->Metrics().ascent;
     lines->assign(size_t(m_lines.size()), Rect{});
     if (m_attributes.IsVertText()) {
         const bool wide = HasWideCharacter(m_lines);
@@ -153,9 +153,9 @@ bool CText2D::Render(CDib24* dib, const Rect& text, const Rect& clip) const
     if (!font)
         return false;
     const ATR_TXT_2D& a = m_attributes;
-    const TextureSource texture = [&]() -> CDib24* { return m_texture->Get(a.clrFil_strTex); };
+    const TextureSource texture = [&]() -> CDib24* { return m_texture->Get(a.fillTexture); };
     const auto renderLine = [&](const QString& line, const Rect& rect) {
-        if (a.bShadow && !RenderShadow(dib, *font, a, line, rect.translated(a.nSdwX, a.nSdwY), clip))
+        if (a.shadow && !RenderShadow(dib, *font, a, line, rect.translated(a.shadowX, a.shadowY), clip))
             return false;
         return RenderEdgeBody(dib, *font, a, line, rect, clip, texture);
     };

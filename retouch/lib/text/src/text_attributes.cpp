@@ -35,7 +35,7 @@ ATR_TXT_2D::ATR_TXT_2D()
     if (GetDefFont(&font))
         SetFontName(QFontInfo(font).family());
     // The character set of a Unicode face, as the files record it.
-    nCharSet = 1;
+    charSet = 1;
 }
 
 bool ATR_TXT_2D::GetDefFont(QFont* font)
@@ -48,76 +48,77 @@ bool ATR_TXT_2D::GetDefFont(QFont* font)
 
 QString ATR_TXT_2D::FontName() const
 {
-    return QString::fromUtf8(szFont, qsizetype(strnlen(szFont, sizeof szFont)));
+    return QString::fromUtf8(faceName, qsizetype(strnlen(faceName, sizeof faceName)));
 }
 
 void ATR_TXT_2D::SetFontName(const QString& name)
 {
     const QByteArray bytes = FittedName(name);
-    std::memset(szFont, 0, sizeof szFont);
-    std::memcpy(szFont, bytes.constData(), size_t(bytes.size()));
+    std::memset(faceName, 0, sizeof faceName);
+    std::memcpy(faceName, bytes.constData(), size_t(bytes.size()));
 }
 
 bool ATR_TXT_2D::operator==(const ATR_TXT_2D& o) const
 {
-    if (std::strncmp(szFont, o.szFont, sizeof szFont) != 0 || nCharSet != o.nCharSet ||
-        nPitchAndFamily != o.nPitchAndFamily || nSizeX != o.nSizeX || nSizeY != o.nSizeY || bBold != o.bBold ||
-        bItalic != o.bItalic || clrFil_nType != o.clrFil_nType)
+    if (std::strncmp(faceName, o.faceName, sizeof faceName) != 0 || charSet != o.charSet ||
+        pitchAndFamily != o.pitchAndFamily || sizeX != o.sizeX || sizeY != o.sizeY || bold != o.bold ||
+        italic != o.italic || fillType != o.fillType)
         return false;
-    switch (clrFil_nType) {
+    switch (fillType) {
     case TextFillSolid:
-        if (clrFil_clrSld != o.clrFil_clrSld)
+        if (fillColour != o.fillColour)
             return false;
         break;
     case TextFillGradient: {
-        const CLR_GRAD& a = clrFil_clrGrad;
-        const CLR_GRAD& b = o.clrFil_clrGrad;
-        if (a.nClrSpc != b.nClrSpc || a.nInterp != b.nInterp || a.nShdDir != b.nShdDir || a.clr1 != b.clr1 ||
-            a.clr2 != b.clr2)
+        const CLR_GRAD& a = fillGradient;
+        const CLR_GRAD& b = o.fillGradient;
+        if (a.colourSpace != b.colourSpace || a.interpolation != b.interpolation ||
+            a.shadeDirection != b.shadeDirection || a.colour1 != b.colour1 || a.colour2 != b.colour2)
             return false;
         break;
     }
     case TextFillTexture:
         // Paths are case-sensitive here: two spellings are two pictures.
-        if (clrFil_strTex != o.clrFil_strTex)
+        if (fillTexture != o.fillTexture)
             return false;
         break;
     default:
         break;
     }
-    return nFilOpc == o.nFilOpc && bShadow == o.bShadow && clrSdw == o.clrSdw && nSdwOpc == o.nSdwOpc &&
-           nSdwX == o.nSdwX && nSdwY == o.nSdwY && nSdwSft == o.nSdwSft && bEdge == o.bEdge && clrEdg == o.clrEdg &&
-           nEdgOpc == o.nEdgOpc && nEdgWid == o.nEdgWid && nEdgSft == o.nEdgSft && nAlign == o.nAlign &&
-           nOrient == o.nOrient;
+    return fillOpacity == o.fillOpacity && shadow == o.shadow && shadowColour == o.shadowColour &&
+           shadowOpacity == o.shadowOpacity && shadowX == o.shadowX && shadowY == o.shadowY &&
+           shadowSoftness == o.shadowSoftness && edge == o.edge && edgeColour == o.edgeColour &&
+           edgeOpacity == o.edgeOpacity && edgeWidth == o.edgeWidth && edgeSoftness == o.edgeSoftness &&
+           align == o.align && orient == o.orient;
 }
 
 void ATR_TXT_2D::Scale(int percent)
 {
     const auto scaled = [percent](int16_t value) { return int16_t(value * percent / 100); };
     // A text that becomes too small to see still has a size that fonts accept.
-    nSizeX = std::max<int16_t>(1, scaled(nSizeX));
-    nSizeY = std::max<int16_t>(1, scaled(nSizeY));
-    nSdwX = scaled(nSdwX);
-    nSdwY = scaled(nSdwY);
-    nEdgWid = nEdgWid > 0 ? std::max<int16_t>(1, int16_t(percent * nEdgWid / 100)) : int16_t(0);
+    sizeX = std::max<int16_t>(1, scaled(sizeX));
+    sizeY = std::max<int16_t>(1, scaled(sizeY));
+    shadowX = scaled(shadowX);
+    shadowY = scaled(shadowY);
+    edgeWidth = edgeWidth > 0 ? std::max<int16_t>(1, int16_t(percent * edgeWidth / 100)) : int16_t(0);
 }
 
 void ATR_TXT_2D::Serialize(platform::Archive& archive)
 {
     if (archive.isStoring()) {
-        archive.write(QByteArrayView(szFont, kFontNameBytes));
+        archive.write(QByteArrayView(faceName, kFontNameBytes));
     } else {
         const QByteArrayView stored = archive.read(kFontNameBytes);
-        std::memset(szFont, 0, sizeof szFont);
+        std::memset(faceName, 0, sizeof faceName);
         if (!stored.isEmpty()) {
             // Older files hold the name in Shift-JIS.
             const QByteArrayView name = stored.first(qsizetype(strnlen(stored.data(), size_t(kFontNameBytes))));
             SetFontName(platform::DecodeText(name));
         }
     }
-    archive.exchange(nCharSet, nPitchAndFamily, nSizeX, nSizeY, bBold, bItalic, clrFil_nType, clrFil_clrSld);
-    CLR_GRAD& g = clrFil_clrGrad;
-    archive.exchange(g.nClrSpc, g.nInterp, g.nShdDir, g.reserved, g.clr1, g.clr2);
-    archive.exchange(clrFil_strTex, nFilOpc, bShadow, clrSdw, nSdwOpc, nSdwX, nSdwY, nSdwSft, bEdge, clrEdg, nEdgOpc,
-                     nEdgWid, nEdgSft, nAlign, nOrient);
+    archive.exchange(charSet, pitchAndFamily, sizeX, sizeY, bold, italic, fillType, fillColour);
+    CLR_GRAD& g = fillGradient;
+    archive.exchange(g.colourSpace, g.interpolation, g.shadeDirection, g.reserved, g.colour1, g.colour2);
+    archive.exchange(fillTexture, fillOpacity, shadow, shadowColour, shadowOpacity, shadowX, shadowY, shadowSoftness,
+                     edge, edgeColour, edgeOpacity, edgeWidth, edgeSoftness, align, orient);
 }

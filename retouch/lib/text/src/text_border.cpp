@@ -46,7 +46,7 @@ public:
             m_contours.push_back(m_points);
         m_points.clear();
     }
-    const std::vector<QPolygon>& contours() const { return m_contours; }
+    const std::vector<QPolygon>& Contours() const { return m_contours; }
 
 private:
     QPolygon m_points;
@@ -186,7 +186,7 @@ bool CText2D::PlotTextBorder(QImage* target, const Rect& text) const
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(QPen(Qt::white, 0, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    for (const QPolygon& contour : pen.contours())
+    for (const QPolygon& contour : pen.Contours())
         painter.drawPolyline(contour);
     return true;
 }

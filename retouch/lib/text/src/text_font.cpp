@@ -34,16 +34,16 @@ QString ResolveFamily(const QString& name)
 
 std::unique_ptr<TextFont> TextFont::Make(const ATR_TXT_2D& attributes)
 {
-    if (attributes.nSizeY <= 0 || attributes.nSizeX <= 0)
+    if (attributes.sizeY <= 0 || attributes.sizeX <= 0)
         return nullptr;
     QFont font;
     if (!ATR_TXT_2D::GetDefFont(&font))
         return nullptr;
     if (const QString family = ResolveFamily(attributes.FontName()); !family.isEmpty())
         font.setFamily(family);
-    font.setPixelSize(attributes.nSizeY);
-    font.setBold(attributes.bBold != 0);
-    font.setItalic(attributes.bItalic != 0);
+    font.setPixelSize(attributes.sizeY);
+    font.setBold(attributes.bold != 0);
+    font.setItalic(attributes.italic != 0);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
 
@@ -53,7 +53,7 @@ std::unique_ptr<TextFont> TextFont::Make(const ATR_TXT_2D& attributes)
     std::unique_ptr<TextFont> made(new TextFont);
     made->m_font = font;
     made->m_faces.push_back(face);
-    made->m_scaleX = double(attributes.nSizeX) / attributes.nSizeY;
+    made->m_scaleX = double(attributes.sizeX) / attributes.sizeY;
     TextMetrics& m = made->m_metrics;
     m.ascent = int(std::ceil(face.ascent()));
     m.descent = int(std::ceil(face.descent()));

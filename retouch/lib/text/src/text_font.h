@@ -56,8 +56,8 @@ public:
     /// Null when no face can be made at the record's size.
     static std::unique_ptr<TextFont> Make(const ATR_TXT_2D& attributes);
 
-    const TextMetrics& metrics() const { return m_metrics; }
-    const QFont& font() const { return m_font; }
+    const TextMetrics& Metrics() const { return m_metrics; }
+    const QFont& Font() const { return m_font; }
 
     /// The glyphs of a line in display order: shaped and in reading order across, one per character in columns.
     std::vector<DisplayGlyph> Glyphs(const QString& line, bool vertical);

@@ -30,7 +30,7 @@ ColumnPlace PlaceInColumn(const TextMetrics& tm, const DisplayGlyph& glyph, cons
 /// Places the glyphs across from `x`; returns where the pen ends.
 int PlaceAcross(TextFont& font, const std::vector<DisplayGlyph>& glyphs, int x, int top, std::vector<Rect>* rects)
 {
-    const TextMetrics& tm = font.metrics();
+    const TextMetrics& tm = font.Metrics();
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const GlyphMetrics m = font.Measure(glyphs[i]);
         if (i == 0 && m.ox < 0)
@@ -53,7 +53,7 @@ std::pair<int, int> PlaceDown(TextFont& font, const std::vector<DisplayGlyph>& g
 {
     int widest = 0;
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        const ColumnPlace p = PlaceInColumn(font.metrics(), glyphs[i], font.Measure(glyphs[i]));
+        const ColumnPlace p = PlaceInColumn(font.Metrics(), glyphs[i], font.Measure(glyphs[i]));
         if (i == 0 && p.before < 0)
             y -= p.before;
         if (rects) {
@@ -71,18 +71,18 @@ std::pair<int, int> PlaceDown(TextFont& font, const std::vector<DisplayGlyph>& g
 
 int AlignmentShift(const ATR_TXT_2D& attributes, int slack)
 {
-    if (attributes.nAlign == TextAlignCenter)
+    if (attributes.align == TextAlignCenter)
         slack /= 2;
-    else if (attributes.nAlign != TextAlignRight)
+    else if (attributes.align != TextAlignRight)
         slack = 0;
     return std::max(0, slack);
 }
 
 void Finish(const ATR_TXT_2D& attributes, GLYPHDP* layout)
 {
-    layout->edgeWidth = attributes.bEdge ? attributes.nEdgWid : 0;
-    layout->edgeSoftness = CalcSoftPixel(layout->edgeWidth, attributes.nEdgSft);
-    layout->shadowSoftness = CalcSoftPixel((attributes.nSizeX + attributes.nSizeY) / 20, attributes.nSdwSft);
+    layout->edgeWidth = attributes.edge ? attributes.edgeWidth : 0;
+    layout->edgeSoftness = CalcSoftPixel(layout->edgeWidth, attributes.edgeSoftness);
+    layout->shadowSoftness = CalcSoftPixel((attributes.sizeX + attributes.sizeY) / 20, attributes.shadowSoftness);
 }
 
 void Unite(GLYPHDP* layout)
@@ -131,7 +131,7 @@ void CalcGlyphDispPosVert(TextFont& font, const ATR_TXT_2D& attributes, const QS
 
 void LayOut(TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect, GLYPHDP* layout)
 {
-    if (attributes.nOrient == TextVertical)
+    if (attributes.orient == TextVertical)
         CalcGlyphDispPosVert(font, attributes, line, rect, layout);
     else
         CalcGlyphDispPosHorz(font, attributes, line, rect, layout);
@@ -140,12 +140,12 @@ void LayOut(TextFont& font, const ATR_TXT_2D& attributes, const QString& line, c
 QSize CalcGlyphDispPosHorz_1(TextFont& font, const QString& line, QPoint at)
 {
     const int end = PlaceAcross(font, font.Glyphs(line, false), at.x(), at.y(), nullptr);
-    return {end - at.x(), font.metrics().height};
+    return {end - at.x(), font.Metrics().height};
 }
 
 QSize CalcGlyphDispPosVert_1(TextFont& font, const QString& line, QPoint at, bool anyLineWide)
 {
-    const TextMetrics& tm = font.metrics();
+    const TextMetrics& tm = font.Metrics();
     const std::vector<DisplayGlyph> glyphs = font.Glyphs(line, true);
     int width = tm.height;
     if (glyphs.empty())
@@ -158,12 +158,12 @@ QSize CalcGlyphDispPosVert_1(TextFont& font, const QString& line, QPoint at, boo
 
 int CalcLineIncHorz(TextFont& font)
 {
-    return font.metrics().height + font.metrics().externalLeading;
+    return font.Metrics().height + font.Metrics().externalLeading;
 }
 
 int CalcLineIncVert(TextFont& font, const QString& line, bool anyLineWide)
 {
-    return CalcGlyphDispPosVert_1(font, line, QPoint(0, 0), anyLineWide).width() + font.metrics().externalLeading;
+    return CalcGlyphDispPosVert_1(font, line, QPoint(0, 0), anyLineWide).width() + font.Metrics().externalLeading;
 }
 
 bool HasWideCharacter(const QStringList& lines)

@@ -163,12 +163,12 @@ bool RenderShadow(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, con
     if (!chosen)
         return true;
     CDib1 mask;
-    if (!LoadGlyph(font, layout, attributes.nOrient == TextVertical, chosen->first, chosen->last, &mask))
+    if (!LoadGlyph(font, layout, attributes.orient == TextVertical, chosen->first, chosen->last, &mask))
         return false;
     CDib8 alpha;
-    if (!BuildShadow(mask, layout.shadowSoftness, attributes.nSdwOpc, &alpha))
+    if (!BuildShadow(mask, layout.shadowSoftness, attributes.shadowOpacity, &alpha))
         return false;
-    return dib->Blt(chosen->bounds.topLeft(), &alpha, attributes.clrSdw, clip);
+    return dib->Blt(chosen->bounds.topLeft(), &alpha, attributes.shadowColour, clip);
 }
 
 bool RenderEdgeBody(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect,
@@ -180,14 +180,14 @@ bool RenderEdgeBody(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, c
     if (!chosen)
         return true;
     CDib1 mask;
-    if (!LoadGlyph(font, layout, attributes.nOrient == TextVertical, chosen->first, chosen->last, &mask))
+    if (!LoadGlyph(font, layout, attributes.orient == TextVertical, chosen->first, chosen->last, &mask))
         return false;
     const Rect& bounds = chosen->bounds;
     const QPoint at = bounds.topLeft();
 
-    switch (attributes.clrFil_nType) {
+    switch (attributes.fillType) {
     case TextFillSolid:
-        dib->Blt(at, &mask, attributes.clrFil_clrSld, attributes.nFilOpc, clip);
+        dib->Blt(at, &mask, attributes.fillColour, attributes.fillOpacity, clip);
         break;
     case TextFillGradient: {
         CDib24 fill;
@@ -195,9 +195,9 @@ bool RenderEdgeBody(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, c
             return false;
         // The gradient runs across the whole line, not across the glyphs painted now.
         CClrGrad gradient;
-        gradient.SetAttr(attributes.clrFil_clrGrad);
+        gradient.SetAttr(attributes.fillGradient);
         gradient.Render(&fill, layout.unionRect.translated(-bounds.left, -bounds.top));
-        dib->Blt(at, fill, mask, attributes.nFilOpc, clip);
+        dib->Blt(at, fill, mask, attributes.fillOpacity, clip);
         break;
     }
     case TextFillTexture:
@@ -207,18 +207,18 @@ bool RenderEdgeBody(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, c
             const Rect inLine = bounds.translated(-layout.unionRect.left, -layout.unionRect.top);
             if (!picture->Resize(layout.unionRect.size(), inLine, &part))
                 return false;
-            dib->Blt(at, part, mask, attributes.nFilOpc, clip);
+            dib->Blt(at, part, mask, attributes.fillOpacity, clip);
         }
         break;
     default:
         break;
     }
 
-    if (attributes.bEdge && layout.edgeWidth > 0) {
+    if (attributes.edge && layout.edgeWidth > 0) {
         CDib8 alpha;
-        if (!BuildEdge(mask, layout.edgeWidth, layout.edgeSoftness, attributes.nEdgOpc, &alpha))
+        if (!BuildEdge(mask, layout.edgeWidth, layout.edgeSoftness, attributes.edgeOpacity, &alpha))
             return false;
-        dib->Blt(at - QPoint(layout.edgeWidth, layout.edgeWidth), &alpha, attributes.clrEdg, clip);
+        dib->Blt(at - QPoint(layout.edgeWidth, layout.edgeWidth), &alpha, attributes.edgeColour, clip);
     }
     return true;
 }

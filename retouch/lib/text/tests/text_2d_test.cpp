@@ -22,7 +22,7 @@ ATR_TXT_2D Attributes(const char* face = "Liberation Sans", int size = 40)
 {
     ATR_TXT_2D a;
     a.SetFontName(face);
-    a.nSizeX = a.nSizeY = int16_t(size);
+    a.sizeX = a.sizeY = int16_t(size);
     return a;
 }
 
@@ -104,19 +104,19 @@ QString TexturePicture()
 ATR_TXT_2D Sample(int16_t fill, int16_t orient)
 {
     ATR_TXT_2D a = Attributes("Liberation Sans", 48);
-    a.clrFil_nType = fill;
-    a.clrFil_clrSld = RGB(30, 60, 160);
-    a.clrFil_clrGrad.clr1 = RGB(220, 30, 30);
-    a.clrFil_clrGrad.clr2 = RGB(250, 220, 40);
-    a.clrFil_strTex = TexturePicture();
-    a.bShadow = 1;
-    a.nSdwSft = 10;
-    a.nSdwOpc = 60;
-    a.bEdge = 1;
-    a.nEdgWid = 3;
-    a.nEdgSft = 5;
-    a.clrEdg = RGB(255, 255, 255);
-    a.nOrient = orient;
+    a.fillType = fill;
+    a.fillColour = RGB(30, 60, 160);
+    a.fillGradient.colour1 = RGB(220, 30, 30);
+    a.fillGradient.colour2 = RGB(250, 220, 40);
+    a.fillTexture = TexturePicture();
+    a.shadow = 1;
+    a.shadowSoftness = 10;
+    a.shadowOpacity = 60;
+    a.edge = 1;
+    a.edgeWidth = 3;
+    a.edgeSoftness = 5;
+    a.edgeColour = RGB(255, 255, 255);
+    a.orient = orient;
     return a;
 }
 
@@ -158,11 +158,11 @@ TEST(Text2D, PaintersChangeExactlyTheirPixels)
 
     // A hard shadow at half opacity: the glyph shapes moved by the offset, darkened by alpha 127.
     ATR_TXT_2D shadowOnly = solid;
-    shadowOnly.nFilOpc = 0;
-    shadowOnly.bShadow = 1;
-    shadowOnly.nSdwOpc = 50;
-    shadowOnly.nSdwX = 7;
-    shadowOnly.nSdwY = 4;
+    shadowOnly.fillOpacity = 0;
+    shadowOnly.shadow = 1;
+    shadowOnly.shadowOpacity = 50;
+    shadowOnly.shadowX = 7;
+    shadowOnly.shadowY = 4;
     const CDib24 shadow = Rendered(text, shadowOnly);
     std::vector<QPoint> moved;
     for (const QPoint& p : glyphs)
@@ -173,10 +173,10 @@ TEST(Text2D, PaintersChangeExactlyTheirPixels)
 
     // A hard edge of 3: a band around the glyphs, nothing on them.
     ATR_TXT_2D edgeOnly = solid;
-    edgeOnly.nFilOpc = 0;
-    edgeOnly.bEdge = 1;
-    edgeOnly.nEdgWid = 3;
-    edgeOnly.clrEdg = kRed;
+    edgeOnly.fillOpacity = 0;
+    edgeOnly.edge = 1;
+    edgeOnly.edgeWidth = 3;
+    edgeOnly.edgeColour = kRed;
     const CDib24 edge = Rendered(text, edgeOnly);
     const std::vector<QPoint> band = Marked(edge);
     const auto isGlyph = [&](QPoint p) {
@@ -200,16 +200,16 @@ TEST(Text2D, PaintersChangeExactlyTheirPixels)
         }
 
     ATR_TXT_2D noWidth = edgeOnly;
-    noWidth.nEdgWid = 0;
+    noWidth.edgeWidth = 0;
     EXPECT_TRUE(Marked(Rendered(text, noWidth)).empty());
 
     // A texture that cannot be read paints no body, but shadow and edge still come.
     ATR_TXT_2D missing = edgeOnly;
-    missing.nFilOpc = 100;
-    missing.clrFil_nType = TextFillTexture;
-    missing.clrFil_strTex = "/nonexistent/texture.jpg";
-    missing.bShadow = 1;
-    missing.nSdwX = 200;
+    missing.fillOpacity = 100;
+    missing.fillType = TextFillTexture;
+    missing.fillTexture = "/nonexistent/texture.jpg";
+    missing.shadow = 1;
+    missing.shadowX = 200;
     const CDib24 untextured = Rendered(text, missing);
     for (const QPoint& p : glyphs)
         ASSERT_EQ(untextured.GetPixel(p.x(), p.y()), kPaper);
@@ -226,9 +226,9 @@ TEST(Text2D, PaintersChangeExactlyTheirPixels)
 TEST(Text2D, AGradientRunsAcrossTheWholeLine)
 {
     ATR_TXT_2D a = Attributes("Liberation Sans", 60);
-    a.clrFil_nType = TextFillGradient;
-    a.clrFil_clrGrad.clr1 = RGB(0, 0, 0);
-    a.clrFil_clrGrad.clr2 = RGB(255, 255, 255);
+    a.fillType = TextFillGradient;
+    a.fillGradient.colour1 = RGB(0, 0, 0);
+    a.fillGradient.colour2 = RGB(255, 255, 255);
     const CDib24 dib = Rendered("IIIIII", a, {500, 120}, {10, 10, 490, 110});
     // Along a row through the stems the fill only brightens from the first glyph to the last.
     const int y = 50;
@@ -257,7 +257,7 @@ TEST(Text2D, AlignmentMovesLinesWithinTheirRectangle)
     ASSERT_GT(body.width(), 40);
     const auto shape = [&](int16_t align, int width) {
         ATR_TXT_2D aligned = a;
-        aligned.nAlign = align;
+        aligned.align = align;
         return Marked(Rendered("Wave", aligned, {400, 100}, {10, 10, 10 + width, 90}));
     };
     const std::vector<QPoint> left = shape(TextAlignLeft, body.width() + 40);
@@ -279,7 +279,7 @@ TEST(Text2D, ColumnsStandKanjiUprightAndTurnLatin)
         SCOPED_TRACE(face);
         ATR_TXT_2D across = Attributes(face, 40);
         ATR_TXT_2D down = across;
-        down.nOrient = TextVertical;
+        down.orient = TextVertical;
         const auto across1 = Shape(Marked(Rendered("L", across)));
         EXPECT_EQ(Shape(Marked(Rendered("L", down))), TurnedClockwise(across1));
         const auto kanji = Shape(Marked(Rendered(QString::fromUtf8("写"), across)));
@@ -288,7 +288,7 @@ TEST(Text2D, ColumnsStandKanjiUprightAndTurnLatin)
 
     // Line 0 takes the rightmost column: each column renders as its line does alone in that column.
     ATR_TXT_2D down = Attributes("IPAGothic", 30);
-    down.nOrient = TextVertical;
+    down.orient = TextVertical;
     CText2D t;
     t.SetAttr(QString::fromUtf8("写真\r\nAb\r\n写"), down);
     std::vector<Rect> columns;
@@ -322,10 +322,10 @@ TEST(Text2D, BoundingRectanglesAndLines)
     ASSERT_EQ(t.GetLines(), (QStringList{"Ab", "C\ndE"}));
     // A lone line feed stays inside its line, as a space.
     EXPECT_TRUE(SameBits(Rendered("Ab\r\nC\ndE", a), Rendered("Ab\r\nC dE", a)));
-    a.bShadow = 1;
-    a.nSdwX = a.nSdwY = 5;
-    a.bEdge = 1;
-    a.nEdgWid = 4;
+    a.shadow = 1;
+    a.shadowX = a.shadowY = 5;
+    a.edge = 1;
+    a.edgeWidth = 4;
     t.SetAttr("Ab\r\nC\ndE", a);
     Rect body, edge, shadow;
     const Rect all = t.CalcBndRect(&body, &edge, &shadow);
@@ -348,16 +348,16 @@ TEST(Text2D, BoundingRectanglesAndLines)
 TEST(Text2D, SizesThatNoFaceShowsGrow)
 {
     ATR_TXT_2D zero = Attributes();
-    zero.nSizeX = zero.nSizeY = 0;
+    zero.sizeX = zero.sizeY = 0;
     CText2D t;
     t.SetAttr("A", zero);
-    EXPECT_EQ(t.GetAttr().nSizeY, 1);
-    EXPECT_EQ(t.GetAttr().nSizeX, 1);
+    EXPECT_EQ(t.GetAttr().sizeY, 1);
+    EXPECT_EQ(t.GetAttr().sizeX, 1);
 
     ATR_TXT_2D negative = Attributes();
-    negative.nSizeX = negative.nSizeY = -40;
+    negative.sizeX = negative.sizeY = -40;
     t.SetAttr("A", negative);
-    EXPECT_EQ(t.GetAttr().nSizeY, -40 + 31);
+    EXPECT_EQ(t.GetAttr().sizeY, -40 + 31);
     CDib24 dib = Canvas({10, 10});
     EXPECT_FALSE(t.Render(&dib, {0, 0, 10, 10}, {0, 0, 10, 10}));
     EXPECT_EQ(t.CalcBndRect(nullptr, nullptr, nullptr), Rect{});
@@ -368,7 +368,7 @@ TEST(Text2D, TheBorderLiesOnTheGlyphsAndDrawingItAgainTakesItAway)
     for (const int16_t orient : {int16_t(TextHorizontal), int16_t(TextVertical)}) {
         SCOPED_TRACE(orient);
         ATR_TXT_2D a = Attributes("IPAGothic", 48);
-        a.nOrient = orient;
+        a.orient = orient;
         const QString text = QString::fromUtf8("LO写");
         CText2D t;
         t.SetAttr(text, a);

@@ -24,34 +24,34 @@ TEST(TextAttributes, EqualityComparesTheChosenFillOnly)
         bool equal;
     };
     const Case cases[] = {
-        {"solid colour under a gradient", [](ATR_TXT_2D& a) { a.clrFil_clrSld = 5; }, true},
-        {"gradient colour under a gradient", [](ATR_TXT_2D& a) { a.clrFil_clrGrad.clr2 = 5; }, false},
-        {"gradient's reserved bytes", [](ATR_TXT_2D& a) { a.clrFil_clrGrad.reserved = 5; }, true},
-        {"texture under a gradient", [](ATR_TXT_2D& a) { a.clrFil_strTex = "x.jpg"; }, true},
-        {"orientation", [](ATR_TXT_2D& a) { a.nOrient = TextVertical; }, false},
-        {"edge softness", [](ATR_TXT_2D& a) { a.nEdgSft = 3; }, false},
+        {"solid colour under a gradient", [](ATR_TXT_2D& a) { a.fillColour = 5; }, true},
+        {"gradient colour under a gradient", [](ATR_TXT_2D& a) { a.fillGradient.colour2 = 5; }, false},
+        {"gradient's reserved bytes", [](ATR_TXT_2D& a) { a.fillGradient.reserved = 5; }, true},
+        {"texture under a gradient", [](ATR_TXT_2D& a) { a.fillTexture = "x.jpg"; }, true},
+        {"orientation", [](ATR_TXT_2D& a) { a.orient = TextVertical; }, false},
+        {"edge softness", [](ATR_TXT_2D& a) { a.edgeSoftness = 3; }, false},
         {"face", [](ATR_TXT_2D& a) { a.SetFontName("Other Face"); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ATR_TXT_2D a, b;
-        a.clrFil_nType = b.clrFil_nType = TextFillGradient;
+        a.fillType = b.fillType = TextFillGradient;
         c.change(b);
         EXPECT_EQ(a == b, c.equal);
         EXPECT_EQ(a != b, !c.equal);
     }
 
     ATR_TXT_2D solid;
-    solid.clrFil_clrSld = 5;
+    solid.fillColour = 5;
     EXPECT_NE(base, solid);
 
     // Texture paths are compared exactly: two spellings are two files.
     ATR_TXT_2D upper, lower;
-    upper.clrFil_nType = lower.clrFil_nType = TextFillTexture;
-    upper.clrFil_strTex = "/photos/Sea.jpg";
-    lower.clrFil_strTex = "/photos/sea.jpg";
+    upper.fillType = lower.fillType = TextFillTexture;
+    upper.fillTexture = "/photos/Sea.jpg";
+    lower.fillTexture = "/photos/sea.jpg";
     EXPECT_NE(upper, lower);
-    lower.clrFil_strTex = upper.clrFil_strTex;
+    lower.fillTexture = upper.fillTexture;
     EXPECT_EQ(upper, lower);
 }
 
@@ -66,27 +66,27 @@ TEST(TextAttributes, ScaleKeepsSizesVisible)
         SCOPED_TRACE(c.percent);
         ATR_TXT_2D a;
         a.Scale(c.percent);
-        EXPECT_EQ(a.nSizeX, c.size);
-        EXPECT_EQ(a.nSizeY, c.size);
-        EXPECT_EQ(a.nSdwX, c.shadow);
-        EXPECT_EQ(a.nSdwY, c.shadow);
-        EXPECT_EQ(a.nEdgWid, c.edge);
+        EXPECT_EQ(a.sizeX, c.size);
+        EXPECT_EQ(a.sizeY, c.size);
+        EXPECT_EQ(a.shadowX, c.shadow);
+        EXPECT_EQ(a.shadowY, c.shadow);
+        EXPECT_EQ(a.edgeWidth, c.edge);
     }
     ATR_TXT_2D none;
-    none.nEdgWid = 0;
+    none.edgeWidth = 0;
     none.Scale(300);
-    EXPECT_EQ(none.nEdgWid, 0);
+    EXPECT_EQ(none.edgeWidth, 0);
 }
 
 TEST(TextAttributes, StreamForm)
 {
     ATR_TXT_2D a;
     a.SetFontName("Liberation Sans");
-    a.nSizeX = 0x0102;
-    a.clrFil_nType = TextFillTexture;
-    a.clrFil_clrGrad.clr1 = 0x00ABCDEF;
-    a.clrFil_strTex = "写真.jpg";
-    a.nOrient = TextVertical;
+    a.sizeX = 0x0102;
+    a.fillType = TextFillTexture;
+    a.fillGradient.colour1 = 0x00ABCDEF;
+    a.fillTexture = "写真.jpg";
+    a.orient = TextVertical;
     platform::Archive out;
     a.Serialize(out);
     const QByteArray bytes = out.bytes();
@@ -125,10 +125,10 @@ TEST(TextAttributes, LongFaceNamesAreCutAtACharacter)
     ATR_TXT_2D a;
     a.SetFontName(QString(12, QChar(0x5199))); // 36 bytes of UTF-8
     EXPECT_EQ(a.FontName(), QString(10, QChar(0x5199)));
-    EXPECT_EQ(a.szFont[30], '\0');
+    EXPECT_EQ(a.faceName[30], '\0');
     a.SetFontName(QString(40, 'x'));
     EXPECT_EQ(a.FontName(), QString(31, 'x'));
-    EXPECT_EQ(a.szFont[31], '\0');
+    EXPECT_EQ(a.faceName[31], '\0');
 }
 
 } // namespace

@@ -54,8 +54,14 @@ enum PlaceLevel : int { kPlaceMap = 0, kPlacePrefecture = 1, kPlaceCity = 2, kPl
 
 /// The "GPS" value of the settings under which the Place pages may go down to cities and towns.
 inline constexpr int kGpsPlaceDetails = 2;
+/// The "HighMAT" values of the settings: the size of HighMAT players is offered only under the first.
+inline constexpr int kHighMatOffered = 1;
+inline constexpr int kHighMatNotOffered = 2;
 
 enum BackgroundMode : int { kBackgroundColour = 0, kBackgroundPicture = 1 };
+
+/// The texts that have a markup of their own in `fontFormats`, in its order.
+enum TextFormat : int { kTitleFormat = 0, kSubTitleFormat = 1, kPictureTitleFormat = 2, kCommentFormat = 3 };
 
 /// What a thumbnail links to.
 enum LinkType : int { kLinkPictureFile = 0, kLinkPicturePage = 1 };

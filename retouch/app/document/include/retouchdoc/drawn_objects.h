@@ -51,7 +51,7 @@ class CObjComm
 {
 public:
     CObjComm() = default;
-    explicit CObjComm(const Rect& rect) : m_rcObj(rect) {}
+    explicit CObjComm(const Rect& rect) : m_rect(rect) {}
     CObjComm(const CObjComm&) = default;
     CObjComm& operator=(const CObjComm&) = default;
     virtual ~CObjComm() = default;
@@ -62,9 +62,9 @@ public:
     /// Stores or loads the object's record: the rectangle, then what the class adds.
     virtual void Serialize(platform::Archive& archive);
 
-    virtual void SetRect(const Rect& rect) { m_rcObj = rect; }
+    virtual void SetRect(const Rect& rect) { m_rect = rect; }
     /// The page extent of everything the object draws.
-    virtual Rect GetBndRect() const { return m_rcObj; }
+    virtual Rect GetBndRect() const { return m_rect; }
     /// The client extent for the object's rectangle already mapped to `client`.
     virtual Rect CalcViewBndRect(const Rect& client, const PageMapping& view) const;
     virtual Rect CalcShapeBndRect(const Rect& rect) const { return rect; }
@@ -97,9 +97,9 @@ public:
     /// the rest of a selection moves alike. The view then scrolls the rectangle into sight.
     void MoveWithin(QPoint* delta, const Rect& bounds);
 
-    CPhotoDoc* m_pDoc = nullptr;
-    Rect m_rcObj;
-    bool m_bHideMarks = false; ///< while set, the view draws no marks for the object
+    CPhotoDoc* m_document = nullptr;
+    Rect m_rect;
+    bool m_hideMarks = false; ///< while set, the view draws no marks for the object
 };
 
 /// What the ellipse, the line and the rectangle share: their line and fill attributes.
@@ -116,7 +116,7 @@ public:
     /// Copies `size` bytes at `offset` of the record, or all of it for offset −1 and size 0.
     void SetShpAtrPart(const SHPATR* attributes, int offset, int size);
 
-    SHPATR m_shpAtr;
+    SHPATR m_shapeAttributes;
 };
 
 /// A box: the ellipse or the rectangle, kept normalised and at least 16 by 16.

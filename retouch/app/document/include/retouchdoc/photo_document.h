@@ -30,16 +30,16 @@ namespace retouch {
 /// One page layout: the page, its background and its frames with their outline shapes.
 struct LAYOUTDEF
 {
-    int16_t nKind = 10;
-    QString strIcon;
-    int nWidth = 800; ///< 0 by 0 for the single-frame layout, whose page takes its photo's size
-    int nHeight = 600;
-    int16_t nBkType = 0;
-    COLORREF clrBk = 0;
-    CLR_GRAD clrGrad;
-    int nFrames = 1;
-    std::vector<Rect> rcFrames{{80, 60, 720, 540}};
-    std::vector<VECSHAPE> vsFrames;
+    int16_t kind = 10;
+    QString icon;
+    int width = 800; ///< 0 by 0 for the single-frame layout, whose page takes its photo's size
+    int height = 600;
+    int16_t backgroundType = 0;
+    COLORREF backgroundColour = 0;
+    CLR_GRAD gradient;
+    int frameCount = 1;
+    std::vector<Rect> frameRects{{80, 60, 720, 540}};
+    std::vector<VECSHAPE> frameShapes;
 
     LAYOUTDEF();
 };
@@ -57,13 +57,13 @@ struct PHOTOFRAME
 {
     PHOTOFRAME();
 
-    Rect rcFrame;
-    VECSHAPE vecShape;    ///< outline and mask of the frame
-    QString strPhotoPath; ///< where the photo came from; for the title and the Exif source
-    std::unique_ptr<CDib24> pPhoto;
-    ObjectList listObjects; ///< the last one is drawn on top
+    Rect frameRect;
+    VECSHAPE shape;    ///< outline and mask of the frame
+    QString photoPath; ///< where the photo came from; for the title and the Exif source
+    std::unique_ptr<CDib24> photo;
+    ObjectList objects; ///< the last one is drawn on top
 
-    bool HoldsSomething() const { return (pPhoto && !pPhoto->IsEmpty()) || !listObjects.empty(); }
+    bool HoldsSomething() const { return (photo && !photo->IsEmpty()) || !objects.empty(); }
 };
 
 /// What the document asks of the photo view.
@@ -146,15 +146,15 @@ public:
     void SetHost(DocumentHost* host) { m_host = host; }
     DocumentHost* Host() const { return m_host; }
 
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
-    const QString& GetPathName() const { return m_strPathName; }
-    void SetPathName(const QString& path) { m_strPathName = path; }
-    const QString& GetTitle() const { return m_strTitle; }
-    void SetTitle(const QString& title) { m_strTitle = title; }
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    const QString& GetPathName() const { return m_pathName; }
+    void SetPathName(const QString& path) { m_pathName = path; }
+    const QString& GetTitle() const { return m_title; }
+    void SetTitle(const QString& title) { m_title = title; }
 
-    int FrameCount() const { return static_cast<int>(m_aFrames.size()); }
-    const PHOTOFRAME& Frame(int frame) const { return m_aFrames[size_t(frame)]; }
+    int FrameCount() const { return static_cast<int>(m_frames.size()); }
+    const PHOTOFRAME& Frame(int frame) const { return m_frames[size_t(frame)]; }
     /// The objects of all frames.
     int ObjectCount() const;
 
@@ -226,13 +226,13 @@ public:
     /// The preview stream: a 160 × 120 BMP file of the page; empty when the page cannot be rendered.
     QByteArray RenderPreview() const;
 
-    QSize m_sizePage;
-    int32_t m_nBkType = BackgroundSolid;
-    COLORREF m_clrBk = 0;
-    CLR_GRAD m_clrGrad;
-    std::vector<PHOTOFRAME> m_aFrames;
-    bool m_bProjectFormat = false; ///< came from a project: Save As proposes the project format
-    bool m_bSavable = true;        ///< false after reading an old project, which is never saved over
+    QSize m_pageSize;
+    int32_t m_backgroundType = BackgroundSolid;
+    COLORREF m_backgroundColour = 0;
+    CLR_GRAD m_gradient;
+    std::vector<PHOTOFRAME> m_frames;
+    bool m_projectFormat = false; ///< came from a project: Save As proposes the project format
+    bool m_savable = true;        ///< false after reading an old project, which is never saved over
 
 private:
     struct Page;
@@ -247,9 +247,9 @@ private:
 
     DocumentView* m_view = nullptr;
     DocumentHost* m_host = nullptr;
-    bool m_bModified = false;
-    QString m_strPathName;
-    QString m_strTitle;
+    bool m_modified = false;
+    QString m_pathName;
+    QString m_title;
 };
 
 } // namespace retouch

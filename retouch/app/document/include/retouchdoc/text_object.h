@@ -75,15 +75,15 @@ public:
     /// The size of the text body for `attributes`, without the margin.
     QSize MeasureBody(const ATR_TXT_2D& attributes) const;
 
-    QString m_strText;
-    ATR_TXT_2D m_atr;
-    VECSHAPE m_vecShape;
-    bool m_bRtl = false; ///< the user interface reads right to left: the outline is drawn in visual order
-    QPoint m_ptTail;
+    QString m_text;
+    ATR_TXT_2D m_textAttributes;
+    VECSHAPE m_shape;
+    bool m_rightToLeft = false; ///< the user interface reads right to left: the outline is drawn in visual order
+    QPoint m_tail;
 
 private:
     void RefitKeepingTail();
-    bool IsVertical() const { return m_atr.nOrient == TextVertical; }
+    bool IsVertical() const { return m_textAttributes.orient == TextVertical; }
     /// The outer rectangle of a body: grown by the edge and the shadow.
     Rect OuterRect(const Rect& body, const ATR_TXT_2D& attributes) const;
     /// The client bound of a text whose body starts at the top left of `client`, for the scaled attributes.

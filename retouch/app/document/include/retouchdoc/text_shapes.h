@@ -23,17 +23,17 @@ constexpr bool IsCalloutShape(int code)
 /// The band style in the low half of a shape's options; 0 draws the shape whole.
 constexpr int BandStyleOf(const VECSHAPE& shape)
 {
-    return static_cast<int>(shape.dwOptn & 0xFFFF);
+    return static_cast<int>(shape.options & 0xFFFF);
 }
 /// The band size in the high half, used by the strip styles 1 to 3.
 constexpr int BandSizeOf(const VECSHAPE& shape)
 {
-    return static_cast<int>(shape.dwOptn >> 16);
+    return static_cast<int>(shape.options >> 16);
 }
 /// Whether the shape is drawn as bands under the lines rather than whole.
 constexpr bool DrawsLineBands(const VECSHAPE& shape)
 {
-    return (shape.nShape == ShapeRectangle || shape.nShape == ShapeRoundRectangle) && BandStyleOf(shape) != 0;
+    return (shape.shape == ShapeRectangle || shape.shape == ShapeRoundRectangle) && BandStyleOf(shape) != 0;
 }
 
 } // namespace retouch

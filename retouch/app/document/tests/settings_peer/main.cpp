@@ -13,7 +13,7 @@ int main()
     retouch::LoadSettings();
     const retouch::AttributeSets& sets = retouch::Attributes();
     std::printf("%s\n", retouch::GetCmdLineArgs().toUtf8().constData());
-    std::printf("%d %d\n", sets.currentTextAttr.nSizeX, sets.currentTextShape.nShape);
-    std::printf("%d\n", sets.currentDrawAttr.nLinWid);
+    std::printf("%d %d\n", sets.currentTextAttr.sizeX, sets.currentTextShape.shape);
+    std::printf("%d\n", sets.currentDrawAttr.lineWidth);
     return 0;
 }

@@ -232,8 +232,8 @@ bool WriteStyleIcons(const QString& textures, const QString& styles)
             std::fprintf(stderr, "not a style: %s\n", qPrintable(file));
             return false;
         }
-        if (attributes.clrFil_nType == TextFillTexture)
-            attributes.clrFil_strTex = textures + u'/' + QFileInfo(attributes.clrFil_strTex).fileName();
+        if (attributes.fillType == TextFillTexture)
+            attributes.fillTexture = textures + u'/' + QFileInfo(attributes.fillTexture).fileName();
         if (!StyleIcon(attributes, shape).save(icon, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(icon));
             return false;

@@ -38,18 +38,18 @@ public:
     /// The photo to adjust and the window that shows it; both must outlive the dialog.
     void SetTarget(CDib24* target, QWidget* view)
     {
-        m_pTarget = target;
-        m_pView = view;
+        m_target = target;
+        m_view = view;
     }
     /// Whether both small pictures could be made.
-    bool IsReady() const { return m_bReady; }
+    bool IsReady() const { return m_ready; }
     /// Waits for the newest "After" picture.
     void FinishPreview();
 
-    CWndDibImg* BeforeView() const { return m_wndBefore; }
-    CWndDibImg* AfterView() const { return m_wndAfter; }
-    const CDib24& AfterPicture() const { return m_dibAfter; }
-    QPushButton* PreviewButton() const { return m_btnPreview; }
+    CWndDibImg* BeforeView() const { return m_beforeView; }
+    CWndDibImg* AfterView() const { return m_afterView; }
+    const CDib24& AfterPicture() const { return m_after; }
+    QPushButton* PreviewButton() const { return m_previewButton; }
 
     void done(int result) override;
 
@@ -79,24 +79,24 @@ protected:
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    bool m_bInitialised = false;
-    bool m_bUpdating = false;
-    bool m_bReady = false;
-    bool m_bPending = false;
-    bool m_bBackup = false;
-    CDib24 m_dibBefore;
-    CDib24 m_dibAfter;
-    CDib24* m_pTarget = nullptr;
-    CDib24 m_dibBackup;
-    QWidget* m_pView = nullptr;
-    CWndDibImg* m_wndBefore = nullptr;
-    CWndDibImg* m_wndAfter = nullptr;
-    QPushButton* m_btnPreview = nullptr;
+    bool m_initialised = false;
+    bool m_updating = false;
+    bool m_ready = false;
+    bool m_pending = false;
+    bool m_backupReady = false;
+    CDib24 m_before;
+    CDib24 m_after;
+    CDib24* m_target = nullptr;
+    CDib24 m_backup;
+    QWidget* m_view = nullptr;
+    CWndDibImg* m_beforeView = nullptr;
+    CWndDibImg* m_afterView = nullptr;
+    QPushButton* m_previewButton = nullptr;
     std::unique_ptr<CPreviewRunner> m_runner;
     /// Called when a delivered "After" picture came from the values of its request.
     std::function<void()> m_rendered;
     std::vector<std::pair<QLineEdit*, std::function<bool(bool)>>> m_checks;
-    QPushButton* m_btnCancel = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 /// Brightness, contrast and gamma, on all channels or one.
@@ -119,18 +119,18 @@ public:
     QSlider* Slider(int row) const;
     QLineEdit* Edit(int row) const;
     QToolButton* SpinUp(int row) const;
-    QComboBox* Channel() const { return m_cmbChannel; }
+    QComboBox* Channel() const { return m_channelCombo; }
 
 protected:
     void Initialise() override;
     std::function<bool(CDib24*)> Effect() const override;
 
 private:
-    int m_nChannel = 0;
-    int m_nBrightness = 100;
-    int m_nContrast = 100;
-    int m_nGamma = 100;
-    QComboBox* m_cmbChannel = nullptr;
+    int m_channel = 0;
+    int m_brightness = 100;
+    int m_contrast = 100;
+    int m_gamma = 100;
+    QComboBox* m_channelCombo = nullptr;
     std::unique_ptr<AdjustRow> m_rows[3];
 };
 
@@ -143,8 +143,8 @@ public:
     explicit CDlgHueSat(QWidget* parent = nullptr);
     ~CDlgHueSat() override;
 
-    int GetHue() const { return m_nHue - 180; }
-    int GetSat() const { return m_nSat - 100; }
+    int GetHue() const { return m_hue - 180; }
+    int GetSat() const { return m_saturation - 100; }
 
     QSlider* Slider(int row) const;
     QLineEdit* Edit(int row) const;
@@ -154,8 +154,8 @@ protected:
     std::function<bool(CDib24*)> Effect() const override;
 
 private:
-    int m_nHue = 180;
-    int m_nSat = 100;
+    int m_hue = 180;
+    int m_saturation = 100;
     std::unique_ptr<AdjustRow> m_rows[2];
 };
 
@@ -168,8 +168,8 @@ public:
     CDlgSharpness(CDib24* target, QWidget* view);
 
     /// The level that the "After" picture last showed.
-    int GetLevel() const { return m_nLevel; }
-    QSlider* Slider() const { return m_sldLevel; }
+    int GetLevel() const { return m_level; }
+    QSlider* Slider() const { return m_levelSlider; }
 
 protected:
     void Initialise() override;
@@ -177,9 +177,9 @@ protected:
     void PreviewOnPhoto() override;
 
 private:
-    QSlider* m_sldLevel = nullptr;
-    int m_nLevel = 0;
-    int m_nRequested = 0;
+    QSlider* m_levelSlider = nullptr;
+    int m_level = 0;
+    int m_requested = 0;
 };
 
 } // namespace retouch

@@ -61,14 +61,14 @@ public:
     void AddCustom(COLORREF colour);
 
     /// The colour the palette opened with, then the one chosen. The button writes it before `ShowAt`.
-    COLORREF m_clrCurrent = RGB(0, 0, 0);
+    COLORREF m_currentColour = RGB(0, 0, 0);
 
     // What tests and the geometry read.
-    int CustomCount() const { return m_nCustom; }
-    COLORREF Custom(int index) const { return m_clrCustom[index]; }
-    int CellWidth() const { return m_cxCell; }
-    int CellHeight() const { return m_cyCell; }
-    int LabelHeight() const { return m_cyLabel; }
+    int CustomCount() const { return m_customCount; }
+    COLORREF Custom(int index) const { return m_customColours[index]; }
+    int CellWidth() const { return m_cellWidth; }
+    int CellHeight() const { return m_cellHeight; }
+    int LabelHeight() const { return m_labelHeight; }
     QSize PaletteSize() const;
     Rect BasicCellRect(int row, int column) const;
     Rect CustomCellRect(int index) const;
@@ -100,19 +100,19 @@ private:
     void DrawCell(QPainter& painter, const Rect& cell, COLORREF colour, bool raised, bool marked) const;
     void Choose(const Cell& cell);
 
-    int m_cxCell = 18;
-    int m_cyCell = 18;
-    int m_cxGrid = 144;
-    int m_cySeparator = 9;
-    int m_cxLabel = 144;
-    int m_cyLabel = 0;
-    std::array<COLORREF, kMaxCustom> m_clrCustom{};
-    int m_nCustom = 0;
+    int m_cellWidth = 18;
+    int m_cellHeight = 18;
+    int m_gridWidth = 144;
+    int m_separatorHeight = 9;
+    int m_labelWidth = 144;
+    int m_labelHeight = 0;
+    std::array<COLORREF, kMaxCustom> m_customColours{};
+    int m_customCount = 0;
     Cell m_hot;
     QPointer<QWidget> m_owner;
 };
 
-/// A push button that shows its colour and opens the palette when clicked. The owning pane writes `m_clrColor`
+/// A push button that shows its colour and opens the palette when clicked. The owning pane writes `m_colour`
 /// directly and calls update().
 class CBtnClrPick : public QPushButton
 {
@@ -124,11 +124,11 @@ public:
 
     explicit CBtnClrPick(QWidget* parent = nullptr);
 
-    COLORREF m_clrColor = RGB(0, 0, 0);
+    COLORREF m_colour = RGB(0, 0, 0);
 
 signals:
-    /// A colour was chosen in the palette (CPN_CLRCHANGED); it is in `m_clrColor`.
-    void colourChanged(COLORREF colour);
+    /// A colour was chosen in the palette (CPN_CLRCHANGED); it is in `m_colour`.
+    void ColourChanged(COLORREF colour);
 
 protected:
     bool event(QEvent* event) override;

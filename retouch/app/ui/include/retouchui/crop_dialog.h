@@ -23,19 +23,19 @@ public:
     explicit CDlgCropImage(QWidget* parent = nullptr);
 
     /// The photo to crop; set before the dialog runs.
-    void SetSource(const CDib24* source) { m_pSrcDib = source; }
+    void SetSource(const CDib24* source) { m_source = source; }
     /// The part of the photo to keep, in photo pixels: the size that the edits show, inside the photo; the whole
     /// photo when no preview could be made.
     void GetCropRect(Rect* rect) const;
     /// A new width and height to keep; the selection keeps its centre where the picture allows.
     void SetCropSize(int width, int height);
 
-    CWndDibImg* Preview() const { return m_wndImg; }
-    QLineEdit* WidthEdit() const { return m_edtWidth; }
-    QLineEdit* HeightEdit() const { return m_edtHeight; }
-    double Scale() const { return m_dScale; }
-    const Rect& PictureRect() const { return m_rcPicture; }
-    QSize CropSize() const { return {m_nCropWidth, m_nCropHeight}; }
+    CWndDibImg* Preview() const { return m_imageView; }
+    QLineEdit* WidthEdit() const { return m_widthEdit; }
+    QLineEdit* HeightEdit() const { return m_heightEdit; }
+    double Scale() const { return m_scale; }
+    const Rect& PictureRect() const { return m_pictureRect; }
+    QSize CropSize() const { return {m_cropWidth, m_cropHeight}; }
 
     void accept() override;
 
@@ -51,21 +51,21 @@ private:
     bool CheckEdit(bool width);
     void OnPreviewNotify(int code);
 
-    QLineEdit* m_edtHeight = nullptr;
-    QLineEdit* m_edtWidth = nullptr;
-    CWndDibImg* m_wndImg = nullptr;
-    const CDib24* m_pSrcDib = nullptr;
-    CDib24 m_dibPreview;
-    Rect m_rcCrop;
-    int m_nWidth = 0;
-    int m_nHeight = 0;
-    double m_dScale = 1.0;
-    int m_nCropWidth = 0;
-    int m_nCropHeight = 0;
-    Rect m_rcPicture;
-    bool m_bInitialised = false;
-    bool m_bPreview = false;
-    QWidget* m_btnCancel = nullptr;
+    QLineEdit* m_heightEdit = nullptr;
+    QLineEdit* m_widthEdit = nullptr;
+    CWndDibImg* m_imageView = nullptr;
+    const CDib24* m_source = nullptr;
+    CDib24 m_previewImage;
+    Rect m_crop;
+    int m_width = 0;
+    int m_height = 0;
+    double m_scale = 1.0;
+    int m_cropWidth = 0;
+    int m_cropHeight = 0;
+    Rect m_pictureRect;
+    bool m_initialised = false;
+    bool m_previewOn = false;
+    QWidget* m_cancelButton = nullptr;
 };
 
 } // namespace retouch

@@ -42,16 +42,16 @@ public:
     bool HitInside(QPoint point) const;
     Rect HandleRect(int handle) const;
 
-    const CDib24* m_pDib = nullptr; ///< not owned
-    bool m_bSelection = false;
-    Rect m_rcSel;
-    int m_nDragMode = DragNone;
-    int m_nHandle = 0;
-    QPoint m_ptLast;
-    Rect m_rcLimit; ///< where the selection may go, set by the owner
+    const CDib24* m_image = nullptr; ///< not owned
+    bool m_hasSelection = false;
+    Rect m_selectionRect;
+    int m_dragMode = DragNone;
+    int m_handle = 0;
+    QPoint m_lastPoint;
+    Rect m_limit; ///< where the selection may go, set by the owner
 
 signals:
-    void notify(int code);
+    void Notify(int code);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -41,22 +41,22 @@ public:
 
     /// The edited attributes; read after OK.
     void GetAttr(SHPATR& attributes) const;
-    int Kind() const { return m_nKind; }
+    int Kind() const { return m_kind; }
 
     // The controls, for tests.
-    QSlider* WidthSlider() const { return m_sldLinWid; }
-    CNumEdit* WidthEdit() const { return m_edtLinWid; }
+    QSlider* WidthSlider() const { return m_lineWidthSlider; }
+    CNumEdit* WidthEdit() const { return m_lineWidthEdit; }
     QWidget* WidthSpin() const { return m_spin; }
-    int SpinPosition() const { return m_nSpinPos; }
+    int SpinPosition() const { return m_spinPosition; }
     QToolButton* SpinUp() const { return m_spinUp; }
     QToolButton* SpinDown() const { return m_spinDown; }
-    QRadioButton* RoundButton() const { return m_rdoRound; }
-    QRadioButton* SquareButton() const { return m_rdoSquare; }
-    QSlider* EdgeSlider() const { return m_sldEdgSft; }
-    CBtnClrSwatch* LineButton() const { return m_btnLine; }
-    CBtnClrSwatch* FillButton() const { return m_btnFill; }
-    QLineEdit* LineOpacityEdit() const { return m_edtLinOpc; }
-    QLineEdit* FillOpacityEdit() const { return m_edtFilOpc; }
+    QRadioButton* RoundButton() const { return m_roundRadio; }
+    QRadioButton* SquareButton() const { return m_squareRadio; }
+    QSlider* EdgeSlider() const { return m_edgeSoftnessSlider; }
+    CBtnClrSwatch* LineButton() const { return m_lineButton; }
+    CBtnClrSwatch* FillButton() const { return m_fillButton; }
+    QLineEdit* LineOpacityEdit() const { return m_lineOpacityEdit; }
+    QLineEdit* FillOpacityEdit() const { return m_fillOpacityEdit; }
     CWndShowDib* Preview() const { return m_preview; }
     QWidget* OkButton() const { return m_ok; }
     QWidget* CancelButton() const { return m_cancel; }
@@ -82,28 +82,28 @@ private:
     void OnEditLeft(QWidget* to);
     void OnColour(bool fill);
 
-    QSlider* m_sldEdgSft = nullptr;
-    QLineEdit* m_edtLinOpc = nullptr;
-    QLineEdit* m_edtFilOpc = nullptr;
-    CBtnClrSwatch* m_btnFill = nullptr;
-    CBtnClrSwatch* m_btnLine = nullptr;
+    QSlider* m_edgeSoftnessSlider = nullptr;
+    QLineEdit* m_lineOpacityEdit = nullptr;
+    QLineEdit* m_fillOpacityEdit = nullptr;
+    CBtnClrSwatch* m_fillButton = nullptr;
+    CBtnClrSwatch* m_lineButton = nullptr;
     QWidget* m_spin = nullptr;
     QToolButton* m_spinUp = nullptr;
     QToolButton* m_spinDown = nullptr;
-    QSlider* m_sldLinWid = nullptr;
-    CNumEdit* m_edtLinWid = nullptr;
-    QRadioButton* m_rdoRound = nullptr;
-    QRadioButton* m_rdoSquare = nullptr;
+    QSlider* m_lineWidthSlider = nullptr;
+    CNumEdit* m_lineWidthEdit = nullptr;
+    QRadioButton* m_roundRadio = nullptr;
+    QRadioButton* m_squareRadio = nullptr;
     QWidget* m_ok = nullptr;
     QWidget* m_cancel = nullptr;
     CWndShowDib* m_preview = nullptr;
-    bool m_bEnableBrShp = true;
-    bool m_bEnableEdgSft = true;
-    bool m_bEnableFill = true;
+    bool m_brushShapeEnabled = true;
+    bool m_edgeSoftnessEnabled = true;
+    bool m_fillEnabled = true;
     SHPATR m_attr;
     CDib24 m_dib;
-    int m_nKind = KindLine;
-    int m_nSpinPos = 1;
+    int m_kind = KindLine;
+    int m_spinPosition = 1;
     bool m_initialised = false;
     bool m_showing = false;
 };

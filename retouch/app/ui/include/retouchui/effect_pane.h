@@ -48,12 +48,12 @@ public:
     void SelectRedEye();
     void SelectEffect(int index);
     /// The effect shown, −1 while the page is hidden.
-    int CurrentEffect() const { return m_nCurrent; }
-    CDlgEftBase* CurrentPanel() const { return m_nCurrent >= 0 ? m_panels[size_t(m_nCurrent)] : nullptr; }
+    int CurrentEffect() const { return m_current; }
+    CDlgEftBase* CurrentPanel() const { return m_current >= 0 ? m_panels[size_t(m_current)] : nullptr; }
     CDlgEftBase* Panel(int index) const { return m_panels[size_t(index)]; }
     CWndIconLst* Icons() const { return m_icons; }
-    const CDib24& BeforePicture() const { return m_dibBefore; }
-    const CDib24& AfterPicture() const { return m_dibAfter; }
+    const CDib24& BeforePicture() const { return m_before; }
+    const CDib24& AfterPicture() const { return m_after; }
     /// Waits for the newest "After" picture.
     void FinishPreview();
     /// The name of an effect, as its icon's tip shows it.
@@ -77,11 +77,11 @@ private:
     CDlgEftRedeye* m_redeye = nullptr;
     CDlgEftSimple* m_simple = nullptr;
     std::array<CDlgEftBase*, EffectCount> m_panels{};
-    int m_nCurrent = -1;
-    bool m_bRePrepare = false;
-    CDib24 m_dibBefore;
-    CDib24 m_dibAfter;
-    bool m_bOutOfDate = true;
+    int m_current = -1;
+    bool m_prepareAgain = false;
+    CDib24 m_before;
+    CDib24 m_after;
+    bool m_outOfDate = true;
 };
 
 } // namespace retouch

@@ -53,9 +53,9 @@ public:
     /// Builds a "Before" picture of the panel's own.
     virtual void PrepareSource() {}
 
-    CWndDibImg* BeforeView() const { return m_wndBefore; }
-    CWndDibImg* AfterView() const { return m_wndAfter; }
-    CFlatButton* ApplyButton() const { return m_btnApply; }
+    CWndDibImg* BeforeView() const { return m_beforeView; }
+    CWndDibImg* AfterView() const { return m_afterView; }
+    CFlatButton* ApplyButton() const { return m_applyButton; }
 
 protected:
     EffectTarget* Target() const { return m_context.target ? *m_context.target : nullptr; }
@@ -69,9 +69,9 @@ protected:
     void TakeAfterAsBefore();
 
     Context m_context;
-    CWndDibImg* m_wndBefore = nullptr;
-    CWndDibImg* m_wndAfter = nullptr;
-    CFlatButton* m_btnApply = nullptr;
+    CWndDibImg* m_beforeView = nullptr;
+    CWndDibImg* m_afterView = nullptr;
+    CFlatButton* m_applyButton = nullptr;
 };
 
 class CDlgEftBrightContr : public CDlgEftBase
@@ -87,7 +87,7 @@ public:
     /// The gamma of a slider position 1..200 (100 is 1.00).
     static int GammaOf(int position);
     CFlatSlider* Slider(int index) const { return m_sliders[index]; }
-    CFlatComboBox* Channel() const { return m_cmbChannel; }
+    CFlatComboBox* Channel() const { return m_channelCombo; }
     void SetNeutral();
 
 protected:
@@ -98,7 +98,7 @@ private:
     void OnApply();
 
     CFlatSlider* m_sliders[3] = {};
-    CFlatComboBox* m_cmbChannel = nullptr;
+    CFlatComboBox* m_channelCombo = nullptr;
 };
 
 class CDlgEftHueSat : public CDlgEftBase
@@ -155,15 +155,15 @@ public:
 
     CDlgEftSimple(const Context& context, QWidget* parent);
 
-    void SetMode(int mode) { m_nMode = mode; }
-    int GetMode() const { return m_nMode; }
+    void SetMode(int mode) { m_mode = mode; }
+    int GetMode() const { return m_mode; }
     void UpdatePreview() override;
     void UpdateEnable() override;
 
 private:
     void OnApply();
 
-    int m_nMode = ModeNone;
+    int m_mode = ModeNone;
 };
 
 class CDlgEftRedeye : public CDlgEftBase
@@ -177,7 +177,7 @@ public:
     void UpdateEnable() override;
     /// A region of the page in the photo's pixels; unchanged without a photo or for an empty region.
     void MapRectToPhoto(Rect* rect) const;
-    const Rect& Region() const { return m_rcRegion; }
+    const Rect& Region() const { return m_region; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -186,7 +186,7 @@ protected:
 private:
     void OnApply();
 
-    Rect m_rcRegion;
+    Rect m_region;
 };
 
 } // namespace retouch

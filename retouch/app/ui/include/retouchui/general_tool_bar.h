@@ -45,7 +45,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    void command(ToolCommand command);
+    void Command(ToolCommand command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

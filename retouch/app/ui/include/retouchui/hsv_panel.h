@@ -24,9 +24,9 @@ public:
     void SetHSV(double hue, double saturation, double value);
     void SetBackground(COLORREF background);
 
-    double m_dHue = 0;        ///< degrees, 0 red, 120 green, 240 blue
-    double m_dSaturation = 0; ///< 0 to 255
-    double m_dValue = 0;      ///< 0 to 255
+    double m_hue = 0;        ///< degrees, 0 red, 120 green, 240 blue
+    double m_saturation = 0; ///< 0 to 255
+    double m_value = 0;      ///< 0 to 255
 
     /// Whether the cached wheel is up to date; for tests.
     bool IsCacheValid() const { return m_cacheValid; }
@@ -37,9 +37,9 @@ public:
 
 signals:
     /// The left button went down in the control, before anything else happens (notification 1).
-    void pressed();
+    void Pressed();
     /// The mouse changed hue and saturation (notification 0).
-    void picked();
+    void Picked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -70,11 +70,11 @@ public:
 
 signals:
     /// An icon was pressed with either button, also when it was current already.
-    void iconPressed(int index);
+    void IconPressed(int index);
     /// A double click anywhere in the list.
-    void doubleClicked();
+    void DoubleClicked();
     /// A dragged icon was dropped.
-    void dragFinished();
+    void DragFinished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

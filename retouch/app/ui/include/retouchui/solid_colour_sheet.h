@@ -54,7 +54,7 @@ protected:
     /// Puts the integers into the edits and sliders.
     void ShowValues();
 
-    CDlgClrSolid* m_pSheet;
+    CDlgClrSolid* m_sheet;
     std::array<int, 3> m_maximum;
     std::array<QLineEdit*, 3> m_edits{};
     std::array<QSlider*, 3> m_sliders{};

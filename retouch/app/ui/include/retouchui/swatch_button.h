@@ -29,10 +29,10 @@ public:
     /// Sets a gradient and repaints.
     void SetGradient(const CLR_GRAD& gradient);
 
-    int m_nFillType = FillSolid; ///< other values draw nothing
-    COLORREF m_clrSolid = 0;
-    CLR_GRAD m_clrGrad;
-    QString m_strText; ///< not drawn
+    int m_fillType = FillSolid; ///< other values draw nothing
+    COLORREF m_solidColour = 0;
+    CLR_GRAD m_gradient;
+    QString m_text; ///< not drawn
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -44,12 +44,12 @@ public:
     void OnAttrChanged();
     /// Validates the number edits; false, with the range message, when one is out of range.
     bool UpdateData();
-    void SetShape(const VECSHAPE* shape) { m_pShape = shape; }
+    void SetShape(const VECSHAPE* shape) { m_shape = shape; }
     void Activate();
 
     ATR_TXT_2D m_attr;
-    const VECSHAPE* m_pShape = nullptr;
-    QString m_strTexDir;
+    const VECSHAPE* m_shape = nullptr;
+    QString m_textureFolder;
 
     // The controls, for tests.
     CCbxFontName* FontCombo() const { return m_font; }
@@ -115,11 +115,11 @@ public:
     void GetShape(VECSHAPE* shape) const;
     void OnShapeChanged();
     bool UpdateData();
-    void SetAttr(const ATR_TXT_2D* attributes) { m_pAttr = attributes; }
+    void SetAttr(const ATR_TXT_2D* attributes) { m_attributes = attributes; }
     void Activate();
 
     VECSHAPE m_shape;
-    const ATR_TXT_2D* m_pAttr = nullptr;
+    const ATR_TXT_2D* m_attributes = nullptr;
 
     retouch::CWndIconLst* List() const { return m_list; }
     QLineEdit* LineWidthEdit() const { return m_lineWidth; }

@@ -206,20 +206,20 @@ public:
     void InvalidateFrameLine(int frame);
 
 signals:
-    void zoomChanged(int zoom);
+    void ZoomChanged(int zoom);
     /// The mode changed; the main window switches its panes and tools and lays them out at once, since the zoom
     /// is then fitted to the view's new size.
-    void modeChanged(bool editMode);
+    void ModeChanged(bool editMode);
     /// A photo went into the frame; the effect panel shows it.
-    void photoPlaced(int frame);
+    void PhotoPlaced(int frame);
     /// Objects were selected or deselected.
-    void selectionChanged();
+    void SelectionChanged();
     /// The first paint of the program's run: the bars around the view are painted at once with it.
-    void firstPainted();
+    void FirstPainted();
     /// The mouse or the keys changed objects of the page.
-    void edited();
+    void Edited();
     /// A double click in layout mode asks to edit the highlighted frame.
-    void openFrameRequested();
+    void OpenFrameRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -45,9 +45,9 @@ public:
     void ApplyAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
     void FitToText();
 
-    const ATR_TXT_2D& Attributes() const { return m_atr; }
-    const VECSHAPE& Shape() const { return m_vecShape; }
-    CObjText* EditedObject() const { return m_pObj; }
+    const ATR_TXT_2D& Attributes() const { return m_textAttributes; }
+    const VECSHAPE& Shape() const { return m_shape; }
+    CObjText* EditedObject() const { return m_object; }
     /// The text with CR LF line breaks, as text objects keep it.
     QString Text() const;
 
@@ -88,17 +88,17 @@ private:
     void TellUndoState();
     void OnUserChange();
 
-    CPhotoView* m_pView;
-    ATR_TXT_2D m_atr;
-    ATR_TXT_2D m_atrBegin;
-    VECSHAPE m_vecShape;
+    CPhotoView* m_view;
+    ATR_TXT_2D m_textAttributes;
+    ATR_TXT_2D m_startAttributes;
+    VECSHAPE m_shape;
     VECSHAPE m_shapeBegin;
-    CObjText* m_pObj = nullptr;
-    bool m_bResetAfter = false;
+    CObjText* m_object = nullptr;
+    bool m_resetAfter = false;
     QFont m_font;
-    Rect m_rcInit;
-    bool m_bGrown = false;
-    int m_nUndoState = 1;
+    Rect m_initialRect;
+    bool m_grown = false;
+    int m_undoState = 1;
     bool m_open = false;
     bool m_settingText = false;
 };

@@ -30,8 +30,8 @@ struct TOOLNOTIFY
     /// The kind of report: the region rectangle of the red-eye region tool.
     static constexpr int kRegion = 2;
 
-    int nKind = kRegion;
-    const Rect* pRect = nullptr; ///< page coordinates, normalised; valid during the call only
+    int kind = kRegion;
+    const Rect* rect = nullptr; ///< page coordinates, normalised; valid during the call only
 };
 
 /// Who takes the reports of a tool.
@@ -53,7 +53,7 @@ public:
     CTool(const CTool&) = delete;
     CTool& operator=(const CTool&) = delete;
 
-    int GetId() const { return m_nId; }
+    int GetId() const { return m_id; }
 
     // Each gets the view, the keyboard modifiers and the point in client coordinates; true when it handled it.
     virtual bool OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client);
@@ -80,7 +80,7 @@ protected:
     static QPoint s_ptLast;
 
 private:
-    int m_nId;
+    int m_id;
 };
 
 /// Clicks select objects, a drag on empty page space draws a rubber band, a drag on a selected object moves the
@@ -97,7 +97,7 @@ public:
     bool OnMouseMove(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
     void Draw(CPhotoView* view, QPainter* painter) override;
 
-    int GetState() const { return m_nState; }
+    int GetState() const { return m_state; }
 
 private:
     /// The client rectangle that the feedback covers when the drag has reached `page`.
@@ -107,10 +107,10 @@ private:
     /// Scrolls when the point touches an edge of the window.
     static void AutoScrollAtEdge(CPhotoView* view, QPoint client);
 
-    int m_nState = Idle;
-    int m_nHandle = 0;
-    CObjComm* m_pObject = nullptr;
-    bool m_bDragStarted = false;
+    int m_state = Idle;
+    int m_handle = 0;
+    CObjComm* m_object = nullptr;
+    bool m_dragStarted = false;
     const CPhotoView* m_dragView = nullptr;
 };
 
@@ -158,8 +158,8 @@ public:
     void Draw(CPhotoView* view, QPainter* painter) override;
     void SetTarget(ToolTarget* target, const Rect* region) override;
 
-    const Rect& Region() const { return m_rcRegion; }
-    int GetState() const { return m_nState; }
+    const Rect& Region() const { return m_region; }
+    int GetState() const { return m_state; }
     /// The handle under a client point: a corner, the body, or `kNoHandle`.
     int HitTest(const CPhotoView* view, QPoint client) const;
     /// A corner's handle, in client coordinates; empty without a region.
@@ -175,10 +175,10 @@ private:
     Rect DraggedRegion(QPoint page) const;
     void InvalidateRegion(CPhotoView* view, const Rect& region) const;
 
-    Rect m_rcRegion;
-    int m_nHandle = kNoHandle;
+    Rect m_region;
+    int m_handle = kNoHandle;
     ToolTarget* m_target = nullptr;
-    int m_nState = Idle;
+    int m_state = Idle;
 };
 
 } // namespace retouch

@@ -31,21 +31,21 @@ public:
     /// the record or the restore failed. This base only marks the document modified.
     virtual std::unique_ptr<CUndoCmd> Execute();
     /// True for an undo step, false for a redo step.
-    bool IsUndo() const { return m_bUndo; }
+    bool IsUndo() const { return m_undo; }
 
 protected:
     /// The step that reverses an undo step is a redo step, and the other way round.
     static void Reverse(CUndoCmd& inverse, bool wasUndo)
     {
         if (wasUndo)
-            inverse.m_bUndo = false;
+            inverse.m_undo = false;
     }
 
     CPhotoDoc* m_document;
     CPhotoView* m_view;
-    bool m_bUndo = true;
+    bool m_undo = true;
     int m_frame = -1;
-    Rect m_rcFrame;
+    Rect m_frameRect;
 };
 
 /// A frame's photo, its path and the document's path and title. The pixels wait in a snapshot file that only the user

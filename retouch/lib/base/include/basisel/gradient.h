@@ -12,12 +12,12 @@ class QPainter;
 /// A two-colour gradient as documents and text attributes store it: 16 bytes, colours 4-aligned.
 struct CLR_GRAD
 {
-    int16_t nClrSpc = 0; ///< interpolation space: 0 RGB, 1 HSV; any other value paints white
-    int16_t nInterp = 0; ///< 0 linear, 1 eased along a sine; other values behave as linear
-    int16_t nShdDir = 0; ///< a `GradientDirection`; other values give the first colour everywhere
+    int16_t colourSpace = 0;    ///< interpolation space: 0 RGB, 1 HSV; any other value paints white
+    int16_t interpolation = 0;  ///< 0 linear, 1 eased along a sine; other values behave as linear
+    int16_t shadeDirection = 0; ///< a `GradientDirection`; other values give the first colour everywhere
     int16_t reserved = 0;
-    COLORREF clr1 = 0;        ///< the colour at ratio 0
-    COLORREF clr2 = 0xFFFFFF; ///< the colour at ratio 1
+    COLORREF colour1 = 0;        ///< the colour at ratio 0
+    COLORREF colour2 = 0xFFFFFF; ///< the colour at ratio 1
 };
 static_assert(sizeof(CLR_GRAD) == 16);
 

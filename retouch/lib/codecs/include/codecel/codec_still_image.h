@@ -20,12 +20,12 @@
 /// The size and Exif orientation of a picture file.
 struct QRTIMGINFO
 {
-    int nWidth = 0;        ///< as stored
-    int nHeight = 0;       ///< as stored
-    int nDispWidth = 0;    ///< after turning upright: the stored height for orientations 5 to 8
-    int nDispHeight = 0;   ///< after turning upright
-    int16_t nRotation = 0; ///< degrees by which the stored picture is turned: 180, 270 or 90
-    bool bMirror = false;  ///< for orientations 2, 4, 5 and 7
+    int width = 0;         ///< as stored
+    int height = 0;        ///< as stored
+    int displayWidth = 0;  ///< after turning upright: the stored height for orientations 5 to 8
+    int displayHeight = 0; ///< after turning upright
+    int16_t rotation = 0;  ///< degrees by which the stored picture is turned: 180, 270 or 90
+    bool mirror = false;   ///< for orientations 2, 4, 5 and 7
 };
 
 /// How AdjustJpegFileSize writes a JPEG file.

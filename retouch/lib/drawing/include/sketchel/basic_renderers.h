@@ -13,7 +13,7 @@ class CDib1;
 class CDib24;
 
 // The basic renderers paint a line, a framed rectangle or a framed ellipse into a picture with the attributes of a
-// `SHPATR`, softening the outer edge as `nEdgSft` asks. A caller makes one as a local object, calls `Render` and
+// `SHPATR`, softening the outer edge as `edgeSoftness` asks. A caller makes one as a local object, calls `Render` and
 // drops it. Each `Render` paints only inside its clip rectangle, and what it paints there does not depend on the
 // clip, so a shape painted in tiles equals the shape painted whole. Results are false only when memory runs out.
 // Called on one thread at a time.
@@ -22,7 +22,7 @@ class CDib24;
 class PICTAVO_API CRenDrwLine
 {
 public:
-    explicit CRenDrwLine(const SHPATR& attributes) : m_atr(attributes) {}
+    explicit CRenDrwLine(const SHPATR& attributes) : m_textAttributes(attributes) {}
     CRenDrwLine(const CRenDrwLine&) = default;
     CRenDrwLine& operator=(const CRenDrwLine&) = default;
     virtual ~CRenDrwLine() = default;
@@ -42,7 +42,7 @@ protected:
     bool RenderRndBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask, QPoint origin);
     bool RenderSqrBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask, QPoint origin);
 
-    SHPATR m_atr;
+    SHPATR m_textAttributes;
 
 private:
     bool RenderBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask, QPoint origin,
@@ -53,7 +53,7 @@ private:
 class PICTAVO_API CRenDrwFramed
 {
 public:
-    explicit CRenDrwFramed(const SHPATR& attributes) : m_atr(attributes) {}
+    explicit CRenDrwFramed(const SHPATR& attributes) : m_textAttributes(attributes) {}
     virtual ~CRenDrwFramed() = default;
 
 protected:
@@ -65,7 +65,7 @@ protected:
     static uint8_t Blend(double k, uint8_t color, uint8_t channel);
     static void BlendPixel(CDib24* image, int x, int y, COLORREF color, double k);
 
-    SHPATR m_atr;
+    SHPATR m_textAttributes;
 };
 
 /// A framed and filled rectangle, written straight into the picture. Its frame is drawn as nested one-pixel frames

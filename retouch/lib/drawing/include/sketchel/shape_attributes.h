@@ -9,13 +9,13 @@
 /// range.
 struct SHPATR
 {
-    int16_t nLinWid = 1;         ///< line width in pixels
-    int16_t nBrShp = 1;          ///< a `BrushShape`
-    int16_t nEdgSft = 0;         ///< edge softness, 0 hard to 10 soft
-    COLORREF clrLine = 0;        ///< line colour
-    int16_t nLinOpc = 100;       ///< line opacity in percent
-    COLORREF clrFill = 0xFFFFFF; ///< fill colour
-    int16_t nFilOpc = 100;       ///< fill opacity in percent
+    int16_t lineWidth = 1;          ///< line width in pixels
+    int16_t brushShape = 1;         ///< a `BrushShape`
+    int16_t edgeSoftness = 0;       ///< edge softness, 0 hard to 10 soft
+    COLORREF lineColour = 0;        ///< line colour
+    int16_t lineOpacity = 100;      ///< line opacity in percent
+    COLORREF fillColour = 0xFFFFFF; ///< fill colour
+    int16_t fillOpacity = 100;      ///< fill opacity in percent
 
     bool operator==(const SHPATR&) const = default;
 };
@@ -41,9 +41,9 @@ enum ShapeCode : int16_t {
 /// A shape code with its attributes: the background shape of a text object or the outline shape of a photo frame.
 struct VECSHAPE
 {
-    int16_t nShape = ShapeNone;
-    uint32_t dwOptn = 0; ///< carried for the program (which band of a text a rectangle covers); never read here
-    SHPATR shpAtr;
+    int16_t shape = ShapeNone;
+    uint32_t options = 0; ///< carried for the program (which band of a text a rectangle covers); never read here
+    SHPATR attributes;
 
     bool operator==(const VECSHAPE&) const = default;
 };

@@ -29,31 +29,31 @@ struct PICTAVO_API ATR_TXT_2D
     ATR_TXT_2D();
 
     /// The face name as UTF-8, zero-terminated. A name cut to fit names the installed face that it begins.
-    char szFont[32] = {};
-    uint8_t nCharSet = 0;        ///< carried along for the files
-    uint8_t nPitchAndFamily = 0; ///< carried along for the files
-    int16_t nSizeX = 20;         ///< character width in pixels; nSizeY for the face's natural width
-    int16_t nSizeY = 20;         ///< character height in pixels
-    uint8_t bBold = 0;
-    uint8_t bItalic = 0;
-    int16_t clrFil_nType = TextFillSolid;
-    COLORREF clrFil_clrSld = 0;
-    CLR_GRAD clrFil_clrGrad;
-    QString clrFil_strTex; ///< the texture picture's path
-    int16_t nFilOpc = 100; ///< percent
-    uint8_t bShadow = 0;
-    COLORREF clrSdw = 0;
-    int16_t nSdwOpc = 100;
-    int16_t nSdwX = 5;
-    int16_t nSdwY = 5;
-    int16_t nSdwSft = 0; ///< tenths of a tenth of the mean character size
-    uint8_t bEdge = 0;
-    COLORREF clrEdg = 0;
-    int16_t nEdgOpc = 100;
-    int16_t nEdgWid = 1;
-    int16_t nEdgSft = 0; ///< tenths of the edge width
-    int16_t nAlign = TextAlignLeft;
-    int16_t nOrient = TextHorizontal;
+    char faceName[32] = {};
+    uint8_t charSet = 0;        ///< carried along for the files
+    uint8_t pitchAndFamily = 0; ///< carried along for the files
+    int16_t sizeX = 20;         ///< character width in pixels; sizeY for the face's natural width
+    int16_t sizeY = 20;         ///< character height in pixels
+    uint8_t bold = 0;
+    uint8_t italic = 0;
+    int16_t fillType = TextFillSolid;
+    COLORREF fillColour = 0;
+    CLR_GRAD fillGradient;
+    QString fillTexture;       ///< the texture picture's path
+    int16_t fillOpacity = 100; ///< percent
+    uint8_t shadow = 0;
+    COLORREF shadowColour = 0;
+    int16_t shadowOpacity = 100;
+    int16_t shadowX = 5;
+    int16_t shadowY = 5;
+    int16_t shadowSoftness = 0; ///< tenths of a tenth of the mean character size
+    uint8_t edge = 0;
+    COLORREF edgeColour = 0;
+    int16_t edgeOpacity = 100;
+    int16_t edgeWidth = 1;
+    int16_t edgeSoftness = 0; ///< tenths of the edge width
+    int16_t align = TextAlignLeft;
+    int16_t orient = TextHorizontal;
 
     /// Compares the fill of the chosen type only.
     bool operator==(const ATR_TXT_2D& other) const;
@@ -72,9 +72,9 @@ struct PICTAVO_API ATR_TXT_2D
     /// The default font of the user interface. False when there is none.
     static bool GetDefFont(QFont* font);
 
-    bool IsAlignLeft() const { return nAlign == TextAlignLeft; }
-    bool IsAlignCenter() const { return nAlign == TextAlignCenter; }
-    bool IsAlignRight() const { return nAlign == TextAlignRight; }
-    bool IsHorzText() const { return nOrient == TextHorizontal; }
-    bool IsVertText() const { return nOrient == TextVertical; }
+    bool IsAlignLeft() const { return align == TextAlignLeft; }
+    bool IsAlignCenter() const { return align == TextAlignCenter; }
+    bool IsAlignRight() const { return align == TextAlignRight; }
+    bool IsHorzText() const { return orient == TextHorizontal; }
+    bool IsVertText() const { return orient == TextVertical; }
 };
