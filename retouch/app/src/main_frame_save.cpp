@@ -123,10 +123,10 @@ bool CMainFrame::MaySaveFromDamagedPhotos(const QString& path)
 {
     for (int i = 0; i < m_document.FrameCount(); ++i) {
         const PHOTOFRAME& frame = m_document.Frame(i);
-        if (!frame.pPhoto || frame.strPhotoPath.isEmpty() || !CCMDIB::IsCutShortFile(frame.strPhotoPath))
+        if (!frame.photo || frame.photoPath.isEmpty() || !CCMDIB::IsCutShortFile(frame.photoPath))
             continue;
-        const bool overSource = platform::IsSameFile(path, frame.strPhotoPath);
-        if (!AskToUseDamagedPicture(this, frame.strPhotoPath, overSource, tr("Retouch")))
+        const bool overSource = platform::IsSameFile(path, frame.photoPath);
+        if (!AskToUseDamagedPicture(this, frame.photoPath, overSource, tr("Retouch")))
             return false;
     }
     return true;

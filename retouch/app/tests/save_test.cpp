@@ -267,7 +267,7 @@ TEST(Saving, ADamagedPhotoIsOpenedAndSavedOnlyWhenTheUserSaysSoAndNeverOverItsOw
         script.then(EnterIn(damaged, QStringLiteral("retouch-damaged-open")));
         ASSERT_TRUE(frame.ProcessCommandLine({damaged}, true));
         EXPECT_TRUE(script.isDone());
-        EXPECT_FALSE(frame.Document().Frame(0).pPhoto);
+        EXPECT_FALSE(frame.Document().Frame(0).photo);
     }
     CMainFrame frame;
     {
@@ -275,7 +275,7 @@ TEST(Saving, ADamagedPhotoIsOpenedAndSavedOnlyWhenTheUserSaysSoAndNeverOverItsOw
         script.answer(QMessageBox::Yes);
         ASSERT_TRUE(frame.ProcessCommandLine({damaged}, true));
         ASSERT_TRUE(script.isDone());
-        ASSERT_TRUE(frame.Document().Frame(0).pPhoto);
+        ASSERT_TRUE(frame.Document().Frame(0).photo);
     }
     // Save would write the page over the photo's own file: it is only told.
     {
