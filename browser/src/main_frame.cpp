@@ -233,8 +233,10 @@ void MainFrame::CheckPanesReady()
         if (FrameValue("FolderViewColInfoIdealSize", kNoSavedWidth) == kNoSavedWidth)
             RestoreColumnSizes();
         m_foldersOpened = true;
-        // The panes are ready: the splash goes now, since it would stand in front of the first folder's thumbnails.
-        SplashWindow::HideSplash();
+        // The panes are ready: the splash goes, since it would stand in front of the first folder's thumbnails. It
+        // goes once the view has begun reading that folder, which the refresh has just asked of it, so that the
+        // window's repaint does not hold the folder up.
+        QMetaObject::invokeMethod(this, &SplashWindow::HideSplash, Qt::QueuedConnection);
     }
     // The first folder is decoded meanwhile; the rest of the start keeps its pace, so that the suite's programs learn
     // that the browser is ready once the window manager has placed the window.

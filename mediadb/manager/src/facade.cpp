@@ -32,11 +32,14 @@ HAVDB g_handle = nullptr;
 /// under the facade's lock, read without it. Every thumbnail asks for the sweep, and after the first one there is
 /// nothing left to ask the file.
 std::atomic<int32_t> g_sweptGeneration = 0;
+/// Whether `g_handle` is set, for a look without the lock.
+std::atomic<bool> g_open = false;
 
 /// Makes `handle` the facade's database; nothing is known of its sweep yet. The caller holds the facade's lock.
 void Adopt(HAVDB handle)
 {
     g_handle = handle;
+    g_open = handle != nullptr;
     g_sweptGeneration = 0;
 }
 
@@ -357,6 +360,11 @@ HRESULT OvDBSVExitDatabase()
     const HRESULT result = OvAVDBClose(arcalog::g_handle);
     arcalog::Adopt(nullptr);
     return result;
+}
+
+bool OvDBSVIsOpen()
+{
+    return arcalog::g_open.load();
 }
 
 HRESULT OvDBSVDropStaleThumbnails(int32_t generation, const std::function<bool(const QString& path)>& isStale)

@@ -4,10 +4,36 @@
 #include <arcalog/update_time.h>
 #include <platform/folders.h>
 
+#include <atomic>
+
 namespace {
 
-/// The uses that `OvDBWInitDatabase` began in this process; guarded by the facade's lock.
-int g_uses = 0;
+/// The uses that `OvDBWInitDatabase` began in this process. Changed under the facade's lock, except that a use
+/// begins or ends without it while others go on and the database stays open: every thumbnail is such a use, and the
+/// lock would end the read transaction that the other threads' reads share.
+std::atomic<int> g_uses = 0;
+
+/// Counts one more use while another one holds the open database; false where the lock is needed.
+bool JoinedUse()
+{
+    if (!OvDBSVIsOpen())
+        return false;
+    for (int uses = g_uses.load(); uses > 0;) {
+        if (g_uses.compare_exchange_weak(uses, uses + 1))
+            return true;
+    }
+    return false;
+}
+
+/// Ends one use while others go on; false where the lock is needed, for the last one.
+bool LeftUse()
+{
+    for (int uses = g_uses.load(); uses > 1;) {
+        if (g_uses.compare_exchange_weak(uses, uses - 1))
+            return true;
+    }
+    return false;
+}
 
 QString DatabasePath()
 {
@@ -57,6 +83,8 @@ QString NameOf(const QString& path)
 
 HRESULT OvDBWInitDatabase()
 {
+    if (JoinedUse())
+        return S_OK;
     arcalog::FacadeLock lock;
     if (!lock.handle() && FAILED(OvDBSVInitDatabase(DatabasePath())))
         return E_FAIL;
@@ -66,11 +94,14 @@ HRESULT OvDBWInitDatabase()
 
 HRESULT OvDBWExitDatabase(int32_t uses)
 {
+    if (uses != kEndAllUses && LeftUse())
+        return S_OK;
     arcalog::FacadeLock lock;
     if (g_uses == 0)
         return S_OK;
-    g_uses = uses == kEndAllUses ? 0 : g_uses - 1;
-    if (g_uses == 0)
+    // A use that another thread began meanwhile without the lock keeps the database open.
+    const int left = uses == kEndAllUses ? (g_uses = 0) : --g_uses;
+    if (left == 0)
         OvDBSVExitDatabase();
     return S_OK;
 }

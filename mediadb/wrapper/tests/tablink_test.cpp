@@ -1,5 +1,6 @@
 #include <tablink/database_use.h>
 
+#include <arcalog/facade.h>
 #include <platform/folders.h>
 #include <platform/sqlite.h>
 #include <support/home.h>
@@ -37,6 +38,49 @@ TEST(Tablink, CountsUsesAndOpensOutsideThemToo)
     EXPECT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
     EXPECT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
     EXPECT_EQ(OvDBWDeleteFile(QStringLiteral("/p/a.jpg")), S_OK);
+}
+
+TEST(Tablink, UsesThatThreadsBeginAndEndTogetherKeepTheDatabaseOpenUntilTheLastEnds)
+{
+    const QString path = QStringLiteral("/p/used.jpg");
+    _tagIMAGEDATA image;
+    image.nThumbnailWidth = 16;
+    image.nThumbnailHeight = 12;
+    image.nBitcount = _tagIMAGEDATA::kBitcount;
+    image.stUpdateTM.wYear = 2024;
+    image.stUpdateTM.wMonth = 1;
+    image.stUpdateTM.wDay = 1;
+    image.pThumbnail = QByteArray(image.blockSize(), 'u');
+    ASSERT_EQ(OvDBWEnrollImage(path, &image), S_OK);
+    // Each thread begins and ends a use around every read, as each thumbnail does, beside a use that the test holds
+    // and then without it.
+    std::atomic<int> failures = 0;
+    std::atomic<bool> closedWithinAUse = false;
+    const auto readTogether = [&] {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 200; ++i) {
+                    const tablink::DatabaseUse use;
+                    _tagIMAGEDATA row;
+                    if (FAILED(use.result()) || OvDBWReadImage(path, &row) != S_OK ||
+                        row.pThumbnail != image.pThumbnail)
+                        ++failures;
+                    if (!OvDBSVIsOpen())
+                        closedWithinAUse = true;
+                }
+            });
+        }
+    };
+    ASSERT_EQ(OvDBWInitDatabase(), S_OK);
+    readTogether();
+    EXPECT_TRUE(OvDBSVIsOpen());
+    EXPECT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
+    EXPECT_FALSE(OvDBSVIsOpen());
+    readTogether();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_FALSE(closedWithinAUse.load());
+    EXPECT_FALSE(OvDBSVIsOpen());
 }
 
 TEST(Tablink, TellsNothingStoredFromAFailure)

@@ -54,6 +54,8 @@ PICTAVO_API HRESULT OvDBSVExitDatabase();
 /// reads and writes; the pages are read from the file again when they are next needed. Nothing while none is open.
 PICTAVO_API HRESULT OvDBSVReleaseMemory();
 
+/// Whether a database is open, as a look without the lock sees it: it may close right after.
+PICTAVO_API bool OvDBSVIsOpen();
 /// `OvAVDBDropStaleThumbnails` on the open database. Once the database has had the sweep of `generation`, a call for
 /// that one or an earlier one answers S_FALSE at once, without the lock, until another database opens.
 PICTAVO_API HRESULT OvDBSVDropStaleThumbnails(int32_t generation,
