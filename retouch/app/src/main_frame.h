@@ -119,8 +119,8 @@ public:
     // What the drawing pane asks of the view.
     bool HasView() const override { return m_view != nullptr; }
     bool HasCurrentFrame() const override { return m_view->CurrentFrame() >= 0; }
-    void GetDrawAttr(SHPATR* attributes, int* kind) const override { m_view->GetDrawAttr(attributes, kind); }
-    void SetDrawAttr(const SHPATR& attributes, int offset, int count) override;
+    void GetDrawAttr(sketchel::SHPATR* attributes, int* kind) const override { m_view->GetDrawAttr(attributes, kind); }
+    void SetDrawAttr(const sketchel::SHPATR& attributes, int offset, int count) override;
     void ShowDrawingProperty() override { OnDrawingProperty(); }
 
     // The kept step.

@@ -38,7 +38,7 @@ bool IsJpegExtension(const QString& extension)
 bool CMainFrame::HasExifSource() const
 {
     return m_document.FrameCount() == 1 && !m_document.Frame(0).photoPath.isEmpty() &&
-           CCodecStImg::IsExif(m_document.Frame(0).photoPath);
+           codecel::CCodecStImg::IsExif(m_document.Frame(0).photoPath);
 }
 
 bool CMainFrame::SavesInPlace() const
@@ -160,7 +160,7 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
         QMetaObject::invokeMethod(this, &CMainFrame::OnFileSaveAs, Qt::QueuedConnection);
         return false;
     }
-    CCodecStImg::SetLastErrorCode(0);
+    codecel::CCodecStImg::SetLastErrorCode(0);
     const bool exported = ExportImage(extension, path, flags);
     if (exported) {
         const QString savedIn = QFileInfo(path).absolutePath() + u'/';
@@ -172,7 +172,7 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
         }
         TellBrowserSaved(path);
         m_document.SetModifiedFlag(false);
-    } else if (const uint32_t code = CCodecStImg::GetLastErrorCode(); code != 0) {
+    } else if (const uint32_t code = codecel::CCodecStImg::GetLastErrorCode(); code != 0) {
         ShowMessage(SystemErrorText(ResultFromError(int32_t(code))));
     } else {
         ShowMessage(tr("Failed to export data into image file format."));
@@ -182,15 +182,15 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
 
 bool CMainFrame::ExportImage(const QString& extension, const QString& path, const SaveFlags& flags)
 {
-    CDib24 page;
+    basisel::CDib24 page;
     if (!m_document.RenderPage(&page))
         return false;
     if (!IsJpegExtension(extension))
-        return CCodecStImg().SaveImage(path, &page, kPictureQuality);
+        return codecel::CCodecStImg().SaveImage(path, &page, kPictureQuality);
     QString source;
     if (m_document.FrameCount() == 1 && IsJpegExtension(FileExtensionOf(m_document.Frame(0).photoPath)))
         source = m_document.Frame(0).photoPath;
-    return CCodecStImg::SaveImage(flags.exifSourceAvailable, flags.keepExifInfo, source, path, page);
+    return codecel::CCodecStImg::SaveImage(flags.exifSourceAvailable, flags.keepExifInfo, source, path, page);
 }
 
 void CMainFrame::TellBrowserSaved(const QString& path)

@@ -36,13 +36,13 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
 {
     if (path.isEmpty() || frame < 0 || frame >= m_document->FrameCount())
         return false;
-    if (!CCF::FileExist(path)) {
+    if (!basisel::CCF::FileExist(path)) {
         Tell(m_document, tr("File '%1' not found.").arg(path));
         return false;
     }
     const QString unreadable = tr("Unsupported image file format or error in reading image file.");
-    QRTIMGINFO info;
-    if (!CCodecStImg().GetImageInfo(path, &info)) {
+    codecel::QRTIMGINFO info;
+    if (!codecel::CCodecStImg().GetImageInfo(path, &info)) {
         Tell(m_document, unreadable);
         return false;
     }
@@ -104,7 +104,7 @@ bool CPhotoView::RotatePhoto(int degrees)
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     auto step = m_undoKeeper ? std::make_unique<CUndoPhotoCmd>(m_document, this, m_currentFrame) : nullptr;
-    CDib24& photo = *m_document->Frame(m_currentFrame).photo;
+    basisel::CDib24& photo = *m_document->Frame(m_currentFrame).photo;
     bool ok = photo.Rotate(degrees);
     if (ok && m_document->FrameCount() == 1) {
         // The page and its frame take the turned photo's size.
@@ -156,7 +156,7 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
         return false;
     int frames = 1;
     if (paths.size() == 1) {
-        const VECSHAPE newFrame;
+        const sketchel::VECSHAPE newFrame;
         if (!m_document->Relayout({0, 0}, {Rect{}}, {newFrame}, 1) || !PlacePhotoInFrame(0, paths.front()))
             return false;
     } else {
