@@ -62,17 +62,23 @@ struct BlockDecoder
         int8_t* const last = lastSlot;
         Value sink;
         int8_t lastSink;
-        // Places `value` at scan position `at` where `mask` is all ones, and otherwise stores into the sinks, so that
-        // the walk takes the same steps for every entry. The 16-bit store keeps no group records.
+        // Places `value` at scan position `at` where `mask` is all ones, and otherwise stores it where it does no
+        // harm, so that the walk takes the same steps for every entry: the 16-bit walk into the block's DC slot,
+        // which no code reaches and which takes the DC once the segment's walks are done, the other into the sinks.
+        // The 16-bit store keeps no group records.
         const auto place = [&](int at, int value, intptr_t mask) {
             const Place p = Wrap ? row[at & 63] : t.coefficientPlace[(r.rowBase + at) & 2047];
-            const auto pick = [mask](auto* wanted, auto* spare) {
-                const uintptr_t w = reinterpret_cast<uintptr_t>(wanted), o = reinterpret_cast<uintptr_t>(spare);
-                return reinterpret_cast<decltype(wanted)>(o ^ ((w ^ o) & static_cast<uintptr_t>(mask)));
-            };
-            *pick(coefficients + p.slot, &sink) = static_cast<Value>(static_cast<int32_t>(value) << p.shift);
-            if constexpr (!Wrap)
+            const Value v = static_cast<Value>(static_cast<int32_t>(value) << p.shift);
+            if constexpr (Wrap) {
+                coefficients[p.slot & mask] = v;
+            } else {
+                const auto pick = [mask](auto* wanted, auto* spare) {
+                    const uintptr_t w = reinterpret_cast<uintptr_t>(wanted), o = reinterpret_cast<uintptr_t>(spare);
+                    return reinterpret_cast<decltype(wanted)>(o ^ ((w ^ o) & static_cast<uintptr_t>(mask)));
+                };
+                *pick(coefficients + p.slot, &sink) = v;
                 *pick(last + (p.slot >> 3), &lastSink) = static_cast<int8_t>(p.slot & 7);
+            }
         };
         for (;;) {
             const uint32_t a = static_cast<uint32_t>(high >> 32);
@@ -124,6 +130,13 @@ struct BlockDecoder
     }
 };
 
+// The first two bytes of a block's room, as slot 0 of the store keeps them: the DC and the bits that follow it.
+template <class Value>
+inline Value Dc(const uint8_t* room)
+{
+    return static_cast<Value>(static_cast<int8_t>(room[0]) * 256 + room[1]);
+}
+
 template <class Value, bool Wrap>
 void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
 {
@@ -159,7 +172,8 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
         for (int k = 0; k < 6; ++k) {
             const int b = mb * 6 + k;
             const uint8_t* room = block + kDctBlockOffset[k];
-            out.store[b][0] = static_cast<Value>(static_cast<int8_t>(room[0]) * 256 + room[1]);
+            if constexpr (!Wrap)
+                out.store[b][0] = Dc<Value>(room);
             BitState& s = states[b];
             // A block that ends at once (its DC alone, the end of block in its next four bits) needs no walk: the
             // rest of its room is given as the walk would leave it.
@@ -191,6 +205,10 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
     }
     if (shareAcrossSegment)
         share(0x3FFFFFFFu);
+    if constexpr (Wrap)
+        for (int mb = 0; mb < 5; ++mb)
+            for (int k = 0; k < 6; ++k)
+                out.store[mb * 6 + k][0] = Dc<Value>(segment + mb * 80 + kDctBlockOffset[k]);
 }
 
 // Reads the codes of one block's own room, bit by bit, for the reduced sizes.

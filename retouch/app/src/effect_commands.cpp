@@ -112,7 +112,7 @@ bool CEffectCommands::Run(Command command)
     if (!m_view.CurrentPhoto())
         return false;
     emit Changing();
-    CDib24* photo = m_view.CurrentPhoto();
+    basisel::CDib24* photo = m_view.CurrentPhoto();
     if (!photo)
         return false;
     switch (command) {
@@ -166,7 +166,7 @@ bool CEffectCommands::Run(Command command)
     return false;
 }
 
-CDib24* CEffectCommands::CurrentPhoto() const
+basisel::CDib24* CEffectCommands::CurrentPhoto() const
 {
     return m_view.CurrentPhoto();
 }

@@ -56,7 +56,7 @@ public:
     bool IsRedEyeShown() const;
 
     // What the panels ask of the view.
-    CDib24* CurrentPhoto() const override;
+    basisel::CDib24* CurrentPhoto() const override;
     Rect CurrentPhotoRect() const override;
     bool ApplyBrightContr(int brightness, int contrast, int gamma, int channel) override;
     bool ApplyHueSat(int hue, int saturation) override;

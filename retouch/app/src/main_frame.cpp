@@ -298,7 +298,7 @@ void CMainFrame::ExecuteUndoCommand()
     m_view->setFocus();
 }
 
-void CMainFrame::SetDrawAttr(const SHPATR& attributes, int offset, int count)
+void CMainFrame::SetDrawAttr(const sketchel::SHPATR& attributes, int offset, int count)
 {
     m_view->SetDrawAttr(attributes, offset, count);
     UpdateTitle();

@@ -72,7 +72,7 @@ void CMainFrame::OnDrawingProperty()
 {
     if (m_view->CurrentFrame() < 0)
         return;
-    SHPATR attributes;
+    sketchel::SHPATR attributes;
     int kind = CDlgDrawProp::KindLine;
     m_view->GetDrawAttr(&attributes, &kind);
     // A line has no inside to fill; the attributes for new objects serve every kind.

@@ -106,8 +106,8 @@ void CMainFrame::DropTextIcon(int kind, int index, QPoint client)
     if (kind == CWndIconLst::DragTextShape) {
         m_view->DropTextShape(client, index);
     } else {
-        ATR_TXT_2D attributes;
-        VECSHAPE shape = DefaultTextShapeRecord();
+        letterel::ATR_TXT_2D attributes;
+        sketchel::VECSHAPE shape = DefaultTextShapeRecord();
         const bool chosen = m_textStylePane->GetStyle(&attributes, &shape);
         m_view->DropTextStyle(client, chosen ? &attributes : nullptr, chosen ? &shape : nullptr);
     }
@@ -119,8 +119,8 @@ void CMainFrame::OnTextProperty()
 {
     if (m_view->CurrentFrame() < 0)
         return;
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     m_view->GetTextAttr(&attributes, &shape);
     CDlgText2DProperty sheet(attributes, shape, TextureFolder(), this);
     sheet.SetView(m_view);

@@ -91,7 +91,7 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     m_opacity->setRange(0, 100);
     m_opacity->setValue(100);
     m_opacity->setToolTip(tr("Shape Opacity"));
-    m_preview = new CWndShowDib(this);
+    m_preview = new customel::CWndShowDib(this);
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setToolTip(tr("Preview"));
     m_setDefault = new CFlatButton(tr("Set as D&efault"), this);
@@ -221,14 +221,14 @@ void CDlgPaneText::Refresh()
     if (!m_view)
         return;
     setEnabled(m_view->CurrentFrame() != -1);
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     m_view->GetTextAttr(&attributes, &shape);
     SetAttr(attributes, shape);
     UpdatePreview(attributes, shape);
 }
 
-void CDlgPaneText::SetAttr(ATR_TXT_2D attributes, const VECSHAPE& shape)
+void CDlgPaneText::SetAttr(letterel::ATR_TXT_2D attributes, const sketchel::VECSHAPE& shape)
 {
     if (!m_font->hasFocus()) {
         const int found = m_font->findText(attributes.FontName(), Qt::MatchFixedString);
@@ -263,7 +263,7 @@ void CDlgPaneText::SetAttr(ATR_TXT_2D attributes, const VECSHAPE& shape)
     }
 }
 
-void CDlgPaneText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
+void CDlgPaneText::GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const
 {
     if (!m_view)
         return;
@@ -280,7 +280,7 @@ void CDlgPaneText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
         attributes->sizeY = attributes->sizeX;
     }
     attributes->fillColour = m_textColour->m_colour;
-    attributes->orient = m_vertical->isChecked() ? TextVertical : TextHorizontal;
+    attributes->orient = m_vertical->isChecked() ? letterel::TextVertical : letterel::TextHorizontal;
 
     *shape = editing ? m_view->TextEditor().Shape() : Attributes().currentTextShape;
     IndexToShape(m_list->Selection(), shape);
@@ -293,13 +293,13 @@ void CDlgPaneText::OnAttrChanged(Control control)
 {
     if (!m_view)
         return;
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     GetAttr(&attributes, &shape);
     if (control != FontList) {
         // Only the font list changes the face: one that is not installed stays, though the list cannot show it.
-        ATR_TXT_2D target;
-        VECSHAPE targetShape = DefaultTextShapeRecord();
+        letterel::ATR_TXT_2D target;
+        sketchel::VECSHAPE targetShape = DefaultTextShapeRecord();
         m_view->GetTextAttr(&target, &targetShape);
         attributes.SetFontName(target.FontName());
         attributes.charSet = target.charSet;
@@ -336,8 +336,8 @@ void CDlgPaneText::OnSetDefault()
         sets.defaultTextAttr = sets.currentTextAttr = m_view->TextEditor().Attributes();
         sets.defaultTextShape = sets.currentTextShape = m_view->TextEditor().Shape();
     } else if (m_view && !m_view->Selection().empty()) {
-        ATR_TXT_2D attributes;
-        VECSHAPE shape = DefaultTextShapeRecord();
+        letterel::ATR_TXT_2D attributes;
+        sketchel::VECSHAPE shape = DefaultTextShapeRecord();
         m_view->GetTextAttr(&attributes, &shape);
         sets.defaultTextAttr = sets.currentTextAttr = attributes;
         sets.defaultTextShape = sets.currentTextShape = shape;
@@ -377,7 +377,7 @@ void CDlgPaneText::OnClickTimer()
     OnAttrChanged(ShapeList);
 }
 
-void CDlgPaneText::UpdatePreview(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
+void CDlgPaneText::UpdatePreview(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape)
 {
     // A text render with edges, shadows and textures is slow: the same attributes are not rendered again.
     PreviewCache& cache = m_previewCache;
@@ -389,7 +389,7 @@ void CDlgPaneText::UpdatePreview(const ATR_TXT_2D& attributes, const VECSHAPE& s
     CObjText sample(Rect{0, 0, 10, 10});
     sample.SetText(QStringLiteral("abc"));
     sample.SetAttr(attributes, shape);
-    Rect text = CText2D::CalcBndRect(sample.m_rect, attributes);
+    Rect text = letterel::CText2D::CalcBndRect(sample.m_rect, attributes);
     text.right += 10;
     text.bottom += 10;
     const Rect shapeRect = CalcShapeRect(text, &shape, attributes.IsVertText());

@@ -27,6 +27,7 @@
 
 #include <functional>
 
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace sketchel;
 using namespace retouch;
 namespace desktop = support::desktop;
 

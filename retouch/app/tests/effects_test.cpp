@@ -34,6 +34,9 @@
 
 #include <cstring>
 
+using namespace basisel;
+using namespace effectel;
+using namespace sketchel;
 using namespace retouch;
 namespace desktop = support::desktop;
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
 using namespace retouch;
 
 namespace {

@@ -34,6 +34,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

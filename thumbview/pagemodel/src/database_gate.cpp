@@ -173,6 +173,11 @@ using namespace cubevault::gate;
 
 HRESULT CubevaultInitialize()
 {
+    // While a use goes on, another one only counts, without the lock: every thumbnail is one.
+    for (int uses = g_uses.load(); uses > 0;) {
+        if (g_uses.compare_exchange_weak(uses, uses + 1))
+            return S_OK;
+    }
     const std::lock_guard lock(GateLock());
     if (g_uses.load() == 0) {
         // Each thumbnail asks the settings and whether its volume is fixed: one thread reads the settings and the
@@ -209,6 +214,11 @@ HRESULT CubevaultInitialize()
 
 HRESULT CubevaultFinalize()
 {
+    // A use that others outlast only ends itself; the last one takes the lock to close the database.
+    for (int uses = g_uses.load(); uses > 1;) {
+        if (g_uses.compare_exchange_weak(uses, uses - 1))
+            return S_OK;
+    }
     const std::lock_guard lock(GateLock());
     if (g_uses.load() < 1) {
         g_uses = 0;

@@ -4,6 +4,7 @@
 
 #include "database_gate.h"
 
+#include <arcalog/facade.h>
 #include <cmlib/profile.h>
 #include <support/home.h>
 #include <support/orientations.h>
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -344,6 +348,34 @@ TEST(Pictures, SavesPixelsWithTheSourcesExifData)
     QSize written;
     ASSERT_EQ(CImageDecoder::GetImageSize(bitmap, written), 0);
     EXPECT_EQ(written, QSize(100, 50));
+}
+
+TEST(Database, UsesThatThreadsBeginAndEndTogetherKeepItOpenUntilTheLastEnds)
+{
+    // Every thumbnail begins and ends a use of its own; the database closes only with the last one.
+    std::atomic<bool> closedWithinAUse = false;
+    const auto useTogether = [&] {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 200; ++i) {
+                    if (FAILED(CubevaultInitialize()) || !cubevault::gate::InUse() || !OvDBSVIsOpen())
+                        closedWithinAUse = true;
+                    CubevaultFinalize();
+                }
+            });
+        }
+    };
+    ASSERT_EQ(CubevaultInitialize(), S_OK);
+    useTogether();
+    EXPECT_TRUE(OvDBSVIsOpen());
+    EXPECT_EQ(CubevaultFinalize(), S_OK);
+    EXPECT_FALSE(cubevault::gate::InUse());
+    EXPECT_FALSE(OvDBSVIsOpen());
+    useTogether();
+    EXPECT_FALSE(closedWithinAUse.load());
+    EXPECT_FALSE(cubevault::gate::InUse());
+    EXPECT_FALSE(OvDBSVIsOpen());
 }
 
 TEST(Database, CountsUsesAndFollowsFilesOnDisk)

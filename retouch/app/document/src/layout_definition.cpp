@@ -17,19 +17,19 @@ namespace {
 using namespace retouch::ini;
 
 constexpr qsizetype kSectionNameLength = 31;
-constexpr int kLastGradientDirection = GradientMirroredRadial;
+constexpr int kLastGradientDirection = basisel::GradientMirroredRadial;
 
 int16_t FrameShapeOf(int type)
 {
     switch (type) {
     case 1:
-        return ShapeRoundRectangle;
+        return sketchel::ShapeRoundRectangle;
     case 2:
-        return ShapeEllipse;
+        return sketchel::ShapeEllipse;
     case 3:
-        return ShapeHeart;
+        return sketchel::ShapeHeart;
     default:
-        return ShapeRectangle;
+        return sketchel::ShapeRectangle;
     }
 }
 
@@ -101,7 +101,7 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
             return 0;
         layout->frameRects[size_t(i)] = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
         const QString style = value.left(comma);
-        VECSHAPE& shape = layout->frameShapes[size_t(i)];
+        sketchel::VECSHAPE& shape = layout->frameShapes[size_t(i)];
         shape.shape = FrameShapeOf(ReadInteger(ini, style, QStringLiteral("Type"), 0));
         shape.attributes.lineWidth = static_cast<int16_t>(ReadInteger(ini, style, QStringLiteral("LineWidth"), 0));
         shape.attributes.lineColour = ReadColour(ini, style, QStringLiteral("Color")).value_or(0);
@@ -128,7 +128,7 @@ QString LayoutFolder()
 std::vector<LAYOUTDEF> ReadLayouts(const QString& folder)
 {
     QStringList files;
-    CCF::FindFile(folder, QStringLiteral("*.def"), &files);
+    basisel::CCF::FindFile(folder, QStringLiteral("*.def"), &files);
     std::vector<LAYOUTDEF> layouts;
     for (const QString& file : files) {
         LAYOUTDEF layout;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

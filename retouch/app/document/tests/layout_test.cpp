@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

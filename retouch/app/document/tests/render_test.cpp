@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

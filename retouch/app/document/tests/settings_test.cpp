@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -110,8 +110,8 @@ void CDlgCropImage::Initialise()
         m_pictureRect = {0, 0, cw, ch};
     }
     m_imageView->m_limit = m_pictureRect;
-    CDib24 fitted;
-    if (!const_cast<CDib24*>(m_source)->ResizeProp({cw, ch}, 0, &fitted) || !m_previewImage.Clone(&fitted))
+    basisel::CDib24 fitted;
+    if (!const_cast<basisel::CDib24*>(m_source)->ResizeProp({cw, ch}, 0, &fitted) || !m_previewImage.Clone(&fitted))
         return;
     m_imageView->m_image = &m_previewImage;
     m_cropWidth = m_width / 2;

@@ -52,7 +52,7 @@ QString CDlgPaneEffect::EffectName(int index)
 CDlgPaneEffect::CDlgPaneEffect(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EffectPane"));
-    m_runner = std::make_unique<CPreviewRunner>([this](CDib24& result) {
+    m_runner = std::make_unique<CPreviewRunner>([this](basisel::CDib24& result) {
         if (m_before.IsEmpty())
             return;
         m_after = std::move(result);
@@ -189,13 +189,13 @@ void CDlgPaneEffect::PrepareImages()
     m_before.DeleteDib();
     m_after.DeleteDib();
     m_outOfDate = false;
-    CDib24* photo = m_target ? m_target->CurrentPhoto() : nullptr;
+    basisel::CDib24* photo = m_target ? m_target->CurrentPhoto() : nullptr;
     if (!photo)
         return;
     const QSize size = CurrentPanel()->GetPreviewSize();
     if (size.isEmpty())
         return;
-    CDib24 reduced;
+    basisel::CDib24 reduced;
     if (!photo->ResizeProp(size, 0, &reduced) || !m_before.Clone(&reduced))
         return;
     m_after.Clone(&reduced);

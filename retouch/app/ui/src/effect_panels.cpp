@@ -92,7 +92,7 @@ void CDlgEftBase::AddApply(QBoxLayout* layout)
     layout->addWidget(m_applyButton, 0, Qt::AlignBottom);
 }
 
-void CDlgEftBase::RequestAfter(std::function<bool(CDib24*)> effect)
+void CDlgEftBase::RequestAfter(std::function<bool(basisel::CDib24*)> effect)
 {
     if (HasPictures() && m_context.runner)
         m_context.runner->Request(*m_context.before, std::move(effect));
@@ -166,7 +166,9 @@ void CDlgEftBrightContr::UpdatePreview()
     const int contrast = m_sliders[1]->value();
     const int gamma = GammaOf(m_sliders[2]->value());
     const int channel = m_channelCombo->currentIndex();
-    RequestAfter([=](CDib24* dib) { return CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel); });
+    RequestAfter([=](basisel::CDib24* dib) {
+        return effectel::CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel);
+    });
 }
 
 void CDlgEftBrightContr::UpdateEnable()
@@ -237,7 +239,7 @@ void CDlgEftHueSat::UpdatePreview()
 {
     const int hue = m_sliders[0]->value();
     const int saturation = m_sliders[1]->value();
-    RequestAfter([=](CDib24* dib) { return CEftHueSat().Apply(dib, hue, saturation); });
+    RequestAfter([=](basisel::CDib24* dib) { return effectel::CEftHueSat().Apply(dib, hue, saturation); });
 }
 
 void CDlgEftHueSat::UpdateEnable()
@@ -299,7 +301,7 @@ void CDlgEftSharpness::UpdatePreview()
 {
     const int level = m_slider->value();
     // "After" takes the size of "Before", which is a cut of the photo here.
-    RequestAfter([=](CDib24* dib) { return CEftSharpness().Apply(dib, level); });
+    RequestAfter([=](basisel::CDib24* dib) { return effectel::CEftSharpness().Apply(dib, level); });
 }
 
 void CDlgEftSharpness::UpdateEnable()
@@ -312,7 +314,7 @@ void CDlgEftSharpness::UpdateEnable()
 void CDlgEftSharpness::PrepareSource()
 {
     EffectTarget* target = Target();
-    const CDib24* photo = target ? target->CurrentPhoto() : nullptr;
+    const basisel::CDib24* photo = target ? target->CurrentPhoto() : nullptr;
     if (!photo || !m_context.before)
         return;
     const QSize preview = GetPreviewSize();
@@ -377,16 +379,16 @@ void CDlgEftSimple::UpdatePreview()
 {
     switch (m_mode) {
     case ModeSepia:
-        RequestAfter([](CDib24* dib) { return CEftSepia().Apply(dib); });
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftSepia().Apply(dib); });
         break;
     case ModeNegative:
-        RequestAfter([](CDib24* dib) { return CEftNegative().Apply(dib); });
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftNegative().Apply(dib); });
         break;
     case ModeGreyScale:
-        RequestAfter([](CDib24* dib) { return CEftGreyScale().Apply(dib); });
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftGreyScale().Apply(dib); });
         break;
     case ModeAutoEnhance:
-        RequestAfter([](CDib24* dib) { return CEftAutoEnhance().Apply(dib); });
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftAutoEnhance().Apply(dib); });
         break;
     default:
         break;
@@ -482,7 +484,7 @@ void CDlgEftRedeye::UpdateEnable()
 void CDlgEftRedeye::MapRectToPhoto(Rect* rect) const
 {
     EffectTarget* target = Target();
-    const CDib24* photo = target ? target->CurrentPhoto() : nullptr;
+    const basisel::CDib24* photo = target ? target->CurrentPhoto() : nullptr;
     if (!photo)
         return;
     const Rect f = target->CurrentPhotoRect();

@@ -39,7 +39,7 @@ QImage Thumbnail(const QString& path, QSize size)
             return image;
         }
     }
-    const std::unique_ptr<CDib24> thumbnail = CCodecStImg().LoadThumbnail(path, size, true);
+    const std::unique_ptr<basisel::CDib24> thumbnail = codecel::CCodecStImg().LoadThumbnail(path, size, true);
     QPainter painter(&image);
     if (thumbnail) {
         thumbnail->Draw(&painter, Rect{0, 0, size.width(), size.height()});

@@ -23,8 +23,8 @@ bool SameShapes(const LAYOUTDEF& a, const LAYOUTDEF& b)
     if (a.frameCount != b.frameCount || a.frameShapes.size() != b.frameShapes.size())
         return false;
     for (size_t i = 0; i < a.frameShapes.size(); ++i) {
-        const VECSHAPE& x = a.frameShapes[i];
-        const VECSHAPE& y = b.frameShapes[i];
+        const sketchel::VECSHAPE& x = a.frameShapes[i];
+        const sketchel::VECSHAPE& y = b.frameShapes[i];
         if (uint16_t(x.shape) != uint16_t(y.shape) || x.options != y.options || !(x.attributes == y.attributes))
             return false;
     }

@@ -175,7 +175,7 @@ void CDlgLayoutSettings::OnGradientSwatch()
     dialog.SetAttr(m_gradientSwatch->m_gradient);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CLR_GRAD gradient;
+    basisel::CLR_GRAD gradient;
     dialog.GetAttr(gradient);
     m_gradientSwatch->SetGradient(gradient);
     Commit();

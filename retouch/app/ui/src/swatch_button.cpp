@@ -20,7 +20,7 @@ void CBtnClrSwatch::SetSolid(COLORREF colour)
     update();
 }
 
-void CBtnClrSwatch::SetGradient(const CLR_GRAD& gradient)
+void CBtnClrSwatch::SetGradient(const basisel::CLR_GRAD& gradient)
 {
     m_fillType = FillGradient;
     m_gradient = gradient;
@@ -35,7 +35,7 @@ void CBtnClrSwatch::paintEvent(QPaintEvent*)
     if (r.isEmpty())
         return;
     if (m_fillType == FillGradient) {
-        CClrGrad gradient;
+        basisel::CClrGrad gradient;
         gradient.SetAttr(m_gradient);
         gradient.DrawColorBox(&painter, r);
         return;

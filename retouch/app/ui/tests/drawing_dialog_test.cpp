@@ -15,6 +15,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+using namespace basisel;
+using namespace sketchel;
 using namespace retouch;
 
 using uitest::CentreOf;

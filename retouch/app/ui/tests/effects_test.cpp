@@ -20,6 +20,8 @@
 
 #include <cstring>
 
+using namespace basisel;
+using namespace effectel;
 using namespace retouch;
 using uitest::CentreOf;
 

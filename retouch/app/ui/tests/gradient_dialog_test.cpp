@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using namespace basisel;
 using namespace retouch;
 
 using uitest::CentreOf;

@@ -14,6 +14,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+using namespace basisel;
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 using uitest::CentreOf;

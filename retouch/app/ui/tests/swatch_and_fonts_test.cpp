@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QPainter>
 
+using namespace basisel;
 using namespace retouch;
 
 namespace {

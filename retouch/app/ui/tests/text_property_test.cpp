@@ -17,6 +17,9 @@
 #include <QSlider>
 #include <QTabWidget>
 
+using namespace letterel;
+using namespace sketchel;
+
 using retouch::CDlgText2DProperty;
 using retouch::CDlgText2DShape;
 using retouch::CDlgText2DText;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

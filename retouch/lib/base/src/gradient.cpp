@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace basisel {
+
 namespace {
 
 // The radial directions divide by 1.414 rather than by the square root of two, so the corners reach a ratio just
@@ -187,3 +189,5 @@ void CClrGrad::DrawGradVerBox(DIRMODE mode, QPainter* painter, const Rect& area)
     for (int y = area.top; y <= area.bottom; ++y)
         FillPixels(painter, area.left, y, area.width(), 1, FindGradientColor(direction, area, 0, y));
 }
+
+} // namespace basisel

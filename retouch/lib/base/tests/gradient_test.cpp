@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace basisel;
+
 namespace {
 
 CClrGrad Gradient(int16_t space, int16_t interp, int16_t direction, COLORREF from, COLORREF to)

@@ -4,7 +4,9 @@
 
 #include <sketchel/basic_renderers.h>
 
-bool CVecShape::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
+namespace sketchel {
+
+bool CVecShape::Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
 {
     const SHPATR& a = m_shape.attributes;
     switch (m_shape.shape) {
@@ -33,7 +35,7 @@ bool CVecShape::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect
     }
 }
 
-bool CVecShape::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
+bool CVecShape::CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* part) const
 {
     const SHPATR& a = m_shape.attributes;
     switch (m_shape.shape) {
@@ -79,3 +81,5 @@ Rect CVecShape::CalcBndRect(const Rect& shape, QPoint tail) const
         return r;
     }
 }
+
+} // namespace sketchel

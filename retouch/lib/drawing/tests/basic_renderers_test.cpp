@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace sketchel;
+
 namespace {
 
 using namespace drawing_test;

@@ -14,6 +14,9 @@
 #include <cmath>
 #include <numbers>
 
+using namespace basisel;
+using namespace sketchel;
+
 namespace {
 
 using namespace drawing_test;

@@ -11,6 +11,9 @@
 
 #include <functional>
 
+using namespace basisel;
+using namespace sketchel;
+
 namespace {
 
 using namespace drawing_test;

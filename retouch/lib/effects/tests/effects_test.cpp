@@ -7,6 +7,9 @@
 
 #include <cstring>
 
+using namespace basisel;
+using namespace effectel;
+
 namespace {
 
 CDib24 Solid(int w, int h, COLORREF c)

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <functional>
 
+using namespace basisel;
+using namespace letterel;
+
 namespace {
 
 constexpr COLORREF kPaper = RGB(200, 200, 200);

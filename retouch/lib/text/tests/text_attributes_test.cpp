@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+using namespace letterel;
+
 namespace {
 
 TEST(TextAttributes, EqualityComparesTheChosenFillOnly)

@@ -25,6 +25,9 @@
 #include <functional>
 #include <numbers>
 
+using namespace basisel;
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

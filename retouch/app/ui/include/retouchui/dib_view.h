@@ -10,7 +10,9 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace basisel {
 class CDib24;
+}
 
 namespace retouch {
 
@@ -42,7 +44,7 @@ public:
     bool HitInside(QPoint point) const;
     Rect HandleRect(int handle) const;
 
-    const CDib24* m_image = nullptr; ///< not owned
+    const basisel::CDib24* m_image = nullptr; ///< not owned
     bool m_hasSelection = false;
     Rect m_selectionRect;
     int m_dragMode = DragNone;

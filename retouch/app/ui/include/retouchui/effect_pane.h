@@ -52,8 +52,8 @@ public:
     CDlgEftBase* CurrentPanel() const { return m_current >= 0 ? m_panels[size_t(m_current)] : nullptr; }
     CDlgEftBase* Panel(int index) const { return m_panels[size_t(index)]; }
     CWndIconLst* Icons() const { return m_icons; }
-    const CDib24& BeforePicture() const { return m_before; }
-    const CDib24& AfterPicture() const { return m_after; }
+    const basisel::CDib24& BeforePicture() const { return m_before; }
+    const basisel::CDib24& AfterPicture() const { return m_after; }
     /// Waits for the newest "After" picture.
     void FinishPreview();
     /// The name of an effect, as its icon's tip shows it.
@@ -79,8 +79,8 @@ private:
     std::array<CDlgEftBase*, EffectCount> m_panels{};
     int m_current = -1;
     bool m_prepareAgain = false;
-    CDib24 m_before;
-    CDib24 m_after;
+    basisel::CDib24 m_before;
+    basisel::CDib24 m_after;
     bool m_outOfDate = true;
 };
 

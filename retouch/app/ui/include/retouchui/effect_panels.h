@@ -12,7 +12,9 @@
 
 #include <functional>
 
+namespace basisel {
 class CDib24;
+}
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
@@ -35,8 +37,8 @@ public:
     /// What one panel works with; none of it is owned.
     struct Context
     {
-        CDib24* before = nullptr;
-        CDib24* after = nullptr;
+        basisel::CDib24* before = nullptr;
+        basisel::CDib24* after = nullptr;
         CPreviewRunner* runner = nullptr;
         /// The view; read at every use, since the main window sets it after the panels exist.
         EffectTarget* const* target = nullptr;
@@ -64,7 +66,7 @@ protected:
     void AddPictures(QHBoxLayout* row);
     void AddApply(QBoxLayout* layout);
     /// Asks the worker for "After" with `effect`.
-    void RequestAfter(std::function<bool(CDib24*)> effect);
+    void RequestAfter(std::function<bool(basisel::CDib24*)> effect);
     /// After a successful Apply: "Before" shows the changed photo.
     void TakeAfterAsBefore();
 

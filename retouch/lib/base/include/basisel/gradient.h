@@ -6,8 +6,11 @@
 
 #include <cstdint>
 
-class CDib24;
 class QPainter;
+
+namespace basisel {
+
+class CDib24;
 
 /// A two-colour gradient as documents and text attributes store it: 16 bytes, colours 4-aligned.
 struct CLR_GRAD
@@ -68,3 +71,5 @@ private:
     void DrawGradHorBox(DIRMODE mode, QPainter* painter, const Rect& area) const;
     void DrawGradVerBox(DIRMODE mode, QPainter* painter, const Rect& area) const;
 };
+
+} // namespace basisel

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace sketchel {
+
 /// The line and fill attributes of one drawn shape, as the retouch program keeps them for its drawn objects and text
 /// backgrounds and hands them to every renderer. The renderers take the fields as they are; the program keeps them in
 /// range.
@@ -48,3 +50,5 @@ struct VECSHAPE
     bool operator==(const VECSHAPE&) const = default;
 };
 static_assert(sizeof(VECSHAPE) == 32);
+
+} // namespace sketchel

@@ -17,6 +17,8 @@ namespace platform {
 class Archive;
 }
 
+namespace letterel {
+
 /// What fills the glyphs.
 enum TextFillType : int16_t { TextFillSolid = 0, TextFillGradient = 1, TextFillTexture = 2 };
 enum TextAlign : int16_t { TextAlignLeft = 0, TextAlignCenter = 1, TextAlignRight = 2 };
@@ -38,7 +40,7 @@ struct PICTAVO_API ATR_TXT_2D
     uint8_t italic = 0;
     int16_t fillType = TextFillSolid;
     COLORREF fillColour = 0;
-    CLR_GRAD fillGradient;
+    basisel::CLR_GRAD fillGradient;
     QString fillTexture;       ///< the texture picture's path
     int16_t fillOpacity = 100; ///< percent
     uint8_t shadow = 0;
@@ -78,3 +80,5 @@ struct PICTAVO_API ATR_TXT_2D
     bool IsHorzText() const { return orient == TextHorizontal; }
     bool IsVertText() const { return orient == TextVertical; }
 };
+
+} // namespace letterel
