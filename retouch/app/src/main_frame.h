@@ -144,6 +144,9 @@ private:
     bool SavesInPlace() const;
     bool HasExifSource() const;
     bool OnSaveDocument(const QString& path, const SaveFlags& flags);
+    /// Whether the page may be saved at `path` although a photo on it comes from a file that ends early: asked for
+    /// each such photo, and never where the page would replace that file.
+    bool MaySaveFromDamagedPhotos(const QString& path);
     bool ExportImage(const QString& extension, const QString& path, const SaveFlags& flags);
     void TellBrowserSaved(const QString& path);
     bool AskYesNo(const QString& text);

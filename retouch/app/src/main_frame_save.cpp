@@ -8,6 +8,8 @@
 
 #include <codecel/codec_still_image.h>
 
+#include <cmlib/damaged_question.h>
+#include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
 
@@ -117,6 +119,19 @@ bool CMainFrame::DoSave(const QString& given, SaveFlags flags)
     return true;
 }
 
+bool CMainFrame::MaySaveFromDamagedPhotos(const QString& path)
+{
+    for (int i = 0; i < m_document.FrameCount(); ++i) {
+        const PHOTOFRAME& frame = m_document.Frame(i);
+        if (!frame.photo || frame.photoPath.isEmpty() || !CCMDIB::IsCutShortFile(frame.photoPath))
+            continue;
+        const bool overSource = platform::IsSameFile(path, frame.photoPath);
+        if (!AskToUseDamagedPicture(this, frame.photoPath, overSource, tr("Retouch")))
+            return false;
+    }
+    return true;
+}
+
 bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -124,6 +139,9 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
         ShowMessage(tr("Not enough disk space."));
         return false;
     }
+    // What a damaged photo lacks is grey on the page: the user decides, and its own file is never replaced.
+    if (!MaySaveFromDamagedPhotos(path))
+        return false;
     const QString extension = FileExtensionOf(path);
     if (extension == QLatin1String("qrt")) {
         HRESULT hr = platform::IsReadOnly(path) ? E_ACCESSDENIED : S_OK;

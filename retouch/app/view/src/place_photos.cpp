@@ -9,13 +9,20 @@
 #include <basisel/common_functions.h>
 #include <codecel/codec_still_image.h>
 
+#include <cmlib/damaged_question.h>
+#include <cmlib/dib.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace retouch {
 
 namespace {
+
+/// Where the answers "for all" about damaged pictures hold while several are placed.
+const QString kDamagedSection = QStringLiteral("Retouchio");
 
 void Tell(CPhotoDoc* document, const QString& text)
 {
@@ -43,6 +50,19 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
         uint64_t(retouch::GetPixelLimit())) {
         Tell(m_document, tr("Photo too big !"));
         return false;
+    }
+    // What a damaged file lacks would come out grey on the page and in every picture saved from it.
+    if (CCMDIB::IsCutShortFile(path)) {
+        bool use = false;
+        if (m_damagedRun) {
+            const DamagedAnswer answer = AskAboutDamagedPicture(window(), kDamagedSection, path, false, tr("Retouch"));
+            m_damagedCancelled = answer == DamagedAnswer::Cancel;
+            use = answer == DamagedAnswer::Process;
+        } else {
+            use = AskToUseDamagedPicture(window(), path, false, tr("Retouch"));
+        }
+        if (!use)
+            return false;
     }
     if (!m_document->SetPhoto(frame, path)) {
         Tell(m_document, unreadable);
@@ -140,6 +160,10 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
         if (!m_document->Relayout({0, 0}, {Rect{}}, {newFrame}, 1) || !PlacePhotoInFrame(0, paths.front()))
             return false;
     } else {
+        ResetDamagedQuestion(kDamagedSection);
+        m_damagedRun = true;
+        m_damagedCancelled = false;
+        const auto endRun = qScopeGuard([this] { m_damagedRun = false; });
         LAYOUTDEF layout;
         if (!retouch::ChooseLayoutForPhotos(layouts, int(paths.size()), &layout))
             return false;
@@ -151,7 +175,7 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
             return false;
         frames = layout.frameCount;
         bool any = false;
-        for (int i = 0; i < std::min(int(paths.size()), frames); ++i)
+        for (int i = 0; i < std::min(int(paths.size()), frames) && !m_damagedCancelled; ++i)
             any = PlacePhotoInFrame(i, paths[i]) || any;
         if (!any)
             return false;

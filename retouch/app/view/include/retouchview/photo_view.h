@@ -119,7 +119,8 @@ public:
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
 
     /// Loads a picture file into the frame, upright; each failure is told to the user and changes nothing. A page
-    /// of one frame takes the photo's size.
+    /// of one frame takes the photo's size. A picture whose file ends early is asked about first, and left out
+    /// unless the user says otherwise.
     bool PlacePhotoInFrame(int frame, const QString& path);
     /// Turns the current frame's photo by a quarter turn (−90 left, 90 right); a page of one frame turns with it.
     /// A failure is told and changes nothing. Only in edit mode, with a photo. A turn can be undone.
@@ -255,6 +256,9 @@ private:
     CPhotoDoc* m_document;
     UndoKeeper* m_undoKeeper = nullptr;
     bool m_exportMode = false;
+    /// While several pictures are placed at once, the question about damaged ones has answers "for all".
+    bool m_damagedRun = false;
+    bool m_damagedCancelled = false;
     bool m_zoomMode = false;
     int m_zoom = 100;
     int m_savedZoom = 100;
