@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 
+using namespace codecel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -8,6 +8,7 @@
 
 #include <basisel/dib24.h>
 
+using namespace basisel;
 using namespace retouch;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -4,6 +4,8 @@
 
 #include <basisel/frame_size.h>
 
+using namespace basisel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     (void)QrtGetFrameSize(ScratchFile(QStringLiteral("input.qrt"), data, size));

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+using namespace letterel;
+using namespace sketchel;
 using namespace retouch;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -21,12 +21,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <mutex>
+#include <shared_mutex>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace platform::settings {
 namespace {
@@ -168,45 +172,74 @@ QString PrivateStorePath()
 /// asks for, and leaves the log for the next one, as when another process has the store open.
 namespace open_file_locks {
 
-using SystemCall = int (*)(int, int, ...);
+using OpenCall = int (*)(const char*, int, int);
+using CloseCall = int (*)(int);
+using FcntlCall = int (*)(int, int, ...);
 
-std::atomic<SystemCall> systemFcntl = nullptr;
-/// Set once, before the hook is in place.
-QByteArray databasePath;
-QByteArray indexPath;
-std::atomic<uint64_t> device = 0;
-std::atomic<uint64_t> database = 0;
-std::atomic<uint64_t> index = 0;
-
-std::optional<struct stat> Facts(const char* path)
+std::atomic<OpenCall> systemOpen = nullptr;
+std::atomic<CloseCall> systemClose = nullptr;
+std::atomic<FcntlCall> systemFcntl = nullptr;
+/// The descriptors that SQLite holds open on the store and its index, the only ones whose locks are changed. They
+/// outlive every static object, as connections may close while the process ends.
+struct StoreFiles
 {
-    struct stat facts
+    /// Set once, before the hooks are in place.
+    QByteArray databasePath;
+    QByteArray indexPath;
+    std::shared_mutex lock;
+    std::vector<int> descriptors;
+};
+
+StoreFiles& Opened()
+{
+    static auto* const opened = new StoreFiles;
+    return *opened;
+}
+
+bool IsFile(int descriptor, const QByteArray& path)
+{
+    struct stat opened
     {
     };
-    if (::stat(path, &facts) != 0)
-        return std::nullopt;
-    return facts;
+    struct stat named
+    {
+    };
+    return ::fstat(descriptor, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool EndsWithName(std::string_view path, const QByteArray& of)
+{
+    const std::string_view name(of.constData() + of.lastIndexOf('/'));
+    return path.ends_with(name);
+}
+
+int LockingOpen(const char* path, int flags, int mode)
+{
+    const int descriptor = systemOpen.load()(path, flags, mode);
+    // SQLite names the file by its full path, perhaps through other folders than ours; the file itself decides.
+    const StoreFiles& store = Opened();
+    if (descriptor >= 0 && ((EndsWithName(path, store.databasePath) && IsFile(descriptor, store.databasePath)) ||
+                            (EndsWithName(path, store.indexPath) && IsFile(descriptor, store.indexPath)))) {
+        const std::unique_lock guard(Opened().lock);
+        Opened().descriptors.push_back(descriptor);
+    }
+    return descriptor;
+}
+
+int LockingClose(int descriptor)
+{
+    {
+        const std::unique_lock guard(Opened().lock);
+        std::erase(Opened().descriptors, descriptor);
+    }
+    return systemClose.load()(descriptor);
 }
 
 bool IsStoreFile(int descriptor)
 {
-    struct stat facts
-    {
-    };
-    if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_dev != device.load())
-        return false;
-    if (facts.st_ino == database.load() || facts.st_ino == index.load())
-        return true;
-    // The index is made anew whenever the store is opened after the last program closed it, and a damaged store
-    // makes way for a new one.
-    for (const auto& [path, known] : {std::pair{&databasePath, &database}, std::pair{&indexPath, &index}}) {
-        const std::optional<struct stat> now = Facts(path->constData());
-        if (now && now->st_dev == facts.st_dev && now->st_ino == facts.st_ino) {
-            known->store(facts.st_ino);
-            return true;
-        }
-    }
-    return false;
+    const std::shared_lock guard(Opened().lock);
+    return std::ranges::find(Opened().descriptors, descriptor) != Opened().descriptors.end();
 }
 
 int LockingFcntl(int descriptor, int command, ...)
@@ -223,23 +256,26 @@ int LockingFcntl(int descriptor, int command, ...)
     return systemFcntl.load()(descriptor, command, argument);
 }
 
-/// Puts the hook in place, before the process opens the store.
+/// Puts the hooks in place, before the process opens the store.
 void Install(const QString& path)
 {
     static std::once_flag once;
     std::call_once(once, [&] {
         sqlite3_vfs* files = sqlite3_vfs_find("unix");
-        if (!files || files->iVersion < 3 || !files->xGetSystemCall)
+        if (!files || files->iVersion < 3 || !files->xGetSystemCall || !files->xSetSystemCall)
             return;
-        const auto original = reinterpret_cast<SystemCall>(files->xGetSystemCall(files, "fcntl"));
-        const std::optional<struct stat> facts = Facts(QFile::encodeName(path).constData());
-        if (!original || !facts)
+        const auto open = reinterpret_cast<OpenCall>(files->xGetSystemCall(files, "open"));
+        const auto close = reinterpret_cast<CloseCall>(files->xGetSystemCall(files, "close"));
+        const auto fcntl = reinterpret_cast<FcntlCall>(files->xGetSystemCall(files, "fcntl"));
+        if (!open || !close || !fcntl)
             return;
-        databasePath = QFile::encodeName(path);
-        indexPath = QFile::encodeName(path + QStringLiteral("-shm"));
-        device = facts->st_dev;
-        database = facts->st_ino;
-        systemFcntl = original;
+        Opened().databasePath = QFile::encodeName(path);
+        Opened().indexPath = QFile::encodeName(path + QStringLiteral("-shm"));
+        systemOpen = open;
+        systemClose = close;
+        systemFcntl = fcntl;
+        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&LockingOpen));
+        files->xSetSystemCall(files, "close", reinterpret_cast<sqlite3_syscall_ptr>(&LockingClose));
         files->xSetSystemCall(files, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(&LockingFcntl));
     });
 }

@@ -10,6 +10,7 @@
 
 #include <browserdialogs/file_progress_dialog.h>
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
@@ -33,7 +34,6 @@
 #include <toolentries/scalora.h>
 #include <toolentries/tonevane.h>
 #include <toolentries/tool_results.h>
-#include <toolpanel/damaged_question.h>
 
 #include <QApplication>
 #include <QFileInfo>

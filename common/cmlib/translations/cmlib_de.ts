@@ -97,6 +97,31 @@ Einen neuen anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>DamagedQuestion</name>
+    <message>
+        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. It is skipped, so that the file stays as it is.</source>
+        <translation>Die Datei &apos;%1&apos; endet vor ihrem Bild: Das Bild ist beschädigt, und was fehlt, würde grau erscheinen. Es wird übersprungen, damit die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. Do you wish to process it all the same?
+	&lt;Yes&gt; Process it.
+	&lt;No&gt; Skip it.
+	&lt;Yes to All&gt; Process all damaged pictures.
+	&lt;No to All&gt; Skip all damaged pictures.
+	&lt;Cancel&gt; Abort processing.</source>
+        <translation>Die Datei &apos;%1&apos; endet vor ihrem Bild: Das Bild ist beschädigt, und was fehlt, würde grau erscheinen. Möchten Sie es trotzdem bearbeiten?
+	&lt;Ja&gt; Bearbeiten.
+	&lt;Nein&gt; Überspringen.
+	&lt;Ja, alle&gt; Alle beschädigten Bilder bearbeiten.
+	&lt;Nein, keine&gt; Alle beschädigten Bilder überspringen.
+	&lt;Abbrechen&gt; Vorgang abbrechen.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. Do you wish to use it all the same?</source>
+        <translation>Die Datei &apos;%1&apos; endet vor ihrem Bild: Das Bild ist beschädigt, und was fehlt, würde grau erscheinen. Möchten Sie es trotzdem verwenden?</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>%1 cannot be used, because its part %2 is missing or damaged.

@@ -97,6 +97,31 @@ Create a new one?</source>
     </message>
 </context>
 <context>
+    <name>DamagedQuestion</name>
+    <message>
+        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. It is skipped, so that the file stays as it is.</source>
+        <translation>ファイル &apos;%1&apos; は画像の途中で終わっています。画像が破損しており、欠けている部分は灰色になります。ファイルをそのまま残すため、この画像はスキップします。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. Do you wish to process it all the same?
+	&lt;Yes&gt; Process it.
+	&lt;No&gt; Skip it.
+	&lt;Yes to All&gt; Process all damaged pictures.
+	&lt;No to All&gt; Skip all damaged pictures.
+	&lt;Cancel&gt; Abort processing.</source>
+        <translation>ファイル &apos;%1&apos; は画像の途中で終わっています。画像が破損しており、欠けている部分は灰色になります。それでも処理しますか?
+	&lt;はい&gt; 処理します。
+	&lt;いいえ&gt; スキップします。
+	&lt;すべてはい&gt; 破損した画像をすべて処理します。
+	&lt;すべていいえ&gt; 破損した画像をすべてスキップします。
+	&lt;キャンセル&gt; 処理を中止します。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. Do you wish to use it all the same?</source>
+        <translation>ファイル &apos;%1&apos; は画像の途中で終わっています。画像が破損しており、欠けている部分は灰色になります。それでも使用しますか?</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>%1 cannot be used, because its part %2 is missing or damaged.

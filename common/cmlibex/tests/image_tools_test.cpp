@@ -195,6 +195,54 @@ TEST(ImageTools, NewExifHeader)
     EXPECT_EQ(support::ReadFile(support::TestPath("copy.jpg")), support::ReadFile(path));
 }
 
+namespace {
+
+/// An uncompressed RGB TIFF file of grey rows with its directory first and six strips after it.
+QByteArray DirectoryFirstTiff(QSize size)
+{
+    constexpr int kStrips = 6;
+    const int rows = size.height() / kStrips;
+    const int stripBytes = size.width() * 3 * rows;
+    QByteArray out("II*\0", 4);
+    const auto add = [&out](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xFF));
+    };
+    constexpr int kEntries = 9;
+    const uint32_t extra = 8 + 2 + kEntries * 12 + 4;
+    const uint32_t offsetsAt = extra + 6, countsAt = offsetsAt + 4 * kStrips, pixelsAt = countsAt + 4 * kStrips;
+    add(8, 4);
+    add(kEntries, 2);
+    const auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+        add(tag, 2);
+        add(type, 2);
+        add(count, 4);
+        add(value, 4);
+    };
+    constexpr uint16_t kShort = 3, kLong = 4;
+    entry(256, kLong, 1, uint32_t(size.width()));
+    entry(257, kLong, 1, uint32_t(size.height()));
+    entry(258, kShort, 3, extra);
+    entry(259, kShort, 1, 1);
+    entry(262, kShort, 1, 2);
+    entry(273, kLong, kStrips, offsetsAt);
+    entry(277, kShort, 1, 3);
+    entry(278, kLong, 1, uint32_t(rows));
+    entry(279, kLong, kStrips, countsAt);
+    add(0, 4);
+    for (int i = 0; i < 3; ++i)
+        add(8, 2);
+    for (int i = 0; i < kStrips; ++i)
+        add(pixelsAt + uint32_t(i * stripBytes), 4);
+    for (int i = 0; i < kStrips; ++i)
+        add(uint32_t(stripBytes), 4);
+    for (int y = 0; y < size.height(); ++y)
+        out.append(QByteArray(size.width() * 3, char(40 + y * 4)));
+    return out;
+}
+
+} // namespace
+
 TEST(ImageTools, PicturesWhoseDataEndEarlyAreToldApart)
 {
     // Large enough that a thumbnail's reduced decode takes the library's path through the whole file.
@@ -214,6 +262,15 @@ TEST(ImageTools, PicturesWhoseDataEndEarlyAreToldApart)
         EXPECT_FALSE(picture.IsCutShort());
     }
     EXPECT_FALSE(CCMDIB::IsCutShortFile(support::TestPath("missing.jpg")));
+
+    // A TIFF file whose directory comes before its strips, as scanners and cameras write them, still loads when cut.
+    const QString tiff = support::WriteFile(QStringLiteral("cut.tif"), DirectoryFirstTiff(QSize(64, 48)));
+    EXPECT_FALSE(CCMDIB::IsCutShortFile(tiff));
+    support::CutShort(tiff);
+    CCMDIB picture;
+    ASSERT_EQ(picture.Load(tiff, kLoadMain), S_OK);
+    EXPECT_TRUE(picture.IsCutShort());
+    EXPECT_TRUE(CCMDIB::IsCutShortFile(tiff));
 }
 
 TEST(ImageTools, SizeSaveSearchesTheQuality)

@@ -119,8 +119,8 @@ public:
     // What the drawing pane asks of the view.
     bool HasView() const override { return m_view != nullptr; }
     bool HasCurrentFrame() const override { return m_view->CurrentFrame() >= 0; }
-    void GetDrawAttr(SHPATR* attributes, int* kind) const override { m_view->GetDrawAttr(attributes, kind); }
-    void SetDrawAttr(const SHPATR& attributes, int offset, int count) override;
+    void GetDrawAttr(sketchel::SHPATR* attributes, int* kind) const override { m_view->GetDrawAttr(attributes, kind); }
+    void SetDrawAttr(const sketchel::SHPATR& attributes, int offset, int count) override;
     void ShowDrawingProperty() override { OnDrawingProperty(); }
 
     // The kept step.
@@ -144,6 +144,9 @@ private:
     bool SavesInPlace() const;
     bool HasExifSource() const;
     bool OnSaveDocument(const QString& path, const SaveFlags& flags);
+    /// Whether the page may be saved at `path` although a photo on it comes from a file that ends early: asked for
+    /// each such photo, and never where the page would replace that file.
+    bool MaySaveFromDamagedPhotos(const QString& path);
     bool ExportImage(const QString& extension, const QString& path, const SaveFlags& flags);
     void TellBrowserSaved(const QString& path);
     bool AskYesNo(const QString& text);

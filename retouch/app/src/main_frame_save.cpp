@@ -8,6 +8,8 @@
 
 #include <codecel/codec_still_image.h>
 
+#include <cmlib/damaged_question.h>
+#include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
 
@@ -36,7 +38,7 @@ bool IsJpegExtension(const QString& extension)
 bool CMainFrame::HasExifSource() const
 {
     return m_document.FrameCount() == 1 && !m_document.Frame(0).photoPath.isEmpty() &&
-           CCodecStImg::IsExif(m_document.Frame(0).photoPath);
+           codecel::CCodecStImg::IsExif(m_document.Frame(0).photoPath);
 }
 
 bool CMainFrame::SavesInPlace() const
@@ -98,7 +100,7 @@ bool CMainFrame::DoSave(const QString& given, SaveFlags flags)
         CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_savable);
         dialog.SetExifSourceAvailable(HasExifSource());
         dialog.Start(GetLastDir(FileDialog::Save, WorkedOn()),
-                     m_document.m_projectFormat ? CDlgFile::Project : CDlgFile::Jpeg, ProposedSaveName());
+                     m_document.m_projectFormat ? CDlgFile::kProject : CDlgFile::kJpeg, ProposedSaveName());
         if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
             return false;
         path = dialog.ChosenPath();
@@ -117,6 +119,19 @@ bool CMainFrame::DoSave(const QString& given, SaveFlags flags)
     return true;
 }
 
+bool CMainFrame::MaySaveFromDamagedPhotos(const QString& path)
+{
+    for (int i = 0; i < m_document.FrameCount(); ++i) {
+        const PHOTOFRAME& frame = m_document.Frame(i);
+        if (!frame.photo || frame.photoPath.isEmpty() || !CCMDIB::IsCutShortFile(frame.photoPath))
+            continue;
+        const bool overSource = platform::IsSameFile(path, frame.photoPath);
+        if (!AskToUseDamagedPicture(this, frame.photoPath, overSource, tr("Retouch")))
+            return false;
+    }
+    return true;
+}
+
 bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -124,6 +139,9 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
         ShowMessage(tr("Not enough disk space."));
         return false;
     }
+    // What a damaged photo lacks is grey on the page: the user decides, and its own file is never replaced.
+    if (!MaySaveFromDamagedPhotos(path))
+        return false;
     const QString extension = FileExtensionOf(path);
     if (extension == QLatin1String("qrt")) {
         HRESULT hr = platform::IsReadOnly(path) ? E_ACCESSDENIED : S_OK;
@@ -142,7 +160,7 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
         QMetaObject::invokeMethod(this, &CMainFrame::OnFileSaveAs, Qt::QueuedConnection);
         return false;
     }
-    CCodecStImg::SetLastErrorCode(0);
+    codecel::CCodecStImg::SetLastErrorCode(0);
     const bool exported = ExportImage(extension, path, flags);
     if (exported) {
         const QString savedIn = QFileInfo(path).absolutePath() + u'/';
@@ -154,7 +172,7 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
         }
         TellBrowserSaved(path);
         m_document.SetModifiedFlag(false);
-    } else if (const uint32_t code = CCodecStImg::GetLastErrorCode(); code != 0) {
+    } else if (const uint32_t code = codecel::CCodecStImg::GetLastErrorCode(); code != 0) {
         ShowMessage(SystemErrorText(ResultFromError(int32_t(code))));
     } else {
         ShowMessage(tr("Failed to export data into image file format."));
@@ -164,15 +182,15 @@ bool CMainFrame::OnSaveDocument(const QString& path, const SaveFlags& flags)
 
 bool CMainFrame::ExportImage(const QString& extension, const QString& path, const SaveFlags& flags)
 {
-    CDib24 page;
+    basisel::CDib24 page;
     if (!m_document.RenderPage(&page))
         return false;
     if (!IsJpegExtension(extension))
-        return CCodecStImg().SaveImage(path, &page, kPictureQuality);
+        return codecel::CCodecStImg().SaveImage(path, &page, kPictureQuality);
     QString source;
     if (m_document.FrameCount() == 1 && IsJpegExtension(FileExtensionOf(m_document.Frame(0).photoPath)))
         source = m_document.Frame(0).photoPath;
-    return CCodecStImg::SaveImage(flags.exifSourceAvailable, flags.keepExifInfo, source, path, page);
+    return codecel::CCodecStImg::SaveImage(flags.exifSourceAvailable, flags.keepExifInfo, source, path, page);
 }
 
 void CMainFrame::TellBrowserSaved(const QString& path)

@@ -26,8 +26,8 @@ void CMainFrame::SetUpTextPanes()
     m_textPane = new CDlgPaneText(m_view);
     m_textStylePane = new CDlgPaneTextStyle(m_view, TextStyleFolder());
     for (auto [page, pane] :
-         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Text), m_textPane},
-          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::TextAttributes), m_textStylePane}}) {
+         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::kText), m_textPane},
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::kTextAttributes), m_textStylePane}}) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(pane);
@@ -103,11 +103,11 @@ bool CMainFrame::TextEditUndo(bool redo)
 
 void CMainFrame::DropTextIcon(int kind, int index, QPoint client)
 {
-    if (kind == CWndIconLst::DragTextShape) {
+    if (kind == CWndIconLst::kDragTextShape) {
         m_view->DropTextShape(client, index);
     } else {
-        ATR_TXT_2D attributes;
-        VECSHAPE shape = DefaultTextShapeRecord();
+        letterel::ATR_TXT_2D attributes;
+        sketchel::VECSHAPE shape = DefaultTextShapeRecord();
         const bool chosen = m_textStylePane->GetStyle(&attributes, &shape);
         m_view->DropTextStyle(client, chosen ? &attributes : nullptr, chosen ? &shape : nullptr);
     }
@@ -119,8 +119,8 @@ void CMainFrame::OnTextProperty()
 {
     if (m_view->CurrentFrame() < 0)
         return;
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     m_view->GetTextAttr(&attributes, &shape);
     CDlgText2DProperty sheet(attributes, shape, TextureFolder(), this);
     sheet.SetView(m_view);

@@ -63,7 +63,7 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     m_list->setObjectName(QStringLiteral("TextShapeList"));
     m_list->SetLayout(8, 2, 48, 40, 4, 4);
     m_list->SetStrip(QStringLiteral(":/Retouchui/text/text-shapes.svg"), kTextShapeCount);
-    m_list->SetDragKind(CWndIconLst::DragTextShape);
+    m_list->SetDragKind(CWndIconLst::kDragTextShape);
     m_list->FitWindowToGrid();
     m_list->SetShowSelection(true);
     m_list->SetSel(0);
@@ -91,7 +91,7 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     m_opacity->setRange(0, 100);
     m_opacity->setValue(100);
     m_opacity->setToolTip(tr("Shape Opacity"));
-    m_preview = new CWndShowDib(this);
+    m_preview = new customel::CWndShowDib(this);
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setToolTip(tr("Preview"));
     m_setDefault = new CFlatButton(tr("Set as D&efault"), this);
@@ -152,17 +152,17 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
         m_pendingIndex = -1;
         AddAtCenter();
     });
-    connect(m_font, &QComboBox::activated, this, [this] { OnAttrChanged(FontList); });
-    connect(m_size, &QComboBox::activated, this, [this] { OnAttrChanged(SizeList); });
-    connect(m_textColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(TextColour); });
-    connect(m_fillColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(FillColour); });
-    connect(m_horizontal, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
-    connect(m_vertical, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
+    connect(m_font, &QComboBox::activated, this, [this] { OnAttrChanged(kFontList); });
+    connect(m_size, &QComboBox::activated, this, [this] { OnAttrChanged(kSizeList); });
+    connect(m_textColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(kTextColour); });
+    connect(m_fillColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(kFillColour); });
+    connect(m_horizontal, &QToolButton::clicked, this, [this] { OnAttrChanged(kOrientation); });
+    connect(m_vertical, &QToolButton::clicked, this, [this] { OnAttrChanged(kOrientation); });
     // Dragging the thumb applies once, when it is released; keys and page steps apply at once.
-    connect(m_opacity, &QSlider::sliderReleased, this, [this] { OnAttrChanged(Opacity); });
+    connect(m_opacity, &QSlider::sliderReleased, this, [this] { OnAttrChanged(kOpacity); });
     connect(m_opacity, &QSlider::actionTriggered, this, [this](int action) {
         if (action != QAbstractSlider::SliderMove)
-            QTimer::singleShot(0, this, [this] { OnAttrChanged(Opacity); });
+            QTimer::singleShot(0, this, [this] { OnAttrChanged(kOpacity); });
     });
     connect(m_setDefault, &QPushButton::clicked, this, &CDlgPaneText::OnSetDefault);
     connect(m_details, &QPushButton::clicked, this, &CDlgPaneText::DetailsRequested);
@@ -221,14 +221,14 @@ void CDlgPaneText::Refresh()
     if (!m_view)
         return;
     setEnabled(m_view->CurrentFrame() != -1);
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     m_view->GetTextAttr(&attributes, &shape);
     SetAttr(attributes, shape);
     UpdatePreview(attributes, shape);
 }
 
-void CDlgPaneText::SetAttr(ATR_TXT_2D attributes, const VECSHAPE& shape)
+void CDlgPaneText::SetAttr(letterel::ATR_TXT_2D attributes, const sketchel::VECSHAPE& shape)
 {
     if (!m_font->hasFocus()) {
         const int found = m_font->findText(attributes.FontName(), Qt::MatchFixedString);
@@ -263,7 +263,7 @@ void CDlgPaneText::SetAttr(ATR_TXT_2D attributes, const VECSHAPE& shape)
     }
 }
 
-void CDlgPaneText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
+void CDlgPaneText::GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const
 {
     if (!m_view)
         return;
@@ -280,7 +280,7 @@ void CDlgPaneText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
         attributes->sizeY = attributes->sizeX;
     }
     attributes->fillColour = m_textColour->m_colour;
-    attributes->orient = m_vertical->isChecked() ? TextVertical : TextHorizontal;
+    attributes->orient = m_vertical->isChecked() ? letterel::kTextVertical : letterel::kTextHorizontal;
 
     *shape = editing ? m_view->TextEditor().Shape() : Attributes().currentTextShape;
     IndexToShape(m_list->Selection(), shape);
@@ -293,13 +293,13 @@ void CDlgPaneText::OnAttrChanged(Control control)
 {
     if (!m_view)
         return;
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     GetAttr(&attributes, &shape);
-    if (control != FontList) {
+    if (control != kFontList) {
         // Only the font list changes the face: one that is not installed stays, though the list cannot show it.
-        ATR_TXT_2D target;
-        VECSHAPE targetShape = DefaultTextShapeRecord();
+        letterel::ATR_TXT_2D target;
+        sketchel::VECSHAPE targetShape = DefaultTextShapeRecord();
         m_view->GetTextAttr(&target, &targetShape);
         attributes.SetFontName(target.FontName());
         attributes.charSet = target.charSet;
@@ -308,19 +308,19 @@ void CDlgPaneText::OnAttrChanged(Control control)
     if (m_view->IsTextEditing()) {
         CEditText2D& editor = m_view->TextEditor();
         // Only the size list changes the size of the text being typed.
-        if (control != SizeList) {
+        if (control != kSizeList) {
             attributes.sizeX = editor.Attributes().sizeX;
             attributes.sizeY = editor.Attributes().sizeY;
         }
         editor.ApplyAttr(attributes, shape);
         editor.setFocus(Qt::OtherFocusReason);
     } else if (m_view->HasSelectedText()) {
-        static constexpr int kParts[] = {CObjText::PartShape,       CObjText::PartFont,        CObjText::PartSize,
-                                         CObjText::PartColour,      CObjText::PartOrientation, CObjText::PartShapeFill,
-                                         CObjText::PartShapeOpacity};
+        static constexpr int kParts[] = {
+            CObjText::kPartShape,       CObjText::kPartFont,      CObjText::kPartSize,        CObjText::kPartColour,
+            CObjText::kPartOrientation, CObjText::kPartShapeFill, CObjText::kPartShapeOpacity};
         const int part = kParts[control];
         const bool fromShape =
-            part == CObjText::PartShape || part == CObjText::PartShapeFill || part == CObjText::PartShapeOpacity;
+            part == CObjText::kPartShape || part == CObjText::kPartShapeFill || part == CObjText::kPartShapeOpacity;
         m_view->SetSelTextAttrField(fromShape ? nullptr : &attributes, fromShape ? &shape : nullptr, part);
     } else {
         Attributes().currentTextAttr = attributes;
@@ -336,8 +336,8 @@ void CDlgPaneText::OnSetDefault()
         sets.defaultTextAttr = sets.currentTextAttr = m_view->TextEditor().Attributes();
         sets.defaultTextShape = sets.currentTextShape = m_view->TextEditor().Shape();
     } else if (m_view && !m_view->Selection().empty()) {
-        ATR_TXT_2D attributes;
-        VECSHAPE shape = DefaultTextShapeRecord();
+        letterel::ATR_TXT_2D attributes;
+        sketchel::VECSHAPE shape = DefaultTextShapeRecord();
         m_view->GetTextAttr(&attributes, &shape);
         sets.defaultTextAttr = sets.currentTextAttr = attributes;
         sets.defaultTextShape = sets.currentTextShape = shape;
@@ -374,10 +374,10 @@ void CDlgPaneText::OnClickTimer()
     if (m_pendingIndex != -1)
         m_list->SetSel(m_pendingIndex);
     m_pendingIndex = -1;
-    OnAttrChanged(ShapeList);
+    OnAttrChanged(kShapeList);
 }
 
-void CDlgPaneText::UpdatePreview(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
+void CDlgPaneText::UpdatePreview(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape)
 {
     // A text render with edges, shadows and textures is slow: the same attributes are not rendered again.
     PreviewCache& cache = m_previewCache;
@@ -389,7 +389,7 @@ void CDlgPaneText::UpdatePreview(const ATR_TXT_2D& attributes, const VECSHAPE& s
     CObjText sample(Rect{0, 0, 10, 10});
     sample.SetText(QStringLiteral("abc"));
     sample.SetAttr(attributes, shape);
-    Rect text = CText2D::CalcBndRect(sample.m_rect, attributes);
+    Rect text = letterel::CText2D::CalcBndRect(sample.m_rect, attributes);
     text.right += 10;
     text.bottom += 10;
     const Rect shapeRect = CalcShapeRect(text, &shape, attributes.IsVertText());

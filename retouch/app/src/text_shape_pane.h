@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace customel {
 class CWndShowDib;
+}
 class QLabel;
 class QToolButton;
 
@@ -35,20 +37,20 @@ class CDlgPaneText : public QWidget
 
 public:
     /// The controls that a change comes from; each changes its own group of the selected texts' fields.
-    enum Control { ShapeList, FontList, SizeList, TextColour, Orientation, FillColour, Opacity };
+    enum Control { kShapeList, kFontList, kSizeList, kTextColour, kOrientation, kFillColour, kOpacity };
 
     explicit CDlgPaneText(CPhotoView* view, QWidget* parent = nullptr);
     ~CDlgPaneText() override;
 
     /// Shows the attributes of the target; enabled only in edit mode.
     void Refresh();
-    void SetAttr(ATR_TXT_2D attributes, const VECSHAPE& shape);
-    void GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
+    void SetAttr(letterel::ATR_TXT_2D attributes, const sketchel::VECSHAPE& shape);
+    void GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const;
     void OnAttrChanged(Control control);
     void OnSetDefault();
     /// A new text at the centre of the view, with the current shape.
     void AddAtCenter();
-    void UpdatePreview(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
+    void UpdatePreview(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape);
 
     CWndIconLst& List() const { return *m_list; }
     FontNameCombo<CFlatComboBox>* FontCombo() const { return m_font; }
@@ -58,7 +60,7 @@ public:
     QToolButton* HorizontalButton() const { return m_horizontal; }
     QToolButton* VerticalButton() const { return m_vertical; }
     CFlatSlider* OpacitySlider() const { return m_opacity; }
-    const CDib24& PreviewImage() const { return m_previewImage; }
+    const basisel::CDib24& PreviewImage() const { return m_previewImage; }
     /// The delay of a single click on a shape, so that a double click can still come.
     static int ClickDelay();
     /// The name of entry `index` of the shape list; empty outside it.
@@ -85,17 +87,17 @@ private:
     QToolButton* m_vertical = nullptr;
     CBtnClrPick* m_fillColour = nullptr;
     CFlatSlider* m_opacity = nullptr;
-    CWndShowDib* m_preview = nullptr;
+    customel::CWndShowDib* m_preview = nullptr;
     CFlatButton* m_setDefault = nullptr;
     CFlatButton* m_details = nullptr;
     QLabel* m_hint = nullptr;
-    CDib24 m_previewImage;
+    basisel::CDib24 m_previewImage;
     /// What the preview image shows.
     struct PreviewCache
     {
         bool valid = false;
-        ATR_TXT_2D attributes;
-        VECSHAPE shape;
+        letterel::ATR_TXT_2D attributes;
+        sketchel::VECSHAPE shape;
     } m_previewCache;
     QTimer m_clickTimer;
     int m_pendingIndex = -1;

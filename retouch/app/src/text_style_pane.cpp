@@ -22,11 +22,11 @@ CDlgPaneTextStyle::CDlgPaneTextStyle(CPhotoView* view, const QString& folder, QW
 {
     setObjectName(QStringLiteral("TextStylePane"));
     QStringList files;
-    CCF::FindFile(folder, QStringLiteral("*.txa"), &files);
+    basisel::CCF::FindFile(folder, QStringLiteral("*.txa"), &files);
     QStringList icons;
     for (const QString& file : files) {
-        ATR_TXT_2D attributes;
-        VECSHAPE shape = DefaultTextShapeRecord();
+        letterel::ATR_TXT_2D attributes;
+        sketchel::VECSHAPE shape = DefaultTextShapeRecord();
         QString icon;
         if (!ReadTextStyle(file, &icon, &attributes, &shape))
             continue;
@@ -38,7 +38,7 @@ CDlgPaneTextStyle::CDlgPaneTextStyle(CPhotoView* view, const QString& folder, QW
     m_list->setObjectName(QStringLiteral("TextStyleList"));
     m_list->SetLayout(10, 2, 48, 48, 5, 5);
     m_list->SetFiles(icons);
-    m_list->SetDragKind(CWndIconLst::DragTextStyle);
+    m_list->SetDragKind(CWndIconLst::kDragTextStyle);
     m_list->FitWindowToGrid();
     m_hint = new QLabel(HintText(tr("Drag && drop the icons at the view window to add text at the drop location.\n"
                                     "Double click the icons to add text at the center of the view window.")),
@@ -73,7 +73,7 @@ void CDlgPaneTextStyle::resizeEvent(QResizeEvent* event)
     m_list->SetWidth(width() - 2 * m_list->x());
 }
 
-bool CDlgPaneTextStyle::GetStyle(ATR_TXT_2D* attributes, VECSHAPE* shape) const
+bool CDlgPaneTextStyle::GetStyle(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const
 {
     const int index = m_list->Selection();
     if (index < 0 || index >= StyleCount())
@@ -87,8 +87,8 @@ void CDlgPaneTextStyle::ApplyStyle()
 {
     if (!m_view || (!m_view->IsTextEditing() && !m_view->HasSelectedText()))
         return;
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     if (GetStyle(&attributes, &shape))
         m_view->SetTextAttr(attributes, shape);
 }
@@ -98,8 +98,8 @@ void CDlgPaneTextStyle::AddAtCenter()
     if (!m_view)
         return;
     const QRect client = m_view->viewport()->rect();
-    ATR_TXT_2D attributes;
-    VECSHAPE shape = DefaultTextShapeRecord();
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     const bool chosen = GetStyle(&attributes, &shape);
     m_view->DropTextStyle(QPoint((client.left() + client.right() + 1) / 2, (client.top() + client.bottom() + 1) / 2),
                           chosen ? &attributes : nullptr, chosen ? &shape : nullptr);

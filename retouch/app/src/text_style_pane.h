@@ -29,7 +29,7 @@ public:
     ~CDlgPaneTextStyle() override;
 
     /// The chosen style; false when none is chosen.
-    bool GetStyle(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
+    bool GetStyle(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const;
     /// Gives the chosen style to the text being typed or to the selected texts; without either nothing happens.
     void ApplyStyle();
     /// A new text with the chosen style at the centre of the view.
@@ -37,8 +37,8 @@ public:
 
     CWndIconLst& List() const { return *m_list; }
     int StyleCount() const { return int(m_styles.size()); }
-    const ATR_TXT_2D& Style(int index) const { return m_styles[size_t(index)]; }
-    const VECSHAPE& StyleShape(int index) const { return m_shapes[size_t(index)]; }
+    const letterel::ATR_TXT_2D& Style(int index) const { return m_styles[size_t(index)]; }
+    const sketchel::VECSHAPE& StyleShape(int index) const { return m_shapes[size_t(index)]; }
 
 protected:
     /// The list takes the pane's width, less its margins.
@@ -51,8 +51,8 @@ private:
     CPhotoView* m_view;
     CWndIconLst* m_list = nullptr;
     QLabel* m_hint = nullptr;
-    std::vector<ATR_TXT_2D> m_styles;
-    std::vector<VECSHAPE> m_shapes;
+    std::vector<letterel::ATR_TXT_2D> m_styles;
+    std::vector<sketchel::VECSHAPE> m_shapes;
     QTimer m_clickTimer;
     int m_pendingIndex = -1;
 };

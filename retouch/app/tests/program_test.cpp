@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,20 @@ namespace {
 
 const QStringList kCameraTags{QStringLiteral("Make=Kestrel Optics"), QStringLiteral("Model=K-20"),
                               QStringLiteral("DateTimeOriginal=2026:07:14 09:30:05"), QStringLiteral("Orientation#=6")};
+
+/// Presses Enter in a message box that names `path`, after a look at it.
+std::function<void(QWidget&)> EnterIn(const QString& path, const QString& screenshot)
+{
+    return [=](QWidget& window) {
+        auto& box = static_cast<QMessageBox&>(window);
+        EXPECT_TRUE(box.text().contains(path)) << box.text().toStdString();
+        if (QTest::qWaitForWindowExposed(&box, 30000)) {
+            EXPECT_EQ(support::ClippedTexts(box), QStringList());
+            support::KeepScreenshot(box, screenshot);
+        }
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+}
 
 QStringList FilesIn(const QString& folder)
 {
@@ -207,12 +223,12 @@ TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
         QString message;
     };
     const Case cases[] = {
-        {QStringLiteral("locked.png"), CDlgFile::Png,
+        {QStringLiteral("locked.png"), CDlgFile::kPng,
          QStringLiteral("File attribute is read-only.\nCan not overwrite locked.png.")},
-        {QStringLiteral(".hidden"), CDlgFile::Png, QStringLiteral("Incorrect filename.")},
-        {QStringLiteral("a,b.png"), CDlgFile::Png,
+        {QStringLiteral(".hidden"), CDlgFile::kPng, QStringLiteral("Incorrect filename.")},
+        {QStringLiteral("a,b.png"), CDlgFile::kPng,
          QStringLiteral("A file name cannot contain any of the following characters:\n\\ / : , ; * ? \" < > |")},
-        {QString(300, u'n') + QStringLiteral(".png"), CDlgFile::Png,
+        {QString(300, u'n') + QStringLiteral(".png"), CDlgFile::kPng,
          QStringLiteral("The length of file name is over the limit of 255 bytes.")},
     };
     for (const Case& c : cases) {
@@ -227,7 +243,7 @@ TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
     }
     // The type's extension is added, and the picture question is asked once.
     CDlgFile dialog(false, nullptr);
-    dialog.Start(folder, CDlgFile::Jpeg, QStringLiteral("page"));
+    dialog.Start(folder, CDlgFile::kJpeg, QStringLiteral("page"));
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("page.jpg"));
     support::DialogScript script;
     script.answer(QMessageBox::Yes);
@@ -236,4 +252,54 @@ TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
     EXPECT_EQ(dialog.ChosenPath(), folder + QStringLiteral("/page.jpg"));
     EXPECT_TRUE(dialog.Flags().exportConfirmed);
     EXPECT_FALSE(dialog.ExifBox()->isEnabled());
+}
+
+TEST(Saving, ADamagedPhotoIsOpenedAndSavedOnlyWhenTheUserSaysSoAndNeverOverItsOwnFile)
+{
+    LoadSettings();
+    const QString damaged =
+        support::CutShort(support::SavePicture(QStringLiteral("damaged.jpg"), support::PhotoLikePicture({320, 240})));
+    const QByteArray bytes = support::ReadFile(damaged);
+    {
+        // Enter leaves it out.
+        CMainFrame frame;
+        support::DialogScript script;
+        script.then(EnterIn(damaged, QStringLiteral("retouch-damaged-open")));
+        ASSERT_TRUE(frame.ProcessCommandLine({damaged}, true));
+        EXPECT_TRUE(script.isDone());
+        EXPECT_FALSE(frame.Document().Frame(0).photo);
+    }
+    CMainFrame frame;
+    {
+        support::DialogScript script;
+        script.answer(QMessageBox::Yes);
+        ASSERT_TRUE(frame.ProcessCommandLine({damaged}, true));
+        ASSERT_TRUE(script.isDone());
+        ASSERT_TRUE(frame.Document().Frame(0).photo);
+    }
+    // Save would write the page over the photo's own file: it is only told.
+    {
+        support::DialogScript script;
+        script.then(EnterIn(damaged, QStringLiteral("retouch-damaged-own-file")));
+        EXPECT_FALSE(frame.OnFileSave());
+        EXPECT_TRUE(script.isDone());
+        EXPECT_EQ(support::ReadFile(damaged), bytes);
+    }
+    // Elsewhere it is asked: Enter saves nothing, Yes saves.
+    const QString copy = support::TestPath(QStringLiteral("copy.jpg"));
+    {
+        support::DialogScript script;
+        script.then(EnterIn(damaged, QStringLiteral("retouch-damaged-save")));
+        EXPECT_FALSE(frame.DoSave(copy, {true, true, true}));
+        EXPECT_TRUE(script.isDone());
+        EXPECT_FALSE(QFile::exists(copy));
+    }
+    {
+        support::DialogScript script;
+        script.answer(QMessageBox::Yes);
+        EXPECT_TRUE(frame.DoSave(copy, {true, true, true}));
+        EXPECT_TRUE(script.isDone());
+        EXPECT_TRUE(QFile::exists(copy));
+    }
+    EXPECT_EQ(support::ReadFile(damaged), bytes);
 }

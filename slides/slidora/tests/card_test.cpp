@@ -553,3 +553,52 @@ TEST_F(CardTest, ACancelAFullCardAndAReadOnlyCardLeaveTheCardAsItWas)
 }
 
 } // namespace
+
+TEST_F(CardTest, ADamagedPictureGoesOnTheCardOnlyWhenTheUserSaysSo)
+{
+    const QString card = MakeCameraCard("card");
+    const QStringList paths = AddSlides({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"}, {7, 5, 3});
+    support::CutShort(paths[1]);
+    const QByteArray damaged = support::ReadFile(paths[1]);
+    const QString slides = card + "/PRIVATE/TESS_DSC/SLIDE1/";
+    {
+        // Enter leaves it out of the show.
+        support::DialogScript script;
+        ChooseOption(script, 0);
+        script.then([&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            EXPECT_TRUE(box.text().contains(paths[1])) << box.text().toStdString();
+            if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                support::KeepScreenshot(box, "slides-card-damaged");
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        view().write();
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(support::ListFolder(slides), QStringList({"IMAGE001.JPG", "IMAGE003.JPG"}));
+    EXPECT_EQ(support::ReadFile(card + "/MISC/AUTPLAY1.MRK").count("[JOB]"), 2);
+    {
+        // Cancel keeps the card's show as it was.
+        const auto before = Snapshot(card);
+        support::DialogScript script;
+        ChooseOption(script, 0);
+        script.answer(QMessageBox::Yes); // replace the card's show
+        script.answer(QMessageBox::Cancel);
+        view().write();
+        EXPECT_TRUE(script.isDone());
+        EXPECT_EQ(Snapshot(card), before);
+    }
+    {
+        support::DialogScript script;
+        ChooseOption(script, 0);
+        script.answer(QMessageBox::Yes);
+        script.answer(QMessageBox::Yes);
+        view().write();
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(support::ListFolder(slides), QStringList({"IMAGE001.JPG", "IMAGE002.JPG", "IMAGE003.JPG"}));
+    EXPECT_EQ(support::ReadFile(card + "/MISC/AUTPLAY1.MRK").count("[JOB]"), 3);
+    EXPECT_EQ(support::ReadFile(paths[1]), damaged);
+}

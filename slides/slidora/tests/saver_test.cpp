@@ -15,6 +15,7 @@
 #include <support/wait.h>
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -199,6 +200,48 @@ TEST_F(SaverTest, ACancelOrAFullDiskLeavesTheTargetAsItWas)
     }
     EXPECT_EQ(support::ReadFile(target), before) << "after a full disk";
     EXPECT_EQ(support::ListFolder(folder), QStringList({"filler", "show.run"}));
+}
+
+TEST_F(SaverTest, ADamagedPictureGoesIntoTheShowOnlyWhenTheUserSaysSo)
+{
+    const QString whole = support::SavePicture("photos/whole.jpg", support::PhotoLikePicture({320, 240}));
+    const QString damaged =
+        support::CutShort(support::SavePicture("photos/damaged.jpg", support::PhotoLikePicture({320, 240}, 1)));
+    view().importDropped({whole}, std::nullopt);
+    view().slides().at(0).time = 2;
+    const QString alone = support::TestPath("alone.run");
+    ASSERT_TRUE(Maker().build(alone));
+    view().importDropped({damaged}, std::nullopt);
+    ASSERT_EQ(view().slides().count(), 2);
+    view().slides().at(1).time = 2;
+
+    // Enter leaves it out: the show holds the whole picture alone.
+    const QString skipped = support::TestPath("skipped.run");
+    {
+        support::DialogScript script;
+        script.then([&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            EXPECT_TRUE(box.text().contains(damaged)) << box.text().toStdString();
+            if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                support::KeepScreenshot(box, "slides-show-damaged");
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        ASSERT_TRUE(Maker().build(skipped));
+        EXPECT_TRUE(script.isDone());
+    }
+    EXPECT_EQ(QFileInfo(skipped).size(), QFileInfo(alone).size());
+    // Cancel leaves no file; Yes takes it in.
+    const QString taken = support::TestPath("taken.run");
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+        support::DialogScript script;
+        script.answer(answer);
+        EXPECT_EQ(Maker().build(taken), answer == QMessageBox::Yes);
+        EXPECT_TRUE(script.isDone());
+        EXPECT_EQ(QFileInfo::exists(taken), answer == QMessageBox::Yes);
+    }
+    EXPECT_GT(QFileInfo(taken).size(), QFileInfo(skipped).size());
 }
 
 TEST_F(SaverTest, TheScreenSaverIsTheDaemonsOneProgramAndTheDaemonShowsIt)

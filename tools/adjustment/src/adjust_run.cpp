@@ -4,12 +4,12 @@
 #include "adjust_settings_dialog.h"
 
 #include <alertora/alertora.h>
+#include <cmlib/damaged_question.h>
 #include <cmlib/disks.h>
 #include <cmlib/messages.h>
 #include <platform/files.h>
 #include <platform/folders.h>
 #include <tablink/database_use.h>
-#include <toolpanel/damaged_question.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>

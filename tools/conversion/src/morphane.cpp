@@ -3,11 +3,11 @@
 
 #include "conversion_dialog.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/profile.h>
 #include <cmlib/progress.h>
 #include <cmlibex/image_tools.h>
 #include <toolentries/morphane.h>
-#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 

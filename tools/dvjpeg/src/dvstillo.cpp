@@ -4,6 +4,7 @@
 #include "picture_converter.h"
 #include "settings_dialog.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/dib.h>
 #include <cmlib/profile.h>
 #include <cmlibex/support.h>
@@ -12,7 +13,6 @@
 #include <pixtell/pixtell.h>
 #include <platform/color.h>
 #include <platform/result.h>
-#include <toolpanel/damaged_question.h>
 
 namespace {
 

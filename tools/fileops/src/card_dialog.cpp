@@ -1,8 +1,8 @@
 #include "card_dialog.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
-#include <toolpanel/damaged_question.h>
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -2,13 +2,13 @@
 
 #include "resize_settings.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/disks.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
 #include <cmlibex/image_tools.h>
 #include <cmlibex/new_names.h>
-#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 

@@ -5,9 +5,9 @@
 #include "resize_settings.h"
 #include "resize_work.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/profile.h>
 #include <toolentries/scalora.h>
-#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 

@@ -3,11 +3,11 @@
 #include "rotation_dialog.h"
 #include "rotation_settings.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/profile.h>
 #include <cmlibex/image_tools.h>
 #include <cmlibex/new_names.h>
 #include <toolentries/pivotrix.h>
-#include <toolpanel/damaged_question.h>
 #include <toolpanel/read_only_question.h>
 #include <toolpanel/tool_errors.h>
 

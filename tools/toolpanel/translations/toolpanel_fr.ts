@@ -2,27 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name>DamagedQuestion</name>
-    <message>
-        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. It is skipped, so that the file stays as it is.</source>
-        <translation>Le fichier &apos;%1&apos; s&apos;arrête avant la fin de son image : l&apos;image est endommagée, et ce qui manque apparaîtrait en gris. Elle est ignorée, afin que le fichier reste tel quel.</translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; ends before its picture does: the picture is damaged, and what is missing would come out grey. Do you wish to process it all the same?
-	&lt;Yes&gt; Process it.
-	&lt;No&gt; Skip it.
-	&lt;Yes to All&gt; Process all damaged pictures.
-	&lt;No to All&gt; Skip all damaged pictures.
-	&lt;Cancel&gt; Abort processing.</source>
-        <translation>Le fichier &apos;%1&apos; s&apos;arrête avant la fin de son image : l&apos;image est endommagée, et ce qui manque apparaîtrait en gris. Voulez-vous la traiter quand même ?
-	&lt;Oui&gt; La traiter.
-	&lt;Non&gt; L&apos;ignorer.
-	&lt;Oui pour tout&gt; Traiter toutes les images endommagées.
-	&lt;Non pour tout&gt; Ignorer toutes les images endommagées.
-	&lt;Annuler&gt; Interrompre le traitement.</translation>
-    </message>
-</context>
-<context>
     <name>ReadOnlyQuestion</name>
     <message>
         <source>File &apos;%1&apos; is read only. Do you wish to overwrite it?

@@ -6,6 +6,7 @@
 #include <webalbum/template_list.h>
 #include <webalbum/utilities.h>
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
 #include <cmlibex/support.h>
@@ -23,6 +24,13 @@ namespace {
 
 /// Beyond this many bytes of pictures as they are, the reading warns that the album will not go on a CD-R.
 constexpr int64_t kCdBytes = 650000000;
+
+} // namespace
+
+namespace {
+
+/// Where the answers "for all" about damaged pictures hold for one reading.
+const QString kDamagedSection = QStringLiteral("Pagorna");
 
 } // namespace
 
@@ -121,6 +129,7 @@ void CPagornaDlg::StartIntake(std::vector<PictureRecord> records, int first)
     m_cancel->setVisible(fromList);
     m_cancel->setEnabled(true);
     m_intakeGate = kIntakeReading;
+    ResetDamagedQuestion(kDamagedSection);
     auto worker = std::make_unique<Worker>();
     WorkerState& state = worker->state;
     worker->thread = std::jthread([this, &state, records = std::move(records), files = GetPreviewFiles(), first,
@@ -140,7 +149,11 @@ void CPagornaDlg::StartIntake(std::vector<PictureRecord> records, int first)
                 },
                 Qt::QueuedConnection);
         };
-        IntakeResult result = ReadPictures(records, files, stop, cancelled, progress, first);
+        // Asked from this worker: the window shows the box while the reading waits.
+        const auto damaged = [this](const QString& path) {
+            return AskAboutDamagedPicture(this, kDamagedSection, path, false, MessageCaption());
+        };
+        IntakeResult result = ReadPictures(records, files, stop, cancelled, progress, first, damaged);
         if (!stop.stop_requested())
             QMetaObject::invokeMethod(
                 this,

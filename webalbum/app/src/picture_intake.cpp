@@ -135,11 +135,22 @@ void ReadDatabaseInfo(PictureRecord& record, const QString& noPrefName)
         record.info.place = prefecture + QStringLiteral("//") + city + QStringLiteral("//") + town;
 }
 
-PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files)
+PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files, const DamagedCheck& damaged)
 {
     CCMDIB picture;
     if (FAILED(picture.Load(record.path, kLoadMain)))
         return PictureRead::Unreadable;
+    // What a damaged file lacks would be grey in the album.
+    if (picture.IsCutShort()) {
+        switch (damaged ? damaged(record.path) : DamagedAnswer::Skip) {
+        case DamagedAnswer::Process:
+            break;
+        case DamagedAnswer::Skip:
+            return PictureRead::Skipped;
+        case DamagedAnswer::Cancel:
+            return PictureRead::Stopped;
+        }
+    }
     const int orientation = picture.GetOrientationInfo(record.path);
     if (IsTurnedOrMirrored(orientation))
         picture.RotationFilter2(orientation);
@@ -155,11 +166,12 @@ PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files)
 
 IntakeResult ReadPictures(std::vector<PictureRecord> pictures, const PreviewFiles& files, const std::stop_token& stop,
                           const std::function<bool()>& cancelled, const std::function<void(int, int)>& progress,
-                          int first)
+                          int first, const DamagedCheck& damaged)
 {
     const tablink::DatabaseUse database;
     const QString noPrefName = CMGetProfileString(QStringLiteral("Placepile"), QStringLiteral("NoPrefName"));
     IntakeResult result;
+    int skipped = 0;
     const int count = int(pictures.size());
     first = std::clamp(first, 0, count);
     result.pictures.assign(std::make_move_iterator(pictures.begin()),
@@ -170,20 +182,27 @@ IntakeResult ReadPictures(std::vector<PictureRecord> pictures, const PreviewFile
             break;
         }
         PictureRecord& record = pictures[size_t(i)];
-        const PictureRead read = WritePreviewFiles(record, files);
+        const PictureRead read = WritePreviewFiles(record, files, damaged);
         if (read == PictureRead::DiskFull) {
             result.diskFull = true;
             result.pictures.clear();
             return result;
         }
+        if (read == PictureRead::Stopped) {
+            result.stopped = true;
+            break;
+        }
         if (read == PictureRead::Unreadable) {
             ++result.failures;
+        } else if (read == PictureRead::Skipped) {
+            ++skipped;
         } else {
             ReadDatabaseInfo(record, noPrefName);
             result.pictures.push_back(std::move(record));
         }
+        const int leftOut = result.failures + skipped;
         if (progress)
-            progress(i + 1 - first - result.failures, count - first - result.failures);
+            progress(i + 1 - first - leftOut, count - first - leftOut);
     }
     return result;
 }

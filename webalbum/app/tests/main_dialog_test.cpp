@@ -368,6 +368,60 @@ TEST(MainDialog, ReadImageAsksAtTheListTemplatesLimitAndNoTakesNothing)
     EXPECT_TRUE(script.messages().back().startsWith("Files not supported by the 'Home Page Creation' function"));
 }
 
+TEST(MainDialog, DamagedPicturesJoinTheAlbumOnlyWhenTheUserSaysSo)
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QString whole = support::SavePicture("photos/whole.jpg", support::PhotoLikePicture({320, 240}));
+    QStringList damaged;
+    for (const char* name : {"photos/first.jpg", "photos/second.jpg"})
+        damaged << support::CutShort(support::SavePicture(name, support::PhotoLikePicture({320, 240}, 2)));
+    const QByteArray bytes = support::ReadFile(damaged[0]);
+    CMWriteProfileString("Pagorna\\Setting", "Template", "pvgroup01");
+    CMWriteProfileInt("Pagorna", "EndMessage", 0);
+    CMWriteProfileInt("Pagorna", "Start", 2);
+    CPagornaDlg dialog(0);
+    ASSERT_TRUE(dialog.Start());
+    dialog.resize(900, 700);
+    dialog.show();
+    QSignalSpy intake(&dialog, &CPagornaDlg::IntakeEnded);
+    const auto paths = [&] {
+        QStringList taken;
+        for (const PictureRecord& picture : dialog.GetAlbum().pictures)
+            taken << picture.path;
+        return taken;
+    };
+
+    // Enter leaves the first out, Yes takes the second.
+    {
+        support::DialogScript script;
+        script.then([&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            EXPECT_TRUE(box.text().contains(damaged[0])) << box.text().toStdString();
+            if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                support::KeepScreenshot(box, "webalbum-damaged");
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        script.answer(QMessageBox::Yes);
+        dialog.ReadImageFiles({whole, damaged[0], damaged[1]});
+        ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 1; }));
+        EXPECT_TRUE(script.isDone());
+        EXPECT_EQ(paths(), (QStringList{whole, damaged[1]}));
+    }
+
+    // The next reading asks afresh; "No to All" leaves out the rest of it without a question.
+    support::DialogScript again;
+    again.answer(QMessageBox::NoToAll);
+    dialog.ReadImageFiles({damaged[0], damaged[1], whole});
+    ASSERT_TRUE(support::WaitFor([&] { return intake.size() == 2; }));
+    EXPECT_TRUE(again.isDone());
+    EXPECT_EQ(again.messages().size(), 1);
+    EXPECT_EQ(paths(), (QStringList{whole, damaged[1], whole}));
+    EXPECT_EQ(support::ReadFile(damaged[0]), bytes);
+}
+
 TEST(MainDialog, ClosingDuringTheIntakeOfTenThousandPicturesLeavesNoWorkFolder)
 {
     if (geteuid() == 0)

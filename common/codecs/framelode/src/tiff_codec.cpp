@@ -147,8 +147,9 @@ bool LooksLikeTiff(QByteArrayView bytes)
 
 /// Whether the strips or tiles that lie within the file could hold the picture that the file claims: uncompressed
 /// data must hold a share of it (a file cut short shows what it has), compressed data what its coding could at best
-/// expand to. A file with no strip or tile within it shows nothing and is refused.
-bool DataCoverPicture(const Tiff& tiff, TIFF* tif, toff_t fileSize, uint32_t width, uint32_t height)
+/// expand to. A file with no strip or tile within it shows nothing and is refused. `cutShort` is set where a strip or
+/// tile reaches beyond the end of the file.
+bool DataCoverPicture(const Tiff& tiff, TIFF* tif, toff_t fileSize, uint32_t width, uint32_t height, bool* cutShort)
 {
     const bool tiled = tiff.TIFFIsTiled(tif);
     const uint32_t count = tiled ? tiff.TIFFNumberOfTiles(tif) : tiff.TIFFNumberOfStrips(tif);
@@ -162,6 +163,9 @@ bool DataCoverPicture(const Tiff& tiff, TIFF* tif, toff_t fileSize, uint32_t wid
     for (uint32_t i = 0; i < count; ++i) {
         if (lengths[i] > 0 && offsets[i] < fileSize)
             available += int64_t(std::min<uint64_t>(lengths[i], fileSize - offsets[i]));
+        // A strip or tile that the file ends before cannot be read whole.
+        if (offsets[i] > fileSize || lengths[i] > fileSize - offsets[i])
+            *cutShort = true;
     }
     if (available == 0)
         return false;
@@ -247,11 +251,12 @@ HRESULT DecodeTiff(QByteArrayView bytes, CCMDIB& picture)
     HRESULT hr = S_OK;
     std::vector<uint32_t> raster;
     char message[1024] = {};
+    bool cutShort = false;
     if (width == 0 || height == 0 || width > 65535 * 4 || height > 65535 * 4) {
         hr = E_FAIL;
     } else if (!CMTLFitsDecodeBudget(width, height)) {
         hr = E_OUTOFMEMORY;
-    } else if (!DataCoverPicture(tiff, tif, toff_t(bytes.size()), width, height) ||
+    } else if (!DataCoverPicture(tiff, tif, toff_t(bytes.size()), width, height, &cutShort) ||
                !tiff.TIFFRGBAImageOK(tif, message)) {
         hr = E_FAIL;
     } else {
@@ -287,6 +292,7 @@ HRESULT DecodeTiff(QByteArrayView bytes, CCMDIB& picture)
             out[2] = uint8_t(std::min(255, int(TIFFGetR(p)) + 255 - a));
         }
     }
+    decoded.SetCutShort(cutShort);
     picture = std::move(decoded);
     return S_OK;
 }

@@ -102,6 +102,7 @@ HRESULT LoadUprightPicture(const QString& path, bool quarterTurn, bool whole, Up
         result = image.LoadReduced(path, across ? reduced.transposed() : reduced);
     if (FAILED(result))
         return result == E_OUTOFMEMORY ? E_OUTOFMEMORY : E_FAIL;
+    const bool cutShort = image.IsCutShort();
     if (rotation != 0 && FAILED(image.RotationFilter(rotation / 100)))
         return E_FAIL;
     if (FAILED(image.RecolorFilter(24)))
@@ -114,6 +115,7 @@ HRESULT LoadUprightPicture(const QString& path, bool quarterTurn, bool whole, Up
 
     out->rotation = rotation;
     out->mirrored = mirrored;
+    out->cutShort = cutShort;
     out->storedSize = stored.isValid() && !whole ? stored : (across ? picture.size().transposed() : picture.size());
     out->pictureSize = stored.isValid() && !whole ? upright : picture.size();
     const QSize previewSize = ReducedPreviewSize(out->pictureSize);
@@ -141,6 +143,7 @@ HRESULT CExportImageInfo::LoadPictures()
     storedSize = loaded.storedSize;
     rotation = loaded.rotation;
     mirrored = loaded.mirrored;
+    cutShort = loaded.cutShort;
     return S_OK;
 }
 

@@ -6,6 +6,7 @@
 #include <exportcommon/bitmap_check_box.h>
 #include <exportcommon/page_look.h>
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
@@ -869,7 +870,20 @@ void CMailDlg::accept()
     }
     QStringList paths;
     QList<SENDCHECKENTRY> entries;
+    const QString section = QStringLiteral("OvExport\\Mailrova");
+    ResetDamagedQuestion(section);
     for (auto& info : images()) {
+        // A damaged picture would go out grey where its data are missing: it stays behind unless the user says so.
+        if (info->cutShort) {
+            QApplication::restoreOverrideCursor();
+            const DamagedAnswer damaged = AskAboutDamagedPicture(
+                this, section, info->path, false, exportType() == kMobilePhone ? tr("Mobile Phone") : tr("Mail"));
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (damaged == DamagedAnswer::Cancel)
+                return;
+            if (damaged == DamagedAnswer::Skip)
+                continue;
+        }
         QString converted;
         int64_t bytes = 0;
         QSize size;
@@ -882,6 +896,8 @@ void CMailDlg::accept()
                         info->settings ? info->settings->targetKB : 0});
         paths << file;
     }
+    if (paths.isEmpty())
+        return;
     CSendCheckDlg check;
     check.SetEntries(entries);
     QApplication::restoreOverrideCursor();

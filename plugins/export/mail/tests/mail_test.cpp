@@ -27,6 +27,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTransform>
@@ -502,4 +503,58 @@ TEST(Mail, WithoutAFolderForTheConvertedFilesNothingIsSent)
     ASSERT_EQ(user.messages().size(), 1);
     EXPECT_EQ(user.messages()[0], QStringLiteral("Could not send."));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST(Mail, DamagedPicturesStayBehindUnlessTheUserSaysSo)
+{
+    const QString whole =
+        support::SavePicture(QStringLiteral("photos/whole.jpg"), support::PhotoLikePicture({320, 240}));
+    QStringList damaged;
+    for (const char* name : {"photos/first.jpg", "photos/second.jpg"})
+        damaged << support::CutShort(
+            support::SavePicture(QString::fromLatin1(name), support::PhotoLikePicture({320, 240}, 2)));
+    const QByteArray bytes = support::ReadFile(damaged[0]);
+    // Each run asks afresh; Enter skips a picture, "No to All" the rest, Cancel goes back to the dialog.
+    struct Case
+    {
+        const char* what;
+        QList<QMessageBox::StandardButton> answers;
+        QStringList sent;
+    };
+    for (const Case& test :
+         {Case{"one by one", {QMessageBox::NoButton, QMessageBox::Yes}, {"whole.jpg", "second.jpg"}},
+          Case{"none of them", {QMessageBox::NoToAll}, {"whole.jpg"}}, Case{"cancelled", {QMessageBox::Cancel}, {}}}) {
+        SCOPED_TRACE(test.what);
+        auto dialog = OpenDialog(CMailDlg::kMail, {whole, damaged[0], damaged[1]});
+        QStringList sent;
+        dialog->setSender([&](QWidget*, const QStringList& paths) {
+            for (const QString& path : paths)
+                sent << QFileInfo(path).fileName();
+            return S_OK;
+        });
+        support::DialogScript user;
+        for (int i = 0; i < test.answers.size(); ++i)
+            user.then([&, i](QWidget& window) {
+                auto& box = static_cast<QMessageBox&>(window);
+                EXPECT_TRUE(box.text().contains(damaged[i])) << box.text().toStdString();
+                if (test.answers[i] == QMessageBox::NoButton) {
+                    if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                        EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                        support::KeepScreenshot(box, QStringLiteral("mail-damaged"));
+                    }
+                    QTest::keyClick(&box, Qt::Key_Return);
+                } else {
+                    box.button(test.answers[i])->click();
+                }
+            });
+        if (test.sent.isEmpty()) {
+            dialog->sendButton()->click();
+            EXPECT_TRUE(dialog->isVisible());
+        } else {
+            SendAndConfirm(*dialog, user);
+        }
+        EXPECT_TRUE(user.isDone());
+        EXPECT_EQ(sent, test.sent);
+    }
+    EXPECT_EQ(support::ReadFile(damaged[0]), bytes);
 }

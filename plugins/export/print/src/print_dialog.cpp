@@ -3,13 +3,13 @@
 #include "print_preview.h"
 #include "printing_job.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
 #include <cmlibex/support.h>
 #include <exportcommon/page_look.h>
-#include <toolpanel/damaged_question.h>
 #include <uictrl/design_tab_ctrl.h>
 
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 
 #include <exportcommon/page_look.h>
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
@@ -125,6 +126,9 @@ void CWallpaperDlg::accept()
         warn(couldNot);
         return;
     }
+    // A damaged picture would show grey where its data are missing.
+    if (info->cutShort && !AskToUseDamagedPicture(this, info->path, false, tr("Output")))
+        return;
     QString target;
     if (FAILED(GetWallpaperPath(&target))) {
         warn(couldNot);

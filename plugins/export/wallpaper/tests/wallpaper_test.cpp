@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
@@ -412,4 +413,38 @@ TEST(Wallpaper, TheWindowFitsItsTextsInEveryLanguage)
         support::KeepScreenshot(*dialog, QStringLiteral("wallpaper-dialog-%1").arg(QLatin1String(code)));
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST(Wallpaper, ADamagedPictureIsSetOnlyWhenTheUserSaysSo)
+{
+    UseGnome();
+    const QString damaged =
+        support::CutShort(support::SavePicture(QStringLiteral("damaged.jpg"), support::PhotoLikePicture({320, 240})));
+    const QByteArray bytes = support::ReadFile(damaged);
+    const Earlier before = Now();
+    {
+        // Enter keeps the window, and nothing is written.
+        auto dialog = OpenDialog({damaged});
+        support::DialogScript script;
+        script.then([&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            EXPECT_TRUE(box.text().contains(damaged));
+            if (QTest::qWaitForWindowExposed(&box, 30000)) {
+                EXPECT_EQ(support::ClippedTexts(box), QStringList());
+                support::KeepScreenshot(box, QStringLiteral("wallpaper-damaged"));
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        dialog->okButton()->click();
+        EXPECT_TRUE(script.isDone());
+        EXPECT_TRUE(dialog->isVisible());
+        const Earlier after = Now();
+        EXPECT_EQ(after.files, before.files);
+        EXPECT_EQ(after.setting, before.setting);
+        dialog->cancelButton()->click();
+    }
+    // Yes sets it all the same; the picture's own file stays as it was.
+    const QString written = SetWallpaper(damaged, {QMessageBox::Yes});
+    EXPECT_EQ(Setting(QStringLiteral("picture-uri")), UriSetting(written));
+    EXPECT_EQ(support::ReadFile(damaged), bytes);
 }

@@ -5,12 +5,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace customel {
+
 CWndShowDib::CWndShowDib(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CWndShowDib::SetDib(const CDib24* dib)
+void CWndShowDib::SetDib(const basisel::CDib24* dib)
 {
     m_dib = dib;
     update();
@@ -25,3 +27,5 @@ void CWndShowDib::paintEvent(QPaintEvent* event)
     const QPoint origin((width() - m_dib->GetWidth()) / 2, (height() - m_dib->GetHeight()) / 2);
     m_dib->Draw(&painter, Rect::FromSize(origin, m_dib->GetSize()));
 }
+
+} // namespace customel

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+using namespace customel;
+
 TEST(ShowDib, PaintsThePictureCentredOnGreyAndFollowsItsChanges)
 {
     CWndShowDib view;

@@ -39,14 +39,14 @@ private:
 };
 
 /// The clip inside the image.
-Rect ClipToImage(const Rect& clip, const CDib24* image)
+Rect ClipToImage(const Rect& clip, const basisel::CDib24* image)
 {
     return clip.intersected(image->GetRect());
 }
 
-SHPATR ScaledAttributes(const SHPATR& attributes, const PageMapping& view)
+sketchel::SHPATR ScaledAttributes(const sketchel::SHPATR& attributes, const PageMapping& view)
 {
-    SHPATR scaled = attributes;
+    sketchel::SHPATR scaled = attributes;
     scaled.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(attributes.lineWidth));
     return scaled;
 }
@@ -64,7 +64,7 @@ int Sign(int v)
 /// End 2 stretched along the line so that the line is at least the shortest a user can make.
 QPoint StretchToMinimum(QPoint end1, QPoint end2)
 {
-    const double length = CRenDrwLine::CalcLineLen(end1, end2);
+    const double length = sketchel::CRenDrwLine::CalcLineLen(end1, end2);
     if (length >= kMinimumObjectSize || length <= 0)
         return end2;
     const int dx = end2.x() - end1.x();
@@ -95,7 +95,7 @@ Qt::CursorShape CObjComm::GetHandleCursor(int) const
     return Qt::ArrowCursor;
 }
 
-void CObjComm::Render(CDib24*, const Rect&, const PageMapping&) const {}
+void CObjComm::Render(basisel::CDib24*, const Rect&, const PageMapping&) const {}
 
 void CObjComm::DrawTracker(QPainter*, const PageMapping&) const {}
 
@@ -157,19 +157,19 @@ void CObjShape::Serialize(platform::Archive& archive)
     archive.exchange(m_shapeAttributes.fillColour, m_shapeAttributes.fillOpacity, padding);
 }
 
-void CObjShape::SetShpAtr(const SHPATR* attributes)
+void CObjShape::SetShpAtr(const sketchel::SHPATR* attributes)
 {
     if (attributes)
         m_shapeAttributes = *attributes;
 }
 
-void CObjShape::GetShpAtr(SHPATR* attributes) const
+void CObjShape::GetShpAtr(sketchel::SHPATR* attributes) const
 {
     if (attributes)
         *attributes = m_shapeAttributes;
 }
 
-void CObjShape::SetShpAtrPart(const SHPATR* attributes, int offset, int size)
+void CObjShape::SetShpAtrPart(const sketchel::SHPATR* attributes, int offset, int size)
 {
     if (!attributes)
         return;
@@ -177,7 +177,7 @@ void CObjShape::SetShpAtrPart(const SHPATR* attributes, int offset, int size)
         m_shapeAttributes = *attributes;
         return;
     }
-    if (offset < 0 || size <= 0 || size_t(offset) + size_t(size) > sizeof(SHPATR))
+    if (offset < 0 || size <= 0 || size_t(offset) + size_t(size) > sizeof(sketchel::SHPATR))
         return;
     std::memcpy(reinterpret_cast<char*>(&m_shapeAttributes) + offset,
                 reinterpret_cast<const char*>(attributes) + offset, size_t(size));
@@ -196,21 +196,21 @@ QPoint BoxHandlePos(const Rect& r, int handle)
     const int midX = (r.left + r.right) / 2;
     const int midY = (r.top + r.bottom) / 2;
     switch (handle) {
-    case HandleTopLeft:
+    case kHandleTopLeft:
         return {r.left, r.top};
-    case HandleTop:
+    case kHandleTop:
         return {midX, r.top};
-    case HandleTopRight:
+    case kHandleTopRight:
         return {r.right, r.top};
-    case HandleRight:
+    case kHandleRight:
         return {r.right, midY};
-    case HandleBottomRight:
+    case kHandleBottomRight:
         return {r.right, r.bottom};
-    case HandleBottom:
+    case kHandleBottom:
         return {midX, r.bottom};
-    case HandleBottomLeft:
+    case kHandleBottomLeft:
         return {r.left, r.bottom};
-    case HandleLeft:
+    case kHandleLeft:
         return {r.left, midY};
     default:
         return {0, 0};
@@ -220,19 +220,19 @@ QPoint BoxHandlePos(const Rect& r, int handle)
 Qt::CursorShape BoxHandleCursor(int handle)
 {
     switch (handle) {
-    case HandleBody:
+    case kHandleBody:
         return Qt::SizeAllCursor;
-    case HandleTopLeft:
-    case HandleBottomRight:
+    case kHandleTopLeft:
+    case kHandleBottomRight:
         return Qt::SizeFDiagCursor;
-    case HandleTop:
-    case HandleBottom:
+    case kHandleTop:
+    case kHandleBottom:
         return Qt::SizeVerCursor;
-    case HandleTopRight:
-    case HandleBottomLeft:
+    case kHandleTopRight:
+    case kHandleBottomLeft:
         return Qt::SizeBDiagCursor;
-    case HandleRight:
-    case HandleLeft:
+    case kHandleRight:
+    case kHandleLeft:
         return Qt::SizeHorCursor;
     default:
         return Qt::ArrowCursor;
@@ -241,19 +241,19 @@ Qt::CursorShape BoxHandleCursor(int handle)
 
 bool DragsLeft(int handle)
 {
-    return handle == HandleTopLeft || handle == HandleBottomLeft || handle == HandleLeft;
+    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
 }
 bool DragsTop(int handle)
 {
-    return handle == HandleTopLeft || handle == HandleTop || handle == HandleTopRight;
+    return handle == kHandleTopLeft || handle == kHandleTop || handle == kHandleTopRight;
 }
 bool DragsRight(int handle)
 {
-    return handle == HandleTopRight || handle == HandleRight || handle == HandleBottomRight;
+    return handle == kHandleTopRight || handle == kHandleRight || handle == kHandleBottomRight;
 }
 bool DragsBottom(int handle)
 {
-    return handle == HandleBottomRight || handle == HandleBottom || handle == HandleBottomLeft;
+    return handle == kHandleBottomRight || handle == kHandleBottom || handle == kHandleBottomLeft;
 }
 
 QPoint CObjBox::GetHandlePos(int handle, const PageMapping&) const
@@ -291,9 +291,9 @@ void CObjBox::DrawTracker(QPainter* painter, const PageMapping& view) const
     DrawOutline(painter, view.PageToClientRect(m_rect));
 }
 
-void CObjCircle::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
+void CObjCircle::Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const
 {
-    CRenDrwCircle renderer(ScaledAttributes(m_shapeAttributes, view));
+    sketchel::CRenDrwCircle renderer(ScaledAttributes(m_shapeAttributes, view));
     renderer.Render(image, view.PageToClientRect(m_rect), ClipToImage(clip, image));
 }
 
@@ -320,9 +320,9 @@ void CObjCircle::DrawOutline(QPainter* painter, const Rect& client) const
     painter->drawEllipse(client.toQRect());
 }
 
-void CObjRect::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
+void CObjRect::Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const
 {
-    CRenDrwRect renderer(ScaledAttributes(m_shapeAttributes, view));
+    sketchel::CRenDrwRect renderer(ScaledAttributes(m_shapeAttributes, view));
     renderer.Render(image, view.PageToClientRect(m_rect), ClipToImage(clip, image));
 }
 
@@ -352,8 +352,8 @@ void CObjLine::SetRect(const Rect& rect)
 
 Rect CObjLine::BandRect() const
 {
-    const CRectD band = CRenDrwLine::GetPolygon(QPoint(m_rect.left, m_rect.top), QPoint(m_rect.right, m_rect.bottom),
-                                                m_shapeAttributes.lineWidth);
+    const basisel::CRectD band = sketchel::CRenDrwLine::GetPolygon(
+        QPoint(m_rect.left, m_rect.top), QPoint(m_rect.right, m_rect.bottom), m_shapeAttributes.lineWidth);
     return Rect(band).normalized();
 }
 
@@ -373,7 +373,7 @@ QPoint CObjLine::GetHandlePos(int handle, const PageMapping&) const
 
 Qt::CursorShape CObjLine::GetHandleCursor(int handle) const
 {
-    if (handle == HandleBody)
+    if (handle == kHandleBody)
         return Qt::SizeAllCursor;
     if (handle != 1 && handle != 2)
         return Qt::ArrowCursor;
@@ -386,11 +386,11 @@ Qt::CursorShape CObjLine::GetHandleCursor(int handle) const
     return Qt::SizeFDiagCursor;
 }
 
-void CObjLine::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
+void CObjLine::Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const
 {
     const QPoint end1 = view.PageToClient({m_rect.left, m_rect.top});
     const QPoint end2 = view.PageToClient({m_rect.right, m_rect.bottom});
-    CRenDrwLine renderer(ScaledAttributes(m_shapeAttributes, view));
+    sketchel::CRenDrwLine renderer(ScaledAttributes(m_shapeAttributes, view));
     renderer.Render(image, {end1.x(), end1.y(), end2.x(), end2.y()}, ClipToImage(clip, image));
 }
 
@@ -425,7 +425,8 @@ bool CObjLine::HitTest(const Rect& rect) const
         return false;
     if (m_rect.left == m_rect.right || m_rect.top == m_rect.bottom)
         return true;
-    const double distance = CCF::PtToLineDist({m_rect.left, m_rect.top}, {m_rect.right, m_rect.bottom}, hit.center());
+    const double distance =
+        basisel::CCF::PtToLineDist({m_rect.left, m_rect.top}, {m_rect.right, m_rect.bottom}, hit.center());
     return distance <= std::max(m_shapeAttributes.lineWidth / 2 + 1, hit.width() / 2);
 }
 

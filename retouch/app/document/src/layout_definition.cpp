@@ -17,19 +17,19 @@ namespace {
 using namespace retouch::ini;
 
 constexpr qsizetype kSectionNameLength = 31;
-constexpr int kLastGradientDirection = GradientMirroredRadial;
+constexpr int kLastGradientDirection = basisel::kGradientMirroredRadial;
 
 int16_t FrameShapeOf(int type)
 {
     switch (type) {
     case 1:
-        return ShapeRoundRectangle;
+        return sketchel::kShapeRoundRectangle;
     case 2:
-        return ShapeEllipse;
+        return sketchel::kShapeEllipse;
     case 3:
-        return ShapeHeart;
+        return sketchel::kShapeHeart;
     default:
-        return ShapeRectangle;
+        return sketchel::kShapeRectangle;
     }
 }
 
@@ -60,12 +60,12 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
     if (background.isEmpty())
         return 0;
     const int type = ReadInteger(ini, background, QStringLiteral("Type"), -1);
-    if (type == BackgroundSolid) {
+    if (type == kBackgroundSolid) {
         const std::optional<COLORREF> colour = ReadColour(ini, background, QStringLiteral("Color"));
         if (!colour)
             return 0;
         layout->backgroundColour = *colour;
-    } else if (type == BackgroundGradient) {
+    } else if (type == kBackgroundGradient) {
         const int space = ReadInteger(ini, background, QStringLiteral("ColorSpace"), -1);
         const int easing = ReadInteger(ini, background, QStringLiteral("Interpolation"), -1);
         const int direction = ReadInteger(ini, background, QStringLiteral("Direction"), -1);
@@ -101,7 +101,7 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
             return 0;
         layout->frameRects[size_t(i)] = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
         const QString style = value.left(comma);
-        VECSHAPE& shape = layout->frameShapes[size_t(i)];
+        sketchel::VECSHAPE& shape = layout->frameShapes[size_t(i)];
         shape.shape = FrameShapeOf(ReadInteger(ini, style, QStringLiteral("Type"), 0));
         shape.attributes.lineWidth = static_cast<int16_t>(ReadInteger(ini, style, QStringLiteral("LineWidth"), 0));
         shape.attributes.lineColour = ReadColour(ini, style, QStringLiteral("Color")).value_or(0);
@@ -128,7 +128,7 @@ QString LayoutFolder()
 std::vector<LAYOUTDEF> ReadLayouts(const QString& folder)
 {
     QStringList files;
-    CCF::FindFile(folder, QStringLiteral("*.def"), &files);
+    basisel::CCF::FindFile(folder, QStringLiteral("*.def"), &files);
     std::vector<LAYOUTDEF> layouts;
     for (const QString& file : files) {
         LAYOUTDEF layout;

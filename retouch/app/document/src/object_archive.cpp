@@ -27,7 +27,7 @@ int16_t Clamp(int16_t value, int low, int high)
     return static_cast<int16_t>(std::clamp<int>(value, low, high));
 }
 
-void ClampShape(SHPATR& a)
+void ClampShape(sketchel::SHPATR& a)
 {
     a.lineWidth = Clamp(a.lineWidth, 0, kMaximumLineWidth);
     a.edgeSoftness = Clamp(a.edgeSoftness, 0, kMaximumSoftness);
@@ -57,7 +57,7 @@ bool ObjectArchive::AcceptLoaded(CObjComm& object)
     if (auto* text = dynamic_cast<CObjText*>(&object)) {
         if (!IsSoundCoordinate(text->m_tail.x()) || !IsSoundCoordinate(text->m_tail.y()))
             return false;
-        ATR_TXT_2D& a = text->m_textAttributes;
+        letterel::ATR_TXT_2D& a = text->m_textAttributes;
         a.sizeX = Clamp(a.sizeX, CObjText::kMinimumSize, CObjText::kMaximumSize);
         a.sizeY = Clamp(a.sizeY, CObjText::kMinimumSize, CObjText::kMaximumSize);
         a.shadowX = Clamp(a.shadowX, -CObjText::kMaximumShadowOffset, CObjText::kMaximumShadowOffset);

@@ -25,7 +25,8 @@ int AlignUp(int value, int origin, int k)
 /// Whether a frame shape can be made into a mask; the others show the photo as a plain rectangle.
 bool HasMask(int16_t shape)
 {
-    return shape == ShapeRoundRectangle || shape == ShapeEllipse || shape == ShapeHeart;
+    return shape == sketchel::kShapeRoundRectangle || shape == sketchel::kShapeEllipse ||
+           shape == sketchel::kShapeHeart;
 }
 
 } // namespace
@@ -35,33 +36,33 @@ PageMapping CPhotoDoc::CurrentMapping() const
     return m_view ? m_view->Mapping() : PageMapping();
 }
 
-bool CPhotoDoc::RenderBackground(CDib24* image, const Rect* clip) const
+bool CPhotoDoc::RenderBackground(basisel::CDib24* image, const Rect* clip) const
 {
     return RenderBackground(image, clip, CurrentMapping());
 }
 
-bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip) const
+bool CPhotoDoc::RenderFramePhoto(basisel::CDib24* image, int frame, const Rect* clip) const
 {
     return RenderFramePhoto(image, frame, clip, CurrentMapping());
 }
 
-bool CPhotoDoc::RenderFrame(CDib24* image, int frame, const Rect* clip, const CObjComm* skip) const
+bool CPhotoDoc::RenderFrame(basisel::CDib24* image, int frame, const Rect* clip, const CObjComm* skip) const
 {
     return RenderFrame(image, frame, clip, skip, CurrentMapping());
 }
 
-bool CPhotoDoc::RenderBackground(CDib24* image, const Rect* clip, const PageMapping& view) const
+bool CPhotoDoc::RenderBackground(basisel::CDib24* image, const Rect* clip, const PageMapping& view) const
 {
     if (!image || image->IsEmpty())
         return true;
     const Rect area = (clip ? *clip : image->GetRect()).intersected(image->GetRect());
-    if (m_backgroundType == BackgroundSolid) {
+    if (m_backgroundType == kBackgroundSolid) {
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x)
                 image->SetPixel(x, y, m_backgroundColour);
         }
-    } else if (m_backgroundType == BackgroundGradient) {
-        CClrGrad gradient;
+    } else if (m_backgroundType == kBackgroundGradient) {
+        basisel::CClrGrad gradient;
         gradient.SetAttr(m_gradient);
         const Rect page = view.PageToClientRect({0, 0, m_pageSize.width(), m_pageSize.height()});
         gradient.Render(image, page, &area);
@@ -69,7 +70,7 @@ bool CPhotoDoc::RenderBackground(CDib24* image, const Rect* clip, const PageMapp
     return true;
 }
 
-bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip, const PageMapping& view) const
+bool CPhotoDoc::RenderFramePhoto(basisel::CDib24* image, int frame, const Rect* clip, const PageMapping& view) const
 {
     if (!image || image->GetWidth() == 0 || image->GetHeight() == 0)
         return false;
@@ -83,11 +84,11 @@ bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip, con
     if (c.isEmpty())
         return true;
 
-    VECSHAPE shape = f.shape;
+    sketchel::VECSHAPE shape = f.shape;
     shape.attributes.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(shape.attributes.lineWidth));
 
     if (f.photo && !f.photo->IsEmpty()) {
-        const CDib24& photo = *f.photo;
+        const basisel::CDib24& photo = *f.photo;
         const QSize fitted = r.size();
         // At two or more screen pixels for each photo pixel, a repaint covers whole photo pixels, so that it joins
         // its neighbours without a seam; widened, it still stays inside the photo and the picture.
@@ -101,8 +102,8 @@ bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip, con
         }
         const Rect part = c.translated(-r.left, -r.top);
         const bool unscaled = fitted == photo.GetSize();
-        CDib24 scaled;
-        if (!unscaled && !const_cast<CDib24&>(photo).Resize(fitted, part, &scaled))
+        basisel::CDib24 scaled;
+        if (!unscaled && !const_cast<basisel::CDib24&>(photo).Resize(fitted, part, &scaled))
             return false;
         const QPoint at = c.topLeft();
         if (!HasMask(shape.shape)) {
@@ -111,21 +112,21 @@ bool CPhotoDoc::RenderFramePhoto(CDib24* image, int frame, const Rect* clip, con
             else
                 image->Blt(&at, &scaled);
         } else {
-            CDib1 mask;
-            if (!CVecShape(shape).CreateShapeMask(&mask, fitted, &part))
+            basisel::CDib1 mask;
+            if (!sketchel::CVecShape(shape).CreateShapeMask(&mask, fitted, &part))
                 return false;
-            CDib24 piece;
+            basisel::CDib24 piece;
             if (unscaled && !piece.Clone(&photo, &part))
                 return false;
             image->Blt(at, unscaled ? piece : scaled, mask, 100, c);
         }
     }
 
-    CVecShape(shape).Render(image, r, QPoint(0, 0), c);
+    sketchel::CVecShape(shape).Render(image, r, QPoint(0, 0), c);
     return true;
 }
 
-bool CPhotoDoc::RenderFrame(CDib24* image, int frame, const Rect* clip, const CObjComm* skip,
+bool CPhotoDoc::RenderFrame(basisel::CDib24* image, int frame, const Rect* clip, const CObjComm* skip,
                             const PageMapping& view) const
 {
     if (!image || image->IsEmpty())
@@ -142,7 +143,7 @@ bool CPhotoDoc::RenderFrame(CDib24* image, int frame, const Rect* clip, const CO
     return true;
 }
 
-bool CPhotoDoc::RenderPage(CDib24* image) const
+bool CPhotoDoc::RenderPage(basisel::CDib24* image) const
 {
     if (!image)
         return false;

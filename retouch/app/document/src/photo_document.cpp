@@ -36,7 +36,7 @@ Rect RelaidRect(const Rect& object, const Rect& from, const Rect& to)
     return r;
 }
 
-bool SameShape(const VECSHAPE& a, const VECSHAPE& b)
+bool SameShape(const sketchel::VECSHAPE& a, const sketchel::VECSHAPE& b)
 {
     return a.shape == b.shape && a.options == b.options && a.attributes == b.attributes;
 }
@@ -45,12 +45,12 @@ bool SameShape(const VECSHAPE& a, const VECSHAPE& b)
 
 LAYOUTDEF::LAYOUTDEF() : frameShapes{DefaultFrameStyle()} {}
 
-VECSHAPE DefaultFrameStyle()
+sketchel::VECSHAPE DefaultFrameStyle()
 {
-    VECSHAPE shape;
-    shape.shape = ShapeRectangle;
+    sketchel::VECSHAPE shape;
+    shape.shape = sketchel::kShapeRectangle;
     shape.options = 0;
-    shape.attributes = {0, BrushSquare, 0, 0, 100, 0, 0};
+    shape.attributes = {0, sketchel::kBrushSquare, 0, 0, 100, 0, 0};
     return shape;
 }
 
@@ -75,7 +75,7 @@ Rect CPhotoDoc::GetFrameRect(int frame) const
     return m_frames[size_t(frame)].frameRect;
 }
 
-VECSHAPE CPhotoDoc::GetFrameShape(int frame) const
+sketchel::VECSHAPE CPhotoDoc::GetFrameShape(int frame) const
 {
     return m_frames[size_t(frame)].shape;
 }
@@ -89,14 +89,14 @@ bool CPhotoDoc::SetPhoto(int frame, const QString& path)
 {
     if (path.isEmpty())
         return true;
-    std::unique_ptr<CDib24> photo = CCodecStImg().LoadImageA(path, true);
+    std::unique_ptr<basisel::CDib24> photo = codecel::CCodecStImg().LoadImageA(path, true);
     if (!photo || photo->IsEmpty())
         return false;
     SetPhoto(frame, path, std::move(photo));
     return true;
 }
 
-void CPhotoDoc::SetPhoto(int frame, const QString& path, std::unique_ptr<CDib24> photo)
+void CPhotoDoc::SetPhoto(int frame, const QString& path, std::unique_ptr<basisel::CDib24> photo)
 {
     PHOTOFRAME& f = m_frames[size_t(frame)];
     f.photoPath = path;
@@ -254,8 +254,8 @@ void CPhotoDoc::EmptyFrame(PHOTOFRAME& frame)
     frame.objects.clear();
 }
 
-bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<VECSHAPE>& shapes, int count,
-                         int backgroundType, const void* background)
+bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<sketchel::VECSHAPE>& shapes,
+                         int count, int backgroundType, const void* background)
 {
     if (count <= 0 || rects.size() < size_t(count) || shapes.size() < size_t(count))
         return false;
@@ -285,10 +285,10 @@ bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::
     }
     m_backgroundType = backgroundType;
     if (background) {
-        if (backgroundType == BackgroundSolid)
+        if (backgroundType == kBackgroundSolid)
             m_backgroundColour = *static_cast<const COLORREF*>(background);
         else
-            m_gradient = *static_cast<const CLR_GRAD*>(background);
+            m_gradient = *static_cast<const basisel::CLR_GRAD*>(background);
     }
 
     const int oldCount = FrameCount();
@@ -314,10 +314,11 @@ bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::
     return true;
 }
 
-bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<VECSHAPE>& shapes, int count)
+bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<sketchel::VECSHAPE>& shapes,
+                         int count)
 {
     return Relayout(page, rects, shapes, count, m_backgroundType,
-                    m_backgroundType == BackgroundSolid ? static_cast<const void*>(&m_backgroundColour) : &m_gradient);
+                    m_backgroundType == kBackgroundSolid ? static_cast<const void*>(&m_backgroundColour) : &m_gradient);
 }
 
 bool CPhotoDoc::IsLayoutChanged(const LAYOUTDEF& layout) const
@@ -336,12 +337,12 @@ bool CPhotoDoc::IsLayoutChanged(const LAYOUTDEF& layout) const
         return true;
     if (layout.backgroundType != m_backgroundType)
         return true;
-    if (layout.backgroundType == BackgroundSolid)
+    if (layout.backgroundType == kBackgroundSolid)
         return layout.backgroundColour != m_backgroundColour;
-    if (layout.backgroundType != BackgroundGradient)
+    if (layout.backgroundType != kBackgroundGradient)
         return false;
-    const CLR_GRAD& a = layout.gradient;
-    const CLR_GRAD& b = m_gradient;
+    const basisel::CLR_GRAD& a = layout.gradient;
+    const basisel::CLR_GRAD& b = m_gradient;
     return a.colourSpace != b.colourSpace || a.interpolation != b.interpolation ||
            a.shadeDirection != b.shadeDirection || a.reserved != b.reserved || a.colour1 != b.colour1 ||
            a.colour2 != b.colour2;
@@ -371,8 +372,8 @@ namespace {
 bool ApplyLayout(CPhotoDoc& document, const LAYOUTDEF& layout)
 {
     const int type = layout.backgroundType;
-    const void* background = type == BackgroundSolid ? static_cast<const void*>(&layout.backgroundColour)
-                                                     : static_cast<const void*>(&layout.gradient);
+    const void* background = type == kBackgroundSolid ? static_cast<const void*>(&layout.backgroundColour)
+                                                      : static_cast<const void*>(&layout.gradient);
     return document.Relayout({layout.width, layout.height}, layout.frameRects, layout.frameShapes, layout.frameCount,
                              type, background);
 }
@@ -406,9 +407,9 @@ bool CPhotoDoc::OnNewDocument(NewPage request)
         m_pathName.clear();
         if (m_host)
             m_host->SwitchToLayoutMode();
-        VECSHAPE shape = DefaultFrameStyle();
+        sketchel::VECSHAPE shape = DefaultFrameStyle();
         const COLORREF black = 0;
-        Relayout({0, 0}, {Rect{}}, {shape}, 1, BackgroundSolid, &black);
+        Relayout({0, 0}, {Rect{}}, {shape}, 1, kBackgroundSolid, &black);
         return true;
     }
 

@@ -35,15 +35,15 @@ void ExchangeRect(platform::Archive& archive, Rect& r)
     archive.exchange(r.left, r.top, r.right, r.bottom);
 }
 
-void ExchangeGradient(platform::Archive& archive, CLR_GRAD& g)
+void ExchangeGradient(platform::Archive& archive, basisel::CLR_GRAD& g)
 {
     archive.exchange(g.colourSpace, g.interpolation, g.shadeDirection, g.reserved, g.colour1, g.colour2);
 }
 
-void ExchangeFrameShape(platform::Archive& archive, VECSHAPE& shape)
+void ExchangeFrameShape(platform::Archive& archive, sketchel::VECSHAPE& shape)
 {
     int16_t padding = 0;
-    SHPATR& s = shape.attributes;
+    sketchel::SHPATR& s = shape.attributes;
     archive.exchange(shape.shape, s.lineWidth, s.brushShape, s.edgeSoftness, padding);
     padding = 0;
     archive.exchange(s.lineColour, s.lineOpacity, padding);
@@ -82,7 +82,7 @@ bool ReadPhoto(platform::Archive& archive, PHOTOFRAME& frame)
     const int64_t stride = (int64_t{width} * 3 + 3) / 4 * 4;
     if (int64_t{bytes} != stride * height || int64_t{bytes} > archive.remaining())
         return false;
-    auto photo = std::make_unique<CDib24>();
+    auto photo = std::make_unique<basisel::CDib24>();
     const QByteArrayView pixels = archive.read(bytes);
     if (pixels.isEmpty() || !photo->Create({width, height}, reinterpret_cast<const uint8_t*>(pixels.data())))
         return false;
@@ -91,7 +91,7 @@ bool ReadPhoto(platform::Archive& archive, PHOTOFRAME& frame)
 }
 
 /// A little-endian BMP file of a 24-bit picture.
-QByteArray BmpFile(const CDib24& picture)
+QByteArray BmpFile(const basisel::CDib24& picture)
 {
     const auto bits = static_cast<uint32_t>(picture.GetBitsLen());
     platform::Archive bmp;
@@ -110,9 +110,9 @@ QByteArray BmpFile(const CDib24& picture)
 struct CPhotoDoc::Page
 {
     QSize size;
-    int32_t backgroundType = BackgroundSolid;
+    int32_t backgroundType = kBackgroundSolid;
     COLORREF background = 0;
-    CLR_GRAD gradient;
+    basisel::CLR_GRAD gradient;
     std::vector<PHOTOFRAME> frames;
     bool savable = true;
 };
@@ -125,7 +125,7 @@ QByteArray CPhotoDoc::StoreContents() const
     int32_t height = m_pageSize.height();
     int32_t type = m_backgroundType;
     COLORREF colour = m_backgroundColour;
-    CLR_GRAD gradient = m_gradient;
+    basisel::CLR_GRAD gradient = m_gradient;
     archive << width << height << type << colour;
     ExchangeGradient(archive, gradient);
     archive << static_cast<int32_t>(m_frames.size());
@@ -133,12 +133,12 @@ QByteArray CPhotoDoc::StoreContents() const
     ObjectArchive objects(archive);
     for (const PHOTOFRAME& frame : m_frames) {
         Rect rect = frame.frameRect;
-        VECSHAPE shape = frame.shape;
+        sketchel::VECSHAPE shape = frame.shape;
         ExchangeRect(archive, rect);
         ExchangeFrameShape(archive, shape);
         archive << frame.photoPath;
         if (frame.photo && !frame.photo->IsEmpty()) {
-            const CDib24& photo = *frame.photo;
+            const basisel::CDib24& photo = *frame.photo;
             archive << int32_t(photo.GetWidth()) << int32_t(photo.GetHeight())
                     << static_cast<uint32_t>(photo.GetBitsLen());
             archive.write(
@@ -211,10 +211,10 @@ HRESULT CPhotoDoc::ReadProject(const QString& path)
 
 QByteArray CPhotoDoc::RenderPreview() const
 {
-    CDib24 page;
+    basisel::CDib24 page;
     if (!RenderPage(&page))
         return {};
-    CDib24 preview;
+    basisel::CDib24 preview;
     if (!page.ResizeProp(kPreviewSize, 0, &preview) || preview.GetSize() != kPreviewSize)
         return {};
     page.DeleteDib();

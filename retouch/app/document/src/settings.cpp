@@ -45,33 +45,33 @@ template <class Record>
 struct Field
 {
     const char* name;
-    enum Width { Byte, Short, Long } width;
+    enum Width { kByte, kShort, kLong } width;
     size_t offset;
     uint32_t defaultValue;
 };
 
 // The text fields of "DfaTxt" other than the two strings, with their defaults.
-const Field<ATR_TXT_2D> kTextFields[] = {
-    {"nSizeX", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, sizeX), 20},
-    {"nSizeY", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, sizeY), 20},
-    {"bBold", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, bold), 0},
-    {"bItalic", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, italic), 0},
-    {"clrFil_nType", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, fillType), 0},
-    {"clrFil_clrSld", Field<ATR_TXT_2D>::Long, offsetof(ATR_TXT_2D, fillColour), 0},
-    {"nFilOpc", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, fillOpacity), 100},
-    {"bShadow", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, shadow), 0},
-    {"clrSdw", Field<ATR_TXT_2D>::Long, offsetof(ATR_TXT_2D, shadowColour), 0},
-    {"nSdwOpc", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowOpacity), 100},
-    {"nSdwX", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowX), 5},
-    {"nSdwY", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowY), 5},
-    {"nSdwSft", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, shadowSoftness), 0},
-    {"bEdge", Field<ATR_TXT_2D>::Byte, offsetof(ATR_TXT_2D, edge), 0},
-    {"clrEdg", Field<ATR_TXT_2D>::Long, offsetof(ATR_TXT_2D, edgeColour), 0},
-    {"nEdgOpc", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, edgeOpacity), 100},
-    {"nEdgWid", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, edgeWidth), 1},
-    {"nEdgSft", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, edgeSoftness), 0},
-    {"nAlign", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, align), 0},
-    {"nOrient", Field<ATR_TXT_2D>::Short, offsetof(ATR_TXT_2D, orient), 0},
+const Field<letterel::ATR_TXT_2D> kTextFields[] = {
+    {"nSizeX", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, sizeX), 20},
+    {"nSizeY", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, sizeY), 20},
+    {"bBold", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, bold), 0},
+    {"bItalic", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, italic), 0},
+    {"clrFil_nType", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, fillType), 0},
+    {"clrFil_clrSld", Field<letterel::ATR_TXT_2D>::kLong, offsetof(letterel::ATR_TXT_2D, fillColour), 0},
+    {"nFilOpc", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, fillOpacity), 100},
+    {"bShadow", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, shadow), 0},
+    {"clrSdw", Field<letterel::ATR_TXT_2D>::kLong, offsetof(letterel::ATR_TXT_2D, shadowColour), 0},
+    {"nSdwOpc", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowOpacity), 100},
+    {"nSdwX", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowX), 5},
+    {"nSdwY", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowY), 5},
+    {"nSdwSft", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowSoftness), 0},
+    {"bEdge", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, edge), 0},
+    {"clrEdg", Field<letterel::ATR_TXT_2D>::kLong, offsetof(letterel::ATR_TXT_2D, edgeColour), 0},
+    {"nEdgOpc", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, edgeOpacity), 100},
+    {"nEdgWid", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, edgeWidth), 1},
+    {"nEdgSft", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, edgeSoftness), 0},
+    {"nAlign", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, align), 0},
+    {"nOrient", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, orient), 0},
 };
 
 struct GradientField
@@ -82,35 +82,35 @@ struct GradientField
     uint32_t defaultValue;
 };
 const GradientField kGradientFields[] = {
-    {"clrFil_clrGrad_nClrSpc", offsetof(CLR_GRAD, colourSpace), false, 0},
-    {"clrFil_clrGrad_nInterp", offsetof(CLR_GRAD, interpolation), false, 0},
-    {"clrFil_clrGrad_nShdDir", offsetof(CLR_GRAD, shadeDirection), false, 0},
-    {"clrFil_clrGrad_clr1", offsetof(CLR_GRAD, colour1), true, 0},
-    {"clrFil_clrGrad_clr2", offsetof(CLR_GRAD, colour2), true, 0xFFFFFF},
+    {"clrFil_clrGrad_nClrSpc", offsetof(basisel::CLR_GRAD, colourSpace), false, 0},
+    {"clrFil_clrGrad_nInterp", offsetof(basisel::CLR_GRAD, interpolation), false, 0},
+    {"clrFil_clrGrad_nShdDir", offsetof(basisel::CLR_GRAD, shadeDirection), false, 0},
+    {"clrFil_clrGrad_clr1", offsetof(basisel::CLR_GRAD, colour1), true, 0},
+    {"clrFil_clrGrad_clr2", offsetof(basisel::CLR_GRAD, colour2), true, 0xFFFFFF},
 };
 
 // The background shape's fields in "DfaTxt" and the drawing attributes in "DfaDraw".
-const Field<VECSHAPE> kShapeFields[] = {
-    {"nShape", Field<VECSHAPE>::Short, offsetof(VECSHAPE, shape), 0},
-    {"dwOptn", Field<VECSHAPE>::Long, offsetof(VECSHAPE, options), 0},
+const Field<sketchel::VECSHAPE> kShapeFields[] = {
+    {"nShape", Field<sketchel::VECSHAPE>::kShort, offsetof(sketchel::VECSHAPE, shape), 0},
+    {"dwOptn", Field<sketchel::VECSHAPE>::kLong, offsetof(sketchel::VECSHAPE, options), 0},
 };
-const Field<SHPATR> kTextShapeAttrFields[] = {
-    {"shpAtr_nLinWid", Field<SHPATR>::Short, offsetof(SHPATR, lineWidth), 1},
-    {"shpAtr_nBrShp", Field<SHPATR>::Short, offsetof(SHPATR, brushShape), 1},
-    {"shpAtr_nEdgSft", Field<SHPATR>::Short, offsetof(SHPATR, edgeSoftness), 0},
-    {"shpAtr_clrLine", Field<SHPATR>::Long, offsetof(SHPATR, lineColour), 0},
-    {"shpAtr_nLinOpc", Field<SHPATR>::Short, offsetof(SHPATR, lineOpacity), 100},
-    {"shpAtr_clrFill", Field<SHPATR>::Long, offsetof(SHPATR, fillColour), 0xFFFFFF},
-    {"shpAtr_nFilOpc", Field<SHPATR>::Short, offsetof(SHPATR, fillOpacity), 100},
+const Field<sketchel::SHPATR> kTextShapeAttrFields[] = {
+    {"shpAtr_nLinWid", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineWidth), 1},
+    {"shpAtr_nBrShp", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, brushShape), 1},
+    {"shpAtr_nEdgSft", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, edgeSoftness), 0},
+    {"shpAtr_clrLine", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, lineColour), 0},
+    {"shpAtr_nLinOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineOpacity), 100},
+    {"shpAtr_clrFill", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, fillColour), 0xFFFFFF},
+    {"shpAtr_nFilOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, fillOpacity), 100},
 };
-const Field<SHPATR> kDrawFields[] = {
-    {"LinWid", Field<SHPATR>::Short, offsetof(SHPATR, lineWidth), 1},
-    {"BrShp", Field<SHPATR>::Short, offsetof(SHPATR, brushShape), 1},
-    {"EdgSft", Field<SHPATR>::Short, offsetof(SHPATR, edgeSoftness), 0},
-    {"clrLine", Field<SHPATR>::Long, offsetof(SHPATR, lineColour), 0},
-    {"LinOpc", Field<SHPATR>::Short, offsetof(SHPATR, lineOpacity), 100},
-    {"clrFill", Field<SHPATR>::Long, offsetof(SHPATR, fillColour), 0xFFFFFF},
-    {"FilOpc", Field<SHPATR>::Short, offsetof(SHPATR, fillOpacity), 100},
+const Field<sketchel::SHPATR> kDrawFields[] = {
+    {"LinWid", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineWidth), 1},
+    {"BrShp", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, brushShape), 1},
+    {"EdgSft", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, edgeSoftness), 0},
+    {"clrLine", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, lineColour), 0},
+    {"LinOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineOpacity), 100},
+    {"clrFill", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, fillColour), 0xFFFFFF},
+    {"FilOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, fillOpacity), 100},
 };
 
 // A stored value goes into a narrower field by its low bits; a 16-bit field is stored sign-extended.
@@ -121,9 +121,9 @@ void LoadFields(const QString& subkey, Record& record, const Field<Record>* fiel
     for (size_t i = 0; i < count; ++i) {
         const Field<Record>& f = fields[i];
         const uint32_t value = ReadRegDword(subkey, QString::fromLatin1(f.name), f.defaultValue);
-        if (f.width == Field<Record>::Byte)
+        if (f.width == Field<Record>::kByte)
             base[f.offset] = static_cast<uint8_t>(value);
-        else if (f.width == Field<Record>::Short)
+        else if (f.width == Field<Record>::kShort)
             *reinterpret_cast<int16_t*>(base + f.offset) = static_cast<int16_t>(value);
         else
             *reinterpret_cast<uint32_t*>(base + f.offset) = value;
@@ -138,9 +138,9 @@ bool SaveFields(const QString& subkey, const Record& record, const Field<Record>
     for (size_t i = 0; i < count; ++i) {
         const Field<Record>& f = fields[i];
         uint32_t value = 0;
-        if (f.width == Field<Record>::Byte)
+        if (f.width == Field<Record>::kByte)
             value = base[f.offset];
-        else if (f.width == Field<Record>::Short)
+        else if (f.width == Field<Record>::kShort)
             value = static_cast<uint32_t>(int32_t{*reinterpret_cast<const int16_t*>(base + f.offset)});
         else
             value = *reinterpret_cast<const uint32_t*>(base + f.offset);
@@ -173,7 +173,7 @@ FaceInfo LookUpFace(const QString& face)
     return info;
 }
 
-void ApplyFace(ATR_TXT_2D& attributes, const QString& face)
+void ApplyFace(letterel::ATR_TXT_2D& attributes, const QString& face)
 {
     attributes.SetFontName(face);
     const FaceInfo info = LookUpFace(face);
@@ -319,19 +319,19 @@ AttributeSets& Attributes()
     return sets;
 }
 
-VECSHAPE DefaultTextShapeRecord()
+sketchel::VECSHAPE DefaultTextShapeRecord()
 {
-    VECSHAPE shape;
-    shape.shape = ShapeNone;
+    sketchel::VECSHAPE shape;
+    shape.shape = sketchel::kShapeNone;
     shape.options = 0;
-    shape.attributes = SHPATR{};
+    shape.attributes = sketchel::SHPATR{};
     return shape;
 }
 
 void LoadDefaultTextAttr()
 {
-    ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
-    attributes = ATR_TXT_2D();
+    letterel::ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
+    attributes = letterel::ATR_TXT_2D();
     LoadFields(kTextDefaults, attributes, kTextFields, std::size(kTextFields));
     auto* gradient = reinterpret_cast<uint8_t*>(&attributes.fillGradient);
     for (const GradientField& f : kGradientFields) {
@@ -351,7 +351,7 @@ void LoadDefaultTextAttr()
         ApplyFace(attributes, QStringLiteral("Arial"));
     }
 
-    VECSHAPE& shape = Attributes().defaultTextShape;
+    sketchel::VECSHAPE& shape = Attributes().defaultTextShape;
     shape = DefaultTextShapeRecord();
     LoadFields(kTextDefaults, shape, kShapeFields, std::size(kShapeFields));
     LoadFields(kTextDefaults, shape.attributes, kTextShapeAttrFields, std::size(kTextShapeAttrFields));
@@ -359,7 +359,7 @@ void LoadDefaultTextAttr()
 
 bool SaveDefaultTextAttr()
 {
-    const ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
+    const letterel::ATR_TXT_2D& attributes = Attributes().defaultTextAttr;
     bool ok = WriteRegString(kTextDefaults, QStringLiteral("szFont"), attributes.FontName());
     ok = SaveFields(kTextDefaults, attributes, kTextFields, std::size(kTextFields)) && ok;
     const auto* gradient = reinterpret_cast<const uint8_t*>(&attributes.fillGradient);
@@ -369,7 +369,7 @@ bool SaveDefaultTextAttr()
         ok = WriteRegDword(kTextDefaults, QString::fromLatin1(f.name), value) && ok;
     }
     ok = WriteRegString(kTextDefaults, QStringLiteral("clrFil_strTex"), attributes.fillTexture) && ok;
-    const VECSHAPE& shape = Attributes().defaultTextShape;
+    const sketchel::VECSHAPE& shape = Attributes().defaultTextShape;
     ok = SaveFields(kTextDefaults, shape, kShapeFields, std::size(kShapeFields)) && ok;
     ok = SaveFields(kTextDefaults, shape.attributes, kTextShapeAttrFields, std::size(kTextShapeAttrFields)) && ok;
     return ok;
@@ -377,8 +377,8 @@ bool SaveDefaultTextAttr()
 
 void LoadDefaultDrawAttr()
 {
-    SHPATR& attributes = Attributes().defaultDrawAttr;
-    attributes = SHPATR{};
+    sketchel::SHPATR& attributes = Attributes().defaultDrawAttr;
+    attributes = sketchel::SHPATR{};
     LoadFields(kDrawDefaults, attributes, kDrawFields, std::size(kDrawFields));
 }
 

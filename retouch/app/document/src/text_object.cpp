@@ -62,10 +62,10 @@ struct CharacterCount
 CharacterCount CountCharacters(const QString& text)
 {
     QStringList lines;
-    CStringEx::BreakLines(text, &lines);
+    basisel::CStringEx::BreakLines(text, &lines);
     CharacterCount count;
     for (const QString& line : lines) {
-        const CStringEx characters(line);
+        const basisel::CStringEx characters(line);
         const int n = characters.GetCharCount();
         count.all += n;
         for (int i = 0; i < n; ++i)
@@ -89,7 +89,7 @@ void CObjText::Serialize(platform::Archive& archive)
     archive.exchange(m_text);
     m_textAttributes.Serialize(archive);
     int16_t padding = 0;
-    SHPATR& s = m_shape.attributes;
+    sketchel::SHPATR& s = m_shape.attributes;
     archive.exchange(m_shape.shape, padding, m_shape.options, s.lineWidth, s.brushShape, s.edgeSoftness);
     padding = 0;
     archive.exchange(padding, s.lineColour, s.lineOpacity);
@@ -102,9 +102,9 @@ void CObjText::Serialize(platform::Archive& archive)
     m_tail = {x, y};
 }
 
-QSize CObjText::MeasureBody(const ATR_TXT_2D& attributes) const
+QSize CObjText::MeasureBody(const letterel::ATR_TXT_2D& attributes) const
 {
-    CText2D text;
+    letterel::CText2D text;
     text.SetAttr(m_text, attributes);
     Rect body;
     text.CalcBndRect(&body, nullptr, nullptr);
@@ -131,14 +131,14 @@ void CObjText::SetText(const QString& text)
     RefitKeepingTail();
 }
 
-void CObjText::SetAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
+void CObjText::SetAttr(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape)
 {
     m_textAttributes = attributes;
     m_shape = shape;
     RefitKeepingTail();
 }
 
-void CObjText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
+void CObjText::GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const
 {
     if (attributes)
         *attributes = m_textAttributes;
@@ -146,41 +146,41 @@ void CObjText::GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
         *shape = m_shape;
 }
 
-void CObjText::SetAttrPart(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part)
+void CObjText::SetAttrPart(const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape, int part)
 {
     switch (part) {
-    case PartShape:
+    case kPartShape:
         if (shape) {
             m_shape.shape = shape->shape;
             m_shape.options = shape->options;
         }
         break;
-    case PartFont:
+    case kPartFont:
         if (attributes) {
             std::memcpy(m_textAttributes.faceName, attributes->faceName, sizeof m_textAttributes.faceName);
             m_textAttributes.charSet = attributes->charSet;
             m_textAttributes.pitchAndFamily = attributes->pitchAndFamily;
         }
         break;
-    case PartSize:
+    case kPartSize:
         if (attributes) {
             m_textAttributes.sizeX = attributes->sizeX;
             m_textAttributes.sizeY = attributes->sizeY;
         }
         break;
-    case PartColour:
+    case kPartColour:
         if (attributes)
             m_textAttributes.fillColour = attributes->fillColour;
         break;
-    case PartOrientation:
+    case kPartOrientation:
         if (attributes)
             m_textAttributes.orient = attributes->orient;
         break;
-    case PartShapeFill:
+    case kPartShapeFill:
         if (shape)
             m_shape.attributes.fillColour = shape->attributes.fillColour;
         break;
-    case PartShapeOpacity:
+    case kPartShapeOpacity:
         if (shape) {
             m_shape.attributes.lineOpacity = shape->attributes.lineOpacity;
             m_shape.attributes.fillOpacity = shape->attributes.fillOpacity;
@@ -235,20 +235,20 @@ void CObjText::SetRect(const Rect& rect)
     m_rect = {target.left, target.top, target.left + body.width() + kMargin, target.top + body.height() + kMargin};
 }
 
-Rect CObjText::OuterRect(const Rect& body, const ATR_TXT_2D& attributes) const
+Rect CObjText::OuterRect(const Rect& body, const letterel::ATR_TXT_2D& attributes) const
 {
-    return CText2D::CalcBndRect(body, attributes);
+    return letterel::CText2D::CalcBndRect(body, attributes);
 }
 
 Rect CObjText::GetBndRect() const
 {
     const Rect shape = CalcShapeRect(OuterRect(m_rect, m_textAttributes), &m_shape, IsVertical());
-    return CVecShape(m_shape).CalcBndRect(shape, m_tail);
+    return sketchel::CVecShape(m_shape).CalcBndRect(shape, m_tail);
 }
 
 Rect CObjText::CalcShapeBndRect(const Rect& rect) const
 {
-    return CVecShape(m_shape).CalcBndRect(CalcShapeRect(rect, &m_shape, IsVertical()), m_tail);
+    return sketchel::CVecShape(m_shape).CalcBndRect(CalcShapeRect(rect, &m_shape, IsVertical()), m_tail);
 }
 
 int CObjText::GetHandleCount() const
@@ -258,9 +258,9 @@ int CObjText::GetHandleCount() const
 
 QPoint CObjText::GetHandlePos(int handle, const PageMapping& view) const
 {
-    if (handle == HandleTail)
+    if (handle == kHandleTail)
         return m_tail;
-    ATR_TXT_2D scaled = m_textAttributes;
+    letterel::ATR_TXT_2D scaled = m_textAttributes;
     const int zoom = view.Zoom();
     scaled.Scale(zoom);
     const QSize body = MeasureBody(scaled);
@@ -272,26 +272,26 @@ QPoint CObjText::GetHandlePos(int handle, const PageMapping& view) const
 
 Qt::CursorShape CObjText::GetHandleCursor(int handle) const
 {
-    return handle == HandleTail ? Qt::CrossCursor : BoxHandleCursor(handle);
+    return handle == kHandleTail ? Qt::CrossCursor : BoxHandleCursor(handle);
 }
 
-Rect CObjText::ClientBound(const Rect& client, const PageMapping& view, const ATR_TXT_2D& scaled, const VECSHAPE& shape,
-                           Rect* body, Rect* shapeRect) const
+Rect CObjText::ClientBound(const Rect& client, const PageMapping& view, const letterel::ATR_TXT_2D& scaled,
+                           const sketchel::VECSHAPE& shape, Rect* body, Rect* shapeRect) const
 {
     const QSize size = MeasureBody(scaled);
     const int margin = view.Zoom() * kMargin / 100;
     *body = {client.left, client.top, client.left + size.width() + margin, client.top + size.height() + margin};
     *shapeRect = CalcShapeRect(OuterRect(*body, scaled), &shape, IsVertical());
-    return CVecShape(shape).CalcBndRect(*shapeRect, view.PageToClient(m_tail));
+    return sketchel::CVecShape(shape).CalcBndRect(*shapeRect, view.PageToClient(m_tail));
 }
 
-void CObjText::Render(CDib24* image, const Rect& clip, const PageMapping& view) const
+void CObjText::Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const
 {
     const Rect client = view.PageToClientRect(m_rect);
     const QPoint tail = view.PageToClient(m_tail);
-    VECSHAPE shape = m_shape;
+    sketchel::VECSHAPE shape = m_shape;
     shape.attributes.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(shape.attributes.lineWidth));
-    ATR_TXT_2D scaled = m_textAttributes;
+    letterel::ATR_TXT_2D scaled = m_textAttributes;
     scaled.Scale(view.Zoom());
 
     Rect body;
@@ -307,17 +307,17 @@ void CObjText::Render(CDib24* image, const Rect& clip, const PageMapping& view) 
     if (DrawsLineBands(shape))
         DrawLineBands(image, body, scaled, shape, tail, drawClip);
     else
-        CVecShape(shape).Render(image, shapeRect, tail, drawClip);
+        sketchel::CVecShape(shape).Render(image, shapeRect, tail, drawClip);
 
-    CText2D text;
+    letterel::CText2D text;
     text.SetAttr(m_text, scaled);
     text.Render(image, body, drawClip);
 }
 
-void CObjText::DrawLineBands(CDib24* image, const Rect& body, const ATR_TXT_2D& scaled, const VECSHAPE& shape,
-                             QPoint tail, const Rect& clip) const
+void CObjText::DrawLineBands(basisel::CDib24* image, const Rect& body, const letterel::ATR_TXT_2D& scaled,
+                             const sketchel::VECSHAPE& shape, QPoint tail, const Rect& clip) const
 {
-    CText2D text;
+    letterel::CText2D text;
     text.SetAttr(m_text, scaled);
     std::vector<Rect> lines;
     int ascent = 0;
@@ -326,7 +326,7 @@ void CObjText::DrawLineBands(CDib24* image, const Rect& body, const ATR_TXT_2D& 
     const int style = BandStyleOf(shape);
     const int size = BandSizeOf(shape);
     const bool vertical = scaled.IsVertText();
-    CVecShape renderer(shape);
+    sketchel::CVecShape renderer(shape);
     for (Rect band : lines) {
         const int thickness = vertical ? band.width() : band.height();
         int d = 0;
@@ -357,9 +357,9 @@ Rect CObjText::CalcViewBndRect(const Rect& client, const PageMapping& view) cons
 {
     if (view.Zoom() == 100)
         return client;
-    VECSHAPE shape = m_shape;
+    sketchel::VECSHAPE shape = m_shape;
     shape.attributes.lineWidth = static_cast<int16_t>(view.ScaleLineWidth(shape.attributes.lineWidth));
-    ATR_TXT_2D scaled = m_textAttributes;
+    letterel::ATR_TXT_2D scaled = m_textAttributes;
     scaled.Scale(view.Zoom());
     Rect body;
     Rect shapeRect;
@@ -383,14 +383,14 @@ void CObjText::Move(int dx, int dy, bool withTail)
 
 bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* painter, const PageMapping& view)
 {
-    if (handle < HandleTopLeft || handle > HandleTail)
+    if (handle < kHandleTopLeft || handle > kHandleTail)
         return false;
     const Rect oldRect = m_rect;
     const QPoint oldTail = m_tail;
     const int16_t oldSizeX = m_textAttributes.sizeX;
     const int16_t oldSizeY = m_textAttributes.sizeY;
 
-    if (handle == HandleTail) {
+    if (handle == kHandleTail) {
         if (!m_rect.contains(point))
             m_tail = point;
     } else {
@@ -417,10 +417,10 @@ bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* pai
         int sizeX = 0;
         int sizeY = 0;
         const TextKind kind = GetTextKind();
-        if (!IsVertical() || kind == KindAllWide) {
+        if (!IsVertical() || kind == kKindAllWide) {
             sizeX = scale(nr - nl - kMargin, m_textAttributes.sizeX, w);
             sizeY = scale(nb - nt - kMargin, m_textAttributes.sizeY, h);
-        } else if (kind == KindNoWide) {
+        } else if (kind == kKindNoWide) {
             sizeX = scale(nb - nt - kMargin, m_textAttributes.sizeX, h);
             sizeY = scale(nr - nl - kMargin, m_textAttributes.sizeY, w);
         } else {
@@ -459,7 +459,7 @@ bool CObjText::HitTest(const Rect& rect) const
     if (Intersect(outer, hit))
         return true;
     const Rect shape = CalcShapeRect(outer, &m_shape, IsVertical());
-    const CVecShape vector(m_shape);
+    const sketchel::CVecShape vector(m_shape);
     if (IsCalloutShape(m_shape.shape))
         return vector.PtInShape(shape, m_tail, hit.center());
     return Intersect(vector.CalcBndRect(shape, m_tail), hit);
@@ -468,9 +468,9 @@ bool CObjText::HitTest(const Rect& rect) const
 void CObjText::DrawTextOutline(QPainter* painter, const Rect& textRect, const Rect& bounds,
                                const PageMapping& view) const
 {
-    ATR_TXT_2D scaled = m_textAttributes;
+    letterel::ATR_TXT_2D scaled = m_textAttributes;
     scaled.Scale(view.Zoom());
-    CText2D text;
+    letterel::CText2D text;
     text.SetAttr(m_rightToLeft ? VisualOrder(m_text) : m_text, scaled);
     if (painter->device() && painter->device()->devType() == QInternal::Image)
         text.PlotTextBorder(static_cast<QImage*>(painter->device()), textRect);
@@ -491,8 +491,8 @@ CObjText::TextKind CObjText::GetTextKind() const
 {
     const CharacterCount count = CountCharacters(m_text);
     if (count.all == 0 || count.wide == 0)
-        return KindNoWide;
-    return count.wide == count.all ? KindAllWide : KindMixed;
+        return kKindNoWide;
+    return count.wide == count.all ? kKindAllWide : kKindMixed;
 }
 
 QString CObjText::VisualOrder(const QString& text)

@@ -2,7 +2,7 @@
 
 namespace retouch {
 
-Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical)
+Rect CalcShapeRect(const Rect& text, const sketchel::VECSHAPE* shape, bool vertical)
 {
     if (!shape)
         return text;
@@ -13,8 +13,8 @@ Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical)
     int x = 0;
     int y = 0;
     switch (shape->shape) {
-    case ShapeRectangle:
-    case ShapeRoundRectangle:
+    case sketchel::kShapeRectangle:
+    case sketchel::kShapeRoundRectangle:
         if (style >= 1 && style <= 3) {
             x = vertical ? 0 : 6;
             y = vertical ? 6 : 0;
@@ -22,24 +22,24 @@ Rect CalcShapeRect(const Rect& text, const VECSHAPE* shape, bool vertical)
             x = y = lw + 3;
         }
         break;
-    case ShapeRectCallout:
-    case ShapeRoundRectCallout:
+    case sketchel::kShapeRectCallout:
+    case sketchel::kShapeRoundRectCallout:
         x = y = 3 + lw;
         break;
-    case ShapeEllipse:
-    case ShapeEllipseCallout:
+    case sketchel::kShapeEllipse:
+    case sketchel::kShapeEllipseCallout:
         x = w / 6 + lw;
         y = h / 6 + lw;
         break;
-    case ShapeCloudCallout:
+    case sketchel::kShapeCloudCallout:
         x = w / 4 + lw;
         y = h / 4 + lw;
         break;
-    case ShapeExplosion:
+    case sketchel::kShapeExplosion:
         x = w / 2 + lw;
         y = h + lw;
         break;
-    case ShapeBox3D:
+    case sketchel::kShapeBox3D:
         x = y = std::min(w / 10, h / 10) + 4;
         break;
     default:

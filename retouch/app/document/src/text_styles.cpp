@@ -33,22 +33,22 @@ struct ListShape
 };
 
 constexpr std::array<ListShape, kTextShapeCount> kListShapes = {{
-    {ShapeNone, 0},
-    {ShapeRectangle, 0},
-    {ShapeRoundRectangle, 0},
-    {ShapeEllipse, 0},
-    {ShapeExplosion, 0},
-    {ShapeRectCallout, 0},
-    {ShapeRoundRectCallout, 0},
-    {ShapeEllipseCallout, 0},
-    {ShapeCloudCallout, 0},
-    {ShapeBox3D, 0},
-    {ShapeRectangle, kListBandThickness << 16 | 1},
-    {ShapeRoundRectangle, kListBandThickness << 16 | 1},
-    {ShapeRectangle, kListBandThickness << 16 | 2},
-    {ShapeRoundRectangle, kListBandThickness << 16 | 2},
-    {ShapeRectangle, kListBandThickness << 16 | 3},
-    {ShapeRoundRectangle, kListBandThickness << 16 | 3},
+    {sketchel::kShapeNone, 0},
+    {sketchel::kShapeRectangle, 0},
+    {sketchel::kShapeRoundRectangle, 0},
+    {sketchel::kShapeEllipse, 0},
+    {sketchel::kShapeExplosion, 0},
+    {sketchel::kShapeRectCallout, 0},
+    {sketchel::kShapeRoundRectCallout, 0},
+    {sketchel::kShapeEllipseCallout, 0},
+    {sketchel::kShapeCloudCallout, 0},
+    {sketchel::kShapeBox3D, 0},
+    {sketchel::kShapeRectangle, kListBandThickness << 16 | 1},
+    {sketchel::kShapeRoundRectangle, kListBandThickness << 16 | 1},
+    {sketchel::kShapeRectangle, kListBandThickness << 16 | 2},
+    {sketchel::kShapeRoundRectangle, kListBandThickness << 16 | 2},
+    {sketchel::kShapeRectangle, kListBandThickness << 16 | 3},
+    {sketchel::kShapeRoundRectangle, kListBandThickness << 16 | 3},
 }};
 
 QString Value(const platform::IniFile& ini, const QString& section, const QString& key)
@@ -75,13 +75,13 @@ COLORREF Colour(const platform::IniFile& ini, const QString& section, const QStr
 }
 
 /// "space, interpolation, (r, g, b), (r, g, b), direction"; what cannot be read keeps its default.
-CLR_GRAD Gradient(const QString& text)
+basisel::CLR_GRAD Gradient(const QString& text)
 {
     std::array<int, 9> v = {0, 0, 0, 0, 255, 255, 255, 255, 0};
     const QByteArray bytes = text.toLatin1();
     std::sscanf(bytes.constData(), "%d, %d, (%d, %d, %d), (%d, %d, %d), %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
                 &v[6], &v[7], &v[8]);
-    CLR_GRAD gradient;
+    basisel::CLR_GRAD gradient;
     gradient.colourSpace = static_cast<int16_t>(v[0]);
     gradient.interpolation = static_cast<int16_t>(v[1]);
     gradient.colour1 = RGB(v[2], v[3], v[4]);
@@ -96,38 +96,38 @@ ListShape StyleShape(const platform::IniFile& ini)
     const QString style = QStringLiteral("Style");
     switch (Number(ini, style, QStringLiteral("Type"), 0)) {
     case 1:
-        return {ShapeRectangle, 0};
+        return {sketchel::kShapeRectangle, 0};
     case 2:
-        return {ShapeRoundRectangle, 0};
+        return {sketchel::kShapeRoundRectangle, 0};
     case 4:
-        return {ShapeBox3D, 0};
+        return {sketchel::kShapeBox3D, 0};
     case 3: {
         const auto thickness = static_cast<uint32_t>(Number(ini, style, QStringLiteral("LineThickness"), 1)) << 16;
         switch (Number(ini, style, QStringLiteral("LinePattern"), 0)) {
         case 0:
-            return {ShapeRectangle, thickness | 1};
+            return {sketchel::kShapeRectangle, thickness | 1};
         case 1:
-            return {ShapeRoundRectangle, thickness | 1};
+            return {sketchel::kShapeRoundRectangle, thickness | 1};
         case 2:
-            return {ShapeRectangle, thickness | 2};
+            return {sketchel::kShapeRectangle, thickness | 2};
         case 3:
-            return {ShapeRectangle, thickness | 3};
+            return {sketchel::kShapeRectangle, thickness | 3};
         case 4:
-            return {ShapeRoundRectangle, thickness | 2};
+            return {sketchel::kShapeRoundRectangle, thickness | 2};
         case 5:
-            return {ShapeRoundRectangle, thickness | 3};
+            return {sketchel::kShapeRoundRectangle, thickness | 3};
         default:
-            return {ShapeNone, 0};
+            return {sketchel::kShapeNone, 0};
         }
     }
     default:
-        return {ShapeNone, 0};
+        return {sketchel::kShapeNone, 0};
     }
 }
 
 } // namespace
 
-bool ReadTextStyle(const QString& path, QString* icon, ATR_TXT_2D* attributes, VECSHAPE* shape)
+bool ReadTextStyle(const QString& path, QString* icon, letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape)
 {
     const platform::IniFile ini(path);
     if (Value(ini, QStringLiteral("Header"), QStringLiteral("Version"))
@@ -148,12 +148,12 @@ bool ReadTextStyle(const QString& path, QString* icon, ATR_TXT_2D* attributes, V
     Take(ini, font, QStringLiteral("Slant"), &attributes->italic, 0);
 
     const QString text = QStringLiteral("Text");
-    Take(ini, text, QStringLiteral("FillMode"), &attributes->fillType, TextFillSolid);
+    Take(ini, text, QStringLiteral("FillMode"), &attributes->fillType, letterel::kTextFillSolid);
     attributes->fillColour = Colour(ini, text, QStringLiteral("SolidColor"), 0);
     attributes->fillGradient = Gradient(Value(ini, text, QStringLiteral("GradColor")));
     attributes->fillTexture.clear();
     const QString texture = Value(ini, text, QStringLiteral("Texture"));
-    if (attributes->fillType == TextFillTexture && !texture.isEmpty()) {
+    if (attributes->fillType == letterel::kTextFillTexture && !texture.isEmpty()) {
         attributes->fillTexture =
             QDir::isAbsolutePath(texture) ? texture : retouch::JoinFolder(retouch::TextureFolder(), texture);
     }
@@ -186,13 +186,14 @@ bool ReadTextStyle(const QString& path, QString* icon, ATR_TXT_2D* attributes, V
     shape->attributes.fillOpacity = opacity;
     shape->attributes.lineWidth = 1;
 
-    Take(ini, QStringLiteral("Align"), QStringLiteral("Alignment"), &attributes->align, TextAlignLeft);
-    attributes->orient =
-        Number(ini, QStringLiteral("Orientation"), QStringLiteral("VertText"), 0) != 0 ? TextVertical : TextHorizontal;
+    Take(ini, QStringLiteral("Align"), QStringLiteral("Alignment"), &attributes->align, letterel::kTextAlignLeft);
+    attributes->orient = Number(ini, QStringLiteral("Orientation"), QStringLiteral("VertText"), 0) != 0
+                             ? letterel::kTextVertical
+                             : letterel::kTextHorizontal;
     return true;
 }
 
-int ShapeToIndex(const VECSHAPE& shape)
+int ShapeToIndex(const sketchel::VECSHAPE& shape)
 {
     const uint32_t band = shape.options & 0xFFFF;
     for (int i = 0; i < kTextShapeCount; ++i) {
@@ -200,14 +201,14 @@ int ShapeToIndex(const VECSHAPE& shape)
             return i;
     }
     // A rectangle with a band code that the list does not have shows as the whole shape.
-    if (shape.shape == ShapeRectangle)
+    if (shape.shape == sketchel::kShapeRectangle)
         return 1;
-    if (shape.shape == ShapeRoundRectangle)
+    if (shape.shape == sketchel::kShapeRoundRectangle)
         return 2;
     return -1;
 }
 
-void IndexToShape(int index, VECSHAPE* shape)
+void IndexToShape(int index, sketchel::VECSHAPE* shape)
 {
     if (index < 0 || index >= kTextShapeCount) {
         shape->options = 0;
@@ -217,9 +218,9 @@ void IndexToShape(int index, VECSHAPE* shape)
     shape->options = kListShapes[size_t(index)].options;
 }
 
-void InitClrGrad(CLR_GRAD* gradient)
+void InitClrGrad(basisel::CLR_GRAD* gradient)
 {
-    *gradient = CLR_GRAD{};
+    *gradient = basisel::CLR_GRAD{};
     gradient->colour1 = 0;
     gradient->colour2 = 0xFFFFFF;
 }

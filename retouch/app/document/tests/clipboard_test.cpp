@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -85,9 +85,9 @@ public:
 };
 
 /// A photo of `size` with a pattern that shows every pixel's place.
-inline std::unique_ptr<CDib24> PatternPhoto(QSize size, int seed = 0)
+inline std::unique_ptr<basisel::CDib24> PatternPhoto(QSize size, int seed = 0)
 {
-    auto photo = std::make_unique<CDib24>();
+    auto photo = std::make_unique<basisel::CDib24>();
     photo->Create(size);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x)
@@ -97,7 +97,7 @@ inline std::unique_ptr<CDib24> PatternPhoto(QSize size, int seed = 0)
 }
 
 /// Whether the pixels inside `area` of both pictures are the same.
-inline bool SamePixels(const CDib24& a, const CDib24& b, const Rect& area)
+inline bool SamePixels(const basisel::CDib24& a, const basisel::CDib24& b, const Rect& area)
 {
     for (int y = area.top; y < area.bottom; ++y) {
         if (std::memcmp(a.GetPixelPos(area.left, y), b.GetPixelPos(area.left, y), size_t(area.width()) * 3) != 0)
@@ -106,21 +106,21 @@ inline bool SamePixels(const CDib24& a, const CDib24& b, const Rect& area)
     return true;
 }
 
-inline bool SamePixels(const CDib24& a, const CDib24& b)
+inline bool SamePixels(const basisel::CDib24& a, const basisel::CDib24& b)
 {
     return a.GetSize() == b.GetSize() && SamePixels(a, b, a.GetRect());
 }
 
 /// The page rendered into a picture of the client size, in square tiles of `tile` pixels or whole.
-inline CDib24 RenderClient(const retouch::CPhotoDoc& document, QSize client, int tile)
+inline basisel::CDib24 RenderClient(const retouch::CPhotoDoc& document, QSize client, int tile)
 {
-    CDib24 image;
+    basisel::CDib24 image;
     image.Create(client, uint8_t(0x55));
     const int step = tile > 0 ? tile : std::max(client.width(), client.height());
     for (int y = 0; y < client.height(); y += step) {
         for (int x = 0; x < client.width(); x += step) {
             // Each tile goes into a fresh buffer, as a repaint does, and only its own area is kept.
-            CDib24 buffer;
+            basisel::CDib24 buffer;
             buffer.Create(client, uint8_t(0x55));
             const Rect area = Rect{x, y, x + step, y + step}.intersected(image.GetRect());
             document.RenderBackground(&buffer, &area);
@@ -134,7 +134,7 @@ inline CDib24 RenderClient(const retouch::CPhotoDoc& document, QSize client, int
 }
 
 /// The picture as an image, for a person to look at.
-inline QImage ToImage(const CDib24& picture)
+inline QImage ToImage(const basisel::CDib24& picture)
 {
     QImage image(picture.GetSize(), QImage::Format_RGB32);
     for (int y = 0; y < picture.GetHeight(); ++y) {

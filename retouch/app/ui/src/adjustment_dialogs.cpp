@@ -146,7 +146,7 @@ void ConnectRow(CDlgAdjustBase* dialog, AdjustRow& r);
 
 CDlgAdjustBase::CDlgAdjustBase(QWidget* parent) : QDialog(parent)
 {
-    m_runner = std::make_unique<CPreviewRunner>([this](CDib24& result) {
+    m_runner = std::make_unique<CPreviewRunner>([this](basisel::CDib24& result) {
         if (m_after.IsEmpty())
             return;
         m_after = std::move(result);
@@ -199,7 +199,7 @@ bool CDlgAdjustBase::MakeScaledPictures()
 {
     if (!m_target || m_target->IsEmpty())
         return false;
-    CDib24 fitted;
+    basisel::CDib24 fitted;
     if (!m_target->ResizeProp(m_beforeView->size(), 0, &fitted) || !m_before.Clone(&fitted) ||
         !m_after.Clone(&fitted)) {
         m_before.DeleteDib();
@@ -555,13 +555,15 @@ void CDlgBrightContr::Initialise()
     m_ready = MakeScaledPictures();
 }
 
-std::function<bool(CDib24*)> CDlgBrightContr::Effect() const
+std::function<bool(basisel::CDib24*)> CDlgBrightContr::Effect() const
 {
     const int brightness = m_brightness - 100;
     const int contrast = m_contrast - 100;
     const int gamma = GammaFromPosition(m_gamma);
     const int channel = m_channel;
-    return [=](CDib24* dib) { return CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel); };
+    return [=](basisel::CDib24* dib) {
+        return effectel::CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel);
+    };
 }
 
 void CDlgBrightContr::GetParams(int* channel, int* brightness, int* contrast, int* gamma) const
@@ -632,11 +634,11 @@ void CDlgHueSat::Initialise()
     m_ready = MakeScaledPictures();
 }
 
-std::function<bool(CDib24*)> CDlgHueSat::Effect() const
+std::function<bool(basisel::CDib24*)> CDlgHueSat::Effect() const
 {
     const int hue = GetHue();
     const int saturation = GetSat();
-    return [=](CDib24* dib) { return CEftHueSat().Apply(dib, hue, saturation); };
+    return [=](basisel::CDib24* dib) { return effectel::CEftHueSat().Apply(dib, hue, saturation); };
 }
 
 QSlider* CDlgHueSat::Slider(int row) const
@@ -651,7 +653,7 @@ QLineEdit* CDlgHueSat::Edit(int row) const
 
 // Sharpness.
 
-CDlgSharpness::CDlgSharpness(CDib24* target, QWidget* view) : CDlgAdjustBase(view ? view->window() : nullptr)
+CDlgSharpness::CDlgSharpness(basisel::CDib24* target, QWidget* view) : CDlgAdjustBase(view ? view->window() : nullptr)
 {
     SetTarget(target, view);
     setWindowTitle(tr("Sharpness"));
@@ -683,16 +685,16 @@ void CDlgSharpness::Initialise()
     m_ready = MakeCutPictures();
 }
 
-std::function<bool(CDib24*)> CDlgSharpness::Effect() const
+std::function<bool(basisel::CDib24*)> CDlgSharpness::Effect() const
 {
     const int level = m_requested;
-    return [=](CDib24* dib) { return CEftSharpness().Apply(dib, level); };
+    return [=](basisel::CDib24* dib) { return effectel::CEftSharpness().Apply(dib, level); };
 }
 
 void CDlgSharpness::PreviewOnPhoto()
 {
     m_runner->Finish();
-    if (!m_target || !CEftSharpness::IsValidParam(m_level))
+    if (!m_target || !effectel::CEftSharpness::IsValidParam(m_level))
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool ready = true;
@@ -703,7 +705,7 @@ void CDlgSharpness::PreviewOnPhoto()
         ready = m_target->Clone(&m_backup);
     }
     const int level = m_level;
-    if (ready && CEftSharpness().Apply(m_target, level) && m_view)
+    if (ready && effectel::CEftSharpness().Apply(m_target, level) && m_view)
         m_view->update();
     QGuiApplication::restoreOverrideCursor();
 }

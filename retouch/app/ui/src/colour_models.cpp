@@ -44,7 +44,7 @@ void HsvModel::SetColor(double red, double green, double blue)
     double h = 0;
     double s = 0;
     double v = 0;
-    CCF::RGB2HSV(red, green, blue, h, s, v);
+    basisel::CCF::RGB2HSV(red, green, blue, h, s, v);
     exact = {h, s * 255, v};
     for (int i = 0; i < 3; ++i)
         values[i] = Shown(i);
@@ -55,7 +55,7 @@ void HsvModel::GetColor(double& red, double& green, double& blue)
     if (!Unchanged())
         for (int i = 0; i < 3; ++i)
             exact[i] = values[i];
-    CCF::HSV2RGB(exact[0], exact[1] / 255, exact[2], red, green, blue);
+    basisel::CCF::HSV2RGB(exact[0], exact[1] / 255, exact[2], red, green, blue);
 }
 
 void HsvModel::TruncatedRgb(int& red, int& green, int& blue) const
@@ -63,7 +63,7 @@ void HsvModel::TruncatedRgb(int& red, int& green, int& blue) const
     double r = 0;
     double g = 0;
     double b = 0;
-    CCF::HSV2RGB(values[0], values[1] / 255.0, values[2], r, g, b);
+    basisel::CCF::HSV2RGB(values[0], values[1] / 255.0, values[2], r, g, b);
     red = static_cast<int>(r);
     green = static_cast<int>(g);
     blue = static_cast<int>(b);

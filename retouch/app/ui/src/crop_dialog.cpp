@@ -110,8 +110,8 @@ void CDlgCropImage::Initialise()
         m_pictureRect = {0, 0, cw, ch};
     }
     m_imageView->m_limit = m_pictureRect;
-    CDib24 fitted;
-    if (!const_cast<CDib24*>(m_source)->ResizeProp({cw, ch}, 0, &fitted) || !m_previewImage.Clone(&fitted))
+    basisel::CDib24 fitted;
+    if (!const_cast<basisel::CDib24*>(m_source)->ResizeProp({cw, ch}, 0, &fitted) || !m_previewImage.Clone(&fitted))
         return;
     m_imageView->m_image = &m_previewImage;
     m_cropWidth = m_width / 2;
@@ -185,7 +185,7 @@ void CDlgCropImage::OnPreviewNotify(int code)
 {
     const Rect& s = m_imageView->m_selectionRect;
     m_crop = s;
-    if (code == CWndDibImg::NotifyResized) {
+    if (code == CWndDibImg::kNotifyResized) {
         const QPoint a = ToPicture({s.left, s.top});
         const QPoint b = ToPicture({s.right, s.bottom});
         m_cropWidth = std::clamp(b.x() - a.x(), 1, m_width);

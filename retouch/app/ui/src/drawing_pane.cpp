@@ -33,7 +33,7 @@ constexpr int kPreviewMargin = 8;
 constexpr int kRefreshMilliseconds = 100;
 
 template <class Field>
-constexpr int SizeOf(Field SHPATR::*)
+constexpr int SizeOf(Field sketchel::SHPATR::*)
 {
     return int(sizeof(Field));
 }
@@ -47,7 +47,7 @@ CDlgPaneDrawing::CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent) : QWidg
     m_icons = new CWndIconLst(false, this);
     m_icons->SetLayout(2, 2, kIcon.width(), kIcon.height(), kIconGap, kIconGap);
     m_icons->SetStrip(QStringLiteral(":/Retouchui/shapes/drawing-shapes.svg"), 3);
-    m_icons->SetDragKind(CWndIconLst::DragShape);
+    m_icons->SetDragKind(CWndIconLst::kDragShape);
     m_icons->FitWindowToGrid();
     m_icons->setToolTip(tr("Shape"));
     m_icons->viewport()->installEventFilter(this);
@@ -71,7 +71,7 @@ CDlgPaneDrawing::CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent) : QWidg
     m_details = new CFlatButton(tr("&Details..."), this);
     m_setDefault = new CFlatButton(tr("&Set as Default..."), this);
 
-    m_preview = new CWndShowDib(this);
+    m_preview = new customel::CWndShowDib(this);
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setToolTip(tr("Preview"));
     if (m_dib.Create(kPreviewSize, uint8_t(0)))
@@ -115,13 +115,15 @@ CDlgPaneDrawing::CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent) : QWidg
     layout->addStretch();
 
     connect(m_line, &CBtnClrPick::ColourChanged, this,
-            [this] { Apply(int(offsetof(SHPATR, lineColour)), SizeOf(&SHPATR::lineColour)); });
+            [this] { Apply(int(offsetof(sketchel::SHPATR, lineColour)), SizeOf(&sketchel::SHPATR::lineColour)); });
     connect(m_fill, &CBtnClrPick::ColourChanged, this,
-            [this] { Apply(int(offsetof(SHPATR, fillColour)), SizeOf(&SHPATR::fillColour)); });
+            [this] { Apply(int(offsetof(sketchel::SHPATR, fillColour)), SizeOf(&sketchel::SHPATR::fillColour)); });
     connect(m_width, &QComboBox::currentIndexChanged, this,
-            [this] { Apply(int(offsetof(SHPATR, lineWidth)), SizeOf(&SHPATR::lineWidth)); });
+            [this] { Apply(int(offsetof(sketchel::SHPATR, lineWidth)), SizeOf(&sketchel::SHPATR::lineWidth)); });
     // Dragging the thumb applies once, on release; keys and presses in the channel apply at each step.
-    const auto applyOpacity = [this] { Apply(int(offsetof(SHPATR, fillOpacity)), SizeOf(&SHPATR::fillOpacity)); };
+    const auto applyOpacity = [this] {
+        Apply(int(offsetof(sketchel::SHPATR, fillOpacity)), SizeOf(&sketchel::SHPATR::fillOpacity));
+    };
     connect(m_opacity, &QSlider::valueChanged, this, [this, applyOpacity] {
         if (m_opacity->isSliderDown())
             m_thumbMoved = true;
@@ -142,9 +144,9 @@ CDlgPaneDrawing::CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent) : QWidg
 
 CDlgPaneDrawing::~CDlgPaneDrawing() = default;
 
-SHPATR CDlgPaneDrawing::GetAttr() const
+sketchel::SHPATR CDlgPaneDrawing::GetAttr() const
 {
-    SHPATR attributes = Attributes().currentDrawAttr;
+    sketchel::SHPATR attributes = Attributes().currentDrawAttr;
     attributes.lineWidth = int16_t(m_width->currentIndex() + 1);
     attributes.lineColour = m_line->m_colour;
     attributes.fillColour = m_fill->m_colour;
@@ -165,8 +167,8 @@ void CDlgPaneDrawing::Refresh()
     if (!m_host || !m_host->HasView())
         return;
     setEnabled(m_host->HasCurrentFrame());
-    SHPATR attributes = Attributes().currentDrawAttr;
-    int kind = KindLine;
+    sketchel::SHPATR attributes = Attributes().currentDrawAttr;
+    int kind = kKindLine;
     m_host->GetDrawAttr(&attributes, &kind);
     m_line->m_colour = attributes.lineColour;
     m_line->update();
@@ -185,7 +187,7 @@ void CDlgPaneDrawing::Refresh()
     UpdatePreview(attributes, kind);
 }
 
-void CDlgPaneDrawing::UpdatePreview(const SHPATR& attributes, int kind)
+void CDlgPaneDrawing::UpdatePreview(const sketchel::SHPATR& attributes, int kind)
 {
     if (m_dib.IsEmpty())
         return;
@@ -194,16 +196,16 @@ void CDlgPaneDrawing::UpdatePreview(const SHPATR& attributes, int kind)
     std::fill_n(m_dib.GetDibBits(), m_dib.GetBitsLen(), kPreviewGrey);
     const Rect area = m_dib.GetRect();
     const Rect inner = area.inflated(-kPreviewMargin, -kPreviewMargin);
-    SHPATR shown = attributes;
-    if (kind == KindLine) {
-        CRenDrwLine(shown).Render(&m_dib, inner, area);
+    sketchel::SHPATR shown = attributes;
+    if (kind == kKindLine) {
+        sketchel::CRenDrwLine(shown).Render(&m_dib, inner, area);
     } else {
         // Rectangles and ellipses show their colours and fill with a one-pixel outline.
         shown.lineWidth = 1;
-        if (kind == KindRectangle)
-            CRenDrwRect(shown).Render(&m_dib, inner, area);
+        if (kind == kKindRectangle)
+            sketchel::CRenDrwRect(shown).Render(&m_dib, inner, area);
         else
-            CRenDrwCircle(shown).Render(&m_dib, inner, area);
+            sketchel::CRenDrwCircle(shown).Render(&m_dib, inner, area);
     }
     m_preview->update();
     m_previewed = std::pair{attributes, kind};
@@ -213,7 +215,7 @@ void CDlgPaneDrawing::OnSetDefault()
 {
     if (!m_host || !m_host->HasView())
         return;
-    SHPATR attributes = Attributes().currentDrawAttr;
+    sketchel::SHPATR attributes = Attributes().currentDrawAttr;
     m_host->GetDrawAttr(&attributes, nullptr);
     Attributes().defaultDrawAttr = attributes;
     SaveDefaultDrawAttr();

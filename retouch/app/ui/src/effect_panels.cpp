@@ -92,7 +92,7 @@ void CDlgEftBase::AddApply(QBoxLayout* layout)
     layout->addWidget(m_applyButton, 0, Qt::AlignBottom);
 }
 
-void CDlgEftBase::RequestAfter(std::function<bool(CDib24*)> effect)
+void CDlgEftBase::RequestAfter(std::function<bool(basisel::CDib24*)> effect)
 {
     if (HasPictures() && m_context.runner)
         m_context.runner->Request(*m_context.before, std::move(effect));
@@ -166,7 +166,9 @@ void CDlgEftBrightContr::UpdatePreview()
     const int contrast = m_sliders[1]->value();
     const int gamma = GammaOf(m_sliders[2]->value());
     const int channel = m_channelCombo->currentIndex();
-    RequestAfter([=](CDib24* dib) { return CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel); });
+    RequestAfter([=](basisel::CDib24* dib) {
+        return effectel::CEftBrightContr().Apply(dib, brightness, contrast, gamma, channel);
+    });
 }
 
 void CDlgEftBrightContr::UpdateEnable()
@@ -237,7 +239,7 @@ void CDlgEftHueSat::UpdatePreview()
 {
     const int hue = m_sliders[0]->value();
     const int saturation = m_sliders[1]->value();
-    RequestAfter([=](CDib24* dib) { return CEftHueSat().Apply(dib, hue, saturation); });
+    RequestAfter([=](basisel::CDib24* dib) { return effectel::CEftHueSat().Apply(dib, hue, saturation); });
 }
 
 void CDlgEftHueSat::UpdateEnable()
@@ -299,7 +301,7 @@ void CDlgEftSharpness::UpdatePreview()
 {
     const int level = m_slider->value();
     // "After" takes the size of "Before", which is a cut of the photo here.
-    RequestAfter([=](CDib24* dib) { return CEftSharpness().Apply(dib, level); });
+    RequestAfter([=](basisel::CDib24* dib) { return effectel::CEftSharpness().Apply(dib, level); });
 }
 
 void CDlgEftSharpness::UpdateEnable()
@@ -312,7 +314,7 @@ void CDlgEftSharpness::UpdateEnable()
 void CDlgEftSharpness::PrepareSource()
 {
     EffectTarget* target = Target();
-    const CDib24* photo = target ? target->CurrentPhoto() : nullptr;
+    const basisel::CDib24* photo = target ? target->CurrentPhoto() : nullptr;
     if (!photo || !m_context.before)
         return;
     const QSize preview = GetPreviewSize();
@@ -376,17 +378,17 @@ CDlgEftSimple::CDlgEftSimple(const Context& context, QWidget* parent) : CDlgEftB
 void CDlgEftSimple::UpdatePreview()
 {
     switch (m_mode) {
-    case ModeSepia:
-        RequestAfter([](CDib24* dib) { return CEftSepia().Apply(dib); });
+    case kModeSepia:
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftSepia().Apply(dib); });
         break;
-    case ModeNegative:
-        RequestAfter([](CDib24* dib) { return CEftNegative().Apply(dib); });
+    case kModeNegative:
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftNegative().Apply(dib); });
         break;
-    case ModeGreyScale:
-        RequestAfter([](CDib24* dib) { return CEftGreyScale().Apply(dib); });
+    case kModeGreyScale:
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftGreyScale().Apply(dib); });
         break;
-    case ModeAutoEnhance:
-        RequestAfter([](CDib24* dib) { return CEftAutoEnhance().Apply(dib); });
+    case kModeAutoEnhance:
+        RequestAfter([](basisel::CDib24* dib) { return effectel::CEftAutoEnhance().Apply(dib); });
         break;
     default:
         break;
@@ -405,16 +407,16 @@ void CDlgEftSimple::OnApply()
         return;
     bool applied = true;
     switch (m_mode) {
-    case ModeSepia:
+    case kModeSepia:
         applied = target->ApplySepia();
         break;
-    case ModeNegative:
+    case kModeNegative:
         applied = target->ApplyNegative();
         break;
-    case ModeGreyScale:
+    case kModeGreyScale:
         applied = target->ApplyGreyScale();
         break;
-    case ModeAutoEnhance:
+    case kModeAutoEnhance:
         applied = target->ApplyAutoEnhance();
         break;
     default:
@@ -451,7 +453,7 @@ void CDlgEftRedeye::showEvent(QShowEvent* event)
     EffectTarget* target = Target();
     if (!target)
         return;
-    target->SetCurrentTool(ToolRedEye);
+    target->SetCurrentTool(kToolRedEye);
     const QPoint centre = target->PageCentre();
     const Rect region = Rect{centre.x() - kRegionSize / 2, centre.y() - kRegionSize / 2, 0, 0};
     m_region = {region.left, region.top, region.left + kRegionSize, region.top + kRegionSize};
@@ -470,7 +472,7 @@ void CDlgEftRedeye::hideEvent(QHideEvent* event)
     target->InvalidatePageRect(m_region, kRegionMargin);
     m_region = {};
     target->DetachRedEyeTool();
-    target->SetCurrentTool(ToolSelect);
+    target->SetCurrentTool(kToolSelect);
 }
 
 void CDlgEftRedeye::UpdateEnable()
@@ -482,7 +484,7 @@ void CDlgEftRedeye::UpdateEnable()
 void CDlgEftRedeye::MapRectToPhoto(Rect* rect) const
 {
     EffectTarget* target = Target();
-    const CDib24* photo = target ? target->CurrentPhoto() : nullptr;
+    const basisel::CDib24* photo = target ? target->CurrentPhoto() : nullptr;
     if (!photo)
         return;
     const Rect f = target->CurrentPhotoRect();

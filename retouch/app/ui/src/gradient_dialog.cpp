@@ -40,9 +40,9 @@ COLORREF RoundedColour(const std::array<double, 3>& c)
 CDlgClrGrad::CDlgClrGrad(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Gradient Color"));
-    m_attr.colourSpace = GradientRgb;
-    m_attr.interpolation = GradientLinear;
-    m_attr.shadeDirection = GradientLeftToRight;
+    m_attr.colourSpace = basisel::kGradientRgb;
+    m_attr.interpolation = basisel::kGradientLinear;
+    m_attr.shadeDirection = basisel::kGradientLeftToRight;
     m_attr.colour1 = RGB(0, 0, 0);
     m_attr.colour2 = RGB(255, 255, 255);
 
@@ -92,7 +92,7 @@ CDlgClrGrad::CDlgClrGrad(QWidget* parent) : QDialog(parent)
     auto* previewBox = new QGroupBox(tr("Preview"), this);
     auto* previewLayout = new QVBoxLayout(previewBox);
     m_preview = new CBtnClrSwatch(previewBox);
-    m_preview->m_fillType = CBtnClrSwatch::FillGradient;
+    m_preview->m_fillType = CBtnClrSwatch::kFillGradient;
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setEnabled(false);
     previewLayout->addWidget(m_preview, 0, Qt::AlignCenter);
@@ -122,11 +122,11 @@ CDlgClrGrad::~CDlgClrGrad() = default;
 
 QImage CDlgClrGrad::DirectionIcon(int direction)
 {
-    CClrGrad gradient;
+    basisel::CClrGrad gradient;
     gradient.shadeDirection = static_cast<int16_t>(direction);
     gradient.colour1 = platform::ToColorRef(platform::kSlate);
     gradient.colour2 = RGB(0xF6, 0xF3, 0xEC);
-    CDib24 picture;
+    basisel::CDib24 picture;
     if (!picture.Create({kIconSize, kIconSize}, uint8_t{0}))
         return {};
     const Rect area{0, 0, kIconSize, kIconSize};
@@ -143,14 +143,14 @@ QImage CDlgClrGrad::DirectionIcon(int direction)
     return icon;
 }
 
-void CDlgClrGrad::SetAttr(const CLR_GRAD& attributes)
+void CDlgClrGrad::SetAttr(const basisel::CLR_GRAD& attributes)
 {
     m_attr = attributes;
     if (m_initialised)
         OnInitDialog();
 }
 
-void CDlgClrGrad::GetAttr(CLR_GRAD& attributes) const
+void CDlgClrGrad::GetAttr(basisel::CLR_GRAD& attributes) const
 {
     attributes.colourSpace = m_attr.colourSpace;
     attributes.interpolation = m_attr.interpolation;
@@ -217,7 +217,7 @@ void CDlgClrGrad::ShowColours()
     for (int i = 0; i < 2; ++i)
         m_colour[i]->SetSolid(RoundedColour(m_colours[i]));
     const RadioState state = ReadRadios();
-    CLR_GRAD shown;
+    basisel::CLR_GRAD shown;
     shown.colourSpace = static_cast<int16_t>(state.space);
     shown.interpolation = static_cast<int16_t>(state.interpolation);
     shown.shadeDirection = static_cast<int16_t>(state.direction);
@@ -230,7 +230,7 @@ void CDlgClrGrad::OnColourButton(int which)
 {
     std::array<double, 3>& c = m_colours[which];
     CDlgClrSolid sheet(c[0], c[1], c[2], CDlgClrSolid::DefaultCaption(), nullptr,
-                       m_space[1]->isChecked() ? CDlgClrSolid::PageHsv : CDlgClrSolid::PageRgb);
+                       m_space[1]->isChecked() ? CDlgClrSolid::kPageHsv : CDlgClrSolid::kPageRgb);
     if (sheet.exec() != QDialog::Accepted)
         return;
     sheet.GetColor(c[0], c[1], c[2]);

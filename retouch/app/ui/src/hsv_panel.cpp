@@ -34,7 +34,7 @@ QRgb HsvPixel(double hue, double saturation, double value)
     double r = 0;
     double g = 0;
     double b = 0;
-    CCF::HSV2RGB(hue, saturation, value, r, g, b);
+    basisel::CCF::HSV2RGB(hue, saturation, value, r, g, b);
     return qRgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
 }
 

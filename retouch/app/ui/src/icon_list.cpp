@@ -39,7 +39,7 @@ QImage Thumbnail(const QString& path, QSize size)
             return image;
         }
     }
-    const std::unique_ptr<CDib24> thumbnail = CCodecStImg().LoadThumbnail(path, size, true);
+    const std::unique_ptr<basisel::CDib24> thumbnail = codecel::CCodecStImg().LoadThumbnail(path, size, true);
     QPainter painter(&image);
     if (thumbnail) {
         thumbnail->Draw(&painter, Rect{0, 0, size.width(), size.height()});
@@ -338,7 +338,7 @@ void CWndIconLst::mousePressEvent(QMouseEvent* event)
         SetSel(index, true);
     emit IconPressed(index);
     m_pressPoint = event->position().toPoint();
-    m_dragArmed = event->button() == Qt::LeftButton && m_dragKind != NoDrag;
+    m_dragArmed = event->button() == Qt::LeftButton && m_dragKind != kNoDrag;
 }
 
 void CWndIconLst::mouseMoveEvent(QMouseEvent* event)

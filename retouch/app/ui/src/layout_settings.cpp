@@ -10,7 +10,7 @@ bool SameBackground(const LAYOUTDEF& a, const LAYOUTDEF& b)
 {
     if (a.backgroundType != b.backgroundType)
         return false;
-    if (a.backgroundType == BackgroundSolid)
+    if (a.backgroundType == kBackgroundSolid)
         return a.backgroundColour == b.backgroundColour;
     return a.gradient.colourSpace == b.gradient.colourSpace && a.gradient.interpolation == b.gradient.interpolation &&
            a.gradient.shadeDirection == b.gradient.shadeDirection && a.gradient.colour1 == b.gradient.colour1 &&
@@ -23,8 +23,8 @@ bool SameShapes(const LAYOUTDEF& a, const LAYOUTDEF& b)
     if (a.frameCount != b.frameCount || a.frameShapes.size() != b.frameShapes.size())
         return false;
     for (size_t i = 0; i < a.frameShapes.size(); ++i) {
-        const VECSHAPE& x = a.frameShapes[i];
-        const VECSHAPE& y = b.frameShapes[i];
+        const sketchel::VECSHAPE& x = a.frameShapes[i];
+        const sketchel::VECSHAPE& y = b.frameShapes[i];
         if (uint16_t(x.shape) != uint16_t(y.shape) || x.options != y.options || !(x.attributes == y.attributes))
             return false;
     }

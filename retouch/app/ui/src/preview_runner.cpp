@@ -16,10 +16,10 @@ CPreviewRunner::~CPreviewRunner()
     m_worker.join();
 }
 
-bool CPreviewRunner::Request(const CDib24& source, Effect effect)
+bool CPreviewRunner::Request(const basisel::CDib24& source, Effect effect)
 {
     auto job = std::make_unique<Job>();
-    job->picture = std::make_unique<CDib24>();
+    job->picture = std::make_unique<basisel::CDib24>();
     if (source.IsEmpty() || !job->picture->Clone(&source))
         return false;
     job->effect = std::move(effect);

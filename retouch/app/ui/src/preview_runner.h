@@ -22,15 +22,15 @@ class CPreviewRunner : public QObject
 
 public:
     /// Changes the picture in place; false when it failed. Runs on the worker: it must touch nothing else.
-    using Effect = std::function<bool(CDib24*)>;
+    using Effect = std::function<bool(basisel::CDib24*)>;
     /// Takes the newest result, on the user-interface thread; only successful results come.
-    using Deliver = std::function<void(CDib24& result)>;
+    using Deliver = std::function<void(basisel::CDib24& result)>;
 
     explicit CPreviewRunner(Deliver deliver, QObject* parent = nullptr);
     ~CPreviewRunner() override;
 
     /// Runs `effect` on a copy of `source`; false when no copy could be made.
-    bool Request(const CDib24& source, Effect effect);
+    bool Request(const basisel::CDib24& source, Effect effect);
     /// Forgets every request: nothing more is delivered until the next one.
     void Cancel();
     /// Waits for the newest request and delivers its result now, so that what follows sees it.
@@ -42,13 +42,13 @@ private:
     struct Job
     {
         uint64_t generation = 0;
-        std::unique_ptr<CDib24> picture;
+        std::unique_ptr<basisel::CDib24> picture;
         Effect effect;
     };
     struct Done
     {
         uint64_t generation = 0;
-        std::unique_ptr<CDib24> picture;
+        std::unique_ptr<basisel::CDib24> picture;
         bool ok = false;
     };
 

@@ -30,17 +30,17 @@ CWndTxt2DPrvw::CWndTxt2DPrvw(QWidget* parent) : QAbstractScrollArea(parent)
 
 CWndTxt2DPrvw::~CWndTxt2DPrvw() = default;
 
-void CWndTxt2DPrvw::SetTextAttr(const ATR_TXT_2D* attributes, bool redraw)
+void CWndTxt2DPrvw::SetTextAttr(const letterel::ATR_TXT_2D* attributes, bool redraw)
 {
-    VECSHAPE shape;
+    sketchel::VECSHAPE shape;
     m_sample.GetAttr(nullptr, &shape);
     m_sample.SetAttr(*attributes, shape);
     Rebuild(redraw);
 }
 
-void CWndTxt2DPrvw::SetShape(const VECSHAPE* shape, bool redraw)
+void CWndTxt2DPrvw::SetShape(const sketchel::VECSHAPE* shape, bool redraw)
 {
-    ATR_TXT_2D attributes;
+    letterel::ATR_TXT_2D attributes;
     m_sample.GetAttr(&attributes, nullptr);
     m_sample.SetAttr(attributes, *shape);
     Rebuild(redraw);
@@ -48,14 +48,14 @@ void CWndTxt2DPrvw::SetShape(const VECSHAPE* shape, bool redraw)
 
 void CWndTxt2DPrvw::Rebuild(bool redraw)
 {
-    ATR_TXT_2D attributes;
-    VECSHAPE shape;
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape;
     m_sample.GetAttr(&attributes, &shape);
-    const Rect text = CText2D::CalcBndRect(m_sample.m_rect, attributes);
+    const Rect text = letterel::CText2D::CalcBndRect(m_sample.m_rect, attributes);
     const Rect shapeRect = CalcShapeRect(text, &shape, false);
     // A callout's tail points down and to the left, half the shape's height below it.
     m_sample.m_tail = {shapeRect.left + shapeRect.width() / 12, shapeRect.bottom + shapeRect.height() / 2};
-    const Rect bounds = CVecShape(shape).CalcBndRect(shapeRect, m_sample.m_tail);
+    const Rect bounds = sketchel::CVecShape(shape).CalcBndRect(shapeRect, m_sample.m_tail);
     m_sample.Move(-bounds.left, -bounds.top, true);
 
     m_image.DeleteDib();

@@ -56,8 +56,8 @@ int Typed(const QLineEdit* edit, int current)
 /// The 22 × 22 thumbnail of a texture picture, framed in black; a null pixmap when it cannot be read.
 QPixmap TextureThumbnail(const QString& path)
 {
-    const std::unique_ptr<CDib24> picture = CCodecStImg().LoadImageA(path, true);
-    CDib24 small;
+    const std::unique_ptr<basisel::CDib24> picture = codecel::CCodecStImg().LoadImageA(path, true);
+    basisel::CDib24 small;
     if (!picture || !picture->ResizeProp(kTextureIcon, 0, &small))
         return {};
     QImage image(small.GetWidth(), small.GetHeight(), QImage::Format_RGB32);
@@ -95,7 +95,7 @@ void TakeMoved(Record* result, const Record& now, const Record& shown, Field Rec
 
 // The text page.
 
-CDlgText2DText::CDlgText2DText(const ATR_TXT_2D& attributes, const QString& textureFolder, QWidget* parent)
+CDlgText2DText::CDlgText2DText(const letterel::ATR_TXT_2D& attributes, const QString& textureFolder, QWidget* parent)
     : QWidget(parent), m_attr(attributes), m_textureFolder(textureFolder)
 {
     setObjectName(QStringLiteral("TextPage"));
@@ -112,12 +112,12 @@ CDlgText2DText::CDlgText2DText(const ATR_TXT_2D& attributes, const QString& text
     }
     m_bold = new QCheckBox(tr("&Bold"), this);
     m_italic = new QCheckBox(tr("&Italic"), this);
-    m_fill[TextFillSolid] = new QRadioButton(tr("So&lid"), this);
-    m_fill[TextFillGradient] = new QRadioButton(tr("&Gradient"), this);
-    m_fill[TextFillTexture] = new QRadioButton(tr("&Texture"), this);
+    m_fill[letterel::kTextFillSolid] = new QRadioButton(tr("So&lid"), this);
+    m_fill[letterel::kTextFillGradient] = new QRadioButton(tr("&Gradient"), this);
+    m_fill[letterel::kTextFillTexture] = new QRadioButton(tr("&Texture"), this);
     m_solid = new CBtnClrSwatch(this);
     m_gradient = new CBtnClrSwatch(this);
-    m_gradient->m_fillType = CBtnClrSwatch::FillGradient;
+    m_gradient->m_fillType = CBtnClrSwatch::kFillGradient;
     m_texture = new QComboBox(this);
     m_texture->setIconSize(kTextureIcon);
     m_texture->setMinimumContentsLength(10);
@@ -163,11 +163,11 @@ CDlgText2DText::CDlgText2DText(const ATR_TXT_2D& attributes, const QString& text
 
     auto* fillBox = new QGroupBox(tr("Fill"), this);
     auto* fillGrid = new QGridLayout(fillBox);
-    fillGrid->addWidget(m_fill[TextFillSolid], 0, 0);
+    fillGrid->addWidget(m_fill[letterel::kTextFillSolid], 0, 0);
     fillGrid->addWidget(m_solid, 0, 1);
-    fillGrid->addWidget(m_fill[TextFillGradient], 1, 0);
+    fillGrid->addWidget(m_fill[letterel::kTextFillGradient], 1, 0);
     fillGrid->addWidget(m_gradient, 1, 1);
-    fillGrid->addWidget(m_fill[TextFillTexture], 2, 0);
+    fillGrid->addWidget(m_fill[letterel::kTextFillTexture], 2, 0);
     fillGrid->addWidget(m_texture, 2, 1);
     fillGrid->addWidget(new QLabel(tr("Opacity (%):"), fillBox), 3, 0);
     fillGrid->addWidget(m_fillOpacity, 3, 1, Qt::AlignLeft);
@@ -262,7 +262,7 @@ bool CDlgText2DText::FillTextures()
     return true;
 }
 
-void CDlgText2DText::SetAttr(const ATR_TXT_2D& a)
+void CDlgText2DText::SetAttr(const letterel::ATR_TXT_2D& a)
 {
     m_filling = true;
     // A face that is not listed selects the first listed face that it begins, else nothing.
@@ -278,9 +278,9 @@ void CDlgText2DText::SetAttr(const ATR_TXT_2D& a)
     m_bold->setChecked(a.bold != 0);
     m_italic->setChecked(a.italic != 0);
     m_bold->setEnabled(retouch::HasTrueBold(a.FontName()));
-    m_fill[a.fillType == TextFillGradient  ? TextFillGradient
-           : a.fillType == TextFillTexture ? TextFillTexture
-                                           : TextFillSolid]
+    m_fill[a.fillType == letterel::kTextFillGradient  ? letterel::kTextFillGradient
+           : a.fillType == letterel::kTextFillTexture ? letterel::kTextFillTexture
+                                                      : letterel::kTextFillSolid]
         ->setChecked(true);
     m_solid->SetSolid(a.fillColour);
     m_gradient->SetGradient(a.fillGradient);
@@ -301,7 +301,7 @@ void CDlgText2DText::SetAttr(const ATR_TXT_2D& a)
     m_shadowSoftness->setValue(a.shadowSoftness / kSoftnessStep);
     m_edgeSoftness->setValue(a.edgeSoftness / kSoftnessStep);
     m_edgeWidth->setCurrentIndex(a.edgeWidth >= 1 && a.edgeWidth <= 11 ? a.edgeWidth - 1 : -1);
-    m_align->setCurrentIndex(a.align == TextAlignRight ? 2 : a.align == TextAlignCenter ? 1 : 0);
+    m_align->setCurrentIndex(a.align == letterel::kTextAlignRight ? 2 : a.align == letterel::kTextAlignCenter ? 1 : 0);
     (a.IsVertText() ? m_vertical : m_horizontal)->setChecked(true);
     m_shown = ReadControls(a);
     m_filling = false;
@@ -310,9 +310,9 @@ void CDlgText2DText::SetAttr(const ATR_TXT_2D& a)
         m_preview->SetShape(m_shape, true);
 }
 
-ATR_TXT_2D CDlgText2DText::ReadControls(const ATR_TXT_2D& base) const
+letterel::ATR_TXT_2D CDlgText2DText::ReadControls(const letterel::ATR_TXT_2D& base) const
 {
-    ATR_TXT_2D a = base;
+    letterel::ATR_TXT_2D a = base;
     if (m_font->currentIndex() >= 0) {
         a.SetFontName(m_font->currentText());
         const uint32_t data = m_font->currentData().toUInt();
@@ -325,9 +325,9 @@ ATR_TXT_2D CDlgText2DText::ReadControls(const ATR_TXT_2D& base) const
         a.sizeX = static_cast<int16_t>(m_width->currentData().toInt());
     a.bold = m_bold->isChecked() ? 1 : 0;
     a.italic = m_italic->isChecked() ? 1 : 0;
-    a.fillType = m_fill[TextFillTexture]->isChecked()    ? TextFillTexture
-                 : m_fill[TextFillGradient]->isChecked() ? TextFillGradient
-                                                         : TextFillSolid;
+    a.fillType = m_fill[letterel::kTextFillTexture]->isChecked()    ? letterel::kTextFillTexture
+                 : m_fill[letterel::kTextFillGradient]->isChecked() ? letterel::kTextFillGradient
+                                                                    : letterel::kTextFillSolid;
     a.fillColour = m_solid->m_solidColour;
     a.fillGradient = m_gradient->m_gradient;
     // The picture's own path, whatever the case of its extension.
@@ -345,47 +345,49 @@ ATR_TXT_2D CDlgText2DText::ReadControls(const ATR_TXT_2D& base) const
     a.edgeSoftness = static_cast<int16_t>(m_edgeSoftness->value() * kSoftnessStep);
     a.edgeWidth = static_cast<int16_t>(m_edgeWidth->currentIndex() + 1);
     const int align = m_align->currentIndex();
-    a.align = align == 2 ? TextAlignRight : align == 1 ? TextAlignCenter : TextAlignLeft;
-    a.orient = m_vertical->isChecked() ? TextVertical : TextHorizontal;
+    a.align = align == 2   ? letterel::kTextAlignRight
+              : align == 1 ? letterel::kTextAlignCenter
+                           : letterel::kTextAlignLeft;
+    a.orient = m_vertical->isChecked() ? letterel::kTextVertical : letterel::kTextHorizontal;
     return a;
 }
 
-void CDlgText2DText::GetAttr(ATR_TXT_2D* attributes) const
+void CDlgText2DText::GetAttr(letterel::ATR_TXT_2D* attributes) const
 {
-    const ATR_TXT_2D now = ReadControls(m_attr);
-    ATR_TXT_2D result = m_attr;
+    const letterel::ATR_TXT_2D now = ReadControls(m_attr);
+    letterel::ATR_TXT_2D result = m_attr;
     // Only what the user changed: a face, texture or softness that the lists cannot show stays as it was.
     if (now.FontName() != m_shown.FontName()) {
         result.SetFontName(now.FontName());
         result.charSet = now.charSet;
         result.pitchAndFamily = now.pitchAndFamily;
     }
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::sizeX);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::sizeY);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::bold);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::italic);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillType);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillColour);
-    if (std::memcmp(&now.fillGradient, &m_shown.fillGradient, sizeof(CLR_GRAD)) != 0)
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::sizeX);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::sizeY);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::bold);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::italic);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::fillType);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::fillColour);
+    if (std::memcmp(&now.fillGradient, &m_shown.fillGradient, sizeof(basisel::CLR_GRAD)) != 0)
         result.fillGradient = now.fillGradient;
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillTexture);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::fillTexture);
     // A texture fill chosen for a text without a picture takes the one the list shows.
-    if (result.fillType == TextFillTexture && result.fillTexture.isEmpty())
+    if (result.fillType == letterel::kTextFillTexture && result.fillTexture.isEmpty())
         result.fillTexture = now.fillTexture;
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::fillOpacity);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadow);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowColour);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowOpacity);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowX);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowY);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::shadowSoftness);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edge);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeColour);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeOpacity);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeWidth);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::edgeSoftness);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::align);
-    TakeMoved(&result, now, m_shown, &ATR_TXT_2D::orient);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::fillOpacity);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::shadow);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::shadowColour);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::shadowOpacity);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::shadowX);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::shadowY);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::shadowSoftness);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::edge);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::edgeColour);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::edgeOpacity);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::edgeWidth);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::edgeSoftness);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::align);
+    TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::orient);
     *attributes = result;
 }
 
@@ -393,7 +395,7 @@ void CDlgText2DText::OnAttrChanged()
 {
     if (m_filling)
         return;
-    ATR_TXT_2D changed;
+    letterel::ATR_TXT_2D changed;
     GetAttr(&changed);
     m_bold->setEnabled(retouch::HasTrueBold(changed.FontName()));
     m_shown = ReadControls(changed);
@@ -431,7 +433,7 @@ void CDlgText2DText::OnGradient()
     dialog.SetAttr(m_attr.fillGradient);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CLR_GRAD gradient;
+    basisel::CLR_GRAD gradient;
     InitClrGrad(&gradient);
     dialog.GetAttr(gradient);
     m_gradient->SetGradient(gradient);
@@ -440,7 +442,7 @@ void CDlgText2DText::OnGradient()
 
 // The shape page.
 
-CDlgText2DShape::CDlgText2DShape(const VECSHAPE& shape, QWidget* parent) : QWidget(parent), m_shape(shape)
+CDlgText2DShape::CDlgText2DShape(const sketchel::VECSHAPE& shape, QWidget* parent) : QWidget(parent), m_shape(shape)
 {
     setObjectName(QStringLiteral("ShapePage"));
     m_list = new retouch::CWndIconLst(false, this);
@@ -490,7 +492,7 @@ CDlgText2DShape::CDlgText2DShape(const VECSHAPE& shape, QWidget* parent) : QWidg
     }
 }
 
-void CDlgText2DShape::SetShape(const VECSHAPE& shape)
+void CDlgText2DShape::SetShape(const sketchel::VECSHAPE& shape)
 {
     m_list->SetSel(ShapeToIndex(shape));
     m_lineColour->SetSolid(shape.attributes.lineColour);
@@ -504,9 +506,9 @@ void CDlgText2DShape::SetShape(const VECSHAPE& shape)
         m_preview->SetTextAttr(m_attributes, true);
 }
 
-VECSHAPE CDlgText2DShape::ReadControls(const VECSHAPE& base) const
+sketchel::VECSHAPE CDlgText2DShape::ReadControls(const sketchel::VECSHAPE& base) const
 {
-    VECSHAPE s = base;
+    sketchel::VECSHAPE s = base;
     IndexToShape(m_list->Selection(), &s);
     s.attributes.lineColour = m_lineColour->m_solidColour;
     s.attributes.lineWidth = static_cast<int16_t>(Typed(m_lineWidth, s.attributes.lineWidth));
@@ -516,26 +518,26 @@ VECSHAPE CDlgText2DShape::ReadControls(const VECSHAPE& base) const
     return s;
 }
 
-void CDlgText2DShape::GetShape(VECSHAPE* shape) const
+void CDlgText2DShape::GetShape(sketchel::VECSHAPE* shape) const
 {
-    const VECSHAPE now = ReadControls(m_shape);
-    VECSHAPE result = m_shape;
+    const sketchel::VECSHAPE now = ReadControls(m_shape);
+    sketchel::VECSHAPE result = m_shape;
     // A band keeps its thickness, and the shape its brush and softness, unless another shape is picked.
     if (now.shape != m_shown.shape || now.options != m_shown.options) {
         result.shape = now.shape;
         result.options = now.options;
     }
-    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::lineColour);
-    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::lineWidth);
-    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::lineOpacity);
-    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::fillColour);
-    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &SHPATR::fillOpacity);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &sketchel::SHPATR::lineColour);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &sketchel::SHPATR::lineWidth);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &sketchel::SHPATR::lineOpacity);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &sketchel::SHPATR::fillColour);
+    TakeMoved(&result.attributes, now.attributes, m_shown.attributes, &sketchel::SHPATR::fillOpacity);
     *shape = result;
 }
 
 void CDlgText2DShape::OnShapeChanged()
 {
-    VECSHAPE changed;
+    sketchel::VECSHAPE changed;
     GetShape(&changed);
     m_shown = ReadControls(changed);
     if (changed == m_shape)
@@ -565,7 +567,7 @@ void CDlgText2DShape::OnColour(CBtnClrSwatch* swatch)
 
 // The sheet.
 
-CDlgText2DProperty::CDlgText2DProperty(const ATR_TXT_2D& attributes, const VECSHAPE& shape,
+CDlgText2DProperty::CDlgText2DProperty(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape,
                                        const QString& textureFolder, QWidget* parent)
     : QDialog(parent)
 {

@@ -18,6 +18,9 @@
 
 #include <cstddef>
 
+using namespace basisel;
+
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -156,7 +156,7 @@ void CPhotoView::Arrange(Stacking where)
     InvalidateObject(object);
 }
 
-void CPhotoView::GetDrawAttr(SHPATR* attributes, int* kind) const
+void CPhotoView::GetDrawAttr(sketchel::SHPATR* attributes, int* kind) const
 {
     *attributes = retouch::Attributes().currentDrawAttr;
     if (kind)
@@ -171,7 +171,7 @@ void CPhotoView::GetDrawAttr(SHPATR* attributes, int* kind) const
     }
 }
 
-void CPhotoView::SetDrawAttr(const SHPATR& attributes, int offset, int count)
+void CPhotoView::SetDrawAttr(const sketchel::SHPATR& attributes, int offset, int count)
 {
     if (m_selection.empty()) {
         // A shape that holds nothing but the attributes for new objects takes the change as the shapes do.

@@ -24,17 +24,17 @@ public:
 
 } // namespace
 
-CDib24* CPhotoView::CurrentPhoto() const
+basisel::CDib24* CPhotoView::CurrentPhoto() const
 {
     if (m_currentFrame < 0 || m_currentFrame >= m_document->FrameCount())
         return nullptr;
-    CDib24* photo = m_document->Frame(m_currentFrame).photo.get();
+    basisel::CDib24* photo = m_document->Frame(m_currentFrame).photo.get();
     return photo && !photo->IsEmpty() ? photo : nullptr;
 }
 
-bool CPhotoView::ApplyEffect(const std::function<bool(CDib24*)>& effect)
+bool CPhotoView::ApplyEffect(const std::function<bool(basisel::CDib24*)>& effect)
 {
-    CDib24* photo = CurrentPhoto();
+    basisel::CDib24* photo = CurrentPhoto();
     if (!photo)
         return false;
     const WaitCursor wait;
@@ -49,49 +49,50 @@ bool CPhotoView::ApplyEffect(const std::function<bool(CDib24*)>& effect)
 
 bool CPhotoView::ApplyBrightContr(int brightness, int contrast, int gamma, int channel)
 {
-    if (m_currentFrame < 0 || !CEftBrightContr::IsValidParam(brightness, contrast, gamma, channel))
+    if (m_currentFrame < 0 || !effectel::CEftBrightContr::IsValidParam(brightness, contrast, gamma, channel))
         return false;
-    return ApplyEffect(
-        [&](CDib24* photo) { return CEftBrightContr().Apply(photo, brightness, contrast, gamma, channel); });
+    return ApplyEffect([&](basisel::CDib24* photo) {
+        return effectel::CEftBrightContr().Apply(photo, brightness, contrast, gamma, channel);
+    });
 }
 
 bool CPhotoView::ApplyHueSat(int hue, int saturation)
 {
-    if (m_currentFrame < 0 || !CEftHueSat::IsValidParam(hue, saturation))
+    if (m_currentFrame < 0 || !effectel::CEftHueSat::IsValidParam(hue, saturation))
         return false;
-    return ApplyEffect([&](CDib24* photo) { return CEftHueSat().Apply(photo, hue, saturation); });
+    return ApplyEffect([&](basisel::CDib24* photo) { return effectel::CEftHueSat().Apply(photo, hue, saturation); });
 }
 
 bool CPhotoView::ApplySharpness(int level)
 {
-    if (m_currentFrame < 0 || !CEftSharpness::IsValidParam(level))
+    if (m_currentFrame < 0 || !effectel::CEftSharpness::IsValidParam(level))
         return false;
-    return ApplyEffect([&](CDib24* photo) { return CEftSharpness().Apply(photo, level); });
+    return ApplyEffect([&](basisel::CDib24* photo) { return effectel::CEftSharpness().Apply(photo, level); });
 }
 
 bool CPhotoView::ApplySepia()
 {
-    return ApplyEffect([](CDib24* photo) { return CEftSepia().Apply(photo); });
+    return ApplyEffect([](basisel::CDib24* photo) { return effectel::CEftSepia().Apply(photo); });
 }
 
 bool CPhotoView::ApplyNegative()
 {
-    return ApplyEffect([](CDib24* photo) { return CEftNegative().Apply(photo); });
+    return ApplyEffect([](basisel::CDib24* photo) { return effectel::CEftNegative().Apply(photo); });
 }
 
 bool CPhotoView::ApplyGreyScale()
 {
-    return ApplyEffect([](CDib24* photo) { return CEftGreyScale().Apply(photo); });
+    return ApplyEffect([](basisel::CDib24* photo) { return effectel::CEftGreyScale().Apply(photo); });
 }
 
 bool CPhotoView::ApplyAutoEnhance()
 {
-    return ApplyEffect([](CDib24* photo) { return CEftAutoEnhance().Apply(photo); });
+    return ApplyEffect([](basisel::CDib24* photo) { return effectel::CEftAutoEnhance().Apply(photo); });
 }
 
 bool CPhotoView::ApplyRedeyeRem(const Rect& rect)
 {
-    if (!ApplyEffect([&](CDib24* photo) { return CEftRedeyeRem().Apply(photo, rect); }))
+    if (!ApplyEffect([&](basisel::CDib24* photo) { return effectel::CEftRedeyeRem().Apply(photo, rect); }))
         return false;
     emit PhotoPlaced(m_currentFrame);
     return true;
@@ -99,11 +100,11 @@ bool CPhotoView::ApplyRedeyeRem(const Rect& rect)
 
 bool CPhotoView::CropPhoto(const Rect& rect)
 {
-    const CDib24* photo = CurrentPhoto();
+    const basisel::CDib24* photo = CurrentPhoto();
     // What the cut cannot keep is refused before anything is recorded.
     if (!photo || rect.isEmpty() || rect.intersected(photo->GetRect()) != rect)
         return false;
-    if (!ApplyEffect([&](CDib24* target) { return CEftCropImage().Apply(target, rect); }))
+    if (!ApplyEffect([&](basisel::CDib24* target) { return effectel::CEftCropImage().Apply(target, rect); }))
         return false;
     const QSize size = rect.size();
     if (m_document->FrameCount() == 1) {

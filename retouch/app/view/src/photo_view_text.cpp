@@ -54,7 +54,7 @@ private:
     CPhotoView* m_view;
 };
 
-bool SameShape(const VECSHAPE& a, const VECSHAPE& b)
+bool SameShape(const sketchel::VECSHAPE& a, const sketchel::VECSHAPE& b)
 {
     return a == b;
 }
@@ -80,7 +80,7 @@ CObjText* CPhotoView::EndTextEdit()
     if (!IsTextEditing())
         return nullptr;
     // The arrow keys move the selected objects again.
-    retouch::ActiveTool = ActiveSelect;
+    retouch::ActiveTool = kActiveSelect;
     CObjText* text = m_textEditor->EndEdit();
     emit Edited();
     return text;
@@ -92,7 +92,7 @@ bool CPhotoView::HasSelectedText() const
                        [](const CObjComm* object) { return object->Class() == ObjectClass::Text; });
 }
 
-void CPhotoView::GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
+void CPhotoView::GetTextAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const
 {
     if (IsTextEditing()) {
         *attributes = m_textEditor->Attributes();
@@ -109,7 +109,7 @@ void CPhotoView::GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const
     *shape = retouch::Attributes().currentTextShape;
 }
 
-void CPhotoView::SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
+void CPhotoView::SetTextAttr(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape)
 {
     if (IsTextEditing()) {
         m_textEditor->ApplyAttr(attributes, shape);
@@ -127,8 +127,8 @@ void CPhotoView::SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape
         if (object->Class() != ObjectClass::Text)
             continue;
         auto* text = static_cast<CObjText*>(object);
-        ATR_TXT_2D now;
-        VECSHAPE nowShape;
+        letterel::ATR_TXT_2D now;
+        sketchel::VECSHAPE nowShape;
         text->GetAttr(&now, &nowShape);
         if (now == attributes && SameShape(nowShape, shape))
             continue;
@@ -143,7 +143,7 @@ void CPhotoView::SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape
     }
 }
 
-void CPhotoView::SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part)
+void CPhotoView::SetSelTextAttrField(const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape, int part)
 {
     if (m_currentFrame < 0 || !HasSelectedText())
         return;
@@ -168,15 +168,15 @@ bool CPhotoView::DropTextShape(QPoint client, int shapeIndex)
     SetZoomMode(false);
     if (!m_document->CanAddObjects(1, nullptr))
         return false;
-    const ATR_TXT_2D attributes = retouch::Attributes().currentTextAttr;
-    VECSHAPE shape = retouch::Attributes().currentTextShape;
+    const letterel::ATR_TXT_2D attributes = retouch::Attributes().currentTextAttr;
+    sketchel::VECSHAPE shape = retouch::Attributes().currentTextShape;
     IndexToShape(shapeIndex, &shape);
     DeselectAll();
-    retouch::ActiveTool = ActiveTextEditing;
+    retouch::ActiveTool = kActiveTextEditing;
     return TextEditor().BeginEdit(client.x(), client.y(), attributes, shape, nullptr, true);
 }
 
-bool CPhotoView::DropTextStyle(QPoint client, const ATR_TXT_2D* attributes, const VECSHAPE* shape)
+bool CPhotoView::DropTextStyle(QPoint client, const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape)
 {
     if (m_currentFrame < 0)
         return false;
@@ -189,7 +189,7 @@ bool CPhotoView::DropTextStyle(QPoint client, const ATR_TXT_2D* attributes, cons
     if (!m_document->CanAddObjects(1, nullptr))
         return false;
     DeselectAll();
-    retouch::ActiveTool = ActiveTextEditing;
+    retouch::ActiveTool = kActiveTextEditing;
     return TextEditor().BeginEdit(client.x(), client.y(), *attributes, *shape, nullptr, false);
 }
 
@@ -202,10 +202,10 @@ bool CPhotoView::EditTextAt(QPoint client)
     if (!hit || hit->Class() != ObjectClass::Text)
         return false;
     auto* text = static_cast<CObjText*>(hit);
-    retouch::ActiveTool = ActiveTextEditing;
+    retouch::ActiveTool = kActiveTextEditing;
     DeselectAll();
-    ATR_TXT_2D attributes;
-    VECSHAPE shape;
+    letterel::ATR_TXT_2D attributes;
+    sketchel::VECSHAPE shape;
     text->GetAttr(&attributes, &shape);
     return TextEditor().BeginEdit(client.x(), client.y(), attributes, shape, text, false);
 }

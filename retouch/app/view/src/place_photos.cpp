@@ -9,13 +9,20 @@
 #include <basisel/common_functions.h>
 #include <codecel/codec_still_image.h>
 
+#include <cmlib/damaged_question.h>
+#include <cmlib/dib.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace retouch {
 
 namespace {
+
+/// Where the answers "for all" about damaged pictures hold while several are placed.
+const QString kDamagedSection = QStringLiteral("Retouchio");
 
 void Tell(CPhotoDoc* document, const QString& text)
 {
@@ -29,13 +36,13 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
 {
     if (path.isEmpty() || frame < 0 || frame >= m_document->FrameCount())
         return false;
-    if (!CCF::FileExist(path)) {
+    if (!basisel::CCF::FileExist(path)) {
         Tell(m_document, tr("File '%1' not found.").arg(path));
         return false;
     }
     const QString unreadable = tr("Unsupported image file format or error in reading image file.");
-    QRTIMGINFO info;
-    if (!CCodecStImg().GetImageInfo(path, &info)) {
+    codecel::QRTIMGINFO info;
+    if (!codecel::CCodecStImg().GetImageInfo(path, &info)) {
         Tell(m_document, unreadable);
         return false;
     }
@@ -43,6 +50,19 @@ bool CPhotoView::PlacePhotoInFrame(int frame, const QString& path)
         uint64_t(retouch::GetPixelLimit())) {
         Tell(m_document, tr("Photo too big !"));
         return false;
+    }
+    // What a damaged file lacks would come out grey on the page and in every picture saved from it.
+    if (CCMDIB::IsCutShortFile(path)) {
+        bool use = false;
+        if (m_damagedRun) {
+            const DamagedAnswer answer = AskAboutDamagedPicture(window(), kDamagedSection, path, false, tr("Retouch"));
+            m_damagedCancelled = answer == DamagedAnswer::Cancel;
+            use = answer == DamagedAnswer::Process;
+        } else {
+            use = AskToUseDamagedPicture(window(), path, false, tr("Retouch"));
+        }
+        if (!use)
+            return false;
     }
     if (!m_document->SetPhoto(frame, path)) {
         Tell(m_document, unreadable);
@@ -84,7 +104,7 @@ bool CPhotoView::RotatePhoto(int degrees)
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     auto step = m_undoKeeper ? std::make_unique<CUndoPhotoCmd>(m_document, this, m_currentFrame) : nullptr;
-    CDib24& photo = *m_document->Frame(m_currentFrame).photo;
+    basisel::CDib24& photo = *m_document->Frame(m_currentFrame).photo;
     bool ok = photo.Rotate(degrees);
     if (ok && m_document->FrameCount() == 1) {
         // The page and its frame take the turned photo's size.
@@ -136,14 +156,18 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
         return false;
     int frames = 1;
     if (paths.size() == 1) {
-        const VECSHAPE newFrame;
+        const sketchel::VECSHAPE newFrame;
         if (!m_document->Relayout({0, 0}, {Rect{}}, {newFrame}, 1) || !PlacePhotoInFrame(0, paths.front()))
             return false;
     } else {
+        ResetDamagedQuestion(kDamagedSection);
+        m_damagedRun = true;
+        m_damagedCancelled = false;
+        const auto endRun = qScopeGuard([this] { m_damagedRun = false; });
         LAYOUTDEF layout;
         if (!retouch::ChooseLayoutForPhotos(layouts, int(paths.size()), &layout))
             return false;
-        const void* background = layout.backgroundType == BackgroundSolid
+        const void* background = layout.backgroundType == kBackgroundSolid
                                      ? static_cast<const void*>(&layout.backgroundColour)
                                      : static_cast<const void*>(&layout.gradient);
         if (!m_document->Relayout({layout.width, layout.height}, layout.frameRects, layout.frameShapes,
@@ -151,7 +175,7 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
             return false;
         frames = layout.frameCount;
         bool any = false;
-        for (int i = 0; i < std::min(int(paths.size()), frames); ++i)
+        for (int i = 0; i < std::min(int(paths.size()), frames) && !m_damagedCancelled; ++i)
             any = PlacePhotoInFrame(i, paths[i]) || any;
         if (!any)
             return false;

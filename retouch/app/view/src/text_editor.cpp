@@ -100,9 +100,9 @@ bool CEditText2D::CanPaste() const
 
 void CEditText2D::PrepFonts()
 {
-    ATR_TXT_2D scaled = m_textAttributes;
+    letterel::ATR_TXT_2D scaled = m_textAttributes;
     scaled.Scale(m_view->Mapping().Zoom());
-    CText2D::PrepFont(&m_font, scaled);
+    letterel::CText2D::PrepFont(&m_font, scaled);
     // However far out the view is zoomed, the text being typed stays readable; the stored size does not change.
     if (m_font.pixelSize() < kSmallestScreenHeight)
         m_font.setPixelSize(kSmallestScreenHeight);
@@ -120,8 +120,8 @@ void CEditText2D::SetAlignment()
     document()->setDefaultTextOption(option);
 }
 
-bool CEditText2D::BeginEdit(int x, int y, const ATR_TXT_2D& attributes, const VECSHAPE& shape, CObjText* object,
-                            bool resetAfter)
+bool CEditText2D::BeginEdit(int x, int y, const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape,
+                            CObjText* object, bool resetAfter)
 {
     m_object = object;
     m_resetAfter = resetAfter;
@@ -140,8 +140,8 @@ bool CEditText2D::BeginEdit(int x, int y, const ATR_TXT_2D& attributes, const VE
             box = view.PageToClientRect(object->m_rect.normalized());
         } else {
             // A vertical text is typed in a horizontal box centred on the object.
-            ATR_TXT_2D horizontal = m_textAttributes;
-            horizontal.orient = TextHorizontal;
+            letterel::ATR_TXT_2D horizontal = m_textAttributes;
+            horizontal.orient = letterel::kTextHorizontal;
             const QSize size = object->MeasureBody(horizontal);
             const Rect r = object->m_rect.normalized();
             const int cx = (r.left + r.right) / 2;
@@ -246,7 +246,7 @@ CObjText* CEditText2D::EndEdit()
     return result;
 }
 
-void CEditText2D::ApplyAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape)
+void CEditText2D::ApplyAttr(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape)
 {
     const bool align = attributes.align != m_textAttributes.align;
     const bool face = attributes.FontName() != m_textAttributes.FontName() ||

@@ -25,7 +25,7 @@ QByteArray StorePhoto(const PHOTOFRAME& frame, bool withObjects)
 {
     platform::Archive archive;
     archive << frame.photoPath;
-    const CDib24* photo = frame.photo && !frame.photo->IsEmpty() ? frame.photo.get() : nullptr;
+    const basisel::CDib24* photo = frame.photo && !frame.photo->IsEmpty() ? frame.photo.get() : nullptr;
     archive << int32_t(photo ? photo->GetWidth() : 0) << int32_t(photo ? photo->GetHeight() : 0)
             << uint32_t(photo ? photo->GetBitsLen() : 0);
     if (photo)
@@ -41,7 +41,7 @@ QByteArray StorePhoto(const PHOTOFRAME& frame, bool withObjects)
 }
 
 /// Reads a snapshot back with the care of a file from outside; false for anything that does not add up.
-bool LoadPhoto(const QByteArray& bytes, CPhotoDoc* owner, QString* path, std::unique_ptr<CDib24>* photo,
+bool LoadPhoto(const QByteArray& bytes, CPhotoDoc* owner, QString* path, std::unique_ptr<basisel::CDib24>* photo,
                std::optional<ObjectList>* objects)
 {
     platform::Archive archive(bytes);
@@ -53,10 +53,10 @@ bool LoadPhoto(const QByteArray& bytes, CPhotoDoc* owner, QString* path, std::un
         return false;
     photo->reset();
     if (width != 0 || height != 0 || size != 0) {
-        if (width == 0 || height == 0 || int64_t{size} != int64_t{CDib24::CalcWidthBytes(width)} * height ||
+        if (width == 0 || height == 0 || int64_t{size} != int64_t{basisel::CDib24::CalcWidthBytes(width)} * height ||
             archive.remaining() < qsizetype(size))
             return false;
-        auto image = std::make_unique<CDib24>();
+        auto image = std::make_unique<basisel::CDib24>();
         const QByteArrayView pixels = archive.read(size);
         if (!image->Create(QSize(width, height), reinterpret_cast<const uint8_t*>(pixels.data())))
             return false;
@@ -143,7 +143,7 @@ std::unique_ptr<CUndoCmd> CUndoPhotoCmd::Execute()
     if (!m_file.isEmpty() && FAILED(platform::ReadWholeFile(m_file, snapshot)))
         return nullptr;
     QString path;
-    std::unique_ptr<CDib24> photo;
+    std::unique_ptr<basisel::CDib24> photo;
     std::optional<ObjectList> objects;
     if (!LoadPhoto(snapshot, m_document, &path, &photo, &objects))
         return nullptr;

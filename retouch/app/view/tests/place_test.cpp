@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
 using namespace retouch;
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+using namespace basisel;
+using namespace sketchel;
 using namespace retouch;
 
 namespace {

@@ -23,5 +23,9 @@
         <source>Can&apos;t find layout with %1 frames, %2 photo(s) opened, %3 photo(s) ignored.</source>
         <translation>Keine Anordnung mit %1 Rahmen gefunden: %2 Foto(s) geöffnet, %3 Foto(s) übergangen.</translation>
     </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retusche</translation>
+    </message>
 </context>
 </TS>

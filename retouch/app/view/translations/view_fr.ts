@@ -23,5 +23,9 @@
         <source>Can&apos;t find layout with %1 frames, %2 photo(s) opened, %3 photo(s) ignored.</source>
         <translation>Aucune mise en page à %1 cadres : %2 photo(s) ouverte(s), %3 photo(s) ignorée(s).</translation>
     </message>
+    <message>
+        <source>Retouch</source>
+        <translation>Retouche</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>Can&apos;t find layout with %1 frames, %2 photo(s) opened, %3 photo(s) ignored.</source>
         <translation>%1 枠のレイアウトがありません。%2 枚の写真を開き、%3 枚を無視しました。</translation>
     </message>
+    <message>
+        <source>Retouch</source>
+        <translation>レタッチ</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace basisel {
+
 void CCF::RGB2HSV(double r, double g, double b, double& h, double& s, double& v)
 {
     const double high = std::max({r, g, b});
@@ -169,3 +171,5 @@ bool CCF::PtInTriangle(QPoint a, QPoint b, QPoint c, QPoint p, int tolerance)
         return true;
     return PtToLineDist(a, b, p) < tolerance || PtToLineDist(b, c, p) < tolerance || PtToLineDist(c, a, p) < tolerance;
 }
+
+} // namespace basisel

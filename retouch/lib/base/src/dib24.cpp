@@ -10,6 +10,8 @@
 #include <new>
 #include <vector>
 
+namespace basisel {
+
 namespace {
 
 // The widest row whose stride still fits an int.
@@ -385,3 +387,5 @@ QByteArray CDib24::CreateHDIB() const
         std::memcpy(packed.data() + sizeof(BITMAPINFOHEADER), m_bits.get(), static_cast<size_t>(GetBitsLen()));
     return packed;
 }
+
+} // namespace basisel

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace basisel {
+
 namespace {
 
 // The project signatures of the two file versions that the program reads.
@@ -47,3 +49,5 @@ QSize QrtGetFrameSize(const QString& path)
         return {-1, -1};
     return SizeAfterSignature(contents.left(kSignatureLength + 8));
 }
+
+} // namespace basisel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace basisel {
+
 bool CRectD::IntersectRect(const CRectD& a, const CRectD& b)
 {
     CRectD p = a;
@@ -47,3 +49,5 @@ CRectD CRectD::operator|(const CRectD& o) const
     result.UnionRect(*this, o);
     return result;
 }
+
+} // namespace basisel

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+namespace basisel {
+
 namespace {
 
 // Far beyond any mask the program makes; a size above it comes from a broken file or an overflow.
@@ -246,3 +248,5 @@ void CDib8::BitAnd(int x, int y, const CDib1* mask)
             if (!mask->IsBitSet(mx, my))
                 SetPixel(x + mx, y + my, 0);
 }
+
+} // namespace basisel

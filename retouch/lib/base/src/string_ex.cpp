@@ -1,5 +1,7 @@
 #include "basisel/string_ex.h"
 
+namespace basisel {
+
 int CStringEx::GetCharCount() const
 {
     int count = 0;
@@ -32,3 +34,5 @@ void CStringEx::BreakLines(const QString& text, QStringList* lines)
         return;
     lines->append(text.split(QStringLiteral("\r\n")));
 }
+
+} // namespace basisel

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace basisel;
+
 namespace {
 
 TEST(CommonFunctions, FindsWholeExtensionsInAnyCase)

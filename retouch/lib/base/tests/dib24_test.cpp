@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+using namespace basisel;
+
 namespace {
 
 /// A picture whose pixel (x, y) is (x, y, x + y), so that any misplaced pixel shows.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+
 namespace {
 
 QByteArray Project(const char* version, int32_t width, int32_t height)

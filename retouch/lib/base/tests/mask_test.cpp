@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace basisel;
+
 namespace {
 
 TEST(Mask, RowsAreAlignedAsAsked)

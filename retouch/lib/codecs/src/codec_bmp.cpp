@@ -13,6 +13,8 @@
 #include <limits>
 #include <new>
 
+namespace codecel {
+
 namespace {
 
 constexpr int kFileHeaderSize = 14;
@@ -147,9 +149,9 @@ bool CCodecBmp::CheckFmt(const QString& path, BITMAPINFOHEADER* header)
     return true;
 }
 
-std::unique_ptr<CDib24> CCodecBmp::LoadImageA(const QString& path)
+std::unique_ptr<basisel::CDib24> CCodecBmp::LoadImageA(const QString& path)
 {
-    if (!CCF::FileExist(path))
+    if (!basisel::CCF::FileExist(path))
         return nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -157,7 +159,7 @@ std::unique_ptr<CDib24> CCodecBmp::LoadImageA(const QString& path)
     return LoadImageA(file);
 }
 
-std::unique_ptr<CDib24> CCodecBmp::LoadImageA(QIODevice& file)
+std::unique_ptr<basisel::CDib24> CCodecBmp::LoadImageA(QIODevice& file)
 {
     const qint64 start = file.pos();
     const FileHeader fileHeader = ReadFileHeader(file);
@@ -214,7 +216,7 @@ std::unique_ptr<CDib24> CCodecBmp::LoadImageA(QIODevice& file)
     if (!read)
         return nullptr;
 
-    auto image = std::make_unique<CDib24>();
+    auto image = std::make_unique<basisel::CDib24>();
     if (bits == 24) {
         image->Attach(std::move(block), pictureSize);
         return image;
@@ -323,3 +325,5 @@ bool CCodecBmp::ReadDecompressRLE4(QIODevice& file, uint8_t* pixels, int64_t siz
             return true;
     }
 }
+
+} // namespace codecel

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <new>
 
+namespace codecel {
+
 namespace {
 
 std::atomic<uint32_t> g_lastErrorCode = 0;
@@ -46,7 +48,7 @@ Orientation OrientationOf(int exif)
 }
 
 /// Turns a picture upright as `info` says. False when a step fails.
-bool TurnUpright(CDib24& image, const QRTIMGINFO& info)
+bool TurnUpright(basisel::CDib24& image, const QRTIMGINFO& info)
 {
     if (info.rotation != 0 && !image.Rotate(-info.rotation))
         return false;
@@ -116,7 +118,7 @@ bool CCodecStImg::GetImageInfo(const QString& path, QRTIMGINFO* info) const
     return true;
 }
 
-std::unique_ptr<CDib24> CCodecStImg::LoadThumbnail(const QString& path, QSize box, bool upright)
+std::unique_ptr<basisel::CDib24> CCodecStImg::LoadThumbnail(const QString& path, QSize box, bool upright)
 {
     try {
         // A reduced decode is much faster and still at least as large as the box on either side, turned or not.
@@ -124,7 +126,7 @@ std::unique_ptr<CDib24> CCodecStImg::LoadThumbnail(const QString& path, QSize bo
         CCMDIB decoded;
         if (FAILED(decoded.LoadReduced(path, QSize(side, side))) && FAILED(decoded.Load(path, kLoadMain)))
             return nullptr;
-        std::unique_ptr<CDib24> image = codecel::ToDib24(decoded);
+        std::unique_ptr<basisel::CDib24> image = codecel::ToDib24(decoded);
         if (!image)
             return nullptr;
         QRTIMGINFO info;
@@ -138,13 +140,13 @@ std::unique_ptr<CDib24> CCodecStImg::LoadThumbnail(const QString& path, QSize bo
     }
 }
 
-std::unique_ptr<CDib24> CCodecStImg::LoadImageA(const QString& path, bool upright)
+std::unique_ptr<basisel::CDib24> CCodecStImg::LoadImageA(const QString& path, bool upright)
 {
     try {
         CCMDIB decoded;
         if (FAILED(decoded.Load(path, kLoadMain)))
             return nullptr;
-        std::unique_ptr<CDib24> image = codecel::ToDib24(decoded);
+        std::unique_ptr<basisel::CDib24> image = codecel::ToDib24(decoded);
         if (!image)
             return nullptr;
         QRTIMGINFO info;
@@ -156,7 +158,7 @@ std::unique_ptr<CDib24> CCodecStImg::LoadImageA(const QString& path, bool uprigh
     }
 }
 
-bool CCodecStImg::SaveImage(const QString& path, const CDib24* image, int quality)
+bool CCodecStImg::SaveImage(const QString& path, const basisel::CDib24* image, int quality)
 {
     if (!image || image->IsEmpty())
         return false;
@@ -177,3 +179,5 @@ bool CCodecStImg::SaveImage(const QString& path, const CDib24* image, int qualit
     codecel::NoteFailure(hr);
     return false;
 }
+
+} // namespace codecel

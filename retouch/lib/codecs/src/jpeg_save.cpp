@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace codecel {
+
 namespace {
 
 enum class Direction { Unknown, Raising, Lowering };
@@ -49,7 +51,7 @@ bool WriteWithExif(type_jpg type, const QString& source, const QString& target, 
 }
 
 bool WriteOnce(type_jpg type, const QString& source, const QString& target, QByteArrayView packedDib,
-               const CDib24& image, int quality)
+               const basisel::CDib24& image, int quality)
 {
     if (type == type_jpg_plain)
         return CCodecStImg().SaveImage(target, &image, quality);
@@ -59,7 +61,7 @@ bool WriteOnce(type_jpg type, const QString& source, const QString& target, QByt
 } // namespace
 
 bool CCodecStImg::AdjustJpegFileSize(type_jpg type, const QString& source, const QString& target,
-                                     QByteArrayView packedDib, const CDib24& image)
+                                     QByteArrayView packedDib, const basisel::CDib24& image)
 {
     // A source that is gone (a project reopened later) has no size to aim at.
     const QFileInfo sourceFile(source);
@@ -103,7 +105,7 @@ bool CCodecStImg::AdjustJpegFileSize(type_jpg type, const QString& source, const
 }
 
 bool CCodecStImg::SaveImage(bool sourceHasExif, bool keepCameraInfo, const QString& source, const QString& target,
-                            const CDib24& image)
+                            const basisel::CDib24& image)
 {
     type_jpg type = !sourceHasExif ? type_jpg_plain : keepCameraInfo ? type_jpg_file : type_jpg_date;
     if (platform::IsReadOnly(target)) {
@@ -140,3 +142,5 @@ bool CCodecStImg::SaveImage(bool sourceHasExif, bool keepCameraInfo, const QStri
     }
     return true;
 }
+
+} // namespace codecel

@@ -6,15 +6,15 @@
 
 namespace codecel {
 
-std::unique_ptr<CDib24> ToDib24(const CCMDIB& decoded)
+std::unique_ptr<basisel::CDib24> ToDib24(const CCMDIB& decoded)
 {
     const QSize size = decoded.GetDimensions();
     if (decoded.IsEmpty() || decoded.GetBitCount() != 24 || size.width() <= 0 || size.height() <= 0)
         return nullptr;
     // Both lay out their rows alike: bottom-up and padded to four bytes.
-    if (decoded.GetLineBytes() != CDib24::CalcWidthBytes(size.width()))
+    if (decoded.GetLineBytes() != basisel::CDib24::CalcWidthBytes(size.width()))
         return nullptr;
-    auto image = std::make_unique<CDib24>();
+    auto image = std::make_unique<basisel::CDib24>();
     if (!image->Create(size, decoded.GetBitsAddress()))
         return nullptr;
     return image;

@@ -13,6 +13,9 @@
 
 #include <vector>
 
+using namespace basisel;
+using namespace codecel;
+
 namespace {
 
 void PutWord(QByteArray& bytes, uint16_t v)

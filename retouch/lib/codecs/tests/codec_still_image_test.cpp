@@ -18,6 +18,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace basisel;
+using namespace codecel;
+
 namespace {
 
 QColor ColorAt(const CDib24& dib, int x, int y)

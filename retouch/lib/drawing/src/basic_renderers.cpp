@@ -10,6 +10,8 @@
 #include <climits>
 #include <cmath>
 
+namespace sketchel {
+
 namespace {
 
 Rect Cut(const Rect& r, const Rect& bounds)
@@ -22,7 +24,7 @@ uint8_t BlendChannel(double k, uint8_t color, uint8_t channel)
     return static_cast<uint8_t>(k * color + (1 - k) * channel);
 }
 
-void BlendInto(CDib24* image, int x, int y, COLORREF color, double k)
+void BlendInto(basisel::CDib24* image, int x, int y, COLORREF color, double k)
 {
     uint8_t* p = image->GetPixelPos(x, y);
     p[0] = BlendChannel(k, BlueOf(color), p[0]);
@@ -53,27 +55,27 @@ uint8_t CRenDrwFramed::Blend(double k, uint8_t color, uint8_t channel)
     return BlendChannel(k, color, channel);
 }
 
-void CRenDrwFramed::BlendPixel(CDib24* image, int x, int y, COLORREF color, double k)
+void CRenDrwFramed::BlendPixel(basisel::CDib24* image, int x, int y, COLORREF color, double k)
 {
     BlendInto(image, x, y, color, k);
 }
 
 // --- rectangle ---
 
-bool CRenDrwRect::Render(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwRect::Render(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     const Rect r = shape.normalized();
     const Rect c = Cut(clip, image->GetRect());
     if (r.isEmpty() || c.isEmpty() || (m_textAttributes.lineOpacity == 0 && m_textAttributes.fillOpacity == 0))
         return true;
-    if (m_textAttributes.brushShape == BrushRound)
+    if (m_textAttributes.brushShape == kBrushRound)
         RenderRndBrush(image, r, c);
-    else if (m_textAttributes.brushShape == BrushSquare)
+    else if (m_textAttributes.brushShape == kBrushSquare)
         RenderSqrBrush(image, r, c);
     return true;
 }
 
-bool CRenDrwRect::FillLineHorz(CDib24* image, int x1, int x2, int y, COLORREF color, double k)
+bool CRenDrwRect::FillLineHorz(basisel::CDib24* image, int x1, int x2, int y, COLORREF color, double k)
 {
     if (k == 0 || y < 0 || y >= image->GetHeight())
         return true;
@@ -88,7 +90,7 @@ bool CRenDrwRect::FillLineHorz(CDib24* image, int x1, int x2, int y, COLORREF co
     return true;
 }
 
-bool CRenDrwRect::FillLineVert(CDib24* image, int y1, int y2, int x, COLORREF color, double k)
+bool CRenDrwRect::FillLineVert(basisel::CDib24* image, int y1, int y2, int x, COLORREF color, double k)
 {
     if (k == 0 || x < 0 || x >= image->GetWidth())
         return true;
@@ -103,7 +105,7 @@ bool CRenDrwRect::FillLineVert(CDib24* image, int y1, int y2, int x, COLORREF co
     return true;
 }
 
-bool CRenDrwRect::FrameRect(CDib24* image, const Rect& r, const Rect& clip, COLORREF color, double k)
+bool CRenDrwRect::FrameRect(basisel::CDib24* image, const Rect& r, const Rect& clip, COLORREF color, double k)
 {
     if (k == 0)
         return true;
@@ -124,7 +126,7 @@ bool CRenDrwRect::FrameRect(CDib24* image, const Rect& r, const Rect& clip, COLO
     return true;
 }
 
-bool CRenDrwRect::FillRect(CDib24* image, const Rect& area, COLORREF color, double k)
+bool CRenDrwRect::FillRect(basisel::CDib24* image, const Rect& area, COLORREF color, double k)
 {
     if (k == 0)
         return true;
@@ -134,14 +136,14 @@ bool CRenDrwRect::FillRect(CDib24* image, const Rect& area, COLORREF color, doub
     return true;
 }
 
-void CRenDrwRect::PaintMiddleLine(CDib24* image, int width, Rect inner, const Rect& clip) const
+void CRenDrwRect::PaintMiddleLine(basisel::CDib24* image, int width, Rect inner, const Rect& clip) const
 {
     // A frame cut to half the shorter side leaves a line of one pixel between its two halves.
     if (width < m_textAttributes.lineWidth && (inner.width() == 1 || inner.height() == 1))
         FillRect(image, inner.intersected(clip), m_textAttributes.lineColour, m_textAttributes.lineOpacity * 0.01);
 }
 
-void CRenDrwRect::PaintFill(CDib24* image, const Rect& shape, const Rect& clip) const
+void CRenDrwRect::PaintFill(basisel::CDib24* image, const Rect& shape, const Rect& clip) const
 {
     const Rect f = shape.inflated(-m_textAttributes.lineWidth, -m_textAttributes.lineWidth);
     if (f.left >= f.right || f.top >= f.bottom)
@@ -149,7 +151,7 @@ void CRenDrwRect::PaintFill(CDib24* image, const Rect& shape, const Rect& clip) 
     FillRect(image, f.intersected(clip), m_textAttributes.fillColour, m_textAttributes.fillOpacity * 0.01);
 }
 
-bool CRenDrwRect::RenderSqrBrush(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwRect::RenderSqrBrush(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     const int w = EftLineWidth(m_textAttributes.lineWidth, shape);
     const int s = NumSoftPixel(w, m_textAttributes.edgeSoftness);
@@ -166,7 +168,7 @@ bool CRenDrwRect::RenderSqrBrush(CDib24* image, const Rect& shape, const Rect& c
     return true;
 }
 
-bool CRenDrwRect::RenderRndBrush(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwRect::RenderRndBrush(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     const int w = EftLineWidth(m_textAttributes.lineWidth, shape);
     const int s = NumSoftPixel(w, m_textAttributes.edgeSoftness);
@@ -226,7 +228,7 @@ bool CRenDrwRect::RenderRndBrush(CDib24* image, const Rect& shape, const Rect& c
 
 // --- ellipse ---
 
-bool CRenDrwCircle::Render(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwCircle::Render(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     const Rect r = shape.normalized();
     const Rect c = Cut(clip, image->GetRect());
@@ -239,7 +241,7 @@ bool CRenDrwCircle::Render(CDib24* image, const Rect& shape, const Rect& clip)
     if (window.isEmpty())
         return true;
     MaskCanvas canvas;
-    CDib1 mask;
+    basisel::CDib1 mask;
     if (!canvas.Create(window))
         return false;
     const int w = std::max(EftLineWidth(m_textAttributes.lineWidth, r), 1);
@@ -259,7 +261,7 @@ bool CRenDrwCircle::Render(CDib24* image, const Rect& shape, const Rect& clip)
     return true;
 }
 
-bool CRenDrwCircle::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
+bool CRenDrwCircle::CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* part) const
 {
     const Rect window = part ? *part : Rect{0, 0, size.width(), size.height()};
     MaskCanvas canvas;
@@ -270,8 +272,8 @@ bool CRenDrwCircle::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) c
     return canvas.CopyTo(mask);
 }
 
-bool CRenDrwCircle::RenderOuterConst(CDib24* image, const Rect&, const Rect& clip, const CDib1* mask, QPoint origin,
-                                     double k)
+bool CRenDrwCircle::RenderOuterConst(basisel::CDib24* image, const Rect&, const Rect& clip, const basisel::CDib1* mask,
+                                     QPoint origin, double k)
 {
     const Rect area = clip.intersected(Rect::FromSize(origin, mask->GetSize()));
     for (int y = area.top; y < area.bottom; ++y)
@@ -281,7 +283,8 @@ bool CRenDrwCircle::RenderOuterConst(CDib24* image, const Rect&, const Rect& cli
     return true;
 }
 
-bool CRenDrwCircle::RenderInner(CDib24* image, const Rect&, const Rect& clip, const CDib1* mask, QPoint origin)
+bool CRenDrwCircle::RenderInner(basisel::CDib24* image, const Rect&, const Rect& clip, const basisel::CDib1* mask,
+                                QPoint origin)
 {
     const int o = m_textAttributes.fillOpacity;
     const uint8_t color[3] = {BlueOf(m_textAttributes.fillColour), GreenOf(m_textAttributes.fillColour),
@@ -298,7 +301,8 @@ bool CRenDrwCircle::RenderInner(CDib24* image, const Rect&, const Rect& clip, co
     return true;
 }
 
-bool CRenDrwCircle::RenderOuter(CDib24* image, const Rect& shape, const Rect& clip, const CDib1* mask, QPoint origin)
+bool CRenDrwCircle::RenderOuter(basisel::CDib24* image, const Rect& shape, const Rect& clip, const basisel::CDib1* mask,
+                                QPoint origin)
 {
     const int w = EftLineWidth(m_textAttributes.lineWidth, shape);
     const int s = NumSoftPixel(w, m_textAttributes.edgeSoftness);
@@ -330,33 +334,33 @@ bool CRenDrwCircle::RenderOuter(CDib24* image, const Rect& shape, const Rect& cl
 
 // --- line ---
 
-double CRenDrwLine::CalcLineLen(CPointD a, CPointD b)
+double CRenDrwLine::CalcLineLen(basisel::CPointD a, basisel::CPointD b)
 {
     return std::sqrt((a.y - b.y) * (a.y - b.y) + (a.x - b.x) * (a.x - b.x));
 }
 
-CRectD CRenDrwLine::GetPolygon(CPointD p1, CPointD p2, int width, CPointD* corners)
+basisel::CRectD CRenDrwLine::GetPolygon(basisel::CPointD p1, basisel::CPointD p2, int width, basisel::CPointD* corners)
 {
     if (p1 == p2) {
         if (corners)
-            std::fill(corners, corners + 4, CPointD(0, 0));
-        return CRectD(0, 0, 0, 0);
+            std::fill(corners, corners + 4, basisel::CPointD(0, 0));
+        return basisel::CRectD(0, 0, 0, 0);
     }
     const double h = width * 0.5;
     const double length = CalcLineLen(p1, p2);
-    const CPointD u((p2.x - p1.x) / length, (p2.y - p1.y) / length);
-    const CPointD e1(p1.x - h * u.x, p1.y - h * u.y);
-    const CPointD e2(p2.x + h * u.x, p2.y + h * u.y);
+    const basisel::CPointD u((p2.x - p1.x) / length, (p2.y - p1.y) / length);
+    const basisel::CPointD e1(p1.x - h * u.x, p1.y - h * u.y);
+    const basisel::CPointD e2(p2.x + h * u.x, p2.y + h * u.y);
     // Turned about the middle so that the segment runs straight down, the corners lie beside its ends.
     const double a = std::atan2(p2.y - p1.y, p2.x - p1.x);
     const double turn = a - std::atan2(1.0, 0.0);
-    const CPointD m((p1.x + p2.x) * 0.5, (p1.y + p2.y) * 0.5);
-    const CPointD q1 = CCF::RotatePoint(e1, m, turn);
-    const CPointD q2 = CCF::RotatePoint(e2, m, turn);
-    const CPointD turned[4] = {{q1.x - h, q1.y}, {q1.x + h, q1.y}, {q2.x + h, q2.y}, {q2.x - h, q2.y}};
-    CRectD bounds(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    const basisel::CPointD m((p1.x + p2.x) * 0.5, (p1.y + p2.y) * 0.5);
+    const basisel::CPointD q1 = basisel::CCF::RotatePoint(e1, m, turn);
+    const basisel::CPointD q2 = basisel::CCF::RotatePoint(e2, m, turn);
+    const basisel::CPointD turned[4] = {{q1.x - h, q1.y}, {q1.x + h, q1.y}, {q2.x + h, q2.y}, {q2.x - h, q2.y}};
+    basisel::CRectD bounds(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     for (int i = 0; i < 4; ++i) {
-        const CPointD c = CCF::RotatePoint(turned[i], m, -turn);
+        const basisel::CPointD c = basisel::CCF::RotatePoint(turned[i], m, -turn);
         if (corners)
             corners[i] = c;
         bounds.left = std::min(bounds.left, c.x);
@@ -375,15 +379,15 @@ int CRenDrwLine::NumSoftPixel(double width, int softness)
     return x < 1 ? 1 : static_cast<int>(x);
 }
 
-bool CRenDrwLine::Render(CDib24* image, const Rect& line, const Rect& clip)
+bool CRenDrwLine::Render(basisel::CDib24* image, const Rect& line, const Rect& clip)
 {
     if (m_textAttributes.lineOpacity == 0 || m_textAttributes.lineWidth == 0)
         return true;
     const QPoint p1(line.left, line.top);
     const QPoint p2(line.right, line.bottom);
-    const CRectD box = GetPolygon(p1, p2, m_textAttributes.lineWidth);
-    const Rect bounds{RoundCoordinate(box.left), RoundCoordinate(box.top), RoundCoordinate(box.right),
-                      RoundCoordinate(box.bottom)};
+    const basisel::CRectD box = GetPolygon(p1, p2, m_textAttributes.lineWidth);
+    const Rect bounds{basisel::RoundCoordinate(box.left), basisel::RoundCoordinate(box.top),
+                      basisel::RoundCoordinate(box.right), basisel::RoundCoordinate(box.bottom)};
     const Rect c = Cut(clip, image->GetRect());
     if (bounds.isEmpty() || c.isEmpty())
         return true;
@@ -391,65 +395,65 @@ bool CRenDrwLine::Render(CDib24* image, const Rect& line, const Rect& clip)
     if (window.isEmpty())
         return true;
     MaskCanvas canvas;
-    CDib1 mask;
+    basisel::CDib1 mask;
     if (!canvas.Create(window))
         return false;
-    canvas.GeometricLine(p1, p2, m_textAttributes.lineWidth, m_textAttributes.brushShape == BrushRound, true);
+    canvas.GeometricLine(p1, p2, m_textAttributes.lineWidth, m_textAttributes.brushShape == kBrushRound, true);
     if (!canvas.CopyTo(&mask))
         return false;
     if (m_textAttributes.lineWidth > 2) {
-        if (m_textAttributes.brushShape == BrushRound)
+        if (m_textAttributes.brushShape == kBrushRound)
             RenderRndBrush(image, p1, p2, c, &mask, window.topLeft());
-        else if (m_textAttributes.brushShape == BrushSquare)
+        else if (m_textAttributes.brushShape == kBrushSquare)
             RenderSqrBrush(image, p1, p2, c, &mask, window.topLeft());
         return true;
     }
     return image->Blt(window.topLeft(), &mask, m_textAttributes.lineColour, m_textAttributes.lineOpacity, c);
 }
 
-bool CRenDrwLine::GetNormalRects(QPoint p1, QPoint p2, CRectD* rects) const
+bool CRenDrwLine::GetNormalRects(QPoint p1, QPoint p2, basisel::CRectD* rects) const
 {
     const double h = m_textAttributes.lineWidth * 0.5;
     const double a = std::atan2(double(p2.y() - p1.y()), double(p2.x() - p1.x()));
-    const CPointD m((p1.x() + p2.x()) * 0.5, (p1.y() + p2.y()) * 0.5);
+    const basisel::CPointD m((p1.x() + p2.x()) * 0.5, (p1.y() + p2.y()) * 0.5);
     const double turn = a - std::atan2(1.0, 0.0);
-    const CPointD q1 = CCF::RotatePoint(CPointD(p1), m, turn);
-    const CPointD q2 = CCF::RotatePoint(CPointD(p2), m, turn);
-    CRectD r(q1.x, q1.y, q2.x, q2.y);
+    const basisel::CPointD q1 = basisel::CCF::RotatePoint(basisel::CPointD(p1), m, turn);
+    const basisel::CPointD q2 = basisel::CCF::RotatePoint(basisel::CPointD(p2), m, turn);
+    basisel::CRectD r(q1.x, q1.y, q2.x, q2.y);
     r.NormalizeRect();
     r.InflateRect(h, h);
-    rects[0] = CRectD(r.left, r.top + h, r.right, r.bottom - h);
-    rects[1] = CRectD(r.left, r.top, r.right, r.top + h);
-    rects[2] = CRectD(r.left, r.bottom - h, r.right, r.bottom);
+    rects[0] = basisel::CRectD(r.left, r.top + h, r.right, r.bottom - h);
+    rects[1] = basisel::CRectD(r.left, r.top, r.right, r.top + h);
+    rects[2] = basisel::CRectD(r.left, r.bottom - h, r.right, r.bottom);
     return true;
 }
 
-bool CRenDrwLine::RenderRndBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask,
-                                 QPoint origin)
+bool CRenDrwLine::RenderRndBrush(basisel::CDib24* image, QPoint p1, QPoint p2, const Rect& clip,
+                                 const basisel::CDib1* mask, QPoint origin)
 {
     return RenderBrush(image, p1, p2, clip, mask, origin, true);
 }
 
-bool CRenDrwLine::RenderSqrBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask,
-                                 QPoint origin)
+bool CRenDrwLine::RenderSqrBrush(basisel::CDib24* image, QPoint p1, QPoint p2, const Rect& clip,
+                                 const basisel::CDib1* mask, QPoint origin)
 {
     return RenderBrush(image, p1, p2, clip, mask, origin, false);
 }
 
-bool CRenDrwLine::RenderBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask, QPoint origin,
-                              bool round)
+bool CRenDrwLine::RenderBrush(basisel::CDib24* image, QPoint p1, QPoint p2, const Rect& clip,
+                              const basisel::CDib1* mask, QPoint origin, bool round)
 {
     const Rect area = Rect::FromSize(origin, mask->GetSize()).intersected(clip).intersected(image->GetRect());
     const double a = std::atan2(double(p2.y() - p1.y()), double(p2.x() - p1.x()));
     const double turn = a - std::atan2(1.0, 0.0);
-    const CPointD m((p1.x() + p2.x()) * 0.5, (p1.y() + p2.y()) * 0.5);
+    const basisel::CPointD m((p1.x() + p2.x()) * 0.5, (p1.y() + p2.y()) * 0.5);
     const double h = m_textAttributes.lineWidth * 0.5;
     const int s = NumSoftPixel(h, m_textAttributes.edgeSoftness);
     const double e = h - s;
     const double k0 = m_textAttributes.lineOpacity * 0.01;
-    CRectD rects[3];
+    basisel::CRectD rects[3];
     GetNormalRects(p1, p2, rects);
-    const auto capDistance = [round](CPointD q, const CRectD& cap, double edge) {
+    const auto capDistance = [round](basisel::CPointD q, const basisel::CRectD& cap, double edge) {
         const double dx = q.x - cap.Center().x;
         const double dy = q.y - edge;
         return round ? std::sqrt(dx * dx + dy * dy) : std::max(std::abs(dx), std::abs(dy));
@@ -458,7 +462,7 @@ bool CRenDrwLine::RenderBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& c
         for (int x = area.left; x < area.right; ++x) {
             if (!mask->IsBitSet(x - origin.x(), y - origin.y()))
                 continue;
-            const CPointD q = CCF::RotatePoint(CPointD(x, y), m, turn);
+            const basisel::CPointD q = basisel::CCF::RotatePoint(basisel::CPointD(x, y), m, turn);
             double d;
             if (rects[0].PtInRect(q))
                 d = std::abs(q.x - m.x);
@@ -475,3 +479,5 @@ bool CRenDrwLine::RenderBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& c
         }
     return true;
 }
+
+} // namespace sketchel

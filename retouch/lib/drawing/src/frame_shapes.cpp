@@ -10,15 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
-bool PaintCanvas(CDib24* image, const MaskCanvas& canvas, COLORREF color, int opacity, const Rect& clip)
+namespace sketchel {
+
+bool PaintCanvas(basisel::CDib24* image, const MaskCanvas& canvas, COLORREF color, int opacity, const Rect& clip)
 {
-    CDib1 mask;
+    basisel::CDib1 mask;
     if (!canvas.CopyTo(&mask))
         return false;
     return image->Blt(canvas.Window().topLeft(), &mask, color, opacity, clip);
 }
 
-Rect CutClip(const CDib24* image, const Rect& clip)
+Rect CutClip(const basisel::CDib24* image, const Rect& clip)
 {
     return clip.normalized().intersected(image->GetRect());
 }
@@ -37,7 +39,7 @@ QSize CRenDrwRoundRect::Corner(const Rect& box)
     return {size, size};
 }
 
-bool CRenDrwRoundRect::Render(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwRoundRect::Render(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     // The rectangle is taken as given: one turned inside out has no canvas.
     if (shape.width() < 0 || shape.height() < 0)
@@ -61,7 +63,7 @@ bool CRenDrwRoundRect::Render(CDib24* image, const Rect& shape, const Rect& clip
     return PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c);
 }
 
-bool CRenDrwRoundRect::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
+bool CRenDrwRoundRect::CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* part) const
 {
     const Rect box{0, 0, size.width(), size.height()};
     MaskCanvas canvas;
@@ -99,7 +101,7 @@ std::vector<QPointF> CRenDrwExplosion::Points(const Rect& inner)
     return points;
 }
 
-bool CRenDrwExplosion::Render(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwExplosion::Render(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     const Rect rc = shape.normalized();
     if (rc.isEmpty())
@@ -173,7 +175,7 @@ Rect CRenDrwHeart::Box(const Rect& shape) const
     return shape.inflated(-half, -half);
 }
 
-bool CRenDrwHeart::Render(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwHeart::Render(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     if (shape.width() < 0 || shape.height() < 0)
         return false;
@@ -195,7 +197,7 @@ bool CRenDrwHeart::Render(CDib24* image, const Rect& shape, const Rect& clip)
     return PaintCanvas(image, canvas, m_textAttributes.fillColour, m_textAttributes.fillOpacity, c);
 }
 
-bool CRenDrwHeart::CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const
+bool CRenDrwHeart::CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* part) const
 {
     const Rect box{0, 0, size.width(), size.height()};
     MaskCanvas canvas;
@@ -220,24 +222,24 @@ bool CRenDrwBox3D::CalcFaces(const Rect& rc, Faces* faces) const
     const Rect f = rc.inflated(-e, -e);
     const int L = rc.left, T = rc.top, R = rc.right, B = rc.bottom;
     faces->front = f;
-    faces->sides[Left] = {QPoint(L, T), QPoint(f.left - 1, f.top - 1), QPoint(f.left - 1, f.bottom), QPoint(L, B - 1)};
-    faces->sides[Top] = {QPoint(L, T), QPoint(R - 1, T), QPoint(f.right, f.top - 1), QPoint(f.left - 1, f.top - 1)};
-    faces->sides[Right] = {QPoint(R - 1, T), QPoint(R - 1, B - 1), QPoint(f.right, f.bottom),
-                           QPoint(f.right, f.top - 1)};
-    faces->sides[Bottom] = {QPoint(L, B - 1), QPoint(f.left - 1, f.bottom), QPoint(f.right, f.bottom),
-                            QPoint(R - 1, B - 1)};
+    faces->sides[kLeft] = {QPoint(L, T), QPoint(f.left - 1, f.top - 1), QPoint(f.left - 1, f.bottom), QPoint(L, B - 1)};
+    faces->sides[kTop] = {QPoint(L, T), QPoint(R - 1, T), QPoint(f.right, f.top - 1), QPoint(f.left - 1, f.top - 1)};
+    faces->sides[kRight] = {QPoint(R - 1, T), QPoint(R - 1, B - 1), QPoint(f.right, f.bottom),
+                            QPoint(f.right, f.top - 1)};
+    faces->sides[kBottom] = {QPoint(L, B - 1), QPoint(f.left - 1, f.bottom), QPoint(f.right, f.bottom),
+                             QPoint(R - 1, B - 1)};
     const auto shade = [this](int (*channel)(int)) {
         const COLORREF c = m_textAttributes.fillColour;
         return RGB(channel(RedOf(c)), channel(GreenOf(c)), channel(BlueOf(c)));
     };
-    faces->colors[Left] = shade([](int c) { return 7 * (c - 255) / 10 + 255; });
-    faces->colors[Top] = shade([](int c) { return 8 * (c - 255) / 10 + 255; });
-    faces->colors[Right] = shade([](int c) { return 7 * c / 10; });
-    faces->colors[Bottom] = shade([](int c) { return 8 * c / 10; });
+    faces->colors[kLeft] = shade([](int c) { return 7 * (c - 255) / 10 + 255; });
+    faces->colors[kTop] = shade([](int c) { return 8 * (c - 255) / 10 + 255; });
+    faces->colors[kRight] = shade([](int c) { return 7 * c / 10; });
+    faces->colors[kBottom] = shade([](int c) { return 8 * c / 10; });
     return true;
 }
 
-bool CRenDrwBox3D::Render(CDib24* image, const Rect& shape, const Rect& clip)
+bool CRenDrwBox3D::Render(basisel::CDib24* image, const Rect& shape, const Rect& clip)
 {
     const Rect rc = shape.normalized();
     if (rc.isEmpty())
@@ -273,3 +275,5 @@ bool CRenDrwBox3D::Render(CDib24* image, const Rect& shape, const Rect& clip)
     }
     return true;
 }
+
+} // namespace sketchel

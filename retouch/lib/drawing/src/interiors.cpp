@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace sketchel {
+
 namespace {
 
 using Run = std::pair<int, int>;
@@ -138,3 +140,5 @@ bool ScannedInterior(const Rect& maskRect, const std::function<void(MaskCanvas&)
     }
     return true;
 }
+
+} // namespace sketchel

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace sketchel {
+
 namespace {
 
 using Wide = __int128;
@@ -448,7 +450,7 @@ void MaskCanvas::GeometricLine(QPoint p1, QPoint p2, int width, bool roundEnds, 
     DrawPolygons({{a - n, a + n, b + n, b - n}}, false, white);
 }
 
-bool MaskCanvas::CopyTo(CDib1* mask) const
+bool MaskCanvas::CopyTo(basisel::CDib1* mask) const
 {
     const QSize size = m_window.size();
     if (!mask->Create(size, 2))
@@ -467,3 +469,5 @@ bool MaskCanvas::CopyTo(CDib1* mask) const
     }
     return true;
 }
+
+} // namespace sketchel

@@ -9,7 +9,11 @@
 
 #include <vector>
 
+namespace basisel {
 class CDib1;
+}
+
+namespace sketchel {
 
 /// A 1-bit drawing surface over a window of image coordinates, on which the shapes build their masks: white sets a
 /// pixel, black clears it. Only the window's pixels are stored, and each primitive gives every pixel of the window
@@ -57,7 +61,7 @@ public:
     bool IsWhite(int x, int y) const;
     void SetPixel(int x, int y, bool white);
     /// The window as a mask with rows aligned to 2 bytes; false when memory runs out.
-    bool CopyTo(CDib1* mask) const;
+    bool CopyTo(basisel::CDib1* mask) const;
 
 private:
     void FillSpan(int y, int x0, int x1, bool white);
@@ -73,3 +77,5 @@ private:
 /// The x span [first, end) of the pixels of row y that lie inside the ellipse inscribed in `box`; empty when the
 /// row misses it.
 std::pair<int, int> EllipseSpan(const Rect& box, int y);
+
+} // namespace sketchel

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace sketchel {
+
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951471995;
@@ -90,7 +92,7 @@ int CRenDrwRectCallout::Outline(const Rect& r, QPoint tail, QPoint points[8])
     return 8;
 }
 
-bool CRenDrwRectCallout::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
+bool CRenDrwRectCallout::Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
 {
     const Rect rc = shape.normalized();
     if (rc.isEmpty())
@@ -141,7 +143,7 @@ bool CRenDrwRectCallout::PtInShape(const Rect& shape, QPoint tail, QPoint point)
     QPoint points[8];
     if (Outline(shape, tail, points) == 0)
         return false;
-    return CCF::PtInTriangle(points[0], points[1], points[2], point, m_textAttributes.lineWidth / 2);
+    return basisel::CCF::PtInTriangle(points[0], points[1], points[2], point, m_textAttributes.lineWidth / 2);
 }
 
 // --- rounded rectangular callout ---
@@ -201,7 +203,7 @@ bool CRenDrwRoundRectCallout::CalcOutline(const Rect& r, QPoint tail, Outline* o
     return true;
 }
 
-bool CRenDrwRoundRectCallout::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
+bool CRenDrwRoundRectCallout::Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
 {
     const Rect rc = shape.normalized();
     if (rc.isEmpty())
@@ -257,5 +259,7 @@ bool CRenDrwRoundRectCallout::PtInShape(const Rect& shape, QPoint tail, QPoint p
     if (!CalcOutline(GetInnerRect(shape), tail, &outline))
         return false;
     const auto& s = outline.segments;
-    return CCF::PtInTriangle(s[1].from, s[1].to, s[2].to, point, m_textAttributes.lineWidth / 2);
+    return basisel::CCF::PtInTriangle(s[1].from, s[1].to, s[2].to, point, m_textAttributes.lineWidth / 2);
 }
+
+} // namespace sketchel

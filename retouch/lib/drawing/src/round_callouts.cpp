@@ -9,7 +9,9 @@
 
 #include <cmath>
 
-CPointD EllipsePoint(const Rect& r, double phi, bool byQuadrant)
+namespace sketchel {
+
+basisel::CPointD EllipsePoint(const Rect& r, double phi, bool byQuadrant)
 {
     const double cx = (r.right + r.left - 1) * 0.5;
     const double cy = (r.bottom + r.top - 1) * 0.5;
@@ -44,11 +46,11 @@ bool CRenDrwEllipseCallout::TailBase(const Rect& rect, QPoint tail, QPoint* a, Q
     const double ea = cx - r.left;
     const double eb = cy - r.top;
     const double theta = std::atan2(cy - tail.y(), tail.x() - cx);
-    const CPointD towards = EllipsePoint(r, theta, true);
+    const basisel::CPointD towards = EllipsePoint(r, theta, true);
     const double radius = std::clamp(std::hypot(towards.x - cx, towards.y - cy), std::min(ea, eb), std::max(ea, eb));
     // Half the angle that an arc of a sixth of a half circle of the smaller radius covers at that distance.
     const double half = std::min(ea, eb) * 0.5235987755833333 / radius * 0.5;
-    *a = QPoint(EllipsePoint(r, theta - half, true));
+    *a = QPoint(sketchel::EllipsePoint(r, theta - half, true));
     *b = QPoint(EllipsePoint(r, theta + half, true));
     return true;
 }
@@ -102,14 +104,14 @@ bool CRenDrwEllipseCallout::OutlineDots(const Rect& inner, QPoint tail, const Re
     return true;
 }
 
-bool CRenDrwEllipseCallout::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
+bool CRenDrwEllipseCallout::Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
 {
     const Rect rc = shape.normalized();
     if (rc.isEmpty())
         return false;
     if (DrawsNothing())
         return true;
-    if (CCF::PtInEllipse(rc, tail, 1))
+    if (basisel::CCF::PtInEllipse(rc, tail, 1))
         return CRenDrwCircle(m_textAttributes).Render(image, rc, clip);
     const Rect inner = GetInnerRect(rc);
     if (inner.width() <= 1 || inner.height() <= 1)
@@ -164,12 +166,12 @@ bool CRenDrwEllipseCallout::PtInShape(const Rect& shape, QPoint tail, QPoint poi
 {
     if (!CalloutBounds(shape, tail, m_textAttributes.lineWidth).contains(point))
         return false;
-    if (CCF::PtInEllipse(shape, point, 1))
+    if (basisel::CCF::PtInEllipse(shape, point, 1))
         return true;
     QPoint a, b;
     if (!TailBase(GetInnerRect(shape), tail, &a, &b))
         return false;
-    return CCF::PtInTriangle(a, tail, b, point, m_textAttributes.lineWidth / 2);
+    return basisel::CCF::PtInTriangle(a, tail, b, point, m_textAttributes.lineWidth / 2);
 }
 
 // --- cloud callout ---
@@ -200,7 +202,7 @@ CRenDrwCloudCallout::Geometry CRenDrwCloudCallout::CalcGeometry(const Rect& inne
 
     const double cx = (inner.right + inner.left - 1) * 0.5;
     const double cy = (inner.bottom + inner.top - 1) * 0.5;
-    const CPointD edge = EllipsePoint(inner, std::atan2(cy - tail.y(), tail.x() - cx), false);
+    const basisel::CPointD edge = EllipsePoint(inner, std::atan2(cy - tail.y(), tail.x() - cx), false);
     const double length = std::hypot(edge.x - tail.x(), edge.y - tail.y());
     const double direction = std::atan2(edge.y - tail.y(), edge.x - tail.x());
     const auto along = [&](double share) {
@@ -226,7 +228,7 @@ Rect CRenDrwCloudCallout::CalcBndRect(const Rect& shape, QPoint tail) const
     return bounds;
 }
 
-bool CRenDrwCloudCallout::Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
+bool CRenDrwCloudCallout::Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip)
 {
     const Rect rc = shape.normalized();
     if (rc.isEmpty())
@@ -274,11 +276,13 @@ bool CRenDrwCloudCallout::PtInShape(const Rect& shape, QPoint tail, QPoint point
 {
     if (!CalcBndRect(shape, tail).contains(point))
         return false;
-    if (CCF::PtInEllipse(shape, point, 1))
+    if (basisel::CCF::PtInEllipse(shape, point, 1))
         return true;
     const Geometry g = CalcGeometry(GetInnerRect(shape), tail);
     for (const Rect& bubble : g.bubbles)
-        if (CCF::PtInEllipse(bubble, point, 1))
+        if (basisel::CCF::PtInEllipse(bubble, point, 1))
             return true;
     return false;
 }
+
+} // namespace sketchel

@@ -17,14 +17,18 @@
 #include <functional>
 #include <vector>
 
+namespace basisel {
 class CDib1;
 class CDib24;
+} // namespace basisel
+
+namespace sketchel {
 
 /// Paints the pixels that `canvas` holds white with `color` at `opacity` percent, inside `clip`.
-bool PaintCanvas(CDib24* image, const MaskCanvas& canvas, COLORREF color, int opacity, const Rect& clip);
+bool PaintCanvas(basisel::CDib24* image, const MaskCanvas& canvas, COLORREF color, int opacity, const Rect& clip);
 
 /// The clip rectangle normalised and cut to the picture.
-Rect CutClip(const CDib24* image, const Rect& clip);
+Rect CutClip(const basisel::CDib24* image, const Rect& clip);
 
 /// What the outlined shapes share: their attributes, the rectangle that their outline runs along and the rectangle
 /// that their masks cover.
@@ -57,8 +61,8 @@ public:
 
     /// The corner ellipse of a box: a third of its shorter side, always odd.
     static QSize Corner(const Rect& box);
-    bool Render(CDib24* image, const Rect& shape, const Rect& clip);
-    bool CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const;
+    bool Render(basisel::CDib24* image, const Rect& shape, const Rect& clip);
+    bool CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* part) const;
 
 private:
     SHPATR m_textAttributes;
@@ -71,7 +75,7 @@ public:
 
     /// The 24 corners of the star in `inner`.
     static std::vector<QPointF> Points(const Rect& inner);
-    bool Render(CDib24* image, const Rect& shape, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, const Rect& clip);
 };
 
 class CRenDrwHeart
@@ -84,8 +88,8 @@ public:
     static std::array<QPointF, 7> ControlPoints(const Rect& box);
     /// The curves as a closed run of points.
     static std::vector<QPointF> Path(const Rect& box);
-    bool Render(CDib24* image, const Rect& shape, const Rect& clip);
-    bool CreateShapeMask(CDib1* mask, QSize size, const Rect* part) const;
+    bool Render(basisel::CDib24* image, const Rect& shape, const Rect& clip);
+    bool CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* part) const;
 
 private:
     Rect Box(const Rect& shape) const;
@@ -98,7 +102,7 @@ class CRenDrwBox3D : public CRenDrwShape
 public:
     using CRenDrwShape::CRenDrwShape;
 
-    enum Face { Left, Top, Right, Bottom };
+    enum Face { kLeft, kTop, kRight, kBottom };
     struct Faces
     {
         Rect front;
@@ -107,7 +111,7 @@ public:
     };
     /// The front and the bevelled sides in the shades of the fill colour; false for a box of 4 pixels or less.
     bool CalcFaces(const Rect& shape, Faces* faces) const;
-    bool Render(CDib24* image, const Rect& shape, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, const Rect& clip);
 };
 
 // --- callouts ---
@@ -130,7 +134,7 @@ public:
     /// The outline: the tail's triangle, then the rest of the rectangle back to the first point. 8 points, or 0 when
     /// the rectangle is empty or holds the tip.
     static int Outline(const Rect& rect, QPoint tail, QPoint points[8]);
-    bool Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
     bool PtInShape(const Rect& shape, QPoint tail, QPoint point) const;
     Rect CalcBndRect(const Rect& shape, QPoint tail) const
     {
@@ -161,7 +165,7 @@ public:
         std::array<Segment, 7> segments;
     };
     static bool CalcOutline(const Rect& rect, QPoint tail, Outline* outline);
-    bool Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
     bool PtInShape(const Rect& shape, QPoint tail, QPoint point) const;
     Rect CalcBndRect(const Rect& shape, QPoint tail) const
     {
@@ -179,7 +183,7 @@ public:
 
     /// The two points where the tail leaves the ellipse of `rect`.
     static bool TailBase(const Rect& rect, QPoint tail, QPoint* a, QPoint* b);
-    bool Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
     bool PtInShape(const Rect& shape, QPoint tail, QPoint point) const;
 
 private:
@@ -201,14 +205,14 @@ public:
         std::array<Rect, 3> bubbles;
     };
     static Geometry CalcGeometry(const Rect& inner, QPoint tail);
-    bool Render(CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, QPoint tail, const Rect& clip);
     bool PtInShape(const Rect& shape, QPoint tail, QPoint point) const;
     Rect CalcBndRect(const Rect& shape, QPoint tail) const;
 };
 
 /// The point of the ellipse of `rect` in the direction phi, for either rule of the callouts about which
 /// directions lie in the left half.
-CPointD EllipsePoint(const Rect& rect, double phi, bool byQuadrant);
+basisel::CPointD EllipsePoint(const Rect& rect, double phi, bool byQuadrant);
 
 /// The pixels of `window` enclosed by the outline that `draw` puts on a canvas over `maskRect`: those that no
 /// four-connected path from the mask's border reaches without crossing the outline.
@@ -218,3 +222,5 @@ bool EnclosedInterior(const Rect& maskRect, const std::function<void(MaskCanvas&
 /// crossing the outline that `draw` makes.
 bool ScannedInterior(const Rect& maskRect, const std::function<void(MaskCanvas&)>& draw, const Rect& window,
                      MaskCanvas* interior);
+
+} // namespace sketchel

@@ -8,19 +8,19 @@
 
 namespace drawing_test {
 
-inline CDib24 White(int w, int h)
+inline basisel::CDib24 White(int w, int h)
 {
-    CDib24 dib;
+    basisel::CDib24 dib;
     dib.Create(QSize(w, h), uint8_t(255));
     return dib;
 }
 
-inline bool SameBits(const CDib24& a, const CDib24& b)
+inline bool SameBits(const basisel::CDib24& a, const basisel::CDib24& b)
 {
     return a.GetSize() == b.GetSize() && std::memcmp(a.GetDibBits(), b.GetDibBits(), size_t(a.GetBitsLen())) == 0;
 }
 
-inline QImage ToImage(const CDib24& dib)
+inline QImage ToImage(const basisel::CDib24& dib)
 {
     QImage image(dib.GetWidth(), dib.GetHeight(), QImage::Format_BGR888);
     for (int y = 0; y < dib.GetHeight(); ++y)
@@ -29,7 +29,7 @@ inline QImage ToImage(const CDib24& dib)
 }
 
 /// The red channel, which every test paints in grey or pure colours.
-inline int Red(const CDib24& dib, int x, int y)
+inline int Red(const basisel::CDib24& dib, int x, int y)
 {
     return RedOf(dib.GetPixel(x, y));
 }

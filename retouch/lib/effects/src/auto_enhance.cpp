@@ -14,6 +14,8 @@
 #include <new>
 #include <vector>
 
+namespace effectel {
+
 namespace {
 
 // Each buffer holds the picture and this much slack behind it.
@@ -41,7 +43,7 @@ void Tell(const QString& message)
 
 } // namespace
 
-bool EnhanceThrough(const CAutoEnhanceLib& library, CDib24* dib, QString* message)
+bool EnhanceThrough(const CAutoEnhanceLib& library, basisel::CDib24* dib, QString* message)
 {
     message->clear();
     if (dib->IsEmpty())
@@ -76,14 +78,14 @@ bool EnhanceThrough(const CAutoEnhanceLib& library, CDib24* dib, QString* messag
         !check("Sharpness", library.Sharpness(c.data(), b.data(), size)))
         return false;
 
-    CDib24 result;
+    basisel::CDib24 result;
     if (!result.Create(dib->GetSize(), b.data() + sizeof(BITMAPINFOHEADER)))
         return false;
     *dib = std::move(result);
     return true;
 }
 
-bool CEftAutoEnhance::Apply(CDib24* dib) const
+bool CEftAutoEnhance::Apply(basisel::CDib24* dib) const
 {
     const CAutoEnhanceLib library;
     QString message;
@@ -93,3 +95,5 @@ bool CEftAutoEnhance::Apply(CDib24* dib) const
         Tell(message);
     return false;
 }
+
+} // namespace effectel

@@ -6,6 +6,10 @@
 
 class CAutoEnhanceLib;
 
+namespace effectel {
+
 /// Runs the picture through the four steps of `library`. On failure the picture is unchanged and `message` holds
 /// what the user is told, or stays empty when a step merely failed.
-bool EnhanceThrough(const CAutoEnhanceLib& library, CDib24* dib, QString* message);
+bool EnhanceThrough(const CAutoEnhanceLib& library, basisel::CDib24* dib, QString* message);
+
+} // namespace effectel

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-bool CEftCropImage::Apply(CDib24* dib, Rect rect) const
+namespace effectel {
+
+bool CEftCropImage::Apply(basisel::CDib24* dib, Rect rect) const
 {
     // An empty rectangle or one that reaches outside would destroy the picture or read past it.
     if (dib->IsEmpty() || rect.isEmpty() || rect.intersected(dib->GetRect()) != rect)
         return false;
-    CDib24 cropped;
+    basisel::CDib24 cropped;
     if (!cropped.Clone(dib, &rect))
         return false;
     *dib = std::move(cropped);
@@ -29,7 +31,7 @@ bool CEftRedeyeRem::IsInCircle(QPoint point, Rect rect)
     return dx * dx / (a * a) + dy * dy / (b * b) <= 1;
 }
 
-bool CEftRedeyeRem::Apply(CDib24* dib, Rect rect) const
+bool CEftRedeyeRem::Apply(basisel::CDib24* dib, Rect rect) const
 {
     const Rect area = rect.intersected(dib->GetRect());
     for (int x = area.left; x < area.right; ++x)
@@ -47,3 +49,5 @@ bool CEftRedeyeRem::Apply(CDib24* dib, Rect rect) const
         }
     return true;
 }
+
+} // namespace effectel

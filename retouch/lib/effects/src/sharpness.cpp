@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+namespace effectel {
+
 namespace {
 
 struct Kernel
@@ -66,7 +68,8 @@ Kernel KernelOf(int level)
     }
 }
 
-void ConvolveRows(CDib24* destination, const CDib24* source, const double* kernel, int size, int firstRow, int endRow)
+void ConvolveRows(basisel::CDib24* destination, const basisel::CDib24* source, const double* kernel, int size,
+                  int firstRow, int endRow)
 {
     const int half = size / 2;
     const int w = source->GetWidth();
@@ -99,13 +102,13 @@ bool CEftSharpness::IsValidParam(int level)
     return level == -40 || level == -30 || level == -20 || level == -10 || (level >= -4 && level <= 5);
 }
 
-bool CEftSharpness::Apply(CDib24* dib, int level) const
+bool CEftSharpness::Apply(basisel::CDib24* dib, int level) const
 {
     if (dib->IsEmpty() || !IsValidParam(level))
         return false;
     if (level == 0)
         return true;
-    CDib24 work;
+    basisel::CDib24 work;
     if (!work.Create(dib->GetSize()))
         return false;
     const Kernel kernel = KernelOf(level);
@@ -114,7 +117,8 @@ bool CEftSharpness::Apply(CDib24* dib, int level) const
     return true;
 }
 
-bool CEftSharpness::Convolution(CDib24* destination, const CDib24* source, const double* kernel, int size)
+bool CEftSharpness::Convolution(basisel::CDib24* destination, const basisel::CDib24* source, const double* kernel,
+                                int size)
 {
     // Bands of rows on a few threads; each pixel is computed alone, so the bytes do not depend on the split.
     const int rows = source->GetHeight();
@@ -127,3 +131,5 @@ bool CEftSharpness::Convolution(CDib24* destination, const CDib24* source, const
     ConvolveRows(destination, source, kernel, size, 0, std::min(step, rows));
     return true;
 }
+
+} // namespace effectel

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace effectel {
+
 namespace {
 
 /// A real number as a channel: clamped to 0..255, then truncated.
@@ -13,13 +15,13 @@ uint8_t ToByte(double v)
     return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
 }
 
-bool HasNoWidth(const CDib24* dib)
+bool HasNoWidth(const basisel::CDib24* dib)
 {
     return dib->GetWidth() * 3 == 0;
 }
 
 template <typename PixelChange>
-void ForEachPixel(CDib24* dib, PixelChange change)
+void ForEachPixel(basisel::CDib24* dib, PixelChange change)
 {
     for (int y = 0; y < dib->GetHeight(); ++y) {
         uint8_t* p = dib->GetPixelPos(0, y);
@@ -33,7 +35,7 @@ void ForEachPixel(CDib24* dib, PixelChange change)
 bool CEftBrightContr::IsValidParam(int brightness, int contrast, int gamma, int channel)
 {
     return brightness >= -100 && brightness <= 100 && contrast >= -100 && contrast <= 100 && gamma >= 1 &&
-           gamma <= 799 && channel >= EffectAllChannels && channel <= EffectBlue;
+           gamma <= 799 && channel >= kEffectAllChannels && channel <= kEffectBlue;
 }
 
 void CEftBrightContr::SetupContrTable(int contrast, Table& table)
@@ -54,7 +56,7 @@ void CEftBrightContr::SetupGammaTable(int gamma, Table& table)
         table[size_t(i)] = ToByte(255 * std::pow(i * (1.0 / 255), 100.0 / gamma));
 }
 
-bool CEftBrightContr::Apply(CDib24* dib, int brightness, int contrast, int gamma, int channel) const
+bool CEftBrightContr::Apply(basisel::CDib24* dib, int brightness, int contrast, int gamma, int channel) const
 {
     if (!IsValidParam(brightness, contrast, gamma, channel))
         return false;
@@ -68,9 +70,9 @@ bool CEftBrightContr::Apply(CDib24* dib, int brightness, int contrast, int gamma
     SetupContrTable(contrast, contrastTable);
     SetupGammaTable(gamma, gammaTable);
     // Bytes blue, green, red.
-    const bool selected[3] = {channel == EffectAllChannels || channel == EffectBlue,
-                              channel == EffectAllChannels || channel == EffectGreen,
-                              channel == EffectAllChannels || channel == EffectRed};
+    const bool selected[3] = {channel == kEffectAllChannels || channel == kEffectBlue,
+                              channel == kEffectAllChannels || channel == kEffectGreen,
+                              channel == kEffectAllChannels || channel == kEffectRed};
     ForEachPixel(dib, [&](uint8_t* p) {
         for (int c = 0; c < 3; ++c) {
             if (!selected[c])
@@ -93,7 +95,7 @@ bool CEftHueSat::IsValidParam(int hue, int saturation)
     return hue >= -180 && hue <= 180 && saturation >= -100 && saturation <= 100;
 }
 
-bool CEftHueSat::Apply(CDib24* dib, int hue, int saturation) const
+bool CEftHueSat::Apply(basisel::CDib24* dib, int hue, int saturation) const
 {
     if (!IsValidParam(hue, saturation))
         return false;
@@ -103,7 +105,7 @@ bool CEftHueSat::Apply(CDib24* dib, int hue, int saturation) const
         return false;
     ForEachPixel(dib, [&](uint8_t* p) {
         double h, s, v;
-        CCF::RGB2HSV(p[2] / 255.0, p[1] / 255.0, p[0] / 255.0, h, s, v);
+        basisel::CCF::RGB2HSV(p[2] / 255.0, p[1] / 255.0, p[0] / 255.0, h, s, v);
         h += hue;
         if (h < 0)
             h += 360;
@@ -111,7 +113,7 @@ bool CEftHueSat::Apply(CDib24* dib, int hue, int saturation) const
             h -= 360;
         s = std::clamp(s + saturation * 0.01, 0.0, 1.0);
         double r, g, b;
-        CCF::HSV2RGB(h, s, v, r, g, b);
+        basisel::CCF::HSV2RGB(h, s, v, r, g, b);
         p[0] = ToByte(b * 255);
         p[1] = ToByte(g * 255);
         p[2] = ToByte(r * 255);
@@ -119,7 +121,7 @@ bool CEftHueSat::Apply(CDib24* dib, int hue, int saturation) const
     return true;
 }
 
-bool CEftGreyScale::Apply(CDib24* dib) const
+bool CEftGreyScale::Apply(basisel::CDib24* dib) const
 {
     if (HasNoWidth(dib))
         return false;
@@ -132,7 +134,7 @@ bool CEftGreyScale::Apply(CDib24* dib) const
     return true;
 }
 
-bool CEftNegative::Apply(CDib24* dib) const
+bool CEftNegative::Apply(basisel::CDib24* dib) const
 {
     if (dib->IsEmpty())
         return false;
@@ -142,7 +144,7 @@ bool CEftNegative::Apply(CDib24* dib) const
     return true;
 }
 
-bool CEftSepia::Apply(CDib24* dib) const
+bool CEftSepia::Apply(basisel::CDib24* dib) const
 {
     if (HasNoWidth(dib))
         return false;
@@ -155,7 +157,7 @@ bool CEftSepia::Apply(CDib24* dib) const
     return true;
 }
 
-bool CEftClrRGB::Apply(CDib24* dib, COLORREF target, COLORREF source) const
+bool CEftClrRGB::Apply(basisel::CDib24* dib, COLORREF target, COLORREF source) const
 {
     if (HasNoWidth(dib))
         return false;
@@ -172,3 +174,5 @@ bool CEftClrRGB::Apply(CDib24* dib, COLORREF target, COLORREF source) const
     });
     return true;
 }
+
+} // namespace effectel

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace basisel;
+using namespace effectel;
+
 namespace {
 
 /// A dull photo: every level between 100 and 140, with a little texture.

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+namespace letterel {
+
 using namespace letterel;
 
 /// The texture picture of the last rendering, kept while its file stays the same.
@@ -17,16 +19,16 @@ struct CText2D::Texture
     QString path;
     QDateTime modified;
     qint64 size = -1;
-    std::unique_ptr<CDib24> picture;
+    std::unique_ptr<basisel::CDib24> picture;
 
-    CDib24* Get(const QString& wanted)
+    basisel::CDib24* Get(const QString& wanted)
     {
         const QFileInfo file(wanted);
         if (wanted != path || file.lastModified() != modified || file.size() != size) {
             path = wanted;
             modified = file.lastModified();
             size = file.size();
-            picture = CCodecStImg().LoadImageA(wanted, true);
+            picture = codecel::CCodecStImg().LoadImageA(wanted, true);
         }
         return picture.get();
     }
@@ -39,7 +41,7 @@ CText2D::~CText2D() = default;
 void CText2D::SetAttr(const QString& text, const ATR_TXT_2D& attributes)
 {
     m_lines.clear();
-    CStringEx::BreakLines(text, &m_lines);
+    basisel::CStringEx::BreakLines(text, &m_lines);
     m_attributes = attributes;
     // A size that no face can show grows until one can.
     constexpr int kMostProbes = 32;
@@ -145,7 +147,7 @@ bool CText2D::CalcLinePos(const Rect& text, std::vector<Rect>* lines, int* ascen
     return true;
 }
 
-bool CText2D::Render(CDib24* dib, const Rect& text, const Rect& clip) const
+bool CText2D::Render(basisel::CDib24* dib, const Rect& text, const Rect& clip) const
 {
     if (!dib || dib->IsEmpty())
         return false;
@@ -153,7 +155,7 @@ bool CText2D::Render(CDib24* dib, const Rect& text, const Rect& clip) const
     if (!font)
         return false;
     const ATR_TXT_2D& a = m_attributes;
-    const TextureSource texture = [&]() -> CDib24* { return m_texture->Get(a.fillTexture); };
+    const TextureSource texture = [&]() -> basisel::CDib24* { return m_texture->Get(a.fillTexture); };
     const auto renderLine = [&](const QString& line, const Rect& rect) {
         if (a.shadow && !RenderShadow(dib, *font, a, line, rect.translated(a.shadowX, a.shadowY), clip))
             return false;
@@ -179,3 +181,5 @@ bool CText2D::Render(CDib24* dib, const Rect& text, const Rect& clip) const
     }
     return true;
 }
+
+} // namespace letterel

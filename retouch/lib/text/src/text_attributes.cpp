@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace letterel {
+
 namespace {
 
 constexpr qsizetype kFontNameBytes = 32;
@@ -65,19 +67,19 @@ bool ATR_TXT_2D::operator==(const ATR_TXT_2D& o) const
         italic != o.italic || fillType != o.fillType)
         return false;
     switch (fillType) {
-    case TextFillSolid:
+    case kTextFillSolid:
         if (fillColour != o.fillColour)
             return false;
         break;
-    case TextFillGradient: {
-        const CLR_GRAD& a = fillGradient;
-        const CLR_GRAD& b = o.fillGradient;
+    case kTextFillGradient: {
+        const basisel::CLR_GRAD& a = fillGradient;
+        const basisel::CLR_GRAD& b = o.fillGradient;
         if (a.colourSpace != b.colourSpace || a.interpolation != b.interpolation ||
             a.shadeDirection != b.shadeDirection || a.colour1 != b.colour1 || a.colour2 != b.colour2)
             return false;
         break;
     }
-    case TextFillTexture:
+    case kTextFillTexture:
         // Paths are case-sensitive here: two spellings are two pictures.
         if (fillTexture != o.fillTexture)
             return false;
@@ -117,8 +119,10 @@ void ATR_TXT_2D::Serialize(platform::Archive& archive)
         }
     }
     archive.exchange(charSet, pitchAndFamily, sizeX, sizeY, bold, italic, fillType, fillColour);
-    CLR_GRAD& g = fillGradient;
+    basisel::CLR_GRAD& g = fillGradient;
     archive.exchange(g.colourSpace, g.interpolation, g.shadeDirection, g.reserved, g.colour1, g.colour2);
     archive.exchange(fillTexture, fillOpacity, shadow, shadowColour, shadowOpacity, shadowX, shadowY, shadowSoftness,
                      edge, edgeColour, edgeOpacity, edgeWidth, edgeSoftness, align, orient);
 }
+
+} // namespace letterel

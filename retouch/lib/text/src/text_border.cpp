@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace letterel {
+
 using namespace letterel;
 
 namespace {
@@ -24,7 +26,7 @@ int RoundHalfUp(double v)
     return int(v + 0.5);
 }
 
-QPoint Rounded(const CPointD& p)
+QPoint Rounded(const basisel::CPointD& p)
 {
     return {RoundHalfUp(p.x), RoundHalfUp(p.y)};
 }
@@ -54,22 +56,24 @@ private:
 };
 
 /// A quadratic segment: flat when its second differences are within a pixel.
-void QSpline(ContourPen& pen, const CPointD& p1, const CPointD& p2, const CPointD& p3, int depth)
+void QSpline(ContourPen& pen, const basisel::CPointD& p1, const basisel::CPointD& p2, const basisel::CPointD& p3,
+             int depth)
 {
     if (depth > kDeepestSplit ||
         (std::abs((p2.x - p1.x) - (p3.x - p2.x)) <= 1 && std::abs((p2.y - p1.y) - (p3.y - p2.y)) <= 1)) {
         pen.LineTo(Rounded(p3));
         return;
     }
-    const CPointD m1((p1.x + p2.x) / 2, (p1.y + p2.y) / 2);
-    const CPointD m2((p2.x + p3.x) / 2, (p2.y + p3.y) / 2);
-    const CPointD mid((m1.x + m2.x) / 2, (m1.y + m2.y) / 2);
+    const basisel::CPointD m1((p1.x + p2.x) / 2, (p1.y + p2.y) / 2);
+    const basisel::CPointD m2((p2.x + p3.x) / 2, (p2.y + p3.y) / 2);
+    const basisel::CPointD mid((m1.x + m2.x) / 2, (m1.y + m2.y) / 2);
     QSpline(pen, p1, m1, mid, depth + 1);
     QSpline(pen, mid, m2, p3, depth + 1);
 }
 
 /// A cubic segment, as the faces with cubic outlines have them, split by the same rule.
-void CSpline(ContourPen& pen, const CPointD& p1, const CPointD& c1, const CPointD& c2, const CPointD& p4, int depth)
+void CSpline(ContourPen& pen, const basisel::CPointD& p1, const basisel::CPointD& c1, const basisel::CPointD& c2,
+             const basisel::CPointD& p4, int depth)
 {
     const auto flat = [](double a, double b, double c) { return std::abs((b - a) - (c - b)) <= 1; };
     if (depth > kDeepestSplit ||
@@ -77,9 +81,11 @@ void CSpline(ContourPen& pen, const CPointD& p1, const CPointD& c1, const CPoint
         pen.LineTo(Rounded(p4));
         return;
     }
-    const auto half = [](const CPointD& a, const CPointD& b) { return CPointD((a.x + b.x) / 2, (a.y + b.y) / 2); };
-    const CPointD a = half(p1, c1), b = half(c1, c2), c = half(c2, p4);
-    const CPointD d = half(a, b), e = half(b, c), mid = half(d, e);
+    const auto half = [](const basisel::CPointD& a, const basisel::CPointD& b) {
+        return basisel::CPointD((a.x + b.x) / 2, (a.y + b.y) / 2);
+    };
+    const basisel::CPointD a = half(p1, c1), b = half(c1, c2), c = half(c2, p4);
+    const basisel::CPointD d = half(a, b), e = half(b, c), mid = half(d, e);
     CSpline(pen, p1, a, d, mid, depth + 1);
     CSpline(pen, mid, e, c, p4, depth + 1);
 }
@@ -121,16 +127,17 @@ void TraceGlyph(ContourPen& pen, const QPainterPath& outline, const Placement& p
             const QPointF c2 = outline.elementAt(i + 1);
             const QPointF end = outline.elementAt(i + 2);
             i += 2;
-            const CPointD from(pen.Current().x(), pen.Current().y());
+            const basisel::CPointD from(pen.Current().x(), pen.Current().y());
             const QPoint d1 = place(c1), d2 = place(c2), d3 = place(end);
             // A quadratic outline arrives as cubics whose controls share one point.
             const QPointF q1 = (3 * c1 - last) / 2;
             const QPointF q2 = (3 * c2 - end) / 2;
             if (std::abs(q1.x() - q2.x()) < 1e-3 && std::abs(q1.y() - q2.y()) < 1e-3) {
                 const QPoint control = place(q1);
-                QSpline(pen, from, CPointD(control.x(), control.y()), CPointD(d3.x(), d3.y()), 0);
+                QSpline(pen, from, basisel::CPointD(control.x(), control.y()), basisel::CPointD(d3.x(), d3.y()), 0);
             } else {
-                CSpline(pen, from, CPointD(d1.x(), d1.y()), CPointD(d2.x(), d2.y()), CPointD(d3.x(), d3.y()), 0);
+                CSpline(pen, from, basisel::CPointD(d1.x(), d1.y()), basisel::CPointD(d2.x(), d2.y()),
+                        basisel::CPointD(d3.x(), d3.y()), 0);
             }
             last = end;
             continue;
@@ -190,3 +197,5 @@ bool CText2D::PlotTextBorder(QImage* target, const Rect& text) const
         painter.drawPolyline(contour);
     return true;
 }
+
+} // namespace letterel

@@ -190,7 +190,7 @@ GlyphMetrics TextFont::Measure(const DisplayGlyph& glyph)
     return ShapeOf(glyph).metrics;
 }
 
-bool TextFont::LoadMask(const DisplayGlyph& glyph, CDib1* mask)
+bool TextFont::LoadMask(const DisplayGlyph& glyph, basisel::CDib1* mask)
 {
     const Shape& shape = ShapeOf(glyph);
     if (!shape.metrics.hasPixels)

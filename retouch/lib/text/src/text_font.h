@@ -64,7 +64,7 @@ public:
 
     GlyphMetrics Measure(const DisplayGlyph& glyph);
     /// The upright glyph's pixels in a mask of its black box. False when memory runs out.
-    bool LoadMask(const DisplayGlyph& glyph, CDib1* mask);
+    bool LoadMask(const DisplayGlyph& glyph, basisel::CDib1* mask);
     /// The outline in pixels, relative to the pen on the baseline, y downward.
     QPainterPath Outline(const DisplayGlyph& glyph) const;
 

@@ -35,7 +35,7 @@ std::optional<Chosen> ChooseGlyphs(const GLYPHDP& layout, const Rect& clip, int 
     return chosen;
 }
 
-void ApplyOpacity(CDib8* alpha, int opacity)
+void ApplyOpacity(basisel::CDib8* alpha, int opacity)
 {
     for (int y = 0; y < alpha->GetHeight(); ++y)
         for (int x = 0; x < alpha->GetWidth(); ++x) {
@@ -46,7 +46,7 @@ void ApplyOpacity(CDib8* alpha, int opacity)
 
 /// Calls `stamp` at the two ends of every run of set bits, along the rows and then down the columns.
 template <typename Stamp>
-void ForEachRunEnd(const CDib1& mask, Stamp stamp)
+void ForEachRunEnd(const basisel::CDib1& mask, Stamp stamp)
 {
     const int w = mask.GetWidth();
     const int h = mask.GetHeight();
@@ -78,7 +78,7 @@ void ForEachRunEnd(const CDib1& mask, Stamp stamp)
 
 } // namespace
 
-bool LoadGlyph(TextFont& font, const GLYPHDP& layout, bool vertical, size_t first, size_t last, CDib1* mask)
+bool LoadGlyph(TextFont& font, const GLYPHDP& layout, bool vertical, size_t first, size_t last, basisel::CDib1* mask)
 {
     Rect bounds;
     for (size_t i = first; i <= last; ++i)
@@ -89,7 +89,7 @@ bool LoadGlyph(TextFont& font, const GLYPHDP& layout, bool vertical, size_t firs
         const Rect& box = layout.rects[i];
         if (box.isEmpty())
             continue;
-        CDib1 glyph;
+        basisel::CDib1 glyph;
         if (!font.LoadMask(layout.glyphs[i], &glyph))
             return false;
         if (vertical && !layout.glyphs[i].wide && !glyph.Rotate(90))
@@ -105,12 +105,12 @@ bool LoadGlyph(TextFont& font, const GLYPHDP& layout, bool vertical, size_t firs
     return true;
 }
 
-bool BuildShadow(const CDib1& mask, int softness, int opacity, CDib8* alpha)
+bool BuildShadow(const basisel::CDib1& mask, int softness, int opacity, basisel::CDib8* alpha)
 {
     if (!alpha->Create(mask.GetSize(), 255))
         return false;
     alpha->BitAnd(0, 0, &mask);
-    CDib8 brush;
+    basisel::CDib8 brush;
     if (!brush.CreateSoft_1(softness))
         return false;
     if (softness > 0) {
@@ -128,13 +128,13 @@ bool BuildShadow(const CDib1& mask, int softness, int opacity, CDib8* alpha)
     return true;
 }
 
-bool BuildEdge(CDib1& mask, int width, int softness, int opacity, CDib8* alpha)
+bool BuildEdge(basisel::CDib1& mask, int width, int softness, int opacity, basisel::CDib8* alpha)
 {
     if (width <= 0)
         return true;
     if (!alpha->Create({mask.GetWidth() + 2 * width, mask.GetHeight() + 2 * width}, 0))
         return false;
-    CDib8 brush;
+    basisel::CDib8 brush;
     if (!brush.CreateSoft(width, softness))
         return false;
     // The brush's top-left corner on a mask pixel centres it there in the larger plane.
@@ -154,56 +154,56 @@ bool BuildEdge(CDib1& mask, int width, int softness, int opacity, CDib8* alpha)
     return true;
 }
 
-bool RenderShadow(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect,
-                  const Rect& clip)
+bool RenderShadow(basisel::CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line,
+                  const Rect& rect, const Rect& clip)
 {
     GLYPHDP layout;
     LayOut(font, attributes, line, rect, &layout);
     const std::optional<Chosen> chosen = ChooseGlyphs(layout, clip, layout.shadowSoftness);
     if (!chosen)
         return true;
-    CDib1 mask;
-    if (!LoadGlyph(font, layout, attributes.orient == TextVertical, chosen->first, chosen->last, &mask))
+    basisel::CDib1 mask;
+    if (!LoadGlyph(font, layout, attributes.orient == kTextVertical, chosen->first, chosen->last, &mask))
         return false;
-    CDib8 alpha;
+    basisel::CDib8 alpha;
     if (!BuildShadow(mask, layout.shadowSoftness, attributes.shadowOpacity, &alpha))
         return false;
     return dib->Blt(chosen->bounds.topLeft(), &alpha, attributes.shadowColour, clip);
 }
 
-bool RenderEdgeBody(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect,
-                    const Rect& clip, const TextureSource& texture)
+bool RenderEdgeBody(basisel::CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line,
+                    const Rect& rect, const Rect& clip, const TextureSource& texture)
 {
     GLYPHDP layout;
     LayOut(font, attributes, line, rect, &layout);
     const std::optional<Chosen> chosen = ChooseGlyphs(layout, clip, layout.edgeWidth);
     if (!chosen)
         return true;
-    CDib1 mask;
-    if (!LoadGlyph(font, layout, attributes.orient == TextVertical, chosen->first, chosen->last, &mask))
+    basisel::CDib1 mask;
+    if (!LoadGlyph(font, layout, attributes.orient == kTextVertical, chosen->first, chosen->last, &mask))
         return false;
     const Rect& bounds = chosen->bounds;
     const QPoint at = bounds.topLeft();
 
     switch (attributes.fillType) {
-    case TextFillSolid:
+    case kTextFillSolid:
         dib->Blt(at, &mask, attributes.fillColour, attributes.fillOpacity, clip);
         break;
-    case TextFillGradient: {
-        CDib24 fill;
+    case kTextFillGradient: {
+        basisel::CDib24 fill;
         if (!fill.Create(mask.GetSize()))
             return false;
         // The gradient runs across the whole line, not across the glyphs painted now.
-        CClrGrad gradient;
+        basisel::CClrGrad gradient;
         gradient.SetAttr(attributes.fillGradient);
         gradient.Render(&fill, layout.unionRect.translated(-bounds.left, -bounds.top));
         dib->Blt(at, fill, mask, attributes.fillOpacity, clip);
         break;
     }
-    case TextFillTexture:
+    case kTextFillTexture:
         // The picture is stretched over the whole line, and the part under these glyphs is taken.
-        if (CDib24* picture = texture()) {
-            CDib24 part;
+        if (basisel::CDib24* picture = texture()) {
+            basisel::CDib24 part;
             const Rect inLine = bounds.translated(-layout.unionRect.left, -layout.unionRect.top);
             if (!picture->Resize(layout.unionRect.size(), inLine, &part))
                 return false;
@@ -215,7 +215,7 @@ bool RenderEdgeBody(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, c
     }
 
     if (attributes.edge && layout.edgeWidth > 0) {
-        CDib8 alpha;
+        basisel::CDib8 alpha;
         if (!BuildEdge(mask, layout.edgeWidth, layout.edgeSoftness, attributes.edgeOpacity, &alpha))
             return false;
         dib->Blt(at - QPoint(layout.edgeWidth, layout.edgeWidth), &alpha, attributes.edgeColour, clip);

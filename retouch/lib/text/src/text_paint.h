@@ -20,20 +20,20 @@
 namespace letterel {
 
 /// The texture picture, decoded once for all lines; null when it cannot be read.
-using TextureSource = std::function<CDib24*()>;
+using TextureSource = std::function<basisel::CDib24*()>;
 
-bool RenderShadow(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect,
-                  const Rect& clip);
-bool RenderEdgeBody(CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect,
-                    const Rect& clip, const TextureSource& texture);
+bool RenderShadow(basisel::CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line,
+                  const Rect& rect, const Rect& clip);
+bool RenderEdgeBody(basisel::CDib24* dib, TextFont& font, const ATR_TXT_2D& attributes, const QString& line,
+                    const Rect& rect, const Rect& clip, const TextureSource& texture);
 
 /// The glyphs' shape as alpha 255, fading inward over `softness` pixels from every edge, at `opacity` percent.
-bool BuildShadow(const CDib1& mask, int softness, int opacity, CDib8* alpha);
+bool BuildShadow(const basisel::CDib1& mask, int softness, int opacity, basisel::CDib8* alpha);
 /// A band of `width` pixels around the glyphs, soft toward its rim over `softness`, at `opacity` percent. The plane
 /// is `width` larger on every side; with width 0 it stays empty.
-bool BuildEdge(CDib1& mask, int width, int softness, int opacity, CDib8* alpha);
+bool BuildEdge(basisel::CDib1& mask, int width, int softness, int opacity, basisel::CDib8* alpha);
 
 /// The mask of glyphs `first` to `last` of a layout, the size of their union.
-bool LoadGlyph(TextFont& font, const GLYPHDP& layout, bool vertical, size_t first, size_t last, CDib1* mask);
+bool LoadGlyph(TextFont& font, const GLYPHDP& layout, bool vertical, size_t first, size_t last, basisel::CDib1* mask);
 
 } // namespace letterel

@@ -9,6 +9,7 @@
 #include "files/resource_files.h"
 #include "files/run_aside.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlibex/image_tools.h>
@@ -30,6 +31,8 @@ namespace {
 constexpr QSize kCardPictureSize(640, 480);
 constexpr int kCardQuality = 75;
 constexpr int kCloseDelayMs = 500;
+/// Where the answers "for all" about damaged pictures hold for one write.
+const QString kDamagedSection = QStringLiteral("Slidora");
 
 void CardWarning(QWidget* owner, const QString& text)
 {
@@ -220,6 +223,7 @@ bool CardWriter::writeCardImages(const QString& card, bool* exifFailed)
     }
     const int count = std::min(m_slides.count(), kMaxAutoPlayJobs);
     clearCopies();
+    ResetDamagedQuestion(kDamagedSection);
     ProgressBarDialog progress(m_owner);
     progress.setText(kWritingCardPictures);
     progress.setPos(0, count);
@@ -254,21 +258,42 @@ bool CardWriter::writeCardImages(const QString& card, bool* exifFailed)
         }
         enum class Step { Done, Unreadable, NoCardFile, NoExif };
         HRESULT failure = S_OK;
-        const Step step = RunAside([&] {
-            CCMDIB picture;
-            if (FAILED(picture.LoadReduced(source, kCardPictureSize)) || FAILED(picture.RecolorFilter(24)) ||
+        CCMDIB picture;
+        bool damaged = false;
+        Step step = RunAside([&] {
+            if (FAILED(picture.LoadReduced(source, kCardPictureSize)))
+                return Step::Unreadable;
+            damaged = picture.IsCutShort();
+            if (FAILED(picture.RecolorFilter(24)) ||
                 FAILED(picture.ResizeAndRotate(source, kCardPictureSize, kThumbFit)) || picture.IsEmpty())
                 return Step::Unreadable;
-            QFile probe(name);
-            if (!probe.open(QIODevice::WriteOnly)) {
-                failure = platform::ResultFromErrno(errno != 0 ? errno : EACCES);
-                return Step::NoCardFile;
-            }
-            probe.close();
-            probe.remove();
-            failure = CMTLxCreateExif(&picture, name, kCardQuality, nullptr);
-            return FAILED(failure) ? Step::NoExif : Step::Done;
+            return Step::Done;
         });
+        // A damaged picture would go on the card grey where its data are missing.
+        if (step == Step::Done && damaged) {
+            const DamagedAnswer answer =
+                AskAboutDamagedPicture(m_owner, kDamagedSection, source, false, Text(kMemoryCardCaption));
+            if (answer == DamagedAnswer::Cancel) {
+                stopped = true;
+                break;
+            }
+            if (answer == DamagedAnswer::Skip) {
+                progress.setPos(i + 1, count);
+                continue;
+            }
+        }
+        if (step == Step::Done)
+            step = RunAside([&] {
+                QFile probe(name);
+                if (!probe.open(QIODevice::WriteOnly)) {
+                    failure = platform::ResultFromErrno(errno != 0 ? errno : EACCES);
+                    return Step::NoCardFile;
+                }
+                probe.close();
+                probe.remove();
+                failure = CMTLxCreateExif(&picture, name, kCardQuality, nullptr);
+                return FAILED(failure) ? Step::NoExif : Step::Done;
+            });
         if (step == Step::Unreadable) {
             Warn(m_owner, FileMessage(source, kPictureUnreadable));
             continue;

@@ -6,6 +6,7 @@
 #include "files/resource_files.h"
 #include "files/run_aside.h"
 
+#include <cmlib/damaged_question.h>
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <platform/dialog_folder.h>
@@ -25,6 +26,8 @@ namespace slidora {
 namespace {
 
 constexpr QSize kLargestPicture(3840, 2160);
+/// Where the answers "for all" about damaged pictures hold for one build.
+const QString kDamagedSection = QStringLiteral("Slidora");
 
 uint32_t BackgroundColour(int background)
 {
@@ -145,6 +148,7 @@ bool ShowFileMaker::build(const QString& target)
     progress.start();
 
     const int count = std::min(m_slides.count(), kMaxPictures);
+    ResetDamagedQuestion(kDamagedSection);
     const uint32_t colour = BackgroundColour(m_settings.background);
     int built = 0;
     bool complete = true;
@@ -170,11 +174,25 @@ bool ShowFileMaker::build(const QString& target)
             const QString path = slide.path;
             const int size = m_settings.size;
             const int milliseconds = slide.time * 1000;
-            const std::optional<int16_t> result = RunAside([&]() -> std::optional<int16_t> {
-                CCMDIB picture;
-                const HRESULT loaded = size == 0 ? picture.Load(path, 0) : picture.LoadReduced(path, kLargestPicture);
-                if (FAILED(loaded) || picture.IsEmpty())
-                    return std::nullopt;
+            CCMDIB picture;
+            const bool loaded = RunAside([&] {
+                const HRESULT read = size == 0 ? picture.Load(path, 0) : picture.LoadReduced(path, kLargestPicture);
+                return SUCCEEDED(read) && !picture.IsEmpty();
+            });
+            // A damaged picture would show grey where its data are missing.
+            if (loaded && picture.IsCutShort()) {
+                const DamagedAnswer answer =
+                    AskAboutDamagedPicture(m_owner, kDamagedSection, path, false, Text(kProgramCaption));
+                if (answer == DamagedAnswer::Cancel) {
+                    complete = false;
+                    break;
+                }
+                if (answer == DamagedAnswer::Skip) {
+                    progress.setPos(u + 1, m_slides.count());
+                    continue;
+                }
+            }
+            const std::optional<int16_t> result = !loaded ? std::nullopt : RunAside([&]() -> std::optional<int16_t> {
                 const int orientation = picture.GetOrientationInfo(path);
                 if (orientation > 1)
                     picture.RotationFilter2(orientation);

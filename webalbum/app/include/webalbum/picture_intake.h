@@ -5,6 +5,8 @@
 
 #include <webalbum/album.h>
 
+#include <cmlib/damaged_question.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -42,14 +44,18 @@ struct PreviewFiles
 };
 
 /// How the reading of one picture ended.
-enum class PictureRead { Read, Unreadable, DiskFull };
+enum class PictureRead { Read, Unreadable, DiskFull, Skipped, Stopped };
+
+/// What the user says about a picture whose file ends early: whether the album takes it all the same.
+using DamagedCheck = std::function<DamagedAnswer(const QString& path)>;
 
 /// Fills in the comment, the grouping text and the shooting time from the media database; where it has no shooting
 /// time, the date and time come from the picture's Exif data, as its page shows them. `noPrefName` is the name
 /// under which the place arrange plug-in files places without a prefecture; such a city is left out.
 void ReadDatabaseInfo(PictureRecord& record, const QString& noPrefName);
-/// Writes the preview copy and the thumbnail of one picture, turned upright, and notes the thumbnail's size.
-PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files);
+/// Writes the preview copy and the thumbnail of one picture, turned upright, and notes the thumbnail's size. A picture
+/// whose file ends early is taken only where `damaged` says so; without `damaged` it is skipped.
+PictureRead WritePreviewFiles(PictureRecord& record, const PreviewFiles& files, const DamagedCheck& damaged = {});
 
 /// The outcome of reading a list.
 struct IntakeResult
@@ -62,9 +68,11 @@ struct IntakeResult
 
 /// Reads `pictures` in order from `first` on; those before it were read already and are kept as they are.
 /// `cancelled` is asked before each picture; once it says yes, the pictures not yet read are left out and those read
-/// are kept. `progress` hears (pictures done, pictures to read).
+/// are kept. `progress` hears (pictures done, pictures to read). `damaged` decides on each picture whose file ends
+/// early; its Cancel stops the reading as `cancelled` does.
 IntakeResult ReadPictures(std::vector<PictureRecord> pictures, const PreviewFiles& files, const std::stop_token& stop,
                           const std::function<bool()>& cancelled = {},
-                          const std::function<void(int, int)>& progress = {}, int first = 0);
+                          const std::function<void(int, int)>& progress = {}, int first = 0,
+                          const DamagedCheck& damaged = {});
 
 } // namespace pagorna

@@ -72,6 +72,7 @@ struct UprightPicture
     QSize storedSize;  ///< as the file stores it
     int rotation = 0;  ///< in hundredths of a degree, 0 to 35999
     bool mirrored = false;
+    bool cutShort = false; ///< the file ends before its picture does: the rest is grey
 };
 
 /// The size of the reduced preview of a `size` picture: the first divisor from 12 down to 2 that leaves it wider than
@@ -103,6 +104,7 @@ public:
     QSize storedSize{160, 120};
     int rotation = 0;
     bool mirrored = false;
+    bool cutShort = false; ///< after `LoadPictures`: the file ends before its picture does
 
     int state = 0;
     std::unique_ptr<CONVERTSETTINGS> settings;

@@ -8,7 +8,11 @@
 
 #include <QWidget>
 
+namespace basisel {
 class CDib24;
+}
+
+namespace customel {
 
 class PICTAVO_API CWndShowDib : public QWidget
 {
@@ -21,12 +25,14 @@ public:
     explicit CWndShowDib(QWidget* parent = nullptr);
 
     /// The picture to show; null shows the grey alone. Repaints.
-    void SetDib(const CDib24* dib);
-    const CDib24* GetDib() const { return m_dib; }
+    void SetDib(const basisel::CDib24* dib);
+    const basisel::CDib24* GetDib() const { return m_dib; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const CDib24* m_dib = nullptr;
+    const basisel::CDib24* m_dib = nullptr;
 };
+
+} // namespace customel

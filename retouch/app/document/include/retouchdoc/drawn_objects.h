@@ -16,7 +16,9 @@
 
 #include <memory>
 
+namespace basisel {
 class CDib24;
+}
 class QPainter;
 namespace platform {
 class Archive;
@@ -31,16 +33,16 @@ enum class ObjectClass { Comm, Line, Rect, Circle, Text };
 
 /// The body of an object and the eight sizing handles of a box, then the tail of a callout.
 enum ObjectHandle : int {
-    HandleBody = 0,
-    HandleTopLeft = 1,
-    HandleTop = 2,
-    HandleTopRight = 3,
-    HandleRight = 4,
-    HandleBottomRight = 5,
-    HandleBottom = 6,
-    HandleBottomLeft = 7,
-    HandleLeft = 8,
-    HandleTail = 9,
+    kHandleBody = 0,
+    kHandleTopLeft = 1,
+    kHandleTop = 2,
+    kHandleTopRight = 3,
+    kHandleRight = 4,
+    kHandleBottomRight = 5,
+    kHandleBottom = 6,
+    kHandleBottomLeft = 7,
+    kHandleLeft = 8,
+    kHandleTail = 9,
 };
 
 /// The smallest box and the shortest line that the user can make.
@@ -74,7 +76,7 @@ public:
     virtual Qt::CursorShape GetHandleCursor(int handle) const;
 
     /// Paints the object into `image`, whose pixels are the view's client area, inside `clip`.
-    virtual void Render(CDib24* image, const Rect& clip, const PageMapping& view) const;
+    virtual void Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const;
     /// Rubber-band feedback at the current geometry.
     virtual void DrawTracker(QPainter* painter, const PageMapping& view) const;
 
@@ -111,12 +113,12 @@ public:
 
     void Serialize(platform::Archive& archive) override;
 
-    void SetShpAtr(const SHPATR* attributes);
-    void GetShpAtr(SHPATR* attributes) const;
+    void SetShpAtr(const sketchel::SHPATR* attributes);
+    void GetShpAtr(sketchel::SHPATR* attributes) const;
     /// Copies `size` bytes at `offset` of the record, or all of it for offset −1 and size 0.
-    void SetShpAtrPart(const SHPATR* attributes, int offset, int size);
+    void SetShpAtrPart(const sketchel::SHPATR* attributes, int offset, int size);
 
-    SHPATR m_shapeAttributes;
+    sketchel::SHPATR m_shapeAttributes;
 };
 
 /// A box: the ellipse or the rectangle, kept normalised and at least 16 by 16.
@@ -142,7 +144,7 @@ public:
 
     ObjectClass Class() const override { return ObjectClass::Circle; }
     std::unique_ptr<CObjComm> Clone() const override { return std::make_unique<CObjCircle>(*this); }
-    void Render(CDib24* image, const Rect& clip, const PageMapping& view) const override;
+    void Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const override;
     /// The whole inside of the ellipse is hit, whatever the fill.
     bool HitTest(const Rect& rect) const override;
     void DrawOutline(QPainter* painter, const Rect& client) const override;
@@ -156,7 +158,7 @@ public:
 
     ObjectClass Class() const override { return ObjectClass::Rect; }
     std::unique_ptr<CObjComm> Clone() const override { return std::make_unique<CObjRect>(*this); }
-    void Render(CDib24* image, const Rect& clip, const PageMapping& view) const override;
+    void Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const override;
     bool HitTest(const Rect& rect) const override;
     void DrawOutline(QPainter* painter, const Rect& client) const override;
 };
@@ -175,7 +177,7 @@ public:
     int GetHandleCount() const override { return 2; }
     QPoint GetHandlePos(int handle, const PageMapping& view) const override;
     Qt::CursorShape GetHandleCursor(int handle) const override;
-    void Render(CDib24* image, const Rect& clip, const PageMapping& view) const override;
+    void Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const override;
     void DrawTracker(QPainter* painter, const PageMapping& view) const override;
     bool MoveHandleTo(int handle, QPoint point, bool commit, QPainter* painter, const PageMapping& view) override;
     bool HitTest(const Rect& rect) const override;

@@ -36,19 +36,19 @@ struct LAYOUTDEF
     int height = 600;
     int16_t backgroundType = 0;
     COLORREF backgroundColour = 0;
-    CLR_GRAD gradient;
+    basisel::CLR_GRAD gradient;
     int frameCount = 1;
     std::vector<Rect> frameRects{{80, 60, 720, 540}};
-    std::vector<VECSHAPE> frameShapes;
+    std::vector<sketchel::VECSHAPE> frameShapes;
 
     LAYOUTDEF();
 };
 
 /// How a frame's outline is drawn when a layout names no style: a plain rectangle without a line.
-VECSHAPE DefaultFrameStyle();
+sketchel::VECSHAPE DefaultFrameStyle();
 
 /// The background types of a page.
-enum BackgroundType : int32_t { BackgroundSolid = 0, BackgroundGradient = 1 };
+enum BackgroundType : int32_t { kBackgroundSolid = 0, kBackgroundGradient = 1 };
 
 using ObjectList = std::vector<std::unique_ptr<CObjComm>>;
 
@@ -58,9 +58,9 @@ struct PHOTOFRAME
     PHOTOFRAME();
 
     Rect frameRect;
-    VECSHAPE shape;    ///< outline and mask of the frame
-    QString photoPath; ///< where the photo came from; for the title and the Exif source
-    std::unique_ptr<CDib24> photo;
+    sketchel::VECSHAPE shape; ///< outline and mask of the frame
+    QString photoPath;        ///< where the photo came from; for the title and the Exif source
+    std::unique_ptr<basisel::CDib24> photo;
     ObjectList objects; ///< the last one is drawn on top
 
     bool HoldsSomething() const { return (photo && !photo->IsEmpty()) || !objects.empty(); }
@@ -160,12 +160,12 @@ public:
 
     /// The frame's rectangle; the whole page for −1.
     Rect GetFrameRect(int frame) const;
-    VECSHAPE GetFrameShape(int frame) const;
+    sketchel::VECSHAPE GetFrameShape(int frame) const;
     void SetPhotoPath(int frame, const QString& path);
     /// Loads the picture upright into the frame. A failure keeps the old photo and path.
     bool SetPhoto(int frame, const QString& path);
     /// Takes `photo` for the frame, as a loaded picture would come.
-    void SetPhoto(int frame, const QString& path, std::unique_ptr<CDib24> photo);
+    void SetPhoto(int frame, const QString& path, std::unique_ptr<basisel::CDib24> photo);
     /// Where the frame's photo is drawn, in page coordinates: fitted into the frame, never enlarged, centred.
     Rect GetPhotoRect(int frame) const;
 
@@ -188,20 +188,20 @@ public:
     /// Applies a layout; the objects move and scale with their frames. False for no frames, or when the user keeps
     /// the page rather than lose what lies in the frames that go: then nothing changed. The modified flag is left
     /// to the caller.
-    bool Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<VECSHAPE>& shapes, int count,
+    bool Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<sketchel::VECSHAPE>& shapes, int count,
                   int backgroundType, const void* background);
-    bool Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<VECSHAPE>& shapes, int count);
+    bool Relayout(QSize page, const std::vector<Rect>& rects, const std::vector<sketchel::VECSHAPE>& shapes, int count);
     bool IsLayoutChanged(const LAYOUTDEF& layout) const;
     /// The document's page as a layout record, as the layout dialog starts from it.
     LAYOUTDEF CurrentLayout() const;
 
     // Rendering into pictures of the view's client size, in the view's client coordinates; a null clip is the
     // whole picture. The same page rendered in tiles equals the page rendered whole.
-    bool RenderBackground(CDib24* image, const Rect* clip) const;
-    bool RenderFramePhoto(CDib24* image, int frame, const Rect* clip) const;
-    bool RenderFrame(CDib24* image, int frame, const Rect* clip, const CObjComm* skip) const;
+    bool RenderBackground(basisel::CDib24* image, const Rect* clip) const;
+    bool RenderFramePhoto(basisel::CDib24* image, int frame, const Rect* clip) const;
+    bool RenderFrame(basisel::CDib24* image, int frame, const Rect* clip, const CObjComm* skip) const;
     /// The whole page at 100 %, whatever the view shows.
-    bool RenderPage(CDib24* image) const;
+    bool RenderPage(basisel::CDib24* image) const;
 
     QString DefaultTitle() const;
 
@@ -227,9 +227,9 @@ public:
     QByteArray RenderPreview() const;
 
     QSize m_pageSize;
-    int32_t m_backgroundType = BackgroundSolid;
+    int32_t m_backgroundType = kBackgroundSolid;
     COLORREF m_backgroundColour = 0;
-    CLR_GRAD m_gradient;
+    basisel::CLR_GRAD m_gradient;
     std::vector<PHOTOFRAME> m_frames;
     bool m_projectFormat = false; ///< came from a project: Save As proposes the project format
     bool m_savable = true;        ///< false after reading an old project, which is never saved over
@@ -237,9 +237,10 @@ public:
 private:
     struct Page;
     PageMapping CurrentMapping() const;
-    bool RenderBackground(CDib24* image, const Rect* clip, const PageMapping& view) const;
-    bool RenderFramePhoto(CDib24* image, int frame, const Rect* clip, const PageMapping& view) const;
-    bool RenderFrame(CDib24* image, int frame, const Rect* clip, const CObjComm* skip, const PageMapping& view) const;
+    bool RenderBackground(basisel::CDib24* image, const Rect* clip, const PageMapping& view) const;
+    bool RenderFramePhoto(basisel::CDib24* image, int frame, const Rect* clip, const PageMapping& view) const;
+    bool RenderFrame(basisel::CDib24* image, int frame, const Rect* clip, const CObjComm* skip,
+                     const PageMapping& view) const;
     void EmptyFrame(PHOTOFRAME& frame);
     ObjectList* ObjectsOf(int frame);
     /// The frames' objects in stacking order, for an undo step.

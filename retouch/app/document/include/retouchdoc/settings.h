@@ -56,18 +56,18 @@ bool SetLastDir(FileDialog dialog, const QString& folder);
 /// The stored default attributes, and the working copies that the panes and tools use for new objects.
 struct AttributeSets
 {
-    ATR_TXT_2D defaultTextAttr;
-    VECSHAPE defaultTextShape;
-    SHPATR defaultDrawAttr;
-    ATR_TXT_2D currentTextAttr;
-    VECSHAPE currentTextShape;
-    SHPATR currentDrawAttr;
+    letterel::ATR_TXT_2D defaultTextAttr;
+    sketchel::VECSHAPE defaultTextShape;
+    sketchel::SHPATR defaultDrawAttr;
+    letterel::ATR_TXT_2D currentTextAttr;
+    sketchel::VECSHAPE currentTextShape;
+    sketchel::SHPATR currentDrawAttr;
 };
 /// The program's one set, filled by `LoadSettings`.
 AttributeSets& Attributes();
 
 /// The background shape of a text before anything is stored: none, with a white fill.
-VECSHAPE DefaultTextShapeRecord();
+sketchel::VECSHAPE DefaultTextShapeRecord();
 
 /// Reads "DfaTxt" into the default text attributes and shape, applying the face rule.
 void LoadDefaultTextAttr();

@@ -23,7 +23,7 @@ public:
     static constexpr int kMaximumEdgeWidth = 11;
 
     /// How the characters of a text count for vertical layout.
-    enum TextKind { KindMixed = 1, KindNoWide = 2, KindAllWide = 3 };
+    enum TextKind { kKindMixed = 1, kKindNoWide = 2, kKindAllWide = 3 };
 
     CObjText();
     /// With the tail pointing down from the left part of the box.
@@ -41,7 +41,7 @@ public:
     int GetHandleCount() const override;
     QPoint GetHandlePos(int handle, const PageMapping& view) const override;
     Qt::CursorShape GetHandleCursor(int handle) const override;
-    void Render(CDib24* image, const Rect& clip, const PageMapping& view) const override;
+    void Render(basisel::CDib24* image, const Rect& clip, const PageMapping& view) const override;
     void DrawTracker(QPainter* painter, const PageMapping& view) const override;
     void Move(int dx, int dy, bool withTail) override;
     bool MoveHandleTo(int handle, QPoint point, bool commit, QPainter* painter, const PageMapping& view) override;
@@ -52,20 +52,20 @@ public:
 
     /// Sets the text and refits the box, the tail kept in proportion.
     void SetText(const QString& text);
-    void SetAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
-    void GetAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
+    void SetAttr(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape);
+    void GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const;
     /// The groups of fields that the text shape pane changes, one control each.
     enum AttrPart {
-        PartShape = 1,
-        PartFont = 2,
-        PartSize = 3,
-        PartColour = 4,
-        PartOrientation = 5,
-        PartShapeFill = 6,
-        PartShapeOpacity = 7
+        kPartShape = 1,
+        kPartFont = 2,
+        kPartSize = 3,
+        kPartColour = 4,
+        kPartOrientation = 5,
+        kPartShapeFill = 6,
+        kPartShapeOpacity = 7
     };
     /// Copies one group from `attributes` or `shape` (whichever the part reads), then refits.
-    void SetAttrPart(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part);
+    void SetAttrPart(const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape, int part);
 
     bool IsMostlyDBCS() const;
     TextKind GetTextKind() const;
@@ -73,24 +73,24 @@ public:
     static QString VisualOrder(const QString& text);
 
     /// The size of the text body for `attributes`, without the margin.
-    QSize MeasureBody(const ATR_TXT_2D& attributes) const;
+    QSize MeasureBody(const letterel::ATR_TXT_2D& attributes) const;
 
     QString m_text;
-    ATR_TXT_2D m_textAttributes;
-    VECSHAPE m_shape;
+    letterel::ATR_TXT_2D m_textAttributes;
+    sketchel::VECSHAPE m_shape;
     bool m_rightToLeft = false; ///< the user interface reads right to left: the outline is drawn in visual order
     QPoint m_tail;
 
 private:
     void RefitKeepingTail();
-    bool IsVertical() const { return m_textAttributes.orient == TextVertical; }
+    bool IsVertical() const { return m_textAttributes.orient == letterel::kTextVertical; }
     /// The outer rectangle of a body: grown by the edge and the shadow.
-    Rect OuterRect(const Rect& body, const ATR_TXT_2D& attributes) const;
+    Rect OuterRect(const Rect& body, const letterel::ATR_TXT_2D& attributes) const;
     /// The client bound of a text whose body starts at the top left of `client`, for the scaled attributes.
-    Rect ClientBound(const Rect& client, const PageMapping& view, const ATR_TXT_2D& scaled, const VECSHAPE& shape,
-                     Rect* body, Rect* shapeRect) const;
-    void DrawLineBands(CDib24* image, const Rect& body, const ATR_TXT_2D& scaled, const VECSHAPE& shape, QPoint tail,
-                       const Rect& clip) const;
+    Rect ClientBound(const Rect& client, const PageMapping& view, const letterel::ATR_TXT_2D& scaled,
+                     const sketchel::VECSHAPE& shape, Rect* body, Rect* shapeRect) const;
+    void DrawLineBands(basisel::CDib24* image, const Rect& body, const letterel::ATR_TXT_2D& scaled,
+                       const sketchel::VECSHAPE& shape, QPoint tail, const Rect& clip) const;
 };
 
 } // namespace retouch

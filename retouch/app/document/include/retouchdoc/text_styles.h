@@ -12,17 +12,17 @@ namespace retouch {
 
 /// Reads a style file into `attributes` and `shape`, which keep what the file does not give; the icon's path goes
 /// to `icon`. False only when the header is not that of a style file.
-bool ReadTextStyle(const QString& path, QString* icon, ATR_TXT_2D* attributes, VECSHAPE* shape);
+bool ReadTextStyle(const QString& path, QString* icon, letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape);
 
 /// The number of background shapes that the text panes offer.
 inline constexpr int kTextShapeCount = 16;
 /// The shape's place in the text panes' list, −1 for a shape that the list does not have.
-int ShapeToIndex(const VECSHAPE& shape);
+int ShapeToIndex(const sketchel::VECSHAPE& shape);
 /// Sets the shape code and options of the list entry `index`; outside the list only the options, to 0.
-void IndexToShape(int index, VECSHAPE* shape);
+void IndexToShape(int index, sketchel::VECSHAPE* shape);
 
 /// The gradient that a new gradient fill starts from: black to white, left to right.
-void InitClrGrad(CLR_GRAD* gradient);
+void InitClrGrad(basisel::CLR_GRAD* gradient);
 
 /// The folder of the style files: the setting "TxtstyDir", else the program's own `TextAttr`.
 QString TextStyleFolder();

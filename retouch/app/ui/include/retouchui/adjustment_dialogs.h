@@ -36,7 +36,7 @@ public:
     ~CDlgAdjustBase() override;
 
     /// The photo to adjust and the window that shows it; both must outlive the dialog.
-    void SetTarget(CDib24* target, QWidget* view)
+    void SetTarget(basisel::CDib24* target, QWidget* view)
     {
         m_target = target;
         m_view = view;
@@ -48,7 +48,7 @@ public:
 
     CWndDibImg* BeforeView() const { return m_beforeView; }
     CWndDibImg* AfterView() const { return m_afterView; }
-    const CDib24& AfterPicture() const { return m_after; }
+    const basisel::CDib24& AfterPicture() const { return m_after; }
     QPushButton* PreviewButton() const { return m_previewButton; }
 
     void done(int result) override;
@@ -57,7 +57,7 @@ protected:
     explicit CDlgAdjustBase(QWidget* parent);
 
     /// The effect with the present values.
-    virtual std::function<bool(CDib24*)> Effect() const = 0;
+    virtual std::function<bool(basisel::CDib24*)> Effect() const = 0;
     /// Builds the controls around the two pictures, which `previews` lays out.
     void BuildFrame(QLayout* values, QSize previewSize);
     /// Fits the photo into the "Before" picture; false leaves both empty.
@@ -84,10 +84,10 @@ protected:
     bool m_ready = false;
     bool m_pending = false;
     bool m_backupReady = false;
-    CDib24 m_before;
-    CDib24 m_after;
-    CDib24* m_target = nullptr;
-    CDib24 m_backup;
+    basisel::CDib24 m_before;
+    basisel::CDib24 m_after;
+    basisel::CDib24* m_target = nullptr;
+    basisel::CDib24 m_backup;
     QWidget* m_view = nullptr;
     CWndDibImg* m_beforeView = nullptr;
     CWndDibImg* m_afterView = nullptr;
@@ -123,7 +123,7 @@ public:
 
 protected:
     void Initialise() override;
-    std::function<bool(CDib24*)> Effect() const override;
+    std::function<bool(basisel::CDib24*)> Effect() const override;
 
 private:
     int m_channel = 0;
@@ -151,7 +151,7 @@ public:
 
 protected:
     void Initialise() override;
-    std::function<bool(CDib24*)> Effect() const override;
+    std::function<bool(basisel::CDib24*)> Effect() const override;
 
 private:
     int m_hue = 180;
@@ -165,7 +165,7 @@ class CDlgSharpness : public CDlgAdjustBase
     Q_OBJECT
 
 public:
-    CDlgSharpness(CDib24* target, QWidget* view);
+    CDlgSharpness(basisel::CDib24* target, QWidget* view);
 
     /// The level that the "After" picture last showed.
     int GetLevel() const { return m_level; }
@@ -173,7 +173,7 @@ public:
 
 protected:
     void Initialise() override;
-    std::function<bool(CDib24*)> Effect() const override;
+    std::function<bool(basisel::CDib24*)> Effect() const override;
     void PreviewOnPhoto() override;
 
 private:

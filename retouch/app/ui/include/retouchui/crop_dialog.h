@@ -23,7 +23,7 @@ public:
     explicit CDlgCropImage(QWidget* parent = nullptr);
 
     /// The photo to crop; set before the dialog runs.
-    void SetSource(const CDib24* source) { m_source = source; }
+    void SetSource(const basisel::CDib24* source) { m_source = source; }
     /// The part of the photo to keep, in photo pixels: the size that the edits show, inside the photo; the whole
     /// photo when no preview could be made.
     void GetCropRect(Rect* rect) const;
@@ -54,8 +54,8 @@ private:
     QLineEdit* m_heightEdit = nullptr;
     QLineEdit* m_widthEdit = nullptr;
     CWndDibImg* m_imageView = nullptr;
-    const CDib24* m_source = nullptr;
-    CDib24 m_previewImage;
+    const basisel::CDib24* m_source = nullptr;
+    basisel::CDib24 m_previewImage;
     Rect m_crop;
     int m_width = 0;
     int m_height = 0;

@@ -14,7 +14,9 @@
 #include <optional>
 #include <utility>
 
+namespace customel {
 class CWndShowDib;
+}
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -37,10 +39,10 @@ public:
     virtual bool HasCurrentFrame() const = 0;
     /// The current drawing attributes with kind 0, overwritten by those of the first selected line (kind 0),
     /// rectangle (1) or ellipse (2).
-    virtual void GetDrawAttr(SHPATR* attributes, int* kind) const = 0;
+    virtual void GetDrawAttr(sketchel::SHPATR* attributes, int* kind) const = 0;
     /// Applies `count` bytes at `offset` of the record (all of it for −1 and 0) to the selected drawn objects, or to
     /// the current drawing attributes when none is selected.
-    virtual void SetDrawAttr(const SHPATR& attributes, int offset, int count) = 0;
+    virtual void SetDrawAttr(const sketchel::SHPATR& attributes, int offset, int count) = 0;
     /// Opens the full Drawing Property dialog.
     virtual void ShowDrawingProperty() = 0;
 };
@@ -51,7 +53,7 @@ class CDlgPaneDrawing : public QWidget
 
 public:
     /// The kinds of the icons, as a drop hands them to the view.
-    enum Kind { KindLine = 0, KindRectangle = 1, KindEllipse = 2 };
+    enum Kind { kKindLine = 0, kKindRectangle = 1, kKindEllipse = 2 };
     static constexpr int kWidths = 100;
 
     explicit CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent = nullptr);
@@ -61,9 +63,9 @@ public:
     /// Runs while the page is shown, whenever the program is idle.
     void Refresh();
     /// The current drawing attributes with the four fields that the pane edits.
-    SHPATR GetAttr() const;
+    sketchel::SHPATR GetAttr() const;
     /// Draws the preview for `attributes` and `kind` unless it already shows them.
-    void UpdatePreview(const SHPATR& attributes, int kind);
+    void UpdatePreview(const sketchel::SHPATR& attributes, int kind);
     /// The tip for a point of the icon list's viewport: the icon's name, empty beside the icons.
     QString TipAt(QPoint point) const;
 
@@ -75,8 +77,8 @@ public:
     CFlatSlider* OpacitySlider() const { return m_opacity; }
     QPushButton* DetailsButton() const { return m_details; }
     QPushButton* DefaultButton() const { return m_setDefault; }
-    CWndShowDib* Preview() const { return m_preview; }
-    const CDib24& PreviewPicture() const { return m_dib; }
+    customel::CWndShowDib* Preview() const { return m_preview; }
+    const basisel::CDib24& PreviewPicture() const { return m_dib; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,10 +100,10 @@ private:
     CFlatSlider* m_opacity = nullptr;
     QPushButton* m_details = nullptr;
     QPushButton* m_setDefault = nullptr;
-    CWndShowDib* m_preview = nullptr;
-    CDib24 m_dib;
+    customel::CWndShowDib* m_preview = nullptr;
+    basisel::CDib24 m_dib;
     /// What the preview shows, once it shows anything.
-    std::optional<std::pair<SHPATR, int>> m_previewed;
+    std::optional<std::pair<sketchel::SHPATR, int>> m_previewed;
     int m_refreshTimer = 0;
     /// The thumb was dragged: its release applies the opacity.
     bool m_thumbMoved = false;

@@ -11,7 +11,9 @@
 
 #include <QDialog>
 
+namespace customel {
 class CWndShowDib;
+}
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -30,17 +32,17 @@ class CDlgDrawProp : public QDialog
 
 public:
     /// What the preview draws.
-    enum Kind { KindLine = 0, KindRectangle = 1, KindEllipse = 2 };
+    enum Kind { kKindLine = 0, kKindRectangle = 1, kKindEllipse = 2 };
     static constexpr QSize kPreviewSize{200, 120};
 
     /// `attributes` (the defaults when null) are edited; the flags enable the brush shape, the edge softness and the
     /// fill. `kind` is the kind of the first selected drawn object, as the view tells it.
-    CDlgDrawProp(const SHPATR* attributes, bool brushShape, bool edgeSoftness, bool fill, int kind = KindLine,
-                 QWidget* parent = nullptr);
+    CDlgDrawProp(const sketchel::SHPATR* attributes, bool brushShape, bool edgeSoftness, bool fill,
+                 int kind = kKindLine, QWidget* parent = nullptr);
     ~CDlgDrawProp() override;
 
     /// The edited attributes; read after OK.
-    void GetAttr(SHPATR& attributes) const;
+    void GetAttr(sketchel::SHPATR& attributes) const;
     int Kind() const { return m_kind; }
 
     // The controls, for tests.
@@ -57,10 +59,10 @@ public:
     CBtnClrSwatch* FillButton() const { return m_fillButton; }
     QLineEdit* LineOpacityEdit() const { return m_lineOpacityEdit; }
     QLineEdit* FillOpacityEdit() const { return m_fillOpacityEdit; }
-    CWndShowDib* Preview() const { return m_preview; }
+    customel::CWndShowDib* Preview() const { return m_preview; }
     QWidget* OkButton() const { return m_ok; }
     QWidget* CancelButton() const { return m_cancel; }
-    const CDib24& PreviewPicture() const { return m_dib; }
+    const basisel::CDib24& PreviewPicture() const { return m_dib; }
 
     /// Runs the dialog data exchange: the edits, radio buttons and slider into the attributes. False, with the range
     /// message shown and the focus on the edit, when an edit is out of range.
@@ -96,13 +98,13 @@ private:
     QRadioButton* m_squareRadio = nullptr;
     QWidget* m_ok = nullptr;
     QWidget* m_cancel = nullptr;
-    CWndShowDib* m_preview = nullptr;
+    customel::CWndShowDib* m_preview = nullptr;
     bool m_brushShapeEnabled = true;
     bool m_edgeSoftnessEnabled = true;
     bool m_fillEnabled = true;
-    SHPATR m_attr;
-    CDib24 m_dib;
-    int m_kind = KindLine;
+    sketchel::SHPATR m_attr;
+    basisel::CDib24 m_dib;
+    int m_kind = kKindLine;
     int m_spinPosition = 1;
     bool m_initialised = false;
     bool m_showing = false;

@@ -26,15 +26,15 @@ class CDlgPaneEffect : public QWidget
 
 public:
     enum EffectIndex {
-        EffectBrightContr = 0,
-        EffectHueSat = 1,
-        EffectSharpness = 2,
-        EffectSepia = 3,
-        EffectNegative = 4,
-        EffectGreyScale = 5,
-        EffectRedEye = 6,
-        EffectAutoEnhance = 7,
-        EffectCount = 8
+        kEffectBrightContr = 0,
+        kEffectHueSat = 1,
+        kEffectSharpness = 2,
+        kEffectSepia = 3,
+        kEffectNegative = 4,
+        kEffectGreyScale = 5,
+        kEffectRedEye = 6,
+        kEffectAutoEnhance = 7,
+        kEffectCount = 8
     };
 
     explicit CDlgPaneEffect(QWidget* parent = nullptr);
@@ -52,8 +52,8 @@ public:
     CDlgEftBase* CurrentPanel() const { return m_current >= 0 ? m_panels[size_t(m_current)] : nullptr; }
     CDlgEftBase* Panel(int index) const { return m_panels[size_t(index)]; }
     CWndIconLst* Icons() const { return m_icons; }
-    const CDib24& BeforePicture() const { return m_before; }
-    const CDib24& AfterPicture() const { return m_after; }
+    const basisel::CDib24& BeforePicture() const { return m_before; }
+    const basisel::CDib24& AfterPicture() const { return m_after; }
     /// Waits for the newest "After" picture.
     void FinishPreview();
     /// The name of an effect, as its icon's tip shows it.
@@ -76,11 +76,11 @@ private:
     CDlgEftSharpness* m_sharpness = nullptr;
     CDlgEftRedeye* m_redeye = nullptr;
     CDlgEftSimple* m_simple = nullptr;
-    std::array<CDlgEftBase*, EffectCount> m_panels{};
+    std::array<CDlgEftBase*, kEffectCount> m_panels{};
     int m_current = -1;
     bool m_prepareAgain = false;
-    CDib24 m_before;
-    CDib24 m_after;
+    basisel::CDib24 m_before;
+    basisel::CDib24 m_after;
     bool m_outOfDate = true;
 };
 

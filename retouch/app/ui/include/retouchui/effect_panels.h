@@ -12,7 +12,9 @@
 
 #include <functional>
 
+namespace basisel {
 class CDib24;
+}
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
@@ -35,8 +37,8 @@ public:
     /// What one panel works with; none of it is owned.
     struct Context
     {
-        CDib24* before = nullptr;
-        CDib24* after = nullptr;
+        basisel::CDib24* before = nullptr;
+        basisel::CDib24* after = nullptr;
         CPreviewRunner* runner = nullptr;
         /// The view; read at every use, since the main window sets it after the panels exist.
         EffectTarget* const* target = nullptr;
@@ -64,7 +66,7 @@ protected:
     void AddPictures(QHBoxLayout* row);
     void AddApply(QBoxLayout* layout);
     /// Asks the worker for "After" with `effect`.
-    void RequestAfter(std::function<bool(CDib24*)> effect);
+    void RequestAfter(std::function<bool(basisel::CDib24*)> effect);
     /// After a successful Apply: "Before" shows the changed photo.
     void TakeAfterAsBefore();
 
@@ -151,7 +153,7 @@ class CDlgEftSimple : public CDlgEftBase
     Q_OBJECT
 
 public:
-    enum Mode { ModeNone = -1, ModeSepia = 0, ModeNegative = 1, ModeGreyScale = 2, ModeAutoEnhance = 3 };
+    enum Mode { kModeNone = -1, kModeSepia = 0, kModeNegative = 1, kModeGreyScale = 2, kModeAutoEnhance = 3 };
 
     CDlgEftSimple(const Context& context, QWidget* parent);
 
@@ -163,7 +165,7 @@ public:
 private:
     void OnApply();
 
-    int m_mode = ModeNone;
+    int m_mode = kModeNone;
 };
 
 class CDlgEftRedeye : public CDlgEftBase

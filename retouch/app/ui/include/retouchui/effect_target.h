@@ -10,12 +10,14 @@
 
 #include <functional>
 
+namespace basisel {
 class CDib24;
+}
 
 namespace retouch {
 
 /// The numbers of the view's editing tools that the panels switch between.
-enum ViewToolNumber : int { ToolSelect = 1, ToolRedEye = 5 };
+enum ViewToolNumber : int { kToolSelect = 1, kToolRedEye = 5 };
 
 class EffectTarget
 {
@@ -23,7 +25,7 @@ public:
     virtual ~EffectTarget() = default;
 
     /// The photo of the frame being edited; null in layout mode or without one.
-    virtual CDib24* CurrentPhoto() const = 0;
+    virtual basisel::CDib24* CurrentPhoto() const = 0;
     /// Where that photo is drawn on the page, in page coordinates.
     virtual Rect CurrentPhotoRect() const = 0;
 

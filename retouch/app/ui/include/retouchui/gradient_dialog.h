@@ -31,8 +31,8 @@ public:
     explicit CDlgClrGrad(QWidget* parent = nullptr);
     ~CDlgClrGrad() override;
 
-    void SetAttr(const CLR_GRAD& attributes);
-    void GetAttr(CLR_GRAD& attributes) const;
+    void SetAttr(const basisel::CLR_GRAD& attributes);
+    void GetAttr(basisel::CLR_GRAD& attributes) const;
 
     /// The picture of a direction's button: the direction's own gradient.
     static QImage DirectionIcon(int direction);
@@ -66,7 +66,7 @@ private:
     void OnColourButton(int which);
     void OnRadioClicked();
 
-    CLR_GRAD m_attr;
+    basisel::CLR_GRAD m_attr;
     RadioState m_lastRadio;
     std::array<std::array<double, 3>, 2> m_colours{};
     std::array<QRadioButton*, 2> m_space{};

@@ -28,9 +28,9 @@ public:
 
     /// The sample takes these text attributes and keeps its shape; the preview is rebuilt. Without `redraw` the
     /// change shows at the next repaint.
-    void SetTextAttr(const ATR_TXT_2D* attributes, bool redraw);
+    void SetTextAttr(const letterel::ATR_TXT_2D* attributes, bool redraw);
     /// The sample takes this shape and keeps its text attributes; the preview is rebuilt.
-    void SetShape(const VECSHAPE* shape, bool redraw);
+    void SetShape(const sketchel::VECSHAPE* shape, bool redraw);
     /// Sets both scroll bars for a picture of cx × cy pixels; a bar that is not needed is disabled, not hidden.
     void SetScrollSizes(int cx, int cy);
     /// The view whose export mode the sample renders in, so that it does not follow the document's zoom; without
@@ -38,7 +38,7 @@ public:
     void SetView(DocumentView* view) { m_view = view; }
 
     const CObjText& Sample() const { return m_sample; }
-    const CDib24& Image() const { return m_image; }
+    const basisel::CDib24& Image() const { return m_image; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +50,7 @@ private:
     void OnScrollAction(QScrollBar* bar, int action);
 
     CObjText m_sample;
-    CDib24 m_image;
+    basisel::CDib24 m_image;
     DocumentView* m_view = nullptr;
 };
 

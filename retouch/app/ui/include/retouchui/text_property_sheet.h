@@ -33,22 +33,22 @@ class CDlgText2DText : public QWidget
     Q_OBJECT
 
 public:
-    CDlgText2DText(const ATR_TXT_2D& attributes, const QString& textureFolder, QWidget* parent = nullptr);
+    CDlgText2DText(const letterel::ATR_TXT_2D& attributes, const QString& textureFolder, QWidget* parent = nullptr);
 
     /// Lists the texture pictures of the folder (".jpg" in any case), sorted without regard to case; false when
     /// the folder setting is empty.
     bool FillTextures();
-    void SetAttr(const ATR_TXT_2D& attributes);
-    void GetAttr(ATR_TXT_2D* attributes) const;
+    void SetAttr(const letterel::ATR_TXT_2D& attributes);
+    void GetAttr(letterel::ATR_TXT_2D* attributes) const;
     /// Takes the controls into `m_attr` when they differ; the preview follows.
     void OnAttrChanged();
     /// Validates the number edits; false, with the range message, when one is out of range.
     bool UpdateData();
-    void SetShape(const VECSHAPE* shape) { m_shape = shape; }
+    void SetShape(const sketchel::VECSHAPE* shape) { m_shape = shape; }
     void Activate();
 
-    ATR_TXT_2D m_attr;
-    const VECSHAPE* m_shape = nullptr;
+    letterel::ATR_TXT_2D m_attr;
+    const sketchel::VECSHAPE* m_shape = nullptr;
     QString m_textureFolder;
 
     // The controls, for tests.
@@ -70,7 +70,7 @@ public:
 
 private:
     /// The controls as they stand, over `base`.
-    ATR_TXT_2D ReadControls(const ATR_TXT_2D& base) const;
+    letterel::ATR_TXT_2D ReadControls(const letterel::ATR_TXT_2D& base) const;
     void OnColour(CBtnClrSwatch* swatch);
     void OnGradient();
 
@@ -100,7 +100,7 @@ private:
     QComboBox* m_align = nullptr;
     CWndTxt2DPrvw* m_preview = nullptr;
     /// What the controls showed when they last matched `m_attr`: a field is taken only when its control moved.
-    ATR_TXT_2D m_shown;
+    letterel::ATR_TXT_2D m_shown;
     bool m_filling = false;
 };
 
@@ -109,24 +109,24 @@ class CDlgText2DShape : public QWidget
     Q_OBJECT
 
 public:
-    CDlgText2DShape(const VECSHAPE& shape, QWidget* parent = nullptr);
+    CDlgText2DShape(const sketchel::VECSHAPE& shape, QWidget* parent = nullptr);
 
-    void SetShape(const VECSHAPE& shape);
-    void GetShape(VECSHAPE* shape) const;
+    void SetShape(const sketchel::VECSHAPE& shape);
+    void GetShape(sketchel::VECSHAPE* shape) const;
     void OnShapeChanged();
     bool UpdateData();
-    void SetAttr(const ATR_TXT_2D* attributes) { m_attributes = attributes; }
+    void SetAttr(const letterel::ATR_TXT_2D* attributes) { m_attributes = attributes; }
     void Activate();
 
-    VECSHAPE m_shape;
-    const ATR_TXT_2D* m_attributes = nullptr;
+    sketchel::VECSHAPE m_shape;
+    const letterel::ATR_TXT_2D* m_attributes = nullptr;
 
     retouch::CWndIconLst* List() const { return m_list; }
     QLineEdit* LineWidthEdit() const { return m_lineWidth; }
     CWndTxt2DPrvw* Preview() const { return m_preview; }
 
 private:
-    VECSHAPE ReadControls(const VECSHAPE& base) const;
+    sketchel::VECSHAPE ReadControls(const sketchel::VECSHAPE& base) const;
     void OnColour(CBtnClrSwatch* swatch);
 
     retouch::CWndIconLst* m_list = nullptr;
@@ -136,7 +136,7 @@ private:
     CBtnClrSwatch* m_fillColour = nullptr;
     QLineEdit* m_fillOpacity = nullptr;
     CWndTxt2DPrvw* m_preview = nullptr;
-    VECSHAPE m_shown;
+    sketchel::VECSHAPE m_shown;
 };
 
 class CDlgText2DProperty : public QDialog
@@ -144,8 +144,8 @@ class CDlgText2DProperty : public QDialog
     Q_OBJECT
 
 public:
-    CDlgText2DProperty(const ATR_TXT_2D& attributes, const VECSHAPE& shape, const QString& textureFolder,
-                       QWidget* parent = nullptr);
+    CDlgText2DProperty(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape,
+                       const QString& textureFolder, QWidget* parent = nullptr);
 
     /// The view whose export mode the previews render in.
     void SetView(DocumentView* view);

@@ -110,16 +110,17 @@ public:
     void Arrange(Stacking where);
     /// The drawing attributes to show: those of the first selected line, rectangle or ellipse with its kind (0 line,
     /// 1 rectangle, 2 ellipse), else those for new objects with kind 0.
-    void GetDrawAttr(SHPATR* attributes, int* kind = nullptr) const;
+    void GetDrawAttr(sketchel::SHPATR* attributes, int* kind = nullptr) const;
     /// The whole record (offset −1, count 0) or `count` bytes of it at `offset` go to the selected lines, rectangles
     /// and ellipses, in a step that can be undone; without a selection, to the attributes for new objects.
-    void SetDrawAttr(const SHPATR& attributes, int offset, int count);
+    void SetDrawAttr(const sketchel::SHPATR& attributes, int offset, int count);
 
     /// The object that the in-place editor shows itself, left out of the paint.
     void SetSkippedObject(const CObjComm* object) { m_skipped = object; }
 
     /// Loads a picture file into the frame, upright; each failure is told to the user and changes nothing. A page
-    /// of one frame takes the photo's size.
+    /// of one frame takes the photo's size. A picture whose file ends early is asked about first, and left out
+    /// unless the user says otherwise.
     bool PlacePhotoInFrame(int frame, const QString& path);
     /// Turns the current frame's photo by a quarter turn (−90 left, 90 right); a page of one frame turns with it.
     /// A failure is told and changes nothing. Only in edit mode, with a photo. A turn can be undone.
@@ -140,18 +141,18 @@ public:
     /// Ends the typing, if any, and commits it: the text object that was changed or made, else null.
     CObjText* EndTextEdit();
     /// The attributes being typed with, else those of the first selected text, else those for new texts.
-    void GetTextAttr(ATR_TXT_2D* attributes, VECSHAPE* shape) const;
+    void GetTextAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const;
     /// Gives the attributes to the text being typed, else to every selected text that differs (one undoable
     /// step), else to new texts.
-    void SetTextAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
+    void SetTextAttr(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape);
     /// Changes one group of fields of every selected text (one undoable step); only in edit mode.
-    void SetSelTextAttrField(const ATR_TXT_2D* attributes, const VECSHAPE* shape, int part);
+    void SetSelTextAttrField(const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape, int part);
     bool HasSelectedText() const;
     /// A new text at the client point, with the attributes for new texts and the shape of entry `shapeIndex` of
     /// the shape list, opened for typing. False in layout mode or when the frame holds no more objects.
     bool DropTextShape(QPoint client, int shapeIndex);
     /// A new text with a ready-made style at the client point, opened for typing; null attributes beep.
-    bool DropTextStyle(QPoint client, const ATR_TXT_2D* attributes, const VECSHAPE* shape);
+    bool DropTextStyle(QPoint client, const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape);
     /// Reopens the text object under the client point for typing; false when there is none.
     bool EditTextAt(QPoint client);
 
@@ -172,7 +173,7 @@ public:
     /// frame takes the new size.
     bool CropPhoto(const Rect& rect);
     /// The photo of the current frame in edit mode; null in layout mode or without one.
-    CDib24* CurrentPhoto() const;
+    basisel::CDib24* CurrentPhoto() const;
 
     /// The next zoom from `zoom` for one step; 0 when there is none in that direction.
     static int NextZoom(int zoom, int direction);
@@ -232,7 +233,7 @@ protected:
 
 private:
     /// Runs `effect` on the current photo after recording the undo step.
-    bool ApplyEffect(const std::function<bool(CDib24*)>& effect);
+    bool ApplyEffect(const std::function<bool(basisel::CDib24*)>& effect);
     /// The zoom as a multiple of 100 when it is 200 % or more, else 1: scroll positions keep to its multiples.
     int PixelStep() const;
     bool IsStepZoom() const;
@@ -255,13 +256,16 @@ private:
     CPhotoDoc* m_document;
     UndoKeeper* m_undoKeeper = nullptr;
     bool m_exportMode = false;
+    /// While several pictures are placed at once, the question about damaged ones has answers "for all".
+    bool m_damagedRun = false;
+    bool m_damagedCancelled = false;
     bool m_zoomMode = false;
     int m_zoom = 100;
     int m_savedZoom = 100;
     std::vector<CObjComm*> m_selection;
     int m_highlightedFrame = 0;
     int m_currentFrame = -1;
-    CDib24 m_backBuffer;
+    basisel::CDib24 m_backBuffer;
     bool m_frameLines = true;
     const CObjComm* m_skipped = nullptr;
     bool m_snapping = false;

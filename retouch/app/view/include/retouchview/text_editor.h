@@ -35,18 +35,18 @@ public:
 
     /// Opens the box at the client point (x, y) for a new text (`object` null) or over `object`; `resetAfter` makes
     /// the commit of a new text reset the current text attributes to the defaults. False when it could not open.
-    bool BeginEdit(int x, int y, const ATR_TXT_2D& attributes, const VECSHAPE& shape, CObjText* object,
-                   bool resetAfter);
+    bool BeginEdit(int x, int y, const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape,
+                   CObjText* object, bool resetAfter);
     /// Closes the box and commits: the object that was changed or made, or null for a blank text.
     CObjText* EndEdit();
     bool IsEditing() const { return m_open; }
 
     /// The text pane's and the property sheet's change of the attributes being typed with.
-    void ApplyAttr(const ATR_TXT_2D& attributes, const VECSHAPE& shape);
+    void ApplyAttr(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape);
     void FitToText();
 
-    const ATR_TXT_2D& Attributes() const { return m_textAttributes; }
-    const VECSHAPE& Shape() const { return m_shape; }
+    const letterel::ATR_TXT_2D& Attributes() const { return m_textAttributes; }
+    const sketchel::VECSHAPE& Shape() const { return m_shape; }
     CObjText* EditedObject() const { return m_object; }
     /// The text with CR LF line breaks, as text objects keep it.
     QString Text() const;
@@ -89,10 +89,10 @@ private:
     void OnUserChange();
 
     CPhotoView* m_view;
-    ATR_TXT_2D m_textAttributes;
-    ATR_TXT_2D m_startAttributes;
-    VECSHAPE m_shape;
-    VECSHAPE m_shapeBegin;
+    letterel::ATR_TXT_2D m_textAttributes;
+    letterel::ATR_TXT_2D m_startAttributes;
+    sketchel::VECSHAPE m_shape;
+    sketchel::VECSHAPE m_shapeBegin;
     CObjText* m_object = nullptr;
     bool m_resetAfter = false;
     QFont m_font;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace basisel {
+
 /// Colour-space conversions, file look-ups and the hit tests of the retouch program's drawn objects.
 /// Stateless; any thread may call.
 class PICTAVO_API CCF
@@ -36,3 +38,5 @@ public:
     static bool PtInEllipse(const Rect& bounds, QPoint p, int tolerance);
     static bool PtInTriangle(QPoint a, QPoint b, QPoint c, QPoint p, int tolerance);
 };
+
+} // namespace basisel

@@ -12,9 +12,12 @@
 #include <cstdint>
 #include <memory>
 
+class QPainter;
+
+namespace basisel {
+
 class CDib1;
 class CDib8;
-class QPainter;
 
 /// A 24-bit picture, as the retouch program holds, edits, blends and draws every photo. The rows lie bottom-up in
 /// one buffer laid out as a packed DIB's bits (blue, green, red; rows padded to 4 bytes), so header and bits pass
@@ -135,3 +138,5 @@ private:
     std::unique_ptr<uint8_t[]> m_bits;
     int m_stride = 0;
 };
+
+} // namespace basisel

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+namespace basisel {
+
 // Floating-point points, sizes and rectangles of the retouch program. The conversions to integers round half up
 // and then truncate toward zero, so −1.7 becomes −1: stored documents depend on exactly this rounding.
 
@@ -156,3 +158,5 @@ public:
     void operator&=(const CRectD& o) { IntersectRect(*this, o); }
     void operator|=(const CRectD& o) { UnionRect(*this, o); }
 };
+
+} // namespace basisel

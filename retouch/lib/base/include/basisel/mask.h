@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace basisel {
+
 /// A 1-bit mask: the shape that the drawing and text code paints through. Rows lie top row first, each padded to a
 /// multiple of the alignment chosen at creation; pixel x is bit 7 − x mod 8 of byte x / 8, and a set bit belongs to
 /// the shape. The mask owns its buffer. Not thread-safe; one thread uses a mask at a time.
@@ -122,3 +124,5 @@ private:
     int m_width = 0;
     int m_height = 0;
 };
+
+} // namespace basisel

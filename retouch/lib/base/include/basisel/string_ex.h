@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace basisel {
+
 /// A text that counts and indexes characters as Unicode code points, so that a character outside the basic plane
 /// counts once.
 class PICTAVO_API CStringEx : public QString
@@ -21,3 +23,5 @@ public:
     /// nothing; a text that ends with the pair adds an empty last line.
     static void BreakLines(const QString& text, QStringList* lines);
 };
+
+} // namespace basisel

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace codecel {
+
 /// Reads BMP files into CDib24. A reader keeps the pixel bytes of its last palette picture until it loads again or
 /// is destroyed; a copy starts without them. One thread uses a reader at a time.
 class PICTAVO_API CCodecBmp : public CCodecComm
@@ -32,9 +34,9 @@ public:
     /// Whether the file is a BMP file that the reader accepts; its header goes to `header` when given.
     static bool CheckFmt(const QString& path, BITMAPINFOHEADER* header);
 
-    std::unique_ptr<CDib24> LoadImageA(const QString& path);
+    std::unique_ptr<basisel::CDib24> LoadImageA(const QString& path);
     /// Reads from the file's current position.
-    std::unique_ptr<CDib24> LoadImageA(QIODevice& file);
+    std::unique_ptr<basisel::CDib24> LoadImageA(QIODevice& file);
 
 private:
     static int ReadBmpInfoHeader(QIODevice& file, BITMAPINFOHEADER* header);
@@ -46,3 +48,5 @@ private:
 
     std::unique_ptr<uint8_t[]> m_buffer;
 };
+
+} // namespace codecel

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace codecel {
+
 /// The size and Exif orientation of a picture file.
 struct QRTIMGINFO
 {
@@ -69,20 +71,22 @@ public:
     bool GetImageInfo(const QString& path, QRTIMGINFO* info) const;
 
     /// The picture fitted into exactly `box`, centred on black; null when it cannot be read.
-    std::unique_ptr<CDib24> LoadThumbnail(const QString& path, QSize box, bool upright);
+    std::unique_ptr<basisel::CDib24> LoadThumbnail(const QString& path, QSize box, bool upright);
     /// The whole picture; null when it cannot be read.
-    std::unique_ptr<CDib24> LoadImageA(const QString& path, bool upright);
+    std::unique_ptr<basisel::CDib24> LoadImageA(const QString& path, bool upright);
 
     /// Writes `image` in the format of the extension. A failure leaves the target as it was and sets the
     /// last-error code.
-    bool SaveImage(const QString& path, const CDib24* image, int quality);
+    bool SaveImage(const QString& path, const basisel::CDib24* image, int quality);
     /// Writes `image` as the JPEG file `target`, about as large as the `source` photo and, when the source has Exif
     /// data, with its shooting date or (keeping the camera information) all of them. The new file takes the target's
     /// place only when it is complete; a failure leaves the old file whole and sets the last-error code.
     static bool SaveImage(bool sourceHasExif, bool keepCameraInfo, const QString& source, const QString& target,
-                          const CDib24& image);
+                          const basisel::CDib24& image);
     /// Writes `target` so that its size lies within 90 % to 110 % of the source's, trying at most eight qualities.
     /// `packedDib` is `image` as a packed DIB.
     static bool AdjustJpegFileSize(type_jpg type, const QString& source, const QString& target,
-                                   QByteArrayView packedDib, const CDib24& image);
+                                   QByteArrayView packedDib, const basisel::CDib24& image);
 };
+
+} // namespace codecel

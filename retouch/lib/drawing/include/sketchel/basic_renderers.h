@@ -9,8 +9,12 @@
 #include <QPoint>
 #include <QSize>
 
+namespace basisel {
 class CDib1;
 class CDib24;
+} // namespace basisel
+
+namespace sketchel {
 
 // The basic renderers paint a line, a framed rectangle or a framed ellipse into a picture with the attributes of a
 // `SHPATR`, softening the outer edge as `edgeSoftness` asks. A caller makes one as a local object, calls `Render` and
@@ -27,26 +31,29 @@ public:
     CRenDrwLine& operator=(const CRenDrwLine&) = default;
     virtual ~CRenDrwLine() = default;
 
-    static double CalcLineLen(CPointD a, CPointD b);
+    static double CalcLineLen(basisel::CPointD a, basisel::CPointD b);
     /// The bounding box of the band of `width` around the segment, which runs half the width beyond both ends; its
     /// four corners go to `corners` when given. All zero when the points coincide.
-    static CRectD GetPolygon(CPointD p1, CPointD p2, int width, CPointD* corners = nullptr);
+    static basisel::CRectD GetPolygon(basisel::CPointD p1, basisel::CPointD p2, int width,
+                                      basisel::CPointD* corners = nullptr);
     /// Paints the line from (left, top) to (right, bottom) of `line`, which is taken as it is, within `clip`.
-    bool Render(CDib24* image, const Rect& line, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& line, const Rect& clip);
 
 protected:
     /// The line's band and its two end caps in the frame in which the line runs straight down.
-    bool GetNormalRects(QPoint p1, QPoint p2, CRectD* rects) const;
+    bool GetNormalRects(QPoint p1, QPoint p2, basisel::CRectD* rects) const;
     static int NumSoftPixel(double width, int softness);
     /// Paint the pixels of `mask`, placed at `origin`, with an opacity that falls toward the edge of the brush.
-    bool RenderRndBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask, QPoint origin);
-    bool RenderSqrBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask, QPoint origin);
+    bool RenderRndBrush(basisel::CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const basisel::CDib1* mask,
+                        QPoint origin);
+    bool RenderSqrBrush(basisel::CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const basisel::CDib1* mask,
+                        QPoint origin);
 
     SHPATR m_textAttributes;
 
 private:
-    bool RenderBrush(CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const CDib1* mask, QPoint origin,
-                     bool round);
+    bool RenderBrush(basisel::CDib24* image, QPoint p1, QPoint p2, const Rect& clip, const basisel::CDib1* mask,
+                     QPoint origin, bool round);
 };
 
 /// What the rectangle and the ellipse share: the width of a frame that fits the shape and the soft band.
@@ -63,7 +70,7 @@ protected:
     static int NumSoftPixel(int width, int softness);
     /// Blends `color` into `channel` with the factor k, truncating.
     static uint8_t Blend(double k, uint8_t color, uint8_t channel);
-    static void BlendPixel(CDib24* image, int x, int y, COLORREF color, double k);
+    static void BlendPixel(basisel::CDib24* image, int x, int y, COLORREF color, double k);
 
     SHPATR m_textAttributes;
 };
@@ -76,21 +83,21 @@ public:
     explicit CRenDrwRect(const SHPATR& attributes) : CRenDrwFramed(attributes) {}
 
     /// Always true.
-    bool Render(CDib24* image, const Rect& shape, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, const Rect& clip);
 
 protected:
-    bool RenderSqrBrush(CDib24* image, const Rect& shape, const Rect& clip);
-    bool RenderRndBrush(CDib24* image, const Rect& shape, const Rect& clip);
+    bool RenderSqrBrush(basisel::CDib24* image, const Rect& shape, const Rect& clip);
+    bool RenderRndBrush(basisel::CDib24* image, const Rect& shape, const Rect& clip);
     /// A one-pixel frame of `frame` inside `clip`, each corner painted once.
-    static bool FrameRect(CDib24* image, const Rect& frame, const Rect& clip, COLORREF color, double k);
-    static bool FillRect(CDib24* image, const Rect& area, COLORREF color, double k);
+    static bool FrameRect(basisel::CDib24* image, const Rect& frame, const Rect& clip, COLORREF color, double k);
+    static bool FillRect(basisel::CDib24* image, const Rect& area, COLORREF color, double k);
     /// The pixels from x1 to x2 (the larger one excluded) of row y; a factor of 1 writes the colour.
-    static bool FillLineHorz(CDib24* image, int x1, int x2, int y, COLORREF color, double k);
-    static bool FillLineVert(CDib24* image, int y1, int y2, int x, COLORREF color, double k);
+    static bool FillLineHorz(basisel::CDib24* image, int x1, int x2, int y, COLORREF color, double k);
+    static bool FillLineVert(basisel::CDib24* image, int y1, int y2, int x, COLORREF color, double k);
 
 private:
-    void PaintMiddleLine(CDib24* image, int width, Rect inner, const Rect& clip) const;
-    void PaintFill(CDib24* image, const Rect& shape, const Rect& clip) const;
+    void PaintMiddleLine(basisel::CDib24* image, int width, Rect inner, const Rect& clip) const;
+    void PaintFill(basisel::CDib24* image, const Rect& shape, const Rect& clip) const;
 };
 
 /// A framed and filled ellipse inscribed in a rectangle. The frame lies wholly inside the ellipse's edge, and its
@@ -100,14 +107,18 @@ class PICTAVO_API CRenDrwCircle : public CRenDrwFramed
 public:
     explicit CRenDrwCircle(const SHPATR& attributes) : CRenDrwFramed(attributes) {}
 
-    bool Render(CDib24* image, const Rect& shape, const Rect& clip);
+    bool Render(basisel::CDib24* image, const Rect& shape, const Rect& clip);
     /// Makes `mask` the window `part` (all of it by default) of the whole ellipse of a `size` box at (0, 0).
-    bool CreateShapeMask(CDib1* mask, QSize size, const Rect* part = nullptr) const;
+    bool CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* part = nullptr) const;
 
 protected:
     // The masks are placed with their top-left corner at `origin`; pixels outside them count as clear.
-    bool RenderOuterConst(CDib24* image, const Rect& shape, const Rect& clip, const CDib1* mask, QPoint origin,
-                          double k);
-    bool RenderOuter(CDib24* image, const Rect& shape, const Rect& clip, const CDib1* mask, QPoint origin);
-    bool RenderInner(CDib24* image, const Rect& shape, const Rect& clip, const CDib1* mask, QPoint origin);
+    bool RenderOuterConst(basisel::CDib24* image, const Rect& shape, const Rect& clip, const basisel::CDib1* mask,
+                          QPoint origin, double k);
+    bool RenderOuter(basisel::CDib24* image, const Rect& shape, const Rect& clip, const basisel::CDib1* mask,
+                     QPoint origin);
+    bool RenderInner(basisel::CDib24* image, const Rect& shape, const Rect& clip, const basisel::CDib1* mask,
+                     QPoint origin);
 };
+
+} // namespace sketchel

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace sketchel {
+
 /// The line and fill attributes of one drawn shape, as the retouch program keeps them for its drawn objects and text
 /// backgrounds and hands them to every renderer. The renderers take the fields as they are; the program keeps them in
 /// range.
@@ -21,30 +23,32 @@ struct SHPATR
 };
 static_assert(sizeof(SHPATR) == 24);
 
-enum BrushShape : int16_t { BrushRound = 0, BrushSquare = 1 };
+enum BrushShape : int16_t { kBrushRound = 0, kBrushSquare = 1 };
 
 /// The shape codes that documents and layouts store.
 enum ShapeCode : int16_t {
-    ShapeNone = 0,
-    ShapeRectangle = 30,
-    ShapeRoundRectangle = 40,
-    ShapeEllipse = 50,
-    ShapeExplosion = 70,
-    ShapeHeart = 80,
-    ShapeRectCallout = 100,
-    ShapeRoundRectCallout = 110,
-    ShapeEllipseCallout = 120,
-    ShapeCloudCallout = 130,
-    ShapeBox3D = 200,
+    kShapeNone = 0,
+    kShapeRectangle = 30,
+    kShapeRoundRectangle = 40,
+    kShapeEllipse = 50,
+    kShapeExplosion = 70,
+    kShapeHeart = 80,
+    kShapeRectCallout = 100,
+    kShapeRoundRectCallout = 110,
+    kShapeEllipseCallout = 120,
+    kShapeCloudCallout = 130,
+    kShapeBox3D = 200,
 };
 
 /// A shape code with its attributes: the background shape of a text object or the outline shape of a photo frame.
 struct VECSHAPE
 {
-    int16_t shape = ShapeNone;
+    int16_t shape = kShapeNone;
     uint32_t options = 0; ///< carried for the program (which band of a text a rectangle covers); never read here
     SHPATR attributes;
 
     bool operator==(const VECSHAPE&) const = default;
 };
 static_assert(sizeof(VECSHAPE) == 32);
+
+} // namespace sketchel

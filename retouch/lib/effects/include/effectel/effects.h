@@ -13,8 +13,10 @@
 #include <array>
 #include <cstdint>
 
+namespace effectel {
+
 /// Which channels a brightness, contrast and gamma correction changes.
-enum EffectChannel : int { EffectAllChannels = 0, EffectRed = 1, EffectGreen = 2, EffectBlue = 3 };
+enum EffectChannel : int { kEffectAllChannels = 0, kEffectRed = 1, kEffectGreen = 2, kEffectBlue = 3 };
 
 /// Brightness and contrast −100..100 and gamma 1..799 (100 is 1.00) on all channels or one.
 class PICTAVO_API CEftBrightContr
@@ -22,7 +24,7 @@ class PICTAVO_API CEftBrightContr
 public:
     virtual ~CEftBrightContr() = default;
     static bool IsValidParam(int brightness, int contrast, int gamma, int channel);
-    bool Apply(CDib24* dib, int brightness, int contrast, int gamma, int channel) const;
+    bool Apply(basisel::CDib24* dib, int brightness, int contrast, int gamma, int channel) const;
 
 protected:
     using Table = std::array<uint8_t, 256>;
@@ -36,7 +38,7 @@ class PICTAVO_API CEftHueSat
 public:
     virtual ~CEftHueSat() = default;
     static bool IsValidParam(int hue, int saturation);
-    bool Apply(CDib24* dib, int hue, int saturation) const;
+    bool Apply(basisel::CDib24* dib, int hue, int saturation) const;
 };
 
 /// Sharpens (levels 1 to 5) or blurs (−1 to −4, −10, −20, −30, −40); 0 leaves the picture alone.
@@ -45,17 +47,18 @@ class PICTAVO_API CEftSharpness
 public:
     virtual ~CEftSharpness() = default;
     static bool IsValidParam(int level);
-    bool Apply(CDib24* dib, int level) const;
+    bool Apply(basisel::CDib24* dib, int level) const;
 
 private:
-    static bool Convolution(CDib24* destination, const CDib24* source, const double* kernel, int size);
+    static bool Convolution(basisel::CDib24* destination, const basisel::CDib24* source, const double* kernel,
+                            int size);
 };
 
 class PICTAVO_API CEftGreyScale
 {
 public:
     virtual ~CEftGreyScale() = default;
-    bool Apply(CDib24* dib) const;
+    bool Apply(basisel::CDib24* dib) const;
 };
 
 /// Inverts every byte of the bits, row padding included.
@@ -63,14 +66,14 @@ class PICTAVO_API CEftNegative
 {
 public:
     virtual ~CEftNegative() = default;
-    bool Apply(CDib24* dib) const;
+    bool Apply(basisel::CDib24* dib) const;
 };
 
 class PICTAVO_API CEftSepia
 {
 public:
     virtual ~CEftSepia() = default;
-    bool Apply(CDib24* dib) const;
+    bool Apply(basisel::CDib24* dib) const;
 };
 
 /// Moves every colour by the difference that makes `source` become `target`.
@@ -81,7 +84,7 @@ public:
     static constexpr COLORREF AverageColor = 0xFFFFFFFF;
 
     virtual ~CEftClrRGB() = default;
-    bool Apply(CDib24* dib, COLORREF target, COLORREF source) const;
+    bool Apply(basisel::CDib24* dib, COLORREF target, COLORREF source) const;
 };
 
 /// Keeps the part of the picture inside a rectangle, which must be non-empty and lie inside the picture.
@@ -89,7 +92,7 @@ class PICTAVO_API CEftCropImage
 {
 public:
     virtual ~CEftCropImage() = default;
-    bool Apply(CDib24* dib, Rect rect) const;
+    bool Apply(basisel::CDib24* dib, Rect rect) const;
 };
 
 /// Takes the red out of reddish pixels inside the ellipse inscribed in a rectangle.
@@ -97,8 +100,10 @@ class PICTAVO_API CEftRedeyeRem
 {
 public:
     virtual ~CEftRedeyeRem() = default;
-    bool Apply(CDib24* dib, Rect rect) const;
+    bool Apply(basisel::CDib24* dib, Rect rect) const;
 
 protected:
     static bool IsInCircle(QPoint point, Rect rect);
 };
+
+} // namespace effectel

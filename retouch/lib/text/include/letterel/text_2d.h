@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace letterel {
+
 class PICTAVO_API CText2D
 {
 public:
@@ -45,7 +47,7 @@ public:
 
     /// Renders the text laid out in `text` into `dib`, touching only the pixels inside `clip`. Each pixel is the
     /// same whatever the clip. False when a face or glyph cannot be made.
-    bool Render(CDib24* dib, const Rect& text, const Rect& clip) const;
+    bool Render(basisel::CDib24* dib, const Rect& text, const Rect& clip) const;
 
     /// Draws the outlines of the glyphs laid out in `text` as a dotted white line that is XORed into `target`, so
     /// that drawing them again restores it. False when no face can be made.
@@ -64,3 +66,5 @@ private:
     ATR_TXT_2D m_attributes;
     std::unique_ptr<Texture> m_texture; ///< the decoded texture picture, shared by all lines and paints
 };
+
+} // namespace letterel

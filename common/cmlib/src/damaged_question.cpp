@@ -1,6 +1,6 @@
+#include <cmlib/damaged_question.h>
 #include <cmlib/messages.h>
 #include <cmlib/profile.h>
-#include <toolpanel/damaged_question.h>
 
 #include <QCoreApplication>
 
@@ -9,6 +9,17 @@ namespace {
 enum Remembered : int { kNotAsked = 0, kProcessAll = 3, kSkipAll = 4 };
 
 const QString kDamaged = QStringLiteral("Damaged");
+
+void TellSkipped(QWidget* owner, const QString& path, const QString& caption)
+{
+    ShowMessage(owner,
+                QCoreApplication::translate(
+                    "DamagedQuestion",
+                    "The file '%1' ends before its picture does: the picture is damaged, and what is missing would "
+                    "come out grey. It is skipped, so that the file stays as it is.")
+                    .arg(path),
+                caption, {QMessageBox::Warning});
+}
 
 } // namespace
 
@@ -24,13 +35,7 @@ DamagedAnswer AskAboutDamagedPicture(QWidget* owner, const QString& section, con
     if (remembered == kSkipAll)
         return DamagedAnswer::Skip;
     if (overSource) {
-        ShowMessage(owner,
-                    QCoreApplication::translate(
-                        "DamagedQuestion",
-                        "The file '%1' ends before its picture does: the picture is damaged, and what is missing would "
-                        "come out grey. It is skipped, so that the file stays as it is.")
-                        .arg(path),
-                    caption, {QMessageBox::Warning});
+        TellSkipped(owner, path, caption);
         return DamagedAnswer::Skip;
     }
     if (remembered == kProcessAll)
@@ -61,4 +66,19 @@ DamagedAnswer AskAboutDamagedPicture(QWidget* owner, const QString& section, con
     default:
         return DamagedAnswer::Cancel;
     }
+}
+
+bool AskToUseDamagedPicture(QWidget* owner, const QString& path, bool overSource, const QString& caption)
+{
+    if (overSource) {
+        TellSkipped(owner, path, caption);
+        return false;
+    }
+    const QString text =
+        QCoreApplication::translate("DamagedQuestion", "The file '%1' ends before its picture does: the picture is "
+                                                       "damaged, and what is missing would come out grey. Do you wish "
+                                                       "to use it all the same?")
+            .arg(path);
+    return ShowMessage(owner, text, caption,
+                       {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
 }
