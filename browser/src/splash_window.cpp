@@ -15,10 +15,13 @@ namespace {
 bool splashEnabled = false;
 QPointer<SplashWindow> splash;
 
-void RepaintMainWindow(QWidget* parent)
+/// Repaints at once the part of the main window that the splash covered: the rest of the window is drawn already.
+void RepaintMainWindow(QWidget* parent, const QRect& covered)
 {
-    if (parent)
-        parent->window()->repaint();
+    if (!parent)
+        return;
+    QWidget* window = parent->window();
+    window->repaint(QRect(window->mapFromGlobal(covered.topLeft()), covered.size()));
 }
 
 } // namespace
@@ -53,9 +56,10 @@ void SplashWindow::HideSplash()
     if (!splash)
         return;
     QWidget* parent = splash->parentWidget();
+    const QRect covered = splash->frameGeometry();
     splash->close();
     splash = nullptr;
-    RepaintMainWindow(parent);
+    RepaintMainWindow(parent, covered);
 }
 
 SplashWindow* SplashWindow::current()

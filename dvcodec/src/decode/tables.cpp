@@ -262,14 +262,17 @@ Tables Build()
         }
     }
 
-    // The walk's entries with their follow entries applied, by the first kFlatBits bits; an entry whose codes reach
-    // past them stays empty.
+    // The walk's entries with their follow entries applied, by the first kFlatBits bits. An entry whose codes reach
+    // past them stays empty, and so would one whose values or steps did not fit its bytes.
     for (uint32_t bits = 0; bits < (1u << kFlatBits); ++bits) {
         const uint32_t a = bits << (32 - kFlatBits);
         const WalkEntry& w = t.walk[a >> 24];
         if (w.length > kFlatBits)
             continue;
         const FollowEntry& f = t.follow[w.follow + ((a >> w.shift) & w.mask)];
+        const auto fits = [](int v) { return v >= -128 && v <= 127; };
+        if (!fits(w.first) || !fits(f.value) || w.run + w.count + f.run + f.step >= kFlatEnd)
+            continue;
         FlatEntry& e = t.flat[bits];
         e.length = w.length;
         e.firstAt = w.run;

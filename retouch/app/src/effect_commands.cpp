@@ -24,7 +24,7 @@ constexpr int kIdleMilliseconds = 200;
 CEffectCommands::CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget* window)
     : QObject(window), m_view(view), m_bar(bar), m_window(window)
 {
-    QWidget* page = bar.PageWidget(CDlgBarEditing::Effect);
+    QWidget* page = bar.PageWidget(CDlgBarEditing::kEffect);
     m_pane = new CDlgPaneEffect(page);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +59,7 @@ CEffectCommands::~CEffectCommands()
 bool CEffectCommands::IsRedEyeShown() const
 {
     return m_bar.Mode() == 1 && m_bar.Tabs()->currentIndex() == CDlgBarEditing::kEffectTab &&
-           m_pane->CurrentEffect() == CDlgPaneEffect::EffectRedEye;
+           m_pane->CurrentEffect() == CDlgPaneEffect::kEffectRedEye;
 }
 
 void CEffectCommands::SetCurrentTool(int tool)
@@ -70,18 +70,18 @@ void CEffectCommands::SetCurrentTool(int tool)
 void CEffectCommands::BuildMenu(QMenu* menu)
 {
     const std::pair<Command, QString> commands[] = {
-        {BrightContr, tr("&Brightness && Contrast...")},
-        {HueSat, tr("&Hue && Saturation...")},
-        {Sharpness, tr("S&harpness...")},
-        {Sepia, tr("&Sepia")},
-        {Negative, tr("&Negative")},
-        {GreyScale, tr("&Grey Scale")},
-        {AutoEnhance, tr("&Auto Enhancement")},
-        {RedEye, tr("&Red Eye Remove...")},
-        {CropImage, tr("&Crop Image...")},
+        {kBrightContr, tr("&Brightness && Contrast...")},
+        {kHueSat, tr("&Hue && Saturation...")},
+        {kSharpness, tr("S&harpness...")},
+        {kSepia, tr("&Sepia")},
+        {kNegative, tr("&Negative")},
+        {kGreyScale, tr("&Grey Scale")},
+        {kAutoEnhance, tr("&Auto Enhancement")},
+        {kRedEye, tr("&Red Eye Remove...")},
+        {kCropImage, tr("&Crop Image...")},
     };
     for (const auto& [command, text] : commands) {
-        if (command == RedEye || command == CropImage)
+        if (command == kRedEye || command == kCropImage)
             menu->addSeparator();
         QAction* action = menu->addAction(text, this, [this, command = command] { Run(command); });
         action->setData(int(command));
@@ -116,7 +116,7 @@ bool CEffectCommands::Run(Command command)
     if (!photo)
         return false;
     switch (command) {
-    case BrightContr: {
+    case kBrightContr: {
         CDlgBrightContr dialog(m_window);
         dialog.SetTarget(photo, m_view.viewport());
         if (dialog.exec() != QDialog::Accepted)
@@ -125,35 +125,35 @@ bool CEffectCommands::Run(Command command)
         dialog.GetParams(&channel, &brightness, &contrast, &gamma);
         return Done(m_view.ApplyBrightContr(brightness, contrast, gamma, channel));
     }
-    case HueSat: {
+    case kHueSat: {
         CDlgHueSat dialog(m_window);
         dialog.SetTarget(photo, m_view.viewport());
         if (dialog.exec() != QDialog::Accepted)
             return false;
         return Done(m_view.ApplyHueSat(dialog.GetHue(), dialog.GetSat()));
     }
-    case Sharpness: {
+    case kSharpness: {
         CDlgSharpness dialog(photo, m_view.viewport());
         if (dialog.exec() != QDialog::Accepted)
             return false;
         return Done(m_view.ApplySharpness(dialog.GetLevel()));
     }
-    case Sepia:
+    case kSepia:
         return Done(m_view.ApplySepia());
-    case Negative:
+    case kNegative:
         return Done(m_view.ApplyNegative());
-    case GreyScale:
+    case kGreyScale:
         return Done(m_view.ApplyGreyScale());
-    case AutoEnhance:
+    case kAutoEnhance:
         return Done(m_view.ApplyAutoEnhance());
-    case RedEye:
+    case kRedEye:
         if (m_bar.Mode() == 1) {
             if (m_bar.Tabs()->currentIndex() != CDlgBarEditing::kEffectTab)
                 m_bar.SelectPage(CDlgBarEditing::kEffectTab);
             m_pane->SelectRedEye();
         }
         return false;
-    case CropImage: {
+    case kCropImage: {
         CDlgCropImage dialog(m_window);
         dialog.SetSource(photo);
         if (dialog.exec() != QDialog::Accepted)
@@ -232,7 +232,7 @@ QPoint CEffectCommands::PageCentre() const
 
 bool CEffectCommands::AttachRedEyeTool(const Rect& region, std::function<void(const Rect&)> report)
 {
-    CTool* tool = CTool::FindTool(CTool::ToolRedEye);
+    CTool* tool = CTool::FindTool(CTool::kToolRedEye);
     if (!tool)
         return false;
     m_regionReport = std::move(report);
@@ -243,7 +243,7 @@ bool CEffectCommands::AttachRedEyeTool(const Rect& region, std::function<void(co
 void CEffectCommands::DetachRedEyeTool()
 {
     m_regionReport = nullptr;
-    if (CTool* tool = CTool::FindTool(CTool::ToolRedEye)) {
+    if (CTool* tool = CTool::FindTool(CTool::kToolRedEye)) {
         const Rect none;
         tool->SetTarget(nullptr, &none);
     }

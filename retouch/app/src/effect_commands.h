@@ -31,15 +31,15 @@ class CEffectCommands : public QObject, public EffectTarget, public ToolTarget
 public:
     /// The menu commands, as the help and the tests name them.
     enum Command {
-        BrightContr = 33000,
-        HueSat = 33001,
-        Sharpness = 33002,
-        Sepia = 33003,
-        Negative = 33005,
-        GreyScale = 33006,
-        RedEye = 33007,
-        AutoEnhance = 33009,
-        CropImage = 33014
+        kBrightContr = 33000,
+        kHueSat = 33001,
+        kSharpness = 33002,
+        kSepia = 33003,
+        kNegative = 33005,
+        kGreyScale = 33006,
+        kRedEye = 33007,
+        kAutoEnhance = 33009,
+        kCropImage = 33014
     };
 
     CEffectCommands(CPhotoView& view, CDlgBarEditing& bar, QWidget* window);

@@ -91,9 +91,9 @@ CMainFrame::CMainFrame() : m_port([this](const platform::Message& message) { ret
     m_photoPane = new CPhotoListPane(m_photoList);
     m_drawingPane = new CDlgPaneDrawing(this);
     for (auto [page, pane] :
-         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Layout), m_layoutPane},
-          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Photo), m_photoPane},
-          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Drawing), m_drawingPane}}) {
+         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::kLayout), m_layoutPane},
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::kPhoto), m_photoPane},
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::kDrawing), m_drawingPane}}) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(pane);
@@ -553,7 +553,7 @@ void CMainFrame::OnFileOpen()
 {
     DropUndoStep();
     CDlgFile dialog(true, this);
-    dialog.Start(GetLastDir(FileDialog::Open, WorkedOn()), CDlgFile::Project, QString());
+    dialog.Start(GetLastDir(FileDialog::Open, WorkedOn()), CDlgFile::kProject, QString());
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return;
     const QString path = dialog.ChosenPath();
@@ -731,17 +731,17 @@ void CMainFrame::DropIcon(const QByteArray& data, CWndIconLst* list, QPoint clie
         return;
     const int kind = fields[0].toInt();
     const int index = fields[1].toInt();
-    if (kind == CWndIconLst::DragTextShape || kind == CWndIconLst::DragTextStyle) {
+    if (kind == CWndIconLst::kDragTextShape || kind == CWndIconLst::kDragTextStyle) {
         DropTextIcon(kind, index, client);
         return;
     }
-    if (kind == CWndIconLst::DragPhoto && !list->FileAt(index).isEmpty()) {
+    if (kind == CWndIconLst::kDragPhoto && !list->FileAt(index).isEmpty()) {
         EndTextEditing();
         m_view->DropPhoto(client, list->FileAt(index));
         UpdateTitle();
         UpdateCommands();
     }
-    if (kind == CWndIconLst::DragShape)
+    if (kind == CWndIconLst::kDragShape)
         m_view->DropShape(client, index);
     m_view->setFocus();
 }

@@ -73,7 +73,7 @@ void CMainFrame::OnDrawingProperty()
     if (m_view->CurrentFrame() < 0)
         return;
     sketchel::SHPATR attributes;
-    int kind = CDlgDrawProp::KindLine;
+    int kind = CDlgDrawProp::kKindLine;
     m_view->GetDrawAttr(&attributes, &kind);
     // A line has no inside to fill; the attributes for new objects serve every kind.
     const auto& selection = m_view->Selection();
@@ -81,7 +81,7 @@ void CMainFrame::OnDrawingProperty()
         return object->Class() == ObjectClass::Line || object->Class() == ObjectClass::Rect ||
                object->Class() == ObjectClass::Circle;
     });
-    CDlgDrawProp dialog(&attributes, true, true, !(shapeSelected && kind == CDlgDrawProp::KindLine), kind, this);
+    CDlgDrawProp dialog(&attributes, true, true, !(shapeSelected && kind == CDlgDrawProp::kKindLine), kind, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     dialog.GetAttr(attributes);

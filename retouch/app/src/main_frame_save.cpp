@@ -100,7 +100,7 @@ bool CMainFrame::DoSave(const QString& given, SaveFlags flags)
         CDlgFile dialog(false, this, m_document.GetPathName(), m_document.m_savable);
         dialog.SetExifSourceAvailable(HasExifSource());
         dialog.Start(GetLastDir(FileDialog::Save, WorkedOn()),
-                     m_document.m_projectFormat ? CDlgFile::Project : CDlgFile::Jpeg, ProposedSaveName());
+                     m_document.m_projectFormat ? CDlgFile::kProject : CDlgFile::kJpeg, ProposedSaveName());
         if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
             return false;
         path = dialog.ChosenPath();

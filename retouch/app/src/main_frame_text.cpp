@@ -26,8 +26,8 @@ void CMainFrame::SetUpTextPanes()
     m_textPane = new CDlgPaneText(m_view);
     m_textStylePane = new CDlgPaneTextStyle(m_view, TextStyleFolder());
     for (auto [page, pane] :
-         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::Text), m_textPane},
-          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::TextAttributes), m_textStylePane}}) {
+         {std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::kText), m_textPane},
+          std::pair<QWidget*, QWidget*>{m_editingBar->PageWidget(CDlgBarEditing::kTextAttributes), m_textStylePane}}) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(pane);
@@ -103,7 +103,7 @@ bool CMainFrame::TextEditUndo(bool redo)
 
 void CMainFrame::DropTextIcon(int kind, int index, QPoint client)
 {
-    if (kind == CWndIconLst::DragTextShape) {
+    if (kind == CWndIconLst::kDragTextShape) {
         m_view->DropTextShape(client, index);
     } else {
         letterel::ATR_TXT_2D attributes;

@@ -20,7 +20,7 @@ CPhotoListPane::CPhotoListPane(PhotoList& photos, QWidget* parent)
     : QWidget(parent), m_photos(photos), m_list(new CWndIconLst(true, this))
 {
     m_list->SetLayout(10, 2, 48, 36, 5, 5);
-    m_list->SetDragKind(CWndIconLst::DragPhoto);
+    m_list->SetDragKind(CWndIconLst::kDragPhoto);
     m_list->FitWindowToGrid();
     m_list->move(kListOffset, kListOffset);
     setMinimumHeight(m_list->height() + 2 * kListOffset);

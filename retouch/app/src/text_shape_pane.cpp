@@ -63,7 +63,7 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
     m_list->setObjectName(QStringLiteral("TextShapeList"));
     m_list->SetLayout(8, 2, 48, 40, 4, 4);
     m_list->SetStrip(QStringLiteral(":/Retouchui/text/text-shapes.svg"), kTextShapeCount);
-    m_list->SetDragKind(CWndIconLst::DragTextShape);
+    m_list->SetDragKind(CWndIconLst::kDragTextShape);
     m_list->FitWindowToGrid();
     m_list->SetShowSelection(true);
     m_list->SetSel(0);
@@ -152,17 +152,17 @@ CDlgPaneText::CDlgPaneText(CPhotoView* view, QWidget* parent) : QWidget(parent),
         m_pendingIndex = -1;
         AddAtCenter();
     });
-    connect(m_font, &QComboBox::activated, this, [this] { OnAttrChanged(FontList); });
-    connect(m_size, &QComboBox::activated, this, [this] { OnAttrChanged(SizeList); });
-    connect(m_textColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(TextColour); });
-    connect(m_fillColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(FillColour); });
-    connect(m_horizontal, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
-    connect(m_vertical, &QToolButton::clicked, this, [this] { OnAttrChanged(Orientation); });
+    connect(m_font, &QComboBox::activated, this, [this] { OnAttrChanged(kFontList); });
+    connect(m_size, &QComboBox::activated, this, [this] { OnAttrChanged(kSizeList); });
+    connect(m_textColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(kTextColour); });
+    connect(m_fillColour, &CBtnClrPick::ColourChanged, this, [this] { OnAttrChanged(kFillColour); });
+    connect(m_horizontal, &QToolButton::clicked, this, [this] { OnAttrChanged(kOrientation); });
+    connect(m_vertical, &QToolButton::clicked, this, [this] { OnAttrChanged(kOrientation); });
     // Dragging the thumb applies once, when it is released; keys and page steps apply at once.
-    connect(m_opacity, &QSlider::sliderReleased, this, [this] { OnAttrChanged(Opacity); });
+    connect(m_opacity, &QSlider::sliderReleased, this, [this] { OnAttrChanged(kOpacity); });
     connect(m_opacity, &QSlider::actionTriggered, this, [this](int action) {
         if (action != QAbstractSlider::SliderMove)
-            QTimer::singleShot(0, this, [this] { OnAttrChanged(Opacity); });
+            QTimer::singleShot(0, this, [this] { OnAttrChanged(kOpacity); });
     });
     connect(m_setDefault, &QPushButton::clicked, this, &CDlgPaneText::OnSetDefault);
     connect(m_details, &QPushButton::clicked, this, &CDlgPaneText::DetailsRequested);
@@ -280,7 +280,7 @@ void CDlgPaneText::GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE*
         attributes->sizeY = attributes->sizeX;
     }
     attributes->fillColour = m_textColour->m_colour;
-    attributes->orient = m_vertical->isChecked() ? letterel::TextVertical : letterel::TextHorizontal;
+    attributes->orient = m_vertical->isChecked() ? letterel::kTextVertical : letterel::kTextHorizontal;
 
     *shape = editing ? m_view->TextEditor().Shape() : Attributes().currentTextShape;
     IndexToShape(m_list->Selection(), shape);
@@ -296,7 +296,7 @@ void CDlgPaneText::OnAttrChanged(Control control)
     letterel::ATR_TXT_2D attributes;
     sketchel::VECSHAPE shape = DefaultTextShapeRecord();
     GetAttr(&attributes, &shape);
-    if (control != FontList) {
+    if (control != kFontList) {
         // Only the font list changes the face: one that is not installed stays, though the list cannot show it.
         letterel::ATR_TXT_2D target;
         sketchel::VECSHAPE targetShape = DefaultTextShapeRecord();
@@ -308,19 +308,19 @@ void CDlgPaneText::OnAttrChanged(Control control)
     if (m_view->IsTextEditing()) {
         CEditText2D& editor = m_view->TextEditor();
         // Only the size list changes the size of the text being typed.
-        if (control != SizeList) {
+        if (control != kSizeList) {
             attributes.sizeX = editor.Attributes().sizeX;
             attributes.sizeY = editor.Attributes().sizeY;
         }
         editor.ApplyAttr(attributes, shape);
         editor.setFocus(Qt::OtherFocusReason);
     } else if (m_view->HasSelectedText()) {
-        static constexpr int kParts[] = {CObjText::PartShape,       CObjText::PartFont,        CObjText::PartSize,
-                                         CObjText::PartColour,      CObjText::PartOrientation, CObjText::PartShapeFill,
-                                         CObjText::PartShapeOpacity};
+        static constexpr int kParts[] = {
+            CObjText::kPartShape,       CObjText::kPartFont,      CObjText::kPartSize,        CObjText::kPartColour,
+            CObjText::kPartOrientation, CObjText::kPartShapeFill, CObjText::kPartShapeOpacity};
         const int part = kParts[control];
         const bool fromShape =
-            part == CObjText::PartShape || part == CObjText::PartShapeFill || part == CObjText::PartShapeOpacity;
+            part == CObjText::kPartShape || part == CObjText::kPartShapeFill || part == CObjText::kPartShapeOpacity;
         m_view->SetSelTextAttrField(fromShape ? nullptr : &attributes, fromShape ? &shape : nullptr, part);
     } else {
         Attributes().currentTextAttr = attributes;
@@ -374,7 +374,7 @@ void CDlgPaneText::OnClickTimer()
     if (m_pendingIndex != -1)
         m_list->SetSel(m_pendingIndex);
     m_pendingIndex = -1;
-    OnAttrChanged(ShapeList);
+    OnAttrChanged(kShapeList);
 }
 
 void CDlgPaneText::UpdatePreview(const letterel::ATR_TXT_2D& attributes, const sketchel::VECSHAPE& shape)

@@ -37,7 +37,7 @@ class CDlgPaneText : public QWidget
 
 public:
     /// The controls that a change comes from; each changes its own group of the selected texts' fields.
-    enum Control { ShapeList, FontList, SizeList, TextColour, Orientation, FillColour, Opacity };
+    enum Control { kShapeList, kFontList, kSizeList, kTextColour, kOrientation, kFillColour, kOpacity };
 
     explicit CDlgPaneText(CPhotoView* view, QWidget* parent = nullptr);
     ~CDlgPaneText() override;

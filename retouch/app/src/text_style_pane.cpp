@@ -38,7 +38,7 @@ CDlgPaneTextStyle::CDlgPaneTextStyle(CPhotoView* view, const QString& folder, QW
     m_list->setObjectName(QStringLiteral("TextStyleList"));
     m_list->SetLayout(10, 2, 48, 48, 5, 5);
     m_list->SetFiles(icons);
-    m_list->SetDragKind(CWndIconLst::DragTextStyle);
+    m_list->SetDragKind(CWndIconLst::kDragTextStyle);
     m_list->FitWindowToGrid();
     m_hint = new QLabel(HintText(tr("Drag && drop the icons at the view window to add text at the drop location.\n"
                                     "Double click the icons to add text at the center of the view window.")),

@@ -51,7 +51,7 @@ public:
         const int w = frameSize.width();
         const int h = frameSize.height();
         EXPECT_TRUE(
-            Document().Relayout({w + 20, h}, {{0, 0, w, h}, {w, 0, w + 20, 20}}, shapes, 2, BackgroundSolid, &grey));
+            Document().Relayout({w + 20, h}, {{0, 0, w, h}, {w, 0, w + 20, 20}}, shapes, 2, kBackgroundSolid, &grey));
         m_frame.View().SetHighlightedFrame(0);
         m_frame.SwitchToEditMode();
         Settle();

@@ -472,7 +472,7 @@ TEST(EditingProgram, APhotoDraggedFromThePhotoTabCanBeUndone)
     ASSERT_TRUE(support::WaitFor([&] { return frame.isVisible(); }));
     frame.Photos().SetStartedByBrowser(true);
     frame.Photos().SetPhotoFiles({other});
-    frame.EditingBar().SelectPage(CDlgBarEditing::Photo);
+    frame.EditingBar().SelectPage(CDlgBarEditing::kPhoto);
     CWndIconLst& list = frame.PhotoPane().List();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     ASSERT_TRUE(support::WaitFor([&] { return list.isVisible() && list.Count() == 1 && list.IsLoaded(0); }));

@@ -184,7 +184,7 @@ TEST(Effects, SepiaUndoneRedoneAndCroppedExportsTheTypedSize)
     CMainFrame frame;
     StartEditing(frame, {640, 480});
     const CDib24 original = Copy(PhotoOf(frame));
-    ChooseEffect(frame, Command::Sepia);
+    ChooseEffect(frame, Command::kSepia);
     CDib24 sepia = Copy(original);
     CEftSepia().Apply(&sepia);
     EXPECT_TRUE(SameBytes(PhotoOf(frame), sepia));
@@ -194,7 +194,7 @@ TEST(Effects, SepiaUndoneRedoneAndCroppedExportsTheTypedSize)
     EXPECT_TRUE(SameBytes(PhotoOf(frame), sepia));
 
     Rect kept;
-    ChooseWithDialog(frame, Command::CropImage, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kCropImage, [&](QWidget& dialog) {
         auto* crop = qobject_cast<CDlgCropImage*>(&dialog);
         ASSERT_NE(crop, nullptr);
         TypeInto(crop->WidthEdit(), QStringLiteral("300"));
@@ -228,7 +228,7 @@ TEST(Effects, EachEffectFromItsMenuAndItsPanelIsOneUndoStep)
     };
 
     // The dialogs, each with a value moved; and Cancel after Preview leaves the photo and the undo step alone.
-    ChooseWithDialog(frame, Command::BrightContr, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kBrightContr, [&](QWidget& dialog) {
         auto& bright = static_cast<CDlgBrightContr&>(dialog);
         TypeInto(bright.Edit(0), QStringLiteral("35"));
         bright.FinishPreview();
@@ -239,7 +239,7 @@ TEST(Effects, EachEffectFromItsMenuAndItsPanelIsOneUndoStep)
     });
     EXPECT_TRUE(SameBytes(PhotoOf(frame), original));
     EXPECT_EQ(frame.UndoCommand(), nullptr);
-    ChooseWithDialog(frame, Command::BrightContr, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kBrightContr, [&](QWidget& dialog) {
         auto& bright = static_cast<CDlgBrightContr&>(dialog);
         TypeInto(bright.Edit(0), QStringLiteral("35"));
         Click(*bright.PreviewButton());
@@ -249,13 +249,13 @@ TEST(Effects, EachEffectFromItsMenuAndItsPanelIsOneUndoStep)
     CEftBrightContr().Apply(&expected, 35, 0, 100, 0);
     EXPECT_TRUE(SameBytes(PhotoOf(frame), expected));
     undone("brightness dialog");
-    ChooseWithDialog(frame, Command::HueSat, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kHueSat, [&](QWidget& dialog) {
         auto& hue = static_cast<CDlgHueSat&>(dialog);
         TypeInto(hue.Edit(0), QStringLiteral("60"));
         Click(*support::FindButton(hue, QStringLiteral("OK")));
     });
     undone("hue dialog");
-    ChooseWithDialog(frame, Command::Sharpness, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kSharpness, [&](QWidget& dialog) {
         auto& sharpness = static_cast<CDlgSharpness&>(dialog);
         sharpness.Slider()->setFocus();
         Keys("End");
@@ -267,8 +267,8 @@ TEST(Effects, EachEffectFromItsMenuAndItsPanelIsOneUndoStep)
     EXPECT_TRUE(SameBytes(PhotoOf(frame), expected));
     undone("sharpness dialog");
     for (const auto& [command, what] :
-         {std::pair{Command::Sepia, "sepia"}, std::pair{Command::Negative, "negative"},
-          std::pair{Command::GreyScale, "grey scale"}, std::pair{Command::AutoEnhance, "automatic enhancement"}}) {
+         {std::pair{Command::kSepia, "sepia"}, std::pair{Command::kNegative, "negative"},
+          std::pair{Command::kGreyScale, "grey scale"}, std::pair{Command::kAutoEnhance, "automatic enhancement"}}) {
         ChooseEffect(frame, command);
         undone(what);
     }
@@ -327,7 +327,7 @@ TEST(Effects, TheBeforePictureIsThePhotoBeingEditedAfterACropItsStepsAndAnotherF
             << what;
     };
     expectBefore("edit mode");
-    ChooseWithDialog(frame, Command::CropImage, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kCropImage, [&](QWidget& dialog) {
         auto& crop = static_cast<CDlgCropImage&>(dialog);
         TypeInto(crop.WidthEdit(), QStringLiteral("100"));
         TypeInto(crop.HeightEdit(), QStringLiteral("250"));
@@ -367,10 +367,10 @@ TEST(Effects, RedEyeRemovalInTheSecondFrameChangesOnlyTheCircledPixels)
     ASSERT_EQ(frame.View().CurrentFrame(), 1);
     const CDib24 original = Copy(PhotoOf(frame));
 
-    ChooseEffect(frame, Command::RedEye);
+    ChooseEffect(frame, Command::kRedEye);
     CDlgPaneEffect& pane = frame.Effects().Pane();
-    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::EffectRedEye);
-    EXPECT_EQ(retouch::ActiveTool, ToolRedEye);
+    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::kEffectRedEye);
+    EXPECT_EQ(retouch::ActiveTool, kToolRedEye);
     EXPECT_TRUE(frame.Effects().IsRedEyeShown());
     auto* panel = static_cast<CDlgEftRedeye*>(pane.CurrentPanel());
     const Rect region = panel->Region();
@@ -405,10 +405,10 @@ TEST(Effects, RedEyeRemovalInTheSecondFrameChangesOnlyTheCircledPixels)
             }
     EXPECT_GT(changed, circled.width() * circled.height() / 2);
     // Switching away gives the view its select tool back.
-    pane.SelectEffect(CDlgPaneEffect::EffectSepia);
-    EXPECT_EQ(retouch::ActiveTool, ToolSelect);
+    pane.SelectEffect(CDlgPaneEffect::kEffectSepia);
+    EXPECT_EQ(retouch::ActiveTool, kToolSelect);
     EXPECT_FALSE(frame.Effects().IsRedEyeShown());
-    EXPECT_EQ(static_cast<CToolRedEye*>(CTool::FindTool(CTool::ToolRedEye))->Region(), Rect{});
+    EXPECT_EQ(static_cast<CToolRedEye*>(CTool::FindTool(CTool::kToolRedEye))->Region(), Rect{});
 }
 
 TEST(Effects, ACropOfNothingIsRefusedAndADraggedThenTypedSizeIsKept)
@@ -416,7 +416,7 @@ TEST(Effects, ACropOfNothingIsRefusedAndADraggedThenTypedSizeIsKept)
     CMainFrame frame;
     StartEditing(frame, {800, 600}, 5);
     const CDib24 original = Copy(PhotoOf(frame));
-    ChooseWithDialog(frame, Command::CropImage, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kCropImage, [&](QWidget& dialog) {
         auto& crop = static_cast<CDlgCropImage&>(dialog);
         support::DialogScript inner;
         inner.ignore([&](QWidget& open) { return &open == &dialog; });
@@ -472,7 +472,7 @@ TEST(Effects, ACropOfAOneFramePageWithObjectsIsUndoneToTheSameExport)
     frame.Document().AddObject(0, std::make_unique<CObjCircle>(Rect{300, 100, 560, 380}));
     frame.View().UpdateAllViews();
     const CDib24 before = Export(frame, QStringLiteral("objects-before"));
-    ChooseWithDialog(frame, Command::CropImage, [&](QWidget& dialog) {
+    ChooseWithDialog(frame, Command::kCropImage, [&](QWidget& dialog) {
         auto& crop = static_cast<CDlgCropImage&>(dialog);
         TypeInto(crop.WidthEdit(), QStringLiteral("250"));
         TypeInto(crop.HeightEdit(), QStringLiteral("150"));

@@ -127,14 +127,14 @@ TEST(EditingPanels, EachModeOffersItsPages)
     EXPECT_EQ(panels.Tabs()->currentIndex(), 0);
     panels.SetMode(1);
     EXPECT_EQ(tabs(), (QStringList{"Photo", "Text", "Text Attributes", "Drawing", "Effect"}));
-    EXPECT_EQ(panels.Tabs()->currentWidget(), panels.PageWidget(CDlgBarEditing::Effect));
+    EXPECT_EQ(panels.Tabs()->currentWidget(), panels.PageWidget(CDlgBarEditing::kEffect));
     // The same mode again keeps the tab.
     panels.SelectPage(1);
     panels.SetMode(1);
     EXPECT_EQ(panels.Tabs()->currentIndex(), 1);
     panels.SetMode(0);
-    EXPECT_EQ(panels.Tabs()->currentWidget(), panels.PageWidget(CDlgBarEditing::Layout));
-    EXPECT_EQ(panels.CurrentPage(1), panels.PageWidget(CDlgBarEditing::Photo));
+    EXPECT_EQ(panels.Tabs()->currentWidget(), panels.PageWidget(CDlgBarEditing::kLayout));
+    EXPECT_EQ(panels.CurrentPage(1), panels.PageWidget(CDlgBarEditing::kPhoto));
     EXPECT_EQ(panels.CurrentPage(2), nullptr);
 }
 

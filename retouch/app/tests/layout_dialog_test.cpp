@@ -71,13 +71,13 @@ TEST(LayoutSettingsDialog, ShowsTheRecordAndTakesTheUsersChoices)
     EXPECT_EQ(oddDialog.Sizes()->currentIndex(), -1);
     oddDialog.GradientButton()->click();
     EXPECT_EQ(oddDialog.Layout().width, odd.width);
-    EXPECT_EQ(oddDialog.Layout().backgroundType, BackgroundGradient);
+    EXPECT_EQ(oddDialog.Layout().backgroundType, kBackgroundGradient);
     // A colour picked while the gradient is on is kept, but the background stays a gradient.
     oddDialog.SolidSwatch()->SetSolid(RGB(1, 2, 3));
     oddDialog.Commit();
-    EXPECT_EQ(oddDialog.Layout().backgroundType, BackgroundGradient);
+    EXPECT_EQ(oddDialog.Layout().backgroundType, kBackgroundGradient);
     oddDialog.SolidButton()->click();
-    EXPECT_EQ(oddDialog.Layout().backgroundType, BackgroundSolid);
+    EXPECT_EQ(oddDialog.Layout().backgroundType, kBackgroundSolid);
     EXPECT_EQ(oddDialog.Layout().backgroundColour, RGB(1, 2, 3));
     EXPECT_EQ(dialog.List()->Rows(), 2);
     EXPECT_EQ(dialog.List()->Columns(), 6);
@@ -100,7 +100,7 @@ TEST(LayoutSettingsDialog, ANewPageTakesTheGradientIntoItsExport)
             CLR_GRAD gradient;
             gradient.colour1 = RGB(255, 0, 0);
             gradient.colour2 = RGB(0, 0, 255);
-            gradient.shadeDirection = GradientLeftToRight;
+            gradient.shadeDirection = kGradientLeftToRight;
             dialog.GradientSwatch()->SetGradient(gradient);
             dialog.GradientButton()->click();
             dialog.accept();
@@ -109,7 +109,7 @@ TEST(LayoutSettingsDialog, ANewPageTakesTheGradientIntoItsExport)
     frame.OnFileNew();
     ASSERT_TRUE(script.isDone());
     ASSERT_EQ(frame.Document().FrameCount(), 2);
-    EXPECT_EQ(frame.Document().m_backgroundType, BackgroundGradient);
+    EXPECT_EQ(frame.Document().m_backgroundType, kBackgroundGradient);
 
     const QString out = support::TestPath(QStringLiteral("page.png"));
     ASSERT_TRUE(frame.DoSave(out, {.exportConfirmed = true}));

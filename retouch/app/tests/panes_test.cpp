@@ -179,5 +179,5 @@ TEST(PhotoPane, ShowsTheListAndNamesEachPhotoInItsTip)
     EXPECT_EQ(pane.ToolTipAt(pane.List().IconRect(1).center()), files[1]);
     EXPECT_EQ(pane.ToolTipAt(pane.List().IconRect(3).center()), files[3].left(79));
     EXPECT_EQ(pane.ToolTipAt(QPoint(1, 1)), QString());
-    EXPECT_EQ(pane.List().DragKindOf(), CWndIconLst::DragPhoto);
+    EXPECT_EQ(pane.List().DragKindOf(), CWndIconLst::kDragPhoto);
 }

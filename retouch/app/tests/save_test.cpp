@@ -223,12 +223,12 @@ TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
         QString message;
     };
     const Case cases[] = {
-        {QStringLiteral("locked.png"), CDlgFile::Png,
+        {QStringLiteral("locked.png"), CDlgFile::kPng,
          QStringLiteral("File attribute is read-only.\nCan not overwrite locked.png.")},
-        {QStringLiteral(".hidden"), CDlgFile::Png, QStringLiteral("Incorrect filename.")},
-        {QStringLiteral("a,b.png"), CDlgFile::Png,
+        {QStringLiteral(".hidden"), CDlgFile::kPng, QStringLiteral("Incorrect filename.")},
+        {QStringLiteral("a,b.png"), CDlgFile::kPng,
          QStringLiteral("A file name cannot contain any of the following characters:\n\\ / : , ; * ? \" < > |")},
-        {QString(300, u'n') + QStringLiteral(".png"), CDlgFile::Png,
+        {QString(300, u'n') + QStringLiteral(".png"), CDlgFile::kPng,
          QStringLiteral("The length of file name is over the limit of 255 bytes.")},
     };
     for (const Case& c : cases) {
@@ -243,7 +243,7 @@ TEST(FileDialog, ProposesFreeNamesAndRefusesWhatCannotBeSaved)
     }
     // The type's extension is added, and the picture question is asked once.
     CDlgFile dialog(false, nullptr);
-    dialog.Start(folder, CDlgFile::Jpeg, QStringLiteral("page"));
+    dialog.Start(folder, CDlgFile::kJpeg, QStringLiteral("page"));
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("page.jpg"));
     support::DialogScript script;
     script.answer(QMessageBox::Yes);

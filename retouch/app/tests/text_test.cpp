@@ -183,7 +183,7 @@ TEST(Lettering, ACloudCalloutIsTypedInPlaceReopenedAndEmptied)
     ASSERT_NE(program.frame.UndoCommand(), nullptr);
     CObjText* cloud = program.Text();
     EXPECT_EQ(cloud->m_text, QStringLiteral("Grüße\r\n写真"));
-    EXPECT_EQ(cloud->m_shape.shape, ShapeCloudCallout);
+    EXPECT_EQ(cloud->m_shape.shape, kShapeCloudCallout);
     EXPECT_TRUE(program.frame.Document().IsModified());
 
     // The tail handle is dragged to the bottom right; the bubbles lead there, and none to the bottom left.
@@ -317,7 +317,7 @@ TEST(Lettering, AnEffectOnThePhotoEndsTheTypingAndKeepsTheText)
 {
     Program program;
     program.TypeNewText(1, QStringLiteral("Hallo"));
-    ASSERT_TRUE(program.frame.Effects().Run(CEffectCommands::Negative));
+    ASSERT_TRUE(program.frame.Effects().Run(CEffectCommands::kNegative));
     EXPECT_FALSE(program.frame.View().IsTextEditing());
     ASSERT_EQ(program.frame.Document().ObjectCount(), 1);
     EXPECT_EQ(program.Text()->m_text, QStringLiteral("Hallo"));
@@ -358,9 +358,9 @@ TEST(Lettering, TextPropertyKeepsWhatItCannotShowAndItsChoicesShowInPreviewAndEx
     missing.SetFontName(QStringLiteral("Nowhere Installed Sans"));
     missing.sizeX = missing.sizeY = 60;
     VECSHAPE band = DefaultTextShapeRecord();
-    band.shape = ShapeRoundRectangle;
+    band.shape = kShapeRoundRectangle;
     band.options = 8u << 16 | 2;
-    band.attributes.brushShape = BrushRound;
+    band.attributes.brushShape = kBrushRound;
     band.attributes.edgeSoftness = 3;
     made->SetAttr(missing, band);
     CObjText* text = made.get();
@@ -396,8 +396,8 @@ TEST(Lettering, TextPropertyKeepsWhatItCannotShowAndItsChoicesShowInPreviewAndEx
         return count;
     };
     const std::pair<const char*, std::function<void(CDlgText2DText&)>> choices[] = {
-        {"gradient", [](CDlgText2DText& page) { page.FillButton(TextFillGradient)->click(); }},
-        {"texture", [](CDlgText2DText& page) { page.FillButton(TextFillTexture)->click(); }},
+        {"gradient", [](CDlgText2DText& page) { page.FillButton(kTextFillGradient)->click(); }},
+        {"texture", [](CDlgText2DText& page) { page.FillButton(kTextFillTexture)->click(); }},
         {"edge", [](CDlgText2DText& page) { page.EdgeBox()->click(); }},
         {"shadow", [](CDlgText2DText& page) { page.ShadowBox()->click(); }},
         {"vertical", [](CDlgText2DText& page) { page.VerticalButton()->click(); }},
@@ -434,15 +434,15 @@ TEST(Lettering, TextTabChangesWhileTypingKeepAFaceThatIsNotInstalled)
     program.TypeNewText(1, QStringLiteral("keep"));
     CDlgPaneText& pane = program.frame.TextPane();
     pane.TextColourButton()->m_colour = RGB(0, 128, 0);
-    pane.OnAttrChanged(CDlgPaneText::TextColour);
+    pane.OnAttrChanged(CDlgPaneText::kTextColour);
     const ATR_TXT_2D& typed = program.frame.View().TextEditor().Attributes();
     EXPECT_EQ(typed.FontName(), QStringLiteral("Nowhere Installed Sans"));
     EXPECT_EQ(typed.fillColour, RGB(0, 128, 0));
     // The size list alone changes the size of the text being typed.
     const int16_t size = typed.sizeY;
     pane.SizeCombo()->setCurrentIndex(pane.SizeCombo()->FindSize(92));
-    pane.OnAttrChanged(CDlgPaneText::FontList);
+    pane.OnAttrChanged(CDlgPaneText::kFontList);
     EXPECT_EQ(program.frame.View().TextEditor().Attributes().sizeY, size);
-    pane.OnAttrChanged(CDlgPaneText::SizeList);
+    pane.OnAttrChanged(CDlgPaneText::kSizeList);
     EXPECT_EQ(program.frame.View().TextEditor().Attributes().sizeY, 92);
 }

@@ -196,21 +196,21 @@ QPoint BoxHandlePos(const Rect& r, int handle)
     const int midX = (r.left + r.right) / 2;
     const int midY = (r.top + r.bottom) / 2;
     switch (handle) {
-    case HandleTopLeft:
+    case kHandleTopLeft:
         return {r.left, r.top};
-    case HandleTop:
+    case kHandleTop:
         return {midX, r.top};
-    case HandleTopRight:
+    case kHandleTopRight:
         return {r.right, r.top};
-    case HandleRight:
+    case kHandleRight:
         return {r.right, midY};
-    case HandleBottomRight:
+    case kHandleBottomRight:
         return {r.right, r.bottom};
-    case HandleBottom:
+    case kHandleBottom:
         return {midX, r.bottom};
-    case HandleBottomLeft:
+    case kHandleBottomLeft:
         return {r.left, r.bottom};
-    case HandleLeft:
+    case kHandleLeft:
         return {r.left, midY};
     default:
         return {0, 0};
@@ -220,19 +220,19 @@ QPoint BoxHandlePos(const Rect& r, int handle)
 Qt::CursorShape BoxHandleCursor(int handle)
 {
     switch (handle) {
-    case HandleBody:
+    case kHandleBody:
         return Qt::SizeAllCursor;
-    case HandleTopLeft:
-    case HandleBottomRight:
+    case kHandleTopLeft:
+    case kHandleBottomRight:
         return Qt::SizeFDiagCursor;
-    case HandleTop:
-    case HandleBottom:
+    case kHandleTop:
+    case kHandleBottom:
         return Qt::SizeVerCursor;
-    case HandleTopRight:
-    case HandleBottomLeft:
+    case kHandleTopRight:
+    case kHandleBottomLeft:
         return Qt::SizeBDiagCursor;
-    case HandleRight:
-    case HandleLeft:
+    case kHandleRight:
+    case kHandleLeft:
         return Qt::SizeHorCursor;
     default:
         return Qt::ArrowCursor;
@@ -241,19 +241,19 @@ Qt::CursorShape BoxHandleCursor(int handle)
 
 bool DragsLeft(int handle)
 {
-    return handle == HandleTopLeft || handle == HandleBottomLeft || handle == HandleLeft;
+    return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
 }
 bool DragsTop(int handle)
 {
-    return handle == HandleTopLeft || handle == HandleTop || handle == HandleTopRight;
+    return handle == kHandleTopLeft || handle == kHandleTop || handle == kHandleTopRight;
 }
 bool DragsRight(int handle)
 {
-    return handle == HandleTopRight || handle == HandleRight || handle == HandleBottomRight;
+    return handle == kHandleTopRight || handle == kHandleRight || handle == kHandleBottomRight;
 }
 bool DragsBottom(int handle)
 {
-    return handle == HandleBottomRight || handle == HandleBottom || handle == HandleBottomLeft;
+    return handle == kHandleBottomRight || handle == kHandleBottom || handle == kHandleBottomLeft;
 }
 
 QPoint CObjBox::GetHandlePos(int handle, const PageMapping&) const
@@ -373,7 +373,7 @@ QPoint CObjLine::GetHandlePos(int handle, const PageMapping&) const
 
 Qt::CursorShape CObjLine::GetHandleCursor(int handle) const
 {
-    if (handle == HandleBody)
+    if (handle == kHandleBody)
         return Qt::SizeAllCursor;
     if (handle != 1 && handle != 2)
         return Qt::ArrowCursor;

@@ -17,19 +17,19 @@ namespace {
 using namespace retouch::ini;
 
 constexpr qsizetype kSectionNameLength = 31;
-constexpr int kLastGradientDirection = basisel::GradientMirroredRadial;
+constexpr int kLastGradientDirection = basisel::kGradientMirroredRadial;
 
 int16_t FrameShapeOf(int type)
 {
     switch (type) {
     case 1:
-        return sketchel::ShapeRoundRectangle;
+        return sketchel::kShapeRoundRectangle;
     case 2:
-        return sketchel::ShapeEllipse;
+        return sketchel::kShapeEllipse;
     case 3:
-        return sketchel::ShapeHeart;
+        return sketchel::kShapeHeart;
     default:
-        return sketchel::ShapeRectangle;
+        return sketchel::kShapeRectangle;
     }
 }
 
@@ -60,12 +60,12 @@ int ReadLayoutDefinition(const QString& path, LAYOUTDEF* layout)
     if (background.isEmpty())
         return 0;
     const int type = ReadInteger(ini, background, QStringLiteral("Type"), -1);
-    if (type == BackgroundSolid) {
+    if (type == kBackgroundSolid) {
         const std::optional<COLORREF> colour = ReadColour(ini, background, QStringLiteral("Color"));
         if (!colour)
             return 0;
         layout->backgroundColour = *colour;
-    } else if (type == BackgroundGradient) {
+    } else if (type == kBackgroundGradient) {
         const int space = ReadInteger(ini, background, QStringLiteral("ColorSpace"), -1);
         const int easing = ReadInteger(ini, background, QStringLiteral("Interpolation"), -1);
         const int direction = ReadInteger(ini, background, QStringLiteral("Direction"), -1);

@@ -25,7 +25,8 @@ int AlignUp(int value, int origin, int k)
 /// Whether a frame shape can be made into a mask; the others show the photo as a plain rectangle.
 bool HasMask(int16_t shape)
 {
-    return shape == sketchel::ShapeRoundRectangle || shape == sketchel::ShapeEllipse || shape == sketchel::ShapeHeart;
+    return shape == sketchel::kShapeRoundRectangle || shape == sketchel::kShapeEllipse ||
+           shape == sketchel::kShapeHeart;
 }
 
 } // namespace
@@ -55,12 +56,12 @@ bool CPhotoDoc::RenderBackground(basisel::CDib24* image, const Rect* clip, const
     if (!image || image->IsEmpty())
         return true;
     const Rect area = (clip ? *clip : image->GetRect()).intersected(image->GetRect());
-    if (m_backgroundType == BackgroundSolid) {
+    if (m_backgroundType == kBackgroundSolid) {
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x)
                 image->SetPixel(x, y, m_backgroundColour);
         }
-    } else if (m_backgroundType == BackgroundGradient) {
+    } else if (m_backgroundType == kBackgroundGradient) {
         basisel::CClrGrad gradient;
         gradient.SetAttr(m_gradient);
         const Rect page = view.PageToClientRect({0, 0, m_pageSize.width(), m_pageSize.height()});

@@ -48,9 +48,9 @@ LAYOUTDEF::LAYOUTDEF() : frameShapes{DefaultFrameStyle()} {}
 sketchel::VECSHAPE DefaultFrameStyle()
 {
     sketchel::VECSHAPE shape;
-    shape.shape = sketchel::ShapeRectangle;
+    shape.shape = sketchel::kShapeRectangle;
     shape.options = 0;
-    shape.attributes = {0, sketchel::BrushSquare, 0, 0, 100, 0, 0};
+    shape.attributes = {0, sketchel::kBrushSquare, 0, 0, 100, 0, 0};
     return shape;
 }
 
@@ -285,7 +285,7 @@ bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::
     }
     m_backgroundType = backgroundType;
     if (background) {
-        if (backgroundType == BackgroundSolid)
+        if (backgroundType == kBackgroundSolid)
             m_backgroundColour = *static_cast<const COLORREF*>(background);
         else
             m_gradient = *static_cast<const basisel::CLR_GRAD*>(background);
@@ -318,7 +318,7 @@ bool CPhotoDoc::Relayout(QSize page, const std::vector<Rect>& rects, const std::
                          int count)
 {
     return Relayout(page, rects, shapes, count, m_backgroundType,
-                    m_backgroundType == BackgroundSolid ? static_cast<const void*>(&m_backgroundColour) : &m_gradient);
+                    m_backgroundType == kBackgroundSolid ? static_cast<const void*>(&m_backgroundColour) : &m_gradient);
 }
 
 bool CPhotoDoc::IsLayoutChanged(const LAYOUTDEF& layout) const
@@ -337,9 +337,9 @@ bool CPhotoDoc::IsLayoutChanged(const LAYOUTDEF& layout) const
         return true;
     if (layout.backgroundType != m_backgroundType)
         return true;
-    if (layout.backgroundType == BackgroundSolid)
+    if (layout.backgroundType == kBackgroundSolid)
         return layout.backgroundColour != m_backgroundColour;
-    if (layout.backgroundType != BackgroundGradient)
+    if (layout.backgroundType != kBackgroundGradient)
         return false;
     const basisel::CLR_GRAD& a = layout.gradient;
     const basisel::CLR_GRAD& b = m_gradient;
@@ -372,8 +372,8 @@ namespace {
 bool ApplyLayout(CPhotoDoc& document, const LAYOUTDEF& layout)
 {
     const int type = layout.backgroundType;
-    const void* background = type == BackgroundSolid ? static_cast<const void*>(&layout.backgroundColour)
-                                                     : static_cast<const void*>(&layout.gradient);
+    const void* background = type == kBackgroundSolid ? static_cast<const void*>(&layout.backgroundColour)
+                                                      : static_cast<const void*>(&layout.gradient);
     return document.Relayout({layout.width, layout.height}, layout.frameRects, layout.frameShapes, layout.frameCount,
                              type, background);
 }
@@ -409,7 +409,7 @@ bool CPhotoDoc::OnNewDocument(NewPage request)
             m_host->SwitchToLayoutMode();
         sketchel::VECSHAPE shape = DefaultFrameStyle();
         const COLORREF black = 0;
-        Relayout({0, 0}, {Rect{}}, {shape}, 1, BackgroundSolid, &black);
+        Relayout({0, 0}, {Rect{}}, {shape}, 1, kBackgroundSolid, &black);
         return true;
     }
 

@@ -110,7 +110,7 @@ QByteArray BmpFile(const basisel::CDib24& picture)
 struct CPhotoDoc::Page
 {
     QSize size;
-    int32_t backgroundType = BackgroundSolid;
+    int32_t backgroundType = kBackgroundSolid;
     COLORREF background = 0;
     basisel::CLR_GRAD gradient;
     std::vector<PHOTOFRAME> frames;

@@ -45,33 +45,33 @@ template <class Record>
 struct Field
 {
     const char* name;
-    enum Width { Byte, Short, Long } width;
+    enum Width { kByte, kShort, kLong } width;
     size_t offset;
     uint32_t defaultValue;
 };
 
 // The text fields of "DfaTxt" other than the two strings, with their defaults.
 const Field<letterel::ATR_TXT_2D> kTextFields[] = {
-    {"nSizeX", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, sizeX), 20},
-    {"nSizeY", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, sizeY), 20},
-    {"bBold", Field<letterel::ATR_TXT_2D>::Byte, offsetof(letterel::ATR_TXT_2D, bold), 0},
-    {"bItalic", Field<letterel::ATR_TXT_2D>::Byte, offsetof(letterel::ATR_TXT_2D, italic), 0},
-    {"clrFil_nType", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, fillType), 0},
-    {"clrFil_clrSld", Field<letterel::ATR_TXT_2D>::Long, offsetof(letterel::ATR_TXT_2D, fillColour), 0},
-    {"nFilOpc", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, fillOpacity), 100},
-    {"bShadow", Field<letterel::ATR_TXT_2D>::Byte, offsetof(letterel::ATR_TXT_2D, shadow), 0},
-    {"clrSdw", Field<letterel::ATR_TXT_2D>::Long, offsetof(letterel::ATR_TXT_2D, shadowColour), 0},
-    {"nSdwOpc", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, shadowOpacity), 100},
-    {"nSdwX", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, shadowX), 5},
-    {"nSdwY", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, shadowY), 5},
-    {"nSdwSft", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, shadowSoftness), 0},
-    {"bEdge", Field<letterel::ATR_TXT_2D>::Byte, offsetof(letterel::ATR_TXT_2D, edge), 0},
-    {"clrEdg", Field<letterel::ATR_TXT_2D>::Long, offsetof(letterel::ATR_TXT_2D, edgeColour), 0},
-    {"nEdgOpc", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, edgeOpacity), 100},
-    {"nEdgWid", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, edgeWidth), 1},
-    {"nEdgSft", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, edgeSoftness), 0},
-    {"nAlign", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, align), 0},
-    {"nOrient", Field<letterel::ATR_TXT_2D>::Short, offsetof(letterel::ATR_TXT_2D, orient), 0},
+    {"nSizeX", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, sizeX), 20},
+    {"nSizeY", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, sizeY), 20},
+    {"bBold", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, bold), 0},
+    {"bItalic", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, italic), 0},
+    {"clrFil_nType", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, fillType), 0},
+    {"clrFil_clrSld", Field<letterel::ATR_TXT_2D>::kLong, offsetof(letterel::ATR_TXT_2D, fillColour), 0},
+    {"nFilOpc", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, fillOpacity), 100},
+    {"bShadow", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, shadow), 0},
+    {"clrSdw", Field<letterel::ATR_TXT_2D>::kLong, offsetof(letterel::ATR_TXT_2D, shadowColour), 0},
+    {"nSdwOpc", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowOpacity), 100},
+    {"nSdwX", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowX), 5},
+    {"nSdwY", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowY), 5},
+    {"nSdwSft", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, shadowSoftness), 0},
+    {"bEdge", Field<letterel::ATR_TXT_2D>::kByte, offsetof(letterel::ATR_TXT_2D, edge), 0},
+    {"clrEdg", Field<letterel::ATR_TXT_2D>::kLong, offsetof(letterel::ATR_TXT_2D, edgeColour), 0},
+    {"nEdgOpc", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, edgeOpacity), 100},
+    {"nEdgWid", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, edgeWidth), 1},
+    {"nEdgSft", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, edgeSoftness), 0},
+    {"nAlign", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, align), 0},
+    {"nOrient", Field<letterel::ATR_TXT_2D>::kShort, offsetof(letterel::ATR_TXT_2D, orient), 0},
 };
 
 struct GradientField
@@ -91,26 +91,26 @@ const GradientField kGradientFields[] = {
 
 // The background shape's fields in "DfaTxt" and the drawing attributes in "DfaDraw".
 const Field<sketchel::VECSHAPE> kShapeFields[] = {
-    {"nShape", Field<sketchel::VECSHAPE>::Short, offsetof(sketchel::VECSHAPE, shape), 0},
-    {"dwOptn", Field<sketchel::VECSHAPE>::Long, offsetof(sketchel::VECSHAPE, options), 0},
+    {"nShape", Field<sketchel::VECSHAPE>::kShort, offsetof(sketchel::VECSHAPE, shape), 0},
+    {"dwOptn", Field<sketchel::VECSHAPE>::kLong, offsetof(sketchel::VECSHAPE, options), 0},
 };
 const Field<sketchel::SHPATR> kTextShapeAttrFields[] = {
-    {"shpAtr_nLinWid", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, lineWidth), 1},
-    {"shpAtr_nBrShp", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, brushShape), 1},
-    {"shpAtr_nEdgSft", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, edgeSoftness), 0},
-    {"shpAtr_clrLine", Field<sketchel::SHPATR>::Long, offsetof(sketchel::SHPATR, lineColour), 0},
-    {"shpAtr_nLinOpc", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, lineOpacity), 100},
-    {"shpAtr_clrFill", Field<sketchel::SHPATR>::Long, offsetof(sketchel::SHPATR, fillColour), 0xFFFFFF},
-    {"shpAtr_nFilOpc", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, fillOpacity), 100},
+    {"shpAtr_nLinWid", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineWidth), 1},
+    {"shpAtr_nBrShp", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, brushShape), 1},
+    {"shpAtr_nEdgSft", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, edgeSoftness), 0},
+    {"shpAtr_clrLine", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, lineColour), 0},
+    {"shpAtr_nLinOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineOpacity), 100},
+    {"shpAtr_clrFill", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, fillColour), 0xFFFFFF},
+    {"shpAtr_nFilOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, fillOpacity), 100},
 };
 const Field<sketchel::SHPATR> kDrawFields[] = {
-    {"LinWid", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, lineWidth), 1},
-    {"BrShp", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, brushShape), 1},
-    {"EdgSft", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, edgeSoftness), 0},
-    {"clrLine", Field<sketchel::SHPATR>::Long, offsetof(sketchel::SHPATR, lineColour), 0},
-    {"LinOpc", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, lineOpacity), 100},
-    {"clrFill", Field<sketchel::SHPATR>::Long, offsetof(sketchel::SHPATR, fillColour), 0xFFFFFF},
-    {"FilOpc", Field<sketchel::SHPATR>::Short, offsetof(sketchel::SHPATR, fillOpacity), 100},
+    {"LinWid", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineWidth), 1},
+    {"BrShp", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, brushShape), 1},
+    {"EdgSft", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, edgeSoftness), 0},
+    {"clrLine", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, lineColour), 0},
+    {"LinOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, lineOpacity), 100},
+    {"clrFill", Field<sketchel::SHPATR>::kLong, offsetof(sketchel::SHPATR, fillColour), 0xFFFFFF},
+    {"FilOpc", Field<sketchel::SHPATR>::kShort, offsetof(sketchel::SHPATR, fillOpacity), 100},
 };
 
 // A stored value goes into a narrower field by its low bits; a 16-bit field is stored sign-extended.
@@ -121,9 +121,9 @@ void LoadFields(const QString& subkey, Record& record, const Field<Record>* fiel
     for (size_t i = 0; i < count; ++i) {
         const Field<Record>& f = fields[i];
         const uint32_t value = ReadRegDword(subkey, QString::fromLatin1(f.name), f.defaultValue);
-        if (f.width == Field<Record>::Byte)
+        if (f.width == Field<Record>::kByte)
             base[f.offset] = static_cast<uint8_t>(value);
-        else if (f.width == Field<Record>::Short)
+        else if (f.width == Field<Record>::kShort)
             *reinterpret_cast<int16_t*>(base + f.offset) = static_cast<int16_t>(value);
         else
             *reinterpret_cast<uint32_t*>(base + f.offset) = value;
@@ -138,9 +138,9 @@ bool SaveFields(const QString& subkey, const Record& record, const Field<Record>
     for (size_t i = 0; i < count; ++i) {
         const Field<Record>& f = fields[i];
         uint32_t value = 0;
-        if (f.width == Field<Record>::Byte)
+        if (f.width == Field<Record>::kByte)
             value = base[f.offset];
-        else if (f.width == Field<Record>::Short)
+        else if (f.width == Field<Record>::kShort)
             value = static_cast<uint32_t>(int32_t{*reinterpret_cast<const int16_t*>(base + f.offset)});
         else
             value = *reinterpret_cast<const uint32_t*>(base + f.offset);
@@ -322,7 +322,7 @@ AttributeSets& Attributes()
 sketchel::VECSHAPE DefaultTextShapeRecord()
 {
     sketchel::VECSHAPE shape;
-    shape.shape = sketchel::ShapeNone;
+    shape.shape = sketchel::kShapeNone;
     shape.options = 0;
     shape.attributes = sketchel::SHPATR{};
     return shape;

@@ -149,38 +149,38 @@ void CObjText::GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* sha
 void CObjText::SetAttrPart(const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape, int part)
 {
     switch (part) {
-    case PartShape:
+    case kPartShape:
         if (shape) {
             m_shape.shape = shape->shape;
             m_shape.options = shape->options;
         }
         break;
-    case PartFont:
+    case kPartFont:
         if (attributes) {
             std::memcpy(m_textAttributes.faceName, attributes->faceName, sizeof m_textAttributes.faceName);
             m_textAttributes.charSet = attributes->charSet;
             m_textAttributes.pitchAndFamily = attributes->pitchAndFamily;
         }
         break;
-    case PartSize:
+    case kPartSize:
         if (attributes) {
             m_textAttributes.sizeX = attributes->sizeX;
             m_textAttributes.sizeY = attributes->sizeY;
         }
         break;
-    case PartColour:
+    case kPartColour:
         if (attributes)
             m_textAttributes.fillColour = attributes->fillColour;
         break;
-    case PartOrientation:
+    case kPartOrientation:
         if (attributes)
             m_textAttributes.orient = attributes->orient;
         break;
-    case PartShapeFill:
+    case kPartShapeFill:
         if (shape)
             m_shape.attributes.fillColour = shape->attributes.fillColour;
         break;
-    case PartShapeOpacity:
+    case kPartShapeOpacity:
         if (shape) {
             m_shape.attributes.lineOpacity = shape->attributes.lineOpacity;
             m_shape.attributes.fillOpacity = shape->attributes.fillOpacity;
@@ -258,7 +258,7 @@ int CObjText::GetHandleCount() const
 
 QPoint CObjText::GetHandlePos(int handle, const PageMapping& view) const
 {
-    if (handle == HandleTail)
+    if (handle == kHandleTail)
         return m_tail;
     letterel::ATR_TXT_2D scaled = m_textAttributes;
     const int zoom = view.Zoom();
@@ -272,7 +272,7 @@ QPoint CObjText::GetHandlePos(int handle, const PageMapping& view) const
 
 Qt::CursorShape CObjText::GetHandleCursor(int handle) const
 {
-    return handle == HandleTail ? Qt::CrossCursor : BoxHandleCursor(handle);
+    return handle == kHandleTail ? Qt::CrossCursor : BoxHandleCursor(handle);
 }
 
 Rect CObjText::ClientBound(const Rect& client, const PageMapping& view, const letterel::ATR_TXT_2D& scaled,
@@ -383,14 +383,14 @@ void CObjText::Move(int dx, int dy, bool withTail)
 
 bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* painter, const PageMapping& view)
 {
-    if (handle < HandleTopLeft || handle > HandleTail)
+    if (handle < kHandleTopLeft || handle > kHandleTail)
         return false;
     const Rect oldRect = m_rect;
     const QPoint oldTail = m_tail;
     const int16_t oldSizeX = m_textAttributes.sizeX;
     const int16_t oldSizeY = m_textAttributes.sizeY;
 
-    if (handle == HandleTail) {
+    if (handle == kHandleTail) {
         if (!m_rect.contains(point))
             m_tail = point;
     } else {
@@ -417,10 +417,10 @@ bool CObjText::MoveHandleTo(int handle, QPoint point, bool commit, QPainter* pai
         int sizeX = 0;
         int sizeY = 0;
         const TextKind kind = GetTextKind();
-        if (!IsVertical() || kind == KindAllWide) {
+        if (!IsVertical() || kind == kKindAllWide) {
             sizeX = scale(nr - nl - kMargin, m_textAttributes.sizeX, w);
             sizeY = scale(nb - nt - kMargin, m_textAttributes.sizeY, h);
-        } else if (kind == KindNoWide) {
+        } else if (kind == kKindNoWide) {
             sizeX = scale(nb - nt - kMargin, m_textAttributes.sizeX, h);
             sizeY = scale(nr - nl - kMargin, m_textAttributes.sizeY, w);
         } else {
@@ -491,8 +491,8 @@ CObjText::TextKind CObjText::GetTextKind() const
 {
     const CharacterCount count = CountCharacters(m_text);
     if (count.all == 0 || count.wide == 0)
-        return KindNoWide;
-    return count.wide == count.all ? KindAllWide : KindMixed;
+        return kKindNoWide;
+    return count.wide == count.all ? kKindAllWide : kKindMixed;
 }
 
 QString CObjText::VisualOrder(const QString& text)

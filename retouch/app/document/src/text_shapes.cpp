@@ -13,8 +13,8 @@ Rect CalcShapeRect(const Rect& text, const sketchel::VECSHAPE* shape, bool verti
     int x = 0;
     int y = 0;
     switch (shape->shape) {
-    case sketchel::ShapeRectangle:
-    case sketchel::ShapeRoundRectangle:
+    case sketchel::kShapeRectangle:
+    case sketchel::kShapeRoundRectangle:
         if (style >= 1 && style <= 3) {
             x = vertical ? 0 : 6;
             y = vertical ? 6 : 0;
@@ -22,24 +22,24 @@ Rect CalcShapeRect(const Rect& text, const sketchel::VECSHAPE* shape, bool verti
             x = y = lw + 3;
         }
         break;
-    case sketchel::ShapeRectCallout:
-    case sketchel::ShapeRoundRectCallout:
+    case sketchel::kShapeRectCallout:
+    case sketchel::kShapeRoundRectCallout:
         x = y = 3 + lw;
         break;
-    case sketchel::ShapeEllipse:
-    case sketchel::ShapeEllipseCallout:
+    case sketchel::kShapeEllipse:
+    case sketchel::kShapeEllipseCallout:
         x = w / 6 + lw;
         y = h / 6 + lw;
         break;
-    case sketchel::ShapeCloudCallout:
+    case sketchel::kShapeCloudCallout:
         x = w / 4 + lw;
         y = h / 4 + lw;
         break;
-    case sketchel::ShapeExplosion:
+    case sketchel::kShapeExplosion:
         x = w / 2 + lw;
         y = h + lw;
         break;
-    case sketchel::ShapeBox3D:
+    case sketchel::kShapeBox3D:
         x = y = std::min(w / 10, h / 10) + 4;
         break;
     default:

@@ -33,22 +33,22 @@ struct ListShape
 };
 
 constexpr std::array<ListShape, kTextShapeCount> kListShapes = {{
-    {sketchel::ShapeNone, 0},
-    {sketchel::ShapeRectangle, 0},
-    {sketchel::ShapeRoundRectangle, 0},
-    {sketchel::ShapeEllipse, 0},
-    {sketchel::ShapeExplosion, 0},
-    {sketchel::ShapeRectCallout, 0},
-    {sketchel::ShapeRoundRectCallout, 0},
-    {sketchel::ShapeEllipseCallout, 0},
-    {sketchel::ShapeCloudCallout, 0},
-    {sketchel::ShapeBox3D, 0},
-    {sketchel::ShapeRectangle, kListBandThickness << 16 | 1},
-    {sketchel::ShapeRoundRectangle, kListBandThickness << 16 | 1},
-    {sketchel::ShapeRectangle, kListBandThickness << 16 | 2},
-    {sketchel::ShapeRoundRectangle, kListBandThickness << 16 | 2},
-    {sketchel::ShapeRectangle, kListBandThickness << 16 | 3},
-    {sketchel::ShapeRoundRectangle, kListBandThickness << 16 | 3},
+    {sketchel::kShapeNone, 0},
+    {sketchel::kShapeRectangle, 0},
+    {sketchel::kShapeRoundRectangle, 0},
+    {sketchel::kShapeEllipse, 0},
+    {sketchel::kShapeExplosion, 0},
+    {sketchel::kShapeRectCallout, 0},
+    {sketchel::kShapeRoundRectCallout, 0},
+    {sketchel::kShapeEllipseCallout, 0},
+    {sketchel::kShapeCloudCallout, 0},
+    {sketchel::kShapeBox3D, 0},
+    {sketchel::kShapeRectangle, kListBandThickness << 16 | 1},
+    {sketchel::kShapeRoundRectangle, kListBandThickness << 16 | 1},
+    {sketchel::kShapeRectangle, kListBandThickness << 16 | 2},
+    {sketchel::kShapeRoundRectangle, kListBandThickness << 16 | 2},
+    {sketchel::kShapeRectangle, kListBandThickness << 16 | 3},
+    {sketchel::kShapeRoundRectangle, kListBandThickness << 16 | 3},
 }};
 
 QString Value(const platform::IniFile& ini, const QString& section, const QString& key)
@@ -96,32 +96,32 @@ ListShape StyleShape(const platform::IniFile& ini)
     const QString style = QStringLiteral("Style");
     switch (Number(ini, style, QStringLiteral("Type"), 0)) {
     case 1:
-        return {sketchel::ShapeRectangle, 0};
+        return {sketchel::kShapeRectangle, 0};
     case 2:
-        return {sketchel::ShapeRoundRectangle, 0};
+        return {sketchel::kShapeRoundRectangle, 0};
     case 4:
-        return {sketchel::ShapeBox3D, 0};
+        return {sketchel::kShapeBox3D, 0};
     case 3: {
         const auto thickness = static_cast<uint32_t>(Number(ini, style, QStringLiteral("LineThickness"), 1)) << 16;
         switch (Number(ini, style, QStringLiteral("LinePattern"), 0)) {
         case 0:
-            return {sketchel::ShapeRectangle, thickness | 1};
+            return {sketchel::kShapeRectangle, thickness | 1};
         case 1:
-            return {sketchel::ShapeRoundRectangle, thickness | 1};
+            return {sketchel::kShapeRoundRectangle, thickness | 1};
         case 2:
-            return {sketchel::ShapeRectangle, thickness | 2};
+            return {sketchel::kShapeRectangle, thickness | 2};
         case 3:
-            return {sketchel::ShapeRectangle, thickness | 3};
+            return {sketchel::kShapeRectangle, thickness | 3};
         case 4:
-            return {sketchel::ShapeRoundRectangle, thickness | 2};
+            return {sketchel::kShapeRoundRectangle, thickness | 2};
         case 5:
-            return {sketchel::ShapeRoundRectangle, thickness | 3};
+            return {sketchel::kShapeRoundRectangle, thickness | 3};
         default:
-            return {sketchel::ShapeNone, 0};
+            return {sketchel::kShapeNone, 0};
         }
     }
     default:
-        return {sketchel::ShapeNone, 0};
+        return {sketchel::kShapeNone, 0};
     }
 }
 
@@ -148,12 +148,12 @@ bool ReadTextStyle(const QString& path, QString* icon, letterel::ATR_TXT_2D* att
     Take(ini, font, QStringLiteral("Slant"), &attributes->italic, 0);
 
     const QString text = QStringLiteral("Text");
-    Take(ini, text, QStringLiteral("FillMode"), &attributes->fillType, letterel::TextFillSolid);
+    Take(ini, text, QStringLiteral("FillMode"), &attributes->fillType, letterel::kTextFillSolid);
     attributes->fillColour = Colour(ini, text, QStringLiteral("SolidColor"), 0);
     attributes->fillGradient = Gradient(Value(ini, text, QStringLiteral("GradColor")));
     attributes->fillTexture.clear();
     const QString texture = Value(ini, text, QStringLiteral("Texture"));
-    if (attributes->fillType == letterel::TextFillTexture && !texture.isEmpty()) {
+    if (attributes->fillType == letterel::kTextFillTexture && !texture.isEmpty()) {
         attributes->fillTexture =
             QDir::isAbsolutePath(texture) ? texture : retouch::JoinFolder(retouch::TextureFolder(), texture);
     }
@@ -186,10 +186,10 @@ bool ReadTextStyle(const QString& path, QString* icon, letterel::ATR_TXT_2D* att
     shape->attributes.fillOpacity = opacity;
     shape->attributes.lineWidth = 1;
 
-    Take(ini, QStringLiteral("Align"), QStringLiteral("Alignment"), &attributes->align, letterel::TextAlignLeft);
+    Take(ini, QStringLiteral("Align"), QStringLiteral("Alignment"), &attributes->align, letterel::kTextAlignLeft);
     attributes->orient = Number(ini, QStringLiteral("Orientation"), QStringLiteral("VertText"), 0) != 0
-                             ? letterel::TextVertical
-                             : letterel::TextHorizontal;
+                             ? letterel::kTextVertical
+                             : letterel::kTextHorizontal;
     return true;
 }
 
@@ -201,9 +201,9 @@ int ShapeToIndex(const sketchel::VECSHAPE& shape)
             return i;
     }
     // A rectangle with a band code that the list does not have shows as the whole shape.
-    if (shape.shape == sketchel::ShapeRectangle)
+    if (shape.shape == sketchel::kShapeRectangle)
         return 1;
-    if (shape.shape == sketchel::ShapeRoundRectangle)
+    if (shape.shape == sketchel::kShapeRoundRectangle)
         return 2;
     return -1;
 }

@@ -17,7 +17,7 @@ void Lay(CPhotoDoc& document, QSize page, const std::vector<Rect>& rects)
 {
     const std::vector<VECSHAPE> shapes(rects.size(), DefaultFrameStyle());
     const COLORREF black = 0;
-    ASSERT_TRUE(document.Relayout(page, rects, shapes, int(rects.size()), BackgroundSolid, &black));
+    ASSERT_TRUE(document.Relayout(page, rects, shapes, int(rects.size()), kBackgroundSolid, &black));
 }
 
 } // namespace
@@ -144,7 +144,7 @@ TEST(PhotoDocument, KnowsWhenALayoutDiffers)
     styled.frameShapes[0].attributes.lineWidth = 3;
     EXPECT_TRUE(document.IsLayoutChanged(styled));
     LAYOUTDEF gradient = layout;
-    gradient.backgroundType = BackgroundGradient;
+    gradient.backgroundType = kBackgroundGradient;
     EXPECT_TRUE(document.IsLayoutChanged(gradient));
     LAYOUTDEF other = layout;
     other.backgroundType = 2;

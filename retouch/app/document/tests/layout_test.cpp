@@ -64,7 +64,7 @@ TEST(LayoutDefinition, ReadsPageBackgroundAndFrames)
     EXPECT_EQ(layout.kind, 10);
     EXPECT_EQ(layout.icon, support::TestPath(QStringLiteral("layouts/three.png")));
     EXPECT_EQ(QSize(layout.width, layout.height), QSize(300, 200));
-    EXPECT_EQ(layout.backgroundType, BackgroundGradient);
+    EXPECT_EQ(layout.backgroundType, kBackgroundGradient);
     EXPECT_EQ(layout.gradient.colourSpace, 1);
     EXPECT_EQ(layout.gradient.shadeDirection, 9);
     EXPECT_EQ(layout.gradient.colour1, RGB(10, 20, 30));
@@ -73,10 +73,10 @@ TEST(LayoutDefinition, ReadsPageBackgroundAndFrames)
     EXPECT_EQ(layout.frameRects[1], (Rect{100, 0, 200, 200}));
     // A style section that is missing gives the plain rectangle without a line.
     EXPECT_EQ(layout.frameShapes[0], DefaultFrameStyle());
-    EXPECT_EQ(layout.frameShapes[1].shape, ShapeRoundRectangle);
+    EXPECT_EQ(layout.frameShapes[1].shape, kShapeRoundRectangle);
     EXPECT_EQ(layout.frameShapes[1].attributes.lineWidth, 4);
     EXPECT_EQ(layout.frameShapes[1].attributes.lineColour, RGB(255, 128, 0));
-    EXPECT_EQ(layout.frameShapes[2].shape, ShapeEllipse);
+    EXPECT_EQ(layout.frameShapes[2].shape, kShapeEllipse);
     EXPECT_EQ(layout.frameShapes[2].attributes.lineColour, 0u);
 
     // The single-frame layout: page and frame all zero.
@@ -195,8 +195,8 @@ TEST(LayoutDefinition, TheProgramsOwnLayoutsAreAllAcceptedAndRiseInFrames)
     EXPECT_EQ(warnings, QStringList());
     support::KeepScreenshot(sheet, QStringLiteral("retouch-layout-icons"));
     EXPECT_EQ(layouts.back().frameCount, 9);
-    EXPECT_EQ(shapes, (QSet<int>{ShapeRectangle, ShapeRoundRectangle, ShapeEllipse, ShapeHeart}));
-    EXPECT_EQ(backgrounds, (QSet<int>{BackgroundSolid, BackgroundGradient}));
+    EXPECT_EQ(shapes, (QSet<int>{kShapeRectangle, kShapeRoundRectangle, kShapeEllipse, kShapeHeart}));
+    EXPECT_EQ(backgrounds, (QSet<int>{kBackgroundSolid, kBackgroundGradient}));
     EXPECT_GT(landscape, 4);
     EXPECT_GT(portrait, 4);
 }

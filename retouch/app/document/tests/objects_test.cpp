@@ -40,12 +40,12 @@ TEST(DrawnObjects, BoxesStayNormalisedAndAtLeastSixteenSquare)
     CObjCircle ellipse(Rect{0, 0, 100, 100});
     const PageMapping view;
     // Past the right edge, the left edge stops 16 short of it; the box never flips.
-    ellipse.MoveHandleTo(HandleLeft, {150, 50}, true, nullptr, view);
+    ellipse.MoveHandleTo(kHandleLeft, {150, 50}, true, nullptr, view);
     EXPECT_EQ(ellipse.m_rect, (Rect{84, 0, 100, 100}));
     // Without commit the geometry comes back.
-    ellipse.MoveHandleTo(HandleBottomRight, {300, 300}, false, nullptr, view);
+    ellipse.MoveHandleTo(kHandleBottomRight, {300, 300}, false, nullptr, view);
     EXPECT_EQ(ellipse.m_rect, (Rect{84, 0, 100, 100}));
-    ellipse.MoveHandleTo(HandleBottomRight, {300, 300}, true, nullptr, view);
+    ellipse.MoveHandleTo(kHandleBottomRight, {300, 300}, true, nullptr, view);
     EXPECT_EQ(ellipse.m_rect, (Rect{84, 0, 300, 300}));
     EXPECT_FALSE(CObjComm().MoveHandleTo(1, {0, 0}, true, nullptr, view));
 }
@@ -204,15 +204,15 @@ TEST(TextShapes, RoomAroundTheText)
     const Rect wide{0, 0, 100, 40};
     const Rect tall{0, 0, 30, 300};
     for (const Case& c : {
-             Case{ShapeEllipse, 0, wide, false, grown(wide, 18, 8)},
-             Case{ShapeBox3D, 0, tall, false, grown(tall, 7, 7)},
-             Case{ShapeRectangle, 2, wide, false, grown(wide, 6, 0)},
-             Case{ShapeRectangle, 2, wide, true, grown(wide, 0, 6)},
-             Case{ShapeRectangle, 0, wide, false, grown(wide, 5, 5)},
-             Case{ShapeRectCallout, 0, wide, false, grown(wide, 5, 5)},
-             Case{ShapeCloudCallout, 0, wide, false, grown(wide, 27, 12)},
-             Case{ShapeExplosion, 0, wide, false, grown(wide, 52, 42)},
-             Case{ShapeNone, 0, wide, false, wide},
+             Case{kShapeEllipse, 0, wide, false, grown(wide, 18, 8)},
+             Case{kShapeBox3D, 0, tall, false, grown(tall, 7, 7)},
+             Case{kShapeRectangle, 2, wide, false, grown(wide, 6, 0)},
+             Case{kShapeRectangle, 2, wide, true, grown(wide, 0, 6)},
+             Case{kShapeRectangle, 0, wide, false, grown(wide, 5, 5)},
+             Case{kShapeRectCallout, 0, wide, false, grown(wide, 5, 5)},
+             Case{kShapeCloudCallout, 0, wide, false, grown(wide, 27, 12)},
+             Case{kShapeExplosion, 0, wide, false, grown(wide, 52, 42)},
+             Case{kShapeNone, 0, wide, false, wide},
          }) {
         VECSHAPE shape;
         shape.shape = c.shape;
@@ -243,14 +243,14 @@ TEST(TextObject, TheTailKeepsItsPlaceWhenTheBoxGrows)
     CObjText text(Rect{0, 0, 120, 60});
     EXPECT_EQ(text.m_tail, QPoint(10, 90));
     text.m_text = QStringLiteral("A callout that is long");
-    text.m_shape.shape = ShapeRectCallout;
+    text.m_shape.shape = kShapeRectCallout;
     const Rect before = text.m_rect;
     ATR_TXT_2D attributes = text.m_textAttributes;
     text.SetAttr(attributes, text.m_shape);
     const double ratio = double(text.m_tail.x() - text.m_rect.left) / text.m_rect.width();
     EXPECT_NEAR(ratio, 10.0 / before.width(), 1.0 / text.m_rect.width());
     EXPECT_EQ(text.GetHandleCount(), 9);
-    EXPECT_EQ(text.GetHandleCursor(HandleTail), Qt::CrossCursor);
+    EXPECT_EQ(text.GetHandleCursor(kHandleTail), Qt::CrossCursor);
 }
 
 TEST(TextObject, HandleDragsChangeTheFontSize)
@@ -259,32 +259,32 @@ TEST(TextObject, HandleDragsChangeTheFontSize)
     CObjText text = HorizontalText();
     const int bodyWidth = text.m_rect.width() - 10;
     const int sizeY = text.m_textAttributes.sizeY;
-    text.MoveHandleTo(HandleRight, {text.m_rect.right + bodyWidth, 0}, true, nullptr, view);
+    text.MoveHandleTo(kHandleRight, {text.m_rect.right + bodyWidth, 0}, true, nullptr, view);
     EXPECT_EQ(text.m_textAttributes.sizeX, 40);
     EXPECT_EQ(text.m_textAttributes.sizeY, sizeY);
 
     // The left edge dragged outward: the right edge stays.
     CObjText left = HorizontalText();
     const int right = left.m_rect.right;
-    left.MoveHandleTo(HandleLeft, {left.m_rect.left - 50, 0}, true, nullptr, view);
+    left.MoveHandleTo(kHandleLeft, {left.m_rect.left - 50, 0}, true, nullptr, view);
     EXPECT_EQ(left.m_rect.right, right);
     EXPECT_GT(left.m_textAttributes.sizeX, 20);
 
     // The sizes stay within 12 and 400 however far the handle goes.
     CObjText huge = HorizontalText();
-    huge.MoveHandleTo(HandleBottomRight, {100000, 100000}, true, nullptr, view);
+    huge.MoveHandleTo(kHandleBottomRight, {100000, 100000}, true, nullptr, view);
     EXPECT_EQ(huge.m_textAttributes.sizeX, 400);
     EXPECT_EQ(huge.m_textAttributes.sizeY, 400);
-    huge.MoveHandleTo(HandleBottomRight, {0, 0}, true, nullptr, view);
+    huge.MoveHandleTo(kHandleBottomRight, {0, 0}, true, nullptr, view);
     EXPECT_EQ(huge.m_textAttributes.sizeX, 12);
     EXPECT_EQ(huge.m_textAttributes.sizeY, 12);
 
     // The tail moves only to points outside the box.
     CObjText callout = HorizontalText();
     const QPoint tail = callout.m_tail;
-    callout.MoveHandleTo(HandleTail, callout.m_rect.center(), true, nullptr, view);
+    callout.MoveHandleTo(kHandleTail, callout.m_rect.center(), true, nullptr, view);
     EXPECT_EQ(callout.m_tail, tail);
-    callout.MoveHandleTo(HandleTail, {0, 0}, true, nullptr, view);
+    callout.MoveHandleTo(kHandleTail, {0, 0}, true, nullptr, view);
     EXPECT_EQ(callout.m_tail, QPoint(0, 0));
 }
 
@@ -311,7 +311,7 @@ TEST(TextObject, NewRectanglesRescaleTheText)
     // Vertical Latin text lies turned: a wider box means taller characters.
     CObjText vertical = HorizontalText(QStringLiteral("Latin"));
     ATR_TXT_2D attributes = vertical.m_textAttributes;
-    attributes.orient = TextVertical;
+    attributes.orient = kTextVertical;
     vertical.SetAttr(attributes, vertical.m_shape);
     const Rect v = vertical.m_rect;
     vertical.SetRect({v.left, v.top, v.left + (v.width() - 10) * 2 + 10, v.bottom});
@@ -328,9 +328,9 @@ TEST(TextObject, CountsWideCharacters)
         CObjText::TextKind kind;
         bool mostly;
     };
-    for (const Case& c : {Case{"", CObjText::KindNoWide, false}, Case{"abc", CObjText::KindNoWide, false},
-                          Case{"日本語", CObjText::KindAllWide, true}, Case{"日本a", CObjText::KindMixed, true},
-                          Case{"日ab", CObjText::KindMixed, false}, Case{"日\r\n本", CObjText::KindAllWide, true}}) {
+    for (const Case& c : {Case{"", CObjText::kKindNoWide, false}, Case{"abc", CObjText::kKindNoWide, false},
+                          Case{"日本語", CObjText::kKindAllWide, true}, Case{"日本a", CObjText::kKindMixed, true},
+                          Case{"日ab", CObjText::kKindMixed, false}, Case{"日\r\n本", CObjText::kKindAllWide, true}}) {
         text.m_text = QString::fromUtf8(c.text);
         EXPECT_EQ(text.GetTextKind(), c.kind) << c.text;
         EXPECT_EQ(text.IsMostlyDBCS(), c.mostly) << c.text;
@@ -356,7 +356,7 @@ TEST(TextObject, ViewBoundsAtFullSizeAreTheMappedRectangle)
 TEST(TextObject, RecordsReadBack)
 {
     CObjText text = HorizontalText(QString::fromUtf8("Zwei\r\nZeilen äöü"));
-    text.m_shape.shape = ShapeEllipseCallout;
+    text.m_shape.shape = kShapeEllipseCallout;
     text.m_shape.options = 0x00050002;
     text.m_shape.attributes.fillColour = 0x123456;
     text.m_tail = {-7, 300};

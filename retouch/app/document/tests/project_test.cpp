@@ -34,13 +34,13 @@ struct FourFrames
     FourFrames()
     {
         VECSHAPE round = DefaultFrameStyle();
-        round.shape = ShapeRoundRectangle;
+        round.shape = kShapeRoundRectangle;
         round.attributes.lineWidth = 2;
         round.attributes.lineColour = RGB(255, 255, 255);
         const std::vector<VECSHAPE> shapes{DefaultFrameStyle(), round, DefaultFrameStyle(), DefaultFrameStyle()};
         const COLORREF slate = RGB(0x2C, 0x57, 0x67);
         document.Relayout({320, 240}, {{8, 8, 156, 116}, {164, 8, 312, 116}, {8, 124, 156, 232}, {164, 124, 312, 232}},
-                          shapes, 4, BackgroundSolid, &slate);
+                          shapes, 4, kBackgroundSolid, &slate);
         for (int i = 0; i < 3; ++i) {
             photos << support::SavePicture(QStringLiteral("photos/photo%1.png").arg(i),
                                            support::PhotoLikePicture({97 + 40 * i, 61 + 30 * i}, i));
@@ -55,7 +55,7 @@ struct FourFrames
         document.AddObject(1, std::move(box));
         document.AddObject(2, std::make_unique<CObjCircle>(Rect{20, 140, 90, 200}));
         auto text = std::make_unique<CObjText>(Rect{60, 150, 70, 160});
-        text->m_shape.shape = ShapeRoundRectCallout;
+        text->m_shape.shape = kShapeRoundRectCallout;
         text->SetText(QString::fromUtf8("Grüße\r\n日本"));
         document.AddObject(2, std::move(text));
         document.AddObject(2, std::make_unique<CObjLine>(Rect{10, 220, 150, 130}));
@@ -104,7 +104,7 @@ TEST(ProjectFile, OutsideReadersFindTheStreamsAndTheObjectList)
 
     const QJsonArray frames = read["frames"].toArray();
     ASSERT_EQ(frames.size(), 4);
-    EXPECT_EQ(frames[1].toObject()["shape"].toInt(), ShapeRoundRectangle);
+    EXPECT_EQ(frames[1].toObject()["shape"].toInt(), kShapeRoundRectangle);
     const QJsonArray photo = frames[1].toObject()["photo"].toArray();
     EXPECT_EQ(photo, QJsonArray({137, 91, ((137 * 3 + 3) / 4 * 4) * 91}));
     EXPECT_EQ(frames[1].toObject()["path"].toString(), page.photos[1]);
@@ -120,7 +120,7 @@ TEST(ProjectFile, OutsideReadersFindTheStreamsAndTheObjectList)
               (QStringList{"CObjLine full", "CObjRect full", "CObjCircle full", "CObjText full", "CObjLine short"}));
     const QJsonObject text = frames[2].toObject()["objects"].toArray()[1].toObject();
     EXPECT_EQ(text["text"].toString(), QString::fromUtf8("Grüße\r\n日本"));
-    EXPECT_EQ(text["background"].toInt(), ShapeRoundRectCallout);
+    EXPECT_EQ(text["background"].toInt(), kShapeRoundRectCallout);
 
     CDib24 rendered;
     ASSERT_TRUE(page.document.RenderPage(&rendered));
@@ -143,7 +143,7 @@ TEST(ProjectFile, ReadsBackWholeWhenThePhotosAreGone)
     EXPECT_TRUE(copy.m_projectFormat);
     EXPECT_TRUE(copy.m_savable);
     ASSERT_EQ(copy.FrameCount(), 4);
-    EXPECT_EQ(copy.Frame(1).shape.shape, ShapeRoundRectangle);
+    EXPECT_EQ(copy.Frame(1).shape.shape, kShapeRoundRectangle);
     EXPECT_EQ(copy.ObjectCount(), 5);
     EXPECT_EQ(copy.Frame(2).objects[0]->m_document, &copy);
     EXPECT_EQ(copy.StoreContents(), page.document.StoreContents());

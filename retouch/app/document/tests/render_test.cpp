@@ -16,15 +16,15 @@ void BuildPage(CPhotoDoc& document)
 {
     VECSHAPE plain = DefaultFrameStyle();
     VECSHAPE ellipse = DefaultFrameStyle();
-    ellipse.shape = ShapeEllipse;
+    ellipse.shape = kShapeEllipse;
     ellipse.attributes.lineWidth = 3;
     ellipse.attributes.lineColour = RGB(230, 140, 60);
     CLR_GRAD gradient;
-    gradient.shadeDirection = GradientTopToBottom;
+    gradient.shadeDirection = kGradientTopToBottom;
     gradient.colour1 = RGB(20, 40, 90);
     gradient.colour2 = RGB(200, 220, 250);
     ASSERT_TRUE(document.Relayout({240, 160}, {{8, 8, 120, 152}, {128, 8, 232, 152}}, {plain, ellipse}, 2,
-                                  BackgroundGradient, &gradient));
+                                  kBackgroundGradient, &gradient));
     document.SetPhoto(0, QStringLiteral("/p/a.jpg"), PatternPhoto({56, 40}, 1));
     document.SetPhoto(1, QStringLiteral("/p/b.jpg"), PatternPhoto({300, 500}, 2));
     auto line = std::make_unique<CObjLine>(Rect{12, 20, 110, 140});
@@ -36,7 +36,7 @@ void BuildPage(CPhotoDoc& document)
     document.AddObject(0, std::move(box));
     document.AddObject(1, std::make_unique<CObjCircle>(Rect{140, 20, 200, 60}));
     auto text = std::make_unique<CObjText>(Rect{140, 80, 150, 90});
-    text->m_shape.shape = ShapeRectCallout;
+    text->m_shape.shape = kShapeRectCallout;
     text->m_textAttributes.shadow = 1;
     text->m_textAttributes.edge = 1;
     text->m_textAttributes.fillColour = RGB(250, 250, 250);
@@ -129,7 +129,7 @@ TEST(PageRendering, BackgroundsOfOtherTypesDrawNothing)
     CPhotoDoc document;
     const std::vector<VECSHAPE> shapes(1, DefaultFrameStyle());
     const COLORREF red = RGB(255, 0, 0);
-    ASSERT_TRUE(document.Relayout({800, 600}, {{0, 0, 800, 600}}, shapes, 1, BackgroundSolid, &red));
+    ASSERT_TRUE(document.Relayout({800, 600}, {{0, 0, 800, 600}}, shapes, 1, kBackgroundSolid, &red));
     CDib24 image;
     image.Create({20, 20}, uint8_t(7));
     const Rect clip{5, 5, 10, 10};

@@ -110,7 +110,7 @@ TEST(RetouchSettings, ASecondInstanceSeesWhatWasWritten)
     LoadSettings();
     ASSERT_TRUE(SetCmdLineArgs(QStringLiteral("-w 12 /p/a b.jpg")));
     Attributes().defaultTextAttr.sizeX = 33;
-    Attributes().defaultTextShape.shape = ShapeEllipse;
+    Attributes().defaultTextShape.shape = kShapeEllipse;
     ASSERT_TRUE(SaveDefaultTextAttr());
     Attributes().defaultDrawAttr.lineWidth = 7;
     ASSERT_TRUE(SaveDefaultDrawAttr());

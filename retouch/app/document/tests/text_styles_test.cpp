@@ -69,7 +69,7 @@ TEST(TextStyle, ReadsEveryGroupOfFields)
     EXPECT_EQ(a.charSet, 1);
     EXPECT_EQ(a.pitchAndFamily, 2);
     EXPECT_EQ(std::tuple(a.sizeX, a.sizeY, a.bold, a.italic), std::tuple(30, 40, 1, 1));
-    EXPECT_EQ(a.fillType, TextFillGradient);
+    EXPECT_EQ(a.fillType, kTextFillGradient);
     EXPECT_EQ(a.fillColour, RGB(1, 2, 3));
     EXPECT_EQ(std::tuple(a.fillGradient.colourSpace, a.fillGradient.interpolation, a.fillGradient.shadeDirection),
               std::tuple(1, 1, 6));
@@ -81,9 +81,9 @@ TEST(TextStyle, ReadsEveryGroupOfFields)
               std::tuple(1, RGB(9, 8, 7), 50, -3, 4, 10));
     EXPECT_EQ(std::tuple(a.edge, a.edgeColour, a.edgeOpacity, a.edgeWidth, a.edgeSoftness),
               std::tuple(1, RGB(255, 255, 255), 80, 3, 5));
-    EXPECT_EQ(a.align, TextAlignRight);
-    EXPECT_EQ(a.orient, TextVertical);
-    EXPECT_EQ(r.shape.shape, ShapeRoundRectangle);
+    EXPECT_EQ(a.align, kTextAlignRight);
+    EXPECT_EQ(a.orient, kTextVertical);
+    EXPECT_EQ(r.shape.shape, kShapeRoundRectangle);
     EXPECT_EQ(r.shape.options, 0u);
     EXPECT_EQ(std::tuple(r.shape.attributes.lineColour, r.shape.attributes.fillColour),
               std::tuple(RGB(200, 100, 50), RGB(200, 100, 50)));
@@ -103,8 +103,8 @@ TEST(TextStyle, MissingAndUnreadableValuesKeepTheirDefaults)
     EXPECT_EQ(a.fillGradient.colour1, RGB(10, 20, 255));
     EXPECT_EQ(a.fillGradient.colour2, RGB(255, 255, 255));
     EXPECT_EQ(std::tuple(a.shadowX, a.shadowY, a.fillOpacity, a.edgeWidth), std::tuple(5, 5, 100, 1));
-    EXPECT_EQ(a.orient, TextHorizontal);
-    EXPECT_EQ(r.shape.shape, ShapeNone);
+    EXPECT_EQ(a.orient, kTextHorizontal);
+    EXPECT_EQ(r.shape.shape, kShapeNone);
 }
 
 TEST(TextStyle, RefusesAnotherHeaderOnlyAndMatchesItInAnyCase)
@@ -124,14 +124,14 @@ TEST(TextStyle, BandStylesGiveShapeAndOptions)
         int index;
     };
     const Case cases[] = {
-        {"Type=1", ShapeRectangle, 0, 1},
-        {"Type=4", ShapeBox3D, 0, 9},
-        {"Type=3\r\nLineThickness=4\r\nLinePattern=4", ShapeRoundRectangle, 4u << 16 | 2, 13},
-        {"Type=3", ShapeRectangle, 1u << 16 | 1, 10},
-        {"Type=3\r\nLinePattern=3", ShapeRectangle, 1u << 16 | 3, 14},
-        {"Type=3\r\nLinePattern=5", ShapeRoundRectangle, 1u << 16 | 3, 15},
-        {"Type=3\r\nLinePattern=6", ShapeNone, 0, 0},
-        {"Type=9", ShapeNone, 0, 0},
+        {"Type=1", kShapeRectangle, 0, 1},
+        {"Type=4", kShapeBox3D, 0, 9},
+        {"Type=3\r\nLineThickness=4\r\nLinePattern=4", kShapeRoundRectangle, 4u << 16 | 2, 13},
+        {"Type=3", kShapeRectangle, 1u << 16 | 1, 10},
+        {"Type=3\r\nLinePattern=3", kShapeRectangle, 1u << 16 | 3, 14},
+        {"Type=3\r\nLinePattern=5", kShapeRoundRectangle, 1u << 16 | 3, 15},
+        {"Type=3\r\nLinePattern=6", kShapeNone, 0, 0},
+        {"Type=9", kShapeNone, 0, 0},
     };
     for (const Case& c : cases) {
         const Read r = ReadStyle(Style(QByteArray("[Style]\r\n") + c.style + "\r\n"));
@@ -175,10 +175,10 @@ TEST(TextStyle, ShapeListRoundTripsAndKeepsUnknownCodes)
     EXPECT_EQ(ShapeToIndex(shape), 12);
     shape.options = 7;
     EXPECT_EQ(ShapeToIndex(shape), 1);
-    shape.shape = ShapeHeart;
+    shape.shape = kShapeHeart;
     EXPECT_EQ(ShapeToIndex(shape), -1);
     IndexToShape(16, &shape);
-    EXPECT_EQ(std::tuple(shape.shape, shape.options), std::tuple(int16_t(ShapeHeart), 0u));
+    EXPECT_EQ(std::tuple(shape.shape, shape.options), std::tuple(int16_t(kShapeHeart), 0u));
 }
 
 TEST(TextStyle, ShippedStylesAllReadWithTheirIconsAndTextures)
@@ -197,7 +197,7 @@ TEST(TextStyle, ShippedStylesAllReadWithTheirIconsAndTextures)
         EXPECT_TRUE(QFileInfo::exists(r.icon)) << qPrintable(r.icon);
         // Only faces that the package brings.
         EXPECT_NE(retouch::FaceItemData(r.attributes.FontName()), 0u) << qPrintable(r.attributes.FontName());
-        if (r.attributes.fillType == TextFillTexture) {
+        if (r.attributes.fillType == kTextFillTexture) {
             EXPECT_TRUE(QFileInfo::exists(r.attributes.fillTexture)) << qPrintable(r.attributes.fillTexture);
         }
         fills.insert(r.attributes.fillType);

@@ -170,35 +170,35 @@ CWndClrPalette::Cell CWndClrPalette::MarkedCell() const
     for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < kRows; ++row)
             if (kBasicColours[row][column] == m_currentColour)
-                return {HotBasic, row, column};
+                return {kHotBasic, row, column};
     for (int i = 0; i < m_customCount; ++i)
         if (m_customColours[i] == m_currentColour)
-            return {HotCustom, i / kColumns, i % kColumns};
+            return {kHotCustom, i / kColumns, i % kColumns};
     return {};
 }
 
 CWndClrPalette::Cell CWndClrPalette::HitTest(QPoint client) const
 {
     if (LabelRect().contains(client))
-        return {HotLabel, -1, -1};
+        return {kHotLabel, -1, -1};
     for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < kRows; ++row)
             if (BasicCellRect(row, column).contains(client))
-                return {HotBasic, row, column};
+                return {kHotBasic, row, column};
     for (int i = 0; i < m_customCount; ++i)
         if (CustomCellRect(i).contains(client))
-            return {HotCustom, i / kColumns, i % kColumns};
+            return {kHotCustom, i / kColumns, i % kColumns};
     return {};
 }
 
 Rect CWndClrPalette::PartRect(const Cell& cell) const
 {
     switch (cell.part) {
-    case HotBasic:
+    case kHotBasic:
         return BasicCellRect(cell.row, cell.column);
-    case HotLabel:
+    case kHotLabel:
         return LabelRect();
-    case HotCustom:
+    case kHotCustom:
         return CustomCellRect(cell.row * kColumns + cell.column);
     default:
         return {};
@@ -228,7 +228,7 @@ void CWndClrPalette::paintEvent(QPaintEvent*)
     FillRect(painter, {band.left, middle, band.right, middle + 1}, RGB(0, 0, 0));
 
     const Rect label = LabelRect();
-    if (m_hot.part == HotLabel)
+    if (m_hot.part == kHotLabel)
         Draw3dRect(painter, label, kLight, kShadow);
     painter.setPen(Qt::black);
     painter.drawText(label.toQRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("Custom Colors..."));
@@ -236,15 +236,15 @@ void CWndClrPalette::paintEvent(QPaintEvent*)
     const Cell marked = MarkedCell();
     for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < kRows; ++row) {
-            const bool raised = m_hot.part == HotBasic && m_hot.row == row && m_hot.column == column;
-            const bool isMarked = marked.part == HotBasic && marked.row == row && marked.column == column;
+            const bool raised = m_hot.part == kHotBasic && m_hot.row == row && m_hot.column == column;
+            const bool isMarked = marked.part == kHotBasic && marked.row == row && marked.column == column;
             DrawCell(painter, BasicCellRect(row, column), kBasicColours[row][column], raised, isMarked);
         }
     for (int i = 0; i < m_customCount; ++i) {
         const int row = i / kColumns;
         const int column = i % kColumns;
-        const bool raised = m_hot.part == HotCustom && m_hot.row == row && m_hot.column == column;
-        const bool isMarked = marked.part == HotCustom && marked.row == row && marked.column == column;
+        const bool raised = m_hot.part == kHotCustom && m_hot.row == row && m_hot.column == column;
+        const bool isMarked = marked.part == kHotCustom && marked.row == row && marked.column == column;
         DrawCell(painter, CustomCellRect(i), m_customColours[i], raised, isMarked);
     }
 }
@@ -277,15 +277,15 @@ void CWndClrPalette::Choose(const Cell& cell)
     // The target is taken now: the palette forgets its owner when it hides.
     const QPointer<QWidget> target = m_owner;
     switch (cell.part) {
-    case HotBasic:
+    case kHotBasic:
         m_currentColour = kBasicColours[cell.row][cell.column];
         hide();
         break;
-    case HotCustom:
+    case kHotCustom:
         m_currentColour = m_customColours[cell.row * kColumns + cell.column];
         hide();
         break;
-    case HotLabel: {
+    case kHotLabel: {
         hide();
         COLORREF chosen = m_currentColour;
         if (!(g_colourDialog != nullptr ? g_colourDialog : RunColourDialog)(m_currentColour, &chosen))

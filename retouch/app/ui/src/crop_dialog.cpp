@@ -185,7 +185,7 @@ void CDlgCropImage::OnPreviewNotify(int code)
 {
     const Rect& s = m_imageView->m_selectionRect;
     m_crop = s;
-    if (code == CWndDibImg::NotifyResized) {
+    if (code == CWndDibImg::kNotifyResized) {
         const QPoint a = ToPicture({s.left, s.top});
         const QPoint b = ToPicture({s.right, s.bottom});
         m_cropWidth = std::clamp(b.x() - a.x(), 1, m_width);

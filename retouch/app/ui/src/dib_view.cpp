@@ -130,17 +130,17 @@ void CWndDibImg::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     const int handle = HitHandle(point);
     const bool inside = HitInside(point);
-    emit Notify(handle != 0 || inside ? NotifyOnSelection : NotifyElsewhere);
+    emit Notify(handle != 0 || inside ? kNotifyOnSelection : kNotifyElsewhere);
     setFocus(Qt::MouseFocusReason);
     if (!hasFocus())
         return;
     m_lastPoint = point;
     // Handles come first, also where they overlap the inside.
     if (handle != 0) {
-        m_dragMode = DragResize;
+        m_dragMode = kDragResize;
         m_handle = handle;
     } else if (inside) {
-        m_dragMode = DragMove;
+        m_dragMode = kDragMove;
     }
 }
 
@@ -158,7 +158,7 @@ void CWndDibImg::Resize(QPoint point)
         r.bottom = std::max(std::min(m_limit.bottom, point.y()), r.top + kMinimumSize);
     DrawSelection(m_selectionRect.left, m_selectionRect.top, m_selectionRect.right, m_selectionRect.bottom);
     DrawSelection(r.left, r.top, r.right, r.bottom);
-    emit Notify(NotifyResized);
+    emit Notify(kNotifyResized);
 }
 
 void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
@@ -167,7 +167,7 @@ void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPoint point = event->position().toPoint();
     switch (m_dragMode) {
-    case DragNone:
+    case kDragNone:
         if (const int handle = HitHandle(point); handle != 0)
             setCursor(HandleCursor(handle));
         else if (HitInside(point))
@@ -175,7 +175,7 @@ void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
         else
             unsetCursor();
         break;
-    case DragMove: {
+    case kDragMove: {
         int dx = point.x() - m_lastPoint.x();
         int dy = point.y() - m_lastPoint.y();
         dx = std::max(std::min(dx, m_limit.right - m_selectionRect.right), m_limit.left - m_selectionRect.left);
@@ -185,7 +185,7 @@ void CWndDibImg::mouseMoveEvent(QMouseEvent* event)
         DrawSelection(moved.left, moved.top, moved.right, moved.bottom);
         break;
     }
-    case DragResize:
+    case kDragResize:
         Resize(point);
         break;
     }
@@ -196,9 +196,9 @@ void CWndDibImg::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_hasSelection)
         return;
-    if (m_dragMode == DragMove)
-        emit Notify(NotifyMoved);
-    m_dragMode = DragNone;
+    if (m_dragMode == kDragMove)
+        emit Notify(kNotifyMoved);
+    m_dragMode = kDragNone;
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -47,7 +47,7 @@ CDlgPaneDrawing::CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent) : QWidg
     m_icons = new CWndIconLst(false, this);
     m_icons->SetLayout(2, 2, kIcon.width(), kIcon.height(), kIconGap, kIconGap);
     m_icons->SetStrip(QStringLiteral(":/Retouchui/shapes/drawing-shapes.svg"), 3);
-    m_icons->SetDragKind(CWndIconLst::DragShape);
+    m_icons->SetDragKind(CWndIconLst::kDragShape);
     m_icons->FitWindowToGrid();
     m_icons->setToolTip(tr("Shape"));
     m_icons->viewport()->installEventFilter(this);
@@ -168,7 +168,7 @@ void CDlgPaneDrawing::Refresh()
         return;
     setEnabled(m_host->HasCurrentFrame());
     sketchel::SHPATR attributes = Attributes().currentDrawAttr;
-    int kind = KindLine;
+    int kind = kKindLine;
     m_host->GetDrawAttr(&attributes, &kind);
     m_line->m_colour = attributes.lineColour;
     m_line->update();
@@ -197,12 +197,12 @@ void CDlgPaneDrawing::UpdatePreview(const sketchel::SHPATR& attributes, int kind
     const Rect area = m_dib.GetRect();
     const Rect inner = area.inflated(-kPreviewMargin, -kPreviewMargin);
     sketchel::SHPATR shown = attributes;
-    if (kind == KindLine) {
+    if (kind == kKindLine) {
         sketchel::CRenDrwLine(shown).Render(&m_dib, inner, area);
     } else {
         // Rectangles and ellipses show their colours and fill with a one-pixel outline.
         shown.lineWidth = 1;
-        if (kind == KindRectangle)
+        if (kind == kKindRectangle)
             sketchel::CRenDrwRect(shown).Render(&m_dib, inner, area);
         else
             sketchel::CRenDrwCircle(shown).Render(&m_dib, inner, area);

@@ -46,7 +46,7 @@ CDlgDrawProp::CDlgDrawProp(const sketchel::SHPATR* attributes, bool brushShape, 
 {
     m_attr = sketchel::SHPATR{};
     m_attr.lineWidth = 1;
-    m_attr.brushShape = sketchel::BrushSquare;
+    m_attr.brushShape = sketchel::kBrushSquare;
     m_attr.edgeSoftness = 0;
     m_attr.lineColour = RGB(0, 0, 0);
     m_attr.lineOpacity = 100;
@@ -54,7 +54,7 @@ CDlgDrawProp::CDlgDrawProp(const sketchel::SHPATR* attributes, bool brushShape, 
     m_attr.fillOpacity = 100;
     if (attributes != nullptr)
         m_attr = *attributes;
-    m_kind = kind >= KindLine && kind <= KindEllipse ? kind : KindLine;
+    m_kind = kind >= kKindLine && kind <= kKindEllipse ? kind : kKindLine;
     setWindowTitle(tr("Drawing Property"));
     BuildControls();
 }
@@ -102,8 +102,8 @@ void CDlgDrawProp::BuildControls()
     m_roundRadio = new QRadioButton(tr("&Round"), this);
     m_squareRadio = new QRadioButton(tr("S&quare"), this);
     auto* brushes = new QButtonGroup(this);
-    brushes->addButton(m_roundRadio, sketchel::BrushRound);
-    brushes->addButton(m_squareRadio, sketchel::BrushSquare);
+    brushes->addButton(m_roundRadio, sketchel::kBrushRound);
+    brushes->addButton(m_squareRadio, sketchel::kBrushSquare);
     auto* brushRow = new QHBoxLayout;
     brushRow->addWidget(m_roundRadio);
     brushRow->addWidget(m_squareRadio);
@@ -209,7 +209,7 @@ void CDlgDrawProp::OnInitDialog()
     m_lineWidthEdit->setText(QString::number(m_attr.lineWidth));
     m_lineOpacityEdit->setText(QString::number(m_attr.lineOpacity));
     m_fillOpacityEdit->setText(QString::number(m_attr.fillOpacity));
-    (m_attr.brushShape == sketchel::BrushSquare ? m_squareRadio : m_roundRadio)->setChecked(true);
+    (m_attr.brushShape == sketchel::kBrushSquare ? m_squareRadio : m_roundRadio)->setChecked(true);
     m_lineWidthSlider->setValue(m_attr.lineWidth);
     m_edgeSoftnessSlider->setValue(m_attr.edgeSoftness);
     m_spinPosition = std::clamp<int>(m_attr.lineWidth, kMinWidth, kMaxWidth);
@@ -241,13 +241,13 @@ void CDlgDrawProp::RenderPreview()
     std::fill_n(m_dib.GetDibBits(), m_dib.GetBitsLen(), kPreviewGrey);
     const Rect area = m_dib.GetRect();
     const Rect inner = area.inflated(-kPreviewMargin, -kPreviewMargin);
-    m_attr.brushShape = m_squareRadio->isChecked() ? sketchel::BrushSquare : sketchel::BrushRound;
+    m_attr.brushShape = m_squareRadio->isChecked() ? sketchel::kBrushSquare : sketchel::kBrushRound;
     sketchel::SHPATR shown = m_attr;
     switch (m_kind) {
-    case KindLine:
+    case kKindLine:
         sketchel::CRenDrwLine(shown).Render(&m_dib, inner, area);
         break;
-    case KindRectangle:
+    case kKindRectangle:
         // Rectangles and ellipses show colours, softness and fill with a one-pixel outline.
         shown.lineWidth = 1;
         sketchel::CRenDrwRect(shown).Render(&m_dib, inner, area);
@@ -343,7 +343,7 @@ void CDlgDrawProp::OnColour(bool fill)
 {
     COLORREF& colour = fill ? m_attr.fillColour : m_attr.lineColour;
     CDlgClrSolid sheet(RedOf(colour), GreenOf(colour), BlueOf(colour), CDlgClrSolid::DefaultCaption(), nullptr,
-                       CDlgClrSolid::PageRgb);
+                       CDlgClrSolid::kPageRgb);
     if (sheet.exec() != QDialog::Accepted)
         return;
     double r = 0;
@@ -367,7 +367,7 @@ bool CDlgDrawProp::UpdateData()
     m_attr.lineWidth = static_cast<int16_t>(width);
     m_attr.lineOpacity = static_cast<int16_t>(lineOpacity);
     m_attr.fillOpacity = static_cast<int16_t>(fillOpacity);
-    m_attr.brushShape = m_squareRadio->isChecked() ? sketchel::BrushSquare : sketchel::BrushRound;
+    m_attr.brushShape = m_squareRadio->isChecked() ? sketchel::kBrushSquare : sketchel::kBrushRound;
     m_attr.edgeSoftness = static_cast<int16_t>(m_edgeSoftnessSlider->value());
     return true;
 }

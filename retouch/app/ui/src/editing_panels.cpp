@@ -35,7 +35,7 @@ CDlgBarEditing::CDlgBarEditing(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_tabs);
 
     const QString names[] = {tr("Layout"), tr("Photo"), tr("Text"), tr("Text Attributes"), tr("Drawing"), tr("Effect")};
-    for (int i = 0; i < PageCount; ++i) {
+    for (int i = 0; i < kPageCount; ++i) {
         // The bar owns the pages that no tab shows.
         auto* page = new QWidget(this);
         page->hide();
@@ -55,8 +55,8 @@ void CDlgBarEditing::SetMode(int mode)
     while (m_tabs->count() > 0)
         m_tabs->removeTab(0);
     m_mode = normalised;
-    m_current = m_mode == 0 ? std::vector<Page>{Layout, Photo}
-                            : std::vector<Page>{Photo, Text, TextAttributes, Drawing, Effect};
+    m_current = m_mode == 0 ? std::vector<Page>{kLayout, kPhoto}
+                            : std::vector<Page>{kPhoto, kText, kTextAttributes, kDrawing, kEffect};
     for (const Page page : m_current) {
         const QIcon icon =
             platform::ArtIcon(QStringLiteral(":/Retouchui/tabs/%1.svg").arg(QLatin1String(kTabArt[page])));

@@ -28,21 +28,21 @@ constexpr int kTipLength = 80;
 QString CDlgPaneEffect::EffectName(int index)
 {
     switch (index) {
-    case EffectBrightContr:
+    case kEffectBrightContr:
         return tr("Brightness & Contrast");
-    case EffectHueSat:
+    case kEffectHueSat:
         return tr("Hue & Saturation");
-    case EffectSharpness:
+    case kEffectSharpness:
         return tr("Sharpness");
-    case EffectSepia:
+    case kEffectSepia:
         return tr("Sepia");
-    case EffectNegative:
+    case kEffectNegative:
         return tr("Negative");
-    case EffectGreyScale:
+    case kEffectGreyScale:
         return tr("Grey Scale");
-    case EffectRedEye:
+    case kEffectRedEye:
         return tr("Red Eye Remove");
-    case EffectAutoEnhance:
+    case kEffectAutoEnhance:
         return tr("Auto Enhancement");
     default:
         return {};
@@ -70,7 +70,7 @@ CDlgPaneEffect::CDlgPaneEffect(QWidget* parent) : QWidget(parent)
     m_icons = new CWndIconLst(false, this);
     m_icons->setObjectName(QStringLiteral("EffectIcons"));
     m_icons->SetLayout(kColumns, kRows, kIconSize, kIconSize, kIconGap, kIconGap);
-    m_icons->SetStrip(QStringLiteral(":/Retouchui/effects/effects.svg"), EffectCount);
+    m_icons->SetStrip(QStringLiteral(":/Retouchui/effects/effects.svg"), kEffectCount);
     m_icons->SetShowSelection(true);
     m_icons->FitWindowToGrid();
     m_icons->viewport()->installEventFilter(this);
@@ -117,25 +117,25 @@ void CDlgPaneEffect::ShowPanel(int index)
 
 void CDlgPaneEffect::SelectEffect(int index)
 {
-    if (index < 0 || index >= EffectCount)
+    if (index < 0 || index >= kEffectCount)
         return;
     const int before = m_current;
     m_runner->Cancel();
     if (before != -1)
         m_panels[size_t(before)]->hide();
-    if (index == EffectSepia || index == EffectNegative || index == EffectGreyScale || index == EffectAutoEnhance)
-        m_simple->SetMode(index == EffectSepia       ? CDlgEftSimple::ModeSepia
-                          : index == EffectNegative  ? CDlgEftSimple::ModeNegative
-                          : index == EffectGreyScale ? CDlgEftSimple::ModeGreyScale
-                                                     : CDlgEftSimple::ModeAutoEnhance);
+    if (index == kEffectSepia || index == kEffectNegative || index == kEffectGreyScale || index == kEffectAutoEnhance)
+        m_simple->SetMode(index == kEffectSepia       ? CDlgEftSimple::kModeSepia
+                          : index == kEffectNegative  ? CDlgEftSimple::kModeNegative
+                          : index == kEffectGreyScale ? CDlgEftSimple::kModeGreyScale
+                                                      : CDlgEftSimple::kModeAutoEnhance);
     ShowPanel(index);
     m_prepareAgain = false;
-    if (index == EffectSharpness)
+    if (index == kEffectSharpness)
         m_sharpness->PrepareSource();
-    if (before == EffectSharpness) {
+    if (before == kEffectSharpness) {
         m_prepareAgain = true;
         PrepareImages();
-    } else if (before == EffectRedEye) {
+    } else if (before == kEffectRedEye) {
         PrepareImages();
     }
     m_panels[size_t(index)]->UpdatePreview();
@@ -148,7 +148,7 @@ void CDlgPaneEffect::showEvent(QShowEvent* event)
     ShowPanel(index);
     if (m_outOfDate)
         PrepareImages();
-    if (index == EffectSharpness)
+    if (index == kEffectSharpness)
         m_sharpness->PrepareSource();
     m_panels[size_t(index)]->UpdatePreview();
     m_panels[size_t(index)]->update();
@@ -169,7 +169,7 @@ void CDlgPaneEffect::NotifyPhotoChanged(bool)
     if (m_current == -1)
         return;
     PrepareImages();
-    if (m_current == EffectSharpness)
+    if (m_current == kEffectSharpness)
         m_sharpness->PrepareSource();
     m_runner->Cancel();
     CurrentPanel()->UpdatePreview();
@@ -183,7 +183,7 @@ void CDlgPaneEffect::NotifyPhotoChanged(bool)
 
 void CDlgPaneEffect::PrepareImages()
 {
-    if ((!m_outOfDate && !m_prepareAgain) || m_current == -1 || m_current == EffectRedEye)
+    if ((!m_outOfDate && !m_prepareAgain) || m_current == -1 || m_current == kEffectRedEye)
         return;
     m_runner->Cancel();
     m_before.DeleteDib();
@@ -203,10 +203,10 @@ void CDlgPaneEffect::PrepareImages()
 
 void CDlgPaneEffect::SelectRedEye()
 {
-    if (m_current == EffectRedEye)
+    if (m_current == kEffectRedEye)
         return;
-    m_icons->SetSel(EffectRedEye, true);
-    SelectEffect(EffectRedEye);
+    m_icons->SetSel(kEffectRedEye, true);
+    SelectEffect(kEffectRedEye);
 }
 
 bool CDlgPaneEffect::eventFilter(QObject* watched, QEvent* event)

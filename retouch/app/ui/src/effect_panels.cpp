@@ -378,16 +378,16 @@ CDlgEftSimple::CDlgEftSimple(const Context& context, QWidget* parent) : CDlgEftB
 void CDlgEftSimple::UpdatePreview()
 {
     switch (m_mode) {
-    case ModeSepia:
+    case kModeSepia:
         RequestAfter([](basisel::CDib24* dib) { return effectel::CEftSepia().Apply(dib); });
         break;
-    case ModeNegative:
+    case kModeNegative:
         RequestAfter([](basisel::CDib24* dib) { return effectel::CEftNegative().Apply(dib); });
         break;
-    case ModeGreyScale:
+    case kModeGreyScale:
         RequestAfter([](basisel::CDib24* dib) { return effectel::CEftGreyScale().Apply(dib); });
         break;
-    case ModeAutoEnhance:
+    case kModeAutoEnhance:
         RequestAfter([](basisel::CDib24* dib) { return effectel::CEftAutoEnhance().Apply(dib); });
         break;
     default:
@@ -407,16 +407,16 @@ void CDlgEftSimple::OnApply()
         return;
     bool applied = true;
     switch (m_mode) {
-    case ModeSepia:
+    case kModeSepia:
         applied = target->ApplySepia();
         break;
-    case ModeNegative:
+    case kModeNegative:
         applied = target->ApplyNegative();
         break;
-    case ModeGreyScale:
+    case kModeGreyScale:
         applied = target->ApplyGreyScale();
         break;
-    case ModeAutoEnhance:
+    case kModeAutoEnhance:
         applied = target->ApplyAutoEnhance();
         break;
     default:
@@ -453,7 +453,7 @@ void CDlgEftRedeye::showEvent(QShowEvent* event)
     EffectTarget* target = Target();
     if (!target)
         return;
-    target->SetCurrentTool(ToolRedEye);
+    target->SetCurrentTool(kToolRedEye);
     const QPoint centre = target->PageCentre();
     const Rect region = Rect{centre.x() - kRegionSize / 2, centre.y() - kRegionSize / 2, 0, 0};
     m_region = {region.left, region.top, region.left + kRegionSize, region.top + kRegionSize};
@@ -472,7 +472,7 @@ void CDlgEftRedeye::hideEvent(QHideEvent* event)
     target->InvalidatePageRect(m_region, kRegionMargin);
     m_region = {};
     target->DetachRedEyeTool();
-    target->SetCurrentTool(ToolSelect);
+    target->SetCurrentTool(kToolSelect);
 }
 
 void CDlgEftRedeye::UpdateEnable()

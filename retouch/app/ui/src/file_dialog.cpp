@@ -90,7 +90,7 @@ void CDlgFile::Start(const QString& folder, Type type, const QString& name)
     SetNameBoxText(name);
     if (m_exif) {
         m_exif->setChecked(false);
-        m_exif->setEnabled(m_flags.exifSourceAvailable && CurrentType() == Jpeg);
+        m_exif->setEnabled(m_flags.exifSourceAvailable && CurrentType() == kJpeg);
         ProposeUniqueName();
     }
 }
@@ -98,7 +98,7 @@ void CDlgFile::Start(const QString& folder, Type type, const QString& name)
 CDlgFile::Type CDlgFile::CurrentType() const
 {
     const qsizetype index = nameFilters().indexOf(selectedNameFilter());
-    return index >= 0 && index < 5 ? Type(index + 1) : Project;
+    return index >= 0 && index < 5 ? Type(index + 1) : kProject;
 }
 
 QString CDlgFile::TypeExtension() const
@@ -146,7 +146,7 @@ void CDlgFile::OnTypeChanged()
 {
     if (m_open)
         return;
-    m_exif->setEnabled(m_flags.exifSourceAvailable && CurrentType() == Jpeg);
+    m_exif->setEnabled(m_flags.exifSourceAvailable && CurrentType() == kJpeg);
     const QString text = NameBoxText();
     if (FileExtensionOf(text) != TypeExtension()) {
         const QString base = text.contains(u'.') ? text.left(text.lastIndexOf(u'.')) : text;
@@ -240,7 +240,7 @@ bool CDlgFile::CheckName()
         if (!Ask(tr("File %1 already exists, replace it?").arg(title)))
             return false;
     }
-    if (CurrentType() != Project) {
+    if (CurrentType() != kProject) {
         if (!Ask(tr("Edit information will lose when save in format other than .qrt.\nContinue save?")))
             return false;
         m_flags.exportConfirmed = true;

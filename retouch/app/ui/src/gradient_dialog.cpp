@@ -40,9 +40,9 @@ COLORREF RoundedColour(const std::array<double, 3>& c)
 CDlgClrGrad::CDlgClrGrad(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Gradient Color"));
-    m_attr.colourSpace = basisel::GradientRgb;
-    m_attr.interpolation = basisel::GradientLinear;
-    m_attr.shadeDirection = basisel::GradientLeftToRight;
+    m_attr.colourSpace = basisel::kGradientRgb;
+    m_attr.interpolation = basisel::kGradientLinear;
+    m_attr.shadeDirection = basisel::kGradientLeftToRight;
     m_attr.colour1 = RGB(0, 0, 0);
     m_attr.colour2 = RGB(255, 255, 255);
 
@@ -92,7 +92,7 @@ CDlgClrGrad::CDlgClrGrad(QWidget* parent) : QDialog(parent)
     auto* previewBox = new QGroupBox(tr("Preview"), this);
     auto* previewLayout = new QVBoxLayout(previewBox);
     m_preview = new CBtnClrSwatch(previewBox);
-    m_preview->m_fillType = CBtnClrSwatch::FillGradient;
+    m_preview->m_fillType = CBtnClrSwatch::kFillGradient;
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setEnabled(false);
     previewLayout->addWidget(m_preview, 0, Qt::AlignCenter);
@@ -230,7 +230,7 @@ void CDlgClrGrad::OnColourButton(int which)
 {
     std::array<double, 3>& c = m_colours[which];
     CDlgClrSolid sheet(c[0], c[1], c[2], CDlgClrSolid::DefaultCaption(), nullptr,
-                       m_space[1]->isChecked() ? CDlgClrSolid::PageHsv : CDlgClrSolid::PageRgb);
+                       m_space[1]->isChecked() ? CDlgClrSolid::kPageHsv : CDlgClrSolid::kPageRgb);
     if (sheet.exec() != QDialog::Accepted)
         return;
     sheet.GetColor(c[0], c[1], c[2]);

@@ -338,7 +338,7 @@ void CWndIconLst::mousePressEvent(QMouseEvent* event)
         SetSel(index, true);
     emit IconPressed(index);
     m_pressPoint = event->position().toPoint();
-    m_dragArmed = event->button() == Qt::LeftButton && m_dragKind != NoDrag;
+    m_dragArmed = event->button() == Qt::LeftButton && m_dragKind != kNoDrag;
 }
 
 void CWndIconLst::mouseMoveEvent(QMouseEvent* event)

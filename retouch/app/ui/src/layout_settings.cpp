@@ -10,7 +10,7 @@ bool SameBackground(const LAYOUTDEF& a, const LAYOUTDEF& b)
 {
     if (a.backgroundType != b.backgroundType)
         return false;
-    if (a.backgroundType == BackgroundSolid)
+    if (a.backgroundType == kBackgroundSolid)
         return a.backgroundColour == b.backgroundColour;
     return a.gradient.colourSpace == b.gradient.colourSpace && a.gradient.interpolation == b.gradient.interpolation &&
            a.gradient.shadeDirection == b.gradient.shadeDirection && a.gradient.colour1 == b.gradient.colour1 &&

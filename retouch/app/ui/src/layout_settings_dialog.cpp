@@ -108,7 +108,7 @@ void CDlgLayoutSettings::ShowLayout(const LAYOUTDEF& layout)
             break;
         }
     }
-    (layout.backgroundType == BackgroundGradient ? m_gradient : m_solid)->setChecked(true);
+    (layout.backgroundType == kBackgroundGradient ? m_gradient : m_solid)->setChecked(true);
     m_solidSwatch->SetSolid(layout.backgroundColour);
     m_gradientSwatch->SetGradient(layout.gradient);
     const int free = m_sizes->findText(kFreeSizeEntry);
@@ -131,7 +131,7 @@ void CDlgLayoutSettings::ShowLayout(const LAYOUTDEF& layout)
 LAYOUTDEF CDlgLayoutSettings::ReadControls() const
 {
     LAYOUTDEF layout = m_layout;
-    layout.backgroundType = int16_t(m_gradient->isChecked() ? BackgroundGradient : BackgroundSolid);
+    layout.backgroundType = int16_t(m_gradient->isChecked() ? kBackgroundGradient : kBackgroundSolid);
     layout.backgroundColour = m_solidSwatch->m_solidColour;
     layout.gradient = m_gradientSwatch->m_gradient;
     const int index = m_sizes->currentIndex();

@@ -345,12 +345,12 @@ void CDlgClrSolid::GetColor(double& red, double& green, double& blue) const
 
 SolidColourPage* CDlgClrSolid::CurrentPage() const
 {
-    return m_active == PageHsv ? static_cast<SolidColourPage*>(m_hsv) : m_rgb;
+    return m_active == kPageHsv ? static_cast<SolidColourPage*>(m_hsv) : m_rgb;
 }
 
 void CDlgClrSolid::SetActivePage(int page)
 {
-    if (page != PageRgb && page != PageHsv)
+    if (page != kPageRgb && page != kPageHsv)
         return;
     if (m_activated) {
         SwitchTo(page);

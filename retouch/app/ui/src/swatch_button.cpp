@@ -15,14 +15,14 @@ CBtnClrSwatch::CBtnClrSwatch(QWidget* parent) : QPushButton(parent)
 
 void CBtnClrSwatch::SetSolid(COLORREF colour)
 {
-    m_fillType = FillSolid;
+    m_fillType = kFillSolid;
     m_solidColour = colour;
     update();
 }
 
 void CBtnClrSwatch::SetGradient(const basisel::CLR_GRAD& gradient)
 {
-    m_fillType = FillGradient;
+    m_fillType = kFillGradient;
     m_gradient = gradient;
     update();
 }
@@ -34,13 +34,13 @@ void CBtnClrSwatch::paintEvent(QPaintEvent*)
     const Rect r = Rect::FromQRect(rect());
     if (r.isEmpty())
         return;
-    if (m_fillType == FillGradient) {
+    if (m_fillType == kFillGradient) {
         basisel::CClrGrad gradient;
         gradient.SetAttr(m_gradient);
         gradient.DrawColorBox(&painter, r);
         return;
     }
-    if (m_fillType != FillSolid)
+    if (m_fillType != kFillSolid)
         return;
 
     painter.setPen(QPen(Qt::black, 0));

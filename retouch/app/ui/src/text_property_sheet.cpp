@@ -112,12 +112,12 @@ CDlgText2DText::CDlgText2DText(const letterel::ATR_TXT_2D& attributes, const QSt
     }
     m_bold = new QCheckBox(tr("&Bold"), this);
     m_italic = new QCheckBox(tr("&Italic"), this);
-    m_fill[letterel::TextFillSolid] = new QRadioButton(tr("So&lid"), this);
-    m_fill[letterel::TextFillGradient] = new QRadioButton(tr("&Gradient"), this);
-    m_fill[letterel::TextFillTexture] = new QRadioButton(tr("&Texture"), this);
+    m_fill[letterel::kTextFillSolid] = new QRadioButton(tr("So&lid"), this);
+    m_fill[letterel::kTextFillGradient] = new QRadioButton(tr("&Gradient"), this);
+    m_fill[letterel::kTextFillTexture] = new QRadioButton(tr("&Texture"), this);
     m_solid = new CBtnClrSwatch(this);
     m_gradient = new CBtnClrSwatch(this);
-    m_gradient->m_fillType = CBtnClrSwatch::FillGradient;
+    m_gradient->m_fillType = CBtnClrSwatch::kFillGradient;
     m_texture = new QComboBox(this);
     m_texture->setIconSize(kTextureIcon);
     m_texture->setMinimumContentsLength(10);
@@ -163,11 +163,11 @@ CDlgText2DText::CDlgText2DText(const letterel::ATR_TXT_2D& attributes, const QSt
 
     auto* fillBox = new QGroupBox(tr("Fill"), this);
     auto* fillGrid = new QGridLayout(fillBox);
-    fillGrid->addWidget(m_fill[letterel::TextFillSolid], 0, 0);
+    fillGrid->addWidget(m_fill[letterel::kTextFillSolid], 0, 0);
     fillGrid->addWidget(m_solid, 0, 1);
-    fillGrid->addWidget(m_fill[letterel::TextFillGradient], 1, 0);
+    fillGrid->addWidget(m_fill[letterel::kTextFillGradient], 1, 0);
     fillGrid->addWidget(m_gradient, 1, 1);
-    fillGrid->addWidget(m_fill[letterel::TextFillTexture], 2, 0);
+    fillGrid->addWidget(m_fill[letterel::kTextFillTexture], 2, 0);
     fillGrid->addWidget(m_texture, 2, 1);
     fillGrid->addWidget(new QLabel(tr("Opacity (%):"), fillBox), 3, 0);
     fillGrid->addWidget(m_fillOpacity, 3, 1, Qt::AlignLeft);
@@ -278,9 +278,9 @@ void CDlgText2DText::SetAttr(const letterel::ATR_TXT_2D& a)
     m_bold->setChecked(a.bold != 0);
     m_italic->setChecked(a.italic != 0);
     m_bold->setEnabled(retouch::HasTrueBold(a.FontName()));
-    m_fill[a.fillType == letterel::TextFillGradient  ? letterel::TextFillGradient
-           : a.fillType == letterel::TextFillTexture ? letterel::TextFillTexture
-                                                     : letterel::TextFillSolid]
+    m_fill[a.fillType == letterel::kTextFillGradient  ? letterel::kTextFillGradient
+           : a.fillType == letterel::kTextFillTexture ? letterel::kTextFillTexture
+                                                      : letterel::kTextFillSolid]
         ->setChecked(true);
     m_solid->SetSolid(a.fillColour);
     m_gradient->SetGradient(a.fillGradient);
@@ -301,7 +301,7 @@ void CDlgText2DText::SetAttr(const letterel::ATR_TXT_2D& a)
     m_shadowSoftness->setValue(a.shadowSoftness / kSoftnessStep);
     m_edgeSoftness->setValue(a.edgeSoftness / kSoftnessStep);
     m_edgeWidth->setCurrentIndex(a.edgeWidth >= 1 && a.edgeWidth <= 11 ? a.edgeWidth - 1 : -1);
-    m_align->setCurrentIndex(a.align == letterel::TextAlignRight ? 2 : a.align == letterel::TextAlignCenter ? 1 : 0);
+    m_align->setCurrentIndex(a.align == letterel::kTextAlignRight ? 2 : a.align == letterel::kTextAlignCenter ? 1 : 0);
     (a.IsVertText() ? m_vertical : m_horizontal)->setChecked(true);
     m_shown = ReadControls(a);
     m_filling = false;
@@ -325,9 +325,9 @@ letterel::ATR_TXT_2D CDlgText2DText::ReadControls(const letterel::ATR_TXT_2D& ba
         a.sizeX = static_cast<int16_t>(m_width->currentData().toInt());
     a.bold = m_bold->isChecked() ? 1 : 0;
     a.italic = m_italic->isChecked() ? 1 : 0;
-    a.fillType = m_fill[letterel::TextFillTexture]->isChecked()    ? letterel::TextFillTexture
-                 : m_fill[letterel::TextFillGradient]->isChecked() ? letterel::TextFillGradient
-                                                                   : letterel::TextFillSolid;
+    a.fillType = m_fill[letterel::kTextFillTexture]->isChecked()    ? letterel::kTextFillTexture
+                 : m_fill[letterel::kTextFillGradient]->isChecked() ? letterel::kTextFillGradient
+                                                                    : letterel::kTextFillSolid;
     a.fillColour = m_solid->m_solidColour;
     a.fillGradient = m_gradient->m_gradient;
     // The picture's own path, whatever the case of its extension.
@@ -345,8 +345,10 @@ letterel::ATR_TXT_2D CDlgText2DText::ReadControls(const letterel::ATR_TXT_2D& ba
     a.edgeSoftness = static_cast<int16_t>(m_edgeSoftness->value() * kSoftnessStep);
     a.edgeWidth = static_cast<int16_t>(m_edgeWidth->currentIndex() + 1);
     const int align = m_align->currentIndex();
-    a.align = align == 2 ? letterel::TextAlignRight : align == 1 ? letterel::TextAlignCenter : letterel::TextAlignLeft;
-    a.orient = m_vertical->isChecked() ? letterel::TextVertical : letterel::TextHorizontal;
+    a.align = align == 2   ? letterel::kTextAlignRight
+              : align == 1 ? letterel::kTextAlignCenter
+                           : letterel::kTextAlignLeft;
+    a.orient = m_vertical->isChecked() ? letterel::kTextVertical : letterel::kTextHorizontal;
     return a;
 }
 
@@ -370,7 +372,7 @@ void CDlgText2DText::GetAttr(letterel::ATR_TXT_2D* attributes) const
         result.fillGradient = now.fillGradient;
     TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::fillTexture);
     // A texture fill chosen for a text without a picture takes the one the list shows.
-    if (result.fillType == letterel::TextFillTexture && result.fillTexture.isEmpty())
+    if (result.fillType == letterel::kTextFillTexture && result.fillTexture.isEmpty())
         result.fillTexture = now.fillTexture;
     TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::fillOpacity);
     TakeMoved(&result, now, m_shown, &letterel::ATR_TXT_2D::shadow);

@@ -107,13 +107,13 @@ TEST(ColourSheet, OpensWithTheColourAndReturnsItExactlyWithoutChanges)
     EXPECT_EQ(SwatchShows(*sheet.RgbPage()->Swatch()), qRgb(10, 201, 31));
 
     // To the HSV page and back, then OK: the doubles come back but for the last bits of the conversions.
-    uitest::Click(TabCentre(sheet, CDlgClrSolid::PageHsv));
-    ASSERT_EQ(sheet.ActivePage(), CDlgClrSolid::PageHsv);
+    uitest::Click(TabCentre(sheet, CDlgClrSolid::kPageHsv));
+    ASSERT_EQ(sheet.ActivePage(), CDlgClrSolid::kPageHsv);
     retouch::HsvModel expected;
     expected.SetColor(10.4, 200.6, 30.5);
     EXPECT_EQ(sheet.HsvPage()->Edit(0)->text(), QString::number(expected.values[0]));
-    uitest::Click(TabCentre(sheet, CDlgClrSolid::PageRgb));
-    ASSERT_EQ(sheet.ActivePage(), CDlgClrSolid::PageRgb);
+    uitest::Click(TabCentre(sheet, CDlgClrSolid::kPageRgb));
+    ASSERT_EQ(sheet.ActivePage(), CDlgClrSolid::kPageRgb);
     uitest::Click(CentreOf(*sheet.OkButton()));
     ASSERT_TRUE(support::WaitFor([&] { return !sheet.isVisible(); }));
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
@@ -141,14 +141,14 @@ TEST(ColourSheet, AValueOutOfRangeIsClampedWhileTypingAndRefusedOnLeaving)
         // Leaving the page shows the range message and stays.
         support::DialogScript script;
         script.answer(QMessageBox::Ok);
-        uitest::Click(TabCentre(sheet, CDlgClrSolid::PageHsv));
+        uitest::Click(TabCentre(sheet, CDlgClrSolid::kPageHsv));
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
         ASSERT_EQ(script.messages().size(), 1);
         EXPECT_EQ(script.messages()[0], retouch::Validation::RangeMessage(0, 255));
     }
     ASSERT_TRUE(support::WaitFor([&] { return !retouch::Validation::IsShowing(); }));
-    EXPECT_EQ(sheet.ActivePage(), CDlgClrSolid::PageRgb);
-    EXPECT_EQ(sheet.Tabs()->currentIndex(), CDlgClrSolid::PageRgb);
+    EXPECT_EQ(sheet.ActivePage(), CDlgClrSolid::kPageRgb);
+    EXPECT_EQ(sheet.Tabs()->currentIndex(), CDlgClrSolid::kPageRgb);
     ASSERT_TRUE(support::WaitFor([&] { return red->hasFocus(); }));
 
     {
@@ -178,8 +178,8 @@ TEST(ColourSheet, AValueOutOfRangeIsClampedWhileTypingAndRefusedOnLeaving)
     TypeInto(red, "200");
     uitest::Keys("Return");
     EXPECT_TRUE(sheet.isVisible());
-    uitest::Click(TabCentre(sheet, CDlgClrSolid::PageHsv));
-    ASSERT_EQ(sheet.ActivePage(), CDlgClrSolid::PageHsv);
+    uitest::Click(TabCentre(sheet, CDlgClrSolid::kPageHsv));
+    ASSERT_EQ(sheet.ActivePage(), CDlgClrSolid::kPageHsv);
     EXPECT_EQ(sheet.HsvPage()->Edit(0)->text(), "0");
     EXPECT_EQ(sheet.HsvPage()->Edit(1)->text(), "255");
     EXPECT_EQ(sheet.HsvPage()->Edit(2)->text(), "200");
@@ -187,7 +187,7 @@ TEST(ColourSheet, AValueOutOfRangeIsClampedWhileTypingAndRefusedOnLeaving)
 
 TEST(ColourSheet, TheWheelTheEditsAndTheSwatchAgree)
 {
-    CDlgClrSolid sheet(0, 0, 255, CDlgClrSolid::DefaultCaption(), nullptr, CDlgClrSolid::PageHsv);
+    CDlgClrSolid sheet(0, 0, 255, CDlgClrSolid::DefaultCaption(), nullptr, CDlgClrSolid::kPageHsv);
     uitest::Show(sheet, sheet.windowTitle());
     CDlgClrSolidHSV* page = sheet.HsvPage();
     CWndClrPanelHSV* wheel = page->Panel();
@@ -221,7 +221,7 @@ TEST(ColourSheet, TheWheelTheEditsAndTheSwatchAgree)
     EXPECT_GT(pixel.green(), pixel.blue());
     uitest::Screen("colour-sheet-hsv");
 
-    uitest::Click(TabCentre(sheet, CDlgClrSolid::PageRgb));
+    uitest::Click(TabCentre(sheet, CDlgClrSolid::kPageRgb));
     EXPECT_EQ(sheet.RgbPage()->Edit(0)->text(), "255");
     EXPECT_EQ(SwatchShows(*sheet.RgbPage()->Swatch()), shown);
     uitest::Screen("colour-sheet-rgb");
@@ -229,7 +229,7 @@ TEST(ColourSheet, TheWheelTheEditsAndTheSwatchAgree)
 
 TEST(ColourSheet, APressOnTheWheelWithABadHueIsRefused)
 {
-    CDlgClrSolid sheet(0, 255, 0, CDlgClrSolid::DefaultCaption(), nullptr, CDlgClrSolid::PageHsv);
+    CDlgClrSolid sheet(0, 255, 0, CDlgClrSolid::DefaultCaption(), nullptr, CDlgClrSolid::kPageHsv);
     uitest::Show(sheet, sheet.windowTitle());
     CDlgClrSolidHSV* page = sheet.HsvPage();
     TypeInto(page->Edit(0), "999");
@@ -250,7 +250,7 @@ TEST(ColourSheet, LooksRightInEveryLanguage)
 {
     for (const auto& [language, code] : uitest::kLanguages) {
         uitest::InLanguage in(language);
-        for (const int page : {CDlgClrSolid::PageRgb, CDlgClrSolid::PageHsv}) {
+        for (const int page : {CDlgClrSolid::kPageRgb, CDlgClrSolid::kPageHsv}) {
             CDlgClrSolid sheet(200, 120, 40, CDlgClrSolid::DefaultCaption(), nullptr, page);
             uitest::Show(sheet, sheet.windowTitle());
             EXPECT_EQ(support::ClippedTexts(sheet), QStringList()) << code;
@@ -279,8 +279,8 @@ TEST(ColourSheet, BothPagesAgreeForThePrimariesAndGrey)
         }
         EXPECT_EQ(SwatchShows(*sheet.RgbPage()->Swatch()), qRgb(c.r, c.g, c.b));
 
-        uitest::Click(TabCentre(sheet, CDlgClrSolid::PageHsv));
-        ASSERT_TRUE(support::WaitFor([&] { return sheet.ActivePage() == CDlgClrSolid::PageHsv; }))
+        uitest::Click(TabCentre(sheet, CDlgClrSolid::kPageHsv));
+        ASSERT_TRUE(support::WaitFor([&] { return sheet.ActivePage() == CDlgClrSolid::kPageHsv; }))
             << c.r << "," << c.g << "," << c.b;
         CDlgClrSolidHSV* page = sheet.HsvPage();
         EXPECT_EQ(page->Edit(0)->text(), c.hue) << c.r << "," << c.g << "," << c.b;

@@ -44,11 +44,11 @@ QByteArray Expected(const SHPATR& attributes, int kind)
     const Rect area = picture.GetRect();
     const Rect inner = area.inflated(-8, -8);
     SHPATR shown = attributes;
-    if (kind == CDlgDrawProp::KindLine) {
+    if (kind == CDlgDrawProp::kKindLine) {
         CRenDrwLine(shown).Render(&picture, inner, area);
     } else {
         shown.lineWidth = 1;
-        if (kind == CDlgDrawProp::KindRectangle)
+        if (kind == CDlgDrawProp::kKindRectangle)
             CRenDrwRect(shown).Render(&picture, inner, area);
         else
             CRenDrwCircle(shown).Render(&picture, inner, area);
@@ -81,8 +81,8 @@ SHPATR Result(const CDlgDrawProp& dialog)
 
 TEST(DrawingDialog, ThePreviewFollowsEveryChangeAndOkReturnsWhatItShows)
 {
-    const SHPATR start = Attributes(5, BrushRound, 0, RGB(200, 30, 30), RGB(255, 255, 255), 100);
-    CDlgDrawProp given(&start, true, true, true, CDlgDrawProp::KindLine);
+    const SHPATR start = Attributes(5, kBrushRound, 0, RGB(200, 30, 30), RGB(255, 255, 255), 100);
+    CDlgDrawProp given(&start, true, true, true, CDlgDrawProp::kKindLine);
     uitest::Show(given, given.windowTitle());
     EXPECT_EQ(given.WidthEdit()->text(), "5");
     EXPECT_EQ(given.WidthSlider()->value(), 5);
@@ -90,32 +90,32 @@ TEST(DrawingDialog, ThePreviewFollowsEveryChangeAndOkReturnsWhatItShows)
     EXPECT_TRUE(given.RoundButton()->isChecked());
     EXPECT_FALSE(given.LineOpacityEdit()->isVisible());
     EXPECT_EQ(given.Preview()->GetDib(), &given.PreviewPicture());
-    EXPECT_EQ(Shown(given), Expected(start, CDlgDrawProp::KindLine));
+    EXPECT_EQ(Shown(given), Expected(start, CDlgDrawProp::kKindLine));
 
     SHPATR now = start;
     // Width, by typing, by the spin and by the slider.
     TypeInto(given.WidthEdit(), "24");
     now.lineWidth = 24;
     EXPECT_EQ(given.WidthSlider()->value(), 24);
-    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
+    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::kKindLine));
     uitest::Click(CentreOf(*given.SpinUp()));
     now.lineWidth = 25;
     EXPECT_EQ(given.WidthEdit()->text(), "25");
-    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
+    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::kKindLine));
     uitest::Click(CentreOf(*given.WidthSlider()));
     EXPECT_EQ(given.WidthEdit()->text(), QString::number(given.WidthSlider()->value()));
     now.lineWidth = static_cast<int16_t>(given.WidthSlider()->value());
-    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
+    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::kKindLine));
     // Brush.
     uitest::Click(CentreOf(*given.SquareButton()));
-    now.brushShape = BrushSquare;
-    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
+    now.brushShape = kBrushSquare;
+    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::kKindLine));
     // Softness.
     given.EdgeSlider()->setFocus();
     uitest::Keys("End");
     now.edgeSoftness = 10;
     EXPECT_EQ(given.EdgeSlider()->value(), 10);
-    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
+    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::kKindLine));
     // Colour, through the solid colour sheet.
     {
         support::DialogScript script;
@@ -134,7 +134,7 @@ TEST(DrawingDialog, ThePreviewFollowsEveryChangeAndOkReturnsWhatItShows)
     ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     now.lineColour = RGB(20, 120, 220);
     EXPECT_EQ(given.LineButton()->m_solidColour, RGB(20, 120, 220));
-    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::KindLine));
+    EXPECT_EQ(Shown(given), Expected(now, CDlgDrawProp::kKindLine));
     uitest::Screen("drawing-dialog-line");
 
     // OK returns what the preview shows; the hidden line opacity passes through.
@@ -147,11 +147,11 @@ TEST(DrawingDialog, ThePreviewFollowsEveryChangeAndOkReturnsWhatItShows)
 
 TEST(DrawingDialog, RectanglesShowFillAndOpacityWithAOnePixelOutline)
 {
-    const SHPATR start = Attributes(3, BrushSquare, 2, RGB(0, 0, 0), RGB(232, 145, 58), 100);
-    CDlgDrawProp dialog(&start, true, true, true, CDlgDrawProp::KindRectangle);
+    const SHPATR start = Attributes(3, kBrushSquare, 2, RGB(0, 0, 0), RGB(232, 145, 58), 100);
+    CDlgDrawProp dialog(&start, true, true, true, CDlgDrawProp::kKindRectangle);
     uitest::Show(dialog, dialog.windowTitle());
     const QByteArray before = Shown(dialog);
-    EXPECT_EQ(before, Expected(start, CDlgDrawProp::KindRectangle));
+    EXPECT_EQ(before, Expected(start, CDlgDrawProp::kKindRectangle));
 
     // The width does not show on a rectangle.
     TypeInto(dialog.WidthEdit(), "40");
@@ -162,7 +162,7 @@ TEST(DrawingDialog, RectanglesShowFillAndOpacityWithAOnePixelOutline)
     SHPATR now = start;
     now.lineWidth = 40;
     now.fillOpacity = 30;
-    EXPECT_EQ(Shown(dialog), Expected(now, CDlgDrawProp::KindRectangle));
+    EXPECT_EQ(Shown(dialog), Expected(now, CDlgDrawProp::kKindRectangle));
     EXPECT_NE(Shown(dialog), before);
 
     // Enter in the opacity edit validates it and keeps the dialog open; Enter on the OK button closes it.
@@ -178,8 +178,8 @@ TEST(DrawingDialog, RectanglesShowFillAndOpacityWithAOnePixelOutline)
 
 TEST(DrawingDialog, WidthsBeyondTheRangeAreClampedThenRefused)
 {
-    const SHPATR start = Attributes(5, BrushRound, 0, RGB(0, 0, 0), RGB(255, 255, 255), 100);
-    CDlgDrawProp dialog(&start, true, true, true, CDlgDrawProp::KindLine);
+    const SHPATR start = Attributes(5, kBrushRound, 0, RGB(0, 0, 0), RGB(255, 255, 255), 100);
+    CDlgDrawProp dialog(&start, true, true, true, CDlgDrawProp::kKindLine);
     uitest::Show(dialog, dialog.windowTitle());
 
     TypeInto(dialog.WidthEdit(), "250");
@@ -221,9 +221,9 @@ TEST(DrawingDialog, WidthsBeyondTheRangeAreClampedThenRefused)
 
 TEST(DrawingDialog, DisabledPartsAndLooksInEveryLanguage)
 {
-    const SHPATR start = Attributes(12, BrushRound, 4, RGB(44, 87, 103), RGB(232, 145, 58), 70);
+    const SHPATR start = Attributes(12, kBrushRound, 4, RGB(44, 87, 103), RGB(232, 145, 58), 70);
     {
-        CDlgDrawProp dialog(&start, false, false, false, CDlgDrawProp::KindEllipse);
+        CDlgDrawProp dialog(&start, false, false, false, CDlgDrawProp::kKindEllipse);
         uitest::Show(dialog, dialog.windowTitle());
         EXPECT_FALSE(dialog.RoundButton()->isEnabled());
         EXPECT_FALSE(dialog.EdgeSlider()->isEnabled());
@@ -233,7 +233,7 @@ TEST(DrawingDialog, DisabledPartsAndLooksInEveryLanguage)
     }
     for (const auto& [language, code] : uitest::kLanguages) {
         uitest::InLanguage in(language);
-        for (const int kind : {CDlgDrawProp::KindLine, CDlgDrawProp::KindEllipse}) {
+        for (const int kind : {CDlgDrawProp::kKindLine, CDlgDrawProp::kKindEllipse}) {
             CDlgDrawProp dialog(&start, true, true, true, kind);
             uitest::Show(dialog, dialog.windowTitle());
             EXPECT_EQ(support::ClippedTexts(dialog), QStringList()) << code;

@@ -138,7 +138,7 @@ public:
     CDib24 photo;
     Rect photoRect;
     QStringList calls;
-    int tool = ToolSelect;
+    int tool = kToolSelect;
     Rect attached;
     std::function<void(const Rect&)> report;
 };
@@ -253,13 +253,13 @@ TEST(AdjustmentDialogs, BrightnessEditsSlidersAndPreviewLeaveThePhotoAsItWas)
     dialog.Slider(2)->setValue(200);
     EXPECT_EQ(dialog.Edit(2)->text(), "7.99");
     dialog.Slider(2)->setValue(100);
-    dialog.Channel()->setCurrentIndex(EffectRed);
+    dialog.Channel()->setCurrentIndex(kEffectRed);
 
     int channel = -1, brightness = 0, contrast = 0, gamma = 0;
     dialog.GetParams(&channel, &brightness, &contrast, &gamma);
     EXPECT_EQ(std::tuple(channel, brightness, contrast, gamma), std::tuple(1, 40, 0, 100));
     dialog.FinishPreview();
-    const auto effect = [](CDib24* dib) { return CEftBrightContr().Apply(dib, 40, 0, 100, EffectRed); };
+    const auto effect = [](CDib24* dib) { return CEftBrightContr().Apply(dib, 40, 0, 100, kEffectRed); };
     EXPECT_TRUE(SameBytes(dialog.AfterPicture(), Reduced(original, dialog.AfterView()->size(), effect)));
     uitest::Screen("adjust-brightness-contrast");
 
@@ -367,11 +367,11 @@ TEST(CropDialog, FitsThePhotoAndKeepsTheTypedSizeInsideIt)
     uitest::MoveTo(handle + QPoint(5, 5));
     uitest::MoveTo(handle);
     support::desktop::Xdotool({"mousedown", "1"});
-    ASSERT_TRUE(support::WaitFor([&] { return preview.m_dragMode == CWndDibImg::DragResize; }));
+    ASSERT_TRUE(support::WaitFor([&] { return preview.m_dragMode == CWndDibImg::kDragResize; }));
     uitest::MoveTo(handle + QPoint(30, 20));
     uitest::MoveTo(handle + QPoint(40, 25));
     support::desktop::Xdotool({"mouseup", "1"});
-    ASSERT_TRUE(support::WaitFor([&] { return preview.m_dragMode == CWndDibImg::DragNone; }));
+    ASSERT_TRUE(support::WaitFor([&] { return preview.m_dragMode == CWndDibImg::kDragNone; }));
     EXPECT_GT(dialog.WidthEdit()->text().toInt(), 800);
     // Typed afterwards, a size is taken exactly, also where the selection would pass the photo's edge.
     TypeInto(dialog.WidthEdit(), "1600");
@@ -402,7 +402,7 @@ TEST(EffectPane, KeepsItsPicturesInStepAndAppliesThroughTheView)
     CDlgPaneEffect pane;
     pane.SetTarget(&target);
     uitest::Show(pane, QStringLiteral("Effect"));
-    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::EffectBrightContr);
+    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::kEffectBrightContr);
     const QSize size = pane.CurrentPanel()->GetPreviewSize();
     EXPECT_TRUE(SameBytes(pane.BeforePicture(), Reduced(target.photo, size)));
     EXPECT_TRUE(SameBytes(pane.AfterPicture(), pane.BeforePicture()));
@@ -421,12 +421,12 @@ TEST(EffectPane, KeepsItsPicturesInStepAndAppliesThroughTheView)
 
     // From sharpness back to another panel the reduced pictures are made again, from the photo.
     uitest::Click(pane.Icons()->viewport()->mapToGlobal(QPoint(4 + 47 * 2 + 20, 24)));
-    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::EffectSharpness);
+    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::kEffectSharpness);
     EXPECT_EQ(pane.BeforePicture().GetSize(), pane.CurrentPanel()->GetPreviewSize());
     uitest::Screen("effect-pane-sharpness");
-    pane.SelectEffect(CDlgPaneEffect::EffectHueSat);
+    pane.SelectEffect(CDlgPaneEffect::kEffectHueSat);
     EXPECT_TRUE(SameBytes(pane.BeforePicture(), Reduced(target.photo, size)));
-    pane.SelectEffect(CDlgPaneEffect::EffectSepia);
+    pane.SelectEffect(CDlgPaneEffect::kEffectSepia);
     pane.FinishPreview();
     const auto sepia = [](CDib24* dib) { return CEftSepia().Apply(dib); };
     EXPECT_TRUE(SameBytes(pane.AfterPicture(), Reduced(target.photo, size, sepia)));
@@ -439,8 +439,8 @@ TEST(EffectPane, KeepsItsPicturesInStepAndAppliesThroughTheView)
     ASSERT_TRUE(support::WaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), "Grey Scale");
     pane.SelectRedEye();
-    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::EffectRedEye);
-    EXPECT_EQ(target.tool, ToolRedEye);
+    ASSERT_EQ(pane.CurrentEffect(), CDlgPaneEffect::kEffectRedEye);
+    EXPECT_EQ(target.tool, kToolRedEye);
     EXPECT_EQ(target.attached, (Rect{480, 280, 520, 320}));
     uitest::Screen("effect-pane-red-eye");
     target.photo = Photo({2000, 1000});
@@ -449,8 +449,8 @@ TEST(EffectPane, KeepsItsPicturesInStepAndAppliesThroughTheView)
     pane.NotifyPhotoChanged();
     uitest::Click(CentreOf(*pane.CurrentPanel()->ApplyButton()));
     EXPECT_EQ(target.calls.last(), "redeye 100 100 300 300");
-    pane.SelectEffect(CDlgPaneEffect::EffectNegative);
-    EXPECT_EQ(target.tool, ToolSelect);
+    pane.SelectEffect(CDlgPaneEffect::kEffectNegative);
+    EXPECT_EQ(target.tool, kToolSelect);
     EXPECT_EQ(target.attached, Rect{});
     EXPECT_TRUE(SameBytes(pane.BeforePicture(), Reduced(target.photo, size)));
 

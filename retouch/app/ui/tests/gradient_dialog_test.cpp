@@ -113,7 +113,7 @@ TEST(GradientDialog, ColoursComeFromTheSheetOnThePageOfTheColourSpace)
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     }
     ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_EQ(page, CDlgClrSolid::PageRgb);
+    EXPECT_EQ(page, CDlgClrSolid::kPageRgb);
     const QImage swatch = dialog.ColourButton(0)->grab().toImage();
     EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() / 2), qRgb(11, 20, 31));
     CLR_GRAD back;
@@ -134,7 +134,7 @@ TEST(GradientDialog, ColoursComeFromTheSheetOnThePageOfTheColourSpace)
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
     }
     ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_EQ(page, CDlgClrSolid::PageHsv);
+    EXPECT_EQ(page, CDlgClrSolid::kPageHsv);
     dialog.GetAttr(back);
     EXPECT_EQ(back.colour2, RGB(255, 255, 255));
     EXPECT_EQ(back.colourSpace, 1);

@@ -41,7 +41,7 @@ TEST(LayoutSettings, ALayoutMatchesByBackgroundFramesAndOutlines)
     LAYOUTDEF free2 = free1;
     free2.width = 640;
     EXPECT_TRUE(LayoutMatches(free1, free2));
-    free2.backgroundType = free1.backgroundType = BackgroundGradient;
+    free2.backgroundType = free1.backgroundType = kBackgroundGradient;
     free2.gradient.shadeDirection = 3;
     EXPECT_FALSE(LayoutMatches(free1, free2));
 }

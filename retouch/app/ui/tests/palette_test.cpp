@@ -84,9 +84,9 @@ TEST(Palette, KeepsTheLastEightCustomColoursAndMarksOneCell)
         COLORREF current;
         int part, row, column;
     } cases[] = {
-        {RGB(255, 255, 255), CWndClrPalette::HotBasic, 5, 0},
-        {RGB(5, 0, 0), CWndClrPalette::HotCustom, 0, 3},
-        {RGB(1, 2, 3), CWndClrPalette::HotNothing, -1, -1},
+        {RGB(255, 255, 255), CWndClrPalette::kHotBasic, 5, 0},
+        {RGB(5, 0, 0), CWndClrPalette::kHotCustom, 0, 3},
+        {RGB(1, 2, 3), CWndClrPalette::kHotNothing, -1, -1},
     };
     for (const Case& c : cases) {
         palette.m_currentColour = c.current;
@@ -98,17 +98,17 @@ TEST(Palette, KeepsTheLastEightCustomColoursAndMarksOneCell)
     // A custom colour that is also a basic one marks only the basic cell.
     palette.AddCustom(RGB(255, 0, 0));
     palette.m_currentColour = RGB(255, 0, 0);
-    EXPECT_EQ(palette.MarkedCell().part, CWndClrPalette::HotBasic);
+    EXPECT_EQ(palette.MarkedCell().part, CWndClrPalette::kHotBasic);
 
     // Hit tests: label, cells, and the gaps between them.
-    EXPECT_EQ(palette.HitTest(palette.LabelRect().toQRect().center()).part, CWndClrPalette::HotLabel);
+    EXPECT_EQ(palette.HitTest(palette.LabelRect().toQRect().center()).part, CWndClrPalette::kHotLabel);
     const CWndClrPalette::Cell cell = palette.HitTest(palette.BasicCellRect(3, 6).toQRect().center());
-    EXPECT_EQ(cell.part, CWndClrPalette::HotBasic);
+    EXPECT_EQ(cell.part, CWndClrPalette::kHotBasic);
     EXPECT_EQ(cell.row, 3);
     EXPECT_EQ(cell.column, 6);
-    EXPECT_EQ(palette.HitTest(palette.CustomCellRect(7).toQRect().center()).part, CWndClrPalette::HotCustom);
-    EXPECT_EQ(palette.HitTest(palette.SeparatorRect().toQRect().center()).part, CWndClrPalette::HotNothing);
-    EXPECT_EQ(palette.HitTest({1, 1}).part, CWndClrPalette::HotNothing);
+    EXPECT_EQ(palette.HitTest(palette.CustomCellRect(7).toQRect().center()).part, CWndClrPalette::kHotCustom);
+    EXPECT_EQ(palette.HitTest(palette.SeparatorRect().toQRect().center()).part, CWndClrPalette::kHotNothing);
+    EXPECT_EQ(palette.HitTest({1, 1}).part, CWndClrPalette::kHotNothing);
 }
 
 TEST(Palette, OpensUnderTheButtonAndGivesTheChosenColourToIt)
@@ -190,7 +190,7 @@ TEST(Palette, CustomColoursReturnToTheButtonThatAsked)
     // The custom row appears, and its cell is marked for the button of that colour.
     uitest::Click(CentreOf(*w.second));
     ASSERT_TRUE(support::WaitFor([&] { return palette->isVisible(); }));
-    EXPECT_EQ(palette->MarkedCell().part, CWndClrPalette::HotCustom);
+    EXPECT_EQ(palette->MarkedCell().part, CWndClrPalette::kHotCustom);
     uitest::Screen("palette-custom");
 
     // Clicking the other button while the palette is open reopens it for that button.

@@ -84,7 +84,7 @@ TEST(TextPreview, RendersTheSampleAtItsOwnSizeWithTheTailBelowTheShape)
     EXPECT_TRUE(preview->Image().IsEmpty());
     const ATR_TXT_2D attributes = TextAttributes(40, RGB(200, 40, 40));
     preview->SetTextAttr(&attributes, true);
-    const VECSHAPE callout = Shape(ShapeRectCallout);
+    const VECSHAPE callout = Shape(kShapeRectCallout);
     preview->SetShape(&callout, true);
     uitest::Show(window, "Text preview");
 
@@ -109,7 +109,7 @@ TEST(TextPreview, RendersTheSampleAtItsOwnSizeWithTheTailBelowTheShape)
     uitest::Screen("text-preview-callout");
 
     // A shape without a tail still gets a tail point; the bound is then the shape's own.
-    const VECSHAPE plain = Shape(ShapeEllipse);
+    const VECSHAPE plain = Shape(kShapeEllipse);
     preview->SetShape(&plain, true);
     const Rect plainShape = CalcShapeRect(CText2D::CalcBndRect(sample.m_rect, attributes), &plain, false);
     EXPECT_EQ(preview->Image().GetSize(), plainShape.size());
@@ -220,7 +220,7 @@ TEST(DibView, MovesAndSizesTheSelectionInsideItsLimit)
         uitest::MoveTo(view->mapToGlobal((from + to) / 2));
         uitest::MoveTo(view->mapToGlobal(to));
         support::desktop::Xdotool({"mouseup", "1"});
-        ASSERT_TRUE(support::WaitFor([&] { return view->m_dragMode == CWndDibImg::DragNone; }));
+        ASSERT_TRUE(support::WaitFor([&] { return view->m_dragMode == CWndDibImg::kDragNone; }));
     };
 
     // Handle 8 dragged right stops at right − 16; then left beyond the limit stops at the limit.
@@ -228,9 +228,9 @@ TEST(DibView, MovesAndSizesTheSelectionInsideItsLimit)
     EXPECT_EQ(view->m_selectionRect, (Rect{124, 60, 140, 120}));
     QList<int> got = codes();
     ASSERT_FALSE(got.isEmpty());
-    EXPECT_EQ(got.first(), CWndDibImg::NotifyOnSelection);
-    EXPECT_TRUE(got.contains(CWndDibImg::NotifyResized));
-    EXPECT_FALSE(got.contains(CWndDibImg::NotifyMoved));
+    EXPECT_EQ(got.first(), CWndDibImg::kNotifyOnSelection);
+    EXPECT_TRUE(got.contains(CWndDibImg::kNotifyResized));
+    EXPECT_FALSE(got.contains(CWndDibImg::kNotifyMoved));
     drag({124, 90}, {2, 90});
     EXPECT_EQ(view->m_selectionRect, (Rect{20, 60, 140, 120}));
     codes();
@@ -239,13 +239,13 @@ TEST(DibView, MovesAndSizesTheSelectionInsideItsLimit)
     drag({80, 80}, {20, 100});
     EXPECT_EQ(view->m_selectionRect, (Rect{20, 80, 140, 140}));
     got = codes();
-    EXPECT_EQ(got.count(CWndDibImg::NotifyMoved), 1);
-    EXPECT_FALSE(got.contains(CWndDibImg::NotifyResized));
+    EXPECT_EQ(got.count(CWndDibImg::kNotifyMoved), 1);
+    EXPECT_FALSE(got.contains(CWndDibImg::kNotifyResized));
     uitest::Screen("dib-view");
 
     // A click elsewhere tells 3 and starts nothing.
     uitest::Click(view->mapToGlobal(QPoint(200, 30)));
-    EXPECT_EQ(codes(), QList<int>{CWndDibImg::NotifyElsewhere});
+    EXPECT_EQ(codes(), QList<int>{CWndDibImg::kNotifyElsewhere});
     EXPECT_EQ(view->m_selectionRect, (Rect{20, 80, 140, 140}));
 }
 

@@ -44,7 +44,7 @@ TEST(Swatch, DrawsAColourNoColourOrAGradientInsideABlackFrame)
 
     // A gradient: what CClrGrad draws into the same box.
     CLR_GRAD gradient;
-    gradient.shadeDirection = GradientCentreToCorners;
+    gradient.shadeDirection = kGradientCentreToCorners;
     gradient.colour1 = RGB(255, 0, 0);
     gradient.colour2 = RGB(0, 0, 255);
     swatch.SetGradient(gradient);

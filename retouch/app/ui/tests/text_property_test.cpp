@@ -38,9 +38,9 @@ ATR_TXT_2D Attributes()
 VECSHAPE Band(uint32_t thickness)
 {
     VECSHAPE shape = retouch::DefaultTextShapeRecord();
-    shape.shape = ShapeRoundRectangle;
+    shape.shape = kShapeRoundRectangle;
     shape.options = thickness << 16 | 2;
-    shape.attributes.brushShape = BrushRound;
+    shape.attributes.brushShape = kBrushRound;
     shape.attributes.edgeSoftness = 3;
     return shape;
 }
@@ -60,7 +60,7 @@ TEST(TextProperty, OkKeepsWhatTheListsCannotShow)
 {
     ATR_TXT_2D start = Attributes();
     start.SetFontName(QStringLiteral("Nowhere Installed Sans"));
-    start.fillType = TextFillTexture;
+    start.fillType = kTextFillTexture;
     start.fillTexture = QStringLiteral("/gone/linen.jpg");
     start.shadowSoftness = 7;
     start.edgeWidth = 0;
@@ -81,10 +81,10 @@ TEST(TextProperty, OkKeepsWhatTheListsCannotShow)
     EXPECT_EQ(result.fillTexture, QStringLiteral("/gone/linen.jpg"));
     EXPECT_EQ(result.shadowSoftness, 7);
     EXPECT_EQ(result.edgeWidth, 0);
-    EXPECT_EQ(result.orient, TextVertical);
+    EXPECT_EQ(result.orient, kTextVertical);
     const VECSHAPE& shape = sheet.ShapePage().m_shape;
     EXPECT_EQ(shape.options, 8u << 16 | 2);
-    EXPECT_EQ(shape.attributes.brushShape, BrushRound);
+    EXPECT_EQ(shape.attributes.brushShape, kBrushRound);
     EXPECT_EQ(shape.attributes.edgeSoftness, 3);
 }
 
@@ -92,7 +92,7 @@ TEST(TextProperty, ChosenValuesTakeTheRealTexturePathAndTheListsShapes)
 {
     const QString folder = TextureFolder();
     ATR_TXT_2D start = Attributes();
-    start.fillType = TextFillTexture;
+    start.fillType = kTextFillTexture;
     start.fillTexture = folder + QStringLiteral("/WOOD.JPG");
     CDlgText2DProperty sheet(start, Band(8), folder);
     uitest::Show(sheet, sheet.windowTitle());
@@ -113,24 +113,24 @@ TEST(TextProperty, ChosenValuesTakeTheRealTexturePathAndTheListsShapes)
     page.ShadowSoftness()->setValue(2);
     EXPECT_EQ(page.m_attr.shadowSoftness, 10);
     page.VerticalButton()->click();
-    EXPECT_EQ(page.m_attr.orient, TextVertical);
+    EXPECT_EQ(page.m_attr.orient, kTextVertical);
     page.AlignmentCombo()->setCurrentIndex(2);
     emit page.AlignmentCombo()->activated(2);
-    EXPECT_EQ(page.m_attr.align, TextAlignRight);
+    EXPECT_EQ(page.m_attr.align, kTextAlignRight);
 
     // Another shape takes the list's options; the preview of the text page follows the shape page.
     sheet.Tabs()->setCurrentIndex(1);
     CDlgText2DShape& shapes = sheet.ShapePage();
     const QRect cloud = shapes.List()->IconRect(8);
     uitest::Click(shapes.List()->viewport()->mapToGlobal(cloud.center()));
-    EXPECT_EQ(shapes.m_shape.shape, ShapeCloudCallout);
+    EXPECT_EQ(shapes.m_shape.shape, kShapeCloudCallout);
     EXPECT_EQ(shapes.m_shape.options, 0u);
     sheet.Tabs()->setCurrentIndex(0);
     ATR_TXT_2D previewed;
     VECSHAPE previewedShape;
     page.Preview()->Sample().GetAttr(&previewed, &previewedShape);
-    EXPECT_EQ(previewedShape.shape, ShapeCloudCallout);
-    EXPECT_EQ(previewed.orient, TextVertical);
+    EXPECT_EQ(previewedShape.shape, kShapeCloudCallout);
+    EXPECT_EQ(previewed.orient, kTextVertical);
 }
 
 TEST(TextProperty, OutOfRangeNumbersAreRefusedAndKeepThePreviousValue)

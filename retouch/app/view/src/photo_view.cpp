@@ -303,7 +303,7 @@ void CPhotoView::SwitchToEditMode()
     if (m_document->FrameCount() == 0)
         return;
     m_currentFrame = std::clamp(m_highlightedFrame, 0, m_document->FrameCount() - 1);
-    retouch::ActiveTool = ActiveSelect;
+    retouch::ActiveTool = kActiveSelect;
     // The window switches its panes and lays them out first: the fit is for the view's new size.
     emit ModeChanged(true);
     FitZoomToSize(CurrentRect().size());
@@ -316,7 +316,7 @@ void CPhotoView::SwitchToLayoutMode()
         return;
     DeselectAll();
     m_currentFrame = -1;
-    retouch::ActiveTool = ActiveFramePick;
+    retouch::ActiveTool = kActiveFramePick;
     emit ModeChanged(false);
     FitZoomToSize(CurrentRect().size());
     UpdateAllViews();
@@ -462,9 +462,9 @@ void CPhotoView::DrawMarks(QPainter& painter, const PageMapping& view) const
         painter.setPen(QPen(Qt::black, 0));
         for (int handle = 1; handle <= object->GetHandleCount(); ++handle) {
             const Rect r = view.PageToClientRect(object->GetHandleRect(handle, view));
-            painter.fillRect(r.toQRect(), handle == HandleTail ? kTailColour : kHandleColour);
+            painter.fillRect(r.toQRect(), handle == kHandleTail ? kTailColour : kHandleColour);
             DrawOutline(painter, r);
-            if (handle == HandleTail)
+            if (handle == kHandleTail)
                 break;
         }
     }

@@ -80,7 +80,7 @@ CObjText* CPhotoView::EndTextEdit()
     if (!IsTextEditing())
         return nullptr;
     // The arrow keys move the selected objects again.
-    retouch::ActiveTool = ActiveSelect;
+    retouch::ActiveTool = kActiveSelect;
     CObjText* text = m_textEditor->EndEdit();
     emit Edited();
     return text;
@@ -172,7 +172,7 @@ bool CPhotoView::DropTextShape(QPoint client, int shapeIndex)
     sketchel::VECSHAPE shape = retouch::Attributes().currentTextShape;
     IndexToShape(shapeIndex, &shape);
     DeselectAll();
-    retouch::ActiveTool = ActiveTextEditing;
+    retouch::ActiveTool = kActiveTextEditing;
     return TextEditor().BeginEdit(client.x(), client.y(), attributes, shape, nullptr, true);
 }
 
@@ -189,7 +189,7 @@ bool CPhotoView::DropTextStyle(QPoint client, const letterel::ATR_TXT_2D* attrib
     if (!m_document->CanAddObjects(1, nullptr))
         return false;
     DeselectAll();
-    retouch::ActiveTool = ActiveTextEditing;
+    retouch::ActiveTool = kActiveTextEditing;
     return TextEditor().BeginEdit(client.x(), client.y(), *attributes, *shape, nullptr, false);
 }
 
@@ -202,7 +202,7 @@ bool CPhotoView::EditTextAt(QPoint client)
     if (!hit || hit->Class() != ObjectClass::Text)
         return false;
     auto* text = static_cast<CObjText*>(hit);
-    retouch::ActiveTool = ActiveTextEditing;
+    retouch::ActiveTool = kActiveTextEditing;
     DeselectAll();
     letterel::ATR_TXT_2D attributes;
     sketchel::VECSHAPE shape;

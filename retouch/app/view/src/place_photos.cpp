@@ -167,7 +167,7 @@ bool CPhotoView::PlacePhotos(const QStringList& paths, bool keepUnmodified, cons
         LAYOUTDEF layout;
         if (!retouch::ChooseLayoutForPhotos(layouts, int(paths.size()), &layout))
             return false;
-        const void* background = layout.backgroundType == BackgroundSolid
+        const void* background = layout.backgroundType == kBackgroundSolid
                                      ? static_cast<const void*>(&layout.backgroundColour)
                                      : static_cast<const void*>(&layout.gradient);
         if (!m_document->Relayout({layout.width, layout.height}, layout.frameRects, layout.frameShapes,

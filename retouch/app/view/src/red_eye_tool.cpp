@@ -115,13 +115,13 @@ int CToolRedEye::HitTest(const CPhotoView* view, QPoint client) const
 
 bool CToolRedEye::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers, QPoint client)
 {
-    m_state = Idle;
+    m_state = kIdle;
     m_handle = HitTest(view, client);
     if (m_handle == kNoHandle)
         return false;
-    m_state = m_handle == kBody ? MovingRegion : DraggingCorner;
+    m_state = m_handle == kBody ? kMovingRegion : kDraggingCorner;
     s_ptAnchor = view->Mapping().ClientToPage(client);
-    s_ptLast = m_state == MovingRegion ? s_ptAnchor : GetRectCorner(m_region, m_handle);
+    s_ptLast = m_state == kMovingRegion ? s_ptAnchor : GetRectCorner(m_region, m_handle);
     view->SetViewCursor(CornerCursor(m_handle));
     view->FreezePage(true);
     return true;
@@ -129,9 +129,9 @@ bool CToolRedEye::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers, QPoint 
 
 Rect CToolRedEye::DraggedRegion(QPoint page) const
 {
-    if (m_state == MovingRegion)
+    if (m_state == kMovingRegion)
         return m_region.translated(page.x() - s_ptAnchor.x(), page.y() - s_ptAnchor.y()).normalized();
-    if (m_state == DraggingCorner)
+    if (m_state == kDraggingCorner)
         return SetRectCorner(m_region, m_handle, page).normalized();
     return m_region.normalized();
 }
@@ -145,7 +145,7 @@ bool CToolRedEye::OnMouseMove(CPhotoView* view, Qt::KeyboardModifiers, QPoint cl
         view->SetViewCursor(CornerCursor(handle));
         return true;
     }
-    if (m_state == Idle)
+    if (m_state == kIdle)
         return false;
     const QPoint page = view->Mapping().ClientToPage(client);
     InvalidateRegion(view, DraggedRegion(s_ptLast));
@@ -159,13 +159,13 @@ bool CToolRedEye::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers, QPoint cl
     if (!view->HasCapture())
         return false;
     view->SetViewCursor(Qt::ArrowCursor);
-    if (m_state == Idle)
+    if (m_state == kIdle)
         return false;
     const QPoint page = view->Mapping().ClientToPage(client);
     const Rect old = m_region;
     const Rect feedback = DraggedRegion(s_ptLast);
     const Rect moved = DraggedRegion(page);
-    m_state = Idle;
+    m_state = kIdle;
     view->FreezePage(false);
     // Released where it began: the region stays and nothing is reported.
     if (page == s_ptAnchor) {
@@ -203,7 +203,7 @@ void CToolRedEye::Draw(CPhotoView* view, QPainter* painter)
     for (int corner = 1; corner <= 4; ++corner)
         painter->drawRect(GetHandleRect(view, corner).toQRect().adjusted(0, 0, -1, -1));
     painter->restore();
-    if (m_state != Idle)
+    if (m_state != kIdle)
         DrawRegionOutline(painter, mapping.PageToClientRect(DraggedRegion(s_ptLast)));
 }
 

@@ -55,12 +55,12 @@ bool CToolSelect::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QP
     const QPoint page = mapping.ClientToPage(client);
     s_ptAnchor = page;
     s_ptLast = page;
-    m_state = Idle;
+    m_state = kIdle;
     m_handle = 0;
     m_dragView = view;
     m_object = view->HitTestSelected(page, &m_handle);
     if (m_object && m_handle != 0) {
-        m_state = Sizing;
+        m_state = kSizing;
         view->SetViewCursor(m_object->GetHandleCursor(m_handle));
         return true;
     }
@@ -71,7 +71,7 @@ bool CToolSelect::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QP
             view->DeselectAll();
             view->Select(hit);
         }
-        m_state = Moving;
+        m_state = kMoving;
         view->SetViewCursor(hit->GetHandleCursor(0));
     } else if (hit) {
         if (view->IsSelected(hit))
@@ -81,7 +81,7 @@ bool CToolSelect::OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QP
     } else {
         if (!shift)
             view->DeselectAll();
-        m_state = RubberBand;
+        m_state = kRubberBand;
     }
     return true;
 }
@@ -103,11 +103,11 @@ bool CToolSelect::OnMouseMove(CPhotoView* view, Qt::KeyboardModifiers, QPoint cl
     // The feedback is an overlay over the page that stands still: repaint where it was and where it goes.
     if (!first)
         view->UpdateOverlay(FeedbackRect(view, s_ptLast));
-    if (m_state == Moving || m_state == Sizing)
+    if (m_state == kMoving || m_state == kSizing)
         AutoScrollAtEdge(view, client);
     s_ptLast = page;
     view->UpdateOverlay(FeedbackRect(view, s_ptLast));
-    return m_state != Idle;
+    return m_state != kIdle;
 }
 
 bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client)
@@ -121,7 +121,7 @@ bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoi
     CPhotoDoc* document = view->Document();
     // A click without movement changes nothing, and keeps the undo step that there is.
     const bool moved = page != s_ptAnchor;
-    if (m_state == Moving && moved) {
+    if (m_state == kMoving && moved) {
         if (UndoKeeper* keeper = view->Keeper())
             keeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(document, view, frame, view->Selection()));
         const QPoint offset = page - s_ptAnchor;
@@ -132,7 +132,7 @@ bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoi
             view->InvalidateObject(object);
         }
         emit view->Edited();
-    } else if (m_state == Sizing && moved && m_object) {
+    } else if (m_state == kSizing && moved && m_object) {
         if (UndoKeeper* keeper = view->Keeper())
             keeper->KeepUndoStep(std::make_unique<CUndoModifyCmd>(document, view, frame, m_object));
         if (!m_object->MoveHandleTo(m_handle, s_ptLast, false, nullptr, mapping)) {
@@ -144,25 +144,25 @@ bool CToolSelect::OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoi
             document->SetModifiedFlag();
         }
         emit view->Edited();
-    } else if (m_state == RubberBand) {
+    } else if (m_state == kRubberBand) {
         view->UpdateOverlay(FeedbackRect(view, s_ptLast));
         view->SelectInRect(Rect{s_ptAnchor.x(), s_ptAnchor.y(), page.x(), page.y()}, keys & Qt::ShiftModifier);
     }
     const int state = m_state;
     m_dragStarted = false;
     SetDragState(view, false);
-    m_state = Idle;
+    m_state = kIdle;
     m_object = nullptr;
-    return state != Idle;
+    return state != kIdle;
 }
 
 void CToolSelect::SetDragState(CPhotoView* view, bool dragging)
 {
     // The objects being dragged are not drawn, nor their marks: only their outlines show.
-    if (m_state == Moving) {
+    if (m_state == kMoving) {
         for (CObjComm* object : view->Selection())
             object->m_hideMarks = dragging;
-    } else if (m_state == Sizing && m_object) {
+    } else if (m_state == kSizing && m_object) {
         m_object->m_hideMarks = dragging;
     }
     view->FreezePage(dragging);
@@ -174,16 +174,16 @@ Rect CToolSelect::FeedbackRect(const CPhotoView* view, QPoint page) const
 {
     const PageMapping mapping = view->Mapping();
     switch (m_state) {
-    case RubberBand:
+    case kRubberBand:
         return Grown(mapping.PageToClientRect(Rect{s_ptAnchor.x(), s_ptAnchor.y(), page.x(), page.y()}.normalized()));
-    case Moving: {
+    case kMoving: {
         Rect all;
         const QPoint offset = page - s_ptAnchor;
         for (const CObjComm* object : view->Selection())
             all = all.united(Grown(MovedOutlineRect(object, mapping, offset.x(), offset.y())));
         return all;
     }
-    case Sizing: {
+    case kSizing: {
         if (!m_object)
             return {};
         std::unique_ptr<CObjComm> sized = m_object->Clone();
@@ -201,14 +201,14 @@ void CToolSelect::Draw(CPhotoView* view, QPainter* painter)
         return;
     const PageMapping mapping = view->Mapping();
     switch (m_state) {
-    case RubberBand:
+    case kRubberBand:
         DrawBand(painter, mapping.PageToClientRect(
                               Rect{s_ptAnchor.x(), s_ptAnchor.y(), s_ptLast.x(), s_ptLast.y()}.normalized()));
         break;
-    case Moving:
+    case kMoving:
         DrawMoveOutlines(view, painter, s_ptLast.x() - s_ptAnchor.x(), s_ptLast.y() - s_ptAnchor.y());
         break;
-    case Sizing:
+    case kSizing:
         if (m_object)
             m_object->MoveHandleTo(m_handle, s_ptLast, false, painter, mapping);
         break;

@@ -141,7 +141,7 @@ bool CEditText2D::BeginEdit(int x, int y, const letterel::ATR_TXT_2D& attributes
         } else {
             // A vertical text is typed in a horizontal box centred on the object.
             letterel::ATR_TXT_2D horizontal = m_textAttributes;
-            horizontal.orient = letterel::TextHorizontal;
+            horizontal.orient = letterel::kTextHorizontal;
             const QSize size = object->MeasureBody(horizontal);
             const Rect r = object->m_rect.normalized();
             const int cx = (r.left + r.right) / 2;

@@ -76,17 +76,17 @@ int CTool::GetViewTools(const CPhotoView* view, CTool** tools, int capacity)
     if (!view || capacity < 2)
         return 0;
     if (view->IsZoomMode()) {
-        tools[0] = FindTool(ToolZoom);
+        tools[0] = FindTool(kToolZoom);
         return 1;
     }
     if (view->CurrentFrame() < 0) {
-        tools[0] = FindTool(ToolFrame);
+        tools[0] = FindTool(kToolFrame);
         return 1;
     }
     int count = 0;
     if (view->IsRedEyeShown())
-        tools[count++] = FindTool(ToolRedEye);
-    tools[count++] = FindTool(ToolSelect);
+        tools[count++] = FindTool(kToolRedEye);
+    tools[count++] = FindTool(kToolSelect);
     return count;
 }
 

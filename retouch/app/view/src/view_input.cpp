@@ -82,7 +82,7 @@ CObjComm* CPhotoView::HitTestSelected(QPoint page, int* handle) const
 bool CPhotoView::DropShape(QPoint client, int kind)
 {
     const bool editMode = m_currentFrame >= 0 && m_currentFrame < m_document->FrameCount();
-    retouch::ActiveTool = editMode ? ActiveSelect : ActiveFramePick;
+    retouch::ActiveTool = editMode ? kActiveSelect : kActiveFramePick;
     m_zoomMode = false;
     if (!editMode || kind < 0 || kind > 2)
         return false;
@@ -142,7 +142,7 @@ void CPhotoView::InvalidateFrameLine(int frame)
 
 void CPhotoView::PaintToolOverlay(QPainter& painter)
 {
-    for (const int id : {CTool::ToolRedEye, CTool::ToolSelect}) {
+    for (const int id : {CTool::kToolRedEye, CTool::kToolSelect}) {
         if (CTool* tool = CTool::FindTool(id))
             tool->Draw(this, &painter);
     }
@@ -238,7 +238,7 @@ void CPhotoView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (retouch::ActiveTool == ActiveSelect)
+    if (retouch::ActiveTool == kActiveSelect)
         MoveSelectionByKey(step);
 }
 

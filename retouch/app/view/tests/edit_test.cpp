@@ -75,8 +75,8 @@ struct Editor
         view.SetUndoKeeper(&host);
         const std::vector<VECSHAPE> shapes(2, DefaultFrameStyle());
         const COLORREF slate = RGB(0x2C, 0x57, 0x67);
-        EXPECT_TRUE(document.Relayout({400, 200}, {{10, 10, 190, 190}, {210, 10, 390, 190}}, shapes, 2, BackgroundSolid,
-                                      &slate));
+        EXPECT_TRUE(document.Relayout({400, 200}, {{10, 10, 190, 190}, {210, 10, 390, 190}}, shapes, 2,
+                                      kBackgroundSolid, &slate));
         for (int frame = 0; frame < 2; ++frame) {
             EXPECT_TRUE(document.SetPhoto(frame, support::SavePicture(QStringLiteral("frame%1.png").arg(frame),
                                                                       support::PhotoLikePicture({180, 180}, frame))));
@@ -418,7 +418,7 @@ TEST(EditCommands, TextAttributesGoToTheSelectedTextsInAStepThatCanBeUndone)
     VECSHAPE blue = shape;
     blue.attributes.fillColour = RGB(0, 0, 255);
     blue.shape = 50;
-    editor.view.SetSelTextAttrField(nullptr, &blue, CObjText::PartShapeFill);
+    editor.view.SetSelTextAttrField(nullptr, &blue, CObjText::kPartShapeFill);
     EXPECT_EQ(first->m_shape.attributes.fillColour, RGB(0, 0, 255));
     EXPECT_EQ(first->m_shape.shape, 30);
     ASSERT_TRUE(editor.host.Run());
@@ -427,7 +427,7 @@ TEST(EditCommands, TextAttributesGoToTheSelectedTextsInAStepThatCanBeUndone)
     // Without a selected text nothing is recorded, and new texts take the attributes.
     editor.view.DeselectAll();
     const auto kept = editor.host.step.get();
-    editor.view.SetSelTextAttrField(nullptr, &blue, CObjText::PartShapeFill);
+    editor.view.SetSelTextAttrField(nullptr, &blue, CObjText::kPartShapeFill);
     EXPECT_EQ(editor.host.step.get(), kept);
     const ATR_TXT_2D freshAttributes = retouch::Attributes().currentTextAttr;
     const VECSHAPE freshShape = retouch::Attributes().currentTextShape;

@@ -29,7 +29,7 @@ struct Page
         const COLORREF white = RGB(255, 255, 255);
         const int half = size.width() / 2;
         EXPECT_TRUE(document.Relayout(size, {{0, 0, half, size.height()}, {half, 0, size.width(), size.height()}},
-                                      shapes, 2, BackgroundSolid, &white));
+                                      shapes, 2, kBackgroundSolid, &white));
         view.resize(800, 600);
         view.show();
         view.SwitchToEditMode();
@@ -161,7 +161,7 @@ TEST(TextEditor, ReEditingChangesTheObjectOrDeletesItWhenBlank)
     auto text = std::make_unique<CObjText>(Rect{100, 100, 120, 120});
     text->SetText(QStringLiteral("one\r\ntwo"));
     ATR_TXT_2D vertical = page.Attributes();
-    vertical.orient = TextVertical;
+    vertical.orient = kTextVertical;
     text->SetAttr(vertical, retouch::DefaultTextShapeRecord());
     CObjText* object = text.get();
     page.document.AddObject(0, std::move(text));
@@ -222,7 +222,7 @@ TEST(TextEditor, DropsTakeTheShapeOrStyleAndOnlyAShapeResetsTheCurrentAttributes
     sets.defaultTextAttr = page.Attributes(30);
     sets.currentTextAttr = page.Attributes(50);
     ASSERT_TRUE(page.view.DropTextShape(QPoint(300, 300), 8));
-    EXPECT_EQ(page.Editor().Shape().shape, ShapeCloudCallout);
+    EXPECT_EQ(page.Editor().Shape().shape, kShapeCloudCallout);
     EXPECT_EQ(page.Editor().Attributes().sizeY, 50);
     Type(&page.Editor(), QStringLiteral("cloud"));
     page.view.EndTextEdit();
@@ -230,14 +230,14 @@ TEST(TextEditor, DropsTakeTheShapeOrStyleAndOnlyAShapeResetsTheCurrentAttributes
 
     ATR_TXT_2D style = page.Attributes(60);
     VECSHAPE box = retouch::DefaultTextShapeRecord();
-    box.shape = ShapeBox3D;
+    box.shape = kShapeBox3D;
     sets.currentTextAttr = page.Attributes(50);
     ASSERT_TRUE(page.view.DropTextStyle(QPoint(300, 400), &style, &box));
     Type(&page.Editor(), QStringLiteral("box"));
     // A second drop ends the first text.
     ASSERT_TRUE(page.view.DropTextShape(QPoint(100, 100), 0));
     EXPECT_EQ(page.document.ObjectCount(), 2);
-    EXPECT_EQ(page.Text(1)->m_shape.shape, ShapeBox3D);
+    EXPECT_EQ(page.Text(1)->m_shape.shape, kShapeBox3D);
     EXPECT_EQ(sets.currentTextAttr.sizeY, 50);
     EXPECT_FALSE(page.view.DropTextStyle(QPoint(100, 100), nullptr, nullptr));
 

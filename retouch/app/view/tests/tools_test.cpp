@@ -72,7 +72,7 @@ struct Editing
         const std::vector<VECSHAPE> shapes(2, DefaultFrameStyle());
         EXPECT_TRUE(document.Relayout({page.width() + 10, page.height()},
                                       {{0, 0, page.width(), page.height()}, {page.width(), 0, page.width() + 10, 10}},
-                                      shapes, 2, BackgroundSolid, &grey));
+                                      shapes, 2, kBackgroundSolid, &grey));
         view.SetUndoKeeper(&keeper);
         view.resize(640, 480);
         view.show();
@@ -291,10 +291,10 @@ TEST(EditingTools, ArrowKeysMoveTheSelectionByOneSharedStepWithoutUndo)
     EXPECT_TRUE(e.document.IsModified());
     EXPECT_EQ(e.keeper.kept, 0);
     // While a text is typed the keys do nothing.
-    retouch::ActiveTool = ActiveTextEditing;
+    retouch::ActiveTool = kActiveTextEditing;
     QTest::keyClick(&e.view, Qt::Key_Down);
     EXPECT_EQ(free->m_rect, (Rect{40, 45, 80, 85}));
-    retouch::ActiveTool = ActiveSelect;
+    retouch::ActiveTool = kActiveSelect;
 }
 
 TEST(EditingTools, ZoomModeZoomsInAndOutAndTheFrameToolHighlights)
@@ -376,7 +376,7 @@ TEST(EditingTools, TheRedEyeRegionMovesAndSizesAndReportsOnlyChanges)
     Editing e;
     bool shown = true;
     e.view.SetRedEyeQuery([&] { return shown; });
-    auto* tool = static_cast<CToolRedEye*>(CTool::FindTool(CTool::ToolRedEye));
+    auto* tool = static_cast<CToolRedEye*>(CTool::FindTool(CTool::kToolRedEye));
     ASSERT_TRUE(tool);
     CTool* tools[2] = {};
     ASSERT_EQ(CTool::GetViewTools(&e.view, tools, 2), 2);

@@ -37,7 +37,7 @@ void TwoFrames(CPhotoDoc& document, QSize page)
     const int h = page.height();
     ASSERT_TRUE(document.Relayout(
         page, {{w / 20, h / 20, w / 2 - w / 40, h - h / 20}, {w / 2 + w / 40, h / 20, w - w / 20, h - h / 20}}, shapes,
-        2, BackgroundSolid, &slate));
+        2, kBackgroundSolid, &slate));
     document.SetPhoto(0, {}, Photo({w / 2, h}, 1));
     document.SetPhoto(1, {}, Photo({w / 3, h / 2}, 2));
     auto box = std::make_unique<CObjRect>(Rect{w / 2 + w / 10, h / 5, w - w / 10, h / 2});
@@ -203,7 +203,7 @@ TEST(PhotoView, SelectedObjectsShowTheirHandles)
     CPhotoDoc document;
     TwoFrames(document, {400, 300});
     auto text = std::make_unique<CObjText>(Rect{240, 200, 250, 210});
-    text->m_shape.shape = ShapeRectCallout;
+    text->m_shape.shape = kShapeRectCallout;
     text->SetText(QStringLiteral("Tail"));
     CObjText* callout = text.get();
     document.AddObject(1, std::move(text));
@@ -215,7 +215,7 @@ TEST(PhotoView, SelectedObjectsShowTheirHandles)
     const QImage shown = Grab(view);
     const PageMapping mapping = view.Mapping();
     const CObjComm* box = document.Frame(1).objects.front().get();
-    const QPoint handle = mapping.PageToClient(box->GetHandlePos(HandleTopLeft, mapping));
+    const QPoint handle = mapping.PageToClient(box->GetHandlePos(kHandleTopLeft, mapping));
     EXPECT_EQ(shown.pixel(handle), qRgb(192, 0, 0));
     const QPoint tail = mapping.PageToClient(callout->m_tail);
     EXPECT_EQ(shown.pixel(tail), qRgb(0, 192, 0));

@@ -42,25 +42,25 @@ double CClrGrad::FindGradientRatio(int direction, const Rect& area, int x, int y
     const int b = area.bottom;
     double ratio = 0;
     switch (direction) {
-    case GradientLeftToRight:
-    case GradientMirroredHorizontal:
+    case kGradientLeftToRight:
+    case kGradientMirroredHorizontal:
         ratio = l == r ? 0 : double(x - l) / double(r - l);
         break;
-    case GradientTopToBottom:
-    case GradientMirroredVertical:
+    case kGradientTopToBottom:
+    case kGradientMirroredVertical:
         ratio = t == b ? 0 : double(y - t) / double(b - t);
         break;
-    case GradientTopLeftToBottomRight:
-    case GradientMirroredDiagonal:
-    case GradientTopRightToBottomLeft:
-    case GradientMirroredAntiDiagonal: {
+    case kGradientTopLeftToBottomRight:
+    case kGradientMirroredDiagonal:
+    case kGradientTopRightToBottomLeft:
+    case kGradientMirroredAntiDiagonal: {
         const int span = (r - l) + (b - t);
-        const bool fromLeft = direction == GradientTopLeftToBottomRight || direction == GradientMirroredDiagonal;
+        const bool fromLeft = direction == kGradientTopLeftToBottomRight || direction == kGradientMirroredDiagonal;
         ratio = span == 0 ? 0 : double((fromLeft ? x - l : r - x) + (y - t)) / double(span);
         break;
     }
-    case GradientCentreToCorners:
-    case GradientMirroredRadial: {
+    case kGradientCentreToCorners:
+    case kGradientMirroredRadial: {
         const double cx = (l + r) * 0.5;
         const double cy = (t + b) * 0.5;
         if (cx == l || cy == t)
@@ -73,9 +73,9 @@ double CClrGrad::FindGradientRatio(int direction, const Rect& area, int x, int y
     default:
         return 0;
     }
-    if (direction >= GradientMirroredHorizontal)
+    if (direction >= kGradientMirroredHorizontal)
         ratio = ratio > 0.5 ? (1 - ratio) * 2 : ratio * 2;
-    if (interpolation == GradientSine)
+    if (interpolation == kGradientSine)
         ratio = std::sin(ratio * kQuarterTurn);
     return ratio;
 }
@@ -85,10 +85,10 @@ COLORREF CClrGrad::FindGradientColor(int direction, const Rect& area, int x, int
     const double ratio = FindGradientRatio(direction, area, x, y);
     const int r1 = RedOf(colour1), g1 = GreenOf(colour1), b1 = BlueOf(colour1);
     const int r2 = RedOf(colour2), g2 = GreenOf(colour2), b2 = BlueOf(colour2);
-    if (colourSpace == GradientRgb)
+    if (colourSpace == kGradientRgb)
         return RGB(Truncated(r1 + ratio * (r2 - r1)), Truncated(g1 + ratio * (g2 - g1)),
                    Truncated(b1 + ratio * (b2 - b1)));
-    if (colourSpace != GradientHsv)
+    if (colourSpace != kGradientHsv)
         return 0xFFFFFF;
     double h1, s1, v1, h2, s2, v2;
     CCF::RGB2HSV(r1, g1, b1, h1, s1, v1);
@@ -122,7 +122,7 @@ void CClrGrad::Render(CDib24* image, const Rect& area, const Rect* clip) const
 void CClrGrad::DrawColorBar(QPainter* painter, const Rect& area, int frame) const
 {
     for (int x = area.left; x <= area.right; ++x)
-        FillPixels(painter, x, area.top, 1, area.height(), FindGradientColor(GradientLeftToRight, area, x, 0));
+        FillPixels(painter, x, area.top, 1, area.height(), FindGradientColor(kGradientLeftToRight, area, x, 0));
     if (frame) {
         // The frame includes the right column and the bottom row.
         const int w = area.width() + 1;
@@ -150,12 +150,12 @@ void CClrGrad::DrawColorBoxInner(QPainter* painter, const Rect& area) const
     // Left to right and top to bottom are drawn straight onto the painter, line by line; they reach one pixel
     // beyond the frame on the far side. The other directions are computed pixel by pixel into a picture of the
     // swatch's size.
-    if (shadeDirection == GradientLeftToRight || shadeDirection == GradientMirroredHorizontal) {
-        DrawGradHorBox(shadeDirection == GradientLeftToRight ? OneWay : Mirrored, painter, area);
+    if (shadeDirection == kGradientLeftToRight || shadeDirection == kGradientMirroredHorizontal) {
+        DrawGradHorBox(shadeDirection == kGradientLeftToRight ? kOneWay : kMirrored, painter, area);
         return;
     }
-    if (shadeDirection == GradientTopToBottom || shadeDirection == GradientMirroredVertical) {
-        DrawGradVerBox(shadeDirection == GradientTopToBottom ? OneWay : Mirrored, painter, area);
+    if (shadeDirection == kGradientTopToBottom || shadeDirection == kGradientMirroredVertical) {
+        DrawGradVerBox(shadeDirection == kGradientTopToBottom ? kOneWay : kMirrored, painter, area);
         return;
     }
     if (area.width() <= 0 || area.height() <= 0)
@@ -165,7 +165,7 @@ void CClrGrad::DrawColorBoxInner(QPainter* painter, const Rect& area) const
         return;
     }
     swatch.fill(Qt::black);
-    if (shadeDirection >= GradientLeftToRight && shadeDirection <= GradientMirroredRadial)
+    if (shadeDirection >= kGradientLeftToRight && shadeDirection <= kGradientMirroredRadial)
         for (int y = 0; y < area.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(swatch.scanLine(y));
             for (int x = 0; x < area.width(); ++x) {
@@ -178,14 +178,14 @@ void CClrGrad::DrawColorBoxInner(QPainter* painter, const Rect& area) const
 
 void CClrGrad::DrawGradHorBox(DIRMODE mode, QPainter* painter, const Rect& area) const
 {
-    const int direction = mode == OneWay ? GradientLeftToRight : GradientMirroredHorizontal;
+    const int direction = mode == kOneWay ? kGradientLeftToRight : kGradientMirroredHorizontal;
     for (int x = area.left; x <= area.right; ++x)
         FillPixels(painter, x, area.top, 1, area.height(), FindGradientColor(direction, area, x, 0));
 }
 
 void CClrGrad::DrawGradVerBox(DIRMODE mode, QPainter* painter, const Rect& area) const
 {
-    const int direction = mode == OneWay ? GradientTopToBottom : GradientMirroredVertical;
+    const int direction = mode == kOneWay ? kGradientTopToBottom : kGradientMirroredVertical;
     for (int y = area.top; y <= area.bottom; ++y)
         FillPixels(painter, area.left, y, area.width(), 1, FindGradientColor(direction, area, 0, y));
 }

@@ -70,7 +70,7 @@ TEST(Gradient, RatiosOfEachDirection)
     EXPECT_EQ(g.FindGradientRatio(0, Rect{5, 0, 5, 10}, 7, 0), 0.0);
     EXPECT_EQ(g.FindGradientRatio(4, Rect{5, 0, 5, 10}, 7, 0), 0.0);
 
-    const CClrGrad eased = Gradient(GradientRgb, GradientSine, 0, 0, 0xFFFFFF);
+    const CClrGrad eased = Gradient(kGradientRgb, kGradientSine, 0, 0, 0xFFFFFF);
     EXPECT_DOUBLE_EQ(eased.FindGradientRatio(0, r, 50, 0), std::sin(0.5 * 1.57079632675));
     EXPECT_EQ(eased.FindGradientColor(0, r, 50, 0), RGB(180, 180, 180));
 }
@@ -78,19 +78,19 @@ TEST(Gradient, RatiosOfEachDirection)
 TEST(Gradient, ColoursInEachSpace)
 {
     const Rect r{0, 0, 100, 10};
-    const CClrGrad rgb = Gradient(GradientRgb, GradientLinear, 0, RGB(0, 100, 200), RGB(255, 50, 0));
+    const CClrGrad rgb = Gradient(kGradientRgb, kGradientLinear, 0, RGB(0, 100, 200), RGB(255, 50, 0));
     EXPECT_EQ(rgb.FindGradientColor(0, r, 0, 0), RGB(0, 100, 200));
     EXPECT_EQ(rgb.FindGradientColor(0, r, 100, 0), RGB(255, 50, 0));
     EXPECT_EQ(rgb.FindGradientColor(0, r, 25, 0), RGB(63, 87, 150));
     // Beyond the rectangle only the low byte of each channel remains.
     EXPECT_EQ(rgb.FindGradientColor(0, r, 200, 0), RGB(510 & 0xFF, 0, -200 & 0xFF));
 
-    const CClrGrad redToBlue = Gradient(GradientHsv, GradientLinear, 0, RGB(255, 0, 0), RGB(0, 0, 255));
+    const CClrGrad redToBlue = Gradient(kGradientHsv, kGradientLinear, 0, RGB(255, 0, 0), RGB(0, 0, 255));
     EXPECT_EQ(redToBlue.FindGradientColor(0, r, 50, 0), RGB(0, 255, 0)) << "through green";
-    const CClrGrad blueToRed = Gradient(GradientHsv, GradientLinear, 0, RGB(0, 0, 255), RGB(255, 0, 0));
+    const CClrGrad blueToRed = Gradient(kGradientHsv, kGradientLinear, 0, RGB(0, 0, 255), RGB(255, 0, 0));
     EXPECT_EQ(blueToRed.FindGradientColor(0, r, 50, 0), RGB(255, 0, 255)) << "upward from 240 through 300";
 
-    const CClrGrad unknown = Gradient(2, GradientLinear, 0, 0, 0);
+    const CClrGrad unknown = Gradient(2, kGradientLinear, 0, 0, 0);
     EXPECT_EQ(unknown.FindGradientColor(0, r, 10, 0), 0xFFFFFFu);
 }
 
@@ -120,7 +120,7 @@ TEST(Gradient, RendersInsideTheClip)
 {
     CDib24 dib;
     ASSERT_TRUE(dib.Create(QSize(20, 4), uint8_t(7)));
-    const CClrGrad g = Gradient(GradientRgb, GradientLinear, 0, RGB(0, 0, 0), RGB(200, 100, 0));
+    const CClrGrad g = Gradient(kGradientRgb, kGradientLinear, 0, RGB(0, 0, 0), RGB(200, 100, 0));
     const Rect clip{5, 1, 100, 3};
     g.Render(&dib, Rect{0, 0, 10, 4}, &clip);
     EXPECT_EQ(dib.GetPixel(4, 1), RGB(7, 7, 7));
@@ -134,9 +134,9 @@ TEST(Gradient, Swatches)
     QImage canvas(40, 20, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    const CClrGrad radial = Gradient(GradientRgb, GradientLinear, 4, RGB(255, 0, 0), RGB(0, 0, 255));
+    const CClrGrad radial = Gradient(kGradientRgb, kGradientLinear, 4, RGB(255, 0, 0), RGB(0, 0, 255));
     radial.DrawColorBox(&painter, Rect{10, 5, 30, 15});
-    const CClrGrad bar = Gradient(GradientRgb, GradientLinear, 1, RGB(0, 0, 0), RGB(0, 200, 0));
+    const CClrGrad bar = Gradient(kGradientRgb, kGradientLinear, 1, RGB(0, 0, 0), RGB(0, 200, 0));
     bar.DrawColorBar(&painter, Rect{0, 16, 10, 19}, 1);
     painter.end();
     EXPECT_EQ(canvas.pixel(10, 5), qRgb(0, 0, 0)) << "frame";

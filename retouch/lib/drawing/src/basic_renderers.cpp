@@ -68,9 +68,9 @@ bool CRenDrwRect::Render(basisel::CDib24* image, const Rect& shape, const Rect& 
     const Rect c = Cut(clip, image->GetRect());
     if (r.isEmpty() || c.isEmpty() || (m_textAttributes.lineOpacity == 0 && m_textAttributes.fillOpacity == 0))
         return true;
-    if (m_textAttributes.brushShape == BrushRound)
+    if (m_textAttributes.brushShape == kBrushRound)
         RenderRndBrush(image, r, c);
-    else if (m_textAttributes.brushShape == BrushSquare)
+    else if (m_textAttributes.brushShape == kBrushSquare)
         RenderSqrBrush(image, r, c);
     return true;
 }
@@ -398,13 +398,13 @@ bool CRenDrwLine::Render(basisel::CDib24* image, const Rect& line, const Rect& c
     basisel::CDib1 mask;
     if (!canvas.Create(window))
         return false;
-    canvas.GeometricLine(p1, p2, m_textAttributes.lineWidth, m_textAttributes.brushShape == BrushRound, true);
+    canvas.GeometricLine(p1, p2, m_textAttributes.lineWidth, m_textAttributes.brushShape == kBrushRound, true);
     if (!canvas.CopyTo(&mask))
         return false;
     if (m_textAttributes.lineWidth > 2) {
-        if (m_textAttributes.brushShape == BrushRound)
+        if (m_textAttributes.brushShape == kBrushRound)
             RenderRndBrush(image, p1, p2, c, &mask, window.topLeft());
-        else if (m_textAttributes.brushShape == BrushSquare)
+        else if (m_textAttributes.brushShape == kBrushSquare)
             RenderSqrBrush(image, p1, p2, c, &mask, window.topLeft());
         return true;
     }

@@ -222,20 +222,20 @@ bool CRenDrwBox3D::CalcFaces(const Rect& rc, Faces* faces) const
     const Rect f = rc.inflated(-e, -e);
     const int L = rc.left, T = rc.top, R = rc.right, B = rc.bottom;
     faces->front = f;
-    faces->sides[Left] = {QPoint(L, T), QPoint(f.left - 1, f.top - 1), QPoint(f.left - 1, f.bottom), QPoint(L, B - 1)};
-    faces->sides[Top] = {QPoint(L, T), QPoint(R - 1, T), QPoint(f.right, f.top - 1), QPoint(f.left - 1, f.top - 1)};
-    faces->sides[Right] = {QPoint(R - 1, T), QPoint(R - 1, B - 1), QPoint(f.right, f.bottom),
-                           QPoint(f.right, f.top - 1)};
-    faces->sides[Bottom] = {QPoint(L, B - 1), QPoint(f.left - 1, f.bottom), QPoint(f.right, f.bottom),
-                            QPoint(R - 1, B - 1)};
+    faces->sides[kLeft] = {QPoint(L, T), QPoint(f.left - 1, f.top - 1), QPoint(f.left - 1, f.bottom), QPoint(L, B - 1)};
+    faces->sides[kTop] = {QPoint(L, T), QPoint(R - 1, T), QPoint(f.right, f.top - 1), QPoint(f.left - 1, f.top - 1)};
+    faces->sides[kRight] = {QPoint(R - 1, T), QPoint(R - 1, B - 1), QPoint(f.right, f.bottom),
+                            QPoint(f.right, f.top - 1)};
+    faces->sides[kBottom] = {QPoint(L, B - 1), QPoint(f.left - 1, f.bottom), QPoint(f.right, f.bottom),
+                             QPoint(R - 1, B - 1)};
     const auto shade = [this](int (*channel)(int)) {
         const COLORREF c = m_textAttributes.fillColour;
         return RGB(channel(RedOf(c)), channel(GreenOf(c)), channel(BlueOf(c)));
     };
-    faces->colors[Left] = shade([](int c) { return 7 * (c - 255) / 10 + 255; });
-    faces->colors[Top] = shade([](int c) { return 8 * (c - 255) / 10 + 255; });
-    faces->colors[Right] = shade([](int c) { return 7 * c / 10; });
-    faces->colors[Bottom] = shade([](int c) { return 8 * c / 10; });
+    faces->colors[kLeft] = shade([](int c) { return 7 * (c - 255) / 10 + 255; });
+    faces->colors[kTop] = shade([](int c) { return 8 * (c - 255) / 10 + 255; });
+    faces->colors[kRight] = shade([](int c) { return 7 * c / 10; });
+    faces->colors[kBottom] = shade([](int c) { return 8 * c / 10; });
     return true;
 }
 

@@ -102,7 +102,7 @@ class CRenDrwBox3D : public CRenDrwShape
 public:
     using CRenDrwShape::CRenDrwShape;
 
-    enum Face { Left, Top, Right, Bottom };
+    enum Face { kLeft, kTop, kRight, kBottom };
     struct Faces
     {
         Rect front;

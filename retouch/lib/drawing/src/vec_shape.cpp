@@ -10,25 +10,25 @@ bool CVecShape::Render(basisel::CDib24* image, const Rect& shape, QPoint tail, c
 {
     const SHPATR& a = m_shape.attributes;
     switch (m_shape.shape) {
-    case ShapeRectangle:
+    case kShapeRectangle:
         return CRenDrwRect(a).Render(image, shape, clip);
-    case ShapeEllipse:
+    case kShapeEllipse:
         return CRenDrwCircle(a).Render(image, shape, clip);
-    case ShapeRoundRectangle:
+    case kShapeRoundRectangle:
         return CRenDrwRoundRect(a).Render(image, shape, clip);
-    case ShapeExplosion:
+    case kShapeExplosion:
         return CRenDrwExplosion(a).Render(image, shape, clip);
-    case ShapeHeart:
+    case kShapeHeart:
         return CRenDrwHeart(a).Render(image, shape, clip);
-    case ShapeBox3D:
+    case kShapeBox3D:
         return CRenDrwBox3D(a).Render(image, shape, clip);
-    case ShapeRectCallout:
+    case kShapeRectCallout:
         return CRenDrwRectCallout(a).Render(image, shape, tail, clip);
-    case ShapeRoundRectCallout:
+    case kShapeRoundRectCallout:
         return CRenDrwRoundRectCallout(a).Render(image, shape, tail, clip);
-    case ShapeEllipseCallout:
+    case kShapeEllipseCallout:
         return CRenDrwEllipseCallout(a).Render(image, shape, tail, clip);
-    case ShapeCloudCallout:
+    case kShapeCloudCallout:
         return CRenDrwCloudCallout(a).Render(image, shape, tail, clip);
     default:
         return false;
@@ -39,11 +39,11 @@ bool CVecShape::CreateShapeMask(basisel::CDib1* mask, QSize size, const Rect* pa
 {
     const SHPATR& a = m_shape.attributes;
     switch (m_shape.shape) {
-    case ShapeRoundRectangle:
+    case kShapeRoundRectangle:
         return CRenDrwRoundRect(a).CreateShapeMask(mask, size, part);
-    case ShapeEllipse:
+    case kShapeEllipse:
         return CRenDrwCircle(a).CreateShapeMask(mask, size, part);
-    case ShapeHeart:
+    case kShapeHeart:
         return CRenDrwHeart(a).CreateShapeMask(mask, size, part);
     default:
         return false;
@@ -54,13 +54,13 @@ bool CVecShape::PtInShape(const Rect& shape, QPoint tail, QPoint point) const
 {
     const SHPATR& a = m_shape.attributes;
     switch (m_shape.shape) {
-    case ShapeRectCallout:
+    case kShapeRectCallout:
         return CRenDrwRectCallout(a).PtInShape(shape, tail, point);
-    case ShapeRoundRectCallout:
+    case kShapeRoundRectCallout:
         return CRenDrwRoundRectCallout(a).PtInShape(shape, tail, point);
-    case ShapeEllipseCallout:
+    case kShapeEllipseCallout:
         return CRenDrwEllipseCallout(a).PtInShape(shape, tail, point);
-    case ShapeCloudCallout:
+    case kShapeCloudCallout:
         return CRenDrwCloudCallout(a).PtInShape(shape, tail, point);
     default:
         return false;
@@ -71,11 +71,11 @@ Rect CVecShape::CalcBndRect(const Rect& shape, QPoint tail) const
 {
     const Rect r = shape.normalized();
     switch (m_shape.shape) {
-    case ShapeRectCallout:
-    case ShapeRoundRectCallout:
-    case ShapeEllipseCallout:
+    case kShapeRectCallout:
+    case kShapeRoundRectCallout:
+    case kShapeEllipseCallout:
         return CalloutBounds(r, tail, m_shape.attributes.lineWidth);
-    case ShapeCloudCallout:
+    case kShapeCloudCallout:
         return CRenDrwCloudCallout(m_shape.attributes).CalcBndRect(r, tail);
     default:
         return r;

@@ -55,7 +55,7 @@ TEST(BasicRenderers, WidthsAndSoftBands)
 TEST(BasicRenderers, SquareBrushFramesAndFill)
 {
     CDib24 dib = White(12, 12);
-    ASSERT_TRUE(CRenDrwRect(Attributes(3, BrushSquare, 0)).Render(&dib, Rect{10, 10, 0, 0}, Rect{0, 0, 12, 12}));
+    ASSERT_TRUE(CRenDrwRect(Attributes(3, kBrushSquare, 0)).Render(&dib, Rect{10, 10, 0, 0}, Rect{0, 0, 12, 12}));
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(dib.GetPixel(i, 0), RGB(0, 0, 0)) << i;
         EXPECT_EQ(dib.GetPixel(3, i), i < 3 || i > 6 ? RGB(0, 0, 0) : RGB(255, 0, 0)) << i;
@@ -69,7 +69,7 @@ TEST(BasicRenderers, SquareBrushFramesAndFill)
 TEST(BasicRenderers, SoftFramesRiseFromTheOutside)
 {
     CDib24 dib = White(12, 12);
-    CRenDrwRect(Attributes(4, BrushSquare, 10, 0, 100, 0, 0)).Render(&dib, Rect{0, 0, 12, 12}, Rect{0, 0, 12, 12});
+    CRenDrwRect(Attributes(4, kBrushSquare, 10, 0, 100, 0, 0)).Render(&dib, Rect{0, 0, 12, 12}, Rect{0, 0, 12, 12});
     EXPECT_EQ(Red(dib, 5, 0), 191);
     EXPECT_EQ(Red(dib, 5, 1), 127);
     EXPECT_EQ(Red(dib, 5, 2), 63);
@@ -82,7 +82,7 @@ TEST(BasicRenderers, SoftFramesRiseFromTheOutside)
 TEST(BasicRenderers, ANarrowRectangleKeepsItsMiddleLine)
 {
     CDib24 dib = White(5, 5);
-    CRenDrwRect(Attributes(3, BrushSquare, 0, RGB(0, 0, 255))).Render(&dib, Rect{0, 0, 5, 5}, Rect{0, 0, 5, 5});
+    CRenDrwRect(Attributes(3, kBrushSquare, 0, RGB(0, 0, 255))).Render(&dib, Rect{0, 0, 5, 5}, Rect{0, 0, 5, 5});
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(dib.GetPixel(x, y), RGB(0, 0, 255)) << x << "," << y;
@@ -91,7 +91,7 @@ TEST(BasicRenderers, ANarrowRectangleKeepsItsMiddleLine)
 TEST(BasicRenderers, RoundBrushLeavesTheOuterCorner)
 {
     CDib24 dib = White(10, 10);
-    CRenDrwRect(Attributes(3, BrushRound, 0)).Render(&dib, Rect{0, 0, 10, 10}, Rect{0, 0, 10, 10});
+    CRenDrwRect(Attributes(3, kBrushRound, 0)).Render(&dib, Rect{0, 0, 10, 10}, Rect{0, 0, 10, 10});
     for (const QPoint p : {QPoint(0, 0), QPoint(9, 0), QPoint(0, 9), QPoint(9, 9)})
         EXPECT_EQ(dib.GetPixel(p), RGB(255, 255, 255)) << p.x() << "," << p.y();
     EXPECT_EQ(dib.GetPixel(1, 1), RGB(0, 0, 0));
@@ -101,7 +101,7 @@ TEST(BasicRenderers, RoundBrushLeavesTheOuterCorner)
 
 TEST(BasicRenderers, RectanglesThatDrawNothing)
 {
-    for (const SHPATR& a : {Attributes(3, BrushSquare, 0, 0, 0, 0, 0), Attributes(3, 2, 0)}) {
+    for (const SHPATR& a : {Attributes(3, kBrushSquare, 0, 0, 0, 0, 0), Attributes(3, 2, 0)}) {
         CDib24 dib = White(10, 10);
         const CDib24 before = White(10, 10);
         EXPECT_TRUE(CRenDrwRect(a).Render(&dib, Rect{0, 0, 10, 10}, Rect{0, 0, 10, 10}));
@@ -178,28 +178,28 @@ TEST(BasicRenderers, LineBand)
     EXPECT_DOUBLE_EQ(CRenDrwLine::CalcLineLen(CPointD(0, 0), CPointD(3, 4)), 5);
 
     CDib24 dib = White(30, 30);
-    EXPECT_TRUE(CRenDrwLine(Attributes(4, BrushRound, 0)).Render(&dib, Rect{5, 5, 5, 5}, Rect{0, 0, 30, 30}));
+    EXPECT_TRUE(CRenDrwLine(Attributes(4, kBrushRound, 0)).Render(&dib, Rect{5, 5, 5, 5}, Rect{0, 0, 30, 30}));
     EXPECT_TRUE(SameBits(dib, White(30, 30))) << "a line without length";
 }
 
 TEST(BasicRenderers, LineEnds)
 {
     // A line of width 5 from (10, 10) to (20, 10) covers the rows 8 to 12 and the columns 8 to 22.
-    for (const int brush : {BrushRound, BrushSquare}) {
+    for (const int brush : {kBrushRound, kBrushSquare}) {
         CDib24 dib = White(30, 20);
         ASSERT_TRUE(CRenDrwLine(Attributes(5, brush, 0)).Render(&dib, Rect{10, 10, 20, 10}, Rect{0, 0, 30, 20}));
         for (int y = 6; y < 15; ++y)
             EXPECT_EQ(Red(dib, 15, y), y >= 8 && y <= 12 ? 0 : 255) << y;
         for (int x = 6; x < 25; ++x)
             EXPECT_EQ(Red(dib, x, 10), x >= 8 && x <= 22 ? 0 : 255) << x;
-        EXPECT_EQ(Red(dib, 8, 8), brush == BrushRound ? 255 : 0) << "round ends are half discs";
+        EXPECT_EQ(Red(dib, 8, 8), brush == kBrushRound ? 255 : 0) << "round ends are half discs";
     }
 }
 
 TEST(BasicRenderers, SoftLineFadesFromItsAxis)
 {
     CDib24 dib = White(60, 40);
-    ASSERT_TRUE(CRenDrwLine(Attributes(10, BrushRound, 10)).Render(&dib, Rect{10, 20, 50, 20}, Rect{0, 0, 60, 40}));
+    ASSERT_TRUE(CRenDrwLine(Attributes(10, kBrushRound, 10)).Render(&dib, Rect{10, 20, 50, 20}, Rect{0, 0, 60, 40}));
     // h = 5, three soft pixels, full opacity up to 2 pixels from the axis.
     const int expected[] = {0, 0, 0, 84, 170, 255};
     for (int d = 0; d <= 5; ++d)
@@ -209,7 +209,8 @@ TEST(BasicRenderers, SoftLineFadesFromItsAxis)
 TEST(BasicRenderers, ThinLinesHaveOneOpacity)
 {
     CDib24 dib = White(40, 40);
-    ASSERT_TRUE(CRenDrwLine(Attributes(2, BrushRound, 10, 0, 50)).Render(&dib, Rect{5, 5, 35, 30}, Rect{0, 0, 40, 40}));
+    ASSERT_TRUE(
+        CRenDrwLine(Attributes(2, kBrushRound, 10, 0, 50)).Render(&dib, Rect{5, 5, 35, 30}, Rect{0, 0, 40, 40}));
     int painted = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)

@@ -59,7 +59,7 @@ TEST(Callouts, RectangularOutlines)
 
 TEST(Callouts, BoundsAndHits)
 {
-    const CVecShape rect(Callout(ShapeRectCallout, 4));
+    const CVecShape rect(Callout(kShapeRectCallout, 4));
     EXPECT_EQ(rect.CalcBndRect(Rect{0, 0, 100, 50}, QPoint(150, 120)), (Rect{0, 0, 153, 123}));
     EXPECT_TRUE(rect.PtInShape(Rect{0, 0, 100, 50}, QPoint(150, 120), QPoint(50, 25)));
     EXPECT_TRUE(rect.PtInShape(Rect{0, 0, 100, 50}, QPoint(150, 120), QPoint(135, 106))) << "on the tail";
@@ -71,7 +71,8 @@ TEST(Callouts, BoundsAndHits)
     {
         int code;
         QPoint onTail;
-    } tails[] = {{ShapeRectCallout, {37, -30}}, {ShapeRoundRectCallout, {37, -30}}, {ShapeEllipseCallout, {50, -30}}};
+    } tails[] = {
+        {kShapeRectCallout, {37, -30}}, {kShapeRoundRectCallout, {37, -30}}, {kShapeEllipseCallout, {50, -30}}};
     for (const auto& [code, onTail] : tails) {
         const CVecShape shape(Callout(code, 2));
         EXPECT_TRUE(shape.PtInShape(Rect{0, 0, 100, 60}, QPoint(50, 30), QPoint(50, 20))) << code << ": tip inside";
@@ -79,7 +80,7 @@ TEST(Callouts, BoundsAndHits)
         EXPECT_FALSE(shape.PtInShape(Rect{0, 0, 100, 60}, QPoint(50, -60), QPoint(5, -30))) << code;
     }
 
-    const CVecShape cloud(Callout(ShapeCloudCallout, 0));
+    const CVecShape cloud(Callout(kShapeCloudCallout, 0));
     EXPECT_TRUE(cloud.PtInShape(Rect{0, 0, 101, 101}, QPoint(200, 50), QPoint(130, 50))) << "in the first bubble";
     EXPECT_FALSE(cloud.PtInShape(Rect{0, 0, 101, 101}, QPoint(200, 50), QPoint(150, 50))) << "between bubbles";
 }
@@ -105,7 +106,7 @@ TEST(Callouts, EllipticalTailBaseAndCloudBubbles)
 TEST(Callouts, PlainBodiesForATipInside)
 {
     // A tip inside the body draws the body alone; so does a cloud's, which still trails its bubbles.
-    for (const int code : {ShapeRectCallout, ShapeRoundRectCallout, ShapeEllipseCallout}) {
+    for (const int code : {kShapeRectCallout, kShapeRoundRectCallout, kShapeEllipseCallout}) {
         CDib24 dib = White(120, 80);
         ASSERT_TRUE(
             CVecShape(Callout(code, 2)).Render(&dib, Rect{10, 10, 110, 70}, QPoint(60, 40), Rect{0, 0, 120, 80}));
@@ -115,7 +116,7 @@ TEST(Callouts, PlainBodiesForATipInside)
     }
     CDib24 dib = White(140, 120);
     const Rect body{10, 10, 130, 110};
-    ASSERT_TRUE(CVecShape(Callout(ShapeCloudCallout, 1)).Render(&dib, body, QPoint(100, 60), Rect{0, 0, 140, 120}));
+    ASSERT_TRUE(CVecShape(Callout(kShapeCloudCallout, 1)).Render(&dib, body, QPoint(100, 60), Rect{0, 0, 140, 120}));
     const auto g = CRenDrwCloudCallout::CalcGeometry(body, QPoint(100, 60));
     EXPECT_EQ(dib.GetPixel(g.bubbles[2].left, (g.bubbles[2].top + g.bubbles[2].bottom) / 2), RGB(0, 0, 0))
         << "the smallest bubble's outline";
@@ -124,7 +125,7 @@ TEST(Callouts, PlainBodiesForATipInside)
 TEST(Callouts, OpeningTowardTheLeft)
 {
     // The tail leaves the ellipse straight to the left, where the outline opens across the direction ±π.
-    VECSHAPE v = Callout(ShapeEllipseCallout, 1);
+    VECSHAPE v = Callout(kShapeEllipseCallout, 1);
     v.attributes.fillOpacity = 0;
     CDib24 dib = White(300, 120);
     ASSERT_TRUE(CVecShape(v).Render(&dib, Rect{100, 10, 300, 110}, QPoint(10, 60), Rect{0, 0, 300, 120}));
@@ -141,7 +142,7 @@ TEST(Callouts, FillsStayInsideClosedOutlines)
     const QSize sizes[] = {{12, 10}, {17, 23}, {31, 14}, {64, 47}, {150, 100}, {97, 211}};
     const int widths[] = {0, 1, 2, 3, 5, 8};
     int rendered = 0;
-    for (const int code : {ShapeRoundRectCallout, ShapeEllipseCallout, ShapeCloudCallout, ShapeRectCallout})
+    for (const int code : {kShapeRoundRectCallout, kShapeEllipseCallout, kShapeCloudCallout, kShapeRectCallout})
         for (const QSize size : sizes)
             for (const int width : widths)
                 for (int direction = 0; direction < 12; ++direction) {
@@ -169,9 +170,9 @@ TEST(Callouts, FillsStayInsideClosedOutlines)
                     QPoint drawn[8];
                     CRenDrwRectCallout::Outline(body.inflated(-width / 2, -width / 2), tip, drawn);
                     const auto inside = [&](QPoint p) {
-                        if (code == ShapeRectCallout)
+                        if (code == kShapeRectCallout)
                             return body.contains(p) || CCF::PtInTriangle(drawn[0], drawn[1], drawn[2], p, 2);
-                        if (code == ShapeCloudCallout)
+                        if (code == kShapeCloudCallout)
                             return body.contains(p) || std::any_of(bubbles.begin(), bubbles.end(),
                                                                    [p](const Rect& r) { return r.contains(p); });
                         for (int dy = -2; dy <= 2; ++dy)
@@ -197,7 +198,7 @@ namespace {
 // A shape many times the picture's size, as a page zoomed far in gives, is filled where the picture shows it.
 TEST(Callouts, HugeShapesPaintTheirVisiblePart)
 {
-    for (const int code : {ShapeRoundRectCallout, ShapeEllipseCallout, ShapeCloudCallout}) {
+    for (const int code : {kShapeRoundRectCallout, kShapeEllipseCallout, kShapeCloudCallout}) {
         CVecShape shape(Callout(code, 30));
         CDib24 dib = White(300, 200);
         ASSERT_TRUE(shape.Render(&dib, Rect{-18000, -12000, 18000, 12000}, QPoint(30000, 20000), dib.GetRect()));

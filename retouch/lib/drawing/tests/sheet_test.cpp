@@ -37,7 +37,7 @@ Painter ShapeAt(int code, Rect box, QPoint tail, int width = 5)
 {
     VECSHAPE v;
     v.shape = int16_t(code);
-    v.attributes = Soft(width, BrushRound, RGB(44, 87, 103), RGB(232, 145, 58));
+    v.attributes = Soft(width, kBrushRound, RGB(44, 87, 103), RGB(232, 145, 58));
     return [v, box, tail](CDib24* dib, const Rect& clip) { CVecShape(v).Render(dib, box, tail, clip); };
 }
 
@@ -51,25 +51,25 @@ std::vector<std::pair<const char*, Painter>> Gallery(double scale = 1, int width
         return Rect::FromSize(cell(i), QSize(at(w, h).x(), at(w, h).y()));
     };
     const auto tip = [at, cell](int i, int dx, int dy) { return cell(i) + at(dx, dy); };
-    all.emplace_back("rectangle", ShapeAt(ShapeRectangle, box(0), {}, width));
-    all.emplace_back("round rectangle", ShapeAt(ShapeRoundRectangle, box(1), {}, width));
-    all.emplace_back("ellipse", ShapeAt(ShapeEllipse, box(2), {}, width));
-    all.emplace_back("explosion", ShapeAt(ShapeExplosion, box(3), {}, width));
-    all.emplace_back("rectangular callout", ShapeAt(ShapeRectCallout, box(4), tip(4, 150, 160), width));
-    all.emplace_back("round rectangular callout", ShapeAt(ShapeRoundRectCallout, box(5), tip(5, 30, 160), width));
-    all.emplace_back("elliptical callout", ShapeAt(ShapeEllipseCallout, box(6), tip(6, 150, 160), width));
-    all.emplace_back("cloud callout", ShapeAt(ShapeCloudCallout, box(7), tip(7, 50, 160), std::min(width, 3)));
-    all.emplace_back("3D box", ShapeAt(ShapeBox3D, box(8), {}, width));
-    all.emplace_back("heart", ShapeAt(ShapeHeart, box(9, 150, 130), {}, width));
-    const SHPATR round = Soft(std::max(1, 3 * width - 1), BrushRound, RGB(44, 87, 103), 0);
-    const SHPATR square = Soft(std::max(1, 3 * width - 1), BrushSquare, RGB(232, 145, 58), 0);
+    all.emplace_back("rectangle", ShapeAt(kShapeRectangle, box(0), {}, width));
+    all.emplace_back("round rectangle", ShapeAt(kShapeRoundRectangle, box(1), {}, width));
+    all.emplace_back("ellipse", ShapeAt(kShapeEllipse, box(2), {}, width));
+    all.emplace_back("explosion", ShapeAt(kShapeExplosion, box(3), {}, width));
+    all.emplace_back("rectangular callout", ShapeAt(kShapeRectCallout, box(4), tip(4, 150, 160), width));
+    all.emplace_back("round rectangular callout", ShapeAt(kShapeRoundRectCallout, box(5), tip(5, 30, 160), width));
+    all.emplace_back("elliptical callout", ShapeAt(kShapeEllipseCallout, box(6), tip(6, 150, 160), width));
+    all.emplace_back("cloud callout", ShapeAt(kShapeCloudCallout, box(7), tip(7, 50, 160), std::min(width, 3)));
+    all.emplace_back("3D box", ShapeAt(kShapeBox3D, box(8), {}, width));
+    all.emplace_back("heart", ShapeAt(kShapeHeart, box(9, 150, 130), {}, width));
+    const SHPATR round = Soft(std::max(1, 3 * width - 1), kBrushRound, RGB(44, 87, 103), 0);
+    const SHPATR square = Soft(std::max(1, 3 * width - 1), kBrushSquare, RGB(232, 145, 58), 0);
     all.emplace_back("lines", [=](CDib24* dib, const Rect& clip) {
         const QPoint a = tip(10, 10, 10), b = tip(10, 170, 60), c = tip(10, 10, 110), d = tip(10, 170, 80);
         CRenDrwLine(round).Render(dib, Rect{a.x(), a.y(), b.x(), b.y()}, clip);
         CRenDrwLine(square).Render(dib, Rect{c.x(), c.y(), d.x(), d.y()}, clip);
     });
     all.emplace_back("soft rectangle", [=](CDib24* dib, const Rect& clip) {
-        CRenDrwRect(Soft(2 * width + 2, BrushSquare, RGB(44, 87, 103), RGB(255, 255, 255))).Render(dib, box(11), clip);
+        CRenDrwRect(Soft(2 * width + 2, kBrushSquare, RGB(44, 87, 103), RGB(255, 255, 255))).Render(dib, box(11), clip);
     });
     return all;
 }

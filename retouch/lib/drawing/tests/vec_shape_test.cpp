@@ -34,10 +34,11 @@ TEST(VecShape, UnknownCodesDrawNothing)
         EXPECT_TRUE(SameBits(dib, White(40, 40))) << code;
     }
     CDib1 mask;
-    EXPECT_FALSE(CVecShape(Shape(ShapeRectangle)).CreateShapeMask(&mask, QSize(20, 20)));
+    EXPECT_FALSE(CVecShape(Shape(kShapeRectangle)).CreateShapeMask(&mask, QSize(20, 20)));
     EXPECT_TRUE(mask.IsEmpty());
-    EXPECT_FALSE(CVecShape(Shape(ShapeExplosion)).PtInShape(Rect{0, 0, 40, 40}, QPoint(60, 60), QPoint(5, 5)));
-    EXPECT_EQ(CVecShape(Shape(ShapeEllipse)).CalcBndRect(Rect{100, 50, 0, 0}, QPoint(200, 200)), (Rect{0, 0, 100, 50}));
+    EXPECT_FALSE(CVecShape(Shape(kShapeExplosion)).PtInShape(Rect{0, 0, 40, 40}, QPoint(60, 60), QPoint(5, 5)));
+    EXPECT_EQ(CVecShape(Shape(kShapeEllipse)).CalcBndRect(Rect{100, 50, 0, 0}, QPoint(200, 200)),
+              (Rect{0, 0, 100, 50}));
     EXPECT_EQ(sizeof(VECSHAPE), 32u);
     EXPECT_EQ(VECSHAPE{}.attributes, SHPATR{});
 }
@@ -45,7 +46,7 @@ TEST(VecShape, UnknownCodesDrawNothing)
 TEST(VecShape, FrameShapeMasks)
 {
     EXPECT_EQ(CRenDrwRoundRect::Corner(Rect{0, 0, 60, 30}), QSize(11, 11));
-    for (const int code : {ShapeRoundRectangle, ShapeEllipse, ShapeHeart}) {
+    for (const int code : {kShapeRoundRectangle, kShapeEllipse, kShapeHeart}) {
         const CVecShape shape(Shape(code, 3));
         CDib1 whole, part;
         ASSERT_TRUE(shape.CreateShapeMask(&whole, QSize(90, 60))) << code;
@@ -60,14 +61,14 @@ TEST(VecShape, FrameShapeMasks)
     }
     // The rounded rectangle's corner ellipse of 19 × 19 leaves its corner pixels out but keeps the sides whole.
     CDib1 rounded;
-    ASSERT_TRUE(CVecShape(Shape(ShapeRoundRectangle)).CreateShapeMask(&rounded, QSize(90, 60)));
+    ASSERT_TRUE(CVecShape(Shape(kShapeRoundRectangle)).CreateShapeMask(&rounded, QSize(90, 60)));
     EXPECT_FALSE(rounded.IsBitSet(1, 1));
     EXPECT_TRUE(rounded.IsBitSet(0, 30));
     EXPECT_TRUE(rounded.IsBitSet(45, 0));
     EXPECT_TRUE(rounded.IsBitSet(89, 59 - 9));
     // The heart's notch is open at the top and its tip reaches the bottom.
     CDib1 heart;
-    ASSERT_TRUE(CVecShape(Shape(ShapeHeart, 0)).CreateShapeMask(&heart, QSize(300, 260)));
+    ASSERT_TRUE(CVecShape(Shape(kShapeHeart, 0)).CreateShapeMask(&heart, QSize(300, 260)));
     EXPECT_FALSE(heart.IsBitSet(150, 30));
     EXPECT_TRUE(heart.IsBitSet(80, 30));
     EXPECT_TRUE(heart.IsBitSet(150, 250));
@@ -85,7 +86,7 @@ TEST(VecShape, ExplosionPointsScaleTheDesign)
     EXPECT_EQ(half[1], QPointF(10 + 140, 20 + 40)) << "(281, 81) halved and truncated";
 
     CDib24 dib = White(10, 10);
-    EXPECT_FALSE(CVecShape(Shape(ShapeExplosion, 2)).Render(&dib, Rect{2, 2, 5, 5}, {}, Rect{0, 0, 10, 10}))
+    EXPECT_FALSE(CVecShape(Shape(kShapeExplosion, 2)).Render(&dib, Rect{2, 2, 5, 5}, {}, Rect{0, 0, 10, 10}))
         << "a 1 × 1 inner rectangle";
 }
 
@@ -96,13 +97,13 @@ TEST(VecShape, BoxFacesAndShades)
     CRenDrwBox3D::Faces faces;
     ASSERT_TRUE(CRenDrwBox3D(a).CalcFaces(Rect{0, 0, 100, 50}, &faces));
     EXPECT_EQ(faces.front, (Rect{5, 5, 95, 45}));
-    EXPECT_EQ(faces.colors[CRenDrwBox3D::Left], RGB(147, 217, 77));
-    EXPECT_EQ(faces.colors[CRenDrwBox3D::Top], RGB(131, 211, 51));
-    EXPECT_EQ(faces.colors[CRenDrwBox3D::Right], RGB(70, 140, 0));
-    EXPECT_EQ(faces.colors[CRenDrwBox3D::Bottom], RGB(80, 160, 0));
+    EXPECT_EQ(faces.colors[CRenDrwBox3D::kLeft], RGB(147, 217, 77));
+    EXPECT_EQ(faces.colors[CRenDrwBox3D::kTop], RGB(131, 211, 51));
+    EXPECT_EQ(faces.colors[CRenDrwBox3D::kRight], RGB(70, 140, 0));
+    EXPECT_EQ(faces.colors[CRenDrwBox3D::kBottom], RGB(80, 160, 0));
     EXPECT_FALSE(CRenDrwBox3D(a).CalcFaces(Rect{0, 0, 4, 50}, &faces));
 
-    VECSHAPE box = Shape(ShapeBox3D, 3, RGB(100, 200, 0));
+    VECSHAPE box = Shape(kShapeBox3D, 3, RGB(100, 200, 0));
     CDib24 dib = White(110, 60);
     ASSERT_TRUE(CVecShape(box).Render(&dib, Rect{0, 0, 100, 50}, {}, Rect{0, 0, 110, 60}));
     EXPECT_EQ(dib.GetPixel(50, 25), RGB(100, 200, 0));
@@ -123,7 +124,7 @@ TEST(VecShape, BoxFacesAndShades)
 TEST(VecShape, OutlineAndFillOfTheFrameShapes)
 {
     // A rounded rectangle with a frame of 4: the frame from the edge inwards, then the fill.
-    VECSHAPE v = Shape(ShapeRoundRectangle, 4);
+    VECSHAPE v = Shape(kShapeRoundRectangle, 4);
     CDib24 dib = White(80, 50);
     ASSERT_TRUE(CVecShape(v).Render(&dib, Rect{0, 0, 80, 50}, {}, Rect{0, 0, 80, 50}));
     for (int y = 0; y < 4; ++y)
@@ -133,7 +134,7 @@ TEST(VecShape, OutlineAndFillOfTheFrameShapes)
     EXPECT_EQ(dib.GetPixel(0, 0), RGB(255, 255, 255));
 
     // An explosion is outlined and filled inside its rectangle.
-    v = Shape(ShapeExplosion, 3);
+    v = Shape(kShapeExplosion, 3);
     dib = White(300, 230);
     ASSERT_TRUE(CVecShape(v).Render(&dib, Rect{0, 0, 290, 218}, {}, Rect{0, 0, 300, 230}));
     EXPECT_EQ(dib.GetPixel(144, 110), RGB(255, 0, 0));

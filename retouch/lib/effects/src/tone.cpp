@@ -35,7 +35,7 @@ void ForEachPixel(basisel::CDib24* dib, PixelChange change)
 bool CEftBrightContr::IsValidParam(int brightness, int contrast, int gamma, int channel)
 {
     return brightness >= -100 && brightness <= 100 && contrast >= -100 && contrast <= 100 && gamma >= 1 &&
-           gamma <= 799 && channel >= EffectAllChannels && channel <= EffectBlue;
+           gamma <= 799 && channel >= kEffectAllChannels && channel <= kEffectBlue;
 }
 
 void CEftBrightContr::SetupContrTable(int contrast, Table& table)
@@ -70,9 +70,9 @@ bool CEftBrightContr::Apply(basisel::CDib24* dib, int brightness, int contrast, 
     SetupContrTable(contrast, contrastTable);
     SetupGammaTable(gamma, gammaTable);
     // Bytes blue, green, red.
-    const bool selected[3] = {channel == EffectAllChannels || channel == EffectBlue,
-                              channel == EffectAllChannels || channel == EffectGreen,
-                              channel == EffectAllChannels || channel == EffectRed};
+    const bool selected[3] = {channel == kEffectAllChannels || channel == kEffectBlue,
+                              channel == kEffectAllChannels || channel == kEffectGreen,
+                              channel == kEffectAllChannels || channel == kEffectRed};
     ForEachPixel(dib, [&](uint8_t* p) {
         for (int c = 0; c < 3; ++c) {
             if (!selected[c])

@@ -64,7 +64,7 @@ TEST(Effects, ToneValues)
     EXPECT_EQ(tone(254, 0, 0, 1), 172);
     EXPECT_EQ(tone(128, 0, 0, 1), 0);
     EXPECT_EQ(tone(255, 0, 0, 1), 255);
-    EXPECT_EQ(Applied(RGB(10, 10, 10), [&](CDib24* d) { return bc.Apply(d, 50, 0, 100, EffectGreen); }),
+    EXPECT_EQ(Applied(RGB(10, 10, 10), [&](CDib24* d) { return bc.Apply(d, 50, 0, 100, kEffectGreen); }),
               RGB(10, 73, 10));
 
     CDib24 dib = Ramp(5, 3);

@@ -67,11 +67,11 @@ bool ATR_TXT_2D::operator==(const ATR_TXT_2D& o) const
         italic != o.italic || fillType != o.fillType)
         return false;
     switch (fillType) {
-    case TextFillSolid:
+    case kTextFillSolid:
         if (fillColour != o.fillColour)
             return false;
         break;
-    case TextFillGradient: {
+    case kTextFillGradient: {
         const basisel::CLR_GRAD& a = fillGradient;
         const basisel::CLR_GRAD& b = o.fillGradient;
         if (a.colourSpace != b.colourSpace || a.interpolation != b.interpolation ||
@@ -79,7 +79,7 @@ bool ATR_TXT_2D::operator==(const ATR_TXT_2D& o) const
             return false;
         break;
     }
-    case TextFillTexture:
+    case kTextFillTexture:
         // Paths are case-sensitive here: two spellings are two pictures.
         if (fillTexture != o.fillTexture)
             return false;

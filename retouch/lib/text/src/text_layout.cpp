@@ -71,9 +71,9 @@ std::pair<int, int> PlaceDown(TextFont& font, const std::vector<DisplayGlyph>& g
 
 int AlignmentShift(const ATR_TXT_2D& attributes, int slack)
 {
-    if (attributes.align == TextAlignCenter)
+    if (attributes.align == kTextAlignCenter)
         slack /= 2;
-    else if (attributes.align != TextAlignRight)
+    else if (attributes.align != kTextAlignRight)
         slack = 0;
     return std::max(0, slack);
 }
@@ -131,7 +131,7 @@ void CalcGlyphDispPosVert(TextFont& font, const ATR_TXT_2D& attributes, const QS
 
 void LayOut(TextFont& font, const ATR_TXT_2D& attributes, const QString& line, const Rect& rect, GLYPHDP* layout)
 {
-    if (attributes.orient == TextVertical)
+    if (attributes.orient == kTextVertical)
         CalcGlyphDispPosVert(font, attributes, line, rect, layout);
     else
         CalcGlyphDispPosHorz(font, attributes, line, rect, layout);

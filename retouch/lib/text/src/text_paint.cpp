@@ -163,7 +163,7 @@ bool RenderShadow(basisel::CDib24* dib, TextFont& font, const ATR_TXT_2D& attrib
     if (!chosen)
         return true;
     basisel::CDib1 mask;
-    if (!LoadGlyph(font, layout, attributes.orient == TextVertical, chosen->first, chosen->last, &mask))
+    if (!LoadGlyph(font, layout, attributes.orient == kTextVertical, chosen->first, chosen->last, &mask))
         return false;
     basisel::CDib8 alpha;
     if (!BuildShadow(mask, layout.shadowSoftness, attributes.shadowOpacity, &alpha))
@@ -180,16 +180,16 @@ bool RenderEdgeBody(basisel::CDib24* dib, TextFont& font, const ATR_TXT_2D& attr
     if (!chosen)
         return true;
     basisel::CDib1 mask;
-    if (!LoadGlyph(font, layout, attributes.orient == TextVertical, chosen->first, chosen->last, &mask))
+    if (!LoadGlyph(font, layout, attributes.orient == kTextVertical, chosen->first, chosen->last, &mask))
         return false;
     const Rect& bounds = chosen->bounds;
     const QPoint at = bounds.topLeft();
 
     switch (attributes.fillType) {
-    case TextFillSolid:
+    case kTextFillSolid:
         dib->Blt(at, &mask, attributes.fillColour, attributes.fillOpacity, clip);
         break;
-    case TextFillGradient: {
+    case kTextFillGradient: {
         basisel::CDib24 fill;
         if (!fill.Create(mask.GetSize()))
             return false;
@@ -200,7 +200,7 @@ bool RenderEdgeBody(basisel::CDib24* dib, TextFont& font, const ATR_TXT_2D& attr
         dib->Blt(at, fill, mask, attributes.fillOpacity, clip);
         break;
     }
-    case TextFillTexture:
+    case kTextFillTexture:
         // The picture is stretched over the whole line, and the part under these glyphs is taken.
         if (basisel::CDib24* picture = texture()) {
             basisel::CDib24 part;

@@ -126,8 +126,8 @@ ATR_TXT_2D Sample(int16_t fill, int16_t orient)
 TEST(Text2D, SamplesRenderTheSameInTilesAsWhole)
 {
     const QString text = QString::fromUtf8("Grüße\r\n写真");
-    for (const int16_t orient : {int16_t(TextHorizontal), int16_t(TextVertical)}) {
-        for (const int16_t fill : {int16_t(TextFillSolid), int16_t(TextFillGradient), int16_t(TextFillTexture)}) {
+    for (const int16_t orient : {int16_t(kTextHorizontal), int16_t(kTextVertical)}) {
+        for (const int16_t fill : {int16_t(kTextFillSolid), int16_t(kTextFillGradient), int16_t(kTextFillTexture)}) {
             SCOPED_TRACE(testing::Message() << "orientation " << orient << ", fill " << fill);
             const ATR_TXT_2D a = Sample(fill, orient);
             CText2D t;
@@ -209,7 +209,7 @@ TEST(Text2D, PaintersChangeExactlyTheirPixels)
     // A texture that cannot be read paints no body, but shadow and edge still come.
     ATR_TXT_2D missing = edgeOnly;
     missing.fillOpacity = 100;
-    missing.fillType = TextFillTexture;
+    missing.fillType = kTextFillTexture;
     missing.fillTexture = "/nonexistent/texture.jpg";
     missing.shadow = 1;
     missing.shadowX = 200;
@@ -229,7 +229,7 @@ TEST(Text2D, PaintersChangeExactlyTheirPixels)
 TEST(Text2D, AGradientRunsAcrossTheWholeLine)
 {
     ATR_TXT_2D a = Attributes("Liberation Sans", 60);
-    a.fillType = TextFillGradient;
+    a.fillType = kTextFillGradient;
     a.fillGradient.colour1 = RGB(0, 0, 0);
     a.fillGradient.colour2 = RGB(255, 255, 255);
     const CDib24 dib = Rendered("IIIIII", a, {500, 120}, {10, 10, 490, 110});
@@ -263,17 +263,17 @@ TEST(Text2D, AlignmentMovesLinesWithinTheirRectangle)
         aligned.align = align;
         return Marked(Rendered("Wave", aligned, {400, 100}, {10, 10, 10 + width, 90}));
     };
-    const std::vector<QPoint> left = shape(TextAlignLeft, body.width() + 40);
+    const std::vector<QPoint> left = shape(kTextAlignLeft, body.width() + 40);
     const auto shifted = [&](int dx) {
         std::vector<QPoint> moved;
         for (const QPoint& p : left)
             moved.push_back(p + QPoint(dx, 0));
         return moved;
     };
-    EXPECT_EQ(shape(TextAlignCenter, body.width() + 40), shifted(20));
-    EXPECT_EQ(shape(TextAlignRight, body.width() + 40), shifted(40));
+    EXPECT_EQ(shape(kTextAlignCenter, body.width() + 40), shifted(20));
+    EXPECT_EQ(shape(kTextAlignRight, body.width() + 40), shifted(40));
     // A line wider than its rectangle is never moved left.
-    EXPECT_EQ(shape(TextAlignRight, body.width() - 10), left);
+    EXPECT_EQ(shape(kTextAlignRight, body.width() - 10), left);
 }
 
 TEST(Text2D, ColumnsStandKanjiUprightAndTurnLatin)
@@ -282,7 +282,7 @@ TEST(Text2D, ColumnsStandKanjiUprightAndTurnLatin)
         SCOPED_TRACE(face);
         ATR_TXT_2D across = Attributes(face, 40);
         ATR_TXT_2D down = across;
-        down.orient = TextVertical;
+        down.orient = kTextVertical;
         const auto across1 = Shape(Marked(Rendered("L", across)));
         EXPECT_EQ(Shape(Marked(Rendered("L", down))), TurnedClockwise(across1));
         const auto kanji = Shape(Marked(Rendered(QString::fromUtf8("写"), across)));
@@ -291,7 +291,7 @@ TEST(Text2D, ColumnsStandKanjiUprightAndTurnLatin)
 
     // Line 0 takes the rightmost column: each column renders as its line does alone in that column.
     ATR_TXT_2D down = Attributes("IPAGothic", 30);
-    down.orient = TextVertical;
+    down.orient = kTextVertical;
     CText2D t;
     t.SetAttr(QString::fromUtf8("写真\r\nAb\r\n写"), down);
     std::vector<Rect> columns;
@@ -368,7 +368,7 @@ TEST(Text2D, SizesThatNoFaceShowsGrow)
 
 TEST(Text2D, TheBorderLiesOnTheGlyphsAndDrawingItAgainTakesItAway)
 {
-    for (const int16_t orient : {int16_t(TextHorizontal), int16_t(TextVertical)}) {
+    for (const int16_t orient : {int16_t(kTextHorizontal), int16_t(kTextVertical)}) {
         SCOPED_TRACE(orient);
         ATR_TXT_2D a = Attributes("IPAGothic", 48);
         a.orient = orient;

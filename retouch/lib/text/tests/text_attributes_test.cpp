@@ -30,14 +30,14 @@ TEST(TextAttributes, EqualityComparesTheChosenFillOnly)
         {"gradient colour under a gradient", [](ATR_TXT_2D& a) { a.fillGradient.colour2 = 5; }, false},
         {"gradient's reserved bytes", [](ATR_TXT_2D& a) { a.fillGradient.reserved = 5; }, true},
         {"texture under a gradient", [](ATR_TXT_2D& a) { a.fillTexture = "x.jpg"; }, true},
-        {"orientation", [](ATR_TXT_2D& a) { a.orient = TextVertical; }, false},
+        {"orientation", [](ATR_TXT_2D& a) { a.orient = kTextVertical; }, false},
         {"edge softness", [](ATR_TXT_2D& a) { a.edgeSoftness = 3; }, false},
         {"face", [](ATR_TXT_2D& a) { a.SetFontName("Other Face"); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ATR_TXT_2D a, b;
-        a.fillType = b.fillType = TextFillGradient;
+        a.fillType = b.fillType = kTextFillGradient;
         c.change(b);
         EXPECT_EQ(a == b, c.equal);
         EXPECT_EQ(a != b, !c.equal);
@@ -49,7 +49,7 @@ TEST(TextAttributes, EqualityComparesTheChosenFillOnly)
 
     // Texture paths are compared exactly: two spellings are two files.
     ATR_TXT_2D upper, lower;
-    upper.fillType = lower.fillType = TextFillTexture;
+    upper.fillType = lower.fillType = kTextFillTexture;
     upper.fillTexture = "/photos/Sea.jpg";
     lower.fillTexture = "/photos/sea.jpg";
     EXPECT_NE(upper, lower);
@@ -85,10 +85,10 @@ TEST(TextAttributes, StreamForm)
     ATR_TXT_2D a;
     a.SetFontName("Liberation Sans");
     a.sizeX = 0x0102;
-    a.fillType = TextFillTexture;
+    a.fillType = kTextFillTexture;
     a.fillGradient.colour1 = 0x00ABCDEF;
     a.fillTexture = "写真.jpg";
-    a.orient = TextVertical;
+    a.orient = kTextVertical;
     platform::Archive out;
     a.Serialize(out);
     const QByteArray bytes = out.bytes();

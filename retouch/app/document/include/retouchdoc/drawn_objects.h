@@ -33,16 +33,16 @@ enum class ObjectClass { Comm, Line, Rect, Circle, Text };
 
 /// The body of an object and the eight sizing handles of a box, then the tail of a callout.
 enum ObjectHandle : int {
-    HandleBody = 0,
-    HandleTopLeft = 1,
-    HandleTop = 2,
-    HandleTopRight = 3,
-    HandleRight = 4,
-    HandleBottomRight = 5,
-    HandleBottom = 6,
-    HandleBottomLeft = 7,
-    HandleLeft = 8,
-    HandleTail = 9,
+    kHandleBody = 0,
+    kHandleTopLeft = 1,
+    kHandleTop = 2,
+    kHandleTopRight = 3,
+    kHandleRight = 4,
+    kHandleBottomRight = 5,
+    kHandleBottom = 6,
+    kHandleBottomLeft = 7,
+    kHandleLeft = 8,
+    kHandleTail = 9,
 };
 
 /// The smallest box and the shortest line that the user can make.

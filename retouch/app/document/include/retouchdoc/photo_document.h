@@ -48,7 +48,7 @@ struct LAYOUTDEF
 sketchel::VECSHAPE DefaultFrameStyle();
 
 /// The background types of a page.
-enum BackgroundType : int32_t { BackgroundSolid = 0, BackgroundGradient = 1 };
+enum BackgroundType : int32_t { kBackgroundSolid = 0, kBackgroundGradient = 1 };
 
 using ObjectList = std::vector<std::unique_ptr<CObjComm>>;
 
@@ -227,7 +227,7 @@ public:
     QByteArray RenderPreview() const;
 
     QSize m_pageSize;
-    int32_t m_backgroundType = BackgroundSolid;
+    int32_t m_backgroundType = kBackgroundSolid;
     COLORREF m_backgroundColour = 0;
     basisel::CLR_GRAD m_gradient;
     std::vector<PHOTOFRAME> m_frames;

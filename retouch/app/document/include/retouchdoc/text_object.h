@@ -23,7 +23,7 @@ public:
     static constexpr int kMaximumEdgeWidth = 11;
 
     /// How the characters of a text count for vertical layout.
-    enum TextKind { KindMixed = 1, KindNoWide = 2, KindAllWide = 3 };
+    enum TextKind { kKindMixed = 1, kKindNoWide = 2, kKindAllWide = 3 };
 
     CObjText();
     /// With the tail pointing down from the left part of the box.
@@ -56,13 +56,13 @@ public:
     void GetAttr(letterel::ATR_TXT_2D* attributes, sketchel::VECSHAPE* shape) const;
     /// The groups of fields that the text shape pane changes, one control each.
     enum AttrPart {
-        PartShape = 1,
-        PartFont = 2,
-        PartSize = 3,
-        PartColour = 4,
-        PartOrientation = 5,
-        PartShapeFill = 6,
-        PartShapeOpacity = 7
+        kPartShape = 1,
+        kPartFont = 2,
+        kPartSize = 3,
+        kPartColour = 4,
+        kPartOrientation = 5,
+        kPartShapeFill = 6,
+        kPartShapeOpacity = 7
     };
     /// Copies one group from `attributes` or `shape` (whichever the part reads), then refits.
     void SetAttrPart(const letterel::ATR_TXT_2D* attributes, const sketchel::VECSHAPE* shape, int part);
@@ -83,7 +83,7 @@ public:
 
 private:
     void RefitKeepingTail();
-    bool IsVertical() const { return m_textAttributes.orient == letterel::TextVertical; }
+    bool IsVertical() const { return m_textAttributes.orient == letterel::kTextVertical; }
     /// The outer rectangle of a body: grown by the edge and the shadow.
     Rect OuterRect(const Rect& body, const letterel::ATR_TXT_2D& attributes) const;
     /// The client bound of a text whose body starts at the top left of `client`, for the scaled attributes.

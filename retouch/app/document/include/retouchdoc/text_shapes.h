@@ -16,8 +16,8 @@ Rect CalcShapeRect(const Rect& text, const sketchel::VECSHAPE* shape, bool verti
 /// Whether the shape is a callout, with a tail to the text's tail point.
 constexpr bool IsCalloutShape(int code)
 {
-    return code == sketchel::ShapeRectCallout || code == sketchel::ShapeRoundRectCallout ||
-           code == sketchel::ShapeEllipseCallout || code == sketchel::ShapeCloudCallout;
+    return code == sketchel::kShapeRectCallout || code == sketchel::kShapeRoundRectCallout ||
+           code == sketchel::kShapeEllipseCallout || code == sketchel::kShapeCloudCallout;
 }
 
 /// The band style in the low half of a shape's options; 0 draws the shape whole.
@@ -33,7 +33,7 @@ constexpr int BandSizeOf(const sketchel::VECSHAPE& shape)
 /// Whether the shape is drawn as bands under the lines rather than whole.
 constexpr bool DrawsLineBands(const sketchel::VECSHAPE& shape)
 {
-    return (shape.shape == sketchel::ShapeRectangle || shape.shape == sketchel::ShapeRoundRectangle) &&
+    return (shape.shape == sketchel::kShapeRectangle || shape.shape == sketchel::kShapeRoundRectangle) &&
            BandStyleOf(shape) != 0;
 }
 

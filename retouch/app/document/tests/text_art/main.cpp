@@ -235,7 +235,7 @@ bool WriteStyleIcons(const QString& textures, const QString& styles)
             std::fprintf(stderr, "not a style: %s\n", qPrintable(file));
             return false;
         }
-        if (attributes.fillType == TextFillTexture)
+        if (attributes.fillType == kTextFillTexture)
             attributes.fillTexture = textures + u'/' + QFileInfo(attributes.fillTexture).fileName();
         if (!StyleIcon(attributes, shape).save(icon, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(icon));

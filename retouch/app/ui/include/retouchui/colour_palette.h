@@ -40,7 +40,7 @@ public:
     static constexpr int kMaxCustom = 8;
 
     /// What the mouse is over.
-    enum HotPart { HotNothing = 0, HotBasic = 1, HotLabel = 2, HotCustom = 3 };
+    enum HotPart { kHotNothing = 0, kHotBasic = 1, kHotLabel = 2, kHotCustom = 3 };
 
     /// The fixed colours, row by row.
     static const std::array<std::array<COLORREF, kColumns>, kRows> kBasicColours;
@@ -77,7 +77,7 @@ public:
     /// The cell that is drawn marked: (part, row, column), part 0 when none is.
     struct Cell
     {
-        int part = HotNothing;
+        int part = kHotNothing;
         int row = -1;
         int column = -1;
     };

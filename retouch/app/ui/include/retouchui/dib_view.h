@@ -23,12 +23,12 @@ class CWndDibImg : public QWidget
 public:
     /// What the control tells its parent.
     enum Notification {
-        NotifyResized = 0,     ///< each mouse move while a handle is dragged
-        NotifyMoved = 1,       ///< the button was released after moving the selection
-        NotifyOnSelection = 2, ///< the button went down on a handle or inside the selection
-        NotifyElsewhere = 3    ///< the button went down anywhere else
+        kNotifyResized = 0,     ///< each mouse move while a handle is dragged
+        kNotifyMoved = 1,       ///< the button was released after moving the selection
+        kNotifyOnSelection = 2, ///< the button went down on a handle or inside the selection
+        kNotifyElsewhere = 3    ///< the button went down anywhere else
     };
-    enum DragMode { DragNone = 0, DragMove = 1, DragResize = 2 };
+    enum DragMode { kDragNone = 0, kDragMove = 1, kDragResize = 2 };
     static constexpr int kMinimumSize = 16;
     static constexpr QRgb kBackground = 0xFFC0C0C0;
 
@@ -47,7 +47,7 @@ public:
     const basisel::CDib24* m_image = nullptr; ///< not owned
     bool m_hasSelection = false;
     Rect m_selectionRect;
-    int m_dragMode = DragNone;
+    int m_dragMode = kDragNone;
     int m_handle = 0;
     QPoint m_lastPoint;
     Rect m_limit; ///< where the selection may go, set by the owner

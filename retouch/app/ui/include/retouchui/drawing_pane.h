@@ -53,7 +53,7 @@ class CDlgPaneDrawing : public QWidget
 
 public:
     /// The kinds of the icons, as a drop hands them to the view.
-    enum Kind { KindLine = 0, KindRectangle = 1, KindEllipse = 2 };
+    enum Kind { kKindLine = 0, kKindRectangle = 1, kKindEllipse = 2 };
     static constexpr int kWidths = 100;
 
     explicit CDlgPaneDrawing(DrawingPaneHost* host, QWidget* parent = nullptr);

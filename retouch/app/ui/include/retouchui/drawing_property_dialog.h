@@ -32,13 +32,13 @@ class CDlgDrawProp : public QDialog
 
 public:
     /// What the preview draws.
-    enum Kind { KindLine = 0, KindRectangle = 1, KindEllipse = 2 };
+    enum Kind { kKindLine = 0, kKindRectangle = 1, kKindEllipse = 2 };
     static constexpr QSize kPreviewSize{200, 120};
 
     /// `attributes` (the defaults when null) are edited; the flags enable the brush shape, the edge softness and the
     /// fill. `kind` is the kind of the first selected drawn object, as the view tells it.
-    CDlgDrawProp(const sketchel::SHPATR* attributes, bool brushShape, bool edgeSoftness, bool fill, int kind = KindLine,
-                 QWidget* parent = nullptr);
+    CDlgDrawProp(const sketchel::SHPATR* attributes, bool brushShape, bool edgeSoftness, bool fill,
+                 int kind = kKindLine, QWidget* parent = nullptr);
     ~CDlgDrawProp() override;
 
     /// The edited attributes; read after OK.
@@ -104,7 +104,7 @@ private:
     bool m_fillEnabled = true;
     sketchel::SHPATR m_attr;
     basisel::CDib24 m_dib;
-    int m_kind = KindLine;
+    int m_kind = kKindLine;
     int m_spinPosition = 1;
     bool m_initialised = false;
     bool m_showing = false;

@@ -18,7 +18,7 @@ class CDlgBarEditing : public QWidget
     Q_OBJECT
 
 public:
-    enum Page { Layout, Photo, Text, TextAttributes, Drawing, Effect, PageCount };
+    enum Page { kLayout, kPhoto, kText, kTextAttributes, kDrawing, kEffect, kPageCount };
     /// The tab that edit mode opens on.
     static constexpr int kEffectTab = 4;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     CDesignTabCtrl* m_tabs = nullptr;
-    std::array<QWidget*, PageCount> m_pages{};
+    std::array<QWidget*, kPageCount> m_pages{};
     std::vector<Page> m_current;
     int m_mode = -1;
 };

@@ -26,15 +26,15 @@ class CDlgPaneEffect : public QWidget
 
 public:
     enum EffectIndex {
-        EffectBrightContr = 0,
-        EffectHueSat = 1,
-        EffectSharpness = 2,
-        EffectSepia = 3,
-        EffectNegative = 4,
-        EffectGreyScale = 5,
-        EffectRedEye = 6,
-        EffectAutoEnhance = 7,
-        EffectCount = 8
+        kEffectBrightContr = 0,
+        kEffectHueSat = 1,
+        kEffectSharpness = 2,
+        kEffectSepia = 3,
+        kEffectNegative = 4,
+        kEffectGreyScale = 5,
+        kEffectRedEye = 6,
+        kEffectAutoEnhance = 7,
+        kEffectCount = 8
     };
 
     explicit CDlgPaneEffect(QWidget* parent = nullptr);
@@ -76,7 +76,7 @@ private:
     CDlgEftSharpness* m_sharpness = nullptr;
     CDlgEftRedeye* m_redeye = nullptr;
     CDlgEftSimple* m_simple = nullptr;
-    std::array<CDlgEftBase*, EffectCount> m_panels{};
+    std::array<CDlgEftBase*, kEffectCount> m_panels{};
     int m_current = -1;
     bool m_prepareAgain = false;
     basisel::CDib24 m_before;

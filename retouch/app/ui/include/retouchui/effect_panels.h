@@ -153,7 +153,7 @@ class CDlgEftSimple : public CDlgEftBase
     Q_OBJECT
 
 public:
-    enum Mode { ModeNone = -1, ModeSepia = 0, ModeNegative = 1, ModeGreyScale = 2, ModeAutoEnhance = 3 };
+    enum Mode { kModeNone = -1, kModeSepia = 0, kModeNegative = 1, kModeGreyScale = 2, kModeAutoEnhance = 3 };
 
     CDlgEftSimple(const Context& context, QWidget* parent);
 
@@ -165,7 +165,7 @@ public:
 private:
     void OnApply();
 
-    int m_mode = ModeNone;
+    int m_mode = kModeNone;
 };
 
 class CDlgEftRedeye : public CDlgEftBase

@@ -17,7 +17,7 @@ class CDib24;
 namespace retouch {
 
 /// The numbers of the view's editing tools that the panels switch between.
-enum ViewToolNumber : int { ToolSelect = 1, ToolRedEye = 5 };
+enum ViewToolNumber : int { kToolSelect = 1, kToolRedEye = 5 };
 
 class EffectTarget
 {

@@ -19,7 +19,7 @@ class CDlgFile : public QFileDialog
 
 public:
     /// The file types, in the order of the filter list.
-    enum Type { Project = 1, Bitmap, Jpeg, Png, Tiff };
+    enum Type { kProject = 1, kBitmap, kJpeg, kPng, kTiff };
 
     /// `ownPath` is the open document's file, which a save must not write over in the project format while
     /// `ownPathSavable` is false (a project of the former version).

@@ -22,7 +22,7 @@ class CWndIconLst : public QAbstractScrollArea
 
 public:
     /// What a drop of an icon on the page makes of it.
-    enum DragKind { NoDrag = 0, DragPhoto = 1, DragTextShape = 2, DragShape = 3, DragTextStyle = 4 };
+    enum DragKind { kNoDrag = 0, kDragPhoto = 1, kDragTextShape = 2, kDragShape = 3, kDragTextStyle = 4 };
     /// The private format of a dragged icon: the kind and the icon's index in its list, as text "kind index".
     static constexpr char kDragFormat[] = "application/x-pictavo-retouch-icon";
 
@@ -97,7 +97,7 @@ private:
     QMargins Frame() const;
     void StartDrag();
 
-    int m_dragKind = NoDrag;
+    int m_dragKind = kNoDrag;
     int m_count = 0;
     QString m_strip;
     QStringList m_files;

@@ -122,13 +122,13 @@ class CDlgClrSolid : public QDialog
     Q_OBJECT
 
 public:
-    enum Page { PageRgb = 0, PageHsv = 1 };
+    enum Page { kPageRgb = 0, kPageHsv = 1 };
 
     /// The caption that the program's callers give the sheet.
     static QString DefaultCaption();
 
     CDlgClrSolid(double red, double green, double blue, const QString& caption, QWidget* parent = nullptr,
-                 int page = PageRgb);
+                 int page = kPageRgb);
     ~CDlgClrSolid() override;
 
     /// Clamps each component to 0..255.
@@ -159,7 +159,7 @@ private:
     QTabWidget* m_tabs;
     QWidget* m_ok = nullptr;
     std::array<double, 3> m_color{};
-    int m_active = PageRgb;
+    int m_active = kPageRgb;
     bool m_activated = false;
 };
 

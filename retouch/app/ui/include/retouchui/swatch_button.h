@@ -18,7 +18,7 @@ class CBtnClrSwatch : public QPushButton
     Q_OBJECT
 
 public:
-    enum FillType { FillSolid = 0, FillGradient = 1 };
+    enum FillType { kFillSolid = 0, kFillGradient = 1 };
     /// The solid colour that stands for no colour.
     static constexpr COLORREF kNoColour = 0xFFFFFFFF;
 
@@ -29,7 +29,7 @@ public:
     /// Sets a gradient and repaints.
     void SetGradient(const basisel::CLR_GRAD& gradient);
 
-    int m_fillType = FillSolid; ///< other values draw nothing
+    int m_fillType = kFillSolid; ///< other values draw nothing
     COLORREF m_solidColour = 0;
     basisel::CLR_GRAD m_gradient;
     QString m_text; ///< not drawn

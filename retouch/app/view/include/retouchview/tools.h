@@ -19,10 +19,10 @@ class CObjComm;
 class CPhotoView;
 
 /// What the user is doing, as the arrow keys and the panes need to know.
-enum ActiveToolNumber : int { ActiveTextEditing = 0, ActiveSelect = 1, ActiveFramePick = 2, ActiveRedEye = 5 };
+enum ActiveToolNumber : int { kActiveTextEditing = 0, kActiveSelect = 1, kActiveFramePick = 2, kActiveRedEye = 5 };
 
 /// The program's one active tool number.
-inline int ActiveTool = ActiveFramePick;
+inline int ActiveTool = kActiveFramePick;
 
 /// What a tool reports to its target.
 struct TOOLNOTIFY
@@ -45,7 +45,7 @@ public:
 class CTool
 {
 public:
-    enum Id : int { ToolSelect = 1, ToolFrame = 2, ToolZoom = 3, ToolRedEye = 5 };
+    enum Id : int { kToolSelect = 1, kToolFrame = 2, kToolZoom = 3, kToolRedEye = 5 };
 
     /// Registers the tool at the end of the program's tool list, where it stays.
     explicit CTool(int id);
@@ -88,9 +88,9 @@ private:
 class CToolSelect : public CTool
 {
 public:
-    enum State : int { Idle = 0, RubberBand = 1, Moving = 2, Sizing = 3 };
+    enum State : int { kIdle = 0, kRubberBand = 1, kMoving = 2, kSizing = 3 };
 
-    CToolSelect() : CTool(ToolSelect) {}
+    CToolSelect() : CTool(kToolSelect) {}
 
     bool OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
     bool OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
@@ -107,7 +107,7 @@ private:
     /// Scrolls when the point touches an edge of the window.
     static void AutoScrollAtEdge(CPhotoView* view, QPoint client);
 
-    int m_state = Idle;
+    int m_state = kIdle;
     int m_handle = 0;
     CObjComm* m_object = nullptr;
     bool m_dragStarted = false;
@@ -118,7 +118,7 @@ private:
 class CToolFrame : public CTool
 {
 public:
-    CToolFrame() : CTool(ToolFrame) {}
+    CToolFrame() : CTool(kToolFrame) {}
 
     bool OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
     bool OnLButtonDblClk(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
@@ -128,7 +128,7 @@ public:
 class CToolZoom : public CTool
 {
 public:
-    CToolZoom() : CTool(ToolZoom) {}
+    CToolZoom() : CTool(kToolZoom) {}
 
     bool OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
     bool OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
@@ -145,12 +145,12 @@ public:
 class CToolRedEye : public CTool
 {
 public:
-    enum State : int { Idle = 0, MovingRegion = 1, DraggingCorner = 2 };
+    enum State : int { kIdle = 0, kMovingRegion = 1, kDraggingCorner = 2 };
     /// No handle, the body of the region, and its corners 1 (top left) to 4 (bottom left) clockwise.
     static constexpr int kNoHandle = -1;
     static constexpr int kBody = 0;
 
-    CToolRedEye() : CTool(ToolRedEye) {}
+    CToolRedEye() : CTool(kToolRedEye) {}
 
     bool OnLButtonDown(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
     bool OnLButtonUp(CPhotoView* view, Qt::KeyboardModifiers keys, QPoint client) override;
@@ -178,7 +178,7 @@ private:
     Rect m_region;
     int m_handle = kNoHandle;
     ToolTarget* m_target = nullptr;
-    int m_state = Idle;
+    int m_state = kIdle;
 };
 
 } // namespace retouch

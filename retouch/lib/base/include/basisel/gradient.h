@@ -27,20 +27,20 @@ static_assert(sizeof(CLR_GRAD) == 16);
 /// Where a gradient runs from its first colour to its second. The mirrored forms run from the first colour to the
 /// second at the middle and back.
 enum GradientDirection : int16_t {
-    GradientLeftToRight = 0,
-    GradientTopToBottom = 1,
-    GradientTopLeftToBottomRight = 2,
-    GradientTopRightToBottomLeft = 3,
-    GradientCentreToCorners = 4,
-    GradientMirroredHorizontal = 5,
-    GradientMirroredVertical = 6,
-    GradientMirroredDiagonal = 7,
-    GradientMirroredAntiDiagonal = 8,
-    GradientMirroredRadial = 9,
+    kGradientLeftToRight = 0,
+    kGradientTopToBottom = 1,
+    kGradientTopLeftToBottomRight = 2,
+    kGradientTopRightToBottomLeft = 3,
+    kGradientCentreToCorners = 4,
+    kGradientMirroredHorizontal = 5,
+    kGradientMirroredVertical = 6,
+    kGradientMirroredDiagonal = 7,
+    kGradientMirroredAntiDiagonal = 8,
+    kGradientMirroredRadial = 9,
 };
 
-enum GradientSpace : int16_t { GradientRgb = 0, GradientHsv = 1 };
-enum GradientEasing : int16_t { GradientLinear = 0, GradientSine = 1 };
+enum GradientSpace : int16_t { kGradientRgb = 0, kGradientHsv = 1 };
+enum GradientEasing : int16_t { kGradientLinear = 0, kGradientSine = 1 };
 
 /// Computes and paints a `CLR_GRAD`: into a picture, or as a swatch for the program's dialogs. By default black to
 /// white, RGB, linear, left to right. Used on the user-interface thread.
@@ -65,7 +65,7 @@ public:
     void DrawColorBox(QPainter* painter, const Rect& area) const;
 
 private:
-    enum DIRMODE { OneWay = 0, Mirrored = 1 };
+    enum DIRMODE { kOneWay = 0, kMirrored = 1 };
 
     void DrawColorBoxInner(QPainter* painter, const Rect& area) const;
     void DrawGradHorBox(DIRMODE mode, QPainter* painter, const Rect& area) const;

@@ -23,27 +23,27 @@ struct SHPATR
 };
 static_assert(sizeof(SHPATR) == 24);
 
-enum BrushShape : int16_t { BrushRound = 0, BrushSquare = 1 };
+enum BrushShape : int16_t { kBrushRound = 0, kBrushSquare = 1 };
 
 /// The shape codes that documents and layouts store.
 enum ShapeCode : int16_t {
-    ShapeNone = 0,
-    ShapeRectangle = 30,
-    ShapeRoundRectangle = 40,
-    ShapeEllipse = 50,
-    ShapeExplosion = 70,
-    ShapeHeart = 80,
-    ShapeRectCallout = 100,
-    ShapeRoundRectCallout = 110,
-    ShapeEllipseCallout = 120,
-    ShapeCloudCallout = 130,
-    ShapeBox3D = 200,
+    kShapeNone = 0,
+    kShapeRectangle = 30,
+    kShapeRoundRectangle = 40,
+    kShapeEllipse = 50,
+    kShapeExplosion = 70,
+    kShapeHeart = 80,
+    kShapeRectCallout = 100,
+    kShapeRoundRectCallout = 110,
+    kShapeEllipseCallout = 120,
+    kShapeCloudCallout = 130,
+    kShapeBox3D = 200,
 };
 
 /// A shape code with its attributes: the background shape of a text object or the outline shape of a photo frame.
 struct VECSHAPE
 {
-    int16_t shape = ShapeNone;
+    int16_t shape = kShapeNone;
     uint32_t options = 0; ///< carried for the program (which band of a text a rectangle covers); never read here
     SHPATR attributes;
 

@@ -16,7 +16,7 @@
 namespace effectel {
 
 /// Which channels a brightness, contrast and gamma correction changes.
-enum EffectChannel : int { EffectAllChannels = 0, EffectRed = 1, EffectGreen = 2, EffectBlue = 3 };
+enum EffectChannel : int { kEffectAllChannels = 0, kEffectRed = 1, kEffectGreen = 2, kEffectBlue = 3 };
 
 /// Brightness and contrast −100..100 and gamma 1..799 (100 is 1.00) on all channels or one.
 class PICTAVO_API CEftBrightContr

@@ -20,10 +20,10 @@ class Archive;
 namespace letterel {
 
 /// What fills the glyphs.
-enum TextFillType : int16_t { TextFillSolid = 0, TextFillGradient = 1, TextFillTexture = 2 };
-enum TextAlign : int16_t { TextAlignLeft = 0, TextAlignCenter = 1, TextAlignRight = 2 };
+enum TextFillType : int16_t { kTextFillSolid = 0, kTextFillGradient = 1, kTextFillTexture = 2 };
+enum TextAlign : int16_t { kTextAlignLeft = 0, kTextAlignCenter = 1, kTextAlignRight = 2 };
 /// Vertical text runs in columns from right to left.
-enum TextOrient : int16_t { TextHorizontal = 0, TextVertical = 90 };
+enum TextOrient : int16_t { kTextHorizontal = 0, kTextVertical = 90 };
 
 /// The attributes of a 2D text. A plain value; any thread may use its own copy.
 struct PICTAVO_API ATR_TXT_2D
@@ -38,7 +38,7 @@ struct PICTAVO_API ATR_TXT_2D
     int16_t sizeY = 20;         ///< character height in pixels
     uint8_t bold = 0;
     uint8_t italic = 0;
-    int16_t fillType = TextFillSolid;
+    int16_t fillType = kTextFillSolid;
     COLORREF fillColour = 0;
     basisel::CLR_GRAD fillGradient;
     QString fillTexture;       ///< the texture picture's path
@@ -54,8 +54,8 @@ struct PICTAVO_API ATR_TXT_2D
     int16_t edgeOpacity = 100;
     int16_t edgeWidth = 1;
     int16_t edgeSoftness = 0; ///< tenths of the edge width
-    int16_t align = TextAlignLeft;
-    int16_t orient = TextHorizontal;
+    int16_t align = kTextAlignLeft;
+    int16_t orient = kTextHorizontal;
 
     /// Compares the fill of the chosen type only.
     bool operator==(const ATR_TXT_2D& other) const;
@@ -74,11 +74,11 @@ struct PICTAVO_API ATR_TXT_2D
     /// The default font of the user interface. False when there is none.
     static bool GetDefFont(QFont* font);
 
-    bool IsAlignLeft() const { return align == TextAlignLeft; }
-    bool IsAlignCenter() const { return align == TextAlignCenter; }
-    bool IsAlignRight() const { return align == TextAlignRight; }
-    bool IsHorzText() const { return orient == TextHorizontal; }
-    bool IsVertText() const { return orient == TextVertical; }
+    bool IsAlignLeft() const { return align == kTextAlignLeft; }
+    bool IsAlignCenter() const { return align == kTextAlignCenter; }
+    bool IsAlignRight() const { return align == kTextAlignRight; }
+    bool IsHorzText() const { return orient == kTextHorizontal; }
+    bool IsVertText() const { return orient == kTextVertical; }
 };
 
 } // namespace letterel
