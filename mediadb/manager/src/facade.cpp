@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -190,9 +189,14 @@ void NoteClose(const QString& path, bool knownSound)
     for (int waited = 0; facts && CoarseClockNs() <= facts->modifiedNs && waited < 50; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (facts && facts->kind == platform::FileKind::Regular && CoarseClockNs() > facts->modifiedNs) {
-        QSaveFile file(note);
+        // A note that is cut short or mixed with another's matches no file, which then is only examined whole: it
+        // needs no flush to the disk, and a note that already says the same is left as it is.
         const QByteArray text = FactsNote(*facts);
-        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        QByteArray noted;
+        if (SUCCEEDED(platform::ReadWholeFile(note, noted)) && noted == text)
+            return;
+        QFile file(note);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
             return;
     }
     QFile::remove(note);
