@@ -209,11 +209,19 @@ function(pictavo_add_test name)
     if(ARG_DEPENDS)
         add_dependencies(${test} ${ARG_DEPENDS})
     endif()
+    # The address sanitizer's runtime guesses the size of a thread's block of a library loaded by name from the 16
+    # bytes before it, in the layout of an old C library. A block that starts 16 bytes into a page so makes the leak
+    # check at exit read from a nonsense address and die. Without that guess the leak check still sees what these
+    # blocks point to, since the loader allocates them.
+    set(environment)
+    if(PICTAVO_SANITIZERS MATCHES "address")
+        set(environment ENVIRONMENT "ASAN_OPTIONS=intercept_tls_get_addr=0")
+    endif()
     gtest_discover_tests(${test} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${name} TIMEOUT 300)
+                         PROPERTIES LABELS ${name} TIMEOUT 300 ${environment})
     # The whole program at once, its cases in a new order each time, so that no case leans on what another left.
     add_test(NAME "${name}:whole" COMMAND ${test} --gtest_shuffle)
-    set_tests_properties("${name}:whole" PROPERTIES LABELS ${name} TIMEOUT 900 COST 1000)
+    set_tests_properties("${name}:whole" PROPERTIES LABELS ${name} TIMEOUT 900 COST 1000 ${environment})
 endfunction()
 
 # The benchmark bench_<name>, made of bench/<name>.cpp. It lies in the program folder but is not installed.

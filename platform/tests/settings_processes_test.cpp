@@ -17,8 +17,6 @@
 #include <map>
 #include <memory>
 
-#include <sys/stat.h>
-
 namespace platform::settings {
 namespace {
 
@@ -93,21 +91,11 @@ QStringList SetAside()
     return stores;
 }
 
-/// Whether the process holds a lock on the store through one of its descriptors, as every connection of it does
-/// while it is open: a process whose lock went would let another take the store for unused and reset its log.
+/// Whether the process holds a lock on the store, as every connection of it does while it is open: a process whose
+/// lock went would let another take the store for unused and reset its log.
 bool HoldsStoreLock(qint64 pid)
 {
-    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(pid);
-    const QString store = QFileInfo(StorePath()).canonicalFilePath();
-    for (const QString& descriptor :
-         QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        if (QFileInfo(descriptors + u'/' + descriptor).symLinkTarget() != store)
-            continue;
-        QFile facts(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(descriptor));
-        if (facts.open(QIODevice::ReadOnly) && facts.readAll().contains("\nlock:"))
-            return true;
-    }
-    return false;
+    return support::HoldsLock(pid, StorePath());
 }
 
 /// A program of the suite that keeps the store open and writes what it is told to.

@@ -6,7 +6,6 @@
 #include <support/wait.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -51,21 +50,8 @@ public:
             .split(u'\n', Qt::SkipEmptyParts);
     }
 
-    /// Whether the process holds a lock on the store through one of its descriptors, as each connection does.
-    bool isHeldBy(qint64 pid) const
-    {
-        const QString descriptors = QStringLiteral("/proc/%1/fd").arg(pid);
-        const QString target = QFileInfo(store()).canonicalFilePath();
-        for (const QString& descriptor :
-             QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            if (QFileInfo(descriptors + u'/' + descriptor).symLinkTarget() != target)
-                continue;
-            QFile facts(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(descriptor));
-            if (facts.open(QIODevice::ReadOnly) && facts.readAll().contains("\nlock:"))
-                return true;
-        }
-        return false;
-    }
+    /// Whether the process holds a lock on the store, as each connection does.
+    bool isHeldBy(qint64 pid) const { return support::HoldsLock(pid, store()); }
 
 private:
     QString m_folder;

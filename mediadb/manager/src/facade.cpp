@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -15,6 +16,9 @@
 #include <chrono>
 #include <optional>
 #include <set>
+#include <thread>
+
+#include <time.h>
 
 namespace arcalog {
 
@@ -121,15 +125,77 @@ HRESULT OpenOrCreate(const QString& path, HAVDB* handle)
     return OvAVDBOpen(path, handle);
 }
 
-/// Sets the file aside if it is damaged; whether it was. The caller holds the facade's lock.
-bool SetAsideIfDamaged(const QString& path)
+/// Sets a damaged file aside and remembers where; whether it went. The caller holds the facade's lock.
+bool SetAsideDamaged(const QString& path)
 {
-    if (!IsDamaged(path))
-        return false;
     const std::optional<QString> aside = SetAside(path);
     if (aside)
         g_damagedPath = aside;
     return aside.has_value();
+}
+
+/// Sets the file aside if it is damaged; whether it was. The caller holds the facade's lock.
+bool SetAsideIfDamaged(const QString& path)
+{
+    return IsDamaged(path) && SetAsideDamaged(path);
+}
+
+/// The file of the open database, and whether it is known sound: made new, examined when this process first opened
+/// it, or found as a clean close left it. Guarded by the facade's lock.
+QString g_openPath;
+bool g_knownSound = false;
+
+/// Where the facts of a database file are noted as its last clean close left them.
+QString ClosedNotePath(const QString& path)
+{
+    return path + QStringLiteral("-closed");
+}
+
+QByteArray FactsNote(const platform::FileFacts& facts)
+{
+    return QByteArray::number(facts.identity.device) + ' ' + QByteArray::number(facts.identity.inode) + ' ' +
+           QByteArray::number(facts.size) + ' ' + QByteArray::number(facts.modifiedNs) + '\n';
+}
+
+/// Whether the file is just as the last clean close of a known sound database left it, with no log beside it: no
+/// process has written it since, nor was one killed with it open, so the examination that it had still holds.
+/// SQLite's own checks of every page that is read remain.
+bool LeftAsClosed(const QString& path)
+{
+    if (platform::IsNameTaken(path + QStringLiteral("-wal")))
+        return false;
+    const std::optional<platform::FileFacts> facts = platform::Examine(path);
+    QByteArray noted;
+    return facts && facts->kind == platform::FileKind::Regular &&
+           SUCCEEDED(platform::ReadWholeFile(ClosedNotePath(path), noted)) && noted == FactsNote(*facts);
+}
+
+int64_t CoarseClockNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+/// Notes the facts of a database file that this process has just closed, when it is known sound and no other process
+/// has it open; otherwise forgets what was noted, so that its next first open examines it whole.
+void NoteClose(const QString& path, bool knownSound)
+{
+    const QString note = ClosedNotePath(path);
+    std::optional<platform::FileFacts> facts;
+    if (knownSound && !platform::IsNameTaken(path + QStringLiteral("-wal")))
+        facts = platform::Examine(path);
+    // A write within the same tick of the clock as the last one would leave the file's time as it is: the facts are
+    // noted once the clock has passed that time, so that any later write changes them.
+    for (int waited = 0; facts && CoarseClockNs() <= facts->modifiedNs && waited < 50; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (facts && facts->kind == platform::FileKind::Regular && CoarseClockNs() > facts->modifiedNs) {
+        QSaveFile file(note);
+        const QByteArray text = FactsNote(*facts);
+        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+            return;
+    }
+    QFile::remove(note);
 }
 
 /// What follows a failed open: the file is set aside if it is damaged and a new one opened. S_OK with the new
@@ -162,8 +228,8 @@ void SettleExamination()
     OvAVDBClose(g_handle);
     Adopt(nullptr);
     const QString& path = g_examination.path;
-    if (const std::optional<QString> aside = SetAside(path))
-        g_damagedPath = aside;
+    // A file that cannot be set aside opens again as it is: it is not known sound.
+    g_knownSound = SetAsideDamaged(path);
     HAVDB handle = nullptr;
     if (const HRESULT opened = OpenOrCreate(path, &handle);
         SUCCEEDED(opened) || SUCCEEDED(AfterFailedOpen(path, opened, &handle)))
@@ -319,10 +385,14 @@ HRESULT OvDBSVInitDatabase(const QString& path)
     // The first examination of a file of moderate size runs on the connection that then serves, so that the pages
     // that it reads stay mapped for the reads that follow instead of being mapped twice. A larger file is examined on
     // a connection of its own, so that the process does not keep all of it mapped.
+    // A file just as a clean close left it is not examined again: the examination that it had still holds.
     constexpr qint64 kExaminedWhereItServes = qint64(64) << 20;
-    bool examine = QFileInfo::exists(path) && arcalog::Examined().insert(path).second;
+    const bool exists = QFileInfo::exists(path);
+    const bool asClosed = exists && arcalog::LeftAsClosed(path);
+    bool examine = exists && arcalog::Examined().insert(path).second && !asClosed;
+    bool knownSound = !exists || asClosed || examine;
     if (examine && (QFileInfo(path).size() > kExaminedWhereItServes || arcalog::IsNoDatabase(path))) {
-        arcalog::SetAsideIfDamaged(path);
+        knownSound = !arcalog::IsDamaged(path) || arcalog::SetAsideDamaged(path);
         examine = false;
     }
     HAVDB handle = nullptr;
@@ -330,12 +400,16 @@ HRESULT OvDBSVInitDatabase(const QString& path)
     if (FAILED(opened)) {
         if (const HRESULT reopened = arcalog::AfterFailedOpen(path, opened, &handle); FAILED(reopened))
             return reopened;
+        // A new database took the place of the one that failed.
+        knownSound = true;
     } else if (examine) {
         // The examination reads every page, which takes a while: it is left to the first use of the database, or to
         // a caller that has a thread to spare for it meanwhile.
         arcalog::g_examination = {true, path};
     }
     arcalog::Adopt(handle);
+    arcalog::g_openPath = path;
+    arcalog::g_knownSound = knownSound;
     return S_OK;
 }
 
@@ -359,6 +433,7 @@ HRESULT OvDBSVExitDatabase()
         return S_OK;
     const HRESULT result = OvAVDBClose(arcalog::g_handle);
     arcalog::Adopt(nullptr);
+    arcalog::NoteClose(arcalog::g_openPath, SUCCEEDED(result) && arcalog::g_knownSound);
     return result;
 }
 

@@ -1,7 +1,9 @@
 #include <arcalog/facade.h>
 
+#include <platform/files.h>
 #include <support/home.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,9 @@
 #include <cstdlib>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -137,6 +142,65 @@ TEST(Facade, ADatabaseDamagedWithinIsSetAsideAtItsFirstOpenAndASoundOneKeepsItsR
         std::exit(0);
     };
     EXPECT_EXIT(setAside(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Facade, OnlyAFileJustAsItsCleanCloseLeftItIsSparedTheFirstExamination)
+{
+    // After a clean close, one page in the middle of the file is overwritten in place, and its time is set back or
+    // left as the write made it. Only where the file is just as the close left it, with no log beside it (as one that
+    // a killed process leaves) and the note of the close still there, does its next first open leave it unexamined;
+    // every other file is examined, the damage found and the file set aside. Each open runs in a process of its own,
+    // as the damaged path and the files examined are the process's.
+    struct Case
+    {
+        const char* name;
+        bool timeSetBack;
+        bool logBeside;
+        bool noteKept;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"as closed", true, false, true, false},
+        {"written since", false, false, true, true},
+        {"left with its log", true, true, true, true},
+        {"no note of its close", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = support::TestPath(QString::fromLatin1(c.name) + QStringLiteral(".db"));
+        SoundDatabase made;
+        ASSERT_NO_FATAL_FAILURE(MakeSoundDatabase(path, made));
+        const std::optional<platform::FileFacts> closed = platform::Examine(path);
+        ASSERT_TRUE(closed.has_value());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.write(made.damaged) == made.damaged.size());
+        }
+        if (c.timeSetBack) {
+            const timespec times[2] = {
+                {0, UTIME_OMIT},
+                {time_t(closed->modifiedNs / 1'000'000'000), long(closed->modifiedNs % 1'000'000'000)}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        }
+        if (c.logBeside)
+            support::WriteFile(path + QStringLiteral("-wal"), {});
+        if (!c.noteKept) {
+            ASSERT_TRUE(QFile::remove(path + QStringLiteral("-closed")));
+        }
+        const auto open = [&] {
+            if (OvDBSVInitDatabase(path) != S_OK || OvDBSVExamineDatabase() != S_OK)
+                std::exit(1);
+            // The test process may have set another file aside before.
+            std::optional<QString> aside = OvDBSVDamagedDatabasePath();
+            if (aside && !aside->startsWith(path + QStringLiteral(".damaged-")))
+                aside.reset();
+            if (aside.has_value() != c.setAside || (aside && support::ReadFile(*aside) != made.damaged))
+                std::exit(2);
+            std::exit(OvDBSVExitDatabase() == S_OK ? 0 : 3);
+        };
+        EXPECT_EXIT(open(), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(Facade, TheFirstExaminationEndsBeforeAnyUseWhicheverThreadComesFirst)

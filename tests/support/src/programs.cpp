@@ -4,7 +4,9 @@
 #include <platform/folders.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
@@ -240,6 +242,22 @@ bool RunningProgram::hasEnded(int limitMs)
     // Qt's wait gives false for a process that has ended already.
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(limitMs) ||
            m_process.state() == QProcess::NotRunning;
+}
+
+bool HoldsLock(qint64 pid, const QString& path)
+{
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(pid);
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString& descriptor :
+         QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors + u'/' + descriptor).symLinkTarget() != target)
+            continue;
+        // The kernel lists under each descriptor the locks of its process and of its open file.
+        QFile facts(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(descriptor));
+        if (facts.open(QIODevice::ReadOnly) && facts.readAll().contains("\nlock:"))
+            return true;
+    }
+    return false;
 }
 
 namespace desktop {

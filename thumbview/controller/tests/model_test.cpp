@@ -1,3 +1,4 @@
+#include "host/status_notifier.h"
 #include "model/folder_fill.h"
 #include "model/groups.h"
 #include "model/selection.h"
@@ -5,6 +6,7 @@
 #include "modes/hybrid_pages.h"
 #include "support/dib_pixels.h"
 #include "support/file_utilities.h"
+#include "test_host.h"
 
 #include <platform/folders.h>
 #include <support/home.h>
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <thread>
 
 namespace trevant {
 namespace {
@@ -228,6 +232,38 @@ TEST(FolderFill, ProgressRunsToItsEndAndCancelStops)
     COvTransCallBack cancelled(context, 0, 100, 3);
     CThumbnail entry;
     EXPECT_EQ(cancelled(entry), 1223U);
+}
+
+TEST(StatusNotifier, AWorkersProgressesReachTheStatusBarInOrderWithOnlyTheLastOfEachRun)
+{
+    struct Log : test::StatusRecorder
+    {
+        void SetStatusProgress(int percent) override { shown << QString::number(percent); }
+        void SetStatusText(StatusPart, const QString& text) override { shown << text; }
+        QStringList shown;
+    } host;
+    COvStatusNotifier status(&host);
+    std::thread([&] {
+        for (const int percent : {10, 20, 30})
+            status.SetProgress(percent);
+        status.ShowCount(7);
+        status.SetProgress(40);
+        status.SetProgress(100);
+    }).join();
+    EXPECT_TRUE(host.shown.isEmpty()) << "a worker's updates wait for the thread that made the notifier";
+    status.Collect();
+    ASSERT_EQ(host.shown.size(), 3);
+    EXPECT_EQ(host.shown[0], QStringLiteral("30"));
+    EXPECT_EQ(host.shown[2], QStringLiteral("-1"));
+    std::thread([&] { status.SetProgress(50); }).join();
+    status.Collect();
+    EXPECT_EQ(host.shown.last(), QStringLiteral("50")) << "a collected progress is not replaced by the next one";
+
+    // On its own thread every progress is shown at once.
+    host.shown.clear();
+    status.SetProgress(60);
+    status.SetProgress(70);
+    EXPECT_EQ(host.shown, (QStringList{QStringLiteral("60"), QStringLiteral("70")}));
 }
 
 TEST(FolderFill, AFolderIsAddedOnceAndRegisteredFoldersAreKnownExactly)

@@ -74,11 +74,11 @@ void CWndTxt2DPrvw::Rebuild(bool redraw)
         viewport()->update();
 }
 
-void CWndTxt2DPrvw::SetScrollSizes(int cx, int cy)
+void CWndTxt2DPrvw::SetScrollSizes(int pictureWidth, int pictureHeight)
 {
     const QSize page = viewport()->size();
-    const std::pair<QScrollBar*, std::pair<int, int>> bars[] = {{horizontalScrollBar(), {cx, page.width()}},
-                                                                {verticalScrollBar(), {cy, page.height()}}};
+    const std::pair<QScrollBar*, std::pair<int, int>> bars[] = {{horizontalScrollBar(), {pictureWidth, page.width()}},
+                                                                {verticalScrollBar(), {pictureHeight, page.height()}}};
     for (const auto& [bar, sizes] : bars) {
         const auto [size, client] = sizes;
         const QSignalBlocker blocker(bar);

@@ -47,6 +47,9 @@ private:
     QProcess m_process;
 };
 
+/// Whether the process holds a lock on the file through one of its descriptors, of the process or of the open file.
+bool HoldsLock(qint64 pid, const QString& path);
+
 /// The mouse, keyboard and screen of a test declared with `X11`. Points are on the screen.
 namespace desktop {
 

@@ -6,7 +6,7 @@ namespace trevant {
 
 COvStatusNotifier::COvStatusNotifier(IViewHost* host) : m_host(host), m_owner(std::this_thread::get_id()) {}
 
-void COvStatusNotifier::Deliver(Call call)
+void COvStatusNotifier::Deliver(Call call, bool progress)
 {
     if (!m_host)
         return;
@@ -15,7 +15,11 @@ void COvStatusNotifier::Deliver(Call call)
         return;
     }
     std::lock_guard lock(m_pendingMutex);
-    m_pending.push_back(std::move(call));
+    if (progress && m_progressLast)
+        m_pending.back() = std::move(call);
+    else
+        m_pending.push_back(std::move(call));
+    m_progressLast = progress;
 }
 
 void COvStatusNotifier::Collect()
@@ -24,6 +28,7 @@ void COvStatusNotifier::Collect()
     {
         std::lock_guard lock(m_pendingMutex);
         calls.swap(m_pending);
+        m_progressLast = false;
     }
     for (const Call& call : calls)
         call(*m_host);
@@ -34,7 +39,7 @@ void COvStatusNotifier::SetProgress(int percent)
     if (percent >= 100)
         percent = -1;
     m_progress = percent;
-    Deliver([percent](IViewHost& host) { host.SetStatusProgress(percent); });
+    Deliver([percent](IViewHost& host) { host.SetStatusProgress(percent); }, true);
 }
 
 void COvStatusNotifier::ShowCount(int files)

@@ -13,7 +13,8 @@ namespace trevant {
 
 /// Shows the view's progress and counts in the host's status bar. Any thread may call: on the thread that made the
 /// notifier the host is told at once; an update from any other thread waits until that thread calls `Collect`, so
-/// a worker never waits.
+/// a worker never waits. Of the progresses that wait one after another only the last is kept, as each would be drawn
+/// only to be drawn over at once.
 class COvStatusNotifier
 {
 public:
@@ -37,7 +38,7 @@ public:
 
 private:
     using Call = std::function<void(IViewHost&)>;
-    void Deliver(Call call);
+    void Deliver(Call call, bool progress = false);
 
     IViewHost* m_host;
     std::thread::id m_owner;
@@ -46,6 +47,8 @@ private:
     /// Updates from other threads, waiting for the thread that made the notifier.
     std::mutex m_pendingMutex;
     std::vector<Call> m_pending;
+    /// The last of `m_pending` is a progress.
+    bool m_progressLast = false;
 };
 
 /// Shows the running file count when it ends, and ends the progress.

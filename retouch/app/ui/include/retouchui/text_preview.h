@@ -31,8 +31,8 @@ public:
     void SetTextAttr(const letterel::ATR_TXT_2D* attributes, bool redraw);
     /// The sample takes this shape and keeps its text attributes; the preview is rebuilt.
     void SetShape(const sketchel::VECSHAPE* shape, bool redraw);
-    /// Sets both scroll bars for a picture of cx × cy pixels; a bar that is not needed is disabled, not hidden.
-    void SetScrollSizes(int cx, int cy);
+    /// Sets both scroll bars for a picture of that size in pixels; a bar that is not needed is disabled, not hidden.
+    void SetScrollSizes(int pictureWidth, int pictureHeight);
     /// The view whose export mode the sample renders in, so that it does not follow the document's zoom; without
     /// one the sample renders at 100 %.
     void SetView(DocumentView* view) { m_view = view; }
