@@ -175,6 +175,11 @@ int32_t SlideCore::length() const
     return m_state->made ? m_state->scenario.length : 0;
 }
 
+int32_t SlideCore::pictureCount() const
+{
+    return m_state->made ? int32_t(m_state->scenario.slides.size()) : 0;
+}
+
 CoreResult SlideCore::play()
 {
     if (!m_state->preview)

@@ -17,9 +17,11 @@
 #include <platform/language.h>
 #include <support/home.h>
 #include <support/pictures.h>
+#include <support/programs.h>
 #include <support/wait.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -369,6 +371,103 @@ TEST_F(EffectTest, TheEffectDialogsFitTheirTextsInEveryLanguage)
         }
     }
     platform::SetLanguage(platform::Language::English);
+}
+
+TEST_F(EffectTest, ADamagedPictureGoesIntoTheVideoOnlyWhenTheUserSaysSo)
+{
+    auto slideOf = [](const QString& path) {
+        auto slide = std::make_unique<CSlideItem>();
+        slide->path = path;
+        return slide;
+    };
+    const QString first = support::SavePicture("photos/first.jpg", support::PhotoLikePicture({320, 240}, 1));
+    const QString damaged =
+        support::CutShort(support::SavePicture("photos/damaged.jpg", support::PhotoLikePicture({320, 240}, 2)));
+    const QString last = support::SavePicture("photos/last.jpg", support::PhotoLikePicture({320, 240}, 3));
+    const QString folder = support::MakeFolder("videos");
+    // Writes the show as an MPEG file at `path`; the message boxes after the file dialog get `answers`, and the first
+    // of them is handed to `look` before.
+    auto exportTo = [&](const QString& path, const std::vector<QMessageBox::StandardButton>& answers,
+                        const std::function<void(QMessageBox&)>& look = {}) {
+        support::DialogScript script;
+        script.ignore([](QWidget& dialog) { return qobject_cast<VideoExportDialog*>(&dialog) != nullptr; });
+        script.then([](QWidget& dialog) { dialog.findChild<QPushButton*>("1")->click(); }, "the kind of video");
+        script.then(
+            [&](QWidget& dialog) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+                static_cast<QDialog&>(dialog).accept();
+            },
+            "the file dialog");
+        for (size_t i = 0; i < answers.size(); ++i) {
+            if (i == 0 && look)
+                script.then([&, answer = answers[i]](QWidget& box) {
+                    look(static_cast<QMessageBox&>(box));
+                    static_cast<QMessageBox&>(box).button(answer)->click();
+                });
+            else
+                script.answer(answers[i]);
+        }
+        effect().save();
+        EXPECT_TRUE(script.isDone());
+        return script.messages();
+    };
+
+    // The show as it would be without the damaged picture.
+    view().slides().append(slideOf(first));
+    view().slides().append(slideOf(last));
+    MakeScenario();
+    const QString without = folder + "/without.mpg";
+    exportTo(without, {});
+    ASSERT_TRUE(QFileInfo::exists(without));
+
+    view().slides().clear();
+    for (const QString& path : {first, damaged, last})
+        view().slides().append(slideOf(path));
+    MakeScenario();
+    ASSERT_EQ(slidecorex::SlideCore::Get().pictureCount(), 3);
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    // Enter leaves it out, its slide and its changes, as if it were not in the show.
+    const QString skipped = folder + "/skipped.mpg";
+    exportTo(skipped, {QMessageBox::No}, [&](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains(damaged)) << box.text().toStdString();
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        if (QTest::qWaitForWindowExposed(&box, 30000)) {
+            EXPECT_EQ(support::ClippedTexts(box), QStringList());
+            QTest::qWait(200);
+            support::KeepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "slidora-video-damaged");
+        }
+    });
+    EXPECT_EQ(support::ReadFile(skipped), support::ReadFile(without));
+    // The preview and the next export have every slide again.
+    EXPECT_EQ(slidecorex::SlideCore::Get().pictureCount(), 3);
+    EXPECT_TRUE(view().effectState().scenarioMade);
+
+    // Cancel writes nothing and leaves a file of that name as it was.
+    const QString kept = support::WriteFile("videos/kept.mpg", "the show of yesterday");
+    exportTo(kept, {QMessageBox::Yes, QMessageBox::Cancel});
+    EXPECT_EQ(support::ReadFile(kept), "the show of yesterday");
+    EXPECT_EQ(support::ListFolder(folder), QStringList({"kept.mpg", "skipped.mpg", "without.mpg"}));
+
+    // Yes takes it in: the show is a picture longer.
+    const QString taken = folder + "/taken.mpg";
+    exportTo(taken, {QMessageBox::Yes});
+    auto seconds = [](const QString& path) {
+        return support::RunTool("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path})
+            .output.trimmed()
+            .toDouble();
+    };
+    EXPECT_NEAR(seconds(without), 8.0, 0.2);
+    EXPECT_NEAR(seconds(taken), 12.0, 0.2);
+
+    // A show of damaged pictures alone, all skipped, writes nothing and says so.
+    view().slides().clear();
+    view().slides().append(slideOf(damaged));
+    MakeScenario();
+    const QString none = folder + "/none.mpg";
+    const QStringList told = exportTo(none, {QMessageBox::No, QMessageBox::Ok});
+    EXPECT_EQ(told.value(1), Text(kNoSlideToWrite));
+    EXPECT_FALSE(QFileInfo::exists(none));
 }
 
 } // namespace

@@ -92,6 +92,8 @@ public:
     void removePreview();
     /// The scenario's length in units; 0 without one.
     int32_t length() const;
+    /// The pictures that the scenario shows; 0 without one.
+    int32_t pictureCount() const;
     CoreResult play();
     CoreResult pause();
     CoreResult stop();

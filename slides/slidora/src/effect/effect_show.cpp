@@ -6,8 +6,11 @@
 #include "video_export.h"
 
 #include "files/resource_files.h"
+#include "files/run_aside.h"
 #include "window/slidora_view.h"
 
+#include <cmlib/damaged_question.h>
+#include <cmlib/dib.h>
 #include <cmlib/profile.h>
 
 #include <QApplication>
@@ -18,6 +21,8 @@ namespace {
 
 /// The core is initialised once for the process.
 bool s_coreReady = false;
+/// Where the answers "for all" about damaged pictures hold for one export.
+const QString kDamagedSection = QStringLiteral("Slidora");
 
 } // namespace
 
@@ -191,7 +196,68 @@ void EffectShow::save()
     VideoKindDialog kind(m_view.window());
     if (kind.exec() != QDialog::Accepted)
         return;
-    ExportVideo(m_view.window(), kind.kind() == kVideoAvi ? kExportAvi : kExportMpeg, slides().workedOnPath());
+    ResetDamagedQuestion(kDamagedSection);
+    bool narrowed = false;
+    ExportVideo(m_view.window(), kind.kind() == kVideoAvi ? kExportAvi : kExportMpeg, slides().workedOnPath(),
+                [&] { return leaveOutDamaged(narrowed); });
+    if (!narrowed)
+        return;
+    // The preview and the next export show every slide again.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool rebuilt =
+        slidecorex::SlideCore::Get().createScenario(scenarioChoice(), m_analysis) == slidecorex::kCoreDone;
+    QApplication::restoreOverrideCursor();
+    if (!rebuilt) {
+        m_view.effectState().scenarioMade = false;
+        m_view.effectChanged();
+        Warn(&m_view, Text(kEffectShowNotMade));
+    }
+}
+
+bool EffectShow::leaveOutDamaged(bool& narrowed)
+{
+    slidecorex::SlideCore& core = slidecorex::SlideCore::Get();
+    std::vector<const ANALYSIS_ENTRY*> ordered;
+    for (const ANALYSIS_ENTRY& entry : m_analysis)
+        ordered.push_back(&entry);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const ANALYSIS_ENTRY* a, const ANALYSIS_ENTRY* b) { return a->index < b->index; });
+    // A show of a set length holds no more pictures than it does now; the place of one skipped goes to the next.
+    const size_t room = std::min(ordered.size(), size_t(std::max(core.pictureCount(), 0)));
+    slidecorex::Analysis kept;
+    bool skipped = false;
+    for (const ANALYSIS_ENTRY* entry : ordered) {
+        if (kept.size() == room)
+            break;
+        const QString path = entry->path;
+        if (RunAside([&] { return CCMDIB::IsCutShortFile(path); })) {
+            const DamagedAnswer answer =
+                AskAboutDamagedPicture(m_view.window(), kDamagedSection, path, false, Text(kProgramCaption));
+            if (answer == DamagedAnswer::Cancel)
+                return false;
+            if (answer == DamagedAnswer::Skip) {
+                skipped = true;
+                continue;
+            }
+        }
+        kept.push_back(*entry);
+    }
+    if (!skipped)
+        return true;
+    if (kept.empty()) {
+        Warn(m_view.window(), Text(kNoSlideToWrite));
+        return false;
+    }
+    // The pictures that stay close up, as the slides would without those left out.
+    for (size_t i = 0; i < kept.size(); ++i)
+        kept[i].index = int32_t(i);
+    narrowed = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool built = core.createScenario(scenarioChoice(), kept) == slidecorex::kCoreDone;
+    QApplication::restoreOverrideCursor();
+    if (!built)
+        Warn(m_view.window(), Text(kEffectShowNotMade));
+    return built;
 }
 
 } // namespace slidora

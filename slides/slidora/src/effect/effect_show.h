@@ -50,6 +50,11 @@ public:
     static bool InitialiseCore(QWidget* owner);
 
 private:
+    /// Asks about the damaged pictures of the show, as many as the show holds; the core's scenario then leaves those
+    /// skipped out as if they were not slides, and `narrowed` is set. False when the user cancelled or no picture is
+    /// left: nothing is to be written.
+    bool leaveOutDamaged(bool& narrowed);
+
     CSlidoraView& m_view;
     EffectSettings m_settings;
     slidecorex::Analysis m_analysis;

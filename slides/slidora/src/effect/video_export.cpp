@@ -139,7 +139,7 @@ void VideoExportDialog::cancel()
     reject();
 }
 
-void ExportVideo(QWidget* owner, int kind, const QString& workedOn)
+void ExportVideo(QWidget* owner, int kind, const QString& workedOn, const std::function<bool()>& ready)
 {
     const bool avi = kind == kExportAvi;
     const QString extension = avi ? QStringLiteral("avi") : QStringLiteral("mpg");
@@ -170,6 +170,8 @@ void ExportVideo(QWidget* owner, int kind, const QString& workedOn)
         QMessageBox::question(owner, Text(kProgramCaption),
                               QCoreApplication::translate("Slidora", "%1 already exists. Do you want to replace it?")
                                   .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
+        return;
+    if (ready && !ready())
         return;
     const int64_t megabytes = VideoMegabytesNeeded(Core().length(), kind);
     const uint64_t free = CMTLGetDiskSpaceEx(QFileInfo(path).absolutePath());

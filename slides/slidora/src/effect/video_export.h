@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 
 namespace slidora {
 
@@ -56,7 +57,8 @@ private:
     bool m_ending = false;
 };
 
-/// The file dialog, the checks and the export itself; `kind` is the core's (0 AVI, 1 MPEG).
-void ExportVideo(QWidget* owner, int kind, const QString& workedOn = {});
+/// The file dialog, the checks and the export itself; `kind` is the core's (0 AVI, 1 MPEG). `ready`, when given, runs
+/// once the target is chosen and before its space is estimated: false ends the export with nothing written.
+void ExportVideo(QWidget* owner, int kind, const QString& workedOn = {}, const std::function<bool()>& ready = {});
 
 } // namespace slidora
