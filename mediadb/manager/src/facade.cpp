@@ -389,13 +389,16 @@ HRESULT OvDBSVInitDatabase(const QString& path)
     // The first examination of a file of moderate size runs on the connection that then serves, so that the pages
     // that it reads stay mapped for the reads that follow instead of being mapped twice. A larger file is examined on
     // a connection of its own, so that the process does not keep all of it mapped.
-    // A file just as a clean close left it is not examined again: the examination that it had still holds.
+    // A larger file just as a clean close left it is not examined again: the examination that it had still holds,
+    // and reading every page of a large collection would hold up every start. A smaller one is examined all the same,
+    // since its examination beside the caller's work costs little and maps the pages that the first reads need.
     constexpr qint64 kExaminedWhereItServes = qint64(64) << 20;
     const bool exists = QFileInfo::exists(path);
-    const bool asClosed = exists && arcalog::LeftAsClosed(path);
+    const bool large = exists && QFileInfo(path).size() > kExaminedWhereItServes;
+    const bool asClosed = large && arcalog::LeftAsClosed(path);
     bool examine = exists && arcalog::Examined().insert(path).second && !asClosed;
     bool knownSound = !exists || asClosed || examine;
-    if (examine && (QFileInfo(path).size() > kExaminedWhereItServes || arcalog::IsNoDatabase(path))) {
+    if (examine && (large || arcalog::IsNoDatabase(path))) {
         knownSound = !arcalog::IsDamaged(path) || arcalog::SetAsideDamaged(path);
         examine = false;
     }

@@ -52,10 +52,10 @@ struct SoundDatabase
     QByteArray contents;
     QByteArray damaged;
 };
-void MakeSoundDatabase(const QString& path, SoundDatabase& made)
+void MakeSoundDatabase(const QString& path, SoundDatabase& made, int pictures = kSoundPictures)
 {
     ASSERT_EQ(OvDBSVInitDatabase(path), S_OK);
-    ASSERT_NO_FATAL_FAILURE(EnrollPictures(kSoundPictures));
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(pictures));
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
     made.contents = support::ReadFile(path);
     made.damaged = made.contents;
@@ -144,32 +144,37 @@ TEST(Facade, ADatabaseDamagedWithinIsSetAsideAtItsFirstOpenAndASoundOneKeepsItsR
     EXPECT_EXIT(setAside(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(Facade, OnlyAFileJustAsItsCleanCloseLeftItIsSparedTheFirstExamination)
+TEST(Facade, OnlyALargeFileJustAsItsCleanCloseLeftItIsSparedTheFirstExamination)
 {
+    // A database of over 64 MiB, as a collection of some thousand thumbnails makes, and a small one.
+    constexpr int kLargePictures = 1200;
     // After a clean close, one page in the middle of the file is overwritten in place, and its time is set back or
     // left as the write made it. Only where the file is just as the close left it, with no log beside it (as one that
     // a killed process leaves) and the note of the close still there, does its next first open leave it unexamined;
-    // every other file is examined, the damage found and the file set aside. Each open runs in a process of its own,
-    // as the damaged path and the files examined are the process's.
+    // every other file, and every small one, is examined, the damage found and the file set aside. Each open runs in a
+    // process of its own, as the damaged path and the files examined are the process's.
     struct Case
     {
         const char* name;
+        int pictures;
         bool timeSetBack;
         bool logBeside;
         bool noteKept;
         bool setAside;
     };
     const Case cases[] = {
-        {"as closed", true, false, true, false},
-        {"written since", false, false, true, true},
-        {"left with its log", true, true, true, true},
-        {"no note of its close", true, false, false, true},
+        {"as closed", kLargePictures, true, false, true, false},
+        {"written since", kLargePictures, false, false, true, true},
+        {"left with its log", kLargePictures, true, true, true, true},
+        {"no note of its close", kLargePictures, true, false, false, true},
+        {"small as closed", kSoundPictures, true, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = support::TestPath(QString::fromLatin1(c.name) + QStringLiteral(".db"));
         SoundDatabase made;
-        ASSERT_NO_FATAL_FAILURE(MakeSoundDatabase(path, made));
+        ASSERT_NO_FATAL_FAILURE(MakeSoundDatabase(path, made, c.pictures));
+        ASSERT_EQ(made.contents.size() > (qsizetype(64) << 20), c.pictures == kLargePictures);
         const std::optional<platform::FileFacts> closed = platform::Examine(path);
         ASSERT_TRUE(closed.has_value());
         {
