@@ -66,6 +66,12 @@ int RunTests(int argc, char** argv, Screen screen)
         return 2;
     }
     GiveUpPermissionOverrides();
+#if defined(__SANITIZE_ADDRESS__)
+    // The programs that the tests start know nothing of this program's suppressions, and the leak check of a program
+    // that ends with a leak report fails it.
+    if (qEnvironmentVariableIsEmpty("LSAN_OPTIONS"))
+        qputenv("LSAN_OPTIONS", "suppressions=" PICTAVO_PROGRAM_LEAKS);
+#endif
     if (!EnterTestHome()) {
         std::fprintf(stderr, "The test's private folders could not be made.\n");
         return 1;
