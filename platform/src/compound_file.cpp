@@ -1,6 +1,7 @@
 #include <platform/compound_file.h>
 
 #include <platform/files.h>
+#include <platform/module.h>
 #include <platform/replacing_file.h>
 
 // Only the declarations: the library itself is loaded on the first compound file.
@@ -12,11 +13,8 @@
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 
-#include <dlfcn.h>
-
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 namespace platform {
 namespace {
@@ -61,22 +59,13 @@ struct Gsf
 const Gsf* LoadGsf()
 {
     static const std::optional<Gsf> loaded = []() -> std::optional<Gsf> {
-        void* library = dlopen(PLATFORM_GSF_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!library)
-            return std::nullopt;
-        Gsf entries;
-        bool complete = true;
         // GLib's entries come through libgsf's, which needs them.
-        const auto find = [&](auto& entry, const char* name) {
-            if (void* found = dlsym(library, name))
-                entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(found);
-            else
-                complete = false;
-        };
-#define PLATFORM_GSF_FIND(name) find(entries.name, #name);
+        SystemLibraries library{PLATFORM_GSF_LIBRARY};
+        Gsf entries;
+#define PLATFORM_GSF_FIND(name) library.bind(entries.name, #name);
         PLATFORM_GSF_ENTRIES(PLATFORM_GSF_FIND)
 #undef PLATFORM_GSF_FIND
-        if (!complete)
+        if (!library.complete())
             return std::nullopt;
         entries.gsf_init();
         return entries;

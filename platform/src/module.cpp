@@ -33,6 +33,26 @@ void* Module::symbol(const char* name) const
     return m_handle ? dlsym(m_handle, name) : nullptr;
 }
 
+SystemLibraries::SystemLibraries(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!handle) {
+            m_handles.clear();
+            return;
+        }
+        m_handles.push_back(handle);
+    }
+}
+
+void* SystemLibraries::symbol(const char* name) const
+{
+    for (void* handle : m_handles)
+        if (void* found = dlsym(handle, name))
+            return found;
+    return nullptr;
+}
+
 QStringList FindModules(const QString& folder, const QString& extension)
 {
     return FindModules(folder, QStringList{extension}).front();

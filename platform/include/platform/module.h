@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,34 @@ private:
 
     void* m_handle = nullptr;
     QString m_errorText;
+};
+
+/// System libraries opened by their names ("libtiff.so.6") on first need rather than linked: they stay loaded until the
+/// process ends, their symbols their own, and their entries are bound one by one. Any thread may call.
+class PICTAVO_API SystemLibraries
+{
+public:
+    /// Opens every library of `names`; where any cannot be opened, there are none.
+    explicit SystemLibraries(std::initializer_list<const char*> names);
+
+    /// Sets `entry` to the function `name` of the first library that has it; one that none has leaves the set
+    /// incomplete.
+    template <class Function>
+    void bind(Function*& entry, const char* name)
+    {
+        entry = reinterpret_cast<Function*>(symbol(name));
+        if (!entry)
+            m_complete = false;
+    }
+
+    /// Whether every library opened and every entry asked for was found.
+    bool complete() const { return !m_handles.empty() && m_complete; }
+
+private:
+    void* symbol(const char* name) const;
+
+    std::vector<void*> m_handles;
+    bool m_complete = true;
 };
 
 /// The full paths of the files in `folder` that have `extension` ("kxf") in any case, in name order.

@@ -2,12 +2,12 @@
 
 #include <cmlib/decode_budget.h>
 
+#include <platform/module.h>
+
 #include <cstring>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
-#include <dlfcn.h>
 #include <tiffio.h>
 
 namespace framelode {
@@ -45,21 +45,12 @@ struct Tiff
 const Tiff* LoadTiff()
 {
     static const std::optional<Tiff> loaded = []() -> std::optional<Tiff> {
-        void* library = dlopen(FRAMELODE_TIFF_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!library)
-            return std::nullopt;
+        platform::SystemLibraries library{FRAMELODE_TIFF_LIBRARY};
         Tiff entries;
-        bool complete = true;
-        const auto find = [&](auto& entry, const char* name) {
-            if (void* found = dlsym(library, name))
-                entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(found);
-            else
-                complete = false;
-        };
-#define FRAMELODE_TIFF_FIND(name) find(entries.name, #name);
+#define FRAMELODE_TIFF_FIND(name) library.bind(entries.name, #name);
         FRAMELODE_TIFF_ENTRIES(FRAMELODE_TIFF_FIND)
 #undef FRAMELODE_TIFF_FIND
-        if (!complete)
+        if (!library.complete())
             return std::nullopt;
         entries.TIFFSetErrorHandler(nullptr);
         entries.TIFFSetWarningHandler(nullptr);
