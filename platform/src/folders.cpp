@@ -181,12 +181,6 @@ QString CacheFolder()
 
 QString RuntimeFolder()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || FAILED(MakePrivateFolder(base))) {
-        base = QStringLiteral("/tmp/pictavo-runtime-%1").arg(::geteuid());
-        if (FAILED(MakePrivateFolder(base)))
-            base.clear();
-    }
     // Socket names have room for about a hundred bytes, so a home is known by a short digest.
     QString name = QLatin1String(kSuiteFolder);
     if (const QString home = Home(); !home.isEmpty()) {
@@ -194,12 +188,23 @@ QString RuntimeFolder()
             QCryptographicHash::hash(QFile::encodeName(QDir(home).absolutePath()), QCryptographicHash::Sha256);
         name += u'-' + QString::fromLatin1(digest.toHex().left(16));
     }
-    if (!base.isEmpty() && SUCCEEDED(MakePrivateFolder(base + u'/' + name)))
+    const auto usable = [&name](const QString& base) {
+        return !base.isEmpty() && SUCCEEDED(MakePrivateFolder(base)) &&
+               SUCCEEDED(MakePrivateFolder(base + u'/' + name));
+    };
+    if (const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR"); usable(base))
         return base + u'/' + name;
-    // Where someone else holds the shared place, this process keeps to itself rather than trust it.
-    const QString own = PrivateTempFolder() + u'/' + name;
-    MakePrivateFolder(own);
-    return own;
+    if (const QString base = QDir::tempPath() + QStringLiteral("/pictavo-runtime-%1").arg(::geteuid()); usable(base))
+        return base + u'/' + name;
+    // Anyone may take that name in the temporary folder before us. The state folder is the user's alone, and every
+    // program of the user finds the same folder there; one for each machine, since a home may be shared by several.
+    const QString own = StateFolder() + QStringLiteral("/runtime-") + QFile::decodeName(HostName().replace('/', '_'));
+    if (SUCCEEDED(MakePrivateFolder(own)))
+        return own;
+    // With no place of the user's own to meet, this process keeps to itself rather than trust another.
+    const QString alone = PrivateTempFolder() + u'/' + name;
+    MakePrivateFolder(alone);
+    return alone;
 }
 
 QString PrivateTempFolder()

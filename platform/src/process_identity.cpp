@@ -21,14 +21,14 @@ QByteArray ReadSmallFile(const char* path)
     return text;
 }
 
+} // namespace
+
 QByteArray HostName()
 {
     char name[256] = {};
     ::gethostname(name, sizeof name - 1);
     return QByteArray(name).replace(' ', '_');
 }
-
-} // namespace
 
 QByteArray BootId()
 {

@@ -7,6 +7,9 @@ namespace platform {
 /// The identity of the machine's present boot.
 QByteArray BootId();
 
+/// The machine's name, with underscores for spaces.
+QByteArray HostName();
+
 /// When the process `pid` started, in clock ticks since the boot; empty if it does not run.
 QByteArray ProcessStart(const QByteArray& pid);
 

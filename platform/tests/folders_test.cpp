@@ -5,8 +5,11 @@
 
 #include <platform/dialog_folder.h>
 #include <platform/language.h>
+#include <platform/named_lock.h>
+#include <platform/process.h>
 
 #include <support/home.h>
+#include <support/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -141,6 +147,67 @@ TEST(FoldersTest, AFolderOfSomeoneElseIsNotTrustedAsPrivate)
     EXPECT_FALSE(QFileInfo(folder).canonicalFilePath().startsWith(elsewhere)) << folder.toStdString();
     EXPECT_EQ(ModeOf(folder), 0700u);
     EXPECT_TRUE(support::ListFolder(elsewhere).isEmpty());
+}
+
+TEST(FoldersTest, WhereTheSharedPlaceIsTakenTheUsersProgramsStillMeetInAFolderOfTheirOwn)
+{
+    // Without XDG_RUNTIME_DIR, the programs meet in the temporary folder, where anyone may have taken the name first.
+    const QString decoy = support::MakeFolder("decoy");
+    struct Squat
+    {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+    };
+    std::vector<Squat> squats = {
+        {"a file",
+         [](const QString& path) {
+             support::WriteFile(path, "x");
+             return QFileInfo(path).isFile();
+         }},
+        {"a link to a folder of ours", [&](const QString& path) { return QFile::link(decoy, path); }},
+    };
+    // Only root can make a folder that belongs to someone else.
+    if (::geteuid() == 0)
+        squats.push_back({"another user's folder open to all", [](const QString& path) {
+                              const QByteArray bytes = QFile::encodeName(path);
+                              return ::mkdir(bytes.constData(), 0777) == 0 && ::chmod(bytes.constData(), 0777) == 0 &&
+                                     ::chown(bytes.constData(), 65534, 65534) == 0;
+                          }});
+    qunsetenv("XDG_RUNTIME_DIR");
+    int round = 0;
+    for (const Squat& squat : squats) {
+        SCOPED_TRACE(squat.what);
+        const QString temp = support::MakeFolder(QStringLiteral("temp%1").arg(++round));
+        const QString taken = temp + QStringLiteral("/pictavo-runtime-%1").arg(::geteuid());
+        ASSERT_TRUE(squat.make(taken));
+        qputenv("TMPDIR", QFile::encodeName(temp));
+
+        // Another program of the user holds a lock; this one finds it held, so both use one folder.
+        ChildProcess holder;
+        const QString held = support::TestPath(QStringLiteral("held%1").arg(round));
+        ASSERT_EQ(holder.start({"env",
+                                {"-u", "XDG_RUNTIME_DIR", "TMPDIR=" + temp, support::TestOnlyFile("port_peer"),
+                                 "--lock", "meeting", held}}),
+                  S_OK);
+        EXPECT_TRUE(support::WaitFor([&] { return support::ReadFile(held) == "locked\n"; }));
+        NamedLock lock("meeting");
+        EXPECT_TRUE(lock.isValid());
+        EXPECT_FALSE(lock.try_lock()) << "the two programs do not meet";
+        holder.kill();
+
+        const QString folder = RuntimeFolder();
+        struct stat facts
+        {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &facts), 0) << folder.toStdString();
+        EXPECT_TRUE(S_ISDIR(facts.st_mode));
+        EXPECT_EQ(facts.st_uid, ::geteuid());
+        EXPECT_EQ(facts.st_mode & 07777, 0700u);
+        EXPECT_FALSE(folder.startsWith(temp)) << folder.toStdString();
+        EXPECT_FALSE(folder.startsWith(PrivateTempFolder())) << folder.toStdString();
+        EXPECT_EQ(RuntimeFolder(), folder);
+    }
+    EXPECT_TRUE(support::ListFolder(decoy).isEmpty());
 }
 
 TEST(TranslationCatalogTest, KnowsEveryCatalogAndTellsOfNewOnes)

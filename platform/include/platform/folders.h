@@ -20,7 +20,8 @@ PICTAVO_API QString DataFolder();
 PICTAVO_API QString StateFolder();
 PICTAVO_API QString CacheFolder();
 
-/// Locks, sockets and shared memory. Only the user may enter.
+/// Locks, sockets and shared memory: a folder that only the user may enter, the same for all programs of the user
+/// and home.
 PICTAVO_API QString RuntimeFolder();
 
 /// Temporary files, in a folder of this process's own that only the user may enter. It goes when the process ends
