@@ -56,7 +56,7 @@ public:
     void SendBlock(uint32_t code, const QString& text);
     /// Shows a folder as the folder pane asks for it, and waits until its pictures are decoded.
     [[nodiscard]] bool ShowFolder(const QString& folder);
-    /// Waits until the view is idle: no folder change, no decoding, nothing busy.
+    /// Waits until the view is idle: no folder change, no decoding, nothing busy, and what was decoded is drawn.
     [[nodiscard]] bool WaitIdle();
     /// Makes the pane the window that the keyboard types into, and waits until the window manager has made it so:
     /// keys pressed on the X server go to whichever window is active then.

@@ -83,6 +83,8 @@ public:
     /// Whether a folder is being filled, or its entries wait to be shown.
     bool IsChangingFolder() const;
     bool IsDecoding() const { return m_decode.IsActive(); }
+    /// Whether decoded frames are still to be applied, or a drawing of the pane is still to run.
+    bool IsDrawingPending() const { return m_decode.IsApplying() || m_device.IsDrawingDue(); }
     /// Whether the frame of this real entry has been given its decoded picture.
     bool IsFrameDecoded(const CThumbnail& real) { return m_decode.Worker().IsDone(&real); }
 

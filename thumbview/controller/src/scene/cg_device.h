@@ -78,6 +78,8 @@ public:
     void WaitBriefly(int ms);
     void EndWait();
     bool IsWaiting() const { return m_waitTimer.isActive(); }
+    /// Whether a drawing that was asked for has not run yet.
+    bool IsDrawingDue() const { return m_paintTimer.isActive() || m_heldPaint; }
     /// What the pane's paint event draws.
     void PaintEvent(QPainter& painter);
     /// Calls `shown` once, at the end of the first paint event that shows a drawing made from now on.

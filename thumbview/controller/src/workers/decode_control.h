@@ -36,6 +36,9 @@ public:
     void BeginThread();
     long Stop() { return m_worker->Stop(); }
     bool IsActive() const { return m_worker->IsActive(); }
+    /// Whether frames of the last run are still to be applied, or the drawing that shows them is still to come. The
+    /// worker's thread may have ended already: what it delivered last is fetched a moment later.
+    bool IsApplying() const { return m_collect.isActive() || m_repaint.isActive(); }
     /// Starts the worker again when its last run was stopped before its end.
     long Resume();
     void ClearQueue() { m_worker->Remove(nullptr); }
