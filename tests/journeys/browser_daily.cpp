@@ -1,5 +1,7 @@
 // The browser in daily use: the real program on its own X server, driven with the mouse at a user's varying pace.
 
+#include "panes.h"
+
 #include <cmlib/profile.h>
 
 #include <support/home.h>
@@ -151,21 +153,30 @@ QRect ViewArea(const Browser& browser)
     return QRect(c.left() + c.width() / 6, c.top() + 90, c.width() * 5 / 6 - 60, c.height() - 140);
 }
 
-/// How many pixels of the picture lie near each of the colours, in one pass.
+/// How many pixels of the picture lie near each of the colours, in one pass. The journey looks at the screen hundreds
+/// of times, so the colours are taken apart once, not at every pixel.
 std::vector<int> CountColours(const QImage& picture, const std::vector<QColor>& colours, int tolerance = 10)
 {
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    std::vector<int> counts(colours.size());
+    std::vector<int> channels;
+    for (const QColor& colour : colours)
+        channels.insert(channels.end(), {colour.red(), colour.green(), colour.blue()});
+    const size_t count = colours.size();
+    std::vector<int> counts(count);
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            for (size_t c = 0; c < colours.size(); ++c)
-                if (std::abs(qRed(row[x]) - colours[c].red()) <= tolerance &&
-                    std::abs(qGreen(row[x]) - colours[c].green()) <= tolerance &&
-                    std::abs(qBlue(row[x]) - colours[c].blue()) <= tolerance) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int red = int((row[x] >> 16) & 0xFF);
+            const int green = int((row[x] >> 8) & 0xFF);
+            const int blue = int(row[x] & 0xFF);
+            for (size_t c = 0; c < count; ++c)
+                if (std::abs(red - channels[3 * c]) <= tolerance &&
+                    std::abs(green - channels[3 * c + 1]) <= tolerance &&
+                    std::abs(blue - channels[3 * c + 2]) <= tolerance) {
                     ++counts[c];
                     break;
                 }
+        }
     }
     return counts;
 }
@@ -204,12 +215,9 @@ TEST(BrowserDaily, SubfoldersAndTheFocusViewOpenedByDoubleClickDrawEveryThumbnai
     ASSERT_NO_FATAL_FAILURE(
         browser.Start(support::MakeProgramFolder({QStringLiteral("sample_source.kxf")}, {QStringLiteral("*.kxf")})));
     // The sample tree's only folder, "trip", lies at the top of the folder pane.
-    const QImage first = support::desktop::GrabScreen();
-    int paneTop = browser.client.top();
-    while (paneTop < browser.client.bottom() &&
-           !support::IsNear(first.pixelColor(browser.client.left() + 1, paneTop), Qt::cyan))
-        ++paneTop;
-    support::desktop::Click({browser.client.left() + 34, paneTop + 33});
+    const QPoint trip = journeys::SampleFolderRow(browser.client);
+    ASSERT_FALSE(trip.isNull()) << "the folder pane with the sample tree";
+    support::desktop::Click(trip);
 
     // A level is drawn whole when all its pictures show and none of the level before, the next folder's own
     // thumbnail, which shows pictures of the level after, left aside.

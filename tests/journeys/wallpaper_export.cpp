@@ -44,9 +44,10 @@ TEST(WallpaperExport, TheLastButtonSetsTheSelectedPictureAsTheBackground)
     const QRect client = support::desktop::WindowRect(window);
 
     // The sample tree's only folder, "trip", lies at the top of the folder pane; its one picture is selected.
-    const QImage first = support::desktop::GrabScreen();
-    const int paneTop = journeys::PanesTop(first, client);
-    support::desktop::Click({client.left() + 34, paneTop + 33});
+    const QPoint trip = journeys::SampleFolderRow(client);
+    ASSERT_FALSE(trip.isNull()) << "the folder pane with the sample tree";
+    support::desktop::Click(trip);
+    const int paneTop = journeys::PanesTop(support::desktop::GrabScreen(), client);
     const QRect view(client.left() + client.width() / 6, client.top() + 90, client.width() * 2 / 3,
                      client.height() / 2);
     ASSERT_TRUE(support::WaitFor([&] {

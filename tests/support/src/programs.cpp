@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -466,8 +467,10 @@ QByteArray ReadClipboard(const QString& target)
 
 QImage GrabScreen()
 {
-    const ToolResult result = RunTool(QStringLiteral("import"), {"-silent", "-window", "root", "png:-"});
-    return QImage::fromData(result.output, "PNG").convertToFormat(QImage::Format_RGB32);
+    // Read from the X server over this program's own connection: another program would cost a start and a PNG of the
+    // whole screen each time, which a journey that looks at the screen hundreds of times cannot afford.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 } // namespace desktop
