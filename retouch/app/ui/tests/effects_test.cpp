@@ -235,7 +235,8 @@ TEST(AdjustmentDialogs, BrightnessEditsSlidersAndPreviewLeaveThePhotoAsItWas)
         uitest::Keys("Tab");
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
         EXPECT_EQ(script.messages(), QStringList{"The brightness value must be within the range of (-100..100)."});
-        EXPECT_TRUE(support::WaitFor([&] { return dialog.Edit(0)->hasFocus(); }));
+        // Back in the edit; whether the window manager has made the dialog active again by now is its own affair.
+        EXPECT_TRUE(support::WaitFor([&] { return dialog.focusWidget() == dialog.Edit(0); }));
     }
     // At the end of the range the arrow only beeps.
     TypeInto(dialog.Edit(0), "100");
@@ -352,7 +353,7 @@ TEST(CropDialog, FitsThePhotoAndKeepsTheTypedSizeInsideIt)
         uitest::Keys("Tab");
         ASSERT_TRUE(support::WaitFor([&] { return script.isDone(); }));
         EXPECT_EQ(script.messages(), QStringList{"Invalid value. This value should be between 1 ~ 1600."});
-        EXPECT_TRUE(support::WaitFor([&] { return dialog.WidthEdit()->hasFocus(); }));
+        EXPECT_TRUE(support::WaitFor([&] { return dialog.focusWidget() == dialog.WidthEdit(); }));
         // OK does not close the dialog; leaving the edit for it tells the range again.
         script.answer();
         uitest::Click(CentreOf(*support::FindButton(dialog, "OK")));
