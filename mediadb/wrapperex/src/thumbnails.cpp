@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <optional>
 
 namespace tablinkex {
 
@@ -227,6 +228,8 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
     if (!size || path.isEmpty())
         return E_INVALIDARG;
     const int mode = flags & kScaleMask;
+    // From here to its read of the row, other threads' reads keep their read transaction open for this one.
+    std::optional<arcalog::ReadsAhead> ahead(std::in_place);
     const UpdateTimeLock timeLock;
     if (source)
         *source = ThumbnailSource::None;
@@ -293,6 +296,7 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
             }
         }
     }
+    ahead.reset();
     if (picture.IsEmpty() || embedded) {
         result = Decode(path, *size, flags, !prefersEmbedded, &picture);
         if (FAILED(result)) {
