@@ -232,7 +232,8 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
     const int mode = flags & kScaleMask;
     // From here to its read of the row, other threads' reads keep their read transaction open for this one.
     std::optional<arcalog::ReadsAhead> ahead(std::in_place);
-    const platform::LocalTimeRun localTimes;
+    // A thread that looks up one thumbnail after another looks at the time zone once a second.
+    const platform::LocalTimeRun localTimes(std::chrono::seconds(1));
     const UpdateTimeLock timeLock;
     if (source)
         *source = ThumbnailSource::None;
