@@ -144,8 +144,11 @@ struct BlockDecoder16
     const Tables& t;
     int16_t* store;
 
-    // Walks the n bits of high:low from `position` for the receiver r, whose bits came from s.
-    int walk(uint64_t high, uint64_t low, int n, size_t position, BitState& r, BitState& s) const
+    // Walks the n bits of high:low from `position` for the receiver r, whose bits came from s. Built into each
+    // caller: the walks of a segment are many and most of them short, so that a call's saving of registers would
+    // cost as much as their steps.
+    __attribute__((always_inline)) int walk(uint64_t high, uint64_t low, int n, size_t position, BitState& r,
+                                            BitState& s) const
     {
         const Place* const row = t.place16[r.rowBase >> 6];
         int16_t* const coefficients = store;
