@@ -5,6 +5,7 @@
 #include "single_instance.h"
 #include "startup_checks.h"
 
+#include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 #include <cmlib/profile.h>
@@ -137,12 +138,24 @@ void FinishInterruptedRename()
         finish();
 }
 
-/// What the main frame's first widgets load anyway, loaded while the OpenGL check runs on its thread: the font
-/// list and the face of the suite's font.
+/// What the main frame and its first pictures load anyway, loaded while the OpenGL check runs on its thread: the font
+/// list and the face of the suite's font, the picture codecs (on a thread of their own) and, until the check has its
+/// answer, the plug-ins of the program folder in the order in which the panes load them. The loader keeps each
+/// plug-in, so the pane that loads it then finds it loaded; where the browser does not go on to its window, no more
+/// than the wait is spent on them.
 void LoadWhileCheckingOpenGL()
 {
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
+    CCMDIB::LoadCodecsAhead();
+    const std::vector<QStringList> plugIns = platform::FindModules(
+        platform::ProgramFolder(), {QStringLiteral("kxf"), QStringLiteral("kxa"), QStringLiteral("kxe")});
+    for (const QStringList& kind : plugIns)
+        for (const QString& path : kind) {
+            if (IsOpenGLCheckAnswered())
+                return;
+            platform::Module{path};
+        }
 }
 
 } // namespace

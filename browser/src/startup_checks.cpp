@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -123,6 +124,12 @@ void StartOpenGLCheck()
 #endif
     });
     qAddPostRoutine(EndOpenGLCheck);
+}
+
+bool IsOpenGLCheckAnswered()
+{
+    const std::future<bool>& answer = Started().answer;
+    return CheckAnswer() || !answer.valid() || answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool CanRenderOpenGL33()

@@ -24,6 +24,9 @@ bool IsDisplaySupported(const QScreen* screen);
 /// ready the 3D view's context and programs, which it holds until the view takes them over or the application ends.
 /// Call on the user-interface thread, after the application object exists.
 void StartOpenGLCheck();
+/// Whether the check begun by StartOpenGLCheck() has its answer, or none was begun: CanRenderOpenGL33() then waits no
+/// more.
+bool IsOpenGLCheckAnswered();
 /// Whether an OpenGL 3.3 context can be made, in software if need be. Waits for the check begun by
 /// StartOpenGLCheck(), or makes it now. The probe's context is gone when this returns; its driver stays loaded for
 /// the view's own context. User-interface thread only.

@@ -2,6 +2,8 @@
 
 #include "codec.h"
 #include "decode/segment.h"
+#include "decode/simd.h"
+#include "decode/simd_wide.h"
 #include "decode/tables.h"
 #include "decode/transform.h"
 #include "encode/encoder.h"
@@ -210,6 +212,64 @@ TEST(Transforms, InverseExamples)
     const int rows[4] = {1, 0, -1, -2};
     for (int y = 0; y < 4; ++y)
         EXPECT_EQ(h.v[y][0], rows[y]);
+}
+
+// Where the processor has 256-bit registers, the 16-bit transform takes two blocks of a pair at once; each block
+// must come out as the 128-bit transform gives it, which is what a block gets whose partner holds its DC alone.
+// Large coefficients saturate the steps, a pair of two transforms goes the narrow way, and so does a block of its DC.
+TEST(Transforms, PairsOfBlocksAsEachAlone)
+{
+    std::mt19937 random(2026);
+    const auto coefficient = [&random](int spread) {
+        return static_cast<int16_t>(static_cast<int>(random() % (2 * spread + 1)) - spread);
+    };
+    struct Case
+    {
+        const char* name;
+        int spread;
+        bool mode248[6];
+        bool dcAlone[6];
+    };
+    const Case cases[] = {
+        {"camera-like", 600, {}, {}},
+        {"saturating", 32767, {}, {}},
+        {"2-4-8 pairs", 4000, {true, true, false, false, true, true}, {}},
+        {"mixed pairs", 4000, {true, false, false, true, false, false}, {}},
+        {"a DC alone", 4000, {}, {false, true, false, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 40; ++round) {
+            int16_t store[6][64];
+            int8_t last[6][8];
+            for (int b = 0; b < 6; ++b) {
+                for (int16_t& v : store[b])
+                    v = coefficient(c.spread);
+                store[b][0] = static_cast<int16_t>((store[b][0] & ~(1 << 6)) | (c.mode248[b] ? 1 << 6 : 0));
+                std::memset(last[b], -1, sizeof last[b]);
+                last[b][0] = c.dcAlone[b] ? -1 : 0;
+            }
+            alignas(16) int16_t together[8][48];
+            TransformMacroblock16(together, store, last, FieldOption::Frame);
+            for (int b = 0; b < 6; ++b) {
+                int8_t partnerFlat[6][8];
+                std::memcpy(partnerFlat, last, sizeof last);
+                std::memset(partnerFlat[b ^ 1], -1, sizeof partnerFlat[b ^ 1]);
+                alignas(16) int16_t alone[8][48];
+                TransformMacroblock16(alone, store, partnerFlat, FieldOption::Frame);
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 8; ++x)
+                        ASSERT_EQ(together[y][8 * b + x], alone[y][8 * b + x])
+                            << c.name << ", round " << round << ", block " << b << " at " << x << ", " << y;
+            }
+            if (HasWideLanes()) {
+                int pairs = 0;
+                for (int p = 0; p < 3; ++p)
+                    if (!c.dcAlone[2 * p] && !c.dcAlone[2 * p + 1] && c.mode248[2 * p] == c.mode248[2 * p + 1])
+                        pairs |= 1 << p;
+                EXPECT_EQ(TransformPairsWide(together, store, last), pairs) << c.name;
+            }
+        }
+    }
 }
 
 TEST(Transforms, ForwardModesAndClasses)

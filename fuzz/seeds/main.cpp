@@ -118,7 +118,7 @@ QByteArray WithExif(const QByteArray& file, const QByteArray& thumbnail)
     change.thumbnail = thumbnail.isEmpty() ? nullptr : &thumbnail;
     change.pixelSize = QSize(48, 32);
     QByteArray out;
-    framelode::ApplyMetadata(file, change, out);
+    FLXApplyMetadata(file, change, out);
     return out;
 }
 

@@ -1,17 +1,21 @@
 // Exif reading from a file of any content under a picture's name, and writing into it.
 
-#include "exif_io.h"
 #include "scratch_file.h"
+
+#include <framelodeexif/exif_data.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = ScratchFile(QStringLiteral("input.jpg"), data, size);
     PictureInfoList records;
-    framelode::ReadExifRecords(path, kInfoMainIfd | kInfoThumbIfd | kInfoExif | kInfoGps | kInfoThumbnail, records);
-    (void)framelode::HasExif(path);
-    (void)framelode::ReadOrientation(path);
-    (void)framelode::ReadShootingTime(path);
-    (void)framelode::ReadThumbnail(path);
+    FLXReadExifRecords(path, kInfoMainIfd | kInfoThumbIfd | kInfoExif | kInfoGps | kInfoThumbnail, records);
+    (void)FLXHasExif(path);
+    int orientation = 0;
+    (void)FLXReadOrientation(path, orientation);
+    SYSTEMTIME moment{};
+    (void)FLXReadShootingTime(path, moment);
+    QByteArray embedded;
+    FLXReadThumbnail(path, {}, embedded);
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QByteArray thumbnail("\xFF\xD8\xFF\xD9", 4);
@@ -22,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     change.thumbnail = &thumbnail;
     change.resetOrientation = true;
     QByteArray out;
-    (void)framelode::ApplyMetadata(bytes, change, out);
+    (void)FLXApplyMetadata(bytes, change, out);
     return 0;
 }

@@ -305,6 +305,12 @@ public:
 
     Q_DISABLE_COPY_MOVE(ThreadConnections)
 
+    /// Makes `database` the calling thread's connection, unless it has one.
+    void adopt(std::unique_ptr<Database> database)
+    {
+        get([&] { return std::move(database); });
+    }
+
     /// The calling thread's connection; `open` makes it the first time.
     template <class Open>
     Database& get(Open open)
@@ -487,19 +493,33 @@ private:
             ::open(QFile::encodeName(QFileInfo(m_path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const bool alone = !m_users || Flock(m_users.get(), LOCK_EX | LOCK_NB);
         bool damaged = false;
+        std::unique_ptr<Database> examined;
         try {
-            Database database(m_path);
-            Statement check = database.query("PRAGMA quick_check");
+            examined = std::make_unique<Database>(m_path);
+            Statement check = examined->query("PRAGMA quick_check");
             damaged = !check.step() || check.text(0) != QLatin1String("ok");
         } catch (const sqlite::Error& error) {
             damaged = error.isDamage();
+            examined.reset();
         }
-        if (damaged && alone)
-            setAside();
+        if (damaged) {
+            examined.reset();
+            if (alone)
+                setAside();
+        }
         if (m_users)
             Flock(m_users.get(), LOCK_SH);
         if (lock >= 0)
             Flock(lock, LOCK_UN);
+        // A sound store's connection stays open as this thread's own, which would otherwise open the file again for
+        // its first setting.
+        if (examined) {
+            try {
+                examined->execute(kSchema);
+                m_connections.adopt(std::move(examined));
+            } catch (const sqlite::Error&) {
+            }
+        }
     }
 
     void setAside()

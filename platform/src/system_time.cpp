@@ -1,11 +1,22 @@
 #include <platform/system_time.h>
 
+#include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace {
 
 /// How many runs the thread has begun and not ended.
 thread_local int t_runs = 0;
+/// When the thread last looked the zone up for a run, if it did.
+thread_local std::optional<std::chrono::steady_clock::time_point> t_looked;
+
+/// What Qt does before each conversion, done once for the run.
+void LookUpZone()
+{
+    tzset();
+    t_looked = std::chrono::steady_clock::now();
+}
 
 /// The last moment, 2037-12-31 23:59:59 UTC, up to which Qt takes a local time from the C library as this file does.
 constexpr int64_t kLastLibraryMSecs = int64_t(2145916799) * 1000;
@@ -14,9 +25,14 @@ constexpr int64_t kLastLibraryMSecs = int64_t(2145916799) * 1000;
 
 platform::LocalTimeRun::LocalTimeRun()
 {
-    // What Qt does before each conversion, done once for the run.
     if (t_runs++ == 0)
-        tzset();
+        LookUpZone();
+}
+
+platform::LocalTimeRun::LocalTimeRun(std::chrono::milliseconds fresh)
+{
+    if (t_runs++ == 0 && (!t_looked || std::chrono::steady_clock::now() - *t_looked >= fresh))
+        LookUpZone();
 }
 
 platform::LocalTimeRun::~LocalTimeRun()

@@ -9,10 +9,12 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <variant>
 
 namespace platform {
@@ -344,8 +346,86 @@ Volume VolumeOf(const QString& path)
     return root;
 }
 
+namespace {
+
+/// What a thread knows of the mount table without the table's lock: a watch of its own, which tells it of every
+/// mount and unmount since it last looked whatever other threads have looked meanwhile, and the kind of the device
+/// that it asked about last.
+struct ThreadView
+{
+    int watch = -1;
+    ino_t watchedSpace = 0;
+    bool known = false;
+    dev_t device = 0;
+    std::optional<VolumeKind> kind;
+
+    ThreadView() = default;
+    ThreadView(const ThreadView&) = delete;
+    ThreadView& operator=(const ThreadView&) = delete;
+    ~ThreadView()
+    {
+        if (watch >= 0)
+            ::close(watch);
+    }
+};
+
+thread_local ThreadView t_view;
+
+/// The kind of the mounts of the file system on `device`, as the mount table has them now; nothing where none is of
+/// that device, or where they are not all of one kind.
+std::optional<VolumeKind> KindOfDevice(dev_t device)
+{
+    ThreadView& view = t_view;
+    struct stat space
+    {
+    };
+    const ino_t current = ::stat("/proc/self/ns/mnt", &space) == 0 ? space.st_ino : 0;
+    if (view.watch >= 0 && current != view.watchedSpace) {
+        ::close(view.watch);
+        view.watch = -1;
+    }
+    if (view.watch < 0) {
+        view.watch = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        view.watchedSpace = current;
+        view.known = false;
+    }
+    pollfd change{view.watch, POLLPRI, 0};
+    const bool unchanged = view.watch >= 0 && ::poll(&change, 1, 0) == 0;
+    if (unchanged && view.known && view.device == device)
+        return view.kind;
+    const QString name = QStringLiteral("%1:%2").arg(major(device)).arg(minor(device));
+    std::optional<VolumeKind> kind;
+    bool mixed = false;
+    for (const Mount& mount : ReadMountTable()) {
+        if (mount.device != name)
+            continue;
+        const VolumeKind found = KindOf(mount);
+        mixed = mixed || (kind && *kind != found);
+        kind = found;
+    }
+    if (mixed)
+        kind.reset();
+    view.known = view.watch >= 0;
+    view.device = device;
+    view.kind = kind;
+    return kind;
+}
+
+} // namespace
+
 VolumeKind VolumeKindOf(const QString& path)
 {
+    // Without card folders, the volume of an existing file is the file system that holds it, which its device tells
+    // without resolving the links of its path one by one: every thumbnail asks.
+    if (!path.isEmpty() && qEnvironmentVariableIsEmpty("PICTAVO_CARDS")) {
+        struct stat facts
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &facts) == 0) {
+            if (const std::optional<VolumeKind> kind = KindOfDevice(facts.st_dev))
+                return *kind;
+        }
+    }
     const auto holder = HolderOf(path);
     if (const Volume* card = std::get_if<Volume>(&holder))
         return card->kind;

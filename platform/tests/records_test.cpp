@@ -7,7 +7,9 @@
 
 #include <QTimeZone>
 
+#include <chrono>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -109,6 +111,35 @@ TEST(RecordsTest, LocalFieldsOfAMomentInARunAreThoseOfQtInEveryZoneAndAcrossEach
     // Outside a run the answer is the same.
     EXPECT_EQ(SYSTEMTIME::FromMSecsSinceEpoch(951782400123),
               SYSTEMTIME::FromDateTime(QDateTime::fromMSecsSinceEpoch(951782400123)));
+}
+
+TEST(RecordsTest, ARunThatFollowsAFreshLookOfTheZoneKeepsWhatThatLookFound)
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    constexpr int64_t kMoment = 951782400123;
+    const auto hourIn = [](std::optional<std::chrono::milliseconds> fresh) {
+        std::optional<platform::LocalTimeRun> run;
+        if (fresh)
+            run.emplace(*fresh);
+        return SYSTEMTIME::FromMSecsSinceEpoch(kMoment).wHour;
+    };
+    qputenv("TZ", "UTC");
+    EXPECT_EQ(hourIn(std::chrono::milliseconds(0)), 0);
+    qputenv("TZ", "Asia/Tokyo");
+    // Within its freshness the zone stays as the last look found it, past it the zone is looked up again; a look
+    // just made is fresh for the next run.
+    EXPECT_EQ(hourIn(std::chrono::hours(1)), 0);
+    EXPECT_EQ(hourIn(std::chrono::milliseconds(0)), 9);
+    EXPECT_EQ(hourIn(std::chrono::hours(1)), 9);
+    // Outside a run the zone is always looked up, as Qt does.
+    qputenv("TZ", "UTC");
+    EXPECT_EQ(hourIn(std::nullopt), 0);
+    if (hadZone)
+        qputenv("TZ", zoneBefore);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 } // namespace

@@ -147,5 +147,67 @@ TEST(VolumesTest, AMountAfterTheFirstQuestionIsSeenAtTheNext)
                                          "namespace of its own, 5: the tmpfs not mounted, 6: not unmounted";
 }
 
+TEST(VolumesTest, WithoutCardFoldersAFileIsOfTheKindOfTheMountThatHoldsIt)
+{
+    // Then the kind comes from the file's device: on every volume of the machine, through a link and for a path that
+    // does not exist, it is what the mount that holds the resolved path says.
+    ASSERT_TRUE(qEnvironmentVariableIsEmpty("PICTAVO_CARDS"));
+    const QString file = support::WriteFile(QStringLiteral("kinds/a.jpg"), "x");
+    const QString link = support::TestPath(QStringLiteral("kinds/to a.jpg"));
+    ASSERT_TRUE(QFile::link(file, link));
+    QStringList paths = {QStringLiteral("/"),
+                         QStringLiteral("/proc/self/status"),
+                         QStringLiteral("/dev/null"),
+                         QStringLiteral("/dev/shm"),
+                         QStringLiteral("/sys/kernel"),
+                         QStringLiteral("/run"),
+                         QStringLiteral("/tmp"),
+                         QStringLiteral("/etc/hostname"),
+                         file,
+                         link,
+                         support::TestPath(QStringLiteral("kinds")),
+                         QStringLiteral("/nonexistent/z.jpg")};
+    for (const Volume& volume : MountedVolumes())
+        paths += volume.mountPoint;
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& path : paths)
+            EXPECT_EQ(VolumeKindOf(path), VolumeOf(path).kind) << path.toStdString();
+    }
+
+    // A volume mounted over a folder and taken away again is seen by a thread that asked there before, and so is a
+    // namespace of its own. A tmpfs named after an optical drive counts as one.
+    const QString folder = support::TestPath(QStringLiteral("kinds/drive"));
+    support::MakeFolder(folder);
+    support::WriteFile(QStringLiteral("kinds/drive/x.jpg"), "x");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const QByteArray name = QFile::encodeName(folder);
+        const QString inside = folder + QStringLiteral("/x.jpg");
+        if (VolumeKindOf(inside) != VolumeKind::Fixed)
+            ::_exit(1);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(4);
+        if (::mount("/dev/sr0", name.constData(), "tmpfs", 0, "size=1m") != 0)
+            ::_exit(5);
+        QFile written(inside);
+        if (!written.open(QIODevice::WriteOnly) || written.write("x") != 1)
+            ::_exit(5);
+        written.close();
+        for (int round = 0; round < 2; ++round) {
+            if (VolumeKindOf(inside) != VolumeKind::Optical || VolumeOf(inside).kind != VolumeKind::Optical)
+                ::_exit(2);
+        }
+        if (::umount(name.constData()) != 0)
+            ::_exit(6);
+        ::_exit(VolumeKindOf(inside) == VolumeKind::Fixed ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not fixed before, 2: the optical drive unseen, 3: the unmount unseen, 4: "
+                                         "no mount namespace of its own, 5: the tmpfs not mounted, 6: not unmounted";
+}
+
 } // namespace
 } // namespace platform

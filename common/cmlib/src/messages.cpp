@@ -1,18 +1,16 @@
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
 
-#include <QApplication>
+#include "dialogs_module.h"
+
+#include <QCoreApplication>
 #include <QDebug>
-#include <QGridLayout>
 #include <QThread>
 
 #include <cerrno>
 #include <utility>
 
 namespace {
-
-/// What a title bar needs besides the title: the window's icon, its buttons and the margins between them.
-constexpr int kTitleBarExtras = 140;
 
 /// Puts `arguments` in place of %1, %2, ...; a text without such places stays as it is.
 QString WithArguments(QString text, const QStringList& arguments)
@@ -22,30 +20,17 @@ QString WithArguments(QString text, const QStringList& arguments)
     return text;
 }
 
-/// The window manager cuts a title that is wider than its window: the box grows to hold it beside the frame's
-/// buttons.
-void KeepTitleWhole(QMessageBox& box, const QString& title)
-{
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid)
-        return;
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtras;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
-}
-
+/// Runs the box on the user-interface thread; a program without widgets, or without the dialogs library, logs it.
 QMessageBox::StandardButton RunMessageBox(QWidget* owner, const QString& text, const QString& caption,
                                           const MessageStyle& style)
 {
     const QString title = caption.isEmpty() ? CMTLGetAppName() : caption;
-    QMessageBox box(style.icon, title, text, style.buttons, owner ? owner : QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    KeepTitleWhole(box, title);
-    if (style.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(style.defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const cmlib::DialogEntries* dialogs = cmlib::HasWidgets() ? cmlib::Dialogs() : nullptr;
+    if (!dialogs) {
+        qWarning().noquote() << title << ":" << text;
+        return QMessageBox::NoButton;
+    }
+    return dialogs->messageBox(owner, text, title, style);
 }
 
 } // namespace
@@ -53,12 +38,8 @@ QMessageBox::StandardButton RunMessageBox(QWidget* owner, const QString& text, c
 QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                                         const MessageStyle& style)
 {
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!application) {
-        qWarning().noquote() << (caption.isEmpty() ? CMTLGetAppName() : caption) << ":" << text;
-        return QMessageBox::NoButton;
-    }
-    if (QThread::currentThread() == application->thread())
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!cmlib::HasWidgets() || QThread::currentThread() == application->thread())
         return RunMessageBox(owner, text, caption, style);
 
     QMessageBox::StandardButton pressed = QMessageBox::NoButton;

@@ -131,13 +131,6 @@ Installieren Sie Pictavo erneut.</translation>
     </message>
 </context>
 <context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
     <name>SystemErrors</name>
     <message>
         <source>The file could not be found.</source>

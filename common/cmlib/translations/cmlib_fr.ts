@@ -131,13 +131,6 @@ Réinstallez Pictavo.</translation>
     </message>
 </context>
 <context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
     <name>SystemErrors</name>
     <message>
         <source>The file could not be found.</source>

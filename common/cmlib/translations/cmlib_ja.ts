@@ -131,13 +131,6 @@ Pictavo をもう一度インストールしてください。</translation>
     </message>
 </context>
 <context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
     <name>SystemErrors</name>
     <message>
         <source>The file could not be found.</source>

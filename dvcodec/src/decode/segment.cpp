@@ -22,7 +22,7 @@ inline void Load128(const uint8_t* end, uint64_t& high, uint64_t& low)
 struct BitState
 {
     // receiver
-    uint32_t pending; // left-aligned
+    uint32_t pending; // left-aligned, and zero past its bits
     int pendingBits;
     int rowBase; // first entry of the block's half row in the place table
     int position;
@@ -33,52 +33,72 @@ struct BitState
 
 enum Result { kReceiverOutOfBits = 1, kUsedUpExactly = 0, kBitsLeft = -1 };
 
-template <class Value, bool Wrap>
+// The window high:low after a code of `length` bits (3..16): a count known to stay below 64 takes one double shift.
+inline void Consume(uint64_t& high, uint64_t& low, unsigned length)
+{
+    using Bits = unsigned __int128;
+    const Bits all = (static_cast<Bits>(high) << 64 | low) << (length & 63);
+    high = static_cast<uint64_t>(all >> 64);
+    low = static_cast<uint64_t>(all);
+}
+
+// End of block: the n bits left are the last n bits of the source's room.
+inline int Finish(BitState& r, BitState& s, int n, int position)
+{
+    s.bits = n;
+    r.position = position;
+    return n == 0 ? kUsedUpExactly : kBitsLeft;
+}
+
+// Out of bits: the block waits with the bits that it has, the first of them highest.
+inline int Wait(BitState& r, uint64_t high, int n, int position)
+{
+    r.pending = static_cast<uint32_t>(high >> 32);
+    r.pendingBits = n;
+    r.position = position;
+    return kReceiverOutOfBits;
+}
+
+// Every bit that a receiver may read at once, left-aligned in two words: its pending bits, then the donor's unread
+// ones (at most 15 and 100). Bits past the last are zero.
+inline int Gather(const BitState& r, const BitState& s, uint64_t& high, uint64_t& low)
+{
+    using Bits = unsigned __int128;
+    Load128(s.end, high, low);
+    Bits all = (static_cast<Bits>(high) << 64 | low) << (128 - s.bits); // 28..127
+    all = all >> r.pendingBits | static_cast<Bits>(r.pending) << 96;
+    high = static_cast<uint64_t>(all >> 64);
+    low = static_cast<uint64_t>(all);
+    return r.pendingBits + s.bits;
+}
+
+// The walk of the 32-bit store. Every entry takes the same steps, with no choice by kind: a value that is not placed
+// goes to a sink, and so does its group record.
 struct BlockDecoder
 {
     const Tables& t;
-    Value* store;
+    int32_t* store;
     int8_t* lastSlot;
 
     int run(BitState& r, BitState& s)
     {
-        // Every bit the walk may read at once, left-aligned in two words: the receiver's pending bits, then the
-        // donor's unread ones (at most 15 and 100). Bits past the last are zero.
         uint64_t high, low;
-        Load128(s.end, high, low);
-        const int shift = 128 - s.bits; // 28..127
-        if (shift >= 64)
-            high = low << (shift - 64), low = 0;
-        else
-            high = high << shift | low >> (64 - shift), low <<= shift;
-        if (r.pendingBits) {
-            low = low >> r.pendingBits | high << (64 - r.pendingBits);
-            high = high >> r.pendingBits | static_cast<uint64_t>(r.pending) << 32;
-        }
-        int n = r.pendingBits + s.bits;
+        int n = Gather(r, s, high, low);
         int position = r.position;
-        const Place* const row = t.coefficientPlace + r.rowBase;
-        Value* const coefficients = store;
+        int32_t* const coefficients = store;
         int8_t* const last = lastSlot;
-        Value sink;
+        int32_t sink;
         int8_t lastSink;
-        // Places `value` at scan position `at` where `mask` is all ones, and otherwise stores it where it does no
-        // harm, so that the walk takes the same steps for every entry: the 16-bit walk into the block's DC slot,
-        // which no code reaches and which takes the DC once the segment's walks are done, the other into the sinks.
-        // The 16-bit store keeps no group records.
+        // Places `value` at scan position `at` where `mask` is all ones, and otherwise into the sinks.
         const auto place = [&](int at, int value, intptr_t mask) {
-            const Place p = Wrap ? row[at & 63] : t.coefficientPlace[(r.rowBase + at) & 2047];
-            const Value v = static_cast<Value>(static_cast<int32_t>(value) << p.shift);
-            if constexpr (Wrap) {
-                coefficients[p.slot & mask] = v;
-            } else {
-                const auto pick = [mask](auto* wanted, auto* spare) {
-                    const uintptr_t w = reinterpret_cast<uintptr_t>(wanted), o = reinterpret_cast<uintptr_t>(spare);
-                    return reinterpret_cast<decltype(wanted)>(o ^ ((w ^ o) & static_cast<uintptr_t>(mask)));
-                };
-                *pick(coefficients + p.slot, &sink) = v;
-                *pick(last + (p.slot >> 3), &lastSink) = static_cast<int8_t>(p.slot & 7);
-            }
+            const Place p = t.coefficientPlace[(r.rowBase + at) & 2047];
+            const int32_t v = value << p.shift;
+            const auto pick = [mask](auto* wanted, auto* spare) {
+                const uintptr_t w = reinterpret_cast<uintptr_t>(wanted), o = reinterpret_cast<uintptr_t>(spare);
+                return reinterpret_cast<decltype(wanted)>(o ^ ((w ^ o) & static_cast<uintptr_t>(mask)));
+            };
+            *pick(coefficients + p.slot, &sink) = v;
+            *pick(last + (p.slot >> 3), &lastSink) = static_cast<int8_t>(p.slot & 7);
         };
         for (;;) {
             const uint32_t a = static_cast<uint32_t>(high >> 32);
@@ -110,23 +130,89 @@ struct BlockDecoder
                 if (e.end)
                     return Finish(r, s, n, position);
             }
-            // A length is 3..16 bits.
-            high = high << length | low >> (64 - length);
-            low <<= length;
+            Consume(high, low, static_cast<unsigned>(length));
         }
-        // Out of bits: the block waits with the bits that it has, the first of them highest.
-        r.pending = static_cast<uint32_t>(high >> 32);
-        r.pendingBits = n;
-        r.position = position;
-        return kReceiverOutOfBits;
+        return Wait(r, high, n, position);
+    }
+};
+
+// The walk of the 16-bit store, where a run past the last position wraps to the start of the block's scan, so that
+// positions are kept within 0..63. A value that is not placed goes into the block's DC slot, which no code reaches
+// and which takes the DC once the segment's walks are done; the store keeps no group records.
+struct BlockDecoder16
+{
+    const Tables& t;
+    int16_t* store;
+
+    // Walks the n bits of high:low from `position` for the receiver r, whose bits came from s. Built into each
+    // caller: the walks of a segment are many and most of them short, so that a call's saving of registers would
+    // cost as much as their steps.
+    __attribute__((always_inline)) int walk(uint64_t high, uint64_t low, int n, size_t position, BitState& r,
+                                            BitState& s) const
+    {
+        const Place* const row = t.place16[r.rowBase >> 6];
+        int16_t* const coefficients = store;
+        const auto put = [&](size_t at, int value) {
+            const Place p = row[at];
+            coefficients[p.slot] = static_cast<int16_t>(value << p.shift);
+        };
+        for (;;) {
+            const FlatEntry16& q = t.flat16[high >> (64 - kFlatBits)];
+            unsigned length = q.length;
+            if (length) [[likely]] {
+                if (static_cast<int>(length) > n)
+                    break;
+                n -= length;
+                put(position + q.firstAt, q.first);
+                put(position + q.secondAt, q.second);
+                if (q.advance & kFlatEnd)
+                    return Finish(r, s, n, static_cast<int>(position + (q.advance & ~kFlatEnd)));
+                position = (position + q.advance) & 63;
+            } else {
+                const uint32_t a = static_cast<uint32_t>(high >> 32);
+                const WalkEntry& e = t.walk[a >> 24];
+                length = e.length;
+                if (static_cast<int>(length) > n)
+                    break;
+                n -= length;
+                const auto place = [&](size_t at, int value, int count) {
+                    const Place p = row[at & 63];
+                    coefficients[p.slot & -count] = static_cast<int16_t>(value << p.shift);
+                };
+                position += e.run;
+                place(position, e.first, e.count);
+                position += e.count;
+                const FollowEntry& f = t.follow[e.follow + ((a >> e.shift) & e.mask)];
+                position += f.run;
+                place(position, f.value, f.write);
+                position += f.step;
+                if (e.end)
+                    return Finish(r, s, n, static_cast<int>(position));
+                position &= 63;
+            }
+            Consume(high, low, length);
+        }
+        return Wait(r, high, n, static_cast<int>(position));
     }
 
-    // End of block: the n bits left are the last n bits of the source's room.
-    static int Finish(BitState& r, BitState& s, int n, int position)
+    // A block's walk of its own room of `Bits` bits after its DC, from the first AC position.
+    template <int Bits>
+    int first(BitState& b) const
     {
-        s.bits = n;
-        r.position = position;
-        return n == 0 ? kUsedUpExactly : kBitsLeft;
+        uint64_t high, low;
+        Load128(b.end, high, low);
+        constexpr int shift = 128 - Bits;
+        static_assert(shift > 0 && shift < 64);
+        high = high << shift | low >> (64 - shift);
+        low <<= shift;
+        return walk(high, low, Bits, 1, b, b);
+    }
+
+    int run(BitState& r, BitState& s) const
+    {
+        uint64_t high, low;
+        const int n = Gather(r, s, high, low);
+        return walk(high, low, n, static_cast<size_t>(r.position), r, s);
     }
 };
 
@@ -137,17 +223,20 @@ inline Value Dc(const uint8_t* room)
     return static_cast<Value>(static_cast<int8_t>(room[0]) * 256 + room[1]);
 }
 
-template <class Value, bool Wrap>
+template <class Value>
 void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
 {
+    constexpr bool narrow = sizeof(Value) == 2;
     const Tables& t = GetTables();
     BitState states[30];
     // The blocks that wait for bits, and those with bits left, one bit each.
     uint32_t receivers = 0, donors = 0;
     bool shareAcrossSegment = true;
     const auto decode = [&](int receiver, int source) {
-        BlockDecoder<Value, Wrap> d{t, out.store[receiver], out.lastSlot[receiver]};
-        return d.run(states[receiver], states[source]);
+        if constexpr (narrow)
+            return BlockDecoder16{t, out.store[receiver]}.run(states[receiver], states[source]);
+        else
+            return BlockDecoder{t, out.store[receiver], out.lastSlot[receiver]}.run(states[receiver], states[source]);
     };
     // Pairs the unfinished blocks among `blocks` with the donors among them, in order.
     const auto share = [&](uint32_t blocks) {
@@ -157,10 +246,8 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
                 return;
             const int r = __builtin_ctz(waiting), d = __builtin_ctz(giving);
             const int result = decode(r, d);
-            if (result != kReceiverOutOfBits)
-                receivers &= ~(1u << r);
-            if (result != kBitsLeft)
-                donors &= ~(1u << d);
+            receivers &= ~(static_cast<uint32_t>(result != kReceiverOutOfBits) << r);
+            donors &= ~(static_cast<uint32_t>(result != kBitsLeft) << d);
         }
     };
     for (int mb = 0; mb < 5; ++mb) {
@@ -172,7 +259,7 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
         for (int k = 0; k < 6; ++k) {
             const int b = mb * 6 + k;
             const uint8_t* room = block + kDctBlockOffset[k];
-            if constexpr (!Wrap)
+            if constexpr (!narrow)
                 out.store[b][0] = Dc<Value>(room);
             BitState& s = states[b];
             // A block that ends at once (its DC alone, the end of block in its next four bits) needs no walk: the
@@ -190,22 +277,25 @@ void DecodeSegment(const uint8_t* segment, SegmentCoefficients<Value>& out)
             s.rowBase = kQuantRowStart[QuantIndex(qno, klass)] - 1 + 64 * m0;
             s.position = 1;
             s.bits = k < 4 ? 100 : 68;
-            // The 16-bit transform asks only whether a block holds codes besides its DC. One walked without placing
-            // a value is transformed in full, which gives the samples of its DC alone all the same.
-            if constexpr (Wrap)
+            int result;
+            if constexpr (narrow) {
+                // The 16-bit transform asks only whether a block holds codes besides its DC. One walked without
+                // placing a value is transformed in full, which gives the samples of its DC alone all the same.
                 out.lastSlot[b][0] = 0;
-            const int result = decode(b, b);
-            if (result == kReceiverOutOfBits)
-                receivers |= 1u << b;
-            else if (result == kBitsLeft)
-                donors |= 1u << b;
+                const BlockDecoder16 d{t, out.store[b]};
+                result = k < 4 ? d.first<100>(s) : d.first<68>(s);
+            } else {
+                result = decode(b, b);
+            }
+            receivers |= static_cast<uint32_t>(result == kReceiverOutOfBits) << b;
+            donors |= static_cast<uint32_t>(result == kBitsLeft) << b;
         }
         if ((sta & 7) != 7)
             share(0x3Fu << (mb * 6));
     }
     if (shareAcrossSegment)
         share(0x3FFFFFFFu);
-    if constexpr (Wrap)
+    if constexpr (narrow)
         for (int mb = 0; mb < 5; ++mb)
             for (int k = 0; k < 6; ++k)
                 out.store[mb * 6 + k][0] = Dc<Value>(segment + mb * 80 + kDctBlockOffset[k]);
@@ -298,12 +388,12 @@ void ReadRoom(const uint8_t* room, int bytes, Take take)
 
 void DecodeVideoSegment(const uint8_t* segment, SegmentCoefficients<int32_t>& out)
 {
-    DecodeSegment<int32_t, false>(segment, out);
+    DecodeSegment(segment, out);
 }
 
 void DecodeVideoSegment16(const uint8_t* segment, SegmentCoefficients<int16_t>& out)
 {
-    DecodeSegment<int16_t, true>(segment, out);
+    DecodeSegment(segment, out);
 }
 
 void DecodeHalfBlocks(const uint8_t* videoBlock, int32_t store[6][16])

@@ -1,4 +1,6 @@
+#include "decode/idct16.h"
 #include "decode/simd.h"
+#include "decode/simd_wide.h"
 #include "simd/lanes.h"
 
 #include <cstring>
@@ -10,52 +12,22 @@ namespace {
 using namespace simd;
 
 // x * f for a factor f below 1, as a multiply-high step: f = m / 65536.
-inline Lanes Times(Lanes x, int16_t m)
+struct NarrowSteps
 {
-    return MulHigh(x, Splat(m));
-}
-
-struct Even
-{
-    Lanes aa, ag, ai, ab;
+    using Lanes = simd::Lanes;
+    static Lanes Times(Lanes x, int16_t m) { return MulHigh(x, Splat(m)); }
 };
 
-// The even half of the weighted inverse transform, with the plain factors as multiply-high steps.
-inline Even EvenPart(Lanes x0, Lanes x2, Lanes x4, Lanes x6)
-{
-    const Lanes X = x4 + Times(x4, 9216); // 1.140625
-    const Lanes Y = x0 + X, Z = x0 - X;
-    const Lanes s = x6 + x2 + x2;
-    const Lanes V = Times(s, 23040) + Times(s, 23040); // 0.703125
-    const Lanes W = (x2 + x2 - x6) - V;
-    return {Y + V, Z + W, Z - W, Y - V};
-}
+using Transforms = InverseTransforms<NarrowSteps>;
 
 inline __attribute__((always_inline)) void Idct8(Lanes (&x)[8])
 {
-    const Even e = EvenPart(x[0], x[2], x[4], x[6]);
-    const Lanes A = x[3] + Times(x[3], 26624); // 1.40625
-    const Lanes f = x[5] + A;
-    const Lanes F = f + Times(f, 20480); // 1.3125
-    const Lanes G = (A - x[5]) - F;
-    const Lanes D = x[1] + x[1] + x[1] + x[1] - Times(x[1], 20480); // 3.6875
-    const Lanes i = x[7] + D;
-    const Lanes I = Times(i, 17664) + Times(i, 17664); // 0.5390625
-    const Lanes K = (D - x[7]) - I;
-    const Lanes o = F + I, p = G + K;
-    const Lanes O = Times(o, 23040) + Times(o, 23040);
-    const Lanes P = Times(p, 23040) + Times(p, 23040);
-    const Lanes Q = (K - G) - O, R = (I - F) - P;
-    x[0] = e.aa + O, x[7] = e.aa - O, x[1] = e.ag + P, x[6] = e.ag - P;
-    x[2] = e.ai + R, x[5] = e.ai - R, x[3] = e.ab + Q, x[4] = e.ab - Q;
+    Transforms::Idct8(x);
 }
 
 inline __attribute__((always_inline)) void Idct248(Lanes (&x)[8])
 {
-    const Even s = EvenPart(x[0], x[1], x[2], x[3]);
-    const Even d = EvenPart(x[4], x[5], x[6], x[7]);
-    x[0] = s.aa + d.aa, x[1] = s.aa - d.aa, x[2] = s.ag + d.ag, x[3] = s.ag - d.ag;
-    x[4] = s.ai + d.ai, x[5] = s.ai - d.ai, x[6] = s.ab + d.ab, x[7] = s.ab - d.ab;
+    Transforms::Idct248(x);
 }
 
 void T4(Lanes& a, Lanes& b, Lanes& c, Lanes& d)
@@ -108,10 +80,27 @@ void BlockLines(const int16_t* coefficients, const int8_t* last, Lanes (&lines)[
 
 } // namespace
 
+bool HasWideLanes()
+{
+#if defined(__SSE2__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+#else
+    return false;
+#endif
+}
+
 void TransformMacroblock16(int16_t (*out)[48], const int16_t (*store)[64], const int8_t (*lastSlot)[8],
                            FieldOption option)
 {
+    int pairsDone = 0;
+#if defined(__SSE2__)
+    if (option == FieldOption::Frame && HasWideLanes())
+        pairsDone = TransformPairsWide(out, store, lastSlot);
+#endif
     for (int b = 0; b < 6; ++b) {
+        if (pairsDone >> (b / 2) & 1)
+            continue;
         Lanes l[8];
         BlockLines(store[b], lastSlot[b], l);
         if (option == FieldOption::FirstField) {

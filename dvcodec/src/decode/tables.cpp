@@ -282,6 +282,13 @@ Tables Build()
         e.second = static_cast<int8_t>(f.value);
         e.firstMask = static_cast<int8_t>(-w.count);
         e.secondMask = static_cast<int8_t>(-f.write);
+        FlatEntry16& n = t.flat16[bits];
+        n.length = e.length;
+        n.firstAt = w.count ? e.firstAt : kUnplaced;
+        n.secondAt = f.write ? e.secondAt : kUnplaced;
+        n.advance = e.advance;
+        n.first = e.first;
+        n.second = e.second;
     }
 
     // Scan orders: the store slot (8 h + v) of every scan position.
@@ -307,6 +314,10 @@ Tables Build()
             }
         }
     }
+
+    for (int row = 0; row < kRows16; ++row)
+        for (int i = 0; i < kUnplaced; ++i)
+            t.place16[row][i] = t.coefficientPlace[row * 64 + i % 64];
 
     static constexpr uint8_t halfSlot88[16] = {0, 4, 1, 2, 5, 8, 12, 9, 6, 3, 0, 7, 10, 13, 0, 0};
     static constexpr uint8_t halfSlot248[16] = {0, 0, 4, 0, 1, 0, 8, 0, 5, 0, 2, 0, 3, 0, 6, 0};

@@ -92,6 +92,26 @@ struct Place
     uint8_t shift = 0;
 };
 
+/// The flat entries as the walk of the 16-bit store takes them, whose positions stay within 0..63: a value that is
+/// not placed is at `kUnplaced`, whose places are all the block's DC slot, which takes the DC once the segment's
+/// walks are done.
+inline constexpr uint8_t kUnplaced = 192;
+
+struct alignas(8) FlatEntry16
+{
+    uint8_t length = 0;
+    uint8_t firstAt = kUnplaced;
+    uint8_t secondAt = kUnplaced;
+    uint8_t advance = 0; ///< bit 7 set ends the block
+    int8_t first = 0;
+    int8_t second = 0;
+};
+
+/// A row of places for the 16-bit walk: position p + offset for p < 64 and an offset below kUnplaced is the place of
+/// (p + offset) mod 64, and from kUnplaced on the DC slot.
+inline constexpr int kRows16 = 26;
+using PlaceRow16 = Place[256];
+
 struct Tables
 {
     FirstLevelEntry first[256];
@@ -104,6 +124,7 @@ struct Tables
     WalkEntry walk[256];
     FollowEntry follow[170 + 64 + 512 + 45 + 1];
     FlatEntry flat[1 << kFlatBits];
+    FlatEntry16 flat16[1 << kFlatBits];
 
     /// Codes for encoding: `amplitude[run][a]` for a = 1..22 and runs 0..14 (length 0 where the table has none),
     /// `zeroRun[r]` for the (r, 0) codes of r = 0..5.
@@ -111,6 +132,8 @@ struct Tables
     VlcCode zeroRun[6];
 
     Place coefficientPlace[2048];
+    /// The rows of coefficientPlace that a block can start at (row base / 64), for the 16-bit walk.
+    PlaceRow16 place16[kRows16];
     Place halfPlace[9 * 32];
 
     /// Scan position of (vertical v, horizontal h) for the 8-8 and the 2-4-8 scans: [v * 8 + h].

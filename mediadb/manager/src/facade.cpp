@@ -288,6 +288,17 @@ namespace {
 
 /// The threads that wait for the lock to read.
 std::atomic<int> g_waitingReaders = 0;
+/// The look-ups under way that read soon, and those of this thread.
+std::atomic<int> g_readsAhead = 0;
+thread_local int t_readsAhead = 0;
+/// Whether the read run is open, for a look without the lock.
+std::atomic<bool> g_readRunOpen = false;
+
+/// Whether another thread waits to read or is on its way to a read.
+bool OthersReadSoon()
+{
+    return g_waitingReaders.load() > 0 || g_readsAhead.load() > t_readsAhead;
+}
 
 /// The read transaction that reads leave open for one another; guarded by the facade's lock.
 struct ReadRun
@@ -312,6 +323,7 @@ void EndReadRun()
     if (!g_readRun.open)
         return;
     g_readRun.open = false;
+    g_readRunOpen = false;
     if (!g_handle)
         return;
     platform::sqlite::Database& sql = g_handle->sql();
@@ -349,19 +361,34 @@ HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
     if (g_readRun.open && (sqlite3_get_autocommit(sql.handle()) || now - g_readRun.begun >= kLongestReadRun))
         EndReadRun();
     // A transaction that another call of this thread has open is left to that call.
-    if (!g_readRun.open && sqlite3_get_autocommit(sql.handle()) && g_waitingReaders.load() > 0) {
+    if (!g_readRun.open && sqlite3_get_autocommit(sql.handle()) && OthersReadSoon()) {
         try {
             sql.run("BEGIN DEFERRED");
             g_readRun = {true, now};
+            g_readRunOpen = true;
         } catch (const platform::sqlite::Error&) {
         } catch (const std::bad_alloc&) {
         }
     }
     const HRESULT result = work(g_handle);
-    if (g_readRun.open &&
-        (g_waitingReaders.load() == 0 || std::chrono::steady_clock::now() - g_readRun.begun >= kLongestReadRun))
+    if (g_readRun.open && (!OthersReadSoon() || std::chrono::steady_clock::now() - g_readRun.begun >= kLongestReadRun))
         EndReadRun();
     return result;
+}
+
+ReadsAhead::ReadsAhead()
+{
+    ++t_readsAhead;
+    ++g_readsAhead;
+}
+
+ReadsAhead::~ReadsAhead()
+{
+    --t_readsAhead;
+    // The last one ends the read run that was left open for it, as any taking of the lock does.
+    if (--g_readsAhead == 0 && g_readRunOpen.load()) {
+        const FacadeLock lock;
+    }
 }
 
 HAVDB FacadeLock::handle() const

@@ -1,6 +1,7 @@
 #include <arcalog/facade.h>
 
 #include <platform/files.h>
+#include <platform/sqlite.h>
 #include <support/home.h>
 
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <future>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -296,6 +300,54 @@ TEST(Facade, RemembersTheThumbnailSweepOfTheOpenDatabaseUntilAnotherOpens)
     ASSERT_EQ(OvDBSVInitDatabase(support::TestPath(QStringLiteral("first.db"))), S_OK);
     EXPECT_EQ(OvDBSVDropStaleThumbnails(2, isStale), S_FALSE);
     EXPECT_EQ(asked, 5);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+}
+
+TEST(Facade, AReadLeavesItsTransactionOpenForALookUpOnItsWayUntilTheLastOneEnds)
+{
+    const QString path = support::TestPath(QStringLiteral("ahead.db"));
+    ASSERT_EQ(OvDBSVInitDatabase(path), S_OK);
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(2));
+    // Another process, which does not wait: a checkpoint that a reader holds up says so at once.
+    platform::sqlite::Database look(path, platform::sqlite::Database::Missing::Fail, 0);
+    int writes = 0;
+    const auto checkpointHeldUp = [&] {
+        look.execute(("PRAGMA user_version=" + std::to_string(++writes)).c_str());
+        auto checkpoint = look.query("PRAGMA wal_checkpoint(TRUNCATE)");
+        return checkpoint.step() && checkpoint.integer(0) != 0;
+    };
+    const auto read = [](int index) {
+        _tagIMAGEDATA image;
+        arcalog::FacadeLock lock(arcalog::FacadeLock::ForRead{});
+        const HRESULT found =
+            lock.read([&](HAVDB db) { return OvAVDBReadImage(db, QStringLiteral("/p/%1.jpg").arg(index), &image); });
+        return found == S_OK && image.pThumbnail == ThumbnailOf(index);
+    };
+
+    // Alone, a read leaves nothing open.
+    EXPECT_TRUE(read(0));
+    EXPECT_FALSE(checkpointHeldUp());
+
+    // While another thread is on its way to a read, a read leaves its transaction open for it: for a millisecond at
+    // most, so a slow machine may take a few tries to show it. The last look-up to end closes it, here the other
+    // thread's after this thread's own.
+    std::promise<void> started, end;
+    std::jthread other([&] {
+        const arcalog::ReadsAhead ahead;
+        started.set_value();
+        end.get_future().wait();
+    });
+    started.get_future().wait();
+    bool heldUp = false;
+    {
+        const arcalog::ReadsAhead mine;
+        for (int attempt = 0; attempt < 100 && !heldUp; ++attempt)
+            heldUp = read(attempt % 2) && checkpointHeldUp();
+    }
+    EXPECT_TRUE(heldUp);
+    end.set_value();
+    other.join();
+    EXPECT_FALSE(checkpointHeldUp());
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 }
 

@@ -11,12 +11,13 @@
 #include <cmlib/disks.h>
 #include <cmlib/system_info.h>
 #include <platform/files.h>
+#include <platform/system_time.h>
 #include <tablink/database_use.h>
 
-#include <QDateTime>
 #include <QFileInfo>
 
 #include <atomic>
+#include <optional>
 
 namespace tablinkex {
 
@@ -100,9 +101,11 @@ void Deliver(const Times& times, time_t* shot, time_t* written, time_t* created)
         *created = times.created;
 }
 
+/// The local time of a file time. Within a `platform::LocalTimeRun`, as every look-up is, the time zone is looked up
+/// once for the run.
 SYSTEMTIME LocalTime(time_t time)
 {
-    return time == 0 ? SYSTEMTIME{} : SYSTEMTIME::FromDateTime(QDateTime::fromSecsSinceEpoch(time).toLocalTime());
+    return time == 0 ? SYSTEMTIME{} : SYSTEMTIME::FromMSecsSinceEpoch(int64_t(time) * 1000);
 }
 
 /// Whether the row was made from the file as it is now.
@@ -227,6 +230,10 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
     if (!size || path.isEmpty())
         return E_INVALIDARG;
     const int mode = flags & kScaleMask;
+    // From here to its read of the row, other threads' reads keep their read transaction open for this one.
+    std::optional<arcalog::ReadsAhead> ahead(std::in_place);
+    // A thread that looks up one thumbnail after another looks at the time zone once a second.
+    const platform::LocalTimeRun localTimes(std::chrono::seconds(1));
     const UpdateTimeLock timeLock;
     if (source)
         *source = ThumbnailSource::None;
@@ -293,6 +300,7 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
             }
         }
     }
+    ahead.reset();
     if (picture.IsEmpty() || embedded) {
         result = Decode(path, *size, flags, !prefersEmbedded, &picture);
         if (FAILED(result)) {
@@ -380,6 +388,7 @@ HRESULT OvDBWxGetThumbnailExBatch(const QStringList* paths, int32_t flags, QSize
         DropUnmirroredThumbnails();
         OvDBWReadImageBatch(paths, &rows);
     }
+    const platform::LocalTimeRun localTimes;
     HRESULT result = S_OK;
     for (qsizetype i = 0; i < paths->size(); ++i) {
         auto picture = std::make_unique<CCMDIB>();
@@ -410,6 +419,7 @@ HRESULT OvDBWxGetThumbnailEx2(const QStringList* paths, int32_t flags, QSize* si
     if (FAILED(use.result()))
         return use.result();
     DropUnmirroredThumbnails();
+    const platform::LocalTimeRun localTimes;
     HRESULT stopped = S_OK;
     const HRESULT walked =
         OvDBSVReadImages(0, paths, [&](ImageItemKind kind, intptr_t, _tagIMAGEITEM* item) -> int32_t {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <cstdint>
 
 /// A local date and time, field by field. All zero means none.
@@ -41,6 +42,10 @@ class PICTAVO_API LocalTimeRun
 {
 public:
     LocalTimeRun();
+    /// A run that takes the zone as the system had it when this thread last looked, if that is less than `fresh` ago:
+    /// for short runs that follow one another on a thread, such as the look-ups of thumbnails, which then see a change
+    /// of the zone within `fresh`.
+    explicit LocalTimeRun(std::chrono::milliseconds fresh);
     ~LocalTimeRun();
     Q_DISABLE_COPY_MOVE(LocalTimeRun)
 };

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 
@@ -47,6 +48,37 @@ QSize FittedSize(QSize own, QSize box)
     return own.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+/// A parsed drawing, which draws for one caller at a time.
+struct Drawing
+{
+    explicit Drawing(const QString& path) : renderer(path) {}
+
+    std::mutex drawing;
+    QSvgRenderer renderer;
+};
+
+/// The drawing of `path`. A resource's is parsed once and kept, since resources stay as they are while the program
+/// runs; one that cannot be read is not kept, since the library that holds it may not be loaded yet. A file is parsed
+/// afresh at each call: it may change.
+std::shared_ptr<Drawing> DrawingOf(const QString& path)
+{
+    if (!path.startsWith(u':') && !path.startsWith(QLatin1String("qrc:")))
+        return std::make_shared<Drawing>(path);
+    static std::mutex lock;
+    // Never destroyed, so that no renderer goes after the application object at the exit.
+    static auto* const kept = new std::map<QString, std::shared_ptr<Drawing>>;
+    {
+        const std::lock_guard guard(lock);
+        if (const auto found = kept->find(path); found != kept->end())
+            return found->second;
+    }
+    auto drawing = std::make_shared<Drawing>(path);
+    if (!drawing->renderer.isValid())
+        return drawing;
+    const std::lock_guard guard(lock);
+    return kept->try_emplace(path, std::move(drawing)).first->second;
+}
+
 ArtState StateOf(QIcon::Mode mode)
 {
     switch (mode) {
@@ -67,9 +99,10 @@ class ArtEngine : public QIconEngine
 public:
     explicit ArtEngine(QString path) : m_path(std::move(path))
     {
-        const QSvgRenderer renderer(m_path);
-        m_valid = renderer.isValid();
-        m_ownSize = renderer.defaultSize();
+        const std::shared_ptr<Drawing> drawing = DrawingOf(m_path);
+        const std::lock_guard lock(drawing->drawing);
+        m_valid = drawing->renderer.isValid();
+        m_ownSize = drawing->renderer.defaultSize();
     }
 
     QIconEngine* clone() const override { return new ArtEngine(m_path); }
@@ -133,7 +166,9 @@ private:
 
 QImage RenderArt(const QString& path, QSize size, qreal scale, ArtState state)
 {
-    QSvgRenderer renderer(path);
+    const std::shared_ptr<Drawing> drawing = DrawingOf(path);
+    std::unique_lock lock(drawing->drawing);
+    QSvgRenderer& renderer = drawing->renderer;
     if (!renderer.isValid() || scale <= 0)
         return {};
     const QSize logical = size.isValid() && !size.isEmpty() ? size : renderer.defaultSize();
@@ -148,6 +183,7 @@ QImage RenderArt(const QString& path, QSize size, qreal scale, ArtState state)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     }
+    lock.unlock();
     picture.setDevicePixelRatio(scale);
     return DeriveArtState(std::move(picture), state);
 }

@@ -7,6 +7,10 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -100,4 +104,55 @@ TEST(Art, ADrawingThatCannotBeReadGivesNothing)
         EXPECT_TRUE(ArtIcon(path).isNull());
     }
     EXPECT_TRUE(RenderArt(kBar, {}, 0).isNull());
+}
+
+TEST(Art, AResourceDrawingReadOnceDrawsAsAFreshReadingDoes)
+{
+    // A file is read afresh at each call, as every drawing once was.
+    QFile resource(kBar);
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QString fresh = support::WriteFile("bar-copy.svg", resource.readAll());
+    const struct
+    {
+        QSize size;
+        qreal scale;
+        ArtState state;
+    } cases[] = {
+        {{}, 1, ArtState::Normal},           {{48, 48}, 1, ArtState::Hover}, {{24, 24}, 2, ArtState::Pressed},
+        {{30, 17}, 1.5, ArtState::Disabled}, {{}, 3, ArtState::Selected},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            const QImage kept = RenderArt(kBar, c.size, c.scale, c.state);
+            ASSERT_FALSE(kept.isNull());
+            EXPECT_EQ(kept, RenderArt(fresh, c.size, c.scale, c.state)) << c.size.width() << "x" << c.size.height();
+            EXPECT_EQ(kept.devicePixelRatio(), c.scale);
+        }
+    EXPECT_EQ(ArtIcon(kBar).pixmap(QSize(24, 24), 2.0).toImage(), ArtIcon(fresh).pixmap(QSize(24, 24), 2.0).toImage());
+
+    // Threads that draw the same drawing at once each get the whole picture.
+    const QImage expected = RenderArt(fresh, QSize(40, 40), 2, ArtState::Hover);
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 10; ++i)
+                if (RenderArt(kBar, QSize(40, 40), 2, ArtState::Hover) != expected)
+                    ++wrong;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Art, AFileThatChangesIsDrawnAsItIsNow)
+{
+    const auto drawing = [](const char* colour) {
+        return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)") +
+               "<rect width=\"8\" height=\"8\" fill=\"" + colour + "\"/></svg>";
+    };
+    const QString path = support::WriteFile("changing.svg", drawing("#ff0000"));
+    EXPECT_EQ(RenderArt(path).pixelColor(4, 4), QColor(255, 0, 0));
+    support::WriteFile("changing.svg", drawing("#0000ff"));
+    EXPECT_EQ(RenderArt(path).pixelColor(4, 4), QColor(0, 0, 255));
 }

@@ -1,13 +1,15 @@
 #include "file_icons.h"
 
 #include <cmlib/icon_theme.h>
+#include <cubevaultsvg/svg_drawing.h>
+#include <platform/module.h>
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <mutex>
 
@@ -64,16 +66,27 @@ QImage Scaled(const QImage& source, QSize size)
     return out;
 }
 
+/// The drawing of SVG files, from the library beside this one; null where it cannot be loaded, which the log tells.
+decltype(CVDrawSvg)* SvgDrawing()
+{
+    static decltype(CVDrawSvg)* const entry = [] {
+        const QString folder =
+            QFileInfo(platform::ModulePathOf(reinterpret_cast<const void*>(&FileIcon))).absolutePath();
+        const platform::Module module(folder + QStringLiteral("/libCubevaultSvg.so"));
+        auto* const bound = PICTAVO_BIND(module, CVDrawSvg);
+        if (!bound)
+            qWarning().noquote() << "no SVG icons:" << (module ? QStringLiteral("no entry") : module.errorText());
+        return bound;
+    }();
+    return entry;
+}
+
 /// Draws a file into the square `area`.
 bool Draw(QPainter& painter, const QString& file, const QRectF& area)
 {
     if (file.endsWith(QStringLiteral(".svg"))) {
-        QSvgRenderer renderer(file);
-        if (!renderer.isValid())
-            return false;
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        renderer.render(&painter, area);
-        return true;
+        auto* const draw = SvgDrawing();
+        return draw && draw(painter, file, area);
     }
     const QImage bitmap(file);
     if (bitmap.isNull())

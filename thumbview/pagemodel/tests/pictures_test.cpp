@@ -4,6 +4,10 @@
 
 #include "database_gate.h"
 
+#include <cubevaultsvg/svg_drawing.h>
+#include <platform/folders.h>
+#include <platform/module.h>
+
 #include <arcalog/facade.h>
 #include <cmlib/profile.h>
 #include <support/home.h>
@@ -12,6 +16,8 @@
 #include <tablink/tablink.h>
 
 #include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -157,6 +163,36 @@ TEST(Pictures, ShowsIconsForWhatIsNoPictureAndTellsOfMissingFiles)
     EXPECT_EQ(decodeKind, DecodeKind::Missing);
     EXPECT_FALSE(entry->GetThumbnail());
     EXPECT_FALSE(entry->IsFocusPicture());
+}
+
+TEST(Pictures, TheSvgIconsAreDrawnByTheLibraryBesideThePageModel)
+{
+    const platform::Module module(platform::ProgramFolder() + QStringLiteral("/libCubevaultSvg.so"));
+    auto* const draw = PICTAVO_BIND(module, CVDrawSvg);
+    ASSERT_TRUE(draw) << module.errorText().toStdString();
+    // Into a square and a wide area: the drawing keeps its shape, as Qt's renderer draws it straight.
+    for (const QSize size : {QSize(48, 48), QSize(64, 30)}) {
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QImage expected = drawn;
+        const QString file = QStringLiteral(":/Cubevault/icons/folder.svg");
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            ASSERT_TRUE(draw(painter, file, QRectF(QPointF(), size)));
+        }
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer renderer(file);
+            renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+            renderer.render(&painter, QRectF(QPointF(), size));
+        }
+        EXPECT_EQ(drawn, expected);
+        EXPECT_LT(support::CountPixelsNear(drawn, Qt::transparent, 0), size.width() * size.height());
+    }
+    QPainter painter;
+    EXPECT_FALSE(draw(painter, support::WriteFile(QStringLiteral("bad.svg"), "<svg"), QRectF(0, 0, 8, 8)));
 }
 
 TEST(Pictures, DrawsAFolderAsACollageOfItsPictures)

@@ -1,7 +1,11 @@
 #pragma once
 
-// Exif data through Exiv2: the information records read from a file, and metadata written into an encoded file.
-// Damaged metadata never fails a read: it gives what could be read, or nothing.
+// Exif data of the plug-in's pictures. What the first bytes of a JPEG file settle is answered here; the rest is read
+// and written through Exiv2 by the library beside the plug-in, which loads on the first picture that needs it.
+// Damaged metadata never fails a read: it gives what could be read, or nothing. Where that library cannot be loaded,
+// reads give nothing and writes fail, and the log tells why once.
+
+#include <framelodeexif/exif_data.h>
 
 #include <cmlib/picture_info.h>
 #include <platform/records.h>
@@ -40,16 +44,6 @@ QByteArray ReadThumbnail(const QString& path);
 /// they leave a doubt (stray bytes between markers, a segment running past the bytes, an unreadable directory), so
 /// that only the full reading decides those.
 bool ShowsNoThumbnail(QByteArrayView jpegHead);
-
-/// What to change in the metadata of a file.
-struct MetadataChange
-{
-    const QByteArray* copyFrom = nullptr;     ///< a file all of whose metadata the result keeps
-    const PictureInfoList* records = nullptr; ///< fields to set
-    std::optional<QSize> pixelSize;           ///< renews the pixel dimensions
-    const QByteArray* thumbnail = nullptr;    ///< a JPEG stream that becomes the embedded picture
-    bool resetOrientation = false;
-};
 
 /// The JPEG or TIFF file `target` with its metadata changed. The picture data are not encoded again.
 HRESULT ApplyMetadata(const QByteArray& target, const MetadataChange& change, QByteArray& out);

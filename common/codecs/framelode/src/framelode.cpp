@@ -12,6 +12,13 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 using namespace framelode;
 
 namespace {
@@ -41,20 +48,36 @@ HRESULT DecodeStream(QByteArrayView bytes, int denominator, CCMDIB& picture)
     return IsTiffStream(bytes) ? DecodeTiff(bytes, picture) : DecodeJpeg(bytes, denominator, picture);
 }
 
-/// The first `limit` bytes of a file; empty when it cannot be read.
+/// The first `limit` bytes of a file; empty when it cannot be read. Every thumbnail asks for the start of its file, so
+/// it is read with a call to the system each for opening, its facts, the bytes and closing.
 QByteArray ReadStart(const QString& path, qint64 limit, qint64* fileSize = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return {};
     struct stat before
     {
     };
-    const bool known = ::fstat(file.handle(), &before) == 0;
-    const qint64 size = file.size();
+    const bool known = ::fstat(descriptor, &before) == 0;
+    if (known && S_ISDIR(before.st_mode)) {
+        ::close(descriptor);
+        return {};
+    }
+    const qint64 size = known ? qint64(before.st_size) : 0;
     if (fileSize)
         *fileSize = size;
-    const QByteArray start = file.read(limit);
+    QByteArray start(qsizetype(std::max<qint64>(0, limit)), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < start.size()) {
+        const ssize_t read = ::read(descriptor, start.data() + filled, size_t(start.size() - filled));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        filled += read;
+    }
+    ::close(descriptor);
+    start.truncate(filled);
     if (known)
         KeepStart(path, start, start.size() == size, before);
     return start;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -285,6 +286,41 @@ TEST(ExifThumbnail, AStartJustReadAnswersOnlyForTheSameFileUnchanged)
     const QString other = write("other.jpg", with);
     EXPECT_EQ(framelode::ReadThumbnail(other), picture);
     EXPECT_EQ(framelode::ReadThumbnail(path), QByteArray());
+}
+
+/// Whether this process has loaded the library that reads Exif data through Exiv2.
+bool ExifLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libFramelodeExif.so");
+}
+
+TEST(ExifThumbnail, OnlyAFileThatMayHoldOneLoadsTheExifLibrary)
+{
+    // In a process of its own, which has loaded nothing yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto look = [] {
+        QTemporaryDir folder;
+        const auto write = [&](const char* name, const QByteArray& bytes) {
+            const QString path = folder.filePath(QString::fromLatin1(name));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                std::_Exit(2);
+            file.write(bytes);
+            return path;
+        };
+        for (const QByteArray& bytes : {Jpeg({kJfif}), Jpeg({kJfif, Exif(Tiff().bytes())}), QByteArray("text")}) {
+            if (!framelode::ReadThumbnail(write("none.jpg", bytes)).isEmpty() || ExifLibraryLoaded())
+                std::_Exit(3);
+        }
+        Tiff withJpeg;
+        withJpeg.second = Second::Jpeg;
+        const QByteArray camera = Jpeg({kJfif, Exif(withJpeg.bytes())});
+        if (framelode::ReadThumbnail(write("camera.jpg", camera)) != Exiv2Thumbnail(camera) || !ExifLibraryLoaded())
+            std::_Exit(4);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(look(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

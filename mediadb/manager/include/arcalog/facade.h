@@ -31,10 +31,22 @@ public:
     /// other threads wait to read, its read transaction stays open for the next of them, for a millisecond at most:
     /// that spares each read taking and giving back its read lock. Any other use of the lock ends it first, so that a
     /// read still sees everything that the process wrote before it.
+    /// The run also stays open while another thread is on its way to a read (`ReadsAhead`).
     HRESULT read(const std::function<HRESULT(HAVDB)>& work);
 
 private:
     std::lock_guard<std::recursive_mutex> m_guard;
+};
+
+/// Says, for as long as it lives, that the calling thread is on its way to a `FacadeLock::read`, as the look-up of a
+/// thumbnail is: the reads of other threads meanwhile leave their read transaction open for it. End it once the read
+/// is done; the last one to end closes the transaction that was left open.
+class PICTAVO_API ReadsAhead
+{
+public:
+    ReadsAhead();
+    ~ReadsAhead();
+    Q_DISABLE_COPY_MOVE(ReadsAhead)
 };
 
 } // namespace arcalog
