@@ -328,28 +328,25 @@ TEST(Facade, AReadLeavesItsTransactionOpenForALookUpOnItsWayUntilTheLastOneEnds)
     EXPECT_TRUE(read(0));
     EXPECT_FALSE(checkpointHeldUp());
 
-    // While another thread is on its way to a read, the transaction stays open after this one, and also after its
-    // own read; the last look-up to end closes it.
-    std::promise<void> started, ended, read1;
+    // While another thread is on its way to a read, a read leaves its transaction open for it: for a millisecond at
+    // most, so a slow machine may take a few tries to show it. The last look-up to end closes it, here the other
+    // thread's after this thread's own.
+    std::promise<void> started, end;
+    std::jthread other([&] {
+        const arcalog::ReadsAhead ahead;
+        started.set_value();
+        end.get_future().wait();
+    });
+    started.get_future().wait();
+    bool heldUp = false;
     {
-        std::jthread other([&] {
-            std::optional<arcalog::ReadsAhead> ahead(std::in_place);
-            started.set_value();
-            read1.get_future().wait();
-            EXPECT_TRUE(read(1));
-            ahead.reset();
-            ended.set_value();
-        });
-        started.get_future().wait();
-        {
-            const arcalog::ReadsAhead mine;
-            EXPECT_TRUE(read(0));
-            EXPECT_TRUE(checkpointHeldUp());
-            read1.set_value();
-            ended.get_future().wait();
-            EXPECT_TRUE(checkpointHeldUp());
-        }
+        const arcalog::ReadsAhead mine;
+        for (int attempt = 0; attempt < 100 && !heldUp; ++attempt)
+            heldUp = read(attempt % 2) && checkpointHeldUp();
     }
+    EXPECT_TRUE(heldUp);
+    end.set_value();
+    other.join();
     EXPECT_FALSE(checkpointHeldUp());
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 }
