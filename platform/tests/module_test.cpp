@@ -17,6 +17,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -79,6 +80,35 @@ TEST(Module, OneListingFindsThePlugInsOfEachExtensionInTheGivenOrder)
     for (size_t kind = 0; kind < expected.size(); ++kind)
         EXPECT_EQ(FindModules(folder, QStringList({"kxa", "kxf", "vcp", "kxd"})[qsizetype(kind)]), expected[kind]);
     EXPECT_EQ(FindModules(support::TestPath("none"), QStringList({"kxa", "kxf"})), std::vector<QStringList>({{}, {}}));
+}
+
+TEST(Module, TheListingTakesWhatTheFolderViewTakes)
+{
+    // Plain files in both cases, hidden ones, links to files, to folders and to nothing, folders, a pipe, names
+    // outside ASCII and names that are only an extension.
+    for (const char* name : {"b.kxc", "B.kxc", "a.KXD", ".hidden.kxc", "\xC3\xA9t\xC3\xA9.kxc", "Zeta.vcp", "kxc",
+                             "x.kxc.bak", "two.kxc.kxd", "target.txt"})
+        support::WriteFile(QStringLiteral("mixed/") + QString::fromUtf8(name), "");
+    support::WriteFile(QStringLiteral("mixed/folder.kxc/inside"), "");
+    const QString folder = support::TestPath("mixed");
+    ASSERT_TRUE(QFile::link(folder + "/target.txt", folder + "/link.kxc"));
+    ASSERT_TRUE(QFile::link(folder + "/folder.kxc", folder + "/folderlink.kxd"));
+    ASSERT_TRUE(QFile::link(folder + "/missing", folder + "/broken.vcp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.kxc").constData(), 0600), 0);
+
+    const QStringList extensions = {"kxc", "KXD", "vcp", "none"};
+    std::vector<QStringList> expected(size_t(extensions.size()));
+    const QDir directory(folder);
+    const QStringList names = directory.entryList(QDir::Files, QDir::Name);
+    for (qsizetype kind = 0; kind < extensions.size(); ++kind) {
+        for (const QString& name : names) {
+            if (name.endsWith(u'.' + extensions[kind], Qt::CaseInsensitive))
+                expected[size_t(kind)].append(directory.filePath(name));
+        }
+    }
+    EXPECT_EQ(expected[0].size(), 4) << expected[0].join(u' ').toStdString();
+    EXPECT_EQ(FindModules(folder, extensions), expected);
+    EXPECT_EQ(FindModules(folder + u'/', extensions), expected);
 }
 
 TEST(Module, TheFileOfAnAddressIsItsLibraryOrTheProgram)
