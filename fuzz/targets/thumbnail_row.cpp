@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const bool limited : {true, false}) {
         CCMDIB picture;
         (void)tablinkex::FromRow(row, QString(), kThumbFit, limited, &picture);
+        (void)tablinkex::FromRow(_tagIMAGEDATA(row), QString(), kThumbFit, limited, &picture);
     }
     return 0;
 }

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -61,13 +64,42 @@ QStringList FindModules(const QString& folder, const QString& extension)
 std::vector<QStringList> FindModules(const QString& folder, const QStringList& extensions)
 {
     std::vector<QStringList> found(size_t(extensions.size()));
+    QStringList suffixes;
+    for (const QString& extension : extensions)
+        suffixes += u'.' + extension;
+    const auto asked = [&](const QString& name) {
+        return std::ranges::any_of(suffixes,
+                                   [&](const QString& suffix) { return name.endsWith(suffix, Qt::CaseInsensitive); });
+    };
+    // The folder is read with the system's calls: a program folder holds hundreds of files, of which a few are asked
+    // for, and QDir's listing works out and sorts the facts of every one. The result is the same: the files and links
+    // to files that are not hidden, in QDir's order of names.
+    DIR* const listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return found;
+    QStringList names;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!asked(name))
+            continue;
+        struct stat facts
+        {
+        };
+        if (entry->d_type == DT_REG ||
+            ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+             ::fstatat(::dirfd(listing), entry->d_name, &facts, 0) == 0 && S_ISREG(facts.st_mode)))
+            names += name;
+    }
+    ::closedir(listing);
+    std::ranges::sort(names, [](const QString& a, const QString& b) { return a.compare(b) < 0; });
     const QDir directory(folder);
-    const QStringList names = directory.entryList(QDir::Files, QDir::Name);
     for (qsizetype kind = 0; kind < extensions.size(); ++kind) {
-        const QString suffix = u'.' + extensions[kind];
-        for (const QString& name : names)
-            if (name.endsWith(suffix, Qt::CaseInsensitive))
+        for (const QString& name : names) {
+            if (name.endsWith(suffixes[kind], Qt::CaseInsensitive))
                 found[size_t(kind)].append(directory.filePath(name));
+        }
     }
     return found;
 }

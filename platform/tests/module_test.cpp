@@ -7,16 +7,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <map>
+#include <set>
 #include <thread>
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -81,6 +86,35 @@ TEST(Module, OneListingFindsThePlugInsOfEachExtensionInTheGivenOrder)
     EXPECT_EQ(FindModules(support::TestPath("none"), QStringList({"kxa", "kxf"})), std::vector<QStringList>({{}, {}}));
 }
 
+TEST(Module, TheListingTakesWhatTheFolderViewTakes)
+{
+    // Plain files in both cases, hidden ones, links to files, to folders and to nothing, folders, a pipe, names
+    // outside ASCII and names that are only an extension.
+    for (const char* name : {"b.kxc", "B.kxc", "a.KXD", ".hidden.kxc", "\xC3\xA9t\xC3\xA9.kxc", "Zeta.vcp", "kxc",
+                             "x.kxc.bak", "two.kxc.kxd", "target.txt"})
+        support::WriteFile(QStringLiteral("mixed/") + QString::fromUtf8(name), "");
+    support::WriteFile(QStringLiteral("mixed/folder.kxc/inside"), "");
+    const QString folder = support::TestPath("mixed");
+    ASSERT_TRUE(QFile::link(folder + "/target.txt", folder + "/link.kxc"));
+    ASSERT_TRUE(QFile::link(folder + "/folder.kxc", folder + "/folderlink.kxd"));
+    ASSERT_TRUE(QFile::link(folder + "/missing", folder + "/broken.vcp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.kxc").constData(), 0600), 0);
+
+    const QStringList extensions = {"kxc", "KXD", "vcp", "none"};
+    std::vector<QStringList> expected(size_t(extensions.size()));
+    const QDir directory(folder);
+    const QStringList names = directory.entryList(QDir::Files, QDir::Name);
+    for (qsizetype kind = 0; kind < extensions.size(); ++kind) {
+        for (const QString& name : names) {
+            if (name.endsWith(u'.' + extensions[kind], Qt::CaseInsensitive))
+                expected[size_t(kind)].append(directory.filePath(name));
+        }
+    }
+    EXPECT_EQ(expected[0].size(), 4) << expected[0].join(u' ').toStdString();
+    EXPECT_EQ(FindModules(folder, extensions), expected);
+    EXPECT_EQ(FindModules(folder + u'/', extensions), expected);
+}
+
 TEST(Module, TheFileOfAnAddressIsItsLibraryOrTheProgram)
 {
     EXPECT_EQ(ModulePathOf(reinterpret_cast<const void*>(&ProgramFolder)), ProgramFolder() + "/libPlatform.so");
@@ -128,4 +162,38 @@ TEST(Module, AnAddressIsNamedWhileAnotherThreadLoadsAPlugIn)
     EXPECT_TRUE(loading);
     EXPECT_TRUE(answered) << "the name waited for the plug-in's loading";
     EXPECT_EQ(named.get(), ProgramFolder() + "/libPlatform.so");
+}
+
+// The unwinder finds a function's frame description by a binary search of the table that the linker builds; an empty
+// description that starts where a function's own one does can be found in its place, and an exception thrown through
+// that function then ends the process instead of reaching its handler.
+TEST(Module, NoModuleOfTheProgramFolderHidesAFunctionsUnwindingBehindAnEmptyEntry)
+{
+    const QDir folder(ProgramFolder());
+    const QRegularExpression range(QStringLiteral("FDE cie=[0-9a-f]+ pc=([0-9a-f]+)\\.\\.([0-9a-f]+)"));
+    int examined = 0;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+        QFile probe(file.filePath());
+        if (!probe.open(QIODevice::ReadOnly) || probe.read(4) != QByteArray("\x7f"
+                                                                            "ELF",
+                                                                            4))
+            continue;
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("--debug-dump=frames"), file.filePath()});
+        ASSERT_TRUE(readelf.waitForFinished(60000)) << readelf.errorString().toStdString();
+        std::map<QString, int> starts;
+        std::set<QString> empty;
+        for (const QString& line : QString::fromLatin1(readelf.readAllStandardOutput()).split(u'\n')) {
+            const QRegularExpressionMatch match = range.match(line);
+            if (!match.hasMatch())
+                continue;
+            ++starts[match.captured(1)];
+            if (match.captured(1) == match.captured(2))
+                empty.insert(match.captured(1));
+        }
+        for (const QString& start : empty)
+            EXPECT_EQ(starts[start], 1) << file.fileName().toStdString() << " at 0x" << start.toStdString();
+        ++examined;
+    }
+    EXPECT_GT(examined, 10);
 }

@@ -86,35 +86,62 @@ void CCMDIB::Empty()
     m_cutShort = false;
 }
 
-HRESULT CCMDIB::Init(QSize size, int bits, std::span<const uint8_t> pixels)
+HRESULT CCMDIB::headerFor(QSize size, int bits, size_t given, BITMAPINFOHEADER* header, std::vector<uint32_t>* colors)
 {
     if (!IsSupportedDepth(bits) || size.width() < 0 || size.height() < 0)
         return E_INVALIDARG;
     const int64_t imageBytes = RowBytes(size.width(), bits) * size.height();
     if (imageBytes > kMaxImageBytes)
         return E_OUTOFMEMORY;
-    if (!pixels.empty() && static_cast<int64_t>(pixels.size()) < imageBytes)
+    if (given != 0 && static_cast<int64_t>(given) < imageBytes)
         return E_INVALIDARG;
 
-    BITMAPINFOHEADER header;
-    header.biWidth = size.width();
-    header.biHeight = size.height();
-    header.biBitCount = static_cast<uint16_t>(bits);
-    header.biCompression = bits == 16 || bits == 32 ? BI_BITFIELDS : BI_RGB;
-    header.biSizeImage = static_cast<uint32_t>(imageBytes);
-    std::vector<uint32_t> colors(ColorEntries(header), 0);
-    header.biClrUsed = header.biClrImportant = bits <= 8 ? static_cast<uint32_t>(colors.size()) : 0;
+    *header = {};
+    header->biWidth = size.width();
+    header->biHeight = size.height();
+    header->biBitCount = static_cast<uint16_t>(bits);
+    header->biCompression = bits == 16 || bits == 32 ? BI_BITFIELDS : BI_RGB;
+    header->biSizeImage = static_cast<uint32_t>(imageBytes);
+    colors->assign(ColorEntries(*header), 0);
+    header->biClrUsed = header->biClrImportant = bits <= 8 ? static_cast<uint32_t>(colors->size()) : 0;
     if (bits == 16)
-        colors = {0xF800, 0x07E0, 0x001F};
+        *colors = {0xF800, 0x07E0, 0x001F};
     else if (bits == 32)
-        colors = {0xFF0000, 0xFF00, 0xFF};
+        *colors = {0xFF0000, 0xFF00, 0xFF};
+    return S_OK;
+}
+
+HRESULT CCMDIB::Init(QSize size, int bits, std::span<const uint8_t> pixels)
+{
+    BITMAPINFOHEADER header;
+    std::vector<uint32_t> colors;
+    if (const HRESULT hr = headerFor(size, bits, pixels.size(), &header, &colors); FAILED(hr))
+        return hr;
     if (pixels.empty()) {
         Empty();
         m_header = header;
         m_colors = std::move(colors);
         return S_OK;
     }
-    return adopt(header, std::move(colors), pixels.first(static_cast<size_t>(imageBytes)));
+    return adopt(header, std::move(colors), pixels.first(header.biSizeImage));
+}
+
+HRESULT CCMDIB::Init(QSize size, int bits, QByteArray&& pixels)
+{
+    if (pixels.isEmpty())
+        return Init(size, bits);
+    BITMAPINFOHEADER header;
+    std::vector<uint32_t> colors;
+    if (const HRESULT hr = headerFor(size, bits, size_t(pixels.size()), &header, &colors); FAILED(hr))
+        return hr;
+    // The bytes stay in their array, which the picture alone now holds: data() parts it from any other holder.
+    auto holder = std::make_shared<QByteArray>(std::move(pixels));
+    auto* bytes = reinterpret_cast<uint8_t*>(holder->data());
+    m_header = header;
+    m_header.biSize = sizeof(BITMAPINFOHEADER);
+    m_colors = std::move(colors);
+    m_pixels = std::shared_ptr<uint8_t>(std::move(holder), bytes);
+    return S_OK;
 }
 
 HRESULT CCMDIB::Create(QSize size, int bits)

@@ -318,3 +318,41 @@ TEST(Picture, IconFilesGiveTheirLargestPicture)
     EXPECT_EQ(result, E_FAIL);
     EXPECT_FALSE(icon.GetIconFromBinary(support::WriteFile("cut.ico", file.left(60)), kIconColors));
 }
+
+TEST(Picture, TakingOverBytesGivesTheCopysPicture)
+{
+    struct Case
+    {
+        QSize size;
+        int bits;
+        qsizetype extra; ///< bytes beyond the picture's own; negative when they fall short
+    };
+    const Case cases[] = {{{5, 3}, 24, 0}, {{5, 3}, 24, 7},  {{4, 2}, 8, 0}, {{3, 3}, 32, 1},
+                          {{2, 5}, 16, 0}, {{5, 3}, 24, -1}, {{0, 0}, 24, 0}};
+    for (const Case& c : cases) {
+        const qsizetype bytes = CCMDIB::GetLineBytes(c.size.width(), c.bits) * c.size.height() + c.extra;
+        QByteArray pixels(bytes, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes; ++i)
+            pixels[i] = char(i * 13 + 5);
+        const QByteArray kept = pixels;
+
+        CCMDIB copied;
+        const HRESULT copiedResult = copied.Init(
+            c.size, c.bits, std::span(reinterpret_cast<const uint8_t*>(kept.constData()), size_t(kept.size())));
+        CCMDIB taken;
+        QByteArray given = pixels;
+        EXPECT_EQ(taken.Init(c.size, c.bits, std::move(given)), copiedResult) << c.size.width() << "x" << c.bits;
+        EXPECT_EQ(taken.IsEmpty(), copied.IsEmpty());
+        EXPECT_EQ(taken.GetSizeImage(), copied.GetSizeImage());
+        EXPECT_EQ(taken.GetSizeHeader(), copied.GetSizeHeader());
+        EXPECT_EQ(taken.GetBitCount(), copied.GetBitCount());
+        if (!copied.IsEmpty()) {
+            ASSERT_EQ(std::memcmp(taken.GetBitsAddress(), copied.GetBitsAddress(), copied.GetSizeImage()), 0);
+            ExpectSamePixels(taken, copied);
+            // The array was shared with `kept` and `pixels`: writing to the picture changes neither.
+            taken.GetBitsAddress()[0] ^= 0xFF;
+            EXPECT_EQ(kept, pixels);
+            EXPECT_EQ(taken.GetBitsAddress()[0], uint8_t(kept[0] ^ 0xFF));
+        }
+    }
+}

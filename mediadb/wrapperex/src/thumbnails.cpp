@@ -21,15 +21,11 @@
 
 namespace tablinkex {
 
-bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
+namespace {
+
+/// Brings the picture just made from the row to the shape that `mode` asks for.
+bool Shaped(const _tagIMAGEDATA& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
 {
-    // A row without its pixels would otherwise become a blank picture of whatever size it claims.
-    if (!row.hasThumbnail())
-        return false;
-    const auto* pixels = reinterpret_cast<const uint8_t*>(row.pThumbnail.constData());
-    if (FAILED(picture->Init(QSize(row.nThumbnailWidth, row.nThumbnailHeight), _tagIMAGEDATA::kBitcount,
-                             std::span(pixels, size_t(row.pThumbnail.size())))))
-        return false;
     if (mode != kThumbFit || row.nWidth <= 0 || row.nHeight <= 0 ||
         int64_t(row.nHeight) * row.nThumbnailWidth == int64_t(row.nWidth) * row.nThumbnailHeight)
         return true;
@@ -53,6 +49,30 @@ bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limit
     }
     const QSize shape{int(shapeWidth), int(shapeHeight)};
     return SUCCEEDED(picture->ResizeFilter(shape, nullptr, kScaleStretch));
+}
+
+} // namespace
+
+bool FromRow(const _tagIMAGEDATA& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
+{
+    // A row without its pixels would otherwise become a blank picture of whatever size it claims.
+    if (!row.hasThumbnail())
+        return false;
+    const auto* pixels = reinterpret_cast<const uint8_t*>(row.pThumbnail.constData());
+    if (FAILED(picture->Init(QSize(row.nThumbnailWidth, row.nThumbnailHeight), _tagIMAGEDATA::kBitcount,
+                             std::span(pixels, size_t(row.pThumbnail.size())))))
+        return false;
+    return Shaped(row, path, mode, limitDecodeSize, picture);
+}
+
+bool FromRow(_tagIMAGEDATA&& row, const QString& path, int mode, bool limitDecodeSize, CCMDIB* picture)
+{
+    if (!row.hasThumbnail())
+        return false;
+    if (FAILED(picture->Init(QSize(row.nThumbnailWidth, row.nThumbnailHeight), _tagIMAGEDATA::kBitcount,
+                             std::move(row.pThumbnail))))
+        return false;
+    return Shaped(row, path, mode, limitDecodeSize, picture);
 }
 
 } // namespace tablinkex
@@ -292,7 +312,7 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
         }
         if (SUCCEEDED(result) && IsLargeEnough(row, *size, mode)) {
             times = readTimes(false);
-            if (IsCurrent(row, times.written) && FromRow(row, path, mode, true, &picture)) {
+            if (IsCurrent(row, times.written) && FromRow(std::move(row), path, mode, true, &picture)) {
                 if (source)
                     *source = ThumbnailSource::Database;
             } else {

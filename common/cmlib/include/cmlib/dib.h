@@ -109,6 +109,8 @@ public:
     HRESULT Create(QSize size, int bits = 24);
     /// A picture with a copy of `pixels`. Without them it has a header only, until CreateSection or SetExternalDIB.
     HRESULT Init(QSize size, int bits, std::span<const uint8_t> pixels = {});
+    /// As Init with pixels, but the picture takes over the bytes of `pixels` instead of copying them.
+    HRESULT Init(QSize size, int bits, QByteArray&& pixels);
     /// Gives black pixels to a picture that has a header only, and returns them; null for any other picture.
     uint8_t* CreateSection();
     /// Takes a copy of `header` and of `pixels`, as far as they are given. False when they do not match.
@@ -340,6 +342,9 @@ protected:
 
 private:
     HRESULT adopt(const BITMAPINFOHEADER& header, std::vector<uint32_t> colors, std::span<const uint8_t> pixels);
+    /// The header and colour table of a new picture; E_INVALIDARG when `given` bytes of pixels fall short of it.
+    static HRESULT headerFor(QSize size, int bits, size_t given, BITMAPINFOHEADER* header,
+                             std::vector<uint32_t>* colors);
     bool readBitmap(std::span<const uint8_t> data, bool hasFileHeader);
     bool mapFile(const QString& path, bool writeThrough);
     /// The plug-in level, which is fixed from the first call on.
