@@ -30,8 +30,12 @@ else()
     add_compile_options(-O2)
 endif()
 
+# mold 1.10 puts the empty unwinding entries that GCC leaves in some objects into the table that the unwinder
+# searches, beside the function's own entry at the same address; a lookup that finds the empty one ends the process
+# in place of unwinding it, so an exception thrown through such a function cannot be caught. With GCC the system's
+# linker is used, which leaves them out.
 find_program(PICTAVO_MOLD mold)
-if(PICTAVO_MOLD)
+if(PICTAVO_MOLD AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)

@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <string_view>
 #include <unordered_map>
@@ -86,10 +87,12 @@ public:
         return mine;
     }
 
-    void endWrite(uint64_t mine)
+    /// Gives the counter's new value, or nothing where another writer has moved it on meanwhile.
+    std::optional<uint64_t> endWrite(uint64_t mine)
     {
-        if (m_value)
-            std::atomic_ref(*m_value).compare_exchange_strong(mine, mine + 1, std::memory_order_acq_rel);
+        if (m_value && std::atomic_ref(*m_value).compare_exchange_strong(mine, mine + 1, std::memory_order_acq_rel))
+            return mine + 1;
+        return std::nullopt;
     }
 
     /// The lock that one process takes to examine and perhaps set aside a damaged store.
@@ -388,21 +391,37 @@ public:
         return value;
     }
 
-    /// Runs `change` in a write transaction and tells every process.
+    /// Runs `change` in a write transaction and tells every process. `touched` is the cache key of the one value
+    /// that `change` may alter, or nothing where it may alter any.
     template <class Change>
-    bool write(Change&& change)
+    bool write(Change&& change, const std::optional<QString>& touched)
     {
         try {
             Database& database = connection();
             Transaction transaction(database);
+            // With the write lock held, no other writer can be between its change and its announcement.
+            const uint64_t before = m_counter.load();
             struct Announcement
             {
                 ChangeCounter& counter;
                 uint64_t mine;
-                ~Announcement() { counter.endWrite(mine); }
+                bool ended = false;
+                std::optional<uint64_t> end()
+                {
+                    ended = true;
+                    return counter.endWrite(mine);
+                }
+                ~Announcement()
+                {
+                    if (!ended)
+                        counter.endWrite(mine);
+                }
             } announcement{m_counter, m_counter.beginWrite()};
             change(database);
             transaction.commit();
+            const std::optional<uint64_t> after = announcement.end();
+            if (touched && after)
+                keepCache(before, *after, *touched);
             return true;
         } catch (const sqlite::Error&) {
             return false;
@@ -477,6 +496,19 @@ private:
             m_defaultsGeneration = generation;
         }
         return m_defaults;
+    }
+
+    /// After this process's own write of one value, the cache keeps the others where it held the store just as the
+    /// write found it: no other write came between, so they are still what the store holds.
+    void keepCache(uint64_t before, uint64_t after, const QString& touched)
+    {
+        if (before & 1)
+            return;
+        const std::lock_guard guard(m_cacheLock);
+        if (m_cacheVersion != before || m_cacheDefaults != ProgramFolderGeneration())
+            return;
+        m_cache.erase(touched);
+        m_cacheVersion = after;
     }
 
     /// Finds out, once for all processes that start together, whether the file is a sound database, and sets it
@@ -572,11 +604,13 @@ std::optional<Type> ReadAs(const QString& key, const QString& name)
 
 bool WriteValue(const QString& key, const QString& name, const sqlite::Value& value)
 {
-    return Store::Instance().write([&](Database& database) {
-        database.run("INSERT INTO settings (key, name, value) VALUES (?, ?, ?) "
-                     "ON CONFLICT (key, name) DO UPDATE SET value = excluded.value",
-                     key, name, value);
-    });
+    return Store::Instance().write(
+        [&](Database& database) {
+            database.run("INSERT INTO settings (key, name, value) VALUES (?, ?, ?) "
+                         "ON CONFLICT (key, name) DO UPDATE SET value = excluded.value",
+                         key, name, value);
+        },
+        CacheKey(key, name));
 }
 
 } // namespace
@@ -615,14 +649,17 @@ bool WriteBytes(const QString& key, const QString& name, const QByteArray& value
 bool RemoveValue(const QString& key, const QString& name)
 {
     return Store::Instance().write(
-        [&](Database& database) { database.run("DELETE FROM settings WHERE key = ? AND name = ?", key, name); });
+        [&](Database& database) { database.run("DELETE FROM settings WHERE key = ? AND name = ?", key, name); },
+        CacheKey(key, name));
 }
 
 bool RemoveKey(const QString& key)
 {
-    return Store::Instance().write([&](Database& database) {
-        database.run("DELETE FROM settings WHERE key = ? OR key LIKE ? ESCAPE '!'", key, BelowPattern(key));
-    });
+    return Store::Instance().write(
+        [&](Database& database) {
+            database.run("DELETE FROM settings WHERE key = ? OR key LIKE ? ESCAPE '!'", key, BelowPattern(key));
+        },
+        std::nullopt);
 }
 
 QStringList ValueNames(const QString& key)

@@ -116,7 +116,8 @@ bool Statement::isNull(int column) const
     return sqlite3_column_type(m_prepared.mapped(), column) == SQLITE_NULL;
 }
 
-Database::Database(const QString& path, Missing missing, int busyTimeoutMs) : m_handle(nullptr, sqlite3_close_v2)
+Database::Database(const QString& path, Missing missing, int busyTimeoutMs, Disk disk)
+    : m_handle(nullptr, sqlite3_close_v2)
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
                       (missing == Missing::Create ? SQLITE_OPEN_CREATE : 0);
@@ -124,7 +125,7 @@ Database::Database(const QString& path, Missing missing, int busyTimeoutMs) : m_
     const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
     m_handle.reset(handle);
     Check(handle, code);
-    enterWalMode(busyTimeoutMs);
+    enterWalMode(busyTimeoutMs, disk);
 }
 
 Database::~Database()
@@ -152,9 +153,12 @@ Statement Database::prepare(std::string_view sql)
     return Statement(m_idle, std::move(node));
 }
 
-void Database::enterWalMode(int busyTimeoutMs)
+void Database::enterWalMode(int busyTimeoutMs, Disk disk)
 {
     Check(handle(), sqlite3_busy_timeout(handle(), busyTimeoutMs));
+    // Before the switch to WAL, which a new file makes through a journal of its own.
+    if (disk == Disk::Unsynced)
+        execute("PRAGMA synchronous=OFF");
     // Reading the schema finds a file that is no database before anything is changed.
     execute("PRAGMA schema_version");
     {
@@ -164,7 +168,8 @@ void Database::enterWalMode(int busyTimeoutMs)
     }
     // In WAL mode, NORMAL keeps every finished transaction when a process dies and waits for the disk only at
     // checkpoints.
-    execute("PRAGMA synchronous=NORMAL");
+    if (disk == Disk::Synced)
+        execute("PRAGMA synchronous=NORMAL");
 }
 
 int64_t Database::lastInsertedRow() const

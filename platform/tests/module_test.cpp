@@ -7,12 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <map>
+#include <set>
 #include <thread>
 
 #include <dlfcn.h>
@@ -158,4 +162,38 @@ TEST(Module, AnAddressIsNamedWhileAnotherThreadLoadsAPlugIn)
     EXPECT_TRUE(loading);
     EXPECT_TRUE(answered) << "the name waited for the plug-in's loading";
     EXPECT_EQ(named.get(), ProgramFolder() + "/libPlatform.so");
+}
+
+// The unwinder finds a function's frame description by a binary search of the table that the linker builds; an empty
+// description that starts where a function's own one does can be found in its place, and an exception thrown through
+// that function then ends the process instead of reaching its handler.
+TEST(Module, NoModuleOfTheProgramFolderHidesAFunctionsUnwindingBehindAnEmptyEntry)
+{
+    const QDir folder(ProgramFolder());
+    const QRegularExpression range(QStringLiteral("FDE cie=[0-9a-f]+ pc=([0-9a-f]+)\\.\\.([0-9a-f]+)"));
+    int examined = 0;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+        QFile probe(file.filePath());
+        if (!probe.open(QIODevice::ReadOnly) || probe.read(4) != QByteArray("\x7f"
+                                                                            "ELF",
+                                                                            4))
+            continue;
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("--debug-dump=frames"), file.filePath()});
+        ASSERT_TRUE(readelf.waitForFinished(60000)) << readelf.errorString().toStdString();
+        std::map<QString, int> starts;
+        std::set<QString> empty;
+        for (const QString& line : QString::fromLatin1(readelf.readAllStandardOutput()).split(u'\n')) {
+            const QRegularExpressionMatch match = range.match(line);
+            if (!match.hasMatch())
+                continue;
+            ++starts[match.captured(1)];
+            if (match.captured(1) == match.captured(2))
+                empty.insert(match.captured(1));
+        }
+        for (const QString& start : empty)
+            EXPECT_EQ(starts[start], 1) << file.fileName().toStdString() << " at 0x" << start.toStdString();
+        ++examined;
+    }
+    EXPECT_GT(examined, 10);
 }

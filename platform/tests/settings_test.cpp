@@ -1,6 +1,7 @@
 #include <platform/folders.h>
 #include <platform/module.h>
 #include <platform/settings.h>
+#include <platform/sqlite.h>
 
 #include <support/home.h>
 #include <support/programs.h>
@@ -82,6 +83,43 @@ TEST(SettingsTest, RemovesValuesAndWholeKeys)
     EXPECT_EQ(ReadNumber(base + "\\ExeState", "Pagorna_Created"), std::nullopt);
     EXPECT_EQ(ReadNumber(base + "\\ExeStateOther", "Kept"), 1u);
     EXPECT_EQ(ReadNumber(base + "\\Exe_tate\\0001", "Kept"), 1u);
+}
+
+TEST(SettingsTest, AWriteOfOneValueKeepsTheOthersCachedUntilAnotherProgramWrites)
+{
+    const QString key = QStringLiteral("Software\\Tessavo\\SettingsTest\\Kept");
+    ASSERT_TRUE(WriteNumber(key, "Untouched", 1));
+    ASSERT_TRUE(WriteNumber(key, "Written", 1));
+    ASSERT_TRUE(WriteNumber(key, "Removed", 1));
+    // Read once, so that all three are cached.
+    ASSERT_EQ(ReadNumber(key, "Untouched"), 1u);
+    ASSERT_EQ(ReadNumber(key, "Written"), 1u);
+    ASSERT_EQ(ReadNumber(key, "Removed"), 1u);
+    // A change behind the store's back, which no program announces, shows whether a value is read from the cache.
+    {
+        sqlite::Database behind(ConfigFolder() + "/settings.db");
+        behind.run("UPDATE settings SET value = 2 WHERE key = ? AND name = 'Untouched'", key);
+    }
+
+    // This program's own writes drop only what they changed, under any case.
+    ASSERT_TRUE(WriteNumber(key, "WRITTEN", 3));
+    ASSERT_TRUE(RemoveValue(key.toUpper(), "removed"));
+    EXPECT_EQ(ReadNumber(key, "Written"), 3u);
+    EXPECT_EQ(ReadNumber(key, "Removed"), std::nullopt);
+    EXPECT_EQ(ReadNumber(key, "Untouched"), 1u);
+
+    // Once another program has written, the next write of this one keeps nothing it read before.
+    const support::ToolResult other = support::RunTool(support::TestOnlyFile("settings_writer"), {"Kept", "1"});
+    ASSERT_EQ(other.exitCode, 0) << other.errors.toStdString();
+    ASSERT_TRUE(WriteNumber(key, "Written", 4));
+    EXPECT_EQ(ReadNumber(key, "Untouched"), 2u);
+    EXPECT_EQ(ReadNumber(QStringLiteral("Software\\Tessavo\\Test\\Kept"), "Value0"), 0u);
+
+    // A whole key's removal drops the cache of everything.
+    ASSERT_EQ(ReadNumber(key, "Written"), 4u);
+    ASSERT_TRUE(RemoveKey(key));
+    EXPECT_EQ(ReadNumber(key, "Written"), std::nullopt);
+    EXPECT_EQ(ReadNumber(key, "Untouched"), std::nullopt);
 }
 
 TEST(SettingsTest, DefaultsShowThroughUntilOverwritten)
@@ -177,7 +215,7 @@ int StoreConnections()
 TEST(SettingsTest, ThreadsThatMissTheCacheTogetherShareOneReadOfTheStore)
 {
     constexpr int kThreads = 8;
-    // A write empties the cache, so every thread below misses it at the same moment.
+    // A write drops the value from the cache, so every thread below misses it at the same moment.
     ASSERT_TRUE(WriteNumber(kCommon, "Together", 41));
     ASSERT_TRUE(WriteNumber(kCommon, "Together", 42));
     const int before = StoreConnections();

@@ -99,7 +99,10 @@ HRESULT CreateDatabase(const QString& path)
     const QString temporary = scratch.temporaryPath();
 
     HRESULT result = Guard("Failed to create database", [&]() -> HRESULT {
-        platform::sqlite::Database sql(temporary);
+        // The work file is synced whole before it takes its name, so SQLite's own waits for the disk, at the switch
+        // to WAL and at the checkpoint of the close, would only hold up the first start.
+        platform::sqlite::Database sql(temporary, platform::sqlite::Database::Missing::Create, 10000,
+                                       platform::sqlite::Database::Disk::Unsynced);
         Transaction transaction(sql);
         CreateTables(sql, *definitions);
         transaction.commit();

@@ -17,6 +17,8 @@ TEST(DatabaseFile, CreatesTheTablesOfTheDefinitionsAndTheLevelFile)
     EXPECT_EQ(support::ListFolder(support::TestPath(QStringLiteral("data"))),
               QStringList({QStringLiteral("media.db"), QStringLiteral("ovdb.dat")}));
 
+    // Made whole in WAL mode, with nothing left in a log beside it.
+    EXPECT_EQ(support::ReadFile(path).mid(18, 2), QByteArray("\x02\x02", 2));
     platform::sqlite::Database look(path);
     const auto columns = [&](const char* table) {
         auto row = look.query("SELECT count(*) FROM pragma_table_info(?)", platform::sqlite::Value(QString(table)));

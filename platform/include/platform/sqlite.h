@@ -71,8 +71,12 @@ class PICTAVO_API Database
 {
 public:
     enum class Missing { Create, Fail };
+    /// `Unsynced` never waits for the disk, not even at checkpoints: for a file that its maker syncs whole before
+    /// it takes its name, so that a crash leaves no half of it where it is looked for.
+    enum class Disk { Synced, Unsynced };
 
-    explicit Database(const QString& path, Missing missing = Missing::Create, int busyTimeoutMs = 10000);
+    explicit Database(const QString& path, Missing missing = Missing::Create, int busyTimeoutMs = 10000,
+                      Disk disk = Disk::Synced);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
@@ -106,7 +110,7 @@ public:
 
 private:
     Statement prepare(std::string_view sql);
-    void enterWalMode(int busyTimeoutMs);
+    void enterWalMode(int busyTimeoutMs, Disk disk);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
     Statement::Cache m_idle;
