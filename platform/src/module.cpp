@@ -104,6 +104,11 @@ std::vector<QStringList> FindModules(const QString& folder, const QStringList& e
     return found;
 }
 
+Module Module::Beside(const void* address, const QString& fileName)
+{
+    return Module(QFileInfo(ModulePathOf(address)).absolutePath() + u'/' + fileName);
+}
+
 QString ModulePathOf(const void* address)
 {
     // The loader's list is walked instead of asking `dladdr`, which waits for the whole of any `dlopen` that another

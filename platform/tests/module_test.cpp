@@ -50,6 +50,22 @@ TEST(Module, OnlyTheProgramFolderIsSearched)
     EXPECT_TRUE(missing.errorText().contains("missing.kxf"));
 }
 
+TEST(Module, ACompanionIsLoadedFromTheFolderOfTheLibraryThatAsks)
+{
+    // The sample module lies apart from the program folder, as the tests' own libraries do.
+    const Module sample(support::TestOnlyFile("libsample_module.so"));
+    ASSERT_TRUE(sample);
+    const auto twice = PICTAVO_BIND(sample, SampleTwice);
+    ASSERT_TRUE(twice);
+    const Module again = Module::Beside(reinterpret_cast<const void*>(twice), QStringLiteral("libsample_module.so"));
+    EXPECT_TRUE(again) << again.errorText().toStdString();
+    EXPECT_FALSE(Module::Library("sample_module"));
+
+    const Module missing = Module::Beside(reinterpret_cast<const void*>(twice), QStringLiteral("libmissing.so"));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.errorText().contains("libmissing.so"));
+}
+
 TEST(Module, ALibraryRemovedAfterItWasLoadedIsMissing)
 {
     const QString copy = support::TestPath("libcopy_module.so");

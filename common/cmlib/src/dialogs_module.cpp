@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -13,10 +12,8 @@ namespace cmlib {
 const DialogEntries* Dialogs()
 {
     static const std::optional<DialogEntries> bound = []() -> std::optional<DialogEntries> {
-        // Beside this library, as the tests' programs outside the program folder have it too.
-        const QString folder =
-            QFileInfo(platform::ModulePathOf(reinterpret_cast<const void*>(&Dialogs))).absolutePath();
-        const platform::Module module(folder + QStringLiteral("/libCommora2Ui.so"));
+        const platform::Module module =
+            platform::Module::Beside(reinterpret_cast<const void*>(&Dialogs), QStringLiteral("libCommora2Ui.so"));
         DialogEntries entries;
         entries.messageBox = PICTAVO_BIND(module, CMUIMessageBox);
         entries.progressBar = PICTAVO_BIND(module, CMUIProgressBar);

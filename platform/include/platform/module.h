@@ -23,6 +23,10 @@ public:
     /// Loads the deliverable `name` ("Fileshift") from the program folder.
     static Module Library(const QString& name) { return Module(QStringLiteral("lib%1.so").arg(name)); }
 
+    /// Loads `fileName` ("libFramelodeExif.so") from the folder of the library or program that holds `address`, so
+    /// that a library finds its companions wherever it was loaded from, as the tests' programs have it too.
+    static Module Beside(const void* address, const QString& fileName);
+
     explicit operator bool() const { return m_handle != nullptr; }
 
     /// Why loading failed, in the loader's words.

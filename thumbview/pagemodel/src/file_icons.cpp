@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -70,9 +69,8 @@ QImage Scaled(const QImage& source, QSize size)
 decltype(CVDrawSvg)* SvgDrawing()
 {
     static decltype(CVDrawSvg)* const entry = [] {
-        const QString folder =
-            QFileInfo(platform::ModulePathOf(reinterpret_cast<const void*>(&FileIcon))).absolutePath();
-        const platform::Module module(folder + QStringLiteral("/libCubevaultSvg.so"));
+        const platform::Module module =
+            platform::Module::Beside(reinterpret_cast<const void*>(&FileIcon), QStringLiteral("libCubevaultSvg.so"));
         auto* const bound = PICTAVO_BIND(module, CVDrawSvg);
         if (!bound)
             qWarning().noquote() << "no SVG icons:" << (module ? QStringLiteral("no entry") : module.errorText());

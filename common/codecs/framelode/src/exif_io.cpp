@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -34,9 +33,8 @@ struct ExifEntries
 const ExifEntries* Exif()
 {
     static const std::optional<ExifEntries> bound = []() -> std::optional<ExifEntries> {
-        // Beside the plug-in, as the tests' programs outside the program folder have it too.
-        const QString folder = QFileInfo(platform::ModulePathOf(reinterpret_cast<const void*>(&Exif))).absolutePath();
-        const platform::Module module(folder + QStringLiteral("/libFramelodeExif.so"));
+        const platform::Module module =
+            platform::Module::Beside(reinterpret_cast<const void*>(&Exif), QStringLiteral("libFramelodeExif.so"));
         ExifEntries entries;
         entries.readRecords = PICTAVO_BIND(module, FLXReadExifRecords);
         entries.hasExif = PICTAVO_BIND(module, FLXHasExif);
