@@ -42,17 +42,26 @@ bool PagesResident(char* start, size_t length)
     return std::all_of(pages.begin(), pages.end(), [](unsigned char page) { return page & 1; });
 }
 
-/// Makes it likely that the next COUNT allocations of up to BYTES each from the heap find their pages made, and
-/// returns a block to free together with them. The software renderer takes a renderbuffer's storage from the heap and
-/// clears it inside the storage call: for the 4x pair of a full screen that is some 12,000 page faults one after the
-/// other on the drawing thread, tens of milliseconds on a virtual machine, where faults on several threads at once
-/// hardly wait for each other. So blocks of those sizes are taken from the heap, their missing pages made on several
-/// threads, and freed again while the returned block above them is held, so that the heap does not give them back to
-/// the system meanwhile: the storage then comes from them. Where the heap still maps such blocks by themselves,
-/// nothing is made and the first block is returned. The returned block's pages are never touched; held until the
-/// storage is freed, it keeps the heap from giving the storage back or changing how it places blocks of that size
-/// before it would have.
-void* MakeHeapPagesAhead(size_t bytes, int count)
+/// The bytes of the storage that the software renderer takes for one buffer of four bytes a sample: it lays its
+/// pictures out in tiles of 64 x 64 pixels, and adds a little for its alignment.
+size_t StorageBytes(QSize size, int samples)
+{
+    constexpr size_t kTile = 64;
+    const auto tiled = [](int pixels) { return (size_t(std::max(pixels, 0)) + kTile - 1) / kTile * kTile; };
+    return tiled(size.width()) * tiled(size.height()) * 4 * size_t(std::max(samples, 1)) + (size_t(64) << 10);
+}
+
+} // namespace
+
+// The software renderer takes a renderbuffer's storage from the heap and clears it inside the storage call: for the 4x
+// pair of a full screen that is some 12,000 page faults one after the other on the drawing thread, tens of milliseconds
+// on a virtual machine, where faults on several threads at once hardly wait for each other. So blocks of those sizes
+// are taken from the heap, their missing pages made on several threads, and freed again while the returned block above
+// them is held, so that the heap does not give them back to the system meanwhile: the storage then comes from them.
+// Where the heap still maps such blocks by themselves, nothing is made and the first block is returned. The returned
+// block's pages are never touched; held until the storage is freed, it keeps the heap from giving the storage back or
+// changing how it places blocks of that size before it would have.
+void* GlRenderer::makeHeapPagesAhead(size_t bytes, int count)
 {
     constexpr size_t kThreads = 8;
     size_t mapped = mallinfo2().hblkhd;
@@ -61,8 +70,8 @@ void* MakeHeapPagesAhead(size_t bytes, int count)
         return nullptr;
     if (mallinfo2().hblkhd > mapped) {
         // A mapping of its own, as the heap gives blocks above its threshold: freeing one raises the threshold above
-        // its size, as the first release of such framebuffers would a little later, and blocks of this size come
-        // from the heap from then on.
+        // its size, as the program's first release of such a block would, and blocks of this size come from the heap
+        // from then on.
         std::free(first);
         mapped = mallinfo2().hblkhd;
         first = std::malloc(bytes);
@@ -95,17 +104,6 @@ void* MakeHeapPagesAhead(size_t bytes, int count)
         std::free(block);
     return held;
 }
-
-/// The bytes of the storage that the software renderer takes for one buffer of four bytes a sample: it lays its
-/// pictures out in tiles of 64 x 64 pixels, and adds a little for its alignment.
-size_t StorageBytes(QSize size, int samples)
-{
-    constexpr size_t kTile = 64;
-    const auto tiled = [](int pixels) { return (size_t(std::max(pixels, 0)) + kTile - 1) / kTile * kTile; };
-    return tiled(size.width()) * tiled(size.height()) * 4 * size_t(std::max(samples, 1)) + (size_t(64) << 10);
-}
-
-} // namespace
 
 void GlRenderer::freeFramebuffer(Framebuffer& framebuffer)
 {
@@ -264,8 +262,8 @@ void GlRenderer::makeFramebuffersAhead(QSize size)
     if (m_software && !size.isEmpty()) {
         // The storage of the single framebuffer's colour and depth and of the picture drawn ahead, then of the 4x
         // pair, whose pages are made on several threads instead of one after the other as the driver clears them.
-        singlePages.reset(MakeHeapPagesAhead(StorageBytes(size, 1), 3));
-        multisampledPages.reset(MakeHeapPagesAhead(StorageBytes(size, 4), 2));
+        singlePages.reset(makeHeapPagesAhead(StorageBytes(size, 1), 3));
+        multisampledPages.reset(makeHeapPagesAhead(StorageBytes(size, 4), 2));
     }
     if (makeFramebuffer(m_single, 0, size) && makeFramebuffer(m_multisampled, 4, size)) {
         m_size = size;
@@ -299,7 +297,7 @@ bool GlRenderer::holdMultisampled()
         HeldBlock held(nullptr, std::free);
         if (m_software) {
             // Colour and depth, four bytes a sample each.
-            held.reset(MakeHeapPagesAhead(StorageBytes(m_size, kSamples), 2));
+            held.reset(makeHeapPagesAhead(StorageBytes(m_size, kSamples), 2));
         }
         const bool made = makeFramebuffer(m_multisampled, kSamples, m_size);
         m_multisampledHeld = std::move(held);
