@@ -66,21 +66,6 @@ HRESULT StoreOne(HAVDB db, const Entry& entry)
 class Writer
 {
 public:
-    /// Stores what is queued and ends the writer, at the end of the process.
-    void stop()
-    {
-        if (g_orphaned)
-            return;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-        Close();
-    }
-
     void attach(const QString& path)
     {
         if (g_orphaned)
@@ -90,17 +75,27 @@ public:
         m_attached = true;
     }
 
+    /// Also at the end of the process. The writer stores what is queued and ends: no thread of it outlives the
+    /// database.
     void detach()
     {
         if (g_orphaned)
             return;
-        std::unique_lock lock(m_mutex);
-        m_attached = false;
-        ++m_urgent;
+        std::thread ending;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_attached = false;
+            m_stopping = true;
+            ending = std::move(m_thread);
+        }
         m_changed.notify_all();
-        m_changed.wait(lock, [&] { return m_waiting.empty() && !m_writing; });
-        --m_urgent;
-        // The writer touches its connection only while it writes.
+        if (ending.joinable())
+            ending.join();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = false;
+        }
+        g_started = false;
         Close();
     }
 
@@ -113,7 +108,7 @@ public:
         STRtoSYSTEMTIME(&latest.image.stUpdateTM, SYSTEMTIMEtoSTR(image.stUpdateTM));
         {
             const std::lock_guard lock(m_mutex);
-            if (!m_attached || m_stopping)
+            if (!m_attached)
                 return false;
             if (!m_thread.joinable()) {
                 // A copy of the process made by `fork` would otherwise wait for a writer that it does not have.
@@ -182,14 +177,12 @@ private:
                 m_waiting.pop_front();
             }
             const QString path = m_path;
-            m_writing = true;
             lock.unlock();
             std::vector<HRESULT> results = store(path, batch);
             lock.lock();
             // Once the queue is empty the writer's cached pages are given back, until the next batch.
             if (m_waiting.empty() && m_db)
                 m_db->sql().releaseMemory();
-            m_writing = false;
             // A read transaction that began before this commit does not see the rows that now leave the queue.
             ++m_commits;
             for (const Entry& entry : batch) {
@@ -268,7 +261,6 @@ private:
     QString m_path;
     bool m_attached = false;
     bool m_stopping = false;
-    bool m_writing = false;
     int m_urgent = 0;
     std::deque<Entry> m_waiting;
     QHash<QString, Latest> m_latest;
@@ -285,7 +277,7 @@ private:
 struct Stopper
 {
     Writer* writer;
-    ~Stopper() { writer->stop(); }
+    ~Stopper() { writer->detach(); }
 };
 
 Writer& TheWriter()

@@ -17,8 +17,8 @@ namespace arcalog::queue {
 
 /// Sends the thumbnails queued from now on to the database at `path`; the facade calls this as it adopts a database.
 void Attach(const QString& path);
-/// Stores everything queued, closes the writer's connection and queues nothing more until the next `Attach`; the
-/// facade calls this before it closes its database.
+/// Stores everything queued, ends the writer's thread, closes its connection and queues nothing more until the next
+/// `Attach`; the facade calls this before it closes its database, and the end of the process calls it too.
 void Detach();
 /// Queues the thumbnail part of a file's row; false, with nothing queued, when no database is attached or when what
 /// the database would hold of the row is not known exactly in advance (no thumbnail, no picture size, no folder).
