@@ -100,7 +100,9 @@ TEST(FileCommands, RotatingAsksForMoreThanTenRefusesMoreThanAHundredAndAsksForRe
         support::DialogScript script;
         script.then([&](QWidget& dialog) {
             EXPECT_EQ(BoxText(dialog), refusal.text);
-            support::FindButton(dialog, QString::fromLatin1(refusal.button))->click();
+            QAbstractButton* button = support::FindButton(dialog, QString::fromLatin1(refusal.button));
+            ASSERT_NE(button, nullptr);
+            button->click();
         });
         view.OnCommand(ViewCommand::kRotateRight);
         EXPECT_TRUE(script.isDone());
@@ -116,7 +118,9 @@ TEST(FileCommands, RotatingAsksForMoreThanTenRefusesMoreThanAHundredAndAsksForRe
         script.then([&](QWidget& dialog) {
             EXPECT_EQ(BoxText(dialog), FormatResString(2500, QStringLiteral("first.jpg")));
             support::KeepScreenshot(dialog, QStringLiteral("rotate-read-only"));
-            support::FindButton(dialog, QString::fromLatin1(answer))->click();
+            QAbstractButton* button = support::FindButton(dialog, QString::fromLatin1(answer));
+            ASSERT_NE(button, nullptr);
+            button->click();
         });
         view.OnCommand(ViewCommand::kRotateRight);
         EXPECT_TRUE(script.isDone()) << "one question for both files";

@@ -179,6 +179,8 @@ TEST(FolderChanges, EmptyBrokenAndOddRequests)
     EXPECT_EQ(host.view().Book().CentrePage()->Count(), 0);
 
     ASSERT_TRUE(host.ShowFolder(folder));
+    ASSERT_EQ(host.view().Groups().Count(), 1);
+    ASSERT_EQ(host.view().Groups().Page(0)->Count(), 3);
     const ThumbnailPtr broken = host.view().Groups().Page(0)->Entries().front();
     ASSERT_EQ(broken->GetFileName(), QStringLiteral("broken.jpg"));
     EXPECT_EQ(broken->GetDecodeImageType(), DecodeKind::Icon);

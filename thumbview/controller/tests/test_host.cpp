@@ -67,12 +67,13 @@ void ViewHost::SendBlock(uint32_t code, const QString& text)
 bool ViewHost::WaitIdle()
 {
     // The worker's thread ends before the frames that it delivered last are applied and drawn, so those count as
-    // work too: a loaded machine may hold this thread in one drawing for longer than the quiet spell below. The spell
-    // lets what the view posts at the end of its work arrive as well.
+    // work too: a loaded machine may hold this thread in one drawing for longer than the quiet spell below. So does a
+    // block that the view has not taken yet: until then the pane still shows the last folder, whole and quiet. The
+    // spell lets what the view posts at the end of its work arrive as well.
     QElapsedTimer idle;
     return support::WaitFor([&] {
-        const bool busy = m_view->IsChangingFolder() || m_view->IsDecoding() || m_view->IsDrawingPending() ||
-                          m_view->IsCGLock() || !m_view->Device().Engine();
+        const bool busy = m_view->HasBlocksWaiting() || m_view->IsChangingFolder() || m_view->IsDecoding() ||
+                          m_view->IsDrawingPending() || m_view->IsCGLock() || !m_view->Device().Engine();
         if (busy || !idle.isValid())
             idle.start();
         return !busy && idle.elapsed() > 300;

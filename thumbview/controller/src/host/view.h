@@ -85,6 +85,12 @@ public:
     bool IsDecoding() const { return m_decode.IsActive(); }
     /// Whether decoded frames are still to be applied, or a drawing of the pane is still to run.
     bool IsDrawingPending() const { return m_decode.IsApplying() || m_device.IsDrawingDue(); }
+    /// Whether blocks that the pane was sent wait to be handled: a block is taken in a moment after it came.
+    bool HasBlocksWaiting()
+    {
+        std::lock_guard lock(m_copyDataMutex);
+        return !m_copyData.empty();
+    }
     /// Whether the frame of this real entry has been given its decoded picture.
     bool IsFrameDecoded(const CThumbnail& real) { return m_decode.Worker().IsDone(&real); }
 
