@@ -17,6 +17,8 @@
 #include <QCryptographicHash>
 #include <QTest>
 
+#include <malloc.h>
+
 #include <clocale>
 #include <functional>
 #include <numbers>
@@ -825,6 +827,27 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
         if (ahead.joinable())
             ahead.join();
     }
+}
+
+TEST_F(SheetsTest, TheRendererReadiedAtTheStartTakesItsStorageFromTheHeap)
+{
+    // At a program's start the heap still gives blocks of the size of a page of pictures or of a framebuffer mappings
+    // of their own, whose pages the driver would then make one after the other as it clears them. The renderer
+    // readied ahead takes that storage from the heap instead, from pages made beforehand on several threads; the test
+    // above shows its frames.
+    if (support::RunInOwnProcess())
+        return;
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    std::thread ahead([] { gfxm::ReadyRendererAhead(); });
+    ASSERT_TRUE(support::WaitFor([] { return GlRenderer::readiedWaiting(); }));
+    Open({1024, 768});
+    ASSERT_EQ(manager->RenderBuffer(nullptr, nullptr, false), S_OK);
+    ASSERT_TRUE(EngineOf(*manager).Device().IsSoftware());
+    // The first page of pictures takes 21 MiB, one buffer of the 4x pair 12 MiB.
+    const size_t mapped = mallinfo2().hblkhd;
+    EXPECT_LT(mapped > mappedBefore ? mapped - mappedBefore : 0, size_t(12) << 20);
+    manager.reset();
+    ahead.join();
 }
 
 TEST_F(SheetsTest, AStillFrameShownForAWhileLetsItsBackSurfaceGoAndTheNextFramesAreTheSame)

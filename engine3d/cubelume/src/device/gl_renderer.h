@@ -332,6 +332,10 @@ private:
     /// and a 24-bit depth buffer unless `depth` says without.
     enum class Depth { With, Without };
     bool makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size, Depth depth = Depth::With);
+    /// Has the pages of the heap that the next `count` blocks of up to `bytes` each are likely to take made on several
+    /// threads, where the software renderer would make them one after the other as it clears its new storage; the
+    /// block returned is to be freed once that storage is made, or with it.
+    static void* makeHeapPagesAhead(size_t bytes, int count);
     /// Makes the multisampled framebuffer if it is not held, and keeps it for a while from now.
     bool holdMultisampled();
     /// Gives the multisampled framebuffer back, unless a pass is drawing into it.

@@ -8,7 +8,6 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,26 +42,42 @@ bool PagesResident(char* start, size_t length)
     return std::all_of(pages.begin(), pages.end(), [](unsigned char page) { return page & 1; });
 }
 
-/// Makes it likely that the next COUNT allocations of up to BYTES each from the heap find their pages made, and
-/// returns a block to free together with them. The software renderer takes a renderbuffer's storage from the heap and
-/// clears it inside the storage call: for the 4x pair of a full screen that is some 12,000 page faults one after the
-/// other on the drawing thread, tens of milliseconds on a virtual machine, where faults on several threads at once
-/// hardly wait for each other. So blocks of those sizes are taken from the heap, their missing pages made on several
-/// threads, and freed again while the returned block above them is held, so that the heap does not give them back to
-/// the system meanwhile: the storage then comes from them. Where the heap maps such blocks by themselves instead,
-/// nothing is made and the first block is returned. The returned block's pages are never touched; held until the
-/// storage is freed, it keeps the heap from giving the storage back or changing how it places blocks of that size
-/// before it would have.
-void* MakeHeapPagesAhead(size_t bytes, int count)
+/// The bytes of the storage that the software renderer takes for one buffer of four bytes a sample: it lays its
+/// pictures out in tiles of 64 x 64 pixels, and adds a little for its alignment.
+size_t StorageBytes(QSize size, int samples)
+{
+    constexpr size_t kTile = 64;
+    const auto tiled = [](int pixels) { return (size_t(std::max(pixels, 0)) + kTile - 1) / kTile * kTile; };
+    return tiled(size.width()) * tiled(size.height()) * 4 * size_t(std::max(samples, 1)) + (size_t(64) << 10);
+}
+
+} // namespace
+
+// The software renderer takes a renderbuffer's storage from the heap and clears it inside the storage call: for the 4x
+// pair of a full screen that is some 12,000 page faults one after the other on the drawing thread, tens of milliseconds
+// on a virtual machine, where faults on several threads at once hardly wait for each other. So blocks of those sizes
+// are taken from the heap, their missing pages made on several threads, and freed again while the returned block above
+// them is held, so that the heap does not give them back to the system meanwhile: the storage then comes from them.
+// Where the heap still maps such blocks by themselves, nothing is made and the first block is returned. The returned
+// block's pages are never touched; held until the storage is freed, it keeps the heap from giving the storage back or
+// changing how it places blocks of that size before it would have.
+void* GlRenderer::makeHeapPagesAhead(size_t bytes, int count)
 {
     constexpr size_t kThreads = 8;
+    size_t mapped = mallinfo2().hblkhd;
     void* first = std::malloc(bytes);
     if (!first)
         return nullptr;
-    const auto* end = static_cast<const char*>(sbrk(0));
-    const auto* at = static_cast<const char*>(first);
-    if (at >= end || at < end - mallinfo2().arena)
-        return first;
+    if (mallinfo2().hblkhd > mapped) {
+        // A mapping of its own, as the heap gives blocks above its threshold: freeing one raises the threshold above
+        // its size, as the program's first release of such a block would, and blocks of this size come from the heap
+        // from then on.
+        std::free(first);
+        mapped = mallinfo2().hblkhd;
+        first = std::malloc(bytes);
+        if (!first || mallinfo2().hblkhd > mapped)
+            return first;
+    }
     std::vector<char*> blocks{static_cast<char*>(first)};
     for (int i = 1; i < count; ++i) {
         if (void* block = std::malloc(bytes))
@@ -89,8 +104,6 @@ void* MakeHeapPagesAhead(size_t bytes, int count)
         std::free(block);
     return held;
 }
-
-} // namespace
 
 void GlRenderer::freeFramebuffer(Framebuffer& framebuffer)
 {
@@ -238,15 +251,53 @@ bool GlRenderer::passOpen()
     return drawing != 0;
 }
 
+void GlRenderer::makeFramebuffersAhead(QSize size)
+{
+    freeFramebuffer(m_single);
+    freeFramebuffer(m_multisampled);
+    freeFramebuffer(m_aheadPicture);
+    m_size = {};
+    HeldBlock singlePages(nullptr, std::free);
+    HeldBlock multisampledPages(nullptr, std::free);
+    if (m_software && !size.isEmpty()) {
+        // The storage of the single framebuffer's colour and depth and of the picture drawn ahead, then of the 4x
+        // pair, whose pages are made on several threads instead of one after the other as the driver clears them.
+        singlePages.reset(makeHeapPagesAhead(StorageBytes(size, 1), 3));
+        multisampledPages.reset(makeHeapPagesAhead(StorageBytes(size, 4), 2));
+    }
+    if (makeFramebuffer(m_single, 0, size) && makeFramebuffer(m_multisampled, 4, size)) {
+        m_size = size;
+        // The picture that a software renderer resolves the still frame drawn ahead into, which the first still
+        // pass would make.
+        if (m_software)
+            makeAheadPicture();
+    }
+    if (!m_size.isEmpty()) {
+        // The driver fills new memory as it first draws into it: here, not in the first pass.
+        m_gl->glClearColor(0, 0, 0, 0);
+        for (const Framebuffer* framebuffer : {&m_multisampled, &m_single, &m_aheadPicture}) {
+            if (!framebuffer->frame)
+                continue;
+            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->frame);
+            m_gl->glClear(framebuffer->depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+        }
+    } else {
+        freeFramebuffer(m_single);
+        freeFramebuffer(m_multisampled);
+        freeFramebuffer(m_aheadPicture);
+    }
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl->glFinish();
+}
+
 bool GlRenderer::holdMultisampled()
 {
     if (!m_multisampled.frame) {
         constexpr int kSamples = 4;
         HeldBlock held(nullptr, std::free);
         if (m_software) {
-            // Colour and depth, four bytes a sample each, and a little for the driver's alignment.
-            held.reset(
-                MakeHeapPagesAhead(size_t(m_size.width()) * size_t(m_size.height()) * kSamples * 4 + (64 << 10), 2));
+            // Colour and depth, four bytes a sample each.
+            held.reset(makeHeapPagesAhead(StorageBytes(m_size, kSamples), 2));
         }
         const bool made = makeFramebuffer(m_multisampled, kSamples, m_size);
         m_multisampledHeld = std::move(held);

@@ -88,6 +88,14 @@ bool GlRenderer::placeOnPage(const QImage& picture, Placement& placement)
 
 GlRenderer::Page GlRenderer::makePage()
 {
+    // The software renderer takes the storage of the page and of all its smaller levels at once, and clears it.
+    HeldBlock pagesAhead(nullptr, std::free);
+    if (m_software) {
+        size_t bytes = size_t(64) << 10;
+        for (size_t side = kPageSize; side > 0; side /= 2)
+            bytes += side * side * 4;
+        pagesAhead.reset(makeHeapPagesAhead(bytes, 1));
+    }
     Page page;
     m_gl->glGenTextures(1, &page.name);
     m_gl->glBindTexture(GL_TEXTURE_2D, page.name);

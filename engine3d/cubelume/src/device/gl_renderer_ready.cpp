@@ -266,37 +266,6 @@ void GlRenderer::warmUp()
     m_gl->glFinish();
 }
 
-void GlRenderer::makeFramebuffersAhead(QSize size)
-{
-    freeFramebuffer(m_single);
-    freeFramebuffer(m_multisampled);
-    freeFramebuffer(m_aheadPicture);
-    m_size = {};
-    if (makeFramebuffer(m_single, 0, size) && makeFramebuffer(m_multisampled, 4, size)) {
-        m_size = size;
-        // The picture that a software renderer resolves the still frame drawn ahead into, which the first still
-        // pass would make.
-        if (m_software)
-            makeAheadPicture();
-    }
-    if (!m_size.isEmpty()) {
-        // The driver fills new memory as it first draws into it: here, not in the first pass.
-        m_gl->glClearColor(0, 0, 0, 0);
-        for (const Framebuffer* framebuffer : {&m_multisampled, &m_single, &m_aheadPicture}) {
-            if (!framebuffer->frame)
-                continue;
-            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->frame);
-            m_gl->glClear(framebuffer->depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-        }
-    } else {
-        freeFramebuffer(m_single);
-        freeFramebuffer(m_multisampled);
-        freeFramebuffer(m_aheadPicture);
-    }
-    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    m_gl->glFinish();
-}
-
 void GlRenderer::handOver()
 {
     QThread* const userInterface = QCoreApplication::instance()->thread();
