@@ -1,4 +1,5 @@
 #include "connection.h"
+#include "image_queue.h"
 #include "thumbnail_rows.h"
 
 #include <arcalog/facade.h>
@@ -229,6 +230,7 @@ void SettleExamination()
     g_examination.pending = false;
     if (!g_handle || !FailsCheck(g_handle->sql()))
         return;
+    queue::Detach();
     OvAVDBClose(g_handle);
     Adopt(nullptr);
     const QString& path = g_examination.path;
@@ -236,8 +238,10 @@ void SettleExamination()
     g_knownSound = SetAsideDamaged(path);
     HAVDB handle = nullptr;
     if (const HRESULT opened = OpenOrCreate(path, &handle);
-        SUCCEEDED(opened) || SUCCEEDED(AfterFailedOpen(path, opened, &handle)))
+        SUCCEEDED(opened) || SUCCEEDED(AfterFailedOpen(path, opened, &handle))) {
         Adopt(handle);
+        queue::Attach(path);
+    }
 }
 
 /// Runs `work` on the open database under the lock; `E_INVALIDARG` while none is open or a check fails.
@@ -305,6 +309,8 @@ struct ReadRun
 {
     bool open = false;
     std::chrono::steady_clock::time_point begun;
+    /// The thumbnail writer's commits before it began.
+    uint64_t commits = 0;
 } g_readRun;
 
 constexpr auto kLongestReadRun = std::chrono::milliseconds(1);
@@ -338,17 +344,36 @@ void EndReadRun()
         sqlite3_exec(sql.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+/// How many facade locks the calling thread holds.
+thread_local int t_locks = 0;
+
+/// The facade's lock for a use other than a thumbnail's read: that first waits for the thumbnails queued so far to be
+/// stored, so that it finds the database as though each had been written when it was queued.
+std::recursive_mutex& AcquiredAfterQueue()
+{
+    if (t_locks == 0)
+        queue::Flush();
+    return Acquired(FacadeMutex());
+}
+
 } // namespace
 
-FacadeLock::FacadeLock() : m_guard(Acquired(FacadeMutex()), std::adopt_lock)
+FacadeLock::FacadeLock() : m_guard(AcquiredAfterQueue(), std::adopt_lock)
 {
+    ++t_locks;
     SettleExamination();
     EndReadRun();
 }
 
 FacadeLock::FacadeLock(ForRead) : m_guard(AcquiredToRead(), std::adopt_lock)
 {
+    ++t_locks;
     SettleExamination();
+}
+
+FacadeLock::~FacadeLock()
+{
+    --t_locks;
 }
 
 HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
@@ -358,13 +383,15 @@ HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
         return E_INVALIDARG;
     platform::sqlite::Database& sql = g_handle->sql();
     const auto now = std::chrono::steady_clock::now();
-    if (g_readRun.open && (sqlite3_get_autocommit(sql.handle()) || now - g_readRun.begun >= kLongestReadRun))
+    if (g_readRun.open && (sqlite3_get_autocommit(sql.handle()) || now - g_readRun.begun >= kLongestReadRun ||
+                           g_readRun.commits != queue::Commits()))
         EndReadRun();
     // A transaction that another call of this thread has open is left to that call.
     if (!g_readRun.open && sqlite3_get_autocommit(sql.handle()) && OthersReadSoon()) {
         try {
+            const uint64_t commits = queue::Commits();
             sql.run("BEGIN DEFERRED");
-            g_readRun = {true, now};
+            g_readRun = {true, now, commits};
             g_readRunOpen = true;
         } catch (const platform::sqlite::Error&) {
         } catch (const std::bad_alloc&) {
@@ -385,9 +412,11 @@ ReadsAhead::ReadsAhead()
 ReadsAhead::~ReadsAhead()
 {
     --t_readsAhead;
-    // The last one ends the read run that was left open for it, as any taking of the lock does.
+    // The last one ends the read run that was left open for it. It only reads: it does not wait for the queue.
     if (--g_readsAhead == 0 && g_readRunOpen.load()) {
-        const FacadeLock lock;
+        const std::lock_guard lock(Acquired(FacadeMutex()), std::adopt_lock);
+        SettleExamination();
+        EndReadRun();
     }
 }
 
@@ -444,6 +473,7 @@ HRESULT OvDBSVInitDatabase(const QString& path)
     arcalog::Adopt(handle);
     arcalog::g_openPath = path;
     arcalog::g_knownSound = knownSound;
+    arcalog::queue::Attach(path);
     return S_OK;
 }
 
@@ -465,6 +495,8 @@ HRESULT OvDBSVExitDatabase()
     FacadeLock lock;
     if (!arcalog::g_handle)
         return S_OK;
+    // What is queued is stored, and the writer's connection closed, before the last connection closes the file.
+    arcalog::queue::Detach();
     const HRESULT result = OvAVDBClose(arcalog::g_handle);
     arcalog::Adopt(nullptr);
     arcalog::NoteClose(arcalog::g_openPath, SUCCEEDED(result) && arcalog::g_knownSound);
@@ -474,6 +506,16 @@ HRESULT OvDBSVExitDatabase()
 bool OvDBSVIsOpen()
 {
     return arcalog::g_open.load();
+}
+
+HRESULT OvDBSVQueueImage(const QString& path, const _tagIMAGEDATA& image, std::function<void(HRESULT)> stored)
+{
+    return arcalog::queue::Push(path, image, std::move(stored)) ? S_OK : E_INVALIDARG;
+}
+
+bool OvDBSVFindQueuedImage(const QString& path, _tagIMAGEDATA* image)
+{
+    return image && arcalog::queue::Find(path, image);
 }
 
 HRESULT OvDBSVDropStaleThumbnails(int32_t generation, const std::function<bool(const QString& path)>& isStale)

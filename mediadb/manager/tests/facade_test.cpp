@@ -1,4 +1,6 @@
 #include <arcalog/facade.h>
+#include <arcalog/names.h>
+#include <arcalog/update_time.h>
 
 #include <platform/files.h>
 #include <platform/sqlite.h>
@@ -394,6 +396,203 @@ TEST(Facade, ThreadsThatMeetAtTheLockTakeItOneAtATime)
         sawRelease = released;
     }
     EXPECT_TRUE(sawRelease);
+}
+
+/// A thumbnail of 16 x 12 for "/q/INDEX.jpg", whose bytes and times tell the index.
+_tagIMAGEDATA SmallThumbnail(int index)
+{
+    _tagIMAGEDATA image;
+    image.nThumbnailWidth = 16;
+    image.nThumbnailHeight = 12;
+    image.nWidth = 1600 + index;
+    image.nHeight = 1200;
+    image.nBitcount = _tagIMAGEDATA::kBitcount;
+    image.pThumbnail = QByteArray(image.blockSize(), char(index % 251));
+    image.stUpdateTM = {2024, 5, 3, 17, 12, 34, 56, uint16_t(index % 1000)};
+    return image;
+}
+
+/// The thumbnail part and the rest of a file's row as the file holds it, one text for comparing.
+QString StoredRow(platform::sqlite::Database& look, const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    auto row = look.query(R"(SELECT "Width", "Height", "Bitcount", "ThumbnailWidth", "ThumbnailHeight",
+                                    hex("Thumbnail"), "UpdateTM", "Comment", "Marking", "DataID4" FROM "MainTable"
+                             WHERE "PathID" = (SELECT "PathID" FROM "PathTable" WHERE "Pathname" = ?)
+                                   AND "Filename" = ?)",
+                          platform::sqlite::Value(path.left(slash + 1)), platform::sqlite::Value(path.mid(slash + 1)));
+    if (!row.step())
+        return QStringLiteral("<none>");
+    QStringList columns;
+    for (int i = 0; i < 10; ++i)
+        columns.append(row.isNull(i) ? QStringLiteral("NULL") : row.text(i));
+    return columns.join(u' ');
+}
+
+bool SameImage(const _tagIMAGEDATA& a, const _tagIMAGEDATA& b)
+{
+    return a.pThumbnail == b.pThumbnail && a.nThumbnailWidth == b.nThumbnailWidth &&
+           a.nThumbnailHeight == b.nThumbnailHeight && a.nWidth == b.nWidth && a.nHeight == b.nHeight &&
+           a.nBitcount == b.nBitcount && SYSTEMTIMEtoSTR(a.stUpdateTM) == SYSTEMTIMEtoSTR(b.stUpdateTM);
+}
+
+TEST(Facade, AQueuedThumbnailIsFoundAtOnceAndStoredInTheRowThatADirectWriteMakes)
+{
+    const QString path = support::TestPath(QStringLiteral("queued.db"));
+    EXPECT_EQ(OvDBSVQueueImage(QStringLiteral("/q/0.jpg"), SmallThumbnail(0), {}), E_INVALIDARG);
+    ASSERT_EQ(OvDBSVInitDatabase(path), S_OK);
+    // Each case once through the queue ("/q/") and once written directly ("/d/"), over a row as it was before.
+    const MetaDataList keywords = {{ovdb::kKeywordsInfo, {{ovdb::kKeywords, QStringLiteral("|sea|")}}}};
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& path)> before;
+    };
+    const std::vector<Case> cases = {
+        {"new", [](const QString&) {}},
+        {"enrolled", [&](const QString& file) { ASSERT_EQ(OvDBSVEnrollFile(file, &keywords), S_OK); }},
+        {"stored", [&](const QString& file) {
+             _tagIMAGEDATA old = SmallThumbnail(90);
+             old.nThumbnailWidth = 8;
+             old.pThumbnail = QByteArray(old.blockSize(), 'o');
+             ASSERT_EQ(OvDBSVEnrollImage(file, &old), S_OK);
+             ASSERT_EQ(OvDBSVSetCheck(file, 1), S_OK);
+             ASSERT_EQ(OvDBSVUpdateComment(file, QStringLiteral("kept")), S_OK);
+         }}};
+    std::vector<HRESULT> results(cases.size(), E_PENDING);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString name = QString::fromLatin1(cases[i].name);
+        ASSERT_NO_FATAL_FAILURE(cases[i].before(QStringLiteral("/q/") + name + QStringLiteral(".jpg")));
+        ASSERT_NO_FATAL_FAILURE(cases[i].before(QStringLiteral("/d/") + name + QStringLiteral(".jpg")));
+        const _tagIMAGEDATA image = SmallThumbnail(int(i) + 1);
+        ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/") + name + QStringLiteral(".jpg"), image,
+                                   [&, i](HRESULT stored) { results[i] = stored; }),
+                  S_OK);
+        // Found from the queue, as it will read once stored.
+        _tagIMAGEDATA found;
+        EXPECT_TRUE(OvDBSVFindQueuedImage(QStringLiteral("/q/") + name + QStringLiteral(".jpg"), &found))
+            << name.toStdString();
+        EXPECT_TRUE(SameImage(found, image)) << name.toStdString();
+        const QString direct = QStringLiteral("/d/") + name + QStringLiteral(".jpg");
+        if (FAILED(OvDBSVEnrollImage(direct, &image))) {
+            ASSERT_EQ(OvDBSVUpdateImage(direct, &image), S_OK) << name.toStdString();
+        }
+    }
+    // Any other call finds them stored: the queue is empty, and each row reads as the queue gave it.
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString name = QString::fromLatin1(cases[i].name);
+        _tagIMAGEDATA read;
+        ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/q/") + name + QStringLiteral(".jpg"), &read), S_OK)
+            << name.toStdString();
+        EXPECT_TRUE(SameImage(read, SmallThumbnail(int(i) + 1))) << name.toStdString();
+        EXPECT_EQ(results[i], S_OK) << name.toStdString();
+        EXPECT_FALSE(OvDBSVFindQueuedImage(QStringLiteral("/q/") + name + QStringLiteral(".jpg"), &read))
+            << name.toStdString();
+    }
+    // What the queue cannot know in advance is refused, for the caller to store itself.
+    _tagIMAGEDATA sizeless = SmallThumbnail(5);
+    sizeless.nWidth = 0;
+    _tagIMAGEDATA pixelless = SmallThumbnail(6);
+    pixelless.pThumbnail.chop(1);
+    EXPECT_EQ(OvDBSVQueueImage(QStringLiteral("/q/sizeless.jpg"), sizeless, {}), E_INVALIDARG);
+    EXPECT_EQ(OvDBSVQueueImage(QStringLiteral("/q/pixelless.jpg"), pixelless, {}), E_INVALIDARG);
+    EXPECT_EQ(OvDBSVQueueImage(QStringLiteral("nofolder.jpg"), SmallThumbnail(7), {}), E_INVALIDARG);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+
+    platform::sqlite::Database look(path, platform::sqlite::Database::Missing::Fail);
+    for (const Case& each : cases) {
+        const QString name = QString::fromLatin1(each.name);
+        const QString queued = StoredRow(look, QStringLiteral("/q/") + name + QStringLiteral(".jpg"));
+        EXPECT_NE(queued, QStringLiteral("<none>")) << name.toStdString();
+        EXPECT_EQ(queued, StoredRow(look, QStringLiteral("/d/") + name + QStringLiteral(".jpg"))) << name.toStdString();
+    }
+    EXPECT_EQ(StoredRow(look, QStringLiteral("/q/sizeless.jpg")), QStringLiteral("<none>"));
+}
+
+TEST(Facade, OtherCallsAndTheCloseFindEveryQueuedThumbnailStoredInTheOrderOfTheirCalls)
+{
+    const QString path = support::TestPath(QStringLiteral("order.db"));
+    ASSERT_EQ(OvDBSVInitDatabase(path), S_OK);
+    // A rename, a removal and a second thumbnail of the same file follow their queued thumbnails.
+    ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/moved.jpg"), SmallThumbnail(1), {}), S_OK);
+    ASSERT_EQ(OvDBSVMoveFile(QStringLiteral("/q/moved.jpg"), QStringLiteral("/q/there.jpg")), S_OK);
+    ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/gone.jpg"), SmallThumbnail(2), {}), S_OK);
+    ASSERT_EQ(OvDBSVDeleteFile(QStringLiteral("/q/gone.jpg")), S_OK);
+    ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/twice.jpg"), SmallThumbnail(3), {}), S_OK);
+    ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/twice.jpg"), SmallThumbnail(4), {}), S_OK);
+    _tagIMAGEDATA found;
+    ASSERT_TRUE(OvDBSVFindQueuedImage(QStringLiteral("/q/twice.jpg"), &found));
+    EXPECT_TRUE(SameImage(found, SmallThumbnail(4)));
+    // Many more, which the close stores before the file is closed, with no log left beside it.
+    constexpr int kMany = 300;
+    for (int i = 0; i < kMany; ++i)
+        ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/many/%1.jpg").arg(i), SmallThumbnail(i), {}), S_OK);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_EQ(OvDBSVQueueImage(QStringLiteral("/q/closed.jpg"), SmallThumbnail(5), {}), E_INVALIDARG);
+
+    ASSERT_EQ(OvDBSVInitDatabase(path), S_OK);
+    _tagIMAGEDATA read;
+    ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/q/there.jpg"), &read), S_OK);
+    EXPECT_TRUE(SameImage(read, SmallThumbnail(1)));
+    EXPECT_EQ(OvDBSVReadImage(QStringLiteral("/q/moved.jpg"), &read), OVDB_E_NOT_FOUND);
+    EXPECT_EQ(OvDBSVReadImage(QStringLiteral("/q/gone.jpg"), &read), OVDB_E_NOT_FOUND);
+    ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/q/twice.jpg"), &read), S_OK);
+    EXPECT_TRUE(SameImage(read, SmallThumbnail(4)));
+    for (int i : {0, kMany / 2, kMany - 1}) {
+        ASSERT_EQ(OvDBSVReadImage(QStringLiteral("/q/many/%1.jpg").arg(i), &read), S_OK) << i;
+        EXPECT_TRUE(SameImage(read, SmallThumbnail(i))) << i;
+    }
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
+    platform::sqlite::Database look(path, platform::sqlite::Database::Missing::Fail);
+    auto rows = look.query(R"(SELECT count(*) FROM "MainTable")");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.integer(0), kMany + 2);
+}
+
+TEST(Facade, ALookUpFindsAThumbnailWhileItsBatchIsCommittedUnderAReadTransactionLeftOpen)
+{
+    // A look-up reads the queue first and then the file; the reads that other look-ups leave open began before the
+    // commit that took the thumbnail out of the queue, and must not hide it.
+    const QString path = support::TestPath(QStringLiteral("lookups.db"));
+    ASSERT_EQ(OvDBSVInitDatabase(path), S_OK);
+    ASSERT_NO_FATAL_FAILURE(EnrollPictures(1));
+    constexpr int kThumbnails = 1500;
+    std::atomic<int> published = -1;
+    std::atomic<int> missed = 0;
+    std::atomic<int> looks = 0;
+    {
+        std::vector<std::jthread> readers;
+        for (int r = 0; r < 4; ++r) {
+            readers.emplace_back([&] {
+                while (published.load() < kThumbnails - 1) {
+                    const int index = published.load();
+                    if (index < 0)
+                        continue;
+                    const arcalog::ReadsAhead ahead;
+                    const QString file = QStringLiteral("/q/%1.jpg").arg(index);
+                    _tagIMAGEDATA image;
+                    if (!OvDBSVFindQueuedImage(file, &image)) {
+                        arcalog::FacadeLock lock(arcalog::FacadeLock::ForRead{});
+                        if (lock.read([&](HAVDB db) { return OvAVDBReadImage(db, file, &image); }) != S_OK)
+                            image = {};
+                    }
+                    if (!SameImage(image, SmallThumbnail(index)))
+                        ++missed;
+                    ++looks;
+                }
+            });
+        }
+        for (int i = 0; i < kThumbnails; ++i) {
+            ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/%1.jpg").arg(i), SmallThumbnail(i), {}), S_OK);
+            published = i;
+            if (i % 50 == 0)
+                std::this_thread::yield();
+        }
+    }
+    EXPECT_EQ(missed.load(), 0);
+    EXPECT_GT(looks.load(), 100);
+    EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 }
 
 } // namespace

@@ -249,6 +249,9 @@ HRESULT OvDBWSetCheck(const QString& path, int32_t mark)
 
 HRESULT OvDBWReadImage(const QString& path, _tagIMAGEDATA* image)
 {
+    // A thumbnail on its way to the database is found without the lock.
+    if (OvDBSVFindQueuedImage(path, image))
+        return S_OK;
     arcalog::FacadeLock lock(arcalog::FacadeLock::ForRead{});
     if (!lock.handle())
         return WithDatabase([&](HAVDB db) { return OvAVDBReadImage(db, path, image); });
@@ -269,6 +272,18 @@ HRESULT OvDBWUpdateImage(const QString& path, const _tagIMAGEDATA* image)
         return E_INVALIDARG;
     const _tagIMAGEDATA storable = Storable(*image);
     return WithDatabase([&](HAVDB db) { return OvAVDBReplaceImage(db, path, &storable); });
+}
+
+void OvDBWQueueImage(const QString& path, const _tagIMAGEDATA& image, const std::function<void(HRESULT)>& stored)
+{
+    const _tagIMAGEDATA storable = Storable(image);
+    if (SUCCEEDED(OvDBSVQueueImage(path, storable, stored)))
+        return;
+    HRESULT result = OvDBWEnrollImage(path, &storable);
+    if (FAILED(result) && result != E_DISK_FULL)
+        result = OvDBWUpdateImage(path, &storable);
+    if (stored)
+        stored(result);
 }
 
 HRESULT OvDBWDropStaleThumbnails(int32_t generation, const std::function<bool(const QString& path)>& isStale)

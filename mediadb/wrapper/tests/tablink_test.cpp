@@ -1,17 +1,21 @@
 #include <tablink/database_use.h>
 
 #include <arcalog/facade.h>
+#include <arcalog/update_time.h>
 #include <platform/folders.h>
 #include <platform/sqlite.h>
 #include <support/home.h>
 #include <support/programs.h>
+#include <support/wait.h>
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -357,6 +361,134 @@ TEST(Tablink, KeepsEveryFinishedCallWhenAWriterIsKilled)
                                 (SELECT "DataID4" FROM "MainTable" WHERE "DataID4" IS NOT NULL))");
     ASSERT_TRUE(unused.step());
     EXPECT_EQ(unused.integer(0), 0);
+}
+
+/// A thumbnail of 16 x 12 pixels of the byte `index % 251`, of a picture 1000 + `index` pixels wide.
+_tagIMAGEDATA QueuedThumbnail(int index)
+{
+    _tagIMAGEDATA image;
+    image.nThumbnailWidth = 16;
+    image.nThumbnailHeight = 12;
+    image.nWidth = 1000 + index;
+    image.nHeight = 750;
+    image.nBitcount = _tagIMAGEDATA::kBitcount;
+    image.pThumbnail = QByteArray(image.blockSize(), char(index % 251));
+    image.stUpdateTM = {2024, 6, 1, 2, 3, 4, 5, 0};
+    return image;
+}
+
+TEST(Tablink, AQueuedThumbnailIsStoredSoonWithinAUseAndAtOnceOutsideOne)
+{
+    ASSERT_EQ(OvDBWInitDatabase(), S_OK);
+    ASSERT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
+    platform::sqlite::Database look(DatabasePath());
+    const auto committed = [&](const QString& name) {
+        auto row = look.query(R"(SELECT "Thumbnail" IS NULL, hex("Thumbnail") FROM "MainTable" WHERE "Filename" = ?)",
+                              platform::sqlite::Value(name));
+        return row.step() ? (row.integer(0) ? QStringLiteral("NULL") : row.text(1)) : QString();
+    };
+    // Outside a use the call stores it itself, before it returns.
+    std::vector<HRESULT> results;
+    const auto note = [&](HRESULT result) { results.push_back(result); };
+    OvDBWQueueImage(QStringLiteral("/q/outside.jpg"), QueuedThumbnail(1), note);
+    ASSERT_EQ(results, std::vector<HRESULT>{S_OK});
+    EXPECT_EQ(committed(QStringLiteral("outside.jpg")),
+              QString::fromLatin1(QueuedThumbnail(1).pThumbnail.toHex().toUpper()));
+    // One too large for the database keeps its row without it, as an enrolment would, also within a use.
+    _tagIMAGEDATA large = QueuedThumbnail(2);
+    large.nThumbnailWidth = _tagIMAGEDATA::kMaxSide + 1;
+    large.pThumbnail = QByteArray(large.blockSize(), 'l');
+    {
+        const tablink::DatabaseUse use;
+        OvDBWQueueImage(QStringLiteral("/q/large.jpg"), large, note);
+        ASSERT_EQ(results.size(), 2u);
+        EXPECT_EQ(results[1], S_OK);
+        EXPECT_EQ(committed(QStringLiteral("large.jpg")), QStringLiteral("NULL"));
+
+        // Within a use the writer stores it on its own thread; a look-up finds it meanwhile, and any other call
+        // finds it stored. Storing the same file again replaces its thumbnail.
+        std::promise<std::thread::id> storedOn;
+        OvDBWQueueImage(QStringLiteral("/q/outside.jpg"), QueuedThumbnail(3), [&](HRESULT result) {
+            storedOn.set_value(result == S_OK ? std::this_thread::get_id() : std::thread::id());
+        });
+        _tagIMAGEDATA read;
+        ASSERT_EQ(OvDBWReadImage(QStringLiteral("/q/outside.jpg"), &read), S_OK);
+        EXPECT_EQ(read.pThumbnail, QueuedThumbnail(3).pThumbnail);
+        EXPECT_EQ(read.nWidth, 1003);
+        QString comment;
+        EXPECT_EQ(OvDBWReadComment(QStringLiteral("/q/outside.jpg"), &comment), OVDB_E_NOT_FOUND);
+        EXPECT_EQ(committed(QStringLiteral("outside.jpg")),
+                  QString::fromLatin1(QueuedThumbnail(3).pThumbnail.toHex().toUpper()));
+        const std::thread::id writer = storedOn.get_future().get();
+        EXPECT_NE(writer, std::thread::id());
+        EXPECT_NE(writer, std::this_thread::get_id());
+    }
+    EXPECT_EQ(OvDBWExitDatabase(kEndAllUses), S_OK);
+}
+
+TEST(Tablink, AProcessKilledWhileItsThumbnailsAreStoredLeavesASoundDatabaseOfWholeBatches)
+{
+    ASSERT_EQ(OvDBWInitDatabase(), S_OK);
+    ASSERT_EQ(OvDBWExitDatabase(kEndOneUse), S_OK);
+    const QString writer = support::TestOnlyFile(QStringLiteral("tablink_queue_writer"));
+    platform::sqlite::Database look(DatabasePath());
+    // The pictures of NAME that are stored, each checked whole.
+    const auto stored = [&](const QString& name) {
+        std::vector<int> indexes;
+        auto rows = look.query(R"(SELECT "Filename", "Width", "Height", "Bitcount", "ThumbnailWidth",
+                                         "ThumbnailHeight", "Thumbnail", "UpdateTM" FROM "MainTable"
+                                  WHERE "PathID" = (SELECT "PathID" FROM "PathTable" WHERE "Pathname" = ?))",
+                               platform::sqlite::Value(QStringLiteral("/k/%1/").arg(name)));
+        while (rows.step()) {
+            const int index = rows.text(0).section(u'.', 0, 0).toInt();
+            const _tagIMAGEDATA image = QueuedThumbnail(index);
+            EXPECT_EQ(rows.integer(1), image.nWidth);
+            EXPECT_EQ(rows.integer(2), image.nHeight);
+            EXPECT_EQ(rows.integer(3), image.nBitcount);
+            EXPECT_EQ(rows.integer(4), image.nThumbnailWidth);
+            EXPECT_EQ(rows.integer(5), image.nThumbnailHeight);
+            EXPECT_EQ(rows.blob(6), image.pThumbnail) << index;
+            EXPECT_EQ(rows.text(7), SYSTEMTIMEtoSTR(image.stUpdateTM));
+            indexes.push_back(index);
+        }
+        std::sort(indexes.begin(), indexes.end());
+        return indexes;
+    };
+    // Each of the two threads queues its pictures in order, and the batches are committed in the order of the queue:
+    // what is stored of each thread's pictures is where it began, with no gap.
+    const auto expectWholeBatches = [](const std::vector<int>& indexes) {
+        for (int parity : {0, 1}) {
+            int next = parity;
+            for (const int index : indexes) {
+                if (index % 2 != parity)
+                    continue;
+                ASSERT_EQ(index, next);
+                next += 2;
+            }
+        }
+    };
+    // Killed after its first batch, after some, and after many: the killed process is storing all the while, as it
+    // queues far faster than it stores.
+    for (const auto& [name, before] : {std::pair{"a", 1}, {"b", 150}, {"c", 2000}}) {
+        SCOPED_TRACE(name);
+        support::RunningProgram killed(writer, {QString::fromLatin1(name), QStringLiteral("30000")});
+        ASSERT_TRUE(support::WaitFor([&] { return stored(QString::fromLatin1(name)).size() >= size_t(before); }));
+        killed.process().kill();
+        killed.process().waitForFinished();
+        auto integrity = look.query("PRAGMA integrity_check");
+        ASSERT_TRUE(integrity.step());
+        EXPECT_EQ(integrity.text(0), QStringLiteral("ok"));
+        auto keys = look.query("PRAGMA foreign_key_check");
+        EXPECT_FALSE(keys.step());
+        const std::vector<int> indexes = stored(QString::fromLatin1(name));
+        EXPECT_GE(indexes.size(), size_t(before));
+        expectWholeBatches(indexes);
+    }
+    // A process that ends as it should stores everything that it queued, and the database still takes writes.
+    support::RunningProgram finishing(writer, {QStringLiteral("d"), QStringLiteral("3000")});
+    ASSERT_EQ(finishing.waitForExit(), 0);
+    EXPECT_EQ(stored(QStringLiteral("d")).size(), 3000u);
+    EXPECT_EQ(OvDBWEnrollFile(QStringLiteral("/k/after.jpg"), nullptr), S_OK);
 }
 
 } // namespace

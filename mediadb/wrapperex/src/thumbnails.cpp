@@ -190,7 +190,7 @@ HRESULT FinalSizing(CCMDIB* picture, QSize* size, int mode, bool* writeBack)
     }
 }
 
-/// Stores the picture as the file's thumbnail for the next request. A failure only costs a decode later.
+/// Stores the picture as the file's thumbnail for the next request, soon. A failure only costs a decode later.
 void WriteBack(const QString& path, const CCMDIB& picture, QSize pictureSize, time_t written)
 {
     if (picture.GetBitCount() != _tagIMAGEDATA::kBitcount)
@@ -204,10 +204,8 @@ void WriteBack(const QString& path, const CCMDIB& picture, QSize pictureSize, ti
     row.nHeight = pictureSize.height();
     row.nBitcount = _tagIMAGEDATA::kBitcount;
     row.stUpdateTM = LocalTime(written);
-    HRESULT stored = OvDBWEnrollImage(path, &row);
-    if (FAILED(stored) && stored != E_DISK_FULL)
-        stored = OvDBWUpdateImage(path, &row);
-    tablinkex::TellWhenDiskFull(stored);
+    // The writer of the database stores it with others; a look-up meanwhile finds it on its way.
+    OvDBWQueueImage(path, row, tablinkex::TellWhenDiskFull);
 }
 
 bool WithinSizeLimit(QSize size)

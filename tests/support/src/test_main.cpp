@@ -7,9 +7,14 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstdlib>
 
-// Qt's D-Bus thread is never stopped, so what libdbus holds at exit is no leak of ours. Exiv2 keeps the XMP name
-// spaces that it meets in the files it reads in a table of its own, whose texts it never frees.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// Qt's D-Bus thread lives as long as the process, so what libdbus holds at exit is no leak of ours. Exiv2 keeps the XMP
+// name spaces that it meets in the files it reads in a table of its own, whose texts it never frees.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so\n"
@@ -37,6 +42,17 @@ extern "C" __attribute__((visibility("default"))) const char* __tsan_default_sup
 
 namespace support {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The sanitizer's own leak check at exit runs after the destructors of the libraries' statics, and one of those stops
+/// Qt's D-Bus thread: Qt's wait for a thread returns before the thread has let go of its own data, so the thread may
+/// still be ending while the check looks, and what only it points to then is reported as leaked. Registered once the
+/// tests are over, this check runs at exit before those destructors, while the threads that Qt keeps still wait.
+void CheckLeaksWhileQtsThreadsWait()
+{
+    __lsan_do_leak_check();
+}
+#endif
 
 /// Each case starts in an empty home of its own, whatever ran before it in this process.
 class FreshHomes : public testing::EmptyTestEventListener
@@ -99,6 +115,9 @@ int RunTests(int argc, char** argv, Screen screen)
         result = RUN_ALL_TESTS();
     }
     LeaveTestHome();
+#if defined(__SANITIZE_ADDRESS__)
+    std::atexit(CheckLeaksWhileQtsThreadsWait);
+#endif
     return result;
 }
 

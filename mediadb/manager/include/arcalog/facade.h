@@ -17,12 +17,17 @@ namespace arcalog {
 class PICTAVO_API FacadeLock
 {
 public:
+    /// First waits until the thumbnails queued so far (`OvDBSVQueueImage`) are stored, unless the calling thread holds
+    /// the lock already.
     FacadeLock();
-    /// The lock for a call that only reads one row with `read`.
+    /// The lock for a call that only reads one row with `read`; it does not wait for the queue, which the caller looks
+    /// in first (`OvDBSVFindQueuedImage`).
     struct ForRead
     {
     };
     explicit FacadeLock(ForRead);
+    ~FacadeLock();
+    Q_DISABLE_COPY_MOVE(FacadeLock)
 
     /// The open database, or null.
     HAVDB handle() const;
@@ -68,6 +73,17 @@ PICTAVO_API HRESULT OvDBSVReleaseMemory();
 
 /// Whether a database is open, as a look without the lock sees it: it may close right after.
 PICTAVO_API bool OvDBSVIsOpen();
+/// Hands a file's thumbnail to the open database's writer, which stores it soon, with others in one transaction on a
+/// connection of its own, as `OvAVDBRegisterFile` would, or as `OvAVDBReplaceImage` where the file has its row
+/// already. `stored`, which may be empty, then gets the result on the writer's thread. `E_INVALIDARG`, with nothing
+/// queued, while no database is open, or where the record has no thumbnail, no picture size or no folder: the caller
+/// stores it itself. The close of the database stores what is queued first; a killed process loses at most the last
+/// batches, whole.
+PICTAVO_API HRESULT OvDBSVQueueImage(const QString& path, const _tagIMAGEDATA& image,
+                                     std::function<void(HRESULT)> stored);
+/// The thumbnail part of the file's row as it will be once the last thumbnail queued for it is stored; false when none
+/// is queued.
+PICTAVO_API bool OvDBSVFindQueuedImage(const QString& path, _tagIMAGEDATA* image);
 /// `OvAVDBDropStaleThumbnails` on the open database. Once the database has had the sweep of `generation`, a call for
 /// that one or an earlier one answers S_FALSE at once, without the lock, until another database opens.
 PICTAVO_API HRESULT OvDBSVDropStaleThumbnails(int32_t generation,

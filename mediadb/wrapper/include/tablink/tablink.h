@@ -84,6 +84,12 @@ PICTAVO_API HRESULT OvDBWReadImage(const QString& path, _tagIMAGEDATA* image);
 PICTAVO_API HRESULT OvDBWEnrollImage(const QString& path, const _tagIMAGEDATA* image);
 /// Replaces the thumbnail of an enrolled file.
 PICTAVO_API HRESULT OvDBWUpdateImage(const QString& path, const _tagIMAGEDATA* image);
+/// Stores the thumbnail as `OvDBWEnrollImage` and, where the file has its row already, `OvDBWUpdateImage` would, but
+/// while a use keeps the database open it only hands it to the database's writer, which stores it soon with others in
+/// one transaction; `OvDBWReadImage` finds it meanwhile, and any other call sees it stored. `stored`, which may be
+/// empty, gets the result of the store: on the writer's thread, or before the return when this call stores it itself.
+PICTAVO_API void OvDBWQueueImage(const QString& path, const _tagIMAGEDATA& image,
+                                 const std::function<void(HRESULT)>& stored);
 /// `OvAVDBDropStaleThumbnails` on the user's database.
 PICTAVO_API HRESULT OvDBWDropStaleThumbnails(int32_t generation,
                                              const std::function<bool(const QString& path)>& isStale);
