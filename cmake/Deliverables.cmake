@@ -170,11 +170,11 @@ endfunction()
 # names, then those that these name in turn. A program names first the libraries whose symbols the binding at its
 # start looks for most, so that each search ends after a few libraries instead of passing every library of Qt and the
 # suite: the system's SQLite, which binds all of its own calls to itself as it loads, Qt Core and the C++ library, and
-# for a program that draws, Qt Gui and the libraries whose symbols Qt Gui and what it loads bind most (ICU, X11,
+# for a program with windows, Qt Gui and the libraries whose symbols Qt Gui and what it loads bind most (ICU, X11,
 # libpng, HarfBuzz, FreeType, D-Bus, systemd). They come in the order in which the loader meets them anyway, and only
 # those that Qt Core or Qt Gui load are named, so that a program loads the same libraries as before and only the order
-# of the search changes; a test of the program folder checks both. The start of the thumbnail bench then takes some
-# 8 % fewer instructions.
+# of the search changes; a test of the program folder checks both. A start that loads Qt Gui then takes some 8 % fewer
+# instructions.
 find_package(SQLite3 REQUIRED)
 
 # Sets `out` to the files of the libraries that `library` loads whose names begin with one of the `stems`, in the
@@ -230,7 +230,7 @@ function(_pictavo_reaches out goal)
     set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# Names the libraries that come first for `target`; a program that draws is told so by `draws`.
+# Names the libraries that come first for `target`; `draws` where it loads Qt Gui.
 function(_pictavo_libraries_first target draws)
     if(draws)
         set(first ${PICTAVO_GUI_FIRST})
@@ -310,10 +310,11 @@ function(pictavo_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "LINKS;DEPENDS" ${ARGN})
     add_executable(bench_${name} "${PROJECT_SOURCE_DIR}/bench/${name}.cpp")
     # As the programs whose work it measures, where it links the suite's libraries, which load SQLite through Platform.
+    # Whether it loads Qt Gui, its links do not tell: a library that only some uses need is linked along and left out
+    # where nothing calls it. So a benchmark names only those that every user of Platform loads.
     _pictavo_reaches(suite Platform ${ARG_LINKS})
     if(suite)
-        _pictavo_reaches(draws Qt6::Gui ${ARG_LINKS})
-        _pictavo_libraries_first(bench_${name} ${draws})
+        _pictavo_libraries_first(bench_${name} FALSE)
     endif()
     target_link_libraries(bench_${name} PRIVATE ${ARG_LINKS})
     _pictavo_place(bench_${name} "${PICTAVO_PROGRAM_DIR}")
