@@ -166,21 +166,89 @@ function(pictavo_add_plugin name extension)
     _pictavo_deliver(${name} ${ARGN})
 endfunction()
 
-# The suite's programs load the system's SQLite through Platform, and SQLite binds all of its own calls to itself as
-# it loads. A program names it first among its libraries, so that the loader finds each of those calls in the first
-# library that it searches instead of after every library of Qt and the suite: the binding at a start takes some 12 %
-# less work.
+# The loader looks each symbol of a program up in its libraries one after another: first those that the program
+# names, then those that these name in turn. A program names first the libraries whose symbols the binding at its
+# start looks for most, so that each search ends after a few libraries instead of passing every library of Qt and the
+# suite: the system's SQLite, which binds all of its own calls to itself as it loads, Qt Core and the C++ library, and
+# for a program with windows, Qt Gui and the libraries whose symbols Qt Gui and what it loads bind most (ICU, X11,
+# libpng, HarfBuzz, FreeType, D-Bus, systemd). They come in the order in which the loader meets them anyway, and only
+# those that Qt Core or Qt Gui load are named, so that a program loads the same libraries as before and only the order
+# of the search changes; a test of the program folder checks both. A start that loads Qt Gui then takes some 8 % fewer
+# instructions.
 find_package(SQLite3 REQUIRED)
-function(_pictavo_sqlite_first target)
-    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" "${SQLite3_LIBRARIES}"
-                        "LINKER:--pop-state")
+
+# Sets `out` to the files of the libraries that `library` loads whose names begin with one of the `stems`, in the
+# order of the stems.
+function(_pictavo_loaded_libraries out library)
+    get_target_property(file ${library} LOCATION)
+    execute_process(COMMAND ldd "${file}" OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE failed)
+    set(found "")
+    if(NOT failed)
+        foreach(stem IN LISTS ARGN)
+            if(listing MATCHES "[ \t](${stem}\\.so[.0-9]*) => ([^ \t\n]+)")
+                list(APPEND found "${CMAKE_MATCH_2}")
+            endif()
+        endforeach()
+    endif()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+set(PICTAVO_CORE_FIRST "${SQLite3_LIBRARIES}")
+set(PICTAVO_GUI_FIRST "${SQLite3_LIBRARIES}")
+get_target_property(_pictavo_qt_core Qt6::Core LOCATION)
+get_target_property(_pictavo_qt_gui Qt6::Gui LOCATION)
+if(EXISTS "${_pictavo_qt_core}" AND EXISTS "${_pictavo_qt_gui}")
+    _pictavo_loaded_libraries(_pictavo_core_first Qt6::Core libicui18n libicuuc)
+    _pictavo_loaded_libraries(_pictavo_gui_first Qt6::Gui libicui18n libicuuc libX11 libpng16 libharfbuzz libfreetype
+                              libdbus-1 libsystemd)
+    list(APPEND PICTAVO_CORE_FIRST "${_pictavo_qt_core}" -lstdc++ ${_pictavo_core_first})
+    list(APPEND PICTAVO_GUI_FIRST "${_pictavo_qt_core}" -lstdc++ "${_pictavo_qt_gui}" ${_pictavo_gui_first})
+endif()
+
+# Whether `goal` is among the libraries that the targets `ARGN` link, directly or through others.
+function(_pictavo_reaches out goal)
+    set(seen "")
+    set(pending ${ARGN})
+    while(pending)
+        list(POP_FRONT pending target)
+        if(target STREQUAL goal)
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(target IN_LIST seen OR NOT TARGET ${target})
+            continue()
+        endif()
+        list(APPEND seen ${target})
+        foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+            get_target_property(links ${target} ${property})
+            if(links)
+                list(FILTER links EXCLUDE REGEX "^\\$<")
+                list(APPEND pending ${links})
+            endif()
+        endforeach()
+    endwhile()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Names the libraries that come first for `target`; `draws` where it loads Qt Gui.
+function(_pictavo_libraries_first target draws)
+    if(draws)
+        set(first ${PICTAVO_GUI_FIRST})
+    else()
+        set(first ${PICTAVO_CORE_FIRST})
+    endif()
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${first} "LINKER:--pop-state")
 endfunction()
 
 # The program <name>. Its src/main.cpp stays out of <name>_objects, so that tests can link the rest.
 function(pictavo_add_program name)
     add_executable(${name})
     if(NOT "TEST_ONLY" IN_LIST ARGN AND NOT "NO_QT" IN_LIST ARGN)
-        _pictavo_sqlite_first(${name})
+        if("WIDGETS" IN_LIST ARGN)
+            _pictavo_libraries_first(${name} TRUE)
+        else()
+            _pictavo_libraries_first(${name} FALSE)
+        endif()
     endif()
     if(NOT "SOURCES" IN_LIST ARGN)
         target_sources(${name} PRIVATE src/main.cpp)
@@ -241,11 +309,12 @@ endfunction()
 function(pictavo_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "LINKS;DEPENDS" ${ARGN})
     add_executable(bench_${name} "${PROJECT_SOURCE_DIR}/bench/${name}.cpp")
-    # As the programs whose work it measures, where it links the suite's libraries.
-    set(suite_links ${ARG_LINKS})
-    list(FILTER suite_links EXCLUDE REGEX "::")
-    if(suite_links)
-        _pictavo_sqlite_first(bench_${name})
+    # As the programs whose work it measures, where it links the suite's libraries, which load SQLite through Platform.
+    # Whether it loads Qt Gui, its links do not tell: a library that only some uses need is linked along and left out
+    # where nothing calls it. So a benchmark names only those that every user of Platform loads.
+    _pictavo_reaches(suite Platform ${ARG_LINKS})
+    if(suite)
+        _pictavo_libraries_first(bench_${name} FALSE)
     endif()
     target_link_libraries(bench_${name} PRIVATE ${ARG_LINKS})
     _pictavo_place(bench_${name} "${PICTAVO_PROGRAM_DIR}")

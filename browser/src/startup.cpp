@@ -17,6 +17,10 @@
 #include <tablink/tablink.h>
 #include <toolentries/rename.h>
 
+#if PICTAVO_HAS_TREVANT
+#include <controller/first_folder.h>
+#endif
+
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +28,8 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
+
+#include <optional>
 
 namespace ovidra {
 namespace {
@@ -179,6 +185,13 @@ void KeepWindowAboveOnceShown(int64_t processId, int limitMs)
 int RunBrowser(int& argc, char** argv)
 {
     platform::Application application(argc, argv);
+#if PICTAVO_HAS_TREVANT
+    // The first folder's thumbnails are begun beside the rest of the start, unless a batch rename that was killed
+    // with the browser is still to be finished in some folder.
+    std::optional<trevant::FirstFolderAhead> firstFolder;
+    if (!QFile::exists(RenameJournalPath()))
+        firstFolder.emplace();
+#endif
     StartOpenGLCheck();
     QCoreApplication::setApplicationName(QStringLiteral("Ovidra2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ovidra2"));
@@ -194,6 +207,10 @@ int RunBrowser(int& argc, char** argv)
     }
     if (!Startup::CheckDisplay())
         return 1;
+#if PICTAVO_HAS_TREVANT
+    if (firstFolder)
+        firstFolder->Go();
+#endif
     ResetLeftOverFlags();
     PrepareDataFolders();
     StartIfPresent(QStringLiteral("runbarra"));
@@ -215,6 +232,9 @@ int RunBrowser(int& argc, char** argv)
         frame.ShowAsSaved();
         result = QApplication::exec();
     }
+#if PICTAVO_HAS_TREVANT
+    firstFolder.reset();
+#endif
     OvDBWExitDatabase(kEndAllUses);
     return result;
 }

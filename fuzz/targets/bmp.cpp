@@ -2,8 +2,8 @@
 
 #include "scratch_file.h"
 
-#include <cmlib/codec_plugin.h>
 #include <cmlib/dib.h>
+#include <flatlodeimages/images.h>
 
 #include <QBuffer>
 
@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (own.Read(&buffer))
         (void)own.RecolorFilter(24);
     CCMDIB picture;
-    (void)Decode(ScratchFile(QStringLiteral("input.bmp"), data, size), kLoadMain, &picture);
+    (void)FLIReadPicture(ScratchFile(QStringLiteral("input.bmp"), data, size), "bmp", &picture);
     return 0;
 }

@@ -2,12 +2,12 @@
 
 #include "scratch_file.h"
 
-#include <cmlib/codec_plugin.h>
 #include <cmlib/dib.h>
+#include <flatlodeimages/images.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CCMDIB picture;
-    (void)Decode(ScratchFile(QStringLiteral("input.png"), data, size), kLoadMain, &picture);
+    (void)FLIReadPicture(ScratchFile(QStringLiteral("input.png"), data, size), "png", &picture);
     return 0;
 }

@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -212,4 +214,139 @@ TEST(Module, NoModuleOfTheProgramFolderHidesAFunctionsUnwindingBehindAnEmptyEntr
         ++examined;
     }
     EXPECT_GT(examined, 10);
+}
+
+namespace {
+
+/// What a tool of the system writes, or nothing when it cannot run.
+std::optional<QString> ToolOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+/// The libraries that an ELF file names, in its order.
+QStringList NamedLibraries(const QString& file)
+{
+    static const QRegularExpression needed(QStringLiteral("\\(NEEDED\\)\\s+Shared library: \\[([^\\]]+)\\]"));
+    QStringList named;
+    for (const QRegularExpressionMatch& match : needed.globalMatch(ToolOutput("readelf", {"-dW", file}).value_or("")))
+        named += match.captured(1);
+    return named;
+}
+
+/// Where the loader finds each library that a program loads, by the name that is asked for.
+std::map<QString, QString> LoadedLibraries(const QString& program)
+{
+    static const QRegularExpression found(QStringLiteral("^\\s+(\\S+) => (/\\S+) \\("),
+                                          QRegularExpression::MultilineOption);
+    std::map<QString, QString> loaded;
+    for (const QRegularExpressionMatch& match : found.globalMatch(ToolOutput("ldd", {program}).value_or("")))
+        loaded[match.captured(1)] = match.captured(2);
+    return loaded;
+}
+
+/// The files in the order in which the loader searches them for a symbol: those that the program names, then
+/// breadth first those that these name.
+QStringList SearchOrder(const QStringList& named, const std::map<QString, QString>& loaded)
+{
+    QStringList order;
+    QStringList pending = named;
+    while (!pending.isEmpty()) {
+        const auto file = loaded.find(pending.takeFirst());
+        if (file == loaded.end() || order.contains(file->second))
+            continue;
+        order += file->second;
+        pending += NamedLibraries(file->second);
+    }
+    return order;
+}
+
+/// The names without version of the symbols that an ELF file defines for others, apart from the linker's own, or of
+/// those that it uses from others.
+const std::set<QString>& DynamicSymbols(const QString& file, bool defined = true)
+{
+    static std::map<std::pair<QString, bool>, std::set<QString>> known;
+    if (const auto found = known.find({file, defined}); found != known.end())
+        return found->second;
+    std::set<QString>& symbols = known[{file, defined}];
+    const QString listing =
+        ToolOutput("nm", {"-D", defined ? "--defined-only" : "--undefined-only", file}).value_or("");
+    for (const QString& line : listing.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() < 2 || fields[fields.size() - 2] == QLatin1String("A"))
+            continue;
+        const QString name = fields.last().section(u'@', 0, 0);
+        if (name != QLatin1String("__bss_start") && name != QLatin1String("_edata") && name != QLatin1String("_end"))
+            symbols.insert(name);
+    }
+    return symbols;
+}
+
+} // namespace
+
+// A program names first the libraries whose symbols the binding at its start looks for most. That must load nothing
+// that the program would not load anyway, and must not put a library before one that defines a symbol of the same
+// name, which would send that symbol's uses elsewhere. A C++ entity that two libraries define is a copy of one inline
+// or template entity, which serves as well from either.
+TEST(Module, TheLibrariesThatAProgramNamesFirstChangeNeitherWhatItLoadsNorWhereItsSymbolsGo)
+{
+    const QStringList firstStems = {"libsqlite3.",  "libQt6Core.",  "libstdc++.", "libQt6Gui.",
+                                    "libicui18n.",  "libicuuc.",    "libX11.",    "libpng16.",
+                                    "libharfbuzz.", "libfreetype.", "libdbus-1.", "libsystemd."};
+    const QDir folder(ProgramFolder());
+    int examined = 0;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Executable)) {
+        const QStringList named = NamedLibraries(file.filePath());
+        // A sanitizer's runtime comes before everything else.
+        static const QRegularExpression sanitizer(QStringLiteral("^lib[a-z]san\\."));
+        qsizetype start = 0;
+        while (start < named.size() && sanitizer.match(named[start]).hasMatch())
+            ++start;
+        if (start == named.size() || !named[start].startsWith(QLatin1String("libsqlite3.")))
+            continue;
+        ++examined;
+        qsizetype first = start;
+        for (const QString& stem : firstStems) {
+            if (first < named.size() && named[first].startsWith(stem))
+                ++first;
+        }
+        const std::map<QString, QString> loaded = LoadedLibraries(file.filePath());
+        const QStringList order = SearchOrder(named, loaded);
+        // Without the names that come first, the program would still name those of them whose symbols it uses
+        // itself: at the latest after the others.
+        QStringList own = named.mid(0, start) + named.mid(first);
+        for (qsizetype i = start; i < first; ++i) {
+            const auto library = loaded.find(named[i]);
+            const std::set<QString>& used = DynamicSymbols(file.filePath(), false);
+            if (library != loaded.end() && std::any_of(used.begin(), used.end(), [&](const QString& s) {
+                    return DynamicSymbols(library->second).count(s);
+                }))
+                own += named[i];
+        }
+        const QStringList natural = SearchOrder(own, loaded);
+        const QString program = file.fileName();
+        EXPECT_EQ(std::set<QString>(order.begin(), order.end()), std::set<QString>(natural.begin(), natural.end()))
+            << program.toStdString() << " loads a library only for the order of its libraries";
+        for (qsizetype i = start; i < first; ++i) {
+            const QString moved = loaded.count(named[i]) ? loaded.at(named[i]) : QString();
+            for (qsizetype j = order.indexOf(moved) + 1; j > 0 && j < order.size(); ++j) {
+                const QString passed = order[j];
+                if (natural.indexOf(passed) > natural.indexOf(moved))
+                    continue;
+                QStringList shared;
+                for (const QString& symbol : DynamicSymbols(moved)) {
+                    if (!symbol.startsWith(QLatin1String("_Z")) && DynamicSymbols(passed).count(symbol))
+                        shared += symbol;
+                }
+                EXPECT_TRUE(shared.isEmpty())
+                    << program.toStdString() << ": " << moved.toStdString() << " now comes before "
+                    << passed.toStdString() << ", which also defines " << shared.join(u' ').toStdString();
+            }
+        }
+    }
+    EXPECT_GT(examined, 0) << "no program of the program folder names SQLite first";
 }

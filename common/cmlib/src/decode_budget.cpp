@@ -2,13 +2,9 @@
 
 #include <cmlib/system_info.h>
 
-#include <QFile>
-#include <QImageReader>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <mutex>
 
 namespace {
 
@@ -36,13 +32,6 @@ constexpr int64_t kDeflateRatio = 1032;
 constexpr int64_t kPlainShare = 64;
 /// Run-length data paint at most 255 pixels with two bytes; a file may fall short of that by the share above.
 constexpr int64_t kPixelsPerRunByte = 128 * kPlainShare;
-
-/// The bytes that Qt may allocate for one picture: four to a pixel of the budget, in megabytes.
-int AllocationLimitMegabytes()
-{
-    const uint64_t bytes = uint64_t(CMTLGetMaxDecodeSize()) * 4;
-    return int(std::clamp<uint64_t>((bytes + (1u << 20) - 1) >> 20, 1, std::numeric_limits<int>::max()));
-}
 
 } // namespace
 
@@ -195,28 +184,4 @@ bool BmpDataCoverImage(QByteArrayView file)
         return true;
     const int64_t rowBytes = CeilDiv(width * std::max(bits, 1), 32) * 4;
     return rowBytes <= data * kPlainShare / height;
-}
-
-bool CMTLMayReadImage(QImageReader& reader)
-{
-    static std::once_flag once;
-    std::call_once(once, [] { QImageReader::setAllocationLimit(AllocationLimitMegabytes()); });
-    const QSize size = reader.size();
-    if (size.isValid() && !CMTLFitsDecodeBudget(size.width(), size.height()))
-        return false;
-    QFile file(reader.fileName());
-    if (reader.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 length = file.size();
-    const uchar* mapped = length > 0 ? file.map(0, length) : nullptr;
-    if (!mapped)
-        return false;
-    const QByteArrayView bytes(reinterpret_cast<const char*>(mapped), length);
-    // Only the kinds whose data can be judged here reach Qt, whatever the file's name: Qt would otherwise pick a
-    // reader by content, such as one for GIF files, which the suite does not read.
-    const bool known =
-        bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n") || bytes.startsWith("BM");
-    const bool covered = known && JpegDataCoverFrame(bytes) && PngDataCoverImage(bytes) && BmpDataCoverImage(bytes);
-    file.unmap(const_cast<uchar*>(mapped));
-    return covered;
 }

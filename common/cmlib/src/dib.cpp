@@ -1,11 +1,8 @@
-// The picture itself: its header, colour table and pixel memory, and the conversions to and from Qt's pictures.
+// The picture itself: its header, colour table and pixel memory.
 
 #include "dib_layout.h"
 
 #include <cmlib/dib.h>
-
-#include <QPainter>
-#include <QPixmap>
 
 #include <cstring>
 
@@ -353,134 +350,6 @@ bool CCMDIB::SetPixel(int x, int y, COLORREF color)
     pixel[1] = GreenOf(color);
     pixel[2] = RedOf(color);
     return true;
-}
-
-CCMDIB CCMDIB::FromImage(const QImage& image)
-{
-    CCMDIB picture;
-    if (image.isNull() || FAILED(picture.Init(image.size(), 24)) || !picture.CreateSection())
-        return CCMDIB();
-    const bool alpha = image.hasAlphaChannel();
-    const QImage source = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const int width = source.width();
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        uint8_t* out = picture.GetLine(y);
-        for (int x = 0; x < width; ++x, out += 3) {
-            const QRgb pixel = in[x];
-            if (alpha) {
-                const int a = qAlpha(pixel);
-                const auto over = [a](int c) { return static_cast<uint8_t>((c * a + 255 * (255 - a) + 127) / 255); };
-                out[0] = over(qBlue(pixel));
-                out[1] = over(qGreen(pixel));
-                out[2] = over(qRed(pixel));
-            } else {
-                out[0] = static_cast<uint8_t>(qBlue(pixel));
-                out[1] = static_cast<uint8_t>(qGreen(pixel));
-                out[2] = static_cast<uint8_t>(qRed(pixel));
-            }
-        }
-    }
-    return picture;
-}
-
-QImage CCMDIB::ToImage() const
-{
-    if (!m_pixels || m_header.biWidth <= 0 || m_header.biHeight <= 0)
-        return {};
-    QImage image(m_header.biWidth, m_header.biHeight, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    const int width = m_header.biWidth;
-    const bool plain = m_header.biBitCount == 24 && m_header.biCompression == BI_RGB;
-    for (int y = 0; y < m_header.biHeight; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        if (plain) {
-            const uint8_t* in = GetLine(y);
-            for (int x = 0; x < width; ++x, in += 3)
-                out[x] = qRgb(in[2], in[1], in[0]);
-        } else {
-            for (int x = 0; x < width; ++x) {
-                const COLORREF c = GetPixel(x, y);
-                out[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-            }
-        }
-    }
-    return image;
-}
-
-QPixmap CCMDIB::CreateBitmap() const
-{
-    return QPixmap::fromImage(ToImage());
-}
-
-bool CCMDIB::Draw(QPainter* painter, QPoint position, QSize size) const
-{
-    if (!painter || !m_pixels)
-        return false;
-    painter->drawImage(QRect(position, size), ToImage());
-    return true;
-}
-
-bool CCMDIB::Draw(QPainter* painter, int x, int y, int width, int height) const
-{
-    return Draw(painter, QPoint(x, y), QSize(width, height));
-}
-
-bool CCMDIB::Draw(QPainter* painter, QPoint position) const
-{
-    if (!painter || !m_pixels)
-        return false;
-    painter->drawImage(position, ToImage());
-    return true;
-}
-
-bool CCMDIB::Draw(QPainter* painter, int x, int y) const
-{
-    return Draw(painter, QPoint(x, y));
-}
-
-HRESULT CCMDIB::Draw(QPainter* painter, const Rect& target) const
-{
-    return Draw(painter, target.topLeft(), target.size()) ? S_OK : E_FAIL;
-}
-
-namespace {
-
-QImage LoadBmpForDrawing(const QString& path, bool transparent)
-{
-    QImage image(path, "BMP");
-    if (image.isNull() || !transparent)
-        return image;
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == key)
-                line[x] = 0;
-        }
-    }
-    return image;
-}
-
-} // namespace
-
-bool CCMDIB::Draw(QPainter* painter, const Rect& area, const QString& bmpPath, bool transparent, bool centre)
-{
-    const QImage image = LoadBmpForDrawing(bmpPath, transparent);
-    if (!painter || image.isNull())
-        return false;
-    QPoint at = area.topLeft();
-    if (centre)
-        at = QPoint(area.left + (area.width() - image.width()) / 2, area.top + (area.height() - image.height()) / 2);
-    painter->drawImage(at, image);
-    return true;
-}
-
-bool CCMDIB::DrawFile(QPainter* painter, const Rect& area, const QString& bmpPath)
-{
-    return Draw(painter, area, bmpPath, true, true);
 }
 
 bool CMTLIsMMX()

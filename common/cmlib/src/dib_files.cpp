@@ -7,9 +7,11 @@
 #include <cmlib/dib.h>
 #include <cmlib/messages.h>
 #include <cmlib/system_info.h>
+#include <cmlibgui/picture_drawing.h>
+#include <platform/module.h>
 
+#include <QDebug>
 #include <QFile>
-#include <QPainter>
 
 using namespace cmlib;
 
@@ -281,6 +283,25 @@ bool CCMDIB::IsPluginSupported(const QString& path) const
     return FindCodec(CodecsForLevel(usePlugins()), path) != nullptr;
 }
 
+namespace {
+
+/// The drawing of pictures, from the library beside this one; null where it cannot be loaded, which the log tells.
+decltype(CMGDrawPicture)* PictureDrawing()
+{
+    static decltype(CMGDrawPicture)* const entry = [] {
+        const platform::Module module = platform::Module::Beside(reinterpret_cast<const void*>(&PictureDrawing),
+                                                                 QStringLiteral("libCommora2Gui.so"));
+        auto* const bound = PICTAVO_BIND(module, CMGDrawPicture);
+        if (!bound)
+            qWarning().noquote() << "no drawing of pictures:"
+                                 << (module ? QStringLiteral("no entry") : module.errorText());
+        return bound;
+    }();
+    return entry;
+}
+
+} // namespace
+
 HRESULT CCMDIB::DrawImage(const QString& path, QPainter* painter, const Rect& source, const Rect& target) const
 {
     const Codec* codec = FindCodec(CodecsForLevel(usePlugins()), path);
@@ -293,7 +314,10 @@ HRESULT CCMDIB::DrawImage(const QString& path, QPainter* painter, const Rect& so
     CCMDIB picture;
     if (const HRESULT hr = codec->decode(path, kLoadMain, &picture); FAILED(hr))
         return hr;
-    painter->drawImage(target.toQRect(), picture.ToImage(), source.toQRect());
+    auto* const draw = PictureDrawing();
+    if (!draw)
+        return E_FAIL;
+    draw(*painter, picture, source, target);
     return S_OK;
 }
 

@@ -1,15 +1,10 @@
-// Icons: the desktop's icon of a file, and the pictures of `.ico` files.
+// The pictures of `.ico` files.
 
 #include "dib_layout.h"
 
 #include <cmlib/dib.h>
-#include <cmlib/icon_theme.h>
-#include <platform/files.h>
 
 #include <QFile>
-#include <QIcon>
-#include <QMimeDatabase>
-#include <QPainter>
 
 #include <climits>
 #include <cstring>
@@ -61,42 +56,6 @@ std::vector<IconEntry> IconEntries(const QByteArray& file)
 }
 
 } // namespace
-
-HRESULT CCMDIB::GetIconFromFile(const QString& path, int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        width = height = 32;
-    if (!platform::Examine(path))
-        return platform::ResultFromErrno();
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-    const int side = std::min(width, height);
-    QPixmap pixmap = icon.pixmap(side, side);
-    // Without a desktop, Qt knows no theme: the installed themes' own files serve.
-    for (const QString& name : {type.iconName(), type.genericIconName(), QStringLiteral("text-x-generic")}) {
-        if (!pixmap.isNull())
-            break;
-        if (const QString file = CMTLIconThemeFile(name, side); !file.isEmpty())
-            pixmap = QIcon(file).pixmap(side, side);
-    }
-    if (pixmap.isNull())
-        return E_FAIL;
-    QImage canvas(width, height, QImage::Format_RGB32);
-    if (canvas.isNull())
-        return E_OUTOFMEMORY;
-    canvas.fill(Qt::black);
-    {
-        QPainter painter(&canvas);
-        painter.drawPixmap(QRect((width - side) / 2, (height - side) / 2, side, side), pixmap);
-    }
-    CCMDIB picture = FromImage(canvas);
-    if (picture.IsEmpty())
-        return E_OUTOFMEMORY;
-    m_header = picture.m_header;
-    m_colors = std::move(picture.m_colors);
-    m_pixels = std::move(picture.m_pixels);
-    return S_OK;
-}
 
 bool CCMDIB::GetIconFromBinary(const QString& icoPath, int option)
 {

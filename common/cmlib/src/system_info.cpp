@@ -1,13 +1,11 @@
 #include <cmlib/system_info.h>
 #include <platform/version_note.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <elf.h>
 #include <sys/sysinfo.h>
@@ -194,11 +192,6 @@ bool HasDesktopProgramFor(const QString& path)
         if (parent != QLatin1String("application/octet-stream") && !DefaultEntryFor(parent).isEmpty())
             return true;
     return false;
-}
-
-bool OpenWithDesktop(const QString& path)
-{
-    return HasDesktopProgramFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 HRESULT CMTLInspectFile(const QString& path, QString* version, QString* copyright, QString* product,

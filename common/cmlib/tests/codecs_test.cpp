@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -464,6 +465,32 @@ TEST(Codecs, PluginListAndExtensions)
     } probe;
     EXPECT_TRUE(probe.IsLocalSupported(plain));
     EXPECT_FALSE(probe.IsLocalSupported(packed));
+}
+
+TEST(Codecs, DrawImageDrawsTheDecodedPartOfAFile)
+{
+    // Left half red, right half blue: the right half is drawn over the whole canvas.
+    QImage halves(64, 32, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x)
+            halves.setPixel(x, y, qRgb(0, 0, 255));
+    for (const char* name : {"halves.jpg", "halves.png"}) {
+        const QString path = support::SavePicture(QString::fromLatin1(name), halves);
+        QImage canvas(16, 16, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        CCMDIB picture;
+        {
+            QPainter painter(&canvas);
+            ASSERT_EQ(picture.DrawImage(path, &painter, Rect{36, 4, 60, 28}, Rect{0, 0, 16, 16}), S_OK) << name;
+        }
+        EXPECT_EQ(support::CountPixelsNear(canvas, QColor(0, 0, 255), 40), 16 * 16) << name;
+    }
+    CCMDIB picture;
+    QImage canvas(4, 4, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    EXPECT_EQ(picture.DrawImage(support::WriteFile("notes.txt", "notes"), &painter, Rect{0, 0, 4, 4}, Rect{0, 0, 4, 4}),
+              E_FAIL);
 }
 
 TEST(CodecsAbsent, NothingLoadsWithoutPlugins)

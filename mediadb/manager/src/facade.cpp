@@ -527,7 +527,9 @@ HRESULT OvDBSVDropStaleThumbnails(int32_t generation, const std::function<bool(c
     FacadeLock lock;
     if (!lock.handle())
         return E_INVALIDARG;
-    const HRESULT result = OvAVDBDropStaleThumbnails(lock.handle(), generation, isStale);
+    // Where nothing is stale, the note of the sweep goes to the writer with the thumbnails, so that the first look-up
+    // of a visit does not make the others wait for a commit of its own.
+    const HRESULT result = arcalog::DropStaleThumbnails(lock.handle(), generation, isStale, arcalog::queue::PushSweep);
     // Either way the database has now had this generation's sweep.
     if (result == S_OK || result == S_FALSE)
         arcalog::g_sweptGeneration = std::max(arcalog::g_sweptGeneration.load(), generation);

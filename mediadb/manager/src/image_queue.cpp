@@ -44,6 +44,8 @@ struct Entry
     QString path;
     _tagIMAGEDATA image;
     std::function<void(HRESULT)> stored;
+    /// For the note of a sweep, in place of a thumbnail: its generation.
+    int32_t sweep = 0;
 };
 
 /// The last thumbnail queued for a path, as the database will give it.
@@ -57,6 +59,17 @@ struct Latest
 /// row already.
 HRESULT StoreOne(HAVDB db, const Entry& entry)
 {
+    if (entry.sweep > 0) {
+        return Guard("Failed To OvAVDBDropStaleThumbnails", [&] {
+            Transaction transaction(db->sql());
+            auto version = db->sql().query("PRAGMA user_version");
+            if (version.step() && version.integer(0) >= entry.sweep)
+                return S_FALSE;
+            db->sql().execute(("PRAGMA user_version = " + std::to_string(entry.sweep)).c_str());
+            transaction.commit();
+            return S_OK;
+        });
+    }
     const HRESULT enrolled = OvAVDBRegisterFile(db, entry.path, nullptr, &entry.image);
     if (SUCCEEDED(enrolled) || enrolled == E_DISK_FULL)
         return enrolled;
@@ -101,11 +114,27 @@ public:
 
     bool push(const QString& path, const _tagIMAGEDATA& image, std::function<void(HRESULT)> stored)
     {
-        if (g_orphaned || !image.hasThumbnail() || image.nWidth == 0 || image.nHeight == 0 || !SplitFilePath(path))
+        if (!image.hasThumbnail() || image.nWidth == 0 || image.nHeight == 0 || !SplitFilePath(path))
             return false;
         Latest latest{0, image};
         // The update time as its text in the row gives it back.
         STRtoSYSTEMTIME(&latest.image.stUpdateTM, SYSTEMTIMEtoSTR(image.stUpdateTM));
+        Entry entry{0, path, image, std::move(stored)};
+        return queue(std::move(entry), &latest);
+    }
+
+    bool pushSweep(int32_t generation)
+    {
+        Entry entry;
+        entry.sweep = generation;
+        return generation > 0 && queue(std::move(entry), nullptr);
+    }
+
+    /// Queues the entry and, for a thumbnail, what a look-up finds of it meanwhile.
+    bool queue(Entry&& entry, Latest* latest)
+    {
+        if (g_orphaned)
+            return false;
         {
             const std::lock_guard lock(m_mutex);
             if (!m_attached)
@@ -123,10 +152,13 @@ public:
                     return false;
                 }
             }
-            latest.number = ++m_queued;
-            m_waiting.push_back({latest.number, path, image, std::move(stored)});
-            m_latest.insert(path, std::move(latest));
-            m_latestCount = size_t(m_latest.size());
+            entry.number = ++m_queued;
+            if (latest) {
+                latest->number = entry.number;
+                m_latest.insert(entry.path, std::move(*latest));
+                m_latestCount = size_t(m_latest.size());
+            }
+            m_waiting.push_back(std::move(entry));
         }
         m_changed.notify_all();
         return true;
@@ -186,6 +218,8 @@ private:
             // A read transaction that began before this commit does not see the rows that now leave the queue.
             ++m_commits;
             for (const Entry& entry : batch) {
+                if (entry.sweep > 0)
+                    continue;
                 const auto latest = m_latest.find(entry.path);
                 if (latest != m_latest.end() && latest->number == entry.number)
                     m_latest.erase(latest);
@@ -303,6 +337,11 @@ void Detach()
 bool Push(const QString& path, const _tagIMAGEDATA& image, std::function<void(HRESULT)> stored)
 {
     return TheWriter().push(path, image, std::move(stored));
+}
+
+bool PushSweep(int32_t generation)
+{
+    return TheWriter().pushSweep(generation);
 }
 
 bool Find(const QString& path, _tagIMAGEDATA* image)

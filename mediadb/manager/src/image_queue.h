@@ -23,6 +23,9 @@ void Detach();
 /// Queues the thumbnail part of a file's row; false, with nothing queued, when no database is attached or when what
 /// the database would hold of the row is not known exactly in advance (no thumbnail, no picture size, no folder).
 bool Push(const QString& path, const _tagIMAGEDATA& image, std::function<void(HRESULT)> stored);
+/// Queues the note that the database has had the thumbnail sweep of `generation` (SQLite's user version), for a sweep
+/// that found nothing to drop; false, with nothing queued, when no database is attached.
+bool PushSweep(int32_t generation);
 /// The row that the database will hold once the last thumbnail queued for `path` is stored; false when none is.
 bool Find(const QString& path, _tagIMAGEDATA* image);
 /// Waits until everything queued so far is stored, or has failed.

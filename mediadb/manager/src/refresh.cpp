@@ -1,4 +1,5 @@
 #include "connection.h"
+#include "thumbnail_rows.h"
 
 #include <arcalog/update_time.h>
 #include <platform/files.h>
@@ -159,6 +160,13 @@ HRESULT OvAVDBRefreshAll(HAVDB db, RefreshMode mode)
 
 HRESULT OvAVDBDropStaleThumbnails(HAVDB db, int32_t generation, const std::function<bool(const QString& path)>& isStale)
 {
+    return arcalog::DropStaleThumbnails(db, generation, isStale, nullptr);
+}
+
+HRESULT arcalog::DropStaleThumbnails(HAVDB db, int32_t generation,
+                                     const std::function<bool(const QString& path)>& isStale,
+                                     const std::function<bool(int32_t generation)>& recordLater)
+{
     if (!db || !isStale)
         return E_INVALIDARG;
     return Guard("Failed To OvAVDBDropStaleThumbnails", [&]() -> HRESULT {
@@ -183,6 +191,9 @@ HRESULT OvAVDBDropStaleThumbnails(HAVDB db, int32_t generation, const std::funct
             if (isStale(row.path))
                 stale.push_back(&row);
         }
+        // With nothing to drop, only the generation is left to write, which the caller may have done later.
+        if (stale.empty() && recordLater && recordLater(generation))
+            return S_OK;
         Transaction transaction(db->sql());
         if (swept() >= generation)
             return S_FALSE;

@@ -283,6 +283,16 @@ TEST(Facade, RemembersTheThumbnailSweepOfTheOpenDatabaseUntilAnotherOpens)
     ASSERT_NO_FATAL_FAILURE(EnrollPictures(2));
     EXPECT_EQ(OvDBSVDropStaleThumbnails(1, isStale), S_OK);
     EXPECT_EQ(asked, 2);
+    // With nothing stale, the note of the sweep is written with the queued thumbnails, before any other call.
+    {
+        int32_t mark = 0;
+        EXPECT_EQ(OvDBSVGetCheck(QStringLiteral("/p/0.jpg"), &mark), S_OK);
+        platform::sqlite::Database look(support::TestPath(QStringLiteral("first.db")),
+                                        platform::sqlite::Database::Missing::Fail);
+        auto version = look.query("PRAGMA user_version");
+        ASSERT_TRUE(version.step());
+        EXPECT_EQ(version.integer(0), 1);
+    }
     EXPECT_EQ(OvDBSVDropStaleThumbnails(1, isStale), S_FALSE);
     EXPECT_EQ(OvDBSVDropStaleThumbnails(0, isStale), S_FALSE);
     EXPECT_EQ(OvDBSVDropStaleThumbnails(1, nullptr), E_INVALIDARG);
@@ -561,11 +571,12 @@ TEST(Facade, ALookUpFindsAThumbnailWhileItsBatchIsCommittedUnderAReadTransaction
     std::atomic<int> published = -1;
     std::atomic<int> missed = 0;
     std::atomic<int> looks = 0;
+    std::atomic<bool> done = false;
     {
         std::vector<std::jthread> readers;
         for (int r = 0; r < 4; ++r) {
             readers.emplace_back([&] {
-                while (published.load() < kThumbnails - 1) {
+                while (!done.load()) {
                     const int index = published.load();
                     if (index < 0)
                         continue;
@@ -584,14 +595,22 @@ TEST(Facade, ALookUpFindsAThumbnailWhileItsBatchIsCommittedUnderAReadTransaction
             });
         }
         for (int i = 0; i < kThumbnails; ++i) {
-            ASSERT_EQ(OvDBSVQueueImage(QStringLiteral("/q/%1.jpg").arg(i), SmallThumbnail(i), {}), S_OK);
+            if (OvDBSVQueueImage(QStringLiteral("/q/%1.jpg").arg(i), SmallThumbnail(i), {}) != S_OK) {
+                ADD_FAILURE() << "queue " << i;
+                break;
+            }
             published = i;
-            if (i % 50 == 0)
-                std::this_thread::yield();
+            // Every 50, the readers get to look a few times, however busy the machine is.
+            if (i % 50 == 49) {
+                const int until = looks.load() + 4;
+                while (looks.load() < until)
+                    std::this_thread::yield();
+            }
         }
+        done = true;
     }
     EXPECT_EQ(missed.load(), 0);
-    EXPECT_GT(looks.load(), 100);
+    EXPECT_GE(looks.load(), kThumbnails / 50 * 4);
     EXPECT_EQ(OvDBSVExitDatabase(), S_OK);
 }
 

@@ -742,6 +742,47 @@ void CThumbnail::SetMaximumRefCount()
         alias->SetMaximumRefCount();
 }
 
+bool CThumbnail::TakeOver(const CThumbnail& made)
+{
+    if (&made == this)
+        return false;
+    // The two locks are taken one after the other, never together.
+    State source;
+    std::shared_ptr<const PackedDib> thumbnail;
+    {
+        const std::lock_guard lock(made.m_mutex);
+        if (!made.m_thumbnail || made.m_state.alias || made.m_state.decodeKind != DecodeKind::Picture)
+            return false;
+        source = made.m_state;
+        thumbnail = made.m_thumbnail;
+    }
+    if (cubevault::FullPath(source.folder, source.fileName) != GetFullPath())
+        return false;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_thumbnail || m_state.alias || m_state.decodeSize != source.decodeSize ||
+            !(m_state.modifyDate == source.modifyDate))
+            return false;
+        m_thumbnail = std::move(thumbnail);
+        m_state.decodeKind = source.decodeKind;
+        m_state.useCount = kMaximumUseCount;
+        m_state.childImageCount = source.childImageCount;
+        const ImageInfo& facts = source.info;
+        if (!m_state.info.fullSize)
+            m_state.info.fullSize = facts.fullSize;
+        if (!m_state.info.isExif)
+            m_state.info.isExif = facts.isExif;
+        if (!m_state.info.bitsPerPixel)
+            m_state.info.bitsPerPixel = facts.bitsPerPixel;
+    }
+    uint32_t unknown = 0;
+    const uint32_t kind = made.m_kind.load();
+    if (!m_kind.compare_exchange_strong(unknown, kind) && (kind & FileKind::kExifBit))
+        m_kind |= FileKind::kPicture | FileKind::kExifBit;
+    SetFocusPicture(made.m_focusPicture.load());
+    return true;
+}
+
 bool CThumbnail::SetFolderImageType(uint32_t type)
 {
     if (((type >> 8) & 0x12) == 0)

@@ -5,14 +5,15 @@
 
 #include "decoded.h"
 #include "entry_paths.h"
-#include "file_icons.h"
 
 #include <pagemodel/image_decoder.h>
 
 #include <autoenhance/auto_enhance.h>
 #include <cmlib/dib.h>
+#include <cubevaultgui/icon_picture.h>
+#include <platform/module.h>
 
-#include <QPainter>
+#include <QDebug>
 
 #include <cstring>
 #include <shared_mutex>
@@ -57,11 +58,10 @@ QRect Fitted(QRect slot, QSize picture)
     return QRect(slot.x() + (slot.width() - width) / 2, slot.y(), width, slot.height());
 }
 
-/// Draws up to five pictures of `folder` into `area`: the later ones in the quarters, the first over the middle.
-int DrawCollage(const QString& folder, QPainter& painter, QRect area, int& count, uint32_t filter,
-                const CThumbnail::ContinueCallback& shouldContinue)
+/// Up to five pictures of `folder` for a collage in `area`: the later ones in the quarters, the first over the middle.
+int CollagePictures(const QString& folder, QRect area, std::vector<std::pair<PackedDib, QRect>>& pictures,
+                    uint32_t filter, const CThumbnail::ContinueCallback& shouldContinue)
 {
-    count = 0;
     if (area.width() < 4 || area.height() < 4)
         return ERROR_INVALID_DATA;
     if (folder.isEmpty())
@@ -78,7 +78,6 @@ int DrawCollage(const QString& folder, QPainter& painter, QRect area, int& count
     const std::optional<std::vector<FindRecord>> entries = ListFolderEntries(folder);
     if (!entries)
         return ERROR_PATH_NOT_FOUND;
-    std::vector<std::pair<PackedDib, QRect>> pictures;
     for (const FindRecord& entry : *entries) {
         if (!CThumbnail::IsFile(entry))
             continue;
@@ -97,12 +96,22 @@ int DrawCollage(const QString& folder, QPainter& painter, QRect area, int& count
         if (int(pictures.size()) == kCollagePictures)
             break;
     }
-    count = int(pictures.size());
-    for (size_t i = 1; i < pictures.size(); ++i)
-        painter.drawImage(pictures[i].second, pictures[i].first.toImage());
-    if (!pictures.empty())
-        painter.drawImage(pictures.front().second, pictures.front().first.toImage());
     return ERROR_SUCCESS;
+}
+
+/// The drawing of icon pictures, from the library beside this one; null where it cannot be loaded, which the log
+/// tells.
+decltype(CVDrawIconPicture)* IconPainter()
+{
+    static decltype(CVDrawIconPicture)* const entry = [] {
+        const platform::Module module = platform::Module::Beside(reinterpret_cast<const void*>(&CollagePictures),
+                                                                 QStringLiteral("libCubevaultGui.so"));
+        auto* const bound = PICTAVO_BIND(module, CVDrawIconPicture);
+        if (!bound)
+            qWarning().noquote() << "no icon pictures:" << (module ? QStringLiteral("no entry") : module.errorText());
+        return bound;
+    }();
+    return entry;
 }
 
 cubevault::IconRole RoleOf(uint32_t kind)
@@ -124,33 +133,26 @@ int IconPicture(const QString& path, QSize size, PackedDib& picture, uint32_t mo
     childCount = 0;
     if (size.width() < 1 || size.height() < 1)
         size = kIconSize;
-    QImage canvas(size, QImage::Format_RGB32);
-    if (canvas.isNull())
-        return ERROR_NOT_ENOUGH_MEMORY;
-    canvas.fill(Qt::black);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (mode == kFolderMode && ShowsCollage(folderImageType)) {
-            DrawCollage(path, painter, QRect(QPoint(0, 0), size), childCount, folderImageType, shouldContinue);
-        } else {
-            QString shown = path;
-            uint32_t kind = mode == kFolderMode ? uint32_t(FileKind::kFolder) : CThumbnail::CheckExtension(path);
-            const bool link = mode == kLinkMode || kind == FileKind::kShortcut;
-            if (link) {
-                FindRecord target;
-                if (GetTargetFileName(path, shown, target))
-                    kind = CThumbnail::CheckExtension(shown, &target);
-                else
-                    shown = path;
-            }
-            const int side = std::min(size.width(), size.height());
-            const QImage icon = cubevault::FileIcon(shown, RoleOf(kind), side, link);
-            painter.drawImage(QPoint((size.width() - side) / 2, (size.height() - side) / 2), icon);
+    cubevault::IconDrawing drawing;
+    if (mode == kFolderMode && ShowsCollage(folderImageType)) {
+        drawing.collage = true;
+        CollagePictures(path, QRect(QPoint(0, 0), size), drawing.pictures, folderImageType, shouldContinue);
+        childCount = int(drawing.pictures.size());
+    } else {
+        drawing.path = path;
+        uint32_t kind = mode == kFolderMode ? uint32_t(FileKind::kFolder) : CThumbnail::CheckExtension(path);
+        drawing.link = mode == kLinkMode || kind == FileKind::kShortcut;
+        if (drawing.link) {
+            FindRecord target;
+            if (GetTargetFileName(path, drawing.path, target))
+                kind = CThumbnail::CheckExtension(drawing.path, &target);
+            else
+                drawing.path = path;
         }
+        drawing.role = RoleOf(kind);
     }
-    picture = PackedDib(canvas);
-    return picture.isNull() ? ERROR_NOT_ENOUGH_MEMORY : ERROR_SUCCESS;
+    auto* const draw = IconPainter();
+    return draw ? draw(drawing, size, picture) : ERROR_NOT_ENOUGH_MEMORY;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -185,6 +187,67 @@ TEST(Entry, DropsWhatItKnowsWhenTheFileChanges)
     EXPECT_EQ(entry.GetDecodeImageType(), DecodeKind::Missing);
     entry.ClearImageInfo();
     EXPECT_EQ(entry.GetPropertySize(size), 3);
+}
+
+TEST(Entry, TakesOverOnlyAPictureMadeOfTheSameFileAsItStands)
+{
+    const QString path = support::SavePicture(QStringLiteral("a.png"), support::QuarterPicture({64, 48}));
+    const QString other = support::SavePicture(QStringLiteral("b.png"), support::QuarterPicture({64, 48}));
+    const auto entryOf = [](const QString& file, QSize decodeSize = QSize(32, 24)) {
+        auto entry = std::make_shared<CThumbnail>();
+        EXPECT_EQ(entry->SetPath(file), 0);
+        entry->SetDecodeSize(decodeSize);
+        return entry;
+    };
+    const auto made = entryOf(path);
+    ASSERT_EQ(made->DecodeThumbnail(), 0);
+    QSize full;
+    ASSERT_EQ(made->GetPropertySize(full), 0);
+    const auto plain = entryOf(path);
+    ASSERT_EQ(plain->DecodeThumbnail(), 0);
+
+    const auto taker = entryOf(path);
+    ASSERT_TRUE(taker->TakeOver(*made));
+    EXPECT_EQ(taker->GetThumbnail(), made->GetThumbnail()) << "the same pixels, not a copy";
+    EXPECT_EQ(taker->GetThumbnail()->bytes().size(), plain->GetThumbnail()->bytes().size());
+    EXPECT_TRUE(std::ranges::equal(taker->GetThumbnail()->bytes(), plain->GetThumbnail()->bytes()));
+    EXPECT_EQ(taker->GetDecodeImageType(), DecodeKind::Picture);
+    EXPECT_EQ(taker->GetType(), plain->GetType());
+    EXPECT_EQ(taker->IsFocusPicture(), plain->IsFocusPicture());
+    QSize taken;
+    ASSERT_EQ(taker->GetPropertySize(taken), 0);
+    EXPECT_EQ(taken, QSize(64, 48));
+    EXPECT_FALSE(taker->TakeOver(*made)) << "it holds a thumbnail already";
+
+    const auto undecoded = entryOf(path);
+    const auto aliased = entryOf(path);
+    aliased->SetAlias(entryOf(path));
+    struct Case
+    {
+        const char* what;
+        std::shared_ptr<CThumbnail> taker;
+        std::shared_ptr<CThumbnail> made;
+    };
+    const Case refused[] = {
+        {"another file", entryOf(other), made},
+        {"another decode size", entryOf(path, QSize(16, 12)), made},
+        {"nothing made", entryOf(path), undecoded},
+        {"a stand-in", aliased, made},
+        {"itself", made, made},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(c.taker->TakeOver(*c.made)) << c.what;
+        EXPECT_EQ(c.taker->GetThumbnailSize(), c.taker == made ? made->GetThumbnailSize() : 0) << c.what;
+    }
+
+    // A file written again after the picture was made is decoded anew.
+    const auto listedLater = entryOf(path);
+    ::sleep(1);
+    support::SavePicture(path, support::QuarterPicture({30, 20}));
+    const auto changed = entryOf(path);
+    EXPECT_FALSE(changed->TakeOver(*made));
+    EXPECT_EQ(changed->GetThumbnailSize(), 0);
+    EXPECT_TRUE(listedLater->TakeOver(*made)) << "listed before the change, as the picture was made";
 }
 
 } // namespace

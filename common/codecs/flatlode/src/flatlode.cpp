@@ -1,16 +1,16 @@
 // The BMP and PNG plug-in, through Qt's readers and writers. Transparency is laid over white.
 
-#include "png_rows.h"
-
 #include <cmlib/codec_plugin.h>
-#include <cmlib/decode_budget.h>
+#include <flatlodeimages/images.h>
+#include <platform/module.h>
 #include <platform/replacing_file.h>
 
 #include <QBuffer>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
+
+#include <optional>
 
 namespace {
 
@@ -71,6 +71,34 @@ int StoredDepth(const QString& path, const QByteArray& format)
     return 24;
 }
 
+struct ImageEntries
+{
+    decltype(&FLIReadPicture) read = nullptr;
+    decltype(&FLIEncodePicture) encode = nullptr;
+    decltype(&FLIPictureSize) size = nullptr;
+};
+
+/// The reading and writing of the files, from the library beside this one; null where it cannot be loaded, which the
+/// log tells.
+const ImageEntries* Images()
+{
+    static const std::optional<ImageEntries> bound = []() -> std::optional<ImageEntries> {
+        const platform::Module module =
+            platform::Module::Beside(reinterpret_cast<const void*>(&Images), QStringLiteral("libFlatlodeImages.so"));
+        ImageEntries entries;
+        entries.read = PICTAVO_BIND(module, FLIReadPicture);
+        entries.encode = PICTAVO_BIND(module, FLIEncodePicture);
+        entries.size = PICTAVO_BIND(module, FLIPictureSize);
+        if (!entries.read || !entries.encode || !entries.size) {
+            qWarning().noquote() << "BMP and PNG files cannot be read:"
+                                 << (module ? QStringLiteral("an entry is missing") : module.errorText());
+            return std::nullopt;
+        }
+        return entries;
+    }();
+    return bound ? &*bound : nullptr;
+}
+
 HRESULT Read(const QString& path, CCMDIB* picture)
 {
     if (!picture || FormatOf(path).isEmpty())
@@ -78,33 +106,8 @@ HRESULT Read(const QString& path, CCMDIB* picture)
     const QByteArray format = ReadFormatOf(path);
     if (format.isEmpty())
         return QFileInfo::exists(path) ? E_NOT_SUPPORTED : E_FILE_NOT_FOUND;
-    QImageReader reader(path, format);
-    reader.setAutoTransform(false);
-    // Only the format of the name reads the file; Qt would otherwise try others by content.
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.isValid() && !CMTLFitsDecodeBudget(size.width(), size.height()))
-        return E_OUTOFMEMORY;
-    if (!CMTLMayReadImage(reader))
-        return E_FAIL;
-    QImage image = reader.read();
-    if (image.isNull() && reader.error() == QImageReader::FileNotFoundError)
-        return E_FILE_NOT_FOUND;
-    const bool cutShort = image.isNull();
-    if (image.isNull() && format == "png") {
-        // Qt gives up on a file cut short; the rows before the damage are still worth showing.
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
-            if (mapped)
-                image = flatlode::ReadPngRows(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
-        }
-    }
-    if (image.isNull())
-        return E_FAIL;
-    *picture = CCMDIB::FromImage(image);
-    picture->SetCutShort(cutShort);
-    return picture->IsEmpty() ? E_OUTOFMEMORY : S_OK;
+    const ImageEntries* images = Images();
+    return images ? images->read(path, format, picture) : E_FAIL;
 }
 
 } // namespace
@@ -152,13 +155,8 @@ PICTAVO_ENTRY HRESULT Encode(const CCMDIB& picture, const QString& path, int, in
         if (!picture.Write(&buffer))
             return E_FAIL;
     } else {
-        const QImage image = picture.ToImage().convertToFormat(QImage::Format_RGB888);
-        if (image.isNull())
-            return E_FAIL;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format);
-        if (!writer.write(image))
+        const ImageEntries* images = Images();
+        if (!images || FAILED(images->encode(picture, format, bytes)))
             return E_FAIL;
     }
     return platform::WriteWholeFile(path, bytes);
@@ -173,8 +171,8 @@ PICTAVO_ENTRY HRESULT GetStillImageInfo(const QString& path, PictureInfoList* re
         return E_NOT_SUPPORTED;
     if (!(kinds & kInfoMainImage))
         return E_FAIL;
-    QImageReader reader(path, format);
-    const QSize size = reader.size();
+    const ImageEntries* images = Images();
+    const QSize size = images ? images->size(path, format) : QSize();
     if (!size.isValid())
         return E_FAIL;
     ImageFormatInfo info;

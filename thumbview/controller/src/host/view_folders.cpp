@@ -3,6 +3,7 @@
 #include "model/sort_filter.h"
 #include "support/registry_key.h"
 #include "support/resources.h"
+#include "workers/first_folder.h"
 
 #include <cmlib/messages.h>
 #include <cmlib/window_messages.h>
@@ -155,6 +156,10 @@ bool View::OnChangeFolder(const QString& text)
     }
     std::lock_guard folder(m_folderMutex);
     auto request = std::make_unique<CCopyDataDispatcher>(text);
+    firstfolder::Asked(request->nMode == kExplorer ? request->arrFirst : QStringList());
+    // The folder opens on its first sheet, in the grid of this moment.
+    if (!m_settings.Is(mode::kFocus))
+        firstfolder::Limit(m_settings.PerPage());
     if (request->nMode == kFavorite && IsFavoriteShown(m_groups, *request)) {
         ShowFileCount();
         return true;

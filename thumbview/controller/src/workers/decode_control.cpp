@@ -2,6 +2,7 @@
 
 #include "focus/focus_records.h"
 #include "support/last_error.h"
+#include "workers/first_folder.h"
 
 #include <pagemodel/cubevault.h>
 #include <pagemodel/kinds.h>
@@ -20,8 +21,6 @@ namespace {
 // "pictavo.trevant.decode.debug=true".
 Q_LOGGING_CATEGORY(lcDecode, "pictavo.trevant.decode", QtWarningMsg)
 
-/// Bitmaps from this size on wait for everything else of their sheet.
-constexpr uint64_t kLargeBitmap = 0xA00000;
 /// How long decoded frames gather before the pane is drawn again.
 constexpr int kRepaintDelay = 40;
 /// How long they gather while the centre sheet is still incomplete. The centre sheet is drawn the moment its last
@@ -35,13 +34,10 @@ constexpr int kAheadWait = 200;
 constexpr int kDrawingPause = 400;
 /// How often the user-interface thread fetches decoded frames while the worker runs.
 constexpr int kCollectInterval = 10;
+/// Bitmaps from this size on wait for everything else of their sheet.
+constexpr uint64_t kLargeBitmap = 0xA00000;
 
-/// Where an entry goes in a sheet's share of the queue: pictures, then folders, then very large bitmaps.
-enum class Turn {
-    Picture,
-    Folder,
-    Large,
-};
+} // namespace
 
 Turn TurnOf(const ThumbnailPtr& real)
 {
@@ -52,8 +48,6 @@ Turn TurnOf(const ThumbnailPtr& real)
         return Turn::Large;
     return Turn::Picture;
 }
-
-} // namespace
 
 DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const ViewSettings& settings, int threads)
     : m_device(device), m_slots(pages), m_settings(settings)
@@ -68,6 +62,7 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
         Drain();
         if (!running) {
             m_collect.stop();
+            firstfolder::Forget();
             // The run is over: the database's cached pages and the allocator's free pages go back to the system,
             // off this thread. The pictures that the sheets show stay.
             m_pool->Submit([] {
@@ -167,6 +162,8 @@ void DecodeControl::Start()
     if (centreAhead)
         m_device.WaitBriefly(kAheadWait);
     m_worker->SetQueue(std::move(pictures));
+    // From here on the pictures that the start began ahead are only taken over; the rest are this pool's.
+    firstfolder::Yield();
     // The file list shows sizes, depths and dates; the detail list the camera's facts.
     m_worker->SetFrameContent(m_settings.Is(mode::kFileInfo) ? fib::kFileListFrame : fib::kDecodedFrame,
                               m_settings.Is(mode::kCameraInfo));

@@ -16,6 +16,14 @@
 
 namespace trevant {
 
+/// Where an entry goes in a sheet's share of the queue: pictures, then folders, then very large bitmaps.
+enum class Turn {
+    Picture,
+    Folder,
+    Large,
+};
+Turn TurnOf(const ThumbnailPtr& real);
+
 /// Decides what the decode worker decodes and applies what it delivers: the centre sheet first, then outward, and
 /// within a sheet pictures before folders before very large bitmaps. Frames are changed in queue order on the
 /// user-interface thread, and the pane is drawn again a little later, once for many frames.

@@ -2,6 +2,7 @@
 
 #include "focus/focus_records.h"
 #include "focus/property_info_reader.h"
+#include "workers/first_folder.h"
 
 #include <pagemodel/kinds.h>
 
@@ -141,6 +142,7 @@ void CDecodeWorker::DecodeAhead(const std::vector<ThumbnailPtr>& entries)
             if (*cancel)
                 return;
             entry->SetDecodeSize(size);
+            firstfolder::TakeOver(*entry);
             CFrameImageBuilder(*entry, fib::kDecodedFrame, size).GetImage();
             entry->IsExif();
         };
@@ -291,6 +293,7 @@ int CDecodeWorker::Run()
                                     return;
                             }
                             entry->SetDecodeSize(size);
+                            firstfolder::TakeOver(*entry);
                             record->GetImage();
                             entry->IsExif();
                             if (block)

@@ -157,6 +157,11 @@ public:
     void DecrementClearImage();
     /// Renews the use count here and along the alias chain.
     void SetMaximumRefCount();
+    /// Takes over the thumbnail, the decode's kind and the picture's facts that `made`, another entry of the same file,
+    /// has made of a picture, so that this entry need not decode it again. False, with nothing changed, unless both
+    /// stand for themselves, share the path, the decode size and the modify date that their listings read, and
+    /// `made` holds a decoded picture while this entry holds none.
+    bool TakeOver(const CThumbnail& made);
 
     // Pictures for the caller. A `size` with a side of 0 means the picture's own size, or 32 x 32 for an icon.
 

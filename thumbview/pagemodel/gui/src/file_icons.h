@@ -1,12 +1,11 @@
 #pragma once
 
+#include <cubevaultgui/icon_picture.h>
+
 #include <QImage>
 #include <QString>
 
 namespace cubevault {
-
-/// What an icon stands for.
-enum class IconRole { File, Folder, Movie, Program };
 
 /// The desktop's icon for `path`, `side` pixels square with transparency around it; with `link` it carries the link
 /// emblem. Drawn from the icon theme's files, or from our own drawings where the theme has none. Any thread may call;
