@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace cubelume;
@@ -285,6 +286,61 @@ TEST_F(DeviceTest, TexturesTakeExactlyTheDibsThatCanBeReadAndGiveTheirPictureBac
         EXPECT_EQ(kept->GetPicture(), quarters.convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(kept->GetPicture(), ImageFromDib(kept->GetImage().pDib));
     }
+}
+
+TEST(BorderedPicture, IsThePictureOfTheDibWithItsEdgePixelsRepeatedAround)
+{
+    // A page of pictures takes each one bordered by its own edge pixels, made from the DIB in one pass: the same
+    // bytes as the DIB's picture converted to the page's format and bordered after. Widths whose rows are padded, a
+    // top-down 32-bit DIB, a single pixel and cells wider and higher than the border asks for.
+    auto dibOf = [](const QImage& picture, bool topDown32) {
+        if (!topDown32)
+            return DibFromImage(picture);
+        QByteArray dib(int(sizeof(BITMAPINFOHEADER)) + picture.width() * picture.height() * 4, '\x7F');
+        BITMAPINFOHEADER header;
+        header.biWidth = picture.width();
+        header.biHeight = -picture.height();
+        header.biBitCount = 32;
+        std::memcpy(dib.data(), &header, sizeof header);
+        auto* pixels = reinterpret_cast<uint8_t*>(dib.data() + sizeof header);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x, pixels += 4) {
+                const QRgb rgb = picture.pixel(x, y);
+                pixels[0] = uint8_t(qBlue(rgb));
+                pixels[1] = uint8_t(qGreen(rgb));
+                pixels[2] = uint8_t(qRed(rgb));
+            }
+        return dib;
+    };
+    const struct
+    {
+        QSize size;
+        bool topDown32;
+        QSize cell;
+        int border;
+    } cases[] = {
+        {{160, 120}, false, {168, 128}, 4}, {{5, 3}, false, {16, 12}, 4}, {{7, 2}, true, {16, 12}, 4},
+        {{1, 1}, false, {12, 12}, 4},       {{6, 4}, false, {6, 4}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        const QImage picture = support::PhotoLikePicture(c.size, c.size.width());
+        const QByteArray bytes = dibOf(picture, c.topDown32);
+        const std::span<const uint8_t> dib(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        EXPECT_EQ(DibPictureSize(dib), c.size);
+        const QImage converted = ImageFromDib(dib).convertToFormat(QImage::Format_RGBA8888);
+        QImage expected(c.cell, QImage::Format_RGBA8888);
+        for (int y = 0; y < c.cell.height(); ++y)
+            for (int x = 0; x < c.cell.width(); ++x)
+                expected.setPixel(x, y,
+                                  converted.pixel(std::clamp(x - c.border, 0, c.size.width() - 1),
+                                                  std::clamp(y - c.border, 0, c.size.height() - 1)));
+        EXPECT_EQ(BorderedImageFromDib(dib, c.cell, c.border), expected);
+    }
+    const QByteArray cut = DibFromImage(support::PhotoLikePicture({5, 3}, 1)).chopped(1);
+    const std::span<const uint8_t> unreadable(reinterpret_cast<const uint8_t*>(cut.constData()), size_t(cut.size()));
+    EXPECT_TRUE(DibPictureSize(unreadable).isEmpty());
+    EXPECT_TRUE(BorderedImageFromDib(unreadable, {16, 12}, 4).isNull());
 }
 
 TEST(TextureManager, FindsEachTextureByItsIdUntilItIsReleasedAndTheIdTakenAgain)

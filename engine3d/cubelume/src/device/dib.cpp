@@ -2,6 +2,7 @@
 
 #include <platform/bitmap.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -44,6 +45,39 @@ std::optional<DibLayout> LayoutOf(std::span<const uint8_t> dib, bool only24)
 bool IsReadableDib(std::span<const uint8_t> dib)
 {
     return LayoutOf(dib, false).has_value();
+}
+
+QSize DibPictureSize(std::span<const uint8_t> dib)
+{
+    const std::optional<DibLayout> layout = LayoutOf(dib, false);
+    return layout ? QSize(layout->width, layout->height) : QSize();
+}
+
+QImage BorderedImageFromDib(std::span<const uint8_t> dib, QSize cell, int border)
+{
+    const std::optional<DibLayout> layout = LayoutOf(dib, false);
+    if (!layout || cell.isEmpty())
+        return {};
+    QImage image(cell, QImage::Format_RGBA8888);
+    if (image.isNull())
+        return {};
+    const int width = layout->width;
+    const int height = layout->height;
+    const uint8_t* pixels = dib.data() + layout->offset;
+    const int step = layout->bits / 8;
+    for (int y = 0; y < cell.height(); ++y) {
+        const int row = std::clamp(y - border, 0, height - 1);
+        const uint8_t* in = pixels + (layout->bottomUp ? height - 1 - row : row) * layout->stride;
+        uint8_t* out = image.scanLine(y);
+        for (int x = 0; x < cell.width(); ++x, out += 4) {
+            const uint8_t* pixel = in + std::clamp(x - border, 0, width - 1) * step;
+            out[0] = pixel[2];
+            out[1] = pixel[1];
+            out[2] = pixel[0];
+            out[3] = 0xFF;
+        }
+    }
+    return image;
 }
 
 QImage ImageFromDib(std::span<const uint8_t> dib, bool only24)

@@ -13,6 +13,12 @@ namespace cubelume {
 QImage ImageFromDib(std::span<const uint8_t> dib, bool only24 = false);
 /// Whether `ImageFromDib` reads the DIB (as a 24- or 32-bit picture), without making the picture.
 bool IsReadableDib(std::span<const uint8_t> dib);
+/// The size of the picture that `ImageFromDib` reads from the DIB; empty when it reads none.
+QSize DibPictureSize(std::span<const uint8_t> dib);
+/// The picture of the DIB in RGBA8888, opaque, laid `border` pixels from the top left corner of an image of `cell`'s
+/// size, whose rest repeats the picture's edge pixels; in one pass, where converting `ImageFromDib`'s picture and
+/// bordering it would take three. A null image when `ImageFromDib` reads no picture.
+QImage BorderedImageFromDib(std::span<const uint8_t> dib, QSize cell, int border);
 
 /// A bottom-up 24-bit DIB of `image`, as tests and callers build them.
 QByteArray DibFromImage(const QImage& image);

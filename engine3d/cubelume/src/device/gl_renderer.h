@@ -299,7 +299,8 @@ private:
         int pictures = 0;
     };
     const Placement& placementOf(CQBTexture& texture);
-    bool placeOnPage(const QImage& picture, Placement& placement);
+    /// Puts the texture's picture, of that size, on a page that has room for it; false when its picture cannot be made.
+    bool placeOnPage(const CQBTexture& texture, QSize size, Placement& placement);
     void releasePlacement(uint64_t serial);
     static QSurfaceFormat format();
     /// An offscreen surface of that format, made on this thread.

@@ -1,5 +1,6 @@
 #include "device/gl_renderer.h"
 
+#include "device/dib.h"
 #include "device/texture.h"
 
 #include <QOpenGLExtraFunctions>
@@ -21,39 +22,30 @@ int RoundUp(int value, int step)
     return (value + step - 1) / step * step;
 }
 
-/// The picture with a border of its own edge pixels, so that filtering never reaches a neighbour.
-QImage Bordered(const QImage& picture, QSize cell)
-{
-    QImage out(cell, QImage::Format_RGBA8888);
-    const int w = picture.width(), h = picture.height();
-    for (int y = 0; y < cell.height(); ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(picture.constScanLine(std::clamp(y - kBorder, 0, h - 1)));
-        auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < cell.width(); ++x)
-            row[x] = in[std::clamp(x - kBorder, 0, w - 1)];
-    }
-    return out;
-}
-
 } // namespace
 
-bool GlRenderer::placeOnPage(const QImage& picture, Placement& placement)
+bool GlRenderer::placeOnPage(const CQBTexture& texture, QSize size, Placement& placement)
 {
-    const QSize cell(RoundUp(picture.width() + 2 * kBorder, 1 << kSharedLevels),
-                     RoundUp(picture.height() + 2 * kBorder, 1 << kSharedLevels));
+    const QSize cell(RoundUp(size.width() + 2 * kBorder, 1 << kSharedLevels),
+                     RoundUp(size.height() + 2 * kBorder, 1 << kSharedLevels));
+    // The picture with a border of its own edge pixels, so that filtering never reaches a neighbour.
+    QImage level = BorderedImageFromDib(texture.GetImage().pDib, cell, kBorder);
+    if (level.isNull())
+        return false;
     auto place = [&](int pageIndex, QRect room) {
         Page& page = m_pages[size_t(pageIndex)];
         ++page.pictures;
         placement.page = pageIndex;
         placement.name = page.name;
-        placement.cell = QRect(room.topLeft() + QPoint(kBorder, kBorder), picture.size());
+        placement.cell = QRect(room.topLeft() + QPoint(kBorder, kBorder), size);
         // Each level by itself, a half of the one before, so that the page's other pictures stay as they are.
-        QImage level = Bordered(picture, cell);
         m_gl->glBindTexture(GL_TEXTURE_2D, page.name);
         m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         for (int k = 0; k <= kSharedLevels; ++k) {
             m_gl->glTexSubImage2D(GL_TEXTURE_2D, k, room.x() >> k, room.y() >> k, level.width(), level.height(),
                                   GL_RGBA, GL_UNSIGNED_BYTE, level.constBits());
+            if (k == kSharedLevels)
+                break;
             level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2), Qt::IgnoreAspectRatio,
                                  Qt::SmoothTransformation);
         }
@@ -128,9 +120,11 @@ const GlRenderer::Placement& GlRenderer::placementOf(CQBTexture& texture)
     if (m_holdingBack)
         drawHeldBack();
     ++m_textureGeneration;
-    const QImage picture = texture.GetPicture().convertToFormat(QImage::Format_RGBA8888);
-    if (picture.width() <= kLargestShared && picture.height() <= kLargestShared && placeOnPage(picture, placement))
+    const QSize size = DibPictureSize(texture.GetImage().pDib);
+    if (!size.isEmpty() && size.width() <= kLargestShared && size.height() <= kLargestShared &&
+        placeOnPage(texture, size, placement))
         return placement;
+    const QImage picture = texture.GetPicture().convertToFormat(QImage::Format_RGBA8888);
     m_gl->glGenTextures(1, &placement.name);
     placement.page = -1;
     placement.cell = picture.rect();
