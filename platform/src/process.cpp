@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -209,6 +211,13 @@ std::optional<Placement> StartPlacement()
     else if (fields[4] != StateName(ShowState::Normal))
         return std::nullopt;
     return placement;
+}
+
+void ReturnFreeMemory()
+{
+    static std::mutex turns;
+    const std::lock_guard lock(turns);
+    malloc_trim(0);
 }
 
 } // namespace platform

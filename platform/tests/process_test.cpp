@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace platform;
 
 TEST(ChildProcess, ArgumentsReachTheProgramAsTheyAreWithoutAShell)
@@ -65,4 +68,18 @@ TEST(ChildProcess, ThePlacementTravelsToTheChildAlone)
         qputenv("PICTAVO_PLACEMENT", bad);
         EXPECT_FALSE(StartPlacement()) << bad;
     }
+}
+
+TEST(FreeMemory, ThreadsThatHandItBackAtOnceTakeTurns)
+{
+    // The first trim of a heap that nothing has used yet sets it up: under the address sanitizer, whose allocator
+    // stands in for the system's, two threads at once met a half-made heap and crashed.
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([] {
+            for (int round = 0; round < 50; ++round)
+                ReturnFreeMemory();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
 }

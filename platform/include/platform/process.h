@@ -68,4 +68,8 @@ private:
 /// The placement that the starter of this program asked for.
 PICTAVO_API std::optional<Placement> StartPlacement();
 
+/// Hands the free memory of the heap back to the system. Threads take turns: a heap that nothing has used yet (under
+/// the address sanitizer, the system's own) is set up by its first trim, which two threads must not do at once.
+PICTAVO_API void ReturnFreeMemory();
+
 } // namespace platform

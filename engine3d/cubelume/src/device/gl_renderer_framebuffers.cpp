@@ -2,6 +2,8 @@
 
 #include "device/frame_copier.h"
 
+#include <platform/process.h>
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -341,7 +343,7 @@ void GlRenderer::releaseMultisampled()
         // The software renderer took the storage from the heap, which keeps freed memory that lies below blocks still
         // in use: without handing it back, each making after a release would add to what the process holds.
         m_gl->glFinish();
-        malloc_trim(0);
+        platform::ReturnFreeMemory();
     }
 }
 

@@ -6,12 +6,11 @@
 
 #include <pagemodel/cubevault.h>
 #include <pagemodel/kinds.h>
+#include <platform/process.h>
 
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
-
-#include <malloc.h>
 
 namespace trevant {
 
@@ -67,7 +66,7 @@ DecodeControl::DecodeControl(CgDevice& device, const OvCGPageList& pages, const 
             // off this thread. The pictures that the sheets show stay.
             m_pool->Submit([] {
                 CubevaultReleaseMemory();
-                malloc_trim(0);
+                platform::ReturnFreeMemory();
             });
             if (lcDecode().isDebugEnabled()) {
                 m_device.WhenShown(
