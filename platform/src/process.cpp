@@ -213,11 +213,23 @@ std::optional<Placement> StartPlacement()
     return placement;
 }
 
+namespace {
+
+/// The turns of the calls that look into the heap itself.
+std::mutex g_heapTurns;
+
+} // namespace
+
 void ReturnFreeMemory()
 {
-    static std::mutex turns;
-    const std::lock_guard lock(turns);
+    const std::lock_guard lock(g_heapTurns);
     malloc_trim(0);
+}
+
+size_t HeapMappedBytes()
+{
+    const std::lock_guard lock(g_heapTurns);
+    return mallinfo2().hblkhd;
 }
 
 } // namespace platform

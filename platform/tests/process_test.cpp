@@ -70,15 +70,17 @@ TEST(ChildProcess, ThePlacementTravelsToTheChildAlone)
     }
 }
 
-TEST(FreeMemory, ThreadsThatHandItBackAtOnceTakeTurns)
+TEST(FreeMemory, ThreadsThatHandItBackOrLookAtTheHeapAtOnceTakeTurns)
 {
-    // The first trim of a heap that nothing has used yet sets it up: under the address sanitizer, whose allocator
-    // stands in for the system's, two threads at once met a half-made heap and crashed.
+    // The first trim or look at a heap that nothing has used yet sets it up: under the address sanitizer, whose
+    // allocator stands in for the system's, two threads at once met a half-made heap and crashed.
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([] {
-            for (int round = 0; round < 50; ++round)
+            for (int round = 0; round < 50; ++round) {
                 ReturnFreeMemory();
+                EXPECT_LT(HeapMappedBytes(), size_t(1) << 40);
+            }
         });
     for (std::thread& thread : threads)
         thread.join();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 
 namespace platform {
@@ -68,8 +69,12 @@ private:
 /// The placement that the starter of this program asked for.
 PICTAVO_API std::optional<Placement> StartPlacement();
 
-/// Hands the free memory of the heap back to the system. Threads take turns: a heap that nothing has used yet (under
-/// the address sanitizer, the system's own) is set up by its first trim, which two threads must not do at once.
+/// Hands the free memory of the heap back to the system. Threads take turns with each other and with
+/// `HeapMappedBytes`: a heap that nothing has used yet (under the address sanitizer, the system's own) is set up by
+/// the first of them, which two threads must not do at once.
 PICTAVO_API void ReturnFreeMemory();
+
+/// The bytes of the blocks that the heap gave mappings of their own.
+PICTAVO_API size_t HeapMappedBytes();
 
 } // namespace platform

@@ -8,7 +8,6 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
-#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -66,18 +65,18 @@ size_t StorageBytes(QSize size, int samples)
 void* GlRenderer::makeHeapPagesAhead(size_t bytes, int count)
 {
     constexpr size_t kThreads = 8;
-    size_t mapped = mallinfo2().hblkhd;
+    size_t mapped = platform::HeapMappedBytes();
     void* first = std::malloc(bytes);
     if (!first)
         return nullptr;
-    if (mallinfo2().hblkhd > mapped) {
+    if (platform::HeapMappedBytes() > mapped) {
         // A mapping of its own, as the heap gives blocks above its threshold: freeing one raises the threshold above
         // its size, as the program's first release of such a block would, and blocks of this size come from the heap
         // from then on.
         std::free(first);
-        mapped = mallinfo2().hblkhd;
+        mapped = platform::HeapMappedBytes();
         first = std::malloc(bytes);
-        if (!first || mallinfo2().hblkhd > mapped)
+        if (!first || platform::HeapMappedBytes() > mapped)
             return first;
     }
     std::vector<char*> blocks{static_cast<char*>(first)};
