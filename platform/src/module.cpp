@@ -106,7 +106,11 @@ std::vector<QStringList> FindModules(const QString& folder, const QStringList& e
 
 Module Module::Beside(const void* address, const QString& fileName)
 {
-    return Module(QFileInfo(ModulePathOf(address)).absolutePath() + u'/' + fileName);
+    // A library whose own file is gone since it was loaded, with its folder, finds its companions where the suite's
+    // libraries are: the program folder (a test's private program folder is removed at the test's end, while the
+    // plug-ins that were loaded from it stay for the rest of the process).
+    const QString own = ModulePathOf(address);
+    return Module((own.isEmpty() ? ProgramFolder() : QFileInfo(own).absolutePath()) + u'/' + fileName);
 }
 
 QString ModulePathOf(const void* address)

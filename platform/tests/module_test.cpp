@@ -68,6 +68,20 @@ TEST(Module, ACompanionIsLoadedFromTheFolderOfTheLibraryThatAsks)
     EXPECT_TRUE(missing.errorText().contains("libmissing.so"));
 }
 
+TEST(Module, ALibraryWhoseFileIsGoneFindsItsCompanionsInTheProgramFolder)
+{
+    const QString copy = support::TestPath("gone/libsample_module.so");
+    ASSERT_TRUE(QDir().mkpath(support::TestPath("gone")));
+    ASSERT_TRUE(QFile::copy(support::TestOnlyFile("libsample_module.so"), copy));
+    const Module sample(copy);
+    ASSERT_TRUE(sample);
+    const auto twice = PICTAVO_BIND(sample, SampleTwice);
+    ASSERT_TRUE(twice);
+    ASSERT_TRUE(QDir(support::TestPath("gone")).removeRecursively());
+    const Module companion = Module::Beside(reinterpret_cast<const void*>(twice), QStringLiteral("libPlatform.so"));
+    EXPECT_TRUE(companion) << companion.errorText().toStdString();
+}
+
 TEST(Module, ALibraryRemovedAfterItWasLoadedIsMissing)
 {
     const QString copy = support::TestPath("libcopy_module.so");

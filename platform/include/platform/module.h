@@ -24,7 +24,8 @@ public:
     static Module Library(const QString& name) { return Module(QStringLiteral("lib%1.so").arg(name)); }
 
     /// Loads `fileName` ("libFramelodeExif.so") from the folder of the library or program that holds `address`, so
-    /// that a library finds its companions wherever it was loaded from, as the tests' programs have it too.
+    /// that a library finds its companions wherever it was loaded from, as the tests' programs have it too; from the
+    /// program folder where that library's file is gone.
     static Module Beside(const void* address, const QString& fileName);
 
     explicit operator bool() const { return m_handle != nullptr; }
