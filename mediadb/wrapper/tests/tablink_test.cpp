@@ -1,3 +1,5 @@
+#include "queue/queued_thumbnail.h"
+
 #include <tablink/database_use.h>
 
 #include <arcalog/facade.h>
@@ -361,20 +363,6 @@ TEST(Tablink, KeepsEveryFinishedCallWhenAWriterIsKilled)
                                 (SELECT "DataID4" FROM "MainTable" WHERE "DataID4" IS NOT NULL))");
     ASSERT_TRUE(unused.step());
     EXPECT_EQ(unused.integer(0), 0);
-}
-
-/// A thumbnail of 16 x 12 pixels of the byte `index % 251`, of a picture 1000 + `index` pixels wide.
-_tagIMAGEDATA QueuedThumbnail(int index)
-{
-    _tagIMAGEDATA image;
-    image.nThumbnailWidth = 16;
-    image.nThumbnailHeight = 12;
-    image.nWidth = 1000 + index;
-    image.nHeight = 750;
-    image.nBitcount = _tagIMAGEDATA::kBitcount;
-    image.pThumbnail = QByteArray(image.blockSize(), char(index % 251));
-    image.stUpdateTM = {2024, 6, 1, 2, 3, 4, 5, 0};
-    return image;
 }
 
 TEST(Tablink, AQueuedThumbnailIsStoredSoonWithinAUseAndAtOnceOutsideOne)

@@ -4,6 +4,8 @@
 //
 //   tablink_queue_writer NAME COUNT
 
+#include "queued_thumbnail.h"
+
 #include <tablink/database_use.h>
 
 #include <QCoreApplication>
@@ -22,15 +24,7 @@ int main(int argc, char** argv)
         return 1;
     const auto work = [&](int first) {
         for (int i = first; i < count; i += 2) {
-            _tagIMAGEDATA image;
-            image.nThumbnailWidth = 16;
-            image.nThumbnailHeight = 12;
-            image.nWidth = 1000 + i;
-            image.nHeight = 750;
-            image.nBitcount = _tagIMAGEDATA::kBitcount;
-            image.pThumbnail = QByteArray(image.blockSize(), char(i % 251));
-            image.stUpdateTM = {2024, 6, 1, 2, 3, 4, 5, 0};
-            OvDBWQueueImage(QStringLiteral("/k/%1/%2.jpg").arg(name).arg(i), image, {});
+            OvDBWQueueImage(QStringLiteral("/k/%1/%2.jpg").arg(name).arg(i), QueuedThumbnail(i), {});
         }
     };
     std::thread first(work, 0), second(work, 1);
