@@ -393,6 +393,8 @@ void GlRenderer::destroy()
     m_multisampledKept.reset();
     m_motionPrepared = {};
     m_motionLeftToLater = false;
+    m_unsent.clear();
+    m_clearDue = false;
     for (Program& program : m_programs)
         program = {};
     m_bound = nullptr;
@@ -438,9 +440,18 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
         dropAhead();
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisample ? m_multisampled.frame : m_single.frame);
     m_gl->glViewport(0, 0, m_size.width(), m_size.height());
-    if (!m_holdingBack)
-        clearPass();
+    // The clear waits for the pass's first draw: a picture sent to a page that an earlier pass drew from has the
+    // software renderer draw what it was given so far, and wait for it, and a clear by itself takes it longer than
+    // one with the draws that follow it.
+    m_clearDue = !m_holdingBack;
     return true;
+}
+
+void GlRenderer::beginDrawing()
+{
+    sendPlaced();
+    if (std::exchange(m_clearDue, false))
+        clearPass();
 }
 
 void GlRenderer::clearPass()
@@ -668,6 +679,17 @@ bool GlRenderer::haveCrew()
     return true;
 }
 
+void GlRenderer::shareWork(size_t count, const std::function<void(size_t item)>& task)
+{
+    if (count > 1 && haveCrew()) {
+        m_crew->wait();
+        m_crew->run(0, count, [&task](size_t item, size_t) { task(item); });
+    } else {
+        for (size_t item = 0; item < count; ++item)
+            task(item);
+    }
+}
+
 void GlRenderer::dropJobs()
 {
     if (m_crew)
@@ -714,6 +736,7 @@ void GlRenderer::drawBatch(const Batch& batch)
 {
     if (batch.indices.empty())
         return;
+    sendPlaced();
     applyBatch(batch);
     upload(GL_ARRAY_BUFFER, m_kept.vertexBytes, batch.vertices.data(), batch.vertices.size() * sizeof(Vertex));
     upload(GL_ELEMENT_ARRAY_BUFFER, m_kept.indexBytes, batch.indices.data(), batch.indices.size() * sizeof(uint32_t));
@@ -796,6 +819,8 @@ void GlRenderer::runAlongside(const std::function<void()>& alongside, bool unflu
 void GlRenderer::flush()
 {
     settle();
+    if (!m_opaque.empty() || !m_blended.empty())
+        beginDrawing();
     // Opaque objects last asked for lie mostly in front (pictures on frames on sheets); drawn first, they hide the
     // rest from the depth test before it is shaded.
     for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch) {
@@ -866,6 +891,8 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
             !std::exchange(m_motionLeftToLater, false))
             forMotion = firstTriangles();
         flush();
+        // A pass that drew nothing is cleared, and its pictures reach their pages while their DIBs are there.
+        beginDrawing();
         if (meanwhile) {
             // Set the renderer going on the pass before the main thread turns to other work.
             m_gl->glFlush();

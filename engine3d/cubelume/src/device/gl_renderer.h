@@ -30,9 +30,11 @@
 #include <QSize>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -240,6 +242,9 @@ private:
     void startCollecting();
     /// Makes the helpers if there are none yet; false when the processor has no room for them.
     bool haveCrew();
+    /// Runs `task` for each item below `count`, on the helpers and this thread, once the work that they were given is
+    /// done; returns when all are done.
+    void shareWork(size_t count, const std::function<void(size_t item)>& task);
     /// Forgets the jobs, once no helper reads them.
     void dropJobs();
     /// How many geometries a pass must have for the collection to be shared, and how many the helpers are given at
@@ -261,6 +266,8 @@ private:
     /// Runs `alongside`, if any, once what this pass has asked for is on its way to the renderer.
     void runAlongside(const std::function<void()>& alongside, bool unflushed);
     void clearPass();
+    /// Sends the pictures put on pages and clears the pass if it is not cleared yet, before its draws.
+    void beginDrawing();
     void drawBatch(const Batch& batch);
     /// Gives the bound buffer of `target` the data of a draw; `kept` is how many bytes its storage holds.
     void upload(unsigned target, size_t& kept, const void* data, size_t bytes);
@@ -283,6 +290,8 @@ private:
     void prepareForMotion(const std::vector<Batch>& batches);
     /// The width and height of a page that small pictures share.
     static constexpr int kPageSize = 2048;
+    /// The mipmap levels below the first that a page has, each of which keeps its pictures apart.
+    static constexpr int kSharedLevels = 2;
     /// Where a picture lies: a texture of its own, or a cell of a shared page.
     struct Placement
     {
@@ -304,7 +313,10 @@ private:
     };
     const Placement& placementOf(CQBTexture& texture);
     /// Puts the texture's picture, of that size, on a page that has room for it; false when its picture cannot be made.
+    /// The picture reaches the page before the next draw or the end of the pass.
     bool placeOnPage(const CQBTexture& texture, QSize size, Placement& placement);
+    /// Makes the levels of the pictures put on pages since they were last sent, and sends them to their pages.
+    void sendPlaced();
     void releasePlacement(uint64_t serial);
     /// An offscreen surface of that format, made on this thread.
     static std::unique_ptr<QOffscreenSurface> makeSurface();
@@ -404,6 +416,7 @@ private:
     const uchar* m_unreadInto = nullptr; ///< the image that the copier copies the picture into
     std::unique_ptr<QTimer> m_multisampledKept;
     bool m_passMultisampled = false;
+    bool m_clearDue = false; ///< the pass begun is not cleared yet
     bool m_passOpaque = true;
     std::vector<Batch> m_opaque;
     std::vector<Batch> m_blended;
@@ -419,6 +432,16 @@ private:
     std::unique_ptr<Crew> m_crew;
     std::unordered_map<uint64_t, Placement> m_textures;
     std::vector<Page> m_pages;
+    /// A picture put on a page and not yet sent there: its DIB, which stays as it is during the pass, and its levels,
+    /// the first made as it was put there.
+    struct Unsent
+    {
+        std::span<const uint8_t> dib;
+        std::array<QImage, kSharedLevels + 1> levels;
+        QPoint corner; ///< of its cell, border included
+        unsigned page = 0;
+    };
+    std::vector<Unsent> m_unsent;
     QImage m_overlay;
     /// Counts every change of what the textures hold.
     uint64_t m_textureGeneration = 0;

@@ -151,6 +151,7 @@ void GlRenderer::drawHeldBack()
 {
     m_holdingBack = false;
     settle();
+    sendPlaced();
     std::vector<Batch> openOpaque = std::move(m_opaque), openBlended = std::move(m_blended);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.frame);
     m_gl->glViewport(0, 0, m_size.width(), m_size.height());
