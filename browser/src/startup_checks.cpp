@@ -20,6 +20,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ovidra {
 
@@ -38,6 +39,24 @@ bool IsDisplaySupported(const QScreen* screen)
     if (!screen || screen->size().isEmpty())
         return true;
     return screen->size().width() >= 800 && screen->size().height() >= 600 && screen->depth() >= 16;
+}
+
+void KeepOpenGLDriverLoaded()
+{
+    // The names are gathered first and the libraries pinned after the walk: the walk holds a lock of the loader that
+    // a library being loaded on another thread, such as a plug-in of the start, waits for while it holds the
+    // loader's own, which a load inside the walk would wait for in turn.
+    std::vector<QByteArray> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const QByteArray name(info->dlpi_name);
+            if (name.contains("/dri/") || name.contains("libgallium") || name.contains("libGLX_mesa"))
+                static_cast<std::vector<QByteArray>*>(found)->push_back(name);
+            return 0;
+        },
+        &names);
+    for (const QByteArray& name : names)
+        dlopen(name.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 namespace {
@@ -65,14 +84,7 @@ bool ProbeOpenGL33()
         context.doneCurrent();
     // The driver stays loaded once the probe's context is gone, so that the view's context does not load it again;
     // the leak checker of a sanitized build also needs it there until the exit.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const QByteArray name(info->dlpi_name);
-            if (name.contains("/dri/") || name.contains("libgallium") || name.contains("libGLX_mesa"))
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
+    KeepOpenGLDriverLoaded();
     return current;
 }
 

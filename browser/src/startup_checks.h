@@ -19,6 +19,9 @@ bool IsYearSupported(int year);
 bool IsDiskSpaceEnough(uint64_t freeKilobytes);
 /// At least 800 × 600 at 16 bits. A screen without size, such as one that was just unplugged, passes.
 bool IsDisplaySupported(const QScreen* screen);
+/// Keeps the OpenGL driver's libraries that are loaded now loaded until the exit, also once no context uses them.
+/// Safe beside libraries being loaded on other threads.
+void KeepOpenGLDriverLoaded();
 /// Begins finding out, on a thread of its own, whether an OpenGL 3.3 context can be made: loading the driver takes
 /// about a tenth of a second, which the start spends on other work meanwhile. Where it can, that thread goes on to
 /// ready the 3D view's context and programs, which it holds until the view takes them over or the application ends.

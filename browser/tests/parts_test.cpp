@@ -23,6 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <atomic>
+#include <thread>
+
 namespace ovidra {
 namespace {
 
@@ -59,6 +65,52 @@ TEST(StartupChecks, TheOpenGLCheckOnItsThreadLeavesNothingCurrentAndTheViewItsOw
     ASSERT_TRUE(context.makeCurrent(&surface));
     EXPECT_EQ(QOpenGLContext::currentContext(), &context);
     context.doneCurrent();
+}
+
+/// The DRI drivers that the process has loaded, each file once.
+std::vector<QString> LoadedDrivers()
+{
+    std::vector<QString> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (QByteArray(info->dlpi_name).endsWith("_dri.so"))
+                static_cast<std::vector<QString>*>(found)->push_back(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &drivers);
+    return drivers;
+}
+
+TEST(StartupChecks, TheDriverIsKeptLoadedWhileOtherThreadsLoadLibraries)
+{
+    // As the plug-ins are loaded at the start while the check on its thread pins the driver: a library that no one
+    // else loads, loaded and let go again and again, each time mapped anew.
+    ASSERT_TRUE(CanRenderOpenGL33());
+    std::atomic<bool> pinned = false;
+    std::atomic<int> loads = 0;
+    std::thread loader([&] {
+        while (!pinned) {
+            if (void* library = dlopen("libbz2.so.1.0", RTLD_NOW | RTLD_LOCAL)) {
+                dlclose(library);
+                ++loads;
+            }
+        }
+    });
+    std::thread pinner([&] {
+        for (int i = 0; i < 200; ++i)
+            KeepOpenGLDriverLoaded();
+        pinned = true;
+    });
+    const bool finished = support::WaitFor([&] { return pinned.load(); }, std::chrono::seconds(60));
+    if (!finished) {
+        // Both threads wait for each other's lock of the loader for good; the process cannot end normally.
+        ADD_FAILURE() << "the loader and the driver's pinning wait for each other";
+        std::_Exit(1);
+    }
+    pinner.join();
+    loader.join();
+    EXPECT_GT(loads.load(), 0);
+    EXPECT_EQ(LoadedDrivers().size(), 1u);
 }
 
 TEST(ChildPrograms, RelativeAndAbsolutePathsAndNames)
