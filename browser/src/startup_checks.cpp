@@ -8,6 +8,7 @@
 #endif
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include <link.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
@@ -88,6 +90,39 @@ bool ProbeOpenGL33()
     return current;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PICTAVO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PICTAVO_SANITIZED 1
+#endif
+#endif
+
+/// How the driver is loaded ahead. Its own scope goes before the program's: each of the code generator's tens of
+/// thousands of symbols is then looked up in the driver's few libraries instead of first in every library of the
+/// program, which define none of them. A sanitizer's runtime takes the place of the C library's functions in every
+/// library and refuses such a scope.
+constexpr int kDriverLoadFlags = RTLD_NOW | RTLD_GLOBAL
+#if !defined(PICTAVO_SANITIZED)
+                                 | RTLD_DEEPBIND
+#endif
+    ;
+
+/// The folder of the system's libraries: that of the C library, which every program has loaded.
+QString SystemLibraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&std::abort), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
+}
+
+std::shared_future<void>& DriverLoaded()
+{
+    static std::shared_future<void> loaded;
+    return loaded;
+}
+
 /// The check begun at the start: its answer, and the work of its thread, which goes on to ready the view's renderer.
 struct StartedCheck
 {
@@ -103,6 +138,8 @@ StartedCheck& Started()
 
 void EndOpenGLCheck()
 {
+    if (DriverLoaded().valid())
+        DriverLoaded().wait();
 #if PICTAVO_HAS_TREVANT
     // The thread holds the renderer that it readied until the view takes it over, or until it is let go here.
     gfxm::DropReadiedRenderer();
@@ -119,13 +156,38 @@ std::optional<bool>& CheckAnswer()
 
 } // namespace
 
+QString SoftwareOpenGLDriverPath()
+{
+    // As the driver loader looks for it: the folders that the variable names come first, then its own folder.
+    QStringList folders = qEnvironmentVariable("LIBGL_DRIVERS_PATH").split(u':', Qt::SkipEmptyParts);
+    if (const QString system = SystemLibraryFolder(); !system.isEmpty())
+        folders.append(system + QStringLiteral("/dri"));
+    for (const QString& folder : folders)
+        if (const QFileInfo driver(folder + QStringLiteral("/swrast_dri.so")); driver.isFile())
+            return driver.filePath();
+    return {};
+}
+
+void LoadOpenGLDriverAhead()
+{
+    if (DriverLoaded().valid())
+        return;
+    const QByteArray path = SoftwareOpenGLDriverPath().toLocal8Bit();
+    if (path.isEmpty())
+        return;
+    // The handle stays open: the driver is the one that the check and the view then use.
+    DriverLoaded() = std::async(std::launch::async, [path] { dlopen(path.constData(), kDriverLoadFlags); });
+}
+
 void StartOpenGLCheck()
 {
     if (CheckAnswer() || Started().work.valid())
         return;
     auto answer = std::make_shared<std::promise<bool>>();
     Started().answer = answer->get_future();
-    Started().work = std::async(std::launch::async, [answer] {
+    Started().work = std::async(std::launch::async, [answer, driver = DriverLoaded()] {
+        if (driver.valid())
+            driver.wait();
         const bool yes = ProbeOpenGL33();
         answer->set_value(yes);
 #if PICTAVO_HAS_TREVANT

@@ -15,6 +15,7 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QProcess>
@@ -25,6 +26,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <thread>
@@ -79,6 +81,49 @@ std::vector<QString> LoadedDrivers()
         },
         &drivers);
     return drivers;
+}
+
+/// The device and inode of a file, which a hard link or a symbolic one shares with it; zeros where there is none.
+std::pair<dev_t, ino_t> FileIdentity(const QString& path)
+{
+    struct stat status = {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {status.st_dev, status.st_ino};
+}
+
+TEST(StartupChecks, TheDriverLoadedAheadIsFoundAsTheDriverLoaderFindsItAndIsTheOneThatTheCheckUses)
+{
+    const QString system = SoftwareOpenGLDriverPath();
+    ASSERT_FALSE(system.isEmpty());
+    EXPECT_TRUE(QFileInfo(system).isAbsolute());
+    const QString own = support::WriteFile(QStringLiteral("drivers/swrast_dri.so"), "not loaded");
+    const QString empty = support::MakeFolder(QStringLiteral("empty"));
+    const struct
+    {
+        QString variable;
+        QString driver;
+    } cases[] = {
+        {QString(), system},
+        {QFileInfo(own).path(), own},
+        {QStringLiteral(":") + empty + QStringLiteral("::") + QFileInfo(own).path(), own},
+        {empty + QStringLiteral("/nowhere:") + empty, system},
+    };
+    for (const auto& [variable, driver] : cases) {
+        qputenv("LIBGL_DRIVERS_PATH", variable.toLocal8Bit());
+        EXPECT_EQ(SoftwareOpenGLDriverPath(), driver) << variable.toStdString();
+    }
+    qunsetenv("LIBGL_DRIVERS_PATH");
+
+    LoadOpenGLDriverAhead();
+    LoadOpenGLDriverAhead(); // a second load changes nothing
+    StartOpenGLCheck();
+    EXPECT_TRUE(CanRenderOpenGL33());
+    // The probe's driver is the one loaded ahead, not a second copy of it beside it.
+    const std::vector<QString> drivers = LoadedDrivers();
+    ASSERT_EQ(drivers.size(), 1u);
+    EXPECT_NE(FileIdentity(system), FileIdentity(QString()));
+    EXPECT_EQ(FileIdentity(drivers.front()), FileIdentity(system)) << drivers.front().toStdString();
 }
 
 TEST(StartupChecks, TheDriverIsKeptLoadedWhileOtherThreadsLoadLibraries)
