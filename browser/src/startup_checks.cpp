@@ -22,6 +22,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace ovidra {
@@ -63,30 +64,46 @@ void KeepOpenGLDriverLoaded()
 
 namespace {
 
-/// Makes a 3.3 core context, makes it current once and lets it go again, on the calling thread.
-bool ProbeOpenGL33()
+/// A context that the check made, in the format of the view's renderer where there is one, with the surface that it
+/// was made current with.
+struct Probed
 {
+    std::unique_ptr<QOpenGLContext> context;
+    std::unique_ptr<QOffscreenSurface> surface;
+};
+
+/// Makes a 3.3 core context, makes it current once and lets it go again, on the calling thread. With `keep`, a context
+/// that passes is kept there.
+bool ProbeOpenGL33(Probed* keep = nullptr)
+{
+#if PICTAVO_HAS_TREVANT
+    // The view's renderer can take the context over, so that it does not make one of its own.
+    const QSurfaceFormat format = gfxm::RendererFormat();
+#else
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
-    QOpenGLContext context;
-    context.setFormat(format);
-    if (!context.create())
+#endif
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(format);
+    if (!context->create())
         return false;
-    const QSurfaceFormat made = context.format();
+    const QSurfaceFormat made = context->format();
     if (made.majorVersion() * 10 + made.minorVersion() < 33)
         return false;
-    QOffscreenSurface surface;
-    surface.setFormat(made);
-    surface.create();
-    if (!surface.isValid())
+    auto surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(made);
+    surface->create();
+    if (!surface->isValid())
         return false;
-    const bool current = context.makeCurrent(&surface);
+    const bool current = context->makeCurrent(surface.get());
     if (current)
-        context.doneCurrent();
+        context->doneCurrent();
     // The driver stays loaded once the probe's context is gone, so that the view's context does not load it again;
     // the leak checker of a sanitized build also needs it there until the exit.
     KeepOpenGLDriverLoaded();
+    if (current && keep)
+        *keep = {std::move(context), std::move(surface)};
     return current;
 }
 
@@ -188,13 +205,20 @@ void StartOpenGLCheck()
     Started().work = std::async(std::launch::async, [answer, driver = DriverLoaded()] {
         if (driver.valid())
             driver.wait();
-        const bool yes = ProbeOpenGL33();
+#if PICTAVO_HAS_TREVANT
+        // Qt tells whether OpenGL may be used on other threads than the user-interface thread, as the view's renderer
+        // readied here asks, by trying a context of its own once: that is done beside the check.
+        std::jthread threaded([] { QOpenGLContext::supportsThreadedOpenGL(); });
+#endif
+        Probed probed;
+        const bool yes = ProbeOpenGL33(&probed);
         answer->set_value(yes);
 #if PICTAVO_HAS_TREVANT
-        // The driver is loaded now: the view's context and programs are made here too, while the user-interface
-        // thread opens the database and makes the main window.
+        threaded.join();
+        // The driver is loaded now: the view's renderer is readied here too, with the check's context, while the
+        // user-interface thread opens the database and makes the main window.
         if (yes)
-            gfxm::ReadyRendererAhead();
+            gfxm::ReadyRendererAhead(std::move(probed.context), std::move(probed.surface));
 #endif
     });
     qAddPostRoutine(EndOpenGLCheck);

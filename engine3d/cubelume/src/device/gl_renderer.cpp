@@ -9,6 +9,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -243,16 +244,20 @@ bool GlRenderer::create(QString* why)
     return make(why, std::move(surface));
 }
 
-bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
+bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface, const std::function<void()>& meanwhile,
+                      std::unique_ptr<QOpenGLContext> context)
 {
-    auto context = std::make_unique<QOpenGLContext>();
-    context->setFormat(format());
+    if (!context) {
+        context = std::make_unique<QOpenGLContext>();
+        context->setFormat(format());
+        context->create();
+    }
     auto fail = [&](const QString& reason) {
         if (why)
             *why = reason;
         return false;
     };
-    if (!context->create() || !surface->isValid())
+    if (!context->isValid() || !surface->isValid())
         return fail(QStringLiteral("no OpenGL context can be made"));
     const auto version = context->format().version();
     if (context->isOpenGLES() || version < qMakePair(3, 3))
@@ -269,6 +274,26 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
                  m_rendererName.contains(QLatin1String("software"), Qt::CaseInsensitive) ||
                  m_rendererName.contains(QLatin1String("swrast"), Qt::CaseInsensitive);
 
+    // With work to do meanwhile, the programs are compiled on a thread of their own, in a context that shares them.
+    bool built = false;
+    if (meanwhile) {
+        std::thread builder([this, &built, owner = QThread::currentThread()] { built = buildProgramsAside(owner); });
+        meanwhile();
+        builder.join();
+    }
+    QString log;
+    if (!built && !buildPrograms(&log)) {
+        destroy();
+        return fail(QStringLiteral("the shaders do not compile: ") + log);
+    }
+    m_bound = nullptr;
+
+    makeVertexArray(m_array, m_buffer, m_indexBuffer);
+    return true;
+}
+
+bool GlRenderer::buildPrograms(QString* log)
+{
     for (int kind = 0; kind < kProgramKinds; ++kind) {
         Program& program = m_programs[kind];
         program.program = std::make_unique<QOpenGLShaderProgram>();
@@ -277,9 +302,8 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
                                     ((kind & kBlended) ? "1" : "0") + kFragmentShader;
         if (!program.program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
             !program.program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program.program->link()) {
-            const QString log = program.program->log();
-            destroy();
-            return fail(QStringLiteral("the shaders do not compile: ") + log);
+            *log = program.program->log();
+            return false;
         }
         program.program->bind();
         if (kind & kTextured)
@@ -288,10 +312,30 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
         program.viewport = program.program->uniformLocation("viewport");
         program.screenSpace = program.program->uniformLocation("screenSpace");
     }
-    m_bound = nullptr;
-
-    makeVertexArray(m_array, m_buffer, m_indexBuffer);
     return true;
+}
+
+bool GlRenderer::buildProgramsAside(QThread* owner)
+{
+    QOpenGLContext aside;
+    aside.setFormat(format());
+    aside.setShareContext(m_context.get());
+    const std::unique_ptr<QOffscreenSurface> surface = makeSurface();
+    if (!surface->isValid() || !aside.create() || !QOpenGLContext::areSharing(&aside, m_context.get()) ||
+        !aside.makeCurrent(surface.get()))
+        return false;
+    QString log;
+    const bool built = buildPrograms(&log);
+    for (Program& program : m_programs) {
+        if (!built)
+            program = {};
+        else if (program.program)
+            program.program->moveToThread(owner);
+    }
+    // Done before the other context uses them.
+    aside.functions()->glFinish();
+    aside.doneCurrent();
+    return built;
 }
 
 void GlRenderer::makeVertexArray(unsigned& array, unsigned& buffer, unsigned& indexBuffer)
@@ -348,6 +392,7 @@ void GlRenderer::destroy()
     m_heldBack.clear();
     m_multisampledKept.reset();
     m_motionPrepared = {};
+    m_motionLeftToLater = false;
     for (Program& program : m_programs)
         program = {};
     m_bound = nullptr;
@@ -817,7 +862,8 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
     const bool collecting = meanwhile && !m_lastAhead;
     if (!m_lastAhead) {
         std::vector<Batch> forMotion;
-        if (!meanwhile && m_software && m_passMultisampled && m_passOpaque && !m_motionPrepared.done)
+        if (!meanwhile && m_software && m_passMultisampled && m_passOpaque && !m_motionPrepared.done &&
+            !std::exchange(m_motionLeftToLater, false))
             forMotion = firstTriangles();
         flush();
         if (meanwhile) {

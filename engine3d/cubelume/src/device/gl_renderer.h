@@ -41,6 +41,7 @@ class QOpenGLContext;
 class QOpenGLExtraFunctions;
 class QOpenGLShaderProgram;
 class QSurfaceFormat;
+class QThread;
 
 namespace cubelume {
 
@@ -77,8 +78,11 @@ public:
     /// next renderer to be created, and has the software renderer build its code for the draws of a first still
     /// frame there: a renderer built on the user-interface thread would build it in the middle of that frame. Does
     /// nothing where the platform has no OpenGL outside the user-interface thread, or while one readied before waits
-    /// to be taken.
-    static void readyAhead();
+    /// to be taken. `context` and `surface`, if given, are taken instead of new ones: a context in `format()` made on
+    /// this thread and the surface that it was made current with.
+    static void readyAhead(std::unique_ptr<QOpenGLContext> context, std::unique_ptr<QOffscreenSurface> surface);
+    /// The format of the contexts and surfaces.
+    static QSurfaceFormat format();
     /// Lets go of a renderer readied ahead that no renderer has taken, once it is ready. User-interface thread,
     /// while the application object exists.
     static void dropReadied();
@@ -302,7 +306,6 @@ private:
     /// Puts the texture's picture, of that size, on a page that has room for it; false when its picture cannot be made.
     bool placeOnPage(const CQBTexture& texture, QSize size, Placement& placement);
     void releasePlacement(uint64_t serial);
-    static QSurfaceFormat format();
     /// An offscreen surface of that format, made on this thread.
     static std::unique_ptr<QOffscreenSurface> makeSurface();
     /// Takes the renderer readied ahead if there is one that no renderer has taken, and keeps `surface` for it.
@@ -310,10 +313,26 @@ private:
     /// Asks the thread that holds the renderer readied ahead for framebuffers of that size.
     static void askReadiedSize(QSize pixels);
     static std::unique_ptr<GlRenderer> wantReadied();
-    /// Makes the context and the programs with `surface`, made on this thread.
-    bool make(QString* why, std::unique_ptr<QOffscreenSurface> surface);
-    /// Draws once, on framebuffers of a few pixels, what a first still frame draws, and makes the first page.
-    void warmUp();
+    /// Makes the context and the programs with `surface`, made on this thread, or takes `context`, made there too.
+    /// `meanwhile`, if any, runs here with the context current while another thread compiles the programs.
+    bool make(QString* why, std::unique_ptr<QOffscreenSurface> surface, const std::function<void()>& meanwhile = {},
+              std::unique_ptr<QOpenGLContext> context = nullptr);
+    /// Compiles and links the programs in the current context; false, with the compiler's log, when one fails.
+    bool buildPrograms(QString* log);
+    /// Compiles the programs on the calling thread, in a context of its own that shares them with this renderer's,
+    /// and hands them to `owner`, the thread that holds that one; false, with none made, when that cannot be done.
+    bool buildProgramsAside(QThread* owner);
+    /// What the renderer readied ahead has the software renderer build the code of, in this order: the first two
+    /// parts before it can be taken, the first while its programs are compiled; the others while it waits.
+    enum class WarmUp {
+        Resolve,     ///< the first page, and the resolve and read-back of a still frame, which need no program
+        FirstFrame,  ///< the draws of a first still frame
+        MotionDraws, ///< those draws without multisampling, as a motion's frames are drawn
+        BandClear,   ///< the clear of a band of the still frame drawn ahead during a motion
+    };
+    static constexpr int kWarmUps = int(WarmUp::BandClear) + 1;
+    /// Draws once, on framebuffers of a few pixels, what that part draws.
+    void warmUp(WarmUp part);
     /// Makes the framebuffers of that size, and has the driver fill their memory.
     void makeFramebuffersAhead(QSize size);
     /// Lets the context and the programs go to the user-interface thread.
@@ -421,6 +440,11 @@ private:
         bool done = false;
     };
     MotionPrepared m_motionPrepared;
+    /// How many parts of the warm-up were drawn, while the renderer was readied ahead.
+    int m_warmedUp = 0;
+    /// The renderer was taken over before its warm-up readied the draws of a motion: its first pass leaves them to
+    /// the passes after it, since building them would hold up the first frame that the view shows.
+    bool m_motionLeftToLater = false;
 };
 
 } // namespace cubelume
