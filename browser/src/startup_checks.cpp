@@ -8,6 +8,7 @@
 #endif
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -17,10 +18,12 @@
 #include <link.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace ovidra {
 
@@ -39,6 +42,24 @@ bool IsDisplaySupported(const QScreen* screen)
     if (!screen || screen->size().isEmpty())
         return true;
     return screen->size().width() >= 800 && screen->size().height() >= 600 && screen->depth() >= 16;
+}
+
+void KeepOpenGLDriverLoaded()
+{
+    // The names are gathered first and the libraries pinned after the walk: the walk holds a lock of the loader that
+    // a library being loaded on another thread, such as a plug-in of the start, waits for while it holds the
+    // loader's own, which a load inside the walk would wait for in turn.
+    std::vector<QByteArray> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const QByteArray name(info->dlpi_name);
+            if (name.contains("/dri/") || name.contains("libgallium") || name.contains("libGLX_mesa"))
+                static_cast<std::vector<QByteArray>*>(found)->push_back(name);
+            return 0;
+        },
+        &names);
+    for (const QByteArray& name : names)
+        dlopen(name.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 namespace {
@@ -80,17 +101,43 @@ bool ProbeOpenGL33(Probed* keep = nullptr)
         context->doneCurrent();
     // The driver stays loaded once the probe's context is gone, so that the view's context does not load it again;
     // the leak checker of a sanitized build also needs it there until the exit.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const QByteArray name(info->dlpi_name);
-            if (name.contains("/dri/") || name.contains("libgallium") || name.contains("libGLX_mesa"))
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
+    KeepOpenGLDriverLoaded();
     if (current && keep)
         *keep = {std::move(context), std::move(surface)};
     return current;
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PICTAVO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PICTAVO_SANITIZED 1
+#endif
+#endif
+
+/// How the driver is loaded ahead. Its own scope goes before the program's: each of the code generator's tens of
+/// thousands of symbols is then looked up in the driver's few libraries instead of first in every library of the
+/// program, which define none of them. A sanitizer's runtime takes the place of the C library's functions in every
+/// library and refuses such a scope.
+constexpr int kDriverLoadFlags = RTLD_NOW | RTLD_GLOBAL
+#if !defined(PICTAVO_SANITIZED)
+                                 | RTLD_DEEPBIND
+#endif
+    ;
+
+/// The folder of the system's libraries: that of the C library, which every program has loaded.
+QString SystemLibraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&std::abort), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
+}
+
+std::shared_future<void>& DriverLoaded()
+{
+    static std::shared_future<void> loaded;
+    return loaded;
 }
 
 /// The check begun at the start: its answer, and the work of its thread, which goes on to ready the view's renderer.
@@ -108,6 +155,8 @@ StartedCheck& Started()
 
 void EndOpenGLCheck()
 {
+    if (DriverLoaded().valid())
+        DriverLoaded().wait();
 #if PICTAVO_HAS_TREVANT
     // The thread holds the renderer that it readied until the view takes it over, or until it is let go here.
     gfxm::DropReadiedRenderer();
@@ -124,13 +173,38 @@ std::optional<bool>& CheckAnswer()
 
 } // namespace
 
+QString SoftwareOpenGLDriverPath()
+{
+    // As the driver loader looks for it: the folders that the variable names come first, then its own folder.
+    QStringList folders = qEnvironmentVariable("LIBGL_DRIVERS_PATH").split(u':', Qt::SkipEmptyParts);
+    if (const QString system = SystemLibraryFolder(); !system.isEmpty())
+        folders.append(system + QStringLiteral("/dri"));
+    for (const QString& folder : folders)
+        if (const QFileInfo driver(folder + QStringLiteral("/swrast_dri.so")); driver.isFile())
+            return driver.filePath();
+    return {};
+}
+
+void LoadOpenGLDriverAhead()
+{
+    if (DriverLoaded().valid())
+        return;
+    const QByteArray path = SoftwareOpenGLDriverPath().toLocal8Bit();
+    if (path.isEmpty())
+        return;
+    // The handle stays open: the driver is the one that the check and the view then use.
+    DriverLoaded() = std::async(std::launch::async, [path] { dlopen(path.constData(), kDriverLoadFlags); });
+}
+
 void StartOpenGLCheck()
 {
     if (CheckAnswer() || Started().work.valid())
         return;
     auto answer = std::make_shared<std::promise<bool>>();
     Started().answer = answer->get_future();
-    Started().work = std::async(std::launch::async, [answer] {
+    Started().work = std::async(std::launch::async, [answer, driver = DriverLoaded()] {
+        if (driver.valid())
+            driver.wait();
 #if PICTAVO_HAS_TREVANT
         // Qt tells whether OpenGL may be used on other threads than the user-interface thread, as the view's renderer
         // readied here asks, by trying a context of its own once: that is done beside the check.
