@@ -1,12 +1,14 @@
 // Starts a program on the X server of DISPLAY and judges from screenshots of the whole screen, every 100 ms, when the
 // screen stops filling with photographs, as a person sees it: a shot "fills" when blocks of 16 x 16 pixels that look
 // like part of a photograph (many colours) came since the shot before, most of their pixels new. The pointer waits in
-// the bottom right corner, where no tooltip of a photo opens. Once QUIET ms have passed without such a shot, it
-// prints the time from the start to the last shot that filled, the blocks of photographs on the screen then, and the
-// resident and proportional memory of the program's processes AFTER ms after that shot (from /proc/PID/smaps_rollup),
-// and ends the program with its process group. A busy program may leave its screen unchanged for seconds before it
-// fills again, so QUIET may be longer than AFTER. With --keep, every shot that filled the screen is written to DIR as
-// MS.ppm, to look at what the judgement saw, and the still screen at the end as 999999.ppm.
+// the bottom right corner, where no tooltip of a photo opens. The screen stands still once it has shown photographs
+// and QUIET ms have passed without any change at all: a program that is still at work, listing a large folder for
+// one, may bring no photograph for many seconds while its names and counts keep changing, and it has not finished.
+// Then it prints the time from the start to the last shot that filled, the time of the last change, the blocks of
+// photographs on the screen, and the resident and proportional memory of the program's processes AFTER ms after the
+// last change (from /proc/PID/smaps_rollup), and ends the program with its process group. A program that ends
+// before its screen stood still has failed, and is not measured. With --keep, every shot that changed the screen is
+// written to DIR as MS.ppm, to look at what the judgement saw, and the still screen at the end as 999999.ppm.
 //
 //   bench_screen [--quiet MS] [--after MS] [--limit MS] [--keep DIR] -- PROGRAM [ARGUMENTS...]
 
@@ -242,39 +244,50 @@ int main(int argc, char** argv)
     posix_spawnattr_destroy(&attributes);
 
     auto elapsedMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    // The last shot that filled the screen, and the last that changed it at all.
     double filledMs = -1;
-    // The memory at the first shot AFTER ms after the last that filled.
+    double changedMs = -1;
+    // The memory at the first shot AFTER ms after the last change.
     bool measured = false;
     long rss = 0;
     long pss = 0;
     std::string names;
     bool still = false;
+    bool unreadable = false;
+    int status = 0;
+    bool ended = false;
     for (auto next = start + kPeriod; elapsedMs() < double(limitMs); next += kPeriod) {
         std::this_thread::sleep_until(next);
         const double shotMs = elapsedMs();
-        if (!Take(connection, root, width, height, now))
+        if (!Take(connection, root, width, height, now)) {
+            unreadable = true;
             break;
-        if (const int filled = Filled(before, now, width, height); filled >= kFillingBlocks) {
-            filledMs = shotMs;
+        }
+        if (now != before) {
+            changedMs = shotMs;
             measured = false;
+            const int filled = Filled(before, now, width, height);
+            if (filled >= kFillingBlocks)
+                filledMs = shotMs;
             if (!keep.empty()) {
-                std::fprintf(stderr, "%.0f ms: %d blocks filled\n", shotMs, filled);
+                std::fprintf(stderr, "%.0f ms: changed, %d blocks filled\n", shotMs, filled);
                 Keep(keep, shotMs, now, width, height);
             }
         }
         std::swap(before, now);
-        if (filledMs >= 0 && !measured && shotMs - filledMs >= double(afterMs)) {
+        if (filledMs >= 0 && !measured && shotMs - changedMs >= double(afterMs)) {
             rss = pss = 0;
             names.clear();
             Memory(program, rss, pss, names);
             measured = true;
         }
-        if (filledMs >= 0 && measured && shotMs - filledMs >= double(quietMs)) {
+        if (filledMs >= 0 && measured && shotMs - changedMs >= double(quietMs)) {
             still = true;
             break;
         }
-        if (waitpid(program, nullptr, WNOHANG) == program) {
+        if (waitpid(program, &status, WNOHANG) == program) {
             program = 0;
+            ended = true;
             break;
         }
     }
@@ -291,11 +304,20 @@ int main(int argc, char** argv)
     }
     xcb_disconnect(connection);
     if (!still) {
-        std::fprintf(stderr, "bench_screen: the screen %s\n",
-                     filledMs < 0 ? "never showed photographs" : "did not stand still in time");
+        if (unreadable)
+            std::fprintf(stderr, "bench_screen: the screen cannot be read\n");
+        else if (ended && WIFSIGNALED(status))
+            std::fprintf(stderr, "bench_screen: %s ended by signal %d before its screen stood still\n", argv[first + 1],
+                         WTERMSIG(status));
+        else if (ended)
+            std::fprintf(stderr, "bench_screen: %s ended with status %d before its screen stood still\n",
+                         argv[first + 1], WEXITSTATUS(status));
+        else
+            std::fprintf(stderr, "bench_screen: the screen %s\n",
+                         filledMs < 0 ? "never showed photographs" : "did not stand still in time");
         return 1;
     }
-    std::printf("filled_ms=%.0f photo_blocks=%d rss_mib=%.1f pss_mib=%.1f processes=%s\n", filledMs, photoBlocks,
-                double(rss) / 1024.0, double(pss) / 1024.0, names.c_str());
+    std::printf("filled_ms=%.0f changed_ms=%.0f photo_blocks=%d rss_mib=%.1f pss_mib=%.1f processes=%s\n", filledMs,
+                changedMs, photoBlocks, double(rss) / 1024.0, double(pss) / 1024.0, names.c_str());
     return 0;
 }

@@ -184,6 +184,7 @@ void KeepWindowAboveOnceShown(int64_t processId, int limitMs)
 
 int RunBrowser(int& argc, char** argv)
 {
+    LoadOpenGLDriverAhead();
     platform::Application application(argc, argv);
 #if PICTAVO_HAS_TREVANT
     // The first folder's thumbnails are begun beside the rest of the start, unless a batch rename that was killed

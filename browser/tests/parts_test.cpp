@@ -15,6 +15,7 @@
 #include <support/programs.h>
 #include <support/wait.h>
 
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QProcess>
@@ -22,6 +23,13 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 namespace ovidra {
 namespace {
@@ -59,6 +67,95 @@ TEST(StartupChecks, TheOpenGLCheckOnItsThreadLeavesNothingCurrentAndTheViewItsOw
     ASSERT_TRUE(context.makeCurrent(&surface));
     EXPECT_EQ(QOpenGLContext::currentContext(), &context);
     context.doneCurrent();
+}
+
+/// The DRI drivers that the process has loaded, each file once.
+std::vector<QString> LoadedDrivers()
+{
+    std::vector<QString> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (QByteArray(info->dlpi_name).endsWith("_dri.so"))
+                static_cast<std::vector<QString>*>(found)->push_back(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &drivers);
+    return drivers;
+}
+
+/// The device and inode of a file, which a hard link or a symbolic one shares with it; zeros where there is none.
+std::pair<dev_t, ino_t> FileIdentity(const QString& path)
+{
+    struct stat status = {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {status.st_dev, status.st_ino};
+}
+
+TEST(StartupChecks, TheDriverLoadedAheadIsFoundAsTheDriverLoaderFindsItAndIsTheOneThatTheCheckUses)
+{
+    const QString system = SoftwareOpenGLDriverPath();
+    ASSERT_FALSE(system.isEmpty());
+    EXPECT_TRUE(QFileInfo(system).isAbsolute());
+    const QString own = support::WriteFile(QStringLiteral("drivers/swrast_dri.so"), "not loaded");
+    const QString empty = support::MakeFolder(QStringLiteral("empty"));
+    const struct
+    {
+        QString variable;
+        QString driver;
+    } cases[] = {
+        {QString(), system},
+        {QFileInfo(own).path(), own},
+        {QStringLiteral(":") + empty + QStringLiteral("::") + QFileInfo(own).path(), own},
+        {empty + QStringLiteral("/nowhere:") + empty, system},
+    };
+    for (const auto& [variable, driver] : cases) {
+        qputenv("LIBGL_DRIVERS_PATH", variable.toLocal8Bit());
+        EXPECT_EQ(SoftwareOpenGLDriverPath(), driver) << variable.toStdString();
+    }
+    qunsetenv("LIBGL_DRIVERS_PATH");
+
+    LoadOpenGLDriverAhead();
+    LoadOpenGLDriverAhead(); // a second load changes nothing
+    StartOpenGLCheck();
+    EXPECT_TRUE(CanRenderOpenGL33());
+    // The probe's driver is the one loaded ahead, not a second copy of it beside it.
+    const std::vector<QString> drivers = LoadedDrivers();
+    ASSERT_EQ(drivers.size(), 1u);
+    EXPECT_NE(FileIdentity(system), FileIdentity(QString()));
+    EXPECT_EQ(FileIdentity(drivers.front()), FileIdentity(system)) << drivers.front().toStdString();
+}
+
+TEST(StartupChecks, TheDriverIsKeptLoadedWhileOtherThreadsLoadLibraries)
+{
+    // As the plug-ins are loaded at the start while the check on its thread pins the driver: a library that no one
+    // else loads, loaded and let go again and again, each time mapped anew.
+    ASSERT_TRUE(CanRenderOpenGL33());
+    std::atomic<bool> pinned = false;
+    std::atomic<int> loads = 0;
+    std::thread loader([&] {
+        while (!pinned) {
+            if (void* library = dlopen("libbz2.so.1.0", RTLD_NOW | RTLD_LOCAL)) {
+                dlclose(library);
+                ++loads;
+            }
+        }
+    });
+    std::thread pinner([&] {
+        for (int i = 0; i < 200; ++i)
+            KeepOpenGLDriverLoaded();
+        pinned = true;
+    });
+    const bool finished = support::WaitFor([&] { return pinned.load(); }, std::chrono::seconds(60));
+    if (!finished) {
+        // Both threads wait for each other's lock of the loader for good; the process cannot end normally.
+        ADD_FAILURE() << "the loader and the driver's pinning wait for each other";
+        std::_Exit(1);
+    }
+    pinner.join();
+    loader.join();
+    EXPECT_GT(loads.load(), 0);
+    EXPECT_EQ(LoadedDrivers().size(), 1u);
 }
 
 TEST(ChildPrograms, RelativeAndAbsolutePathsAndNames)

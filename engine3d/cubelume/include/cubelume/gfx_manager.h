@@ -20,7 +20,10 @@
 
 class QFont;
 class QImage;
+class QOffscreenSurface;
+class QOpenGLContext;
 class QPainter;
+class QSurfaceFormat;
 class QWidget;
 
 class CGFXManager;
@@ -44,11 +47,17 @@ enum PowerEvent : uint32_t {
 
 /// Succeeds when there is a screen to draw on. Any thread may call.
 PICTAVO_API HRESULT TestCooperativeLevel();
+/// The format of the engine's OpenGL contexts and surfaces. Any thread may call.
+PICTAVO_API QSurfaceFormat RendererFormat();
 /// Makes, on the calling thread, the OpenGL context and programs of the first engine that is created next, and has a
 /// software renderer build there the code that the engine's first still frame needs, so that the user-interface
 /// thread does neither. Call once, on a thread other than the user-interface thread, after the application object
-/// is made and OpenGL 3.3 was found. Where the platform has no OpenGL on other threads, the engine makes its own.
+/// is made and OpenGL 3.3 was found. A context made on this thread in `RendererFormat()`, not current, and the
+/// surface that it was made current with, may be given: the engine then takes them instead of making its own. Where
+/// the platform has no OpenGL on other threads, the engine makes its own.
 PICTAVO_API void ReadyRendererAhead();
+PICTAVO_API void ReadyRendererAhead(std::unique_ptr<QOpenGLContext> context,
+                                    std::unique_ptr<QOffscreenSurface> surface);
 /// Lets go of what `ReadyRendererAhead` made if no engine took it, once it is done. User-interface thread, before the
 /// application object goes.
 PICTAVO_API void DropReadiedRenderer();

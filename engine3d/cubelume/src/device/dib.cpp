@@ -55,12 +55,20 @@ QSize DibPictureSize(std::span<const uint8_t> dib)
 
 QImage BorderedImageFromDib(std::span<const uint8_t> dib, QSize cell, int border)
 {
-    const std::optional<DibLayout> layout = LayoutOf(dib, false);
-    if (!layout || cell.isEmpty())
+    if (!IsReadableDib(dib) || cell.isEmpty())
         return {};
     QImage image(cell, QImage::Format_RGBA8888);
-    if (image.isNull())
+    if (image.isNull() || !DrawBorderedDib(dib, image, border))
         return {};
+    return image;
+}
+
+bool DrawBorderedDib(std::span<const uint8_t> dib, QImage& image, int border)
+{
+    const std::optional<DibLayout> layout = LayoutOf(dib, false);
+    if (!layout || image.format() != QImage::Format_RGBA8888)
+        return false;
+    const QSize cell = image.size();
     const int width = layout->width;
     const int height = layout->height;
     const uint8_t* pixels = dib.data() + layout->offset;
@@ -77,7 +85,7 @@ QImage BorderedImageFromDib(std::span<const uint8_t> dib, QSize cell, int border
             out[3] = 0xFF;
         }
     }
-    return image;
+    return true;
 }
 
 QImage ImageFromDib(std::span<const uint8_t> dib, bool only24)

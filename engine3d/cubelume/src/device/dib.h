@@ -19,6 +19,9 @@ QSize DibPictureSize(std::span<const uint8_t> dib);
 /// size, whose rest repeats the picture's edge pixels; in one pass, where converting `ImageFromDib`'s picture and
 /// bordering it would take three. A null image when `ImageFromDib` reads no picture.
 QImage BorderedImageFromDib(std::span<const uint8_t> dib, QSize cell, int border);
+/// Lays the picture of the DIB into `image`, of the cell's size in RGBA8888, as `BorderedImageFromDib` does; false,
+/// with the image as it was, when `ImageFromDib` reads no picture.
+bool DrawBorderedDib(std::span<const uint8_t> dib, QImage& image, int border);
 
 /// A bottom-up 24-bit DIB of `image`, as tests and callers build them.
 QByteArray DibFromImage(const QImage& image);

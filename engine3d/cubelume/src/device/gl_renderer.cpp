@@ -9,6 +9,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -243,16 +244,20 @@ bool GlRenderer::create(QString* why)
     return make(why, std::move(surface));
 }
 
-bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
+bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface, const std::function<void()>& meanwhile,
+                      std::unique_ptr<QOpenGLContext> context)
 {
-    auto context = std::make_unique<QOpenGLContext>();
-    context->setFormat(format());
+    if (!context) {
+        context = std::make_unique<QOpenGLContext>();
+        context->setFormat(format());
+        context->create();
+    }
     auto fail = [&](const QString& reason) {
         if (why)
             *why = reason;
         return false;
     };
-    if (!context->create() || !surface->isValid())
+    if (!context->isValid() || !surface->isValid())
         return fail(QStringLiteral("no OpenGL context can be made"));
     const auto version = context->format().version();
     if (context->isOpenGLES() || version < qMakePair(3, 3))
@@ -269,6 +274,26 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
                  m_rendererName.contains(QLatin1String("software"), Qt::CaseInsensitive) ||
                  m_rendererName.contains(QLatin1String("swrast"), Qt::CaseInsensitive);
 
+    // With work to do meanwhile, the programs are compiled on a thread of their own, in a context that shares them.
+    bool built = false;
+    if (meanwhile) {
+        std::thread builder([this, &built, owner = QThread::currentThread()] { built = buildProgramsAside(owner); });
+        meanwhile();
+        builder.join();
+    }
+    QString log;
+    if (!built && !buildPrograms(&log)) {
+        destroy();
+        return fail(QStringLiteral("the shaders do not compile: ") + log);
+    }
+    m_bound = nullptr;
+
+    makeVertexArray(m_array, m_buffer, m_indexBuffer);
+    return true;
+}
+
+bool GlRenderer::buildPrograms(QString* log)
+{
     for (int kind = 0; kind < kProgramKinds; ++kind) {
         Program& program = m_programs[kind];
         program.program = std::make_unique<QOpenGLShaderProgram>();
@@ -277,9 +302,8 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
                                     ((kind & kBlended) ? "1" : "0") + kFragmentShader;
         if (!program.program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
             !program.program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program.program->link()) {
-            const QString log = program.program->log();
-            destroy();
-            return fail(QStringLiteral("the shaders do not compile: ") + log);
+            *log = program.program->log();
+            return false;
         }
         program.program->bind();
         if (kind & kTextured)
@@ -288,10 +312,30 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface)
         program.viewport = program.program->uniformLocation("viewport");
         program.screenSpace = program.program->uniformLocation("screenSpace");
     }
-    m_bound = nullptr;
-
-    makeVertexArray(m_array, m_buffer, m_indexBuffer);
     return true;
+}
+
+bool GlRenderer::buildProgramsAside(QThread* owner)
+{
+    QOpenGLContext aside;
+    aside.setFormat(format());
+    aside.setShareContext(m_context.get());
+    const std::unique_ptr<QOffscreenSurface> surface = makeSurface();
+    if (!surface->isValid() || !aside.create() || !QOpenGLContext::areSharing(&aside, m_context.get()) ||
+        !aside.makeCurrent(surface.get()))
+        return false;
+    QString log;
+    const bool built = buildPrograms(&log);
+    for (Program& program : m_programs) {
+        if (!built)
+            program = {};
+        else if (program.program)
+            program.program->moveToThread(owner);
+    }
+    // Done before the other context uses them.
+    aside.functions()->glFinish();
+    aside.doneCurrent();
+    return built;
 }
 
 void GlRenderer::makeVertexArray(unsigned& array, unsigned& buffer, unsigned& indexBuffer)
@@ -348,6 +392,9 @@ void GlRenderer::destroy()
     m_heldBack.clear();
     m_multisampledKept.reset();
     m_motionPrepared = {};
+    m_motionLeftToLater = false;
+    m_unsent.clear();
+    m_clearDue = false;
     for (Program& program : m_programs)
         program = {};
     m_bound = nullptr;
@@ -393,9 +440,18 @@ bool GlRenderer::begin(bool multisample, QColor background, bool opaque, const s
         dropAhead();
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisample ? m_multisampled.frame : m_single.frame);
     m_gl->glViewport(0, 0, m_size.width(), m_size.height());
-    if (!m_holdingBack)
-        clearPass();
+    // The clear waits for the pass's first draw: a picture sent to a page that an earlier pass drew from has the
+    // software renderer draw what it was given so far, and wait for it, and a clear by itself takes it longer than
+    // one with the draws that follow it.
+    m_clearDue = !m_holdingBack;
     return true;
+}
+
+void GlRenderer::beginDrawing()
+{
+    sendPlaced();
+    if (std::exchange(m_clearDue, false))
+        clearPass();
 }
 
 void GlRenderer::clearPass()
@@ -623,6 +679,17 @@ bool GlRenderer::haveCrew()
     return true;
 }
 
+void GlRenderer::shareWork(size_t count, const std::function<void(size_t item)>& task)
+{
+    if (count > 1 && haveCrew()) {
+        m_crew->wait();
+        m_crew->run(0, count, [&task](size_t item, size_t) { task(item); });
+    } else {
+        for (size_t item = 0; item < count; ++item)
+            task(item);
+    }
+}
+
 void GlRenderer::dropJobs()
 {
     if (m_crew)
@@ -669,6 +736,7 @@ void GlRenderer::drawBatch(const Batch& batch)
 {
     if (batch.indices.empty())
         return;
+    sendPlaced();
     applyBatch(batch);
     upload(GL_ARRAY_BUFFER, m_kept.vertexBytes, batch.vertices.data(), batch.vertices.size() * sizeof(Vertex));
     upload(GL_ELEMENT_ARRAY_BUFFER, m_kept.indexBytes, batch.indices.data(), batch.indices.size() * sizeof(uint32_t));
@@ -751,6 +819,8 @@ void GlRenderer::runAlongside(const std::function<void()>& alongside, bool unflu
 void GlRenderer::flush()
 {
     settle();
+    if (!m_opaque.empty() || !m_blended.empty())
+        beginDrawing();
     // Opaque objects last asked for lie mostly in front (pictures on frames on sheets); drawn first, they hide the
     // rest from the depth test before it is shaded.
     for (auto batch = m_opaque.rbegin(); batch != m_opaque.rend(); ++batch) {
@@ -817,9 +887,12 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
     const bool collecting = meanwhile && !m_lastAhead;
     if (!m_lastAhead) {
         std::vector<Batch> forMotion;
-        if (!meanwhile && m_software && m_passMultisampled && m_passOpaque && !m_motionPrepared.done)
+        if (!meanwhile && m_software && m_passMultisampled && m_passOpaque && !m_motionPrepared.done &&
+            !std::exchange(m_motionLeftToLater, false))
             forMotion = firstTriangles();
         flush();
+        // A pass that drew nothing is cleared, and its pictures reach their pages while their DIBs are there.
+        beginDrawing();
         if (meanwhile) {
             // Set the renderer going on the pass before the main thread turns to other work.
             m_gl->glFlush();

@@ -30,9 +30,11 @@
 #include <QSize>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +43,7 @@ class QOpenGLContext;
 class QOpenGLExtraFunctions;
 class QOpenGLShaderProgram;
 class QSurfaceFormat;
+class QThread;
 
 namespace cubelume {
 
@@ -77,8 +80,11 @@ public:
     /// next renderer to be created, and has the software renderer build its code for the draws of a first still
     /// frame there: a renderer built on the user-interface thread would build it in the middle of that frame. Does
     /// nothing where the platform has no OpenGL outside the user-interface thread, or while one readied before waits
-    /// to be taken.
-    static void readyAhead();
+    /// to be taken. `context` and `surface`, if given, are taken instead of new ones: a context in `format()` made on
+    /// this thread and the surface that it was made current with.
+    static void readyAhead(std::unique_ptr<QOpenGLContext> context, std::unique_ptr<QOffscreenSurface> surface);
+    /// The format of the contexts and surfaces.
+    static QSurfaceFormat format();
     /// Lets go of a renderer readied ahead that no renderer has taken, once it is ready. User-interface thread,
     /// while the application object exists.
     static void dropReadied();
@@ -236,6 +242,9 @@ private:
     void startCollecting();
     /// Makes the helpers if there are none yet; false when the processor has no room for them.
     bool haveCrew();
+    /// Runs `task` for each item below `count`, on the helpers and this thread, once the work that they were given is
+    /// done; returns when all are done.
+    void shareWork(size_t count, const std::function<void(size_t item)>& task);
     /// Forgets the jobs, once no helper reads them.
     void dropJobs();
     /// How many geometries a pass must have for the collection to be shared, and how many the helpers are given at
@@ -257,6 +266,8 @@ private:
     /// Runs `alongside`, if any, once what this pass has asked for is on its way to the renderer.
     void runAlongside(const std::function<void()>& alongside, bool unflushed);
     void clearPass();
+    /// Sends the pictures put on pages and clears the pass if it is not cleared yet, before its draws.
+    void beginDrawing();
     void drawBatch(const Batch& batch);
     /// Gives the bound buffer of `target` the data of a draw; `kept` is how many bytes its storage holds.
     void upload(unsigned target, size_t& kept, const void* data, size_t bytes);
@@ -279,6 +290,8 @@ private:
     void prepareForMotion(const std::vector<Batch>& batches);
     /// The width and height of a page that small pictures share.
     static constexpr int kPageSize = 2048;
+    /// The mipmap levels below the first that a page has, each of which keeps its pictures apart.
+    static constexpr int kSharedLevels = 2;
     /// Where a picture lies: a texture of its own, or a cell of a shared page.
     struct Placement
     {
@@ -300,9 +313,11 @@ private:
     };
     const Placement& placementOf(CQBTexture& texture);
     /// Puts the texture's picture, of that size, on a page that has room for it; false when its picture cannot be made.
+    /// The picture reaches the page before the next draw or the end of the pass.
     bool placeOnPage(const CQBTexture& texture, QSize size, Placement& placement);
+    /// Makes the levels of the pictures put on pages since they were last sent, and sends them to their pages.
+    void sendPlaced();
     void releasePlacement(uint64_t serial);
-    static QSurfaceFormat format();
     /// An offscreen surface of that format, made on this thread.
     static std::unique_ptr<QOffscreenSurface> makeSurface();
     /// Takes the renderer readied ahead if there is one that no renderer has taken, and keeps `surface` for it.
@@ -310,10 +325,26 @@ private:
     /// Asks the thread that holds the renderer readied ahead for framebuffers of that size.
     static void askReadiedSize(QSize pixels);
     static std::unique_ptr<GlRenderer> wantReadied();
-    /// Makes the context and the programs with `surface`, made on this thread.
-    bool make(QString* why, std::unique_ptr<QOffscreenSurface> surface);
-    /// Draws once, on framebuffers of a few pixels, what a first still frame draws, and makes the first page.
-    void warmUp();
+    /// Makes the context and the programs with `surface`, made on this thread, or takes `context`, made there too.
+    /// `meanwhile`, if any, runs here with the context current while another thread compiles the programs.
+    bool make(QString* why, std::unique_ptr<QOffscreenSurface> surface, const std::function<void()>& meanwhile = {},
+              std::unique_ptr<QOpenGLContext> context = nullptr);
+    /// Compiles and links the programs in the current context; false, with the compiler's log, when one fails.
+    bool buildPrograms(QString* log);
+    /// Compiles the programs on the calling thread, in a context of its own that shares them with this renderer's,
+    /// and hands them to `owner`, the thread that holds that one; false, with none made, when that cannot be done.
+    bool buildProgramsAside(QThread* owner);
+    /// What the renderer readied ahead has the software renderer build the code of, in this order: the first two
+    /// parts before it can be taken, the first while its programs are compiled; the others while it waits.
+    enum class WarmUp {
+        Resolve,     ///< the first page, and the resolve and read-back of a still frame, which need no program
+        FirstFrame,  ///< the draws of a first still frame
+        MotionDraws, ///< those draws without multisampling, as a motion's frames are drawn
+        BandClear,   ///< the clear of a band of the still frame drawn ahead during a motion
+    };
+    static constexpr int kWarmUps = int(WarmUp::BandClear) + 1;
+    /// Draws once, on framebuffers of a few pixels, what that part draws.
+    void warmUp(WarmUp part);
     /// Makes the framebuffers of that size, and has the driver fill their memory.
     void makeFramebuffersAhead(QSize size);
     /// Lets the context and the programs go to the user-interface thread.
@@ -385,6 +416,7 @@ private:
     const uchar* m_unreadInto = nullptr; ///< the image that the copier copies the picture into
     std::unique_ptr<QTimer> m_multisampledKept;
     bool m_passMultisampled = false;
+    bool m_clearDue = false; ///< the pass begun is not cleared yet
     bool m_passOpaque = true;
     std::vector<Batch> m_opaque;
     std::vector<Batch> m_blended;
@@ -400,6 +432,16 @@ private:
     std::unique_ptr<Crew> m_crew;
     std::unordered_map<uint64_t, Placement> m_textures;
     std::vector<Page> m_pages;
+    /// A picture put on a page and not yet sent there: its DIB, which stays as it is during the pass, and its levels,
+    /// the first made as it was put there.
+    struct Unsent
+    {
+        std::span<const uint8_t> dib;
+        std::array<QImage, kSharedLevels + 1> levels;
+        QPoint corner; ///< of its cell, border included
+        unsigned page = 0;
+    };
+    std::vector<Unsent> m_unsent;
     QImage m_overlay;
     /// Counts every change of what the textures hold.
     uint64_t m_textureGeneration = 0;
@@ -421,6 +463,11 @@ private:
         bool done = false;
     };
     MotionPrepared m_motionPrepared;
+    /// How many parts of the warm-up were drawn, while the renderer was readied ahead.
+    int m_warmedUp = 0;
+    /// The renderer was taken over before its warm-up readied the draws of a motion: its first pass leaves them to
+    /// the passes after it, since building them would hold up the first frame that the view shows.
+    bool m_motionLeftToLater = false;
 };
 
 } // namespace cubelume

@@ -64,7 +64,7 @@ void GlRenderer::prepareForMotion(const std::vector<Batch>& batches)
         m_gl->glDepthMask(GL_TRUE);
         m_gl->glClearColor(m_background.redF(), m_background.greenF(), m_background.blueF(), 1);
         m_gl->glClearDepthf(1);
-        if (!m_motionPrepared.bandClear) {
+        if (!m_motionPrepared.bandClear && !passDrawn()) {
             m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisampled.frame);
             m_gl->glEnable(GL_SCISSOR_TEST);
             m_gl->glScissor(0, 0, kFew.width(), 1);
@@ -81,7 +81,7 @@ void GlRenderer::prepareForMotion(const std::vector<Batch>& batches)
         m_gl->glBindVertexArray(m_array);
         while (m_motionPrepared.draws < batches.size() && !passDrawn())
             drawBatch(batches[m_motionPrepared.draws++]);
-        if (m_motionPrepared.draws == batches.size())
+        if (m_motionPrepared.bandClear && m_motionPrepared.draws == batches.size())
             m_motionPrepared.done = true;
     }
     if (drawn)
@@ -151,6 +151,7 @@ void GlRenderer::drawHeldBack()
 {
     m_holdingBack = false;
     settle();
+    sendPlaced();
     std::vector<Batch> openOpaque = std::move(m_opaque), openBlended = std::move(m_blended);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.frame);
     m_gl->glViewport(0, 0, m_size.width(), m_size.height());

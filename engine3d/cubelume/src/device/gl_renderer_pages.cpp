@@ -13,9 +13,8 @@ namespace {
 
 /// Pictures up to this size share pages; larger ones get textures of their own.
 constexpr int kLargestShared = 512;
-/// The border around a shared picture, and the mipmap levels that it keeps apart from its neighbours.
+/// The border around a shared picture, which keeps it apart from its neighbours on each level.
 constexpr int kBorder = 4;
-constexpr int kSharedLevels = 2;
 
 int RoundUp(int value, int step)
 {
@@ -28,9 +27,10 @@ bool GlRenderer::placeOnPage(const CQBTexture& texture, QSize size, Placement& p
 {
     const QSize cell(RoundUp(size.width() + 2 * kBorder, 1 << kSharedLevels),
                      RoundUp(size.height() + 2 * kBorder, 1 << kSharedLevels));
-    // The picture with a border of its own edge pixels, so that filtering never reaches a neighbour.
-    QImage level = BorderedImageFromDib(texture.GetImage().pDib, cell, kBorder);
-    if (level.isNull())
+    // The picture with a border of its own edge pixels, so that filtering never reaches a neighbour; drawn and sent
+    // with the others before the next draw.
+    QImage level(cell, QImage::Format_RGBA8888);
+    if (level.isNull() || !IsReadableDib(texture.GetImage().pDib))
         return false;
     auto place = [&](int pageIndex, QRect room) {
         Page& page = m_pages[size_t(pageIndex)];
@@ -38,17 +38,7 @@ bool GlRenderer::placeOnPage(const CQBTexture& texture, QSize size, Placement& p
         placement.page = pageIndex;
         placement.name = page.name;
         placement.cell = QRect(room.topLeft() + QPoint(kBorder, kBorder), size);
-        // Each level by itself, a half of the one before, so that the page's other pictures stay as they are.
-        m_gl->glBindTexture(GL_TEXTURE_2D, page.name);
-        m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        for (int k = 0; k <= kSharedLevels; ++k) {
-            m_gl->glTexSubImage2D(GL_TEXTURE_2D, k, room.x() >> k, room.y() >> k, level.width(), level.height(),
-                                  GL_RGBA, GL_UNSIGNED_BYTE, level.constBits());
-            if (k == kSharedLevels)
-                break;
-            level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-        }
+        m_unsent.push_back({texture.GetImage().pDib, {std::move(level)}, room.topLeft(), page.name});
         return true;
     };
     for (size_t p = 0; p < m_pages.size(); ++p) {
@@ -76,6 +66,33 @@ bool GlRenderer::placeOnPage(const CQBTexture& texture, QSize size, Placement& p
     page.shelves.push_back({0, cell.height(), cell.width()});
     m_pages.push_back(std::move(page));
     return place(int(m_pages.size() - 1), QRect(QPoint(0, 0), cell));
+}
+
+void GlRenderer::sendPlaced()
+{
+    if (m_unsent.empty())
+        return;
+    // Each level by itself, a half of the one before, so that the page's other pictures stay as they are. The levels
+    // of all the pictures are made on the helpers, then sent in the order in which the pictures were put on pages.
+    shareWork(m_unsent.size(), [this](size_t item) {
+        Unsent& unsent = m_unsent[item];
+        DrawBorderedDib(unsent.dib, unsent.levels[0], kBorder);
+        for (int k = 1; k <= kSharedLevels; ++k) {
+            const QImage& above = unsent.levels[size_t(k - 1)];
+            unsent.levels[size_t(k)] = above.scaled(std::max(1, above.width() / 2), std::max(1, above.height() / 2),
+                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    });
+    m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const Unsent& unsent : m_unsent) {
+        m_gl->glBindTexture(GL_TEXTURE_2D, unsent.page);
+        for (int k = 0; k <= kSharedLevels; ++k) {
+            const QImage& level = unsent.levels[size_t(k)];
+            m_gl->glTexSubImage2D(GL_TEXTURE_2D, k, unsent.corner.x() >> k, unsent.corner.y() >> k, level.width(),
+                                  level.height(), GL_RGBA, GL_UNSIGNED_BYTE, level.constBits());
+        }
+    }
+    m_unsent.clear();
 }
 
 GlRenderer::Page GlRenderer::makePage()

@@ -61,7 +61,7 @@ constexpr struct
 
 } // namespace
 
-void GlRenderer::readyAhead()
+void GlRenderer::readyAhead(std::unique_ptr<QOpenGLContext> context, std::unique_ptr<QOffscreenSurface> surface)
 {
     Readied& readied = TheReadied();
     {
@@ -75,8 +75,15 @@ void GlRenderer::readyAhead()
     }
     auto renderer = std::make_unique<GlRenderer>();
     const QCoreApplication* application = QCoreApplication::instance();
-    const bool made = application && QThread::currentThread() != application->thread() &&
-                      QOpenGLContext::supportsThreadedOpenGL() && renderer->make(nullptr, makeSurface());
+    const bool threaded =
+        application && QThread::currentThread() != application->thread() && QOpenGLContext::supportsThreadedOpenGL();
+    if (threaded && (!context || !surface)) {
+        context.reset();
+        surface = makeSurface();
+    }
+    const bool made =
+        threaded && renderer->make(
+                        nullptr, std::move(surface), [&] { renderer->warmUp(WarmUp::Resolve); }, std::move(context));
     {
         std::lock_guard lock(readied.lock);
         readied.stage = made ? Readied::Stage::Made : Readied::Stage::Failed;
@@ -86,19 +93,28 @@ void GlRenderer::readyAhead()
     readied.changed.notify_all();
     if (!made)
         return;
-    renderer->warmUp();
-    // Until the renderer that took it wants it, the framebuffers of the size that it asks for are made here.
+    renderer->warmUp(WarmUp::FirstFrame);
+    // Until the renderer that took it wants it, the framebuffers of the size that it asks for are made here, and in
+    // between the draws of a motion are readied one by one, which the first still passes would ready otherwise. The
+    // first frame needs the framebuffers, not those draws: they wait while a size is asked for, and what is left of
+    // them when the renderer is wanted is left to the still passes.
     std::unique_lock lock(readied.lock);
     readied.warm = true;
     readied.changed.notify_all();
     QSize size;
+    int motion = int(WarmUp::FirstFrame) + 1;
     for (;;) {
-        readied.changed.wait(lock, [&] { return readied.wanted || readied.size != size; });
+        readied.changed.wait(lock, [&] { return readied.wanted || readied.size != size || motion < kWarmUps; });
         if (readied.wanted)
             break;
-        size = readied.size;
-        lock.unlock();
-        renderer->makeFramebuffersAhead(size);
+        if (readied.size != size) {
+            size = readied.size;
+            lock.unlock();
+            renderer->makeFramebuffersAhead(size);
+        } else {
+            lock.unlock();
+            renderer->warmUp(WarmUp(motion++));
+        }
         lock.lock();
     }
     lock.unlock();
@@ -206,18 +222,20 @@ void GlRenderer::takeOver(GlRenderer& readied)
     m_size = std::exchange(readied.m_size, {});
     m_software = readied.m_software;
     m_rendererName = readied.m_rendererName;
+    m_motionLeftToLater = readied.m_warmedUp < kWarmUps;
     m_bound = nullptr;
 }
 
-void GlRenderer::warmUp()
+void GlRenderer::warmUp(WarmUp part)
 {
-    // The first page, which the first pictures go onto: the driver clears its memory as it is made.
-    m_pages.push_back(makePage());
     // The software renderer builds the code for a draw the first time that it meets the draw's states on a kind of
-    // framebuffer: here each state of a first still frame on a multisampled and a single framebuffer, then the
-    // resolve and the read-back, on framebuffers of a few pixels with the formats of the real ones. The code that
+    // framebuffer. Each part draws on framebuffers of a few pixels with the formats of the real ones. The code that
     // reads a picture also depends on whether its sides are powers of two; those of a window seldom are, and the
     // resolve reads the multisampled framebuffer as a picture.
+    if (part == WarmUp::Resolve) {
+        // The first page, which the first pictures go onto: the driver clears its memory as it is made.
+        m_pages.push_back(makePage());
+    }
     constexpr QSize kFew(3, 3);
     Framebuffer single, multisampled;
     if (makeFramebuffer(single, 0, kFew) && makeFramebuffer(multisampled, 4, kFew)) {
@@ -227,8 +245,8 @@ void GlRenderer::warmUp()
         m_gl->glClearDepthf(1);
         m_gl->glDepthFunc(GL_LEQUAL);
         m_gl->glBindVertexArray(m_array);
-        for (const Framebuffer* target : {&multisampled, &single}) {
-            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, target->frame);
+        const auto drawFirstFrameStates = [&](const Framebuffer& target) {
+            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, target.frame);
             m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             for (const auto& draw : kFirstFrameDraws) {
                 Batch batch{draw.state, draw.textured ? m_pages.front().name : 0, true, Matrix::Identity(), kFew, {},
@@ -240,24 +258,42 @@ void GlRenderer::warmUp()
                 batch.indices = {0, 1, 2, 0, 2, 1};
                 drawBatch(batch);
             }
+        };
+        switch (part) {
+        case WarmUp::FirstFrame:
+            // A still frame is drawn multisampled.
+            drawFirstFrameStates(multisampled);
+            break;
+        case WarmUp::Resolve: {
+            // Its resolve and read-back.
+            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisampled.frame);
+            m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.frame);
+            m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single.frame);
+            m_gl->glBlitFramebuffer(0, 0, kFew.width(), kFew.height(), 0, 0, kFew.width(), kFew.height(),
+                                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, single.frame);
+            std::array<uint32_t, size_t(kFew.width() * kFew.height())> pixels;
+            m_gl->glReadPixels(0, 0, kFew.width(), kFew.height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+            break;
         }
-        // A band of the still frame drawn ahead during a motion is cleared by itself.
-        m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisampled.frame);
-        m_gl->glEnable(GL_SCISSOR_TEST);
-        m_gl->glScissor(0, 0, kFew.width(), 1);
-        m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        m_gl->glDisable(GL_SCISSOR_TEST);
-        m_gl->glBindVertexArray(0);
-        m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.frame);
-        m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single.frame);
-        m_gl->glBlitFramebuffer(0, 0, kFew.width(), kFew.height(), 0, 0, kFew.width(), kFew.height(),
-                                GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, single.frame);
-        std::array<uint32_t, size_t(kFew.width() * kFew.height())> pixels;
-        m_gl->glReadPixels(0, 0, kFew.width(), kFew.height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+        case WarmUp::MotionDraws:
+            // The frames of a motion are drawn without multisampling.
+            drawFirstFrameStates(single);
+            break;
+        case WarmUp::BandClear:
+            // A band of the still frame drawn ahead during a motion is cleared by itself.
+            m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisampled.frame);
+            m_gl->glEnable(GL_SCISSOR_TEST);
+            m_gl->glScissor(0, 0, kFew.width(), 1);
+            m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            m_gl->glDisable(GL_SCISSOR_TEST);
+            break;
+        }
     }
     freeFramebuffer(single);
     freeFramebuffer(multisampled);
+    m_warmedUp = int(part) + 1;
     // Left as a renderer that has just been made leaves them.
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_gl->glBindTexture(GL_TEXTURE_2D, 0);

@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QScreen>
 
@@ -24,9 +26,19 @@ HRESULT TestCooperativeLevel()
     return QGuiApplication::primaryScreen() ? S_OK : E_FAIL;
 }
 
+QSurfaceFormat RendererFormat()
+{
+    return cubelume::GlRenderer::format();
+}
+
 void ReadyRendererAhead()
 {
-    cubelume::GlRenderer::readyAhead();
+    cubelume::GlRenderer::readyAhead(nullptr, nullptr);
+}
+
+void ReadyRendererAhead(std::unique_ptr<QOpenGLContext> context, std::unique_ptr<QOffscreenSurface> surface)
+{
+    cubelume::GlRenderer::readyAhead(std::move(context), std::move(surface));
 }
 
 void DropReadiedRenderer()
