@@ -169,13 +169,11 @@ endfunction()
 # The loader looks each symbol of a program up in its libraries one after another: first those that the program
 # names, then those that these name in turn. A program names first the libraries whose symbols the binding at its
 # start looks for most, so that each search ends after a few libraries instead of passing every library of Qt and the
-# suite: the system's SQLite, which binds all of its own calls to itself as it loads, Qt Core and the C++ library, and
-# for a program with windows, Qt Gui and the libraries whose symbols Qt Gui and what it loads bind most (ICU, X11,
-# libpng, HarfBuzz, FreeType, D-Bus, systemd). They come in the order in which the loader meets them anyway, and only
-# those that Qt Core or Qt Gui load are named, so that a program loads the same libraries as before and only the order
-# of the search changes; a test of the program folder checks both. A start that loads Qt Gui then takes some 8 % fewer
-# instructions.
-find_package(SQLite3 REQUIRED)
+# suite: Qt Core and the C++ library, and for a program with windows, Qt Gui and the libraries whose symbols Qt Gui
+# and what it loads bind most (ICU, X11, libpng, HarfBuzz, FreeType, D-Bus, systemd). They come in the order in which
+# the loader meets them anyway, and only those that Qt Core or Qt Gui load are named, so that a program loads the same
+# libraries as before and only the order of the search changes; a test of the program folder checks both. A start
+# that loads Qt Gui then takes some 8 % fewer instructions.
 
 # Sets `out` to the files of the libraries that `library` loads whose names begin with one of the `stems`, in the
 # order of the stems.
@@ -193,8 +191,8 @@ function(_pictavo_loaded_libraries out library)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-set(PICTAVO_CORE_FIRST "${SQLite3_LIBRARIES}")
-set(PICTAVO_GUI_FIRST "${SQLite3_LIBRARIES}")
+set(PICTAVO_CORE_FIRST "")
+set(PICTAVO_GUI_FIRST "")
 get_target_property(_pictavo_qt_core Qt6::Core LOCATION)
 get_target_property(_pictavo_qt_gui Qt6::Gui LOCATION)
 if(EXISTS "${_pictavo_qt_core}" AND EXISTS "${_pictavo_qt_gui}")
@@ -309,7 +307,7 @@ endfunction()
 function(pictavo_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "LINKS;DEPENDS" ${ARGN})
     add_executable(bench_${name} "${PROJECT_SOURCE_DIR}/bench/${name}.cpp")
-    # As the programs whose work it measures, where it links the suite's libraries, which load SQLite through Platform.
+    # Names the libraries that come first as the programs whose work it measures do, where it links the suite's libraries.
     # Whether it loads Qt Gui, its links do not tell: a library that only some uses need is linked along and left out
     # where nothing calls it. So a benchmark names only those that every user of Platform loads.
     _pictavo_reaches(suite Platform ${ARG_LINKS})

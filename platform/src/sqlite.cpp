@@ -195,6 +195,11 @@ int Database::changedRows() const
     return sqlite3_changes(handle());
 }
 
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(handle()) == 0;
+}
+
 Transaction::Transaction(Database& database, Kind kind)
     : m_database(database), m_nested(sqlite3_get_autocommit(database.handle()) == 0)
 {

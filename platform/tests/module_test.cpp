@@ -196,6 +196,16 @@ TEST(Module, AnAddressIsNamedWhileAnotherThreadLoadsAPlugIn)
     EXPECT_EQ(named.get(), ProgramFolder() + "/libPlatform.so");
 }
 
+namespace {
+
+bool IsElf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("\177ELF");
+}
+
+} // namespace
+
 // The unwinder finds a function's frame description by a binary search of the table that the linker builds; an empty
 // description that starts where a function's own one does can be found in its place, and an exception thrown through
 // that function then ends the process instead of reaching its handler.
@@ -205,10 +215,7 @@ TEST(Module, NoModuleOfTheProgramFolderHidesAFunctionsUnwindingBehindAnEmptyEntr
     const QRegularExpression range(QStringLiteral("FDE cie=[0-9a-f]+ pc=([0-9a-f]+)\\.\\.([0-9a-f]+)"));
     int examined = 0;
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
-        QFile probe(file.filePath());
-        if (!probe.open(QIODevice::ReadOnly) || probe.read(4) != QByteArray("\x7f"
-                                                                            "ELF",
-                                                                            4))
+        if (!IsElf(file.filePath()))
             continue;
         QProcess readelf;
         readelf.start(QStringLiteral("readelf"), {QStringLiteral("--debug-dump=frames"), file.filePath()});
@@ -308,9 +315,9 @@ const std::set<QString>& DynamicSymbols(const QString& file, bool defined = true
 // or template entity, which serves as well from either.
 TEST(Module, TheLibrariesThatAProgramNamesFirstChangeNeitherWhatItLoadsNorWhereItsSymbolsGo)
 {
-    const QStringList firstStems = {"libsqlite3.",  "libQt6Core.",  "libstdc++.", "libQt6Gui.",
-                                    "libicui18n.",  "libicuuc.",    "libX11.",    "libpng16.",
-                                    "libharfbuzz.", "libfreetype.", "libdbus-1.", "libsystemd."};
+    const QStringList firstStems = {"libQt6Core.",  "libstdc++.", "libQt6Gui.", "libicui18n.",
+                                    "libicuuc.",    "libX11.",    "libpng16.",  "libharfbuzz.",
+                                    "libfreetype.", "libdbus-1.", "libsystemd."};
     const QDir folder(ProgramFolder());
     int examined = 0;
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Executable)) {
@@ -320,7 +327,7 @@ TEST(Module, TheLibrariesThatAProgramNamesFirstChangeNeitherWhatItLoadsNorWhereI
         qsizetype start = 0;
         while (start < named.size() && sanitizer.match(named[start]).hasMatch())
             ++start;
-        if (start == named.size() || !named[start].startsWith(QLatin1String("libsqlite3.")))
+        if (start == named.size() || !named[start].startsWith(QLatin1String("libQt6Core.")))
             continue;
         ++examined;
         qsizetype first = start;
@@ -362,5 +369,31 @@ TEST(Module, TheLibrariesThatAProgramNamesFirstChangeNeitherWhatItLoadsNorWhereI
             }
         }
     }
-    EXPECT_GT(examined, 0) << "no program of the program folder names SQLite first";
+    EXPECT_GT(examined, 0) << "no program of the program folder names Qt Core first";
+}
+
+// SQLite is linked into Platform and keeps its names to itself. A module that loaded the system's shared SQLite, or
+// a Platform that showed SQLite's names, would give a process a second SQLite, which would bind the calls of the
+// other modules, or of the system's libraries, meant for the first: a connection of one would meet the calls of the
+// other, and the settings' replaced system calls would hold for one of them only.
+TEST(Module, AProcessHasOneSQLiteThatNoModuleShares)
+{
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "sqlite3_open_v2"), nullptr);
+    const QDir folder(ProgramFolder());
+    int examined = 0;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+        if (!IsElf(file.filePath()))
+            continue;
+        ++examined;
+        const QStringList named = NamedLibraries(file.filePath());
+        EXPECT_FALSE(std::any_of(named.begin(), named.end(),
+                                 [](const QString& name) { return name.startsWith(QLatin1String("libsqlite3.")); }))
+            << file.fileName().toStdString() << " loads the system's SQLite";
+        const std::set<QString>& defined = DynamicSymbols(file.filePath());
+        const auto shown = std::find_if(defined.begin(), defined.end(),
+                                        [](const QString& name) { return name.startsWith(QLatin1String("sqlite3")); });
+        EXPECT_TRUE(shown == defined.end())
+            << file.fileName().toStdString() << " shows SQLite's " << shown->toStdString();
+    }
+    EXPECT_GT(examined, 10);
 }

@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sqlite3.h>
-
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -333,15 +331,20 @@ void EndReadRun()
     if (!g_handle)
         return;
     platform::sqlite::Database& sql = g_handle->sql();
-    if (sqlite3_get_autocommit(sql.handle()))
+    if (!sql.inTransaction())
         return;
     try {
         sql.run("COMMIT");
     } catch (const platform::sqlite::Error&) {
     } catch (const std::bad_alloc&) {
     }
-    if (!sqlite3_get_autocommit(sql.handle()))
-        sqlite3_exec(sql.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sql.inTransaction())
+        return;
+    try {
+        sql.execute("ROLLBACK");
+    } catch (const platform::sqlite::Error&) {
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 /// How many facade locks the calling thread holds.
@@ -383,11 +386,11 @@ HRESULT FacadeLock::read(const std::function<HRESULT(HAVDB)>& work)
         return E_INVALIDARG;
     platform::sqlite::Database& sql = g_handle->sql();
     const auto now = std::chrono::steady_clock::now();
-    if (g_readRun.open && (sqlite3_get_autocommit(sql.handle()) || now - g_readRun.begun >= kLongestReadRun ||
-                           g_readRun.commits != queue::Commits()))
+    if (g_readRun.open &&
+        (!sql.inTransaction() || now - g_readRun.begun >= kLongestReadRun || g_readRun.commits != queue::Commits()))
         EndReadRun();
     // A transaction that another call of this thread has open is left to that call.
-    if (!g_readRun.open && sqlite3_get_autocommit(sql.handle()) && OthersReadSoon()) {
+    if (!g_readRun.open && !sql.inTransaction() && OthersReadSoon()) {
         try {
             const uint64_t commits = queue::Commits();
             sql.run("BEGIN DEFERRED");

@@ -7,8 +7,6 @@
 
 #include <QHash>
 
-#include <sqlite3.h>
-
 #include <pthread.h>
 
 #include <atomic>
@@ -250,7 +248,7 @@ private:
             for (size_t i = 0; i < batch.size(); ++i) {
                 results[i] = StoreOne(m_db, batch[i]);
                 // A failure of the disk or of memory can end the whole transaction.
-                if (sqlite3_get_autocommit(m_db->sql().handle()))
+                if (!m_db->sql().inTransaction())
                     return FAILED(results[i]) ? results[i] : E_FAIL;
             }
             transaction.commit();

@@ -101,6 +101,8 @@ public:
 
     int64_t lastInsertedRow() const;
     int changedRows() const;
+    /// Whether a transaction is open; a failure of the disk or of memory can end one without a word.
+    bool inTransaction() const;
     sqlite3* handle() const { return m_handle.get(); }
 
     /// The bytes that the connection's page cache holds.

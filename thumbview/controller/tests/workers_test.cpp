@@ -10,6 +10,7 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -71,7 +72,13 @@ TEST(Workers, AResizeDuringAScanLetsItGoOn)
         support::WriteFile(big + QStringLiteral("/f%1.jpg").arg(i), QByteArray(32, 'x'));
     ViewHost host;
     host.SendBlock(OVCD_CHANGE_FOLDER, ChangeFolderText(big));
-    ASSERT_TRUE(support::WaitFor([&] { return host.view().IsChangingFolder(); }));
+    // The scan of the folder may take less than one turn of a waiting loop, on a fast machine or once this thread
+    // has been held up by a loaded one: the scan is looked for after each batch of events instead.
+    QElapsedTimer clock;
+    clock.start();
+    while (!host.view().IsChangingFolder() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ASSERT_TRUE(host.view().IsChangingFolder());
     host.pane().resize(700, 500);
     ASSERT_TRUE(support::WaitFor([&] { return host.view().Book().IsPageListEnabled(); }));
     ASSERT_TRUE(host.WaitIdle());
