@@ -14,12 +14,16 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QObject>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -342,6 +346,67 @@ TEST(FirstFolder, TheOtherSheetsWaitUntilTheSheetMadeAheadIsShown)
     // Then they are decoded, as they would be without the pause.
     const auto [decoded, total] = Decoded(view, false);
     EXPECT_EQ(decoded, total);
+}
+
+/// The texts of the decode trace, which is on while one of these lives; other messages go on as before.
+class DecodeTrace
+{
+public:
+    DecodeTrace()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("pictavo.trevant.decode.debug=true"));
+        const std::lock_guard lock(s_mutex);
+        s_texts.clear();
+        s_before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            std::unique_lock lock(s_mutex);
+            if (context.category && std::strcmp(context.category, "pictavo.trevant.decode") == 0) {
+                s_texts.push_back(text);
+            } else if (const QtMessageHandler before = s_before) {
+                lock.unlock();
+                before(type, context, text);
+            }
+        });
+    }
+    ~DecodeTrace()
+    {
+        qInstallMessageHandler(s_before);
+        QLoggingCategory::setFilterRules(QStringLiteral("pictavo.trevant.decode.debug=false"));
+    }
+    DecodeTrace(const DecodeTrace&) = delete;
+    DecodeTrace& operator=(const DecodeTrace&) = delete;
+
+    static bool Has(const QString& start)
+    {
+        const std::lock_guard lock(s_mutex);
+        return std::any_of(s_texts.begin(), s_texts.end(), [&](const QString& text) { return text.startsWith(start); });
+    }
+
+private:
+    static inline std::mutex s_mutex;
+    static inline std::vector<QString> s_texts;
+    static inline QtMessageHandler s_before = nullptr;
+};
+
+TEST(FirstFolder, TheSheetMadeAheadIsDrawnInTheTurnThatBringsItsLastPicture)
+{
+    const Ended ended;
+    const QString folder = support::TestPath(QStringLiteral("pictures"));
+    MakeColouredPictures(folder, 60, {320, 240});
+    firstfolder::Begin(PlanFor(folder, 40, 3));
+    firstfolder::Go();
+    ASSERT_TRUE(support::WaitFor(&firstfolder::IsSettled));
+    ViewHost host({900, 640}, 4);
+    View& view = host.view();
+    const DecodeTrace trace;
+    // The turns of the event loop that began with the centre sheet's pictures all in and the sheet not yet drawn.
+    int turns = 0;
+    const EventWatch watch(*QCoreApplication::instance(), QEvent::Timer, [&] {
+        const auto [decoded, total] = Decoded(view, true);
+        turns += total > 0 && decoded == total && !DecodeTrace::Has(QStringLiteral("centre sheet shown"));
+    });
+    ASSERT_TRUE(host.ShowFolder(folder));
+    ASSERT_TRUE(DecodeTrace::Has(QStringLiteral("centre sheet shown")));
+    EXPECT_EQ(turns, 0);
 }
 
 } // namespace

@@ -274,10 +274,7 @@ void DecodeControl::ShowCompleteCentre()
     if (count < 0)
         return;
     m_centreComplete = true;
-    // The frames of the other sheets may gather; the sheet that the user looks at is drawn now.
     m_repaint.stop();
-    m_device.EndWait();
-    m_device.Invalidate();
     // The pool begins no further decodes until the sheet is on the screen: the drawing needs the cores, and the
     // software renderer spreads it over all of them.
     m_device.WhenShown(m_worker->PauseBriefly(kDrawingPause));
@@ -285,6 +282,10 @@ void DecodeControl::ShowCompleteCentre()
         m_device.WhenShown([count, folder = CentreFolder()] {
             qCDebug(lcDecode, "centre sheet shown: %d pictures of %s", count, qUtf8Printable(folder));
         });
+    // The frames of the other sheets may gather; the sheet that the user looks at is drawn now, in this turn of the
+    // event loop, not after whatever else is waiting in it.
+    m_device.EndWait();
+    m_device.Update();
 }
 
 void DecodeControl::ApplyFocus(const DecodedFrame& frame)
