@@ -30,12 +30,22 @@ const QString kExtensions[] = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QS
 
 Format FormatOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe")
+    // The extension is what follows the last dot of the name, as QFileInfo takes it. Every thumbnail asks each codec,
+    // so a plain one is compared where it lies; only letters beyond ASCII may turn into others in small letters.
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
+        return Format::None;
+    const QStringView suffix = QStringView(path).sliced(dot + 1);
+    if (std::ranges::any_of(suffix, [](QChar c) { return c.unicode() >= 0x80; })) {
+        const QString lower = QFileInfo(path).suffix().toLower();
+        if (lower == u"jpg" || lower == u"jpeg" || lower == u"jpe")
+            return Format::Jpeg;
+        return lower == u"tif" || lower == u"tiff" ? Format::Tiff : Format::None;
+    }
+    const auto is = [&](QLatin1String name) { return suffix.compare(name, Qt::CaseInsensitive) == 0; };
+    if (is(QLatin1String("jpg")) || is(QLatin1String("jpeg")) || is(QLatin1String("jpe")))
         return Format::Jpeg;
-    if (suffix == u"tif" || suffix == u"tiff")
-        return Format::Tiff;
-    return Format::None;
+    return is(QLatin1String("tif")) || is(QLatin1String("tiff")) ? Format::Tiff : Format::None;
 }
 
 bool IsTiffStream(QByteArrayView bytes)
