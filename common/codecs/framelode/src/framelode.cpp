@@ -30,22 +30,11 @@ const QString kExtensions[] = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QS
 
 Format FormatOf(const QString& path)
 {
-    // The extension is what follows the last dot of the name, as QFileInfo takes it. Every thumbnail asks each codec,
-    // so a plain one is compared where it lies; only letters beyond ASCII may turn into others in small letters.
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
-        return Format::None;
-    const QStringView suffix = QStringView(path).sliced(dot + 1);
-    if (std::ranges::any_of(suffix, [](QChar c) { return c.unicode() >= 0x80; })) {
-        const QString lower = QFileInfo(path).suffix().toLower();
-        if (lower == u"jpg" || lower == u"jpeg" || lower == u"jpe")
-            return Format::Jpeg;
-        return lower == u"tif" || lower == u"tiff" ? Format::Tiff : Format::None;
-    }
-    const auto is = [&](QLatin1String name) { return suffix.compare(name, Qt::CaseInsensitive) == 0; };
-    if (is(QLatin1String("jpg")) || is(QLatin1String("jpeg")) || is(QLatin1String("jpe")))
+    if (platform::HasExtension(path, {QLatin1String("jpg"), QLatin1String("jpeg"), QLatin1String("jpe")}))
         return Format::Jpeg;
-    return is(QLatin1String("tif")) || is(QLatin1String("tiff")) ? Format::Tiff : Format::None;
+    if (platform::HasExtension(path, {QLatin1String("tif"), QLatin1String("tiff")}))
+        return Format::Tiff;
+    return Format::None;
 }
 
 bool IsTiffStream(QByteArrayView bytes)
