@@ -72,7 +72,7 @@ void ExportPane::RebuildButtons()
     std::vector<Button> buttons;
     for (int i = 0; i < m_plugIns.GetCount(); ++i) {
         EXPORTINFO info;
-        if (FAILED(m_plugIns.GetInfo(i, &info)))
+        if (FAILED(m_plugIns.TakeInfo(i, &info)))
             continue;
         platform::settings::WriteNumber(kExportMenuKey + u'\\' + info.name, QStringLiteral("index"), uint32_t(i));
         const uint32_t command = kFirstButtonCommand + uint32_t(i);

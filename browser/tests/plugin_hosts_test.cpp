@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace ovidra {
@@ -99,6 +101,35 @@ TEST(ExportPlugIns, TypesAreOrderedByPriorityAndEqualOnesKeepTheirOrder)
     EXPECT_EQ(list.GetInfo(4, &info), E_FAIL);
     EXPECT_EQ(list.GetInfo(0, nullptr), E_INVALIDARG);
     EXPECT_EQ(ExportPlugInList::GetNumOfType(nullptr, nullptr), E_INVALIDARG);
+}
+
+TEST(ExportPlugIns, TheDescriptionOfTheLoadIsHandedOnOnceAndThenAskedAgain)
+{
+    const QString folder = UsePlugIns(QStringLiteral("sample_export.kxe"), QStringLiteral("kxe"),
+                                      {QStringLiteral("Alpha"), QStringLiteral("Beta")});
+    SetExport(QStringLiteral("Alpha"), QStringLiteral("Priority0"), 2);
+    SetExport(QStringLiteral("Beta"), QStringLiteral("Priority0"), 1);
+    ExportPlugInList list;
+    ASSERT_EQ(list.Load(folder), S_OK);
+    ASSERT_EQ(list.GetCount(), 2);
+    // Changed since the load: the first take still tells what the load was told, for the record in its place.
+    SetExport(QStringLiteral("Beta"), QStringLiteral("Priority0"), 7);
+    for (const auto& [index, name, priority] : {std::tuple(0, "Beta", 1), std::tuple(1, "Alpha", 2)}) {
+        EXPORTINFO taken;
+        ASSERT_EQ(list.TakeInfo(index, &taken), S_OK);
+        EXPECT_EQ(taken.name, name);
+        EXPECT_EQ(taken.priority, priority);
+        EXPORTINFO asked;
+        ASSERT_EQ(list.GetInfo(index, &asked), S_OK);
+        EXPECT_EQ(taken.toolTip, asked.toolTip);
+        for (size_t picture = 0; picture < taken.pictures.size(); ++picture)
+            EXPECT_EQ(taken.pictures[picture].toImage(), asked.pictures[picture].toImage()) << name << picture;
+    }
+    EXPORTINFO again;
+    ASSERT_EQ(list.TakeInfo(0, &again), S_OK);
+    EXPECT_EQ(again.priority, 7);
+    EXPECT_EQ(list.TakeInfo(2, &again), E_FAIL);
+    EXPECT_EQ(list.TakeInfo(0, nullptr), E_INVALIDARG);
 }
 
 TEST(ExportPlugIns, AFolderWithoutPlugInsGivesAnEmptyList)

@@ -113,9 +113,22 @@ bool Flock(int descriptor, int operation)
     return status == 0;
 }
 
+/// What `Fold` makes of the key and the name, joined by a line break. Built in one pass into one string: every
+/// read of a setting makes one, and a thumbnail reads several.
 QString CacheKey(const QString& key, const QString& name)
 {
-    return Fold(key) + u'\n' + Fold(name);
+    QString joined(key.size() + 1 + name.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(joined.data());
+    const auto fold = [&out](const QString& text) {
+        for (const QChar character : text) {
+            const char16_t unit = character.unicode();
+            *out++ = unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+        }
+    };
+    fold(key);
+    *out++ = u'\n';
+    fold(name);
+    return joined;
 }
 
 /// A LIKE pattern for everything below `key`.

@@ -42,10 +42,10 @@ HRESULT ExportPlugInList::Load(const QString& folder)
         if (FAILED(GetNumOfType(&module, &count)) || count <= 0)
             continue;
         for (int32_t type = 0; type < count; ++type) {
-            EXPORTINFO info;
-            if (FAILED(BIND_ENTRY(module, GetInfo)(type, &info)))
+            auto info = std::make_shared<EXPORTINFO>();
+            if (FAILED(BIND_ENTRY(module, GetInfo)(type, info.get())))
                 continue;
-            found.push_back({module, path, type, type == 0, info.priority});
+            found.push_back({module, path, type, type == 0, info->priority, info});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.priority < b.priority; });
@@ -75,6 +75,18 @@ HRESULT ExportPlugInList::GetInfo(int index, EXPORTINFO* info) const
         return E_FAIL;
     auto* entry = BIND_ENTRY(record->module, GetInfo);
     return entry ? entry(record->type, info) : exportplugin::kEntryMissing;
+}
+
+HRESULT ExportPlugInList::TakeInfo(int index, EXPORTINFO* info)
+{
+    if (!info)
+        return E_INVALIDARG;
+    if (index >= 0 && index < GetCount())
+        if (std::shared_ptr<EXPORTINFO> loaded = std::move(m_records[size_t(index)].loaded)) {
+            *info = std::move(*loaded);
+            return S_OK;
+        }
+    return GetInfo(index, info);
 }
 
 HRESULT ExportPlugInList::GetFileMode(int index, int32_t* mode) const

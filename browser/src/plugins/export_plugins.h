@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPrinter;
@@ -25,6 +26,8 @@ struct ExportPlugIn
     int32_t type = 0;        ///< passed first to every entry
     bool ownsModule = false; ///< set in the record of type 0 alone
     int32_t priority = 0;
+    /// What the type's description was at the load, until `TakeInfo` hands it on.
+    std::shared_ptr<EXPORTINFO> loaded;
 };
 
 /// The export types of the program folder's `.kxe` plug-ins in ascending priority, and the calls of their entries by
@@ -43,6 +46,9 @@ public:
 
     static HRESULT GetNumOfType(const platform::Module* module, int32_t* count);
     HRESULT GetInfo(int index, EXPORTINFO* info) const;
+    /// As `GetInfo`, but the first call for a type hands on the description that the load was given, whose pictures
+    /// are drawn already, and lets it go.
+    HRESULT TakeInfo(int index, EXPORTINFO* info);
     HRESULT GetFileMode(int index, int32_t* mode) const;
     HRESULT SetPrintMode(int index, QPrinter* printer) const;
     /// Runs the export of `files`, posts `OVM_EXPORT_DONE` to `mainWindow`, and has the thumbnail view renew a file

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,31 +15,58 @@
 namespace platform {
 namespace {
 
-QRgb Mix(QRgb color, QRgb toward, double share)
+/// What mixing a channel value with `toward` by `share` gives, for every value: a derived picture looks its pixels'
+/// channels up instead of rounding each afresh.
+using ChannelTable = std::array<uint8_t, 256>;
+
+ChannelTable MixTable(int toward, double share)
 {
-    const auto channel = [&](int from, int to) { return int(std::lround(from + (to - from) * share)); };
-    return qRgba(channel(qRed(color), qRed(toward)), channel(qGreen(color), qGreen(toward)),
-                 channel(qBlue(color), qBlue(toward)), qAlpha(color));
+    ChannelTable table{};
+    for (int from = 0; from < 256; ++from)
+        table[size_t(from)] = uint8_t(std::lround(from + (toward - from) * share));
+    return table;
 }
 
-QRgb Derived(QRgb color, ArtState state)
+QRgb Mixed(QRgb color, const ChannelTable& table)
+{
+    return qRgba(table[size_t(qRed(color))], table[size_t(qGreen(color))], table[size_t(qBlue(color))], qAlpha(color));
+}
+
+/// Turns each pixel of `line` as `state` has it: brighter, darker, grey and faint, or light where it is dark.
+void DeriveLine(QRgb* line, int width, ArtState state)
 {
     switch (state) {
-    case ArtState::Hover:
-        return Mix(color, qRgba(255, 255, 255, 0), 0.3);
-    case ArtState::Pressed:
-        return Mix(color, qRgba(0, 0, 0, 0), 0.3);
-    case ArtState::Disabled: {
-        const int grey = qGray(color);
-        return Mix(qRgba(grey, grey, grey, qAlpha(color) * 2 / 5), qRgba(255, 255, 255, 0), 0.35);
+    case ArtState::Hover: {
+        static const ChannelTable brighter = MixTable(255, 0.3);
+        for (int x = 0; x < width; ++x)
+            line[x] = Mixed(line[x], brighter);
+        break;
     }
-    case ArtState::Selected:
+    case ArtState::Pressed: {
+        static const ChannelTable darker = MixTable(0, 0.3);
+        for (int x = 0; x < width; ++x)
+            line[x] = Mixed(line[x], darker);
+        break;
+    }
+    case ArtState::Disabled: {
+        static const ChannelTable faint = MixTable(255, 0.35);
+        for (int x = 0; x < width; ++x) {
+            const int grey = faint[size_t(qGray(line[x]))];
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+        break;
+    }
+    case ArtState::Selected: {
         // Dark strokes would vanish into the highlight; the light fills and the warm accent keep their colour.
-        return qGray(color) < 128 ? Mix(color, qRgba(255, 255, 255, 0), 0.85) : color;
+        static const ChannelTable light = MixTable(255, 0.85);
+        for (int x = 0; x < width; ++x)
+            if (qGray(line[x]) < 128)
+                line[x] = Mixed(line[x], light);
+        break;
+    }
     case ArtState::Normal:
         break;
     }
-    return color;
 }
 
 /// The size at which a drawing of size `own` fits into `box` in its own proportions.
@@ -194,11 +223,8 @@ QImage DeriveArtState(QImage normal, ArtState state)
         return normal;
     const qreal scale = normal.devicePixelRatio();
     QImage picture = normal.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            line[x] = Derived(line[x], state);
-    }
+    for (int y = 0; y < picture.height(); ++y)
+        DeriveLine(reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width(), state);
     picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
     return picture;

@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -70,6 +72,54 @@ TEST(Art, ButtonStatesAreDerivedFromTheNormalPicture)
     EXPECT_EQ(disabledPicture.pixelColor(empty).alpha(), 0);
     EXPECT_EQ(DeriveArtState(normal, ArtState::Normal), normal);
     EXPECT_EQ(DeriveArtState(normal, ArtState::Hover).devicePixelRatio(), 1);
+}
+
+TEST(Art, EachStateTurnsEveryChannelValueAsItsRuleSays)
+{
+    // Every value on each channel, the others apart, opaque and then fading as a drawing's edges do.
+    QImage normal(256, 4, QImage::Format_ARGB32);
+    for (int v = 0; v < 256; ++v) {
+        normal.setPixel(v, 0, qRgba(v, 255 - v, (v * 7) % 256, 255));
+        normal.setPixel(v, 1, qRgba((v * 5) % 256, v, 255 - v, 255));
+        normal.setPixel(v, 2, qRgba(255 - v, (v * 3) % 256, v, 255));
+        normal.setPixel(v, 3, qRgba(200, 60, 30, v));
+    }
+    normal = normal.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage straight = normal.convertToFormat(QImage::Format_ARGB32);
+    const auto mix = [](int from, int to, double share) { return int(std::lround(from + (to - from) * share)); };
+    const auto toward = [&](QRgb c, int to, double share) {
+        return qRgba(mix(qRed(c), to, share), mix(qGreen(c), to, share), mix(qBlue(c), to, share), qAlpha(c));
+    };
+    const struct
+    {
+        ArtState state;
+        std::function<QRgb(QRgb)> rule;
+    } cases[] = {
+        {ArtState::Hover, [&](QRgb c) { return toward(c, 255, 0.3); }},
+        {ArtState::Pressed, [&](QRgb c) { return toward(c, 0, 0.3); }},
+        {ArtState::Disabled,
+         [&](QRgb c) {
+             const int grey = mix(qGray(c), 255, 0.35);
+             return qRgba(grey, grey, grey, qAlpha(c) * 2 / 5);
+         }},
+        {ArtState::Selected, [&](QRgb c) { return qGray(c) < 128 ? toward(c, 255, 0.85) : c; }},
+    };
+    for (const auto& [state, rule] : cases) {
+        const QImage derived = DeriveArtState(normal, state).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(derived.size(), normal.size());
+        int wrong = 0;
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x) {
+                // The derived picture is premultiplied, as the drawn ones are.
+                QImage one(1, 1, QImage::Format_ARGB32);
+                one.setPixel(0, 0, rule(straight.pixel(x, y)));
+                const QRgb want = one.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                      .convertToFormat(QImage::Format_ARGB32)
+                                      .pixel(0, 0);
+                wrong += derived.pixel(x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "state " << int(state);
+    }
 }
 
 TEST(Art, IconsAreDrawnAfreshForEachSizeScaleAndMode)

@@ -1,5 +1,15 @@
 #include <pagemodel/thumbnail_path.h>
 
+#include <atomic>
+
+namespace {
+
+/// The changes of any node's name or parent so far, plus one. A change of a node changes the full paths of all the
+/// nodes below it, which a node does not know: a full path that a node keeps holds only while this count stays.
+std::atomic<uint64_t> g_changes = 1;
+
+} // namespace
+
 CThumbnailPath::CThumbnailPath(QString name, ThumbnailPathPtr parent)
     : m_name(std::move(name)), m_parent(std::move(parent))
 {}
@@ -36,8 +46,11 @@ bool CThumbnailPath::SetPath(const QString& name)
 {
     if (name.isEmpty() || name.contains(u'/'))
         return false;
-    const std::lock_guard lock(m_mutex);
-    m_name = name;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_name = name;
+    }
+    ++g_changes;
     return true;
 }
 
@@ -49,10 +62,23 @@ ThumbnailPathPtr CThumbnailPath::GetParent() const
 
 QString CThumbnailPath::GetFullPath() const
 {
+    const uint64_t changes = g_changes.load();
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_fullPathCount == changes)
+            return m_fullPath;
+    }
     QString parentPath = GetParentPath();
     if (!parentPath.isEmpty() && !parentPath.endsWith(u'/'))
         parentPath += u'/';
-    return parentPath + GetPath();
+    const QString fullPath = parentPath + GetPath();
+    // A change made meanwhile counts after the path was read: what was read is kept only while the count stays.
+    const std::lock_guard lock(m_mutex);
+    if (g_changes.load() == changes) {
+        m_fullPath = fullPath;
+        m_fullPathCount = changes;
+    }
+    return fullPath;
 }
 
 QString CThumbnailPath::GetParentPath() const
@@ -68,6 +94,9 @@ bool CThumbnailPath::operator==(const CThumbnailPath& other) const
 
 void CThumbnailPath::ShareParent(ThumbnailPathPtr equalParent)
 {
-    const std::lock_guard lock(m_mutex);
-    m_parent = std::move(equalParent);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_parent = std::move(equalParent);
+    }
+    ++g_changes;
 }

@@ -33,8 +33,10 @@ TEST(PathTree, SplitsFoldersIntoSharedNodes)
     const std::weak_ptr<CThumbnailPath> photos = deep->GetParent();
     const ThumbnailPathPtr sub = CThumbnailPath::CombinePath(deep, QStringLiteral("sub"));
     ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->GetFullPath(), QStringLiteral("/p/photos/2004/sub"));
     ASSERT_TRUE(deep->GetParent()->SetPath(QStringLiteral("pictures")));
     EXPECT_EQ(sub->GetFullPath(), QStringLiteral("/p/pictures/2004/sub"));
+    EXPECT_EQ(deep->GetFullPath(), QStringLiteral("/p/pictures/2004"));
     EXPECT_FALSE(deep->SetPath(QString()));
     EXPECT_EQ(CThumbnailPath::CombinePath(nullptr, QStringLiteral("x")), nullptr);
     EXPECT_EQ(CThumbnailPath::CombinePath(deep, QString()), nullptr);

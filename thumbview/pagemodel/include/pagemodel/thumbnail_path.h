@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -47,4 +48,7 @@ private:
     mutable std::mutex m_mutex;
     QString m_name;
     ThumbnailPathPtr m_parent;
+    /// The full path as it was when no node had changed since `m_fullPathCount` changes; every entry asks for it.
+    mutable QString m_fullPath;
+    mutable uint64_t m_fullPathCount = 0;
 };
