@@ -9,11 +9,26 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace ovidra {
 namespace {
 
 bool splashEnabled = false;
 QPointer<SplashWindow> splash;
+
+/// The picture read ahead, with the path that it was read from.
+struct ReadAhead
+{
+    QString path;
+    QImage picture;
+};
+
+ReadAhead& PictureReadAhead()
+{
+    static ReadAhead ahead;
+    return ahead;
+}
 
 /// Repaints at once the part of the main window that the splash covered: the rest of the window is drawn already.
 void RepaintMainWindow(QWidget* parent, const QRect& covered)
@@ -38,11 +53,21 @@ QString SplashWindow::PicturePath()
                                        QStringLiteral("Image/Splash10.bmp")));
 }
 
+void SplashWindow::ReadPictureAhead()
+{
+    ReadAhead& ahead = PictureReadAhead();
+    ahead.path = PicturePath();
+    ahead.picture = QImage(ahead.path);
+}
+
 void SplashWindow::ShowSplash(QWidget* parent)
 {
     if (!splashEnabled || splash)
         return;
-    const QImage picture(PicturePath());
+    const QString path = PicturePath();
+    ReadAhead& ahead = PictureReadAhead();
+    const QImage picture =
+        ahead.path == path && !ahead.picture.isNull() ? std::exchange(ahead.picture, {}) : QImage(path);
     if (picture.isNull())
         return;
     splash = new SplashWindow(picture, parent);

@@ -17,6 +17,8 @@ public:
 
     /// Allows `ShowSplash` to show one.
     static void EnableSplash(bool enable);
+    /// Reads the picture ahead, while the start waits for its checks, for the splash that shows next.
+    static void ReadPictureAhead();
     /// Shows the splash unless one is shown or showing is not enabled. A picture that cannot be read shows none.
     static void ShowSplash(QWidget* parent);
     static void HideSplash();

@@ -3,6 +3,7 @@
 #include "child_program.h"
 #include "main_frame.h"
 #include "single_instance.h"
+#include "splash_window.h"
 #include "startup_checks.h"
 
 #include <cmlib/dib.h>
@@ -145,14 +146,15 @@ void FinishInterruptedRename()
 }
 
 /// What the main frame and its first pictures load anyway, loaded while the OpenGL check runs on its thread: the font
-/// list and the face of the suite's font, the picture codecs (on a thread of their own) and, until the check has its
-/// answer, the plug-ins of the program folder in the order in which the panes load them. The loader keeps each
-/// plug-in, so the pane that loads it then finds it loaded; where the browser does not go on to its window, no more
-/// than the wait is spent on them.
+/// list and the face of the suite's font, the splash's picture, the picture codecs (on a thread of their own) and,
+/// until the check has its answer, the plug-ins of the program folder in the order in which the panes load them. The
+/// loader keeps each plug-in, so the pane that loads it then finds it loaded; where the browser does not go on to its
+/// window, no more than the wait is spent on them.
 void LoadWhileCheckingOpenGL()
 {
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
+    SplashWindow::ReadPictureAhead();
     CCMDIB::LoadCodecsAhead();
     const std::vector<QStringList> plugIns = platform::FindModules(
         platform::ProgramFolder(), {QStringLiteral("kxf"), QStringLiteral("kxa"), QStringLiteral("kxe")});

@@ -350,13 +350,14 @@ namespace {
 
 /// What a thread knows of the mount table without the table's lock: a watch of its own, which tells it of every
 /// mount and unmount since it last looked whatever other threads have looked meanwhile, and the kind of the device
-/// that it asked about last.
+/// that it asked about last, with the mount through which it reached that device.
 struct ThreadView
 {
     int watch = -1;
     ino_t watchedSpace = 0;
     bool known = false;
     dev_t device = 0;
+    std::optional<uint64_t> mount;
     std::optional<VolumeKind> kind;
 
     ThreadView() = default;
@@ -372,25 +373,33 @@ struct ThreadView
 thread_local ThreadView t_view;
 
 /// The kind of the mounts of the file system on `device`, as the mount table has them now; nothing where none is of
-/// that device, or where they are not all of one kind.
-std::optional<VolumeKind> KindOfDevice(dev_t device)
+/// that device, or where they are not all of one kind. `mount` is the number of the mount through which the caller
+/// reached the device, where the system tells it.
+std::optional<VolumeKind> KindOfDevice(dev_t device, std::optional<uint64_t> mount)
 {
     ThreadView& view = t_view;
-    struct stat space
-    {
-    };
-    const ino_t current = ::stat("/proc/self/ns/mnt", &space) == 0 ? space.st_ino : 0;
-    if (view.watch >= 0 && current != view.watchedSpace) {
-        ::close(view.watch);
-        view.watch = -1;
-    }
-    if (view.watch < 0) {
-        view.watch = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-        view.watchedSpace = current;
-        view.known = false;
+    // Looking up the namespace costs more than all the rest of a repeated question. A mount belongs to one namespace,
+    // and its number goes to no other mount while the watch, which holds its namespace, stays open: the same mount as
+    // last time shows that the namespace is the same, and only another one makes the namespace worth looking up.
+    const bool sameMount = view.watch >= 0 && view.known && mount && view.mount == mount;
+    if (!sameMount) {
+        struct stat space
+        {
+        };
+        const ino_t current = ::stat("/proc/self/ns/mnt", &space) == 0 ? space.st_ino : 0;
+        if (view.watch >= 0 && current != view.watchedSpace) {
+            ::close(view.watch);
+            view.watch = -1;
+        }
+        if (view.watch < 0) {
+            view.watch = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+            view.watchedSpace = current;
+            view.known = false;
+        }
     }
     pollfd change{view.watch, POLLPRI, 0};
     const bool unchanged = view.watch >= 0 && ::poll(&change, 1, 0) == 0;
+    view.mount = mount;
     if (unchanged && view.known && view.device == device)
         return view.kind;
     const QString name = QStringLiteral("%1:%2").arg(major(device)).arg(minor(device));
@@ -418,11 +427,14 @@ VolumeKind VolumeKindOf(const QString& path)
     // Without card folders, the volume of an existing file is the file system that holds it, which its device tells
     // without resolving the links of its path one by one: every thumbnail asks.
     if (!path.isEmpty() && qEnvironmentVariableIsEmpty("PICTAVO_CARDS")) {
-        struct stat facts
+        struct statx facts
         {
         };
-        if (::stat(QFile::encodeName(path).constData(), &facts) == 0) {
-            if (const std::optional<VolumeKind> kind = KindOfDevice(facts.st_dev))
+        if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_MNT_ID, &facts) == 0) {
+            const dev_t device = makedev(facts.stx_dev_major, facts.stx_dev_minor);
+            const std::optional<uint64_t> mount =
+                (facts.stx_mask & STATX_MNT_ID) ? std::optional<uint64_t>(facts.stx_mnt_id) : std::nullopt;
+            if (const std::optional<VolumeKind> kind = KindOfDevice(device, mount))
                 return *kind;
         }
     }

@@ -6,6 +6,7 @@
 #include "thumbnail_cache.h"
 
 #include <cmlib/dib.h>
+#include <cmlib/profile.h>
 #include <cmlib/string_table.h>
 #include <platform/files.h>
 
@@ -25,6 +26,7 @@ struct UpdateTimeEntry
     bool locked = false;
     QString path;
     FileStamp stamp;
+    std::optional<bool> caching;
 };
 
 thread_local UpdateTimeEntry t_updateTime;
@@ -51,6 +53,20 @@ FileStamp StampOf(const QString& path)
     }
     return stamp;
 }
+
+namespace thumbnails {
+
+bool IsEnabled()
+{
+    UpdateTimeEntry& entry = t_updateTime;
+    if (!entry.locked)
+        return IsThumbnailCacheEnabled();
+    if (!entry.caching)
+        entry.caching = IsThumbnailCacheEnabled();
+    return *entry.caching;
+}
+
+} // namespace thumbnails
 
 } // namespace cmlib
 

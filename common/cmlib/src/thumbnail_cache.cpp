@@ -1,7 +1,6 @@
 #include "thumbnail_cache.h"
 
 #include <cmlib/dib.h>
-#include <cmlib/profile.h>
 #include <platform/named_lock.h>
 #include <platform/shared_memory.h>
 
@@ -187,7 +186,7 @@ private:
 
 Cache* Instance()
 {
-    if (!IsThumbnailCacheEnabled())
+    if (!IsEnabled())
         return nullptr;
     static Cache cache;
     return cache.available() ? &cache : nullptr;

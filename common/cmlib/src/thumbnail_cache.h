@@ -16,6 +16,10 @@ class CCMDIB;
 
 namespace cmlib::thumbnails {
 
+/// Whether "Common"/"EnableCaching" is on. A thread between CCMDIB::LockUpdateTime and UnlockUpdateTime reads the
+/// setting once, although every question about the file that it looks up asks.
+bool IsEnabled();
+
 /// Whether the cache is on and could be opened.
 bool Available();
 

@@ -68,3 +68,24 @@ TEST(ThumbnailCache, ASecondProgramGetsTheThumbnailWithoutDecoding)
     CCMDIB fresh;
     EXPECT_EQ(fresh.Load(path, kLoadEmbedded), E_FAIL);
 }
+
+TEST(ThumbnailCache, TurnedOffDuringALookUpItServesNoneAfterIt)
+{
+    ASSERT_TRUE(CMWriteProfileInt("Common", "EnableCaching", 1));
+    const QString thumb = support::SavePicture("thumb.jpg", support::FlatPicture(QSize(160, 120), QColor(0, 0, 250)));
+    const QString path = support::SavePicture("cached.jpg", support::FlatPicture(QSize(640, 480), Qt::red),
+                                              {"Make=Tessavo", "ThumbnailImage<=" + thumb});
+    CCMDIB stored;
+    ASSERT_EQ(stored.Load(path, kLoadEmbedded), S_OK);
+    Damage(path, support::ExifTag(path, "ThumbnailOffset#").toLongLong(),
+           support::ExifTag(path, "ThumbnailLength#").toLongLong());
+
+    // A look-up reads the setting once; the one that follows reads it anew and finds only the damaged file.
+    CCMDIB::LockUpdateTime();
+    CCMDIB cached;
+    EXPECT_EQ(cached.Load(path, kLoadEmbedded), S_OK);
+    ASSERT_TRUE(CMWriteProfileInt("Common", "EnableCaching", 0));
+    CCMDIB::UnlockUpdateTime();
+    CCMDIB fromFile;
+    EXPECT_TRUE(FAILED(fromFile.Load(path, kLoadEmbedded)));
+}

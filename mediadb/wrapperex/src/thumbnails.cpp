@@ -14,8 +14,6 @@
 #include <platform/system_time.h>
 #include <tablink/database_use.h>
 
-#include <QFileInfo>
-
 #include <atomic>
 #include <optional>
 
@@ -265,7 +263,7 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
         return E_FAIL;
     }
     const bool prefersEmbedded = tablinkex::PrefersEmbeddedThumbnails();
-    const bool isProject = QFileInfo(path).suffix().compare(QStringLiteral("qrt"), Qt::CaseInsensitive) == 0;
+    const bool isProject = platform::HasExtension(path, {QLatin1String("qrt")});
 
     // The embedded picture serves only a file with Exif data. Whether it has any is asked after the picture is
     // found: that takes a full reading of the metadata, and most photos carry no picture at all. A project always

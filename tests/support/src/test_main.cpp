@@ -14,11 +14,15 @@
 #endif
 
 // Qt's D-Bus thread lives as long as the process, so what libdbus holds at exit is no leak of ours. Exiv2 keeps the XMP
-// name spaces that it meets in the files it reads in a table of its own, whose texts it never frees.
+// name spaces that it meets in the files it reads in a table of its own, whose texts it never frees. Qt's GLX
+// integration and the software OpenGL driver each keep a few blocks of their own once for the process, which the leak
+// check at the exit reports in some runs: the OpenGL check's thread and the renderer's make them.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so\n"
-           "leak:Exiv2::XmpProperties::registerNs\n";
+           "leak:Exiv2::XmpProperties::registerNs\n"
+           "leak:libqxcb-glx-integration.so\n"
+           "leak:realpath\n";
 }
 
 #if defined(__SANITIZE_THREAD__)

@@ -14,11 +14,16 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
+#include <QEvent>
 #include <QFile>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace trevant::test {
 namespace {
@@ -274,6 +279,69 @@ TEST(FirstFolder, TheViewShowsTheFirstFolderAsWithoutTheWorkAhead)
     }
     support::KeepScreenshot(shown[1], QStringLiteral("trevant-first-folder-ahead"));
     EXPECT_EQ(shown[0], shown[1]);
+}
+
+/// Calls `seen` for each event of one type that reaches `watched`, before the object's own filters see it.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
+/// The pictures of the centre sheet, or of the sheets beside it, that the view has decoded, and how many they hold.
+std::pair<int, int> Decoded(View& view, bool centre)
+{
+    int decoded = 0;
+    int total = 0;
+    const OvCGPageList& sheets = view.Book().Slots();
+    for (int slot = 0; slot < sheets.Size(); ++slot)
+        if (const CThumbnailPage* page = sheets.PageAt(slot); page && (page == view.Book().CentrePage()) == centre)
+            for (const ThumbnailPtr& copy : page->Entries()) {
+                ++total;
+                decoded += copy->GetAlias() && view.IsFrameDecoded(*copy->GetAlias());
+            }
+    return {decoded, total};
+}
+
+TEST(FirstFolder, TheOtherSheetsWaitUntilTheSheetMadeAheadIsShown)
+{
+    const Ended ended;
+    const QString folder = support::TestPath(QStringLiteral("pictures"));
+    MakeColouredPictures(folder, 120, {320, 240});
+    firstfolder::Begin(PlanFor(folder, 40, 3));
+    firstfolder::Go();
+    ASSERT_TRUE(support::WaitFor(&firstfolder::IsSettled));
+    ViewHost host({900, 640}, 4);
+    View& view = host.view();
+    // The other sheets' pictures that are decoded at the first drawing of the pane once the centre sheet's are all in.
+    std::optional<std::pair<int, int>> others;
+    const EventWatch watch(host.pane(), QEvent::Paint, [&] {
+        const auto [decoded, total] = Decoded(view, true);
+        if (!others && total > 0 && decoded == total)
+            others = Decoded(view, false);
+    });
+    ASSERT_TRUE(host.ShowFolder(folder));
+    ASSERT_TRUE(others);
+    ASSERT_GT(others->second, 0);
+    EXPECT_EQ(others->first, 0);
+    // Then they are decoded, as they would be without the pause.
+    const auto [decoded, total] = Decoded(view, false);
+    EXPECT_EQ(decoded, total);
 }
 
 } // namespace

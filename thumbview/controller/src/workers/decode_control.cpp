@@ -161,6 +161,10 @@ void DecodeControl::Start()
     if (centreAhead)
         m_device.WaitBriefly(kAheadWait);
     m_worker->SetQueue(std::move(pictures));
+    // Those pictures come from the work ahead, so the pool's decodes are all for the other sheets: they wait until the
+    // centre sheet is on the screen, since this thread needs a core on its way there and the drawing needs all.
+    if (centreAhead)
+        m_device.WhenShown(m_worker->PauseBriefly(kAheadWait + kDrawingPause));
     // From here on the pictures that the start began ahead are only taken over; the rest are this pool's.
     firstfolder::Yield();
     // The file list shows sizes, depths and dates; the detail list the camera's facts.
