@@ -4,6 +4,7 @@
 #include <platform/replacing_file.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -240,6 +242,21 @@ HRESULT RemoveTree(const NativePath& path)
         return ResultFromErrno();
     const HRESULT hr = RemoveEntry(folder.get(), path.name().constData(), facts.st_dev);
     return hr;
+}
+
+bool HasExtension(const QString& path, std::initializer_list<QLatin1String> extensions)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
+        return false;
+    const QStringView suffix = QStringView(path).sliced(dot + 1);
+    // Only letters beyond ASCII may become others, or more than one, in small letters.
+    if (std::ranges::any_of(suffix, [](QChar c) { return c.unicode() >= 0x80; })) {
+        const QString lower = QFileInfo(path).suffix().toLower();
+        return std::ranges::any_of(extensions, [&](QLatin1String extension) { return lower == extension; });
+    }
+    return std::ranges::any_of(
+        extensions, [&](QLatin1String extension) { return suffix.compare(extension, Qt::CaseInsensitive) == 0; });
 }
 
 } // namespace platform

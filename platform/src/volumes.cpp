@@ -378,11 +378,7 @@ thread_local ThreadView t_view;
 std::optional<VolumeKind> KindOfDevice(dev_t device, std::optional<uint64_t> mount)
 {
     ThreadView& view = t_view;
-    // Looking up the namespace costs more than all the rest of a repeated question. A mount belongs to one namespace,
-    // and its number goes to no other mount while the watch, which holds its namespace, stays open: the same mount as
-    // last time shows that the namespace is the same, and only another one makes the namespace worth looking up.
-    const bool sameMount = view.watch >= 0 && view.known && mount && view.mount == mount;
-    if (!sameMount) {
+    const auto watchNamespace = [&view] {
         struct stat space
         {
         };
@@ -396,9 +392,18 @@ std::optional<VolumeKind> KindOfDevice(dev_t device, std::optional<uint64_t> mou
             view.watchedSpace = current;
             view.known = false;
         }
-    }
+    };
+    // Looking up the namespace costs more than all the rest of a repeated question. A mount belongs to one namespace,
+    // and while the watched table stays the same, it is not unmounted and its number goes to no other mount: the same
+    // mount as last time, in an unchanged table, shows that the namespace is the same. Only another mount, or a
+    // change of the table, makes the namespace worth looking up.
+    const bool sameMount = view.watch >= 0 && view.known && mount && view.mount == mount;
+    if (!sameMount)
+        watchNamespace();
     pollfd change{view.watch, POLLPRI, 0};
     const bool unchanged = view.watch >= 0 && ::poll(&change, 1, 0) == 0;
+    if (sameMount && !unchanged)
+        watchNamespace();
     view.mount = mount;
     if (unchanged && view.known && view.device == device)
         return view.kind;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +116,39 @@ TEST(FilesTest, NamesThatAreNotUtf8Survive)
     QByteArray contents;
     EXPECT_EQ(ReadWholeFile(NativePath(moved), contents), S_OK);
     EXPECT_EQ(contents, QByteArray("sjis"));
+}
+
+TEST(FilesTest, AnExtensionIsTheOneThatQFileInfoReadsInSmallLetters)
+{
+    const std::initializer_list<QLatin1String> extensions = {QLatin1String("jpg"), QLatin1String("tiff")};
+    const QStringList names = {
+        "a.jpg",
+        "A.JPG",
+        "b.Tiff",
+        "c.tif",
+        "g.jpg.png",
+        "g.png.jpg",
+        "i.jpgx",
+        "/x/.jpg",
+        "noext",
+        "",
+        "jpg",
+        "dir.jpg/h",
+        "dir.jpg/",
+        "/a/b.jpg/.",
+        "/x.y/z.JpG",
+        "/x.jpg/z",
+        "a..jpg",
+        QStringLiteral("j.T\u0130FF"),
+        QStringLiteral("j.\u0130pg"),
+        QStringLiteral("m.\u00C9jpg"),
+        QStringLiteral("n.jp\u0261"),
+    };
+    for (const QString& name : names) {
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        EXPECT_EQ(HasExtension(name, extensions), suffix == u"jpg" || suffix == u"tiff") << name.toStdString();
+    }
+    EXPECT_FALSE(HasExtension("a.jpg", {}));
 }
 
 } // namespace

@@ -263,9 +263,7 @@ HRESULT OvDBWxGetThumbnailEx(const QString& path, int32_t flags, QSize* size, CC
         return E_FAIL;
     }
     const bool prefersEmbedded = tablinkex::PrefersEmbeddedThumbnails();
-    // The extension is the end of the name after its last dot, as QFileInfo takes it, without QFileInfo's parsing of
-    // the whole path: every thumbnail asks.
-    const bool isProject = path.endsWith(QLatin1String(".qrt"), Qt::CaseInsensitive);
+    const bool isProject = platform::HasExtension(path, {QLatin1String("qrt")});
 
     // The embedded picture serves only a file with Exif data. Whether it has any is asked after the picture is
     // found: that takes a full reading of the metadata, and most photos carry no picture at all. A project always

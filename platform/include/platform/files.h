@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <initializer_list>
 #include <optional>
 
 /// Facts about files, and the moves that never lose one. Any thread may call.
@@ -67,5 +68,10 @@ PICTAVO_API HRESULT FlushVolume(const NativePath& path);
 
 /// Removes a file, a link or a whole folder for good. No link is followed and no other volume entered.
 PICTAVO_API HRESULT RemoveTree(const NativePath& path);
+
+/// Whether the extension of `path`, what follows the last dot of its name as `QFileInfo::suffix` reads it, is one of
+/// `extensions` (given in small letters) once in small letters. Without taking the path apart or copying it where the
+/// extension is ASCII: each thumbnail asks several codecs.
+PICTAVO_API bool HasExtension(const QString& path, std::initializer_list<QLatin1String> extensions);
 
 } // namespace platform

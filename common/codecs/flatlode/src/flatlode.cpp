@@ -2,6 +2,7 @@
 
 #include <cmlib/codec_plugin.h>
 #include <flatlodeimages/images.h>
+#include <platform/files.h>
 #include <platform/module.h>
 #include <platform/replacing_file.h>
 
@@ -20,12 +21,12 @@ const QString kExtensions[] = {QStringLiteral("bmp"), QStringLiteral("dib"), QSt
 /// The format that Qt knows the extension by, or empty.
 QByteArray FormatOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"bmp" || suffix == u"dib")
+    // Every thumbnail asks each codec.
+    if (platform::HasExtension(path, {QLatin1String("bmp"), QLatin1String("dib")}))
         return "bmp";
-    if (suffix == u"png")
+    if (platform::HasExtension(path, {QLatin1String("png")}))
         return "png";
-    if (suffix == u"ttl")
+    if (platform::HasExtension(path, {QLatin1String("ttl")}))
         return "ttl";
     return {};
 }

@@ -92,7 +92,7 @@ thread_local std::optional<KeptStart> t_keptStart;
 /// file is still the one that they came from and they hold all of it.
 std::optional<QByteArray> KeptJpegHead(const QString& path)
 {
-    const std::optional<KeptStart> kept = std::exchange(t_keptStart, std::nullopt);
+    std::optional<KeptStart> kept = std::exchange(t_keptStart, std::nullopt);
     if (!kept || kept->path != path)
         return std::nullopt;
     struct stat facts
@@ -100,12 +100,15 @@ std::optional<QByteArray> KeptJpegHead(const QString& path)
     };
     if (::stat(QFile::encodeName(path).constData(), &facts) != 0 || !(FileIdentity(facts) == kept->identity))
         return std::nullopt;
-    const QByteArray& bytes = kept->bytes;
+    QByteArray bytes = std::move(kept->bytes);
     if (ContainerOf(bytes.constData(), std::min<qsizetype>(8, bytes.size())) != Container::Jpeg)
         return std::nullopt;
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
-    if (const std::optional<qsizetype> scan = ScanStart(p, bytes.size()); scan && *scan + kHeadMargin < bytes.size())
-        return bytes.left(*scan + kHeadMargin);
+    if (const std::optional<qsizetype> scan = ScanStart(p, bytes.size()); scan && *scan + kHeadMargin < bytes.size()) {
+        // The kept bytes are this thread's alone by now: they are cut short where they lie, not copied.
+        bytes.truncate(*scan + kHeadMargin);
+        return bytes;
+    }
     if (kept->whole)
         return bytes;
     return std::nullopt;

@@ -30,10 +30,9 @@ const QString kExtensions[] = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QS
 
 Format FormatOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe")
+    if (platform::HasExtension(path, {QLatin1String("jpg"), QLatin1String("jpeg"), QLatin1String("jpe")}))
         return Format::Jpeg;
-    if (suffix == u"tif" || suffix == u"tiff")
+    if (platform::HasExtension(path, {QLatin1String("tif"), QLatin1String("tiff")}))
         return Format::Tiff;
     return Format::None;
 }
