@@ -130,17 +130,23 @@ Database::Database(const QString& path, Missing missing, int busyTimeoutMs, Disk
 
 Database::~Database()
 {
+    closeBlob();
     for (auto& [sql, statement] : m_idle)
         sqlite3_finalize(statement);
 }
 
 void Database::execute(const char* sql)
 {
+    closeBlob();
     Check(handle(), sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr));
 }
 
 Statement Database::prepare(std::string_view sql)
 {
+    // An open blob holds the state of the database that it was opened in: only a query within the same transaction
+    // may find it open.
+    if (m_blob && (!inTransaction() || !sql.starts_with("SELECT ")))
+        closeBlob();
     if (auto found = m_idle.find(sql); found != m_idle.end())
         return Statement(m_idle, m_idle.extract(found));
     sqlite3_stmt* statement = nullptr;
@@ -170,6 +176,39 @@ void Database::enterWalMode(int busyTimeoutMs, Disk disk)
     // checkpoints.
     if (disk == Disk::Synced)
         execute("PRAGMA synchronous=NORMAL");
+}
+
+QByteArray Database::bytes(const char* table, const char* column, int64_t rowId)
+{
+    const std::string where = std::string(table) + '\0' + column;
+    if (m_blob && (!inTransaction() || m_blobColumn != where))
+        closeBlob();
+    // Moving an open blob to another row costs a seek; opening one first builds a program of its own.
+    if (m_blob && sqlite3_blob_reopen(m_blob, rowId) != SQLITE_OK)
+        closeBlob();
+    if (!m_blob) {
+        Check(handle(), sqlite3_blob_open(handle(), "main", table, column, rowId, 0, &m_blob));
+        m_blobColumn = where;
+    }
+    const int size = sqlite3_blob_bytes(m_blob);
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (const int code = size > 0 ? sqlite3_blob_read(m_blob, bytes.data(), size, 0) : SQLITE_OK; code != SQLITE_OK) {
+        const Error error(code & 0xFF, sqlite3_errmsg(handle()));
+        closeBlob();
+        throw error;
+    }
+    // Outside a transaction an open blob would keep this state of the database for every statement that follows.
+    if (!inTransaction())
+        closeBlob();
+    return size > 0 ? bytes : QByteArray("");
+}
+
+void Database::closeBlob()
+{
+    if (!m_blob)
+        return;
+    sqlite3_blob_close(m_blob);
+    m_blob = nullptr;
 }
 
 int64_t Database::lastInsertedRow() const

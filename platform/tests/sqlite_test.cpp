@@ -73,6 +73,66 @@ TEST(SqliteTest, GivesBackTheMemoryOfItsCachedPagesAndReadsThemAgain)
     EXPECT_FALSE(rows.step());
 }
 
+TEST(SqliteTest, ReadsTheBytesOfAValueInOneCopyAsTheStatementOnItsRowSeesThem)
+{
+    const QString path = support::TestPath("media.db");
+    Database database(path);
+    database.execute("CREATE TABLE pictures (n INTEGER PRIMARY KEY, thumbnail BLOB)");
+    const QByteArray large(57600, 'p');
+    database.run("INSERT INTO pictures VALUES (1, ?)", large);
+    database.run("INSERT INTO pictures VALUES (2, ?)", QByteArray("\0\1", 2));
+    database.run("INSERT INTO pictures VALUES (3, ?)", QByteArray(""));
+    database.run("INSERT INTO pictures VALUES (4, ?)", QStringLiteral("日本"));
+    const auto readAll = [&] {
+        std::vector<QByteArray> read;
+        Statement rows = database.query("SELECT n FROM pictures ORDER BY n");
+        while (rows.step())
+            read.push_back(database.bytes("pictures", "thumbnail", rows.integer(0)));
+        return read;
+    };
+    const std::vector<QByteArray> expected = {large, QByteArray("\0\1", 2), QByteArray(""),
+                                              QStringLiteral("日本").toUtf8()};
+    EXPECT_EQ(readAll(), expected);
+    EXPECT_FALSE(readAll()[2].isNull());
+    {
+        // Within a transaction the value found last is moved to the next row instead of found anew.
+        Transaction reading(database, Transaction::Kind::Read);
+        EXPECT_EQ(readAll(), expected);
+        EXPECT_EQ(readAll(), expected);
+        reading.commit();
+    }
+
+    // Neither a read alone nor a transaction that has ended leaves the state that it read in place: another
+    // connection's write is seen, and its checkpoint is not held up.
+    Database other(path, Database::Missing::Fail, 0);
+    const auto checkpointHeldUp = [&] {
+        auto checkpoint = other.query("PRAGMA wal_checkpoint(TRUNCATE)");
+        return checkpoint.step() && checkpoint.integer(0) != 0;
+    };
+    EXPECT_EQ(database.bytes("pictures", "thumbnail", 1), large);
+    other.run("UPDATE pictures SET thumbnail = ? WHERE n = 1", QByteArray(70000, 'q'));
+    EXPECT_FALSE(checkpointHeldUp());
+    EXPECT_EQ(database.bytes("pictures", "thumbnail", 1), QByteArray(70000, 'q'));
+    {
+        Transaction reading(database, Transaction::Kind::Read);
+        EXPECT_EQ(database.bytes("pictures", "thumbnail", 2), QByteArray("\0\1", 2));
+        reading.commit();
+    }
+    other.run("UPDATE pictures SET thumbnail = ? WHERE n = 2", QByteArray("\2", 1));
+    EXPECT_FALSE(checkpointHeldUp());
+    EXPECT_EQ(database.bytes("pictures", "thumbnail", 2), QByteArray("\2", 1));
+
+    // A write of this connection within the transaction is read back as written.
+    Transaction writing(database);
+    EXPECT_EQ(database.bytes("pictures", "thumbnail", 3), QByteArray(""));
+    database.run("UPDATE pictures SET thumbnail = ? WHERE n = 3", large);
+    EXPECT_EQ(database.bytes("pictures", "thumbnail", 3), large);
+    writing.commit();
+
+    EXPECT_THROW(database.bytes("pictures", "thumbnail", 9), Error);
+    EXPECT_THROW(database.bytes("pictures", "n", 1), Error);
+}
+
 TEST(SqliteTest, FailuresThrowWithTheirKind)
 {
     EXPECT_THROW(Database(support::TestPath("missing.db"), Database::Missing::Fail), Error);

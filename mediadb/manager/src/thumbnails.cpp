@@ -10,12 +10,28 @@ namespace {
 /// What a file's row holds of its thumbnail.
 enum class ImageRow { Missing, Untimed, Timed };
 
+/// The thumbnail column of the row that `row` is on: its bytes are copied once, straight from the database's pages,
+/// while the statement still holds the state of the database that found the row.
+QByteArray ReadThumbnail(Database& db, const platform::sqlite::Statement& row, int typeColumn, int rowIdColumn)
+{
+    const QString type = row.text(typeColumn);
+    if (type == QLatin1String("null"))
+        return QByteArray();
+    const int64_t rowId = row.integer(rowIdColumn);
+    if (type == QLatin1String("blob") || type == QLatin1String("text"))
+        return db.sql().bytes("MainTable", "Thumbnail", rowId);
+    // A number has no bytes of its own to copy: it is read as a statement gives it.
+    auto number = db.sql().query(R"(SELECT "Thumbnail" FROM "MainTable" WHERE "FieldID" = ?)", Value(rowId));
+    return number.step() ? number.blob(0) : QByteArray();
+}
+
 /// Reads the thumbnail part of the file's row in one statement, which sees one state of the database without a
 /// transaction of its own. The folder and the file within it are found as `findFile` finds them.
 ImageRow ReadImageRow(Database& db, const FilePath& file, _tagIMAGEDATA* image)
 {
+    // The thumbnail's type, unlike its bytes, is known without reading the pages that hold them.
     auto row = db.sql().query(R"(SELECT "Width", "Height", "Bitcount", "ThumbnailWidth", "ThumbnailHeight",
-                                        "Thumbnail", "UpdateTM" FROM "MainTable"
+                                        typeof("Thumbnail"), "UpdateTM", "FieldID" FROM "MainTable"
                                  WHERE "PathID" = (SELECT "PathID" FROM "PathTable" WHERE "Pathname" = ?)
                                        AND "Filename" = ?)",
                               Value(file.folder), Value(file.name));
@@ -31,7 +47,7 @@ ImageRow ReadImageRow(Database& db, const FilePath& file, _tagIMAGEDATA* image)
     image->nBitcount = number(2);
     image->nThumbnailWidth = number(3);
     image->nThumbnailHeight = number(4);
-    image->pThumbnail = row.isNull(5) ? QByteArray() : row.blob(5);
+    image->pThumbnail = ReadThumbnail(db, row, 5, 7);
     const Value time = row.value(6);
     if (const auto* text = std::get_if<QString>(&time)) {
         STRtoSYSTEMTIME(&image->stUpdateTM, *text);

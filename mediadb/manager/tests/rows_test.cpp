@@ -56,6 +56,36 @@ TEST_F(Rows, StoresThumbnailsWhoseBlockFitsTheirSize)
     EXPECT_EQ(rows(QStringLiteral("PathTable")), 1);
 }
 
+TEST_F(Rows, ReadsTheThumbnailColumnAsItsValueGivesItWhateverItsType)
+{
+    const QString path = QStringLiteral("/p/a.jpg");
+    const _tagIMAGEDATA written = Thumbnail(160, 120);
+    ASSERT_EQ(OvAVDBRegisterFile(db, path, nullptr, &written), S_OK);
+    _tagIMAGEDATA read;
+    ASSERT_EQ(OvAVDBReadImage(db, path, &read), S_OK);
+    EXPECT_EQ(read.pThumbnail, written.pThumbnail);
+
+    // What another program may have stored there, and what a read gives of it.
+    const struct
+    {
+        platform::sqlite::Value stored;
+        QByteArray read;
+    } cases[] = {
+        {platform::sqlite::Value(), QByteArray()},
+        {QByteArray(""), QByteArray("")},
+        {QStringLiteral("日本"), QStringLiteral("日本").toUtf8()},
+        {int64_t(42), QByteArray("42")},
+    };
+    for (const auto& c : cases) {
+        m_look->run(R"(UPDATE "MainTable" SET "Thumbnail" = ?)", c.stored);
+        ASSERT_EQ(OvAVDBReadImage(db, path, &read), S_OK);
+        EXPECT_EQ(read.pThumbnail, c.read);
+        EXPECT_EQ(read.pThumbnail.isNull(), c.read.isNull());
+        EXPECT_EQ(read.nThumbnailWidth, 160);
+        EXPECT_EQ(read.stUpdateTM, written.stUpdateTM);
+    }
+}
+
 TEST_F(Rows, FindsEveryPathOfAManyFileReadByItsOwnFolder)
 {
     const _tagIMAGEDATA image = Thumbnail(4, 3);

@@ -13,6 +13,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_blob;
 struct sqlite3_stmt;
 
 /// A thin layer over SQLite. Every failure throws `Error`. A database and its statements serve one thread at a time.
@@ -105,6 +106,13 @@ public:
     bool inTransaction() const;
     sqlite3* handle() const { return m_handle.get(); }
 
+    /// The bytes of the text or blob in `column` of row `rowId` of `table`, copied once, straight from the database's
+    /// pages: a statement's column first gathers a value that spans many pages into a buffer of its own. Read while a
+    /// statement of this connection that found the row is still on it, it sees the state of the database that the
+    /// statement sees. An empty value gives an empty array that is not null. Inside a transaction, what finds the
+    /// value stays open for the next row, until a statement other than a query runs or the transaction ends.
+    QByteArray bytes(const char* table, const char* column, int64_t rowId);
+
     /// The bytes that the connection's page cache holds.
     int64_t cachedBytes() const;
     /// Gives the memory of the cached pages back; the pages are read from the file again when next needed.
@@ -113,9 +121,13 @@ public:
 private:
     Statement prepare(std::string_view sql);
     void enterWalMode(int busyTimeoutMs, Disk disk);
+    void closeBlob();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
     Statement::Cache m_idle;
+    /// The value that `bytes` read last, kept open within a transaction, and the table and column that it is in.
+    sqlite3_blob* m_blob = nullptr;
+    std::string m_blobColumn;
 };
 
 /// Rolls back unless `commit` is called. Inside another transaction it is a savepoint.
