@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -146,16 +147,18 @@ void FinishInterruptedRename()
 }
 
 /// What the main frame and its first pictures load anyway, loaded while the OpenGL check runs on its thread: the font
-/// list and the face of the suite's font, the splash's picture, the picture codecs (on a thread of their own) and,
-/// until the check has its answer, the plug-ins of the program folder in the order in which the panes load them. The
-/// loader keeps each plug-in, so the pane that loads it then finds it loaded; where the browser does not go on to its
-/// window, no more than the wait is spent on them.
+/// list and the face of the suite's font, the picture codecs (on a thread of their own), the splash's picture, the icon
+/// theme and, until the check has its answer, the plug-ins of the program folder in the order in which the panes load
+/// them. The loader keeps each plug-in, so the pane that loads it then finds it loaded; where the browser does not go
+/// on to its window, no more than the wait is spent on them.
 void LoadWhileCheckingOpenGL()
 {
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
-    SplashWindow::ReadPictureAhead();
     CCMDIB::LoadCodecsAhead();
+    SplashWindow::ReadPictureAhead();
+    // The theme's index is read at the first icon looked up in it, some 4 ms; the folder trees look theirs up there.
+    QIcon::fromTheme(QStringLiteral("folder")).availableSizes();
     const std::vector<QStringList> plugIns = platform::FindModules(
         platform::ProgramFolder(), {QStringLiteral("kxf"), QStringLiteral("kxa"), QStringLiteral("kxe")});
     for (const QStringList& kind : plugIns)

@@ -112,7 +112,7 @@ std::optional<FileFacts> Examine(const NativePath& path, Links links)
     {
     };
     const int flags = AT_STATX_SYNC_AS_STAT | (links == Links::DoNotFollow ? AT_SYMLINK_NOFOLLOW : 0);
-    if (::statx(AT_FDCWD, path.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0)
+    if (::statx(AT_FDCWD, path.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID, &facts) != 0)
         return std::nullopt;
     FileFacts result;
     result.kind = KindOf(facts.stx_mode);
@@ -122,6 +122,8 @@ std::optional<FileFacts> Examine(const NativePath& path, Links links)
     result.modifiedNs = Nanoseconds(facts.stx_mtime);
     result.accessedNs = Nanoseconds(facts.stx_atime);
     result.createdNs = (facts.stx_mask & STATX_BTIME) ? Nanoseconds(facts.stx_btime) : result.modifiedNs;
+    if (facts.stx_mask & STATX_MNT_ID)
+        result.mount = facts.stx_mnt_id;
     return result;
 }
 

@@ -425,6 +425,17 @@ std::optional<VolumeKind> KindOfDevice(dev_t device, std::optional<uint64_t> mou
     return kind;
 }
 
+/// The kind of the volume that holds `path`, from the card folders and the mount table.
+VolumeKind KindOfHolder(const QString& path)
+{
+    const auto holder = HolderOf(path);
+    if (const Volume* card = std::get_if<Volume>(&holder))
+        return card->kind;
+    if (const Mount* mount = std::get_if<Mount>(&holder))
+        return KindOf(*mount);
+    return Volume().kind;
+}
+
 } // namespace
 
 VolumeKind VolumeKindOf(const QString& path)
@@ -443,12 +454,16 @@ VolumeKind VolumeKindOf(const QString& path)
                 return *kind;
         }
     }
-    const auto holder = HolderOf(path);
-    if (const Volume* card = std::get_if<Volume>(&holder))
-        return card->kind;
-    if (const Mount* mount = std::get_if<Mount>(&holder))
-        return KindOf(*mount);
-    return Volume().kind;
+    return KindOfHolder(path);
+}
+
+VolumeKind VolumeKindOf(const QString& path, const FileFacts& facts)
+{
+    if (!path.isEmpty() && qEnvironmentVariableIsEmpty("PICTAVO_CARDS")) {
+        if (const std::optional<VolumeKind> kind = KindOfDevice(dev_t(facts.identity.device), facts.mount))
+            return *kind;
+    }
+    return KindOfHolder(path);
 }
 
 std::optional<VolumeSpace> SpaceOf(const QString& path)

@@ -170,8 +170,13 @@ TEST(VolumesTest, WithoutCardFoldersAFileIsOfTheKindOfTheMountThatHoldsIt)
     for (const Volume& volume : MountedVolumes())
         paths += volume.mountPoint;
     for (int round = 0; round < 2; ++round) {
-        for (const QString& path : paths)
+        for (const QString& path : paths) {
             EXPECT_EQ(VolumeKindOf(path), VolumeOf(path).kind) << path.toStdString();
+            // So does the kind taken from facts that the caller examined.
+            if (const std::optional<FileFacts> facts = Examine(path)) {
+                EXPECT_EQ(VolumeKindOf(path, *facts), VolumeOf(path).kind) << path.toStdString();
+            }
+        }
     }
 
     // A volume mounted over a folder and taken away again is seen by a thread that asked there before, and so is a

@@ -26,14 +26,14 @@ struct UpdateTimeEntry
     bool locked = false;
     QString path;
     FileStamp stamp;
+    std::optional<platform::FileFacts> facts;
     std::optional<bool> caching;
 };
 
 thread_local UpdateTimeEntry t_updateTime;
 
-FileStamp Examine(const QString& path)
+FileStamp StampFrom(const std::optional<platform::FileFacts>& facts)
 {
-    const std::optional<platform::FileFacts> facts = platform::Examine(path);
     if (!facts || facts->kind != platform::FileKind::Regular)
         return {};
     return {facts->modifiedNs, facts->size};
@@ -46,12 +46,22 @@ FileStamp StampOf(const QString& path)
     UpdateTimeEntry& entry = t_updateTime;
     if (entry.locked && entry.path == path)
         return entry.stamp;
-    const FileStamp stamp = Examine(path);
+    std::optional<platform::FileFacts> facts = platform::Examine(path);
+    const FileStamp stamp = StampFrom(facts);
     if (entry.locked) {
         entry.path = path;
         entry.stamp = stamp;
+        entry.facts = std::move(facts);
     }
     return stamp;
+}
+
+std::optional<platform::FileFacts> KeptFacts(const QString& path)
+{
+    const UpdateTimeEntry& entry = t_updateTime;
+    if (entry.locked && entry.path == path)
+        return entry.facts;
+    return std::nullopt;
 }
 
 namespace thumbnails {

@@ -1,4 +1,5 @@
 #include "environment.h"
+#include "file_stamp.h"
 
 #include <cmlib/disks.h>
 #include <cmlib/messages.h>
@@ -46,8 +47,13 @@ bool CMTLDrive(const QString& root, bool showMessage)
 
 bool CMTLIsFixedDrive(const QString& path)
 {
-    // Asked afresh each time, since volumes come and go.
-    return path.startsWith(u'/') && platform::VolumeKindOf(path) == platform::VolumeKind::Fixed;
+    // Asked afresh each time, since volumes come and go; within a look-up of a picture, of the file as the look-up
+    // examined it.
+    if (!path.startsWith(u'/'))
+        return false;
+    if (const std::optional<platform::FileFacts> facts = cmlib::KeptFacts(path))
+        return platform::VolumeKindOf(path, *facts) == platform::VolumeKind::Fixed;
+    return platform::VolumeKindOf(path) == platform::VolumeKind::Fixed;
 }
 
 HRESULT CMTLGetDiskSpace(const QString& path, CCMTimecode* recordingTime, uint64_t* kilobytes, bool keepReserve)

@@ -3,10 +3,13 @@
 // What tells one state of a file from another: its last write to the nanosecond and its size. Answers about a file
 // are kept under its exact path and its stamp, so a file that changes is asked anew.
 
+#include <platform/files.h>
+
 #include <QString>
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 namespace cmlib {
 
@@ -23,5 +26,9 @@ struct FileStamp
 /// The file's stamp. Between CCMDIB::LockUpdateTime and UnlockUpdateTime the calling thread asks the disk once for
 /// the file that it asked about last.
 FileStamp StampOf(const QString& path);
+
+/// What the calling thread learnt of the file when it asked for its stamp, between CCMDIB::LockUpdateTime and
+/// UnlockUpdateTime; nothing for another file, outside, or where the file could not be examined.
+std::optional<platform::FileFacts> KeptFacts(const QString& path);
 
 } // namespace cmlib

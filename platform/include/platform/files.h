@@ -33,6 +33,8 @@ struct FileFacts
     int64_t modifiedNs = 0;
     int64_t accessedNs = 0;
     int64_t createdNs = 0;
+    /// The number of the mount through which the path reached the file, where the system tells it.
+    std::optional<uint64_t> mount;
 
     QDateTime modified() const { return QDateTime::fromMSecsSinceEpoch(modifiedNs / 1'000'000); }
     QDateTime accessed() const { return QDateTime::fromMSecsSinceEpoch(accessedNs / 1'000'000); }

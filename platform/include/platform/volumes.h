@@ -1,6 +1,7 @@
 #pragma once
 
 #include <platform/export.h>
+#include <platform/files.h>
 
 #include <QList>
 #include <QObject>
@@ -63,6 +64,8 @@ PICTAVO_API QList<Volume> MountedVolumes();
 PICTAVO_API Volume VolumeOf(const QString& path);
 /// `VolumeOf(path).kind`, without reading the labels.
 PICTAVO_API VolumeKind VolumeKindOf(const QString& path);
+/// The same for a path whose `facts` the caller has just examined, following links, without examining it again.
+PICTAVO_API VolumeKind VolumeKindOf(const QString& path, const FileFacts& facts);
 
 /// The space on the volume that holds `path`, or else its nearest existing parent.
 PICTAVO_API std::optional<VolumeSpace> SpaceOf(const QString& path);
