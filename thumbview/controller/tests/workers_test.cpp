@@ -67,18 +67,27 @@ TEST(Workers, ClosingDuringAScanIsClean)
 
 TEST(Workers, AResizeDuringAScanLetsItGoOn)
 {
-    const QString big = support::MakeFolder(QStringLiteral("big"));
-    for (int i = 0; i < 3000; ++i)
-        support::WriteFile(big + QStringLiteral("/f%1.jpg").arg(i), QByteArray(32, 'x'));
+    QString folders[2];
+    for (int k = 0; k < 2; ++k) {
+        folders[k] = support::MakeFolder(QStringLiteral("big%1").arg(k));
+        for (int i = 0; i < 3000; ++i)
+            support::WriteFile(folders[k] + QStringLiteral("/f%1.jpg").arg(i), QByteArray(32, 'x'));
+    }
     ViewHost host;
-    host.SendBlock(OVCD_CHANGE_FOLDER, ChangeFolderText(big));
-    // The scan of the folder may take less than one turn of a waiting loop, on a fast machine or once this thread
-    // has been held up by a loaded one: the scan is looked for after each batch of events instead.
-    QElapsedTimer clock;
-    clock.start();
-    while (!host.view().IsChangingFolder() && clock.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    ASSERT_TRUE(host.view().IsChangingFolder());
+    // The scan of a folder may begin and end within one batch of events, on a fast machine or once this thread has
+    // been held up by a loaded one: the two folders are asked for in turn until a scan is seen under way.
+    bool scanning = false;
+    for (int attempt = 0; attempt < 10 && !scanning; ++attempt) {
+        host.SendBlock(OVCD_CHANGE_FOLDER, ChangeFolderText(folders[attempt % 2]));
+        QElapsedTimer clock;
+        clock.start();
+        while (!(scanning = host.view().IsChangingFolder()) && clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!scanning) {
+            ASSERT_TRUE(host.WaitIdle());
+        }
+    }
+    ASSERT_TRUE(scanning) << "no scan was seen under way in ten changes of the folder";
     host.pane().resize(700, 500);
     ASSERT_TRUE(support::WaitFor([&] { return host.view().Book().IsPageListEnabled(); }));
     ASSERT_TRUE(host.WaitIdle());
