@@ -49,6 +49,14 @@ firstfolder::Plan PlanFor(const QString& folder, int entries, int threads)
     return plan;
 }
 
+/// Begins the work ahead on the first `entries` of `folder`, lets the start go on and waits until that work is done.
+[[nodiscard]] bool MakeAhead(const QString& folder, int entries, int threads)
+{
+    firstfolder::Begin(PlanFor(folder, entries, threads));
+    firstfolder::Go();
+    return support::WaitFor(&firstfolder::IsSettled);
+}
+
 /// Fresh entries of `folder` in name order, each with the view's decode size.
 std::vector<ThumbnailPtr> FreshEntries(const QString& folder)
 {
@@ -164,9 +172,7 @@ TEST(FirstFolder, TheViewTakesOverWhatWasMadeAndGetsTheSamePixels)
     ASSERT_EQ(plain.size(), 12U);
     EXPECT_NE(plain.front(), plain.back());
 
-    firstfolder::Begin(PlanFor(folder, 8, 3));
-    firstfolder::Go();
-    ASSERT_TRUE(support::WaitFor(&firstfolder::IsSettled));
+    ASSERT_TRUE(MakeAhead(folder, 8, 3));
     const std::vector<ThumbnailPtr> entries = FreshEntries(folder);
     ASSERT_EQ(entries.size(), 12U);
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -327,9 +333,7 @@ TEST(FirstFolder, TheOtherSheetsWaitUntilTheSheetMadeAheadIsShown)
     const Ended ended;
     const QString folder = support::TestPath(QStringLiteral("pictures"));
     MakeColouredPictures(folder, 120, {320, 240});
-    firstfolder::Begin(PlanFor(folder, 40, 3));
-    firstfolder::Go();
-    ASSERT_TRUE(support::WaitFor(&firstfolder::IsSettled));
+    ASSERT_TRUE(MakeAhead(folder, 40, 3));
     ViewHost host({900, 640}, 4);
     View& view = host.view();
     // The other sheets' pictures that are decoded at the first drawing of the pane once the centre sheet's are all in.
@@ -392,9 +396,7 @@ TEST(FirstFolder, TheSheetMadeAheadIsDrawnInTheTurnThatBringsItsLastPicture)
     const Ended ended;
     const QString folder = support::TestPath(QStringLiteral("pictures"));
     MakeColouredPictures(folder, 60, {320, 240});
-    firstfolder::Begin(PlanFor(folder, 40, 3));
-    firstfolder::Go();
-    ASSERT_TRUE(support::WaitFor(&firstfolder::IsSettled));
+    ASSERT_TRUE(MakeAhead(folder, 40, 3));
     ViewHost host({900, 640}, 4);
     View& view = host.view();
     const DecodeTrace trace;
