@@ -153,12 +153,17 @@ HRESULT Database::Open(const QString& path, std::unique_ptr<Database>* out)
         // Pages are read from the mapped file, so a thumbnail of many pages costs no call to the system each.
         sql->execute("PRAGMA mmap_size=17179869184");
         const size_t links = definitions->tables.size();
-        if (ColumnCount(*sql, QStringLiteral("MainTable")) != int(kFixedColumns + links) ||
-            ColumnCount(*sql, QStringLiteral("PathTable")) != 3)
-            return E_FAIL;
-        for (const TableDefinition& table : definitions->tables) {
-            if (ColumnCount(*sql, table.name) != int(table.columns.size() + 1))
+        {
+            // One read of the schema serves all the tables, instead of one transaction each.
+            Transaction reading(*sql, Transaction::Kind::Read);
+            if (ColumnCount(*sql, QStringLiteral("MainTable")) != int(kFixedColumns + links) ||
+                ColumnCount(*sql, QStringLiteral("PathTable")) != 3)
                 return E_FAIL;
+            for (const TableDefinition& table : definitions->tables) {
+                if (ColumnCount(*sql, table.name) != int(table.columns.size() + 1))
+                    return E_FAIL;
+            }
+            reading.commit();
         }
         out->reset(new Database(std::move(sql), definitions));
         return S_OK;
