@@ -138,8 +138,9 @@ bool LooksLikeTiff(QByteArrayView bytes)
 
 /// Whether the strips or tiles that lie within the file could hold the picture that the file claims: uncompressed
 /// data must hold a share of it (a file cut short shows what it has), compressed data what its coding could at best
-/// expand to. A file with no strip or tile within it shows nothing and is refused. `cutShort` is set where a strip or
-/// tile reaches beyond the end of the file.
+/// expand to. Strips that lie over one another, or over the header and directories, cannot hold more between them
+/// than the file does. A file with no strip or tile within it shows nothing and is refused. `cutShort` is set where
+/// a strip or tile reaches beyond the end of the file.
 bool DataCoverPicture(const Tiff& tiff, TIFF* tif, toff_t fileSize, uint32_t width, uint32_t height, bool* cutShort)
 {
     const bool tiled = tiff.TIFFIsTiled(tif);
@@ -160,6 +161,9 @@ bool DataCoverPicture(const Tiff& tiff, TIFF* tif, toff_t fileSize, uint32_t wid
     }
     if (available == 0)
         return false;
+    // Counted strip by strip, a damaged file whose strips all point into the same few hundred bytes would count them
+    // over and over, and pass for a picture of hundreds of megapixels.
+    available = std::min(available, int64_t(fileSize));
     uint16_t bits = 1, samples = 1, compression = COMPRESSION_NONE;
     tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
     tiff.TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);

@@ -1,13 +1,13 @@
 #include "device/device.h"
 
+#include "device/frame_memory.h"
+
 #include <cubelume/results.h>
 
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
-
-#include <sys/mman.h>
 
 #include <cstring>
 #include <utility>
@@ -26,44 +26,36 @@ FrameClock::Duration RefreshInterval(const QWidget* window)
     return FrameClock::Duration(int64_t(1e6 / rate));
 }
 
+/// The bytes of a frame image of `pixels`.
+size_t FrameBytes(QSize pixels)
+{
+    return size_t(std::max(pixels.width(), 0)) * 4 * size_t(std::max(pixels.height(), 0));
+}
+
 /// A frame-sized image, its memory mapped in pages of 2 MiB where the system gives them: a new frame's memory is then
 /// made present in a few faults instead of one for each 4 KiB, which costs several milliseconds for a frame on a
-/// virtual machine, more than drawing it. Its bytes start as zeros; the mapping goes with the last image that shares
-/// it.
-QImage FrameImage(QSize pixels, qreal scale)
+/// virtual machine, more than drawing it. The memory is taken from `ahead` where that has readied enough. Its bytes
+/// start as zeros; the mapping goes with the last image that shares it.
+QImage FrameImage(QSize pixels, qreal scale, FrameMemoryAhead& ahead)
 {
-    constexpr size_t kLarge = size_t(2) << 20;
-    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(pixels.height(), 0));
-    const size_t length = (bytes + kLarge - 1) / kLarge * kLarge;
-    void* mapped = length ? mmap(nullptr, length + kLarge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                          : MAP_FAILED;
-    if (mapped == MAP_FAILED) {
+    const size_t bytes = FrameBytes(pixels);
+    FrameMapping mapping = ahead.Take(bytes);
+    if (!mapping)
+        mapping = MapFrameMemory(bytes);
+    if (!mapping) {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(scale);
         return image;
     }
-    // Only the part that starts at a large page's boundary is kept.
-    auto* const start = reinterpret_cast<uchar*>((reinterpret_cast<uintptr_t>(mapped) + kLarge - 1) & ~(kLarge - 1));
-    const size_t before = size_t(start - static_cast<uchar*>(mapped));
-    if (before)
-        munmap(mapped, before);
-    if (kLarge - before)
-        munmap(start + length, kLarge - before);
-    madvise(start, length, MADV_HUGEPAGE);
-    struct Mapping
-    {
-        uchar* start;
-        size_t length;
-    };
     QImage image(
-        start, pixels.width(), pixels.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+        mapping.start, pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4,
+        QImage::Format_ARGB32_Premultiplied,
         [](void* info) {
-            const auto* mapping = static_cast<Mapping*>(info);
-            munmap(mapping->start, mapping->length);
-            delete mapping;
+            const auto* kept = static_cast<FrameMapping*>(info);
+            UnmapFrameMemory(*kept);
+            delete kept;
         },
-        new Mapping{start, length});
+        new FrameMapping(mapping));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -96,6 +88,7 @@ HRESULT CQBDevice::Create(QWidget* window, CUBELUME_3DDEVICE choice, QSize size)
         return E_NOINTERFACE;
     if (const HRESULT hr = MakeBackSurface(); FAILED(hr))
         return hr;
+    ReadyScreenFrames();
     m_viewport = m_size;
     m_state = {};
     if (!m_areaSet)
@@ -116,7 +109,7 @@ HRESULT CQBDevice::MakeBackSurface()
     if (std::exchange(m_backUnread, false))
         m_renderer.dropUnread();
     const QSize pixels = (QSizeF(m_size) * m_scale).toSize();
-    QImage back = FrameImage(pixels, m_scale);
+    QImage back = FrameImage(pixels, m_scale, m_memoryAhead);
     if (back.isNull() || !m_renderer.resize(pixels))
         return gfxm::kOutOfVideoMemory;
     back.fill(kBackgroundColor);
@@ -127,12 +120,33 @@ HRESULT CQBDevice::MakeBackSurface()
     return S_OK;
 }
 
+void CQBDevice::ReadyScreenFrames()
+{
+    // A window that opens maximized gets that size a moment after its first one: the back surface and the presented
+    // frame of the new size would then make their pages on this thread, one after the other, before the frame can be
+    // drawn. Memory for the largest frame that the screen holds is made meanwhile; what no frame takes is let go.
+    const QScreen* screen = m_window ? m_window->screen() : nullptr;
+    if (!screen)
+        return;
+    const size_t bytes = FrameBytes((QSizeF(screen->availableGeometry().size()) * m_scale).toSize());
+    if (bytes <= size_t(m_back.sizeInBytes()))
+        return;
+    m_memoryAhead.Ready(bytes, 2);
+    if (!m_memoryAheadKept) {
+        m_memoryAheadKept = std::make_unique<QTimer>();
+        m_memoryAheadKept->setSingleShot(true);
+        m_memoryAheadKept->setInterval(kMemoryAheadKeptMs);
+        QObject::connect(m_memoryAheadKept.get(), &QTimer::timeout, [this] { m_memoryAhead.Drop(); });
+    }
+    m_memoryAheadKept->start();
+}
+
 bool CQBDevice::HoldBack()
 {
     if (m_backReleased) {
         // Every frame starts with a clear, which an opaque pass or the fill covers whole: what the surface held
         // before is never shown.
-        m_back = FrameImage((QSizeF(m_size) * m_scale).toSize(), m_scale);
+        m_back = FrameImage((QSizeF(m_size) * m_scale).toSize(), m_scale, m_memoryAhead);
         m_backReleased = false;
     }
     return !m_back.isNull();
@@ -179,6 +193,8 @@ void CQBDevice::Cleanup()
     m_releasedTextures.clear();
     m_renderer.destroy();
     m_backKept.reset();
+    m_memoryAheadKept.reset();
+    m_memoryAhead.Drop();
     m_back = QImage();
     m_backUnread = false;
     m_presentedUnread = false;
@@ -546,7 +562,7 @@ HRESULT CQBDevice::Present()
             m_presentedUnread = std::exchange(m_backUnread, false);
         } else {
             ReadBack();
-            QImage copy = FrameImage(m_back.size(), m_back.devicePixelRatio());
+            QImage copy = FrameImage(m_back.size(), m_back.devicePixelRatio(), m_memoryAhead);
             if (copy.bytesPerLine() == m_back.bytesPerLine())
                 std::memcpy(copy.bits(), m_back.constBits(), size_t(m_back.sizeInBytes()));
             else
@@ -557,7 +573,7 @@ HRESULT CQBDevice::Present()
         m_presented.target = target;
     }
     if (m_back.isNull() || m_back.size() != m_presented.image.size()) {
-        m_back = FrameImage(m_presented.image.size(), m_scale);
+        m_back = FrameImage(m_presented.image.size(), m_scale, m_memoryAhead);
     }
     if (QThread::currentThread() == m_window->thread()) {
         // A motion's frame is painted while the renderer draws the next one, which this thread would wait for.

@@ -8,6 +8,7 @@
 // on the user-interface thread only.
 
 #include "device/bitmap_surface.h"
+#include "device/frame_memory.h"
 #include "device/gl_renderer.h"
 #include "device/texture.h"
 #include "engine/object.h"
@@ -90,6 +91,10 @@ public:
     bool HoldsBack() const { return !m_back.isNull(); }
     /// How long the back surface is kept after a still frame was presented.
     static constexpr int kBackKeptMs = 2000;
+    /// How long memory made ahead for frames of the screen's size is kept for them after the device is made.
+    static constexpr int kMemoryAheadKeptMs = 2000;
+    /// How many frame mappings are made ahead and not taken yet; waits for their making.
+    int MemoryAheadCount() { return m_memoryAhead.Count(); }
     /// Device pixels per logical pixel.
     qreal GetScale() const { return m_scale; }
     /// Where `Present` puts which part of the back surface. 0x809A0003 when either is null.
@@ -200,6 +205,9 @@ public:
 
 private:
     HRESULT MakeBackSurface();
+    /// Makes memory ahead for the back surface and the presented frame of the screen's size, which a maximized window
+    /// soon has.
+    void ReadyScreenFrames();
     /// Makes the back surface again if it was let go; false when there is none.
     bool HoldBack();
     /// Lets the back surface go, unless a frame is being drawn into it.
@@ -233,6 +241,8 @@ private:
     /// The back surface was let go after a still frame, which the widget shows from the presented image meanwhile.
     bool m_backReleased = false;
     std::unique_ptr<QTimer> m_backKept;
+    FrameMemoryAhead m_memoryAhead;
+    std::unique_ptr<QTimer> m_memoryAheadKept;
     std::optional<QPainter> m_painter;
     bool m_backPainted = false; ///< something other than the background lies on the back surface
     /// `Clear` was called and the fill is still to come: an opaque 3D pass replaces every pixel, so that it is left
