@@ -375,7 +375,11 @@ bool CCMDIB::SetPixel(int x, int y, COLORREF color)
 
 bool CMTLIsMMX()
 {
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
+    // Every x86-64 processor has them. Asking would link in the compiler's probe, which asks the processor for all
+    // its features at every load of the library: a dozen questions, each some microseconds under a hypervisor.
+    return true;
+#elif defined(__i386__)
     return __builtin_cpu_supports("mmx");
 #else
     return false;
