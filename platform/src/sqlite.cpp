@@ -178,7 +178,7 @@ void Database::enterWalMode(int busyTimeoutMs, Disk disk)
         execute("PRAGMA synchronous=NORMAL");
 }
 
-QByteArray Database::bytes(const char* table, const char* column, int64_t rowId)
+QByteArray Database::bytes(const char* table, const char* column, int64_t rowId, qsizetype roomInFront)
 {
     const std::string where = std::string(table) + '\0' + column;
     if (m_blob && (!inTransaction() || m_blobColumn != where))
@@ -191,8 +191,11 @@ QByteArray Database::bytes(const char* table, const char* column, int64_t rowId)
         m_blobColumn = where;
     }
     const int size = sqlite3_blob_bytes(m_blob);
-    QByteArray bytes(size, Qt::Uninitialized);
-    if (const int code = size > 0 ? sqlite3_blob_read(m_blob, bytes.data(), size, 0) : SQLITE_OK; code != SQLITE_OK) {
+    if (size <= 0 || roomInFront < 0)
+        roomInFront = 0;
+    QByteArray bytes(roomInFront + size, Qt::Uninitialized);
+    if (const int code = size > 0 ? sqlite3_blob_read(m_blob, bytes.data() + roomInFront, size, 0) : SQLITE_OK;
+        code != SQLITE_OK) {
         const Error error(code & 0xFF, sqlite3_errmsg(handle()));
         closeBlob();
         throw error;
@@ -200,7 +203,11 @@ QByteArray Database::bytes(const char* table, const char* column, int64_t rowId)
     // Outside a transaction an open blob would keep this state of the database for every statement that follows.
     if (!inTransaction())
         closeBlob();
-    return size > 0 ? bytes : QByteArray("");
+    if (size <= 0)
+        return QByteArray("");
+    // Taking bytes off the front of an array that no other holds moves where it begins and leaves them free.
+    bytes.remove(0, roomInFront);
+    return bytes;
 }
 
 void Database::closeBlob()

@@ -133,6 +133,32 @@ TEST(SqliteTest, ReadsTheBytesOfAValueInOneCopyAsTheStatementOnItsRowSeesThem)
     EXPECT_THROW(database.bytes("pictures", "n", 1), Error);
 }
 
+TEST(SqliteTest, ReadsTheBytesOfAValueWithRoomInFrontThatTakesAsManyWithoutMovingThem)
+{
+    Database database(support::TestPath("room.db"));
+    database.execute("CREATE TABLE pictures (n INTEGER PRIMARY KEY, thumbnail BLOB)");
+    QByteArray large(57600, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 31 + 7);
+    database.run("INSERT INTO pictures VALUES (1, ?)", large);
+    database.run("INSERT INTO pictures VALUES (2, ?)", QByteArray("\3", 1));
+    database.run("INSERT INTO pictures VALUES (3, ?)", QByteArray(""));
+    const QByteArray head(40, 'h');
+    for (const int64_t row : {1, 2}) {
+        QByteArray read = database.bytes("pictures", "thumbnail", row, head.size());
+        EXPECT_EQ(read, row == 1 ? large : QByteArray("\3", 1));
+        const char* first = read.constData();
+        read.prepend(head);
+        EXPECT_EQ(read.constData(), first - head.size()) << row;
+        EXPECT_EQ(read.sliced(head.size()), row == 1 ? large : QByteArray("\3", 1));
+    }
+    // An empty value is still an empty array that is not null, and a room below nothing is none.
+    const QByteArray empty = database.bytes("pictures", "thumbnail", 3, head.size());
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_FALSE(empty.isNull());
+    EXPECT_EQ(database.bytes("pictures", "thumbnail", 1, -5), large);
+}
+
 TEST(SqliteTest, FailuresThrowWithTheirKind)
 {
     EXPECT_THROW(Database(support::TestPath("missing.db"), Database::Missing::Fail), Error);

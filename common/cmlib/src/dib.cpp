@@ -8,6 +8,17 @@
 
 using namespace cmlib;
 
+namespace {
+
+/// Frees pixels that lie in an array by dropping the array, which a picture can take back before that.
+struct HeldArray
+{
+    QByteArray array;
+    void operator()(uint8_t*) { array = QByteArray(); }
+};
+
+} // namespace
+
 CCMDIB::CCMDIB()
 {
     m_header.biSize = 0;
@@ -132,13 +143,23 @@ HRESULT CCMDIB::Init(QSize size, int bits, QByteArray&& pixels)
     if (const HRESULT hr = headerFor(size, bits, size_t(pixels.size()), &header, &colors); FAILED(hr))
         return hr;
     // The bytes stay in their array, which the picture alone now holds: data() parts it from any other holder.
-    auto holder = std::make_shared<QByteArray>(std::move(pixels));
-    auto* bytes = reinterpret_cast<uint8_t*>(holder->data());
+    auto* bytes = reinterpret_cast<uint8_t*>(pixels.data());
+    m_pixels = std::shared_ptr<uint8_t>(bytes, HeldArray{std::move(pixels)});
     m_header = header;
     m_header.biSize = sizeof(BITMAPINFOHEADER);
     m_colors = std::move(colors);
-    m_pixels = std::shared_ptr<uint8_t>(std::move(holder), bytes);
     return S_OK;
+}
+
+QByteArray CCMDIB::TakePixelArray()
+{
+    HeldArray* held = std::get_deleter<HeldArray>(m_pixels);
+    if (!held || m_pixels.use_count() != 1 || held->array.constData() != reinterpret_cast<const char*>(m_pixels.get()))
+        return QByteArray();
+    QByteArray array = std::move(held->array);
+    array.truncate(qsizetype(m_header.biSizeImage));
+    Empty();
+    return array;
 }
 
 HRESULT CCMDIB::Create(QSize size, int bits)

@@ -356,3 +356,35 @@ TEST(Picture, TakingOverBytesGivesTheCopysPicture)
         }
     }
 }
+
+TEST(Picture, GivesBackTheArrayThatItTookOverWhileItsPixelsStillLieThere)
+{
+    const QSize size(5, 3);
+    const qsizetype bytes = CCMDIB::GetLineBytes(size.width(), 24) * size.height();
+    QByteArray pixels(bytes + 6, Qt::Uninitialized);
+    for (qsizetype i = 0; i < pixels.size(); ++i)
+        pixels[i] = char(i * 11 + 3);
+    const QByteArray own = pixels.first(bytes);
+
+    CCMDIB taken;
+    ASSERT_EQ(taken.Init(size, 24, QByteArray(pixels)), S_OK);
+    const uint8_t* where = taken.GetBitsAddress();
+    const QByteArray back = taken.TakePixelArray();
+    // The same bytes in the same place, cut to the picture's own, and the picture is left empty.
+    EXPECT_EQ(back, own);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(back.constData()), where);
+    EXPECT_TRUE(taken.IsEmpty());
+    EXPECT_TRUE(taken.TakePixelArray().isNull());
+
+    // Pixels copied in, or replaced since, lie elsewhere: nothing is given and the picture stays as it is.
+    CCMDIB copied;
+    ASSERT_EQ(copied.Init(size, 24, std::span(reinterpret_cast<const uint8_t*>(own.constData()), size_t(bytes))), S_OK);
+    EXPECT_TRUE(copied.TakePixelArray().isNull());
+    EXPECT_FALSE(copied.IsEmpty());
+    CCMDIB resized;
+    ASSERT_EQ(resized.Init(size, 24, QByteArray(own)), S_OK);
+    ASSERT_TRUE(SUCCEEDED(resized.ResizeFilter(QSize(10, 6), nullptr, kScaleStretch)));
+    EXPECT_TRUE(resized.TakePixelArray().isNull());
+    EXPECT_EQ(resized.GetDimensions(), QSize(10, 6));
+    EXPECT_FALSE(resized.IsEmpty());
+}

@@ -2,6 +2,7 @@
 #include "thumbnail_rows.h"
 
 #include <arcalog/update_time.h>
+#include <platform/records.h>
 
 namespace arcalog {
 
@@ -11,7 +12,8 @@ namespace {
 enum class ImageRow { Missing, Untimed, Timed };
 
 /// The thumbnail column of the row that `row` is on: its bytes are copied once, straight from the database's pages,
-/// while the statement still holds the state of the database that found the row.
+/// while the statement still holds the state of the database that found the row. They come with room for a picture's
+/// header in front, where a packed picture of them puts it without copying them again.
 QByteArray ReadThumbnail(Database& db, const platform::sqlite::Statement& row, int typeColumn, int rowIdColumn)
 {
     const QString type = row.text(typeColumn);
@@ -19,7 +21,7 @@ QByteArray ReadThumbnail(Database& db, const platform::sqlite::Statement& row, i
         return QByteArray();
     const int64_t rowId = row.integer(rowIdColumn);
     if (type == QLatin1String("blob") || type == QLatin1String("text"))
-        return db.sql().bytes("MainTable", "Thumbnail", rowId);
+        return db.sql().bytes("MainTable", "Thumbnail", rowId, sizeof(BITMAPINFOHEADER));
     // A number has no bytes of its own to copy: it is read as a statement gives it.
     auto number = db.sql().query(R"(SELECT "Thumbnail" FROM "MainTable" WHERE "FieldID" = ?)", Value(rowId));
     return number.step() ? number.blob(0) : QByteArray();

@@ -111,7 +111,9 @@ public:
     /// statement of this connection that found the row is still on it, it sees the state of the database that the
     /// statement sees. An empty value gives an empty array that is not null. Inside a transaction, what finds the
     /// value stays open for the next row, until a statement other than a query runs or the transaction ends.
-    QByteArray bytes(const char* table, const char* column, int64_t rowId);
+    /// The array keeps `roomInFront` free bytes ahead of its first one, so that as many put in front of the value
+    /// later do not move it.
+    QByteArray bytes(const char* table, const char* column, int64_t rowId, qsizetype roomInFront = 0);
 
     /// The bytes that the connection's page cache holds.
     int64_t cachedBytes() const;

@@ -96,9 +96,19 @@ int Packed(CCMDIB& image, PackedDib& picture)
 {
     if (image.GetBitCount() != 24 && FAILED(image.RecolorFilter(24)))
         return 1;
-    PackedDib packed(image.GetDimensions(), image.GetBits());
+    // Pixels that came from the media database still lie in the array that they were read into, which keeps room for
+    // the header in front: the packed picture takes them over instead of copying them.
+    const QSize size = image.GetDimensions();
+    if (QByteArray held = image.TakePixelArray(); !held.isNull()) {
+        PackedDib taken = PackedDib::TakingOver(size, std::move(held));
+        if (taken.isNull())
+            return PackedDib(size).isNull() ? ERROR_NOT_ENOUGH_MEMORY : 1;
+        picture = std::move(taken);
+        return ERROR_SUCCESS;
+    }
+    PackedDib packed(size, image.GetBits());
     if (packed.isNull())
-        return PackedDib(image.GetDimensions()).isNull() ? ERROR_NOT_ENOUGH_MEMORY : 1;
+        return PackedDib(size).isNull() ? ERROR_NOT_ENOUGH_MEMORY : 1;
     picture = std::move(packed);
     return ERROR_SUCCESS;
 }

@@ -29,7 +29,7 @@ PackedDib::PackedDib(QSize size)
     const std::optional<BITMAPINFOHEADER> header = HeaderFor(size);
     if (!header)
         return;
-    m_bytes.resize(sizeof(BITMAPINFOHEADER) + header->biSizeImage);
+    m_bytes = QByteArray(qsizetype(sizeof(BITMAPINFOHEADER) + header->biSizeImage), '\0');
     std::memcpy(m_bytes.data(), &*header, sizeof *header);
 }
 
@@ -39,10 +39,35 @@ PackedDib::PackedDib(QSize size, std::span<const uint8_t> pixels)
     if (!header || pixels.size() != header->biSizeImage)
         return;
     // Filled directly from the rows, without first clearing the bytes that they then overwrite.
-    const auto* start = reinterpret_cast<const uint8_t*>(&*header);
-    m_bytes.reserve(sizeof *header + pixels.size());
-    m_bytes.insert(m_bytes.end(), start, start + sizeof *header);
-    m_bytes.insert(m_bytes.end(), pixels.begin(), pixels.end());
+    m_bytes = QByteArray(qsizetype(sizeof *header + pixels.size()), Qt::Uninitialized);
+    std::memcpy(m_bytes.data(), &*header, sizeof *header);
+    std::memcpy(m_bytes.data() + sizeof *header, pixels.data(), pixels.size());
+}
+
+PackedDib PackedDib::TakingOver(QSize size, QByteArray&& pixels)
+{
+    PackedDib picture;
+    const std::optional<BITMAPINFOHEADER> header = HeaderFor(size);
+    if (!header || size_t(pixels.size()) != header->biSizeImage)
+        return picture;
+    // An array with free bytes before its first one takes the header there; any other makes room by moving.
+    pixels.prepend(reinterpret_cast<const char*>(&*header), qsizetype(sizeof *header));
+    picture.m_bytes = std::move(pixels);
+    return picture;
+}
+
+PackedDib::PackedDib(const PackedDib& other) : m_bytes(other.m_bytes)
+{
+    m_bytes.detach();
+}
+
+PackedDib& PackedDib::operator=(const PackedDib& other)
+{
+    if (this != &other) {
+        m_bytes = other.m_bytes;
+        m_bytes.detach();
+    }
+    return *this;
 }
 
 QSize PackedDib::size() const
@@ -58,15 +83,26 @@ int PackedDib::stride() const
 
 const BITMAPINFOHEADER* PackedDib::header() const
 {
-    return isNull() ? nullptr : reinterpret_cast<const BITMAPINFOHEADER*>(m_bytes.data());
+    return isNull() ? nullptr : reinterpret_cast<const BITMAPINFOHEADER*>(m_bytes.constData());
+}
+
+std::span<const uint8_t> PackedDib::bytes() const
+{
+    return {reinterpret_cast<const uint8_t*>(m_bytes.constData()), size_t(m_bytes.size())};
+}
+
+std::span<uint8_t> PackedDib::bytes()
+{
+    return isNull() ? std::span<uint8_t>()
+                    : std::span(reinterpret_cast<uint8_t*>(m_bytes.data()), size_t(m_bytes.size()));
 }
 
 std::span<const uint8_t> PackedDib::pixels() const
 {
-    return isNull() ? std::span<const uint8_t>() : std::span(m_bytes).subspan(sizeof(BITMAPINFOHEADER));
+    return isNull() ? std::span<const uint8_t>() : bytes().subspan(sizeof(BITMAPINFOHEADER));
 }
 
 std::span<uint8_t> PackedDib::pixels()
 {
-    return isNull() ? std::span<uint8_t>() : std::span(m_bytes).subspan(sizeof(BITMAPINFOHEADER));
+    return isNull() ? std::span<uint8_t>() : bytes().subspan(sizeof(BITMAPINFOHEADER));
 }

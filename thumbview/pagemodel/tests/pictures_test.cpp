@@ -139,6 +139,39 @@ TEST(Pictures, APackedPictureMadeFromRowsHoldsThemWithTheirPadding)
     EXPECT_TRUE(PackedDib(QSize(0, 3), {}).isNull());
 }
 
+TEST(Pictures, APackedPictureTakesOverAnArrayOfRowsAndACopyOwnsItsBytes)
+{
+    for (const QSize size : {QSize(1, 1), QSize(5, 4), QSize(160, 120)}) {
+        PackedDib cleared(size);
+        const qsizetype count = qsizetype(cleared.pixels().size());
+        QByteArray rows(count + qsizetype(sizeof(BITMAPINFOHEADER)), Qt::Uninitialized);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i] = char(i * 7 + 1);
+        // As the media database hands them: room for the header in front, which is then used in place.
+        rows.remove(0, qsizetype(sizeof(BITMAPINFOHEADER)));
+        const uint8_t* first = reinterpret_cast<const uint8_t*>(rows.constData());
+        const PackedDib copied(size, std::span(first, size_t(count)));
+        const PackedDib taken = PackedDib::TakingOver(size, QByteArray(rows));
+        EXPECT_EQ(taken, copied) << size.width() << "x" << size.height();
+        PackedDib inPlace = PackedDib::TakingOver(size, std::move(rows));
+        EXPECT_EQ(inPlace, copied);
+        EXPECT_EQ(inPlace.pixels().data(), first);
+        // A count of rows other than the picture's makes none, whether there is room or not.
+        EXPECT_TRUE(PackedDib::TakingOver(size, QByteArray(count + 1, 'x')).isNull());
+        EXPECT_TRUE(PackedDib::TakingOver(QSize(0, 3), QByteArray()).isNull());
+
+        // Writing through the rows of a picture after copying it leaves the copy as it was.
+        PackedDib copy = inPlace;
+        std::span<uint8_t> written = inPlace.pixels();
+        PackedDib assigned;
+        assigned = inPlace;
+        written[0] ^= 0xFF;
+        EXPECT_EQ(copy, copied);
+        EXPECT_EQ(assigned, copied);
+        EXPECT_NE(inPlace, copied);
+    }
+}
+
 TEST(Pictures, ShowsIconsForWhatIsNoPictureAndTellsOfMissingFiles)
 {
     const QString text = support::WriteFile(QStringLiteral("x.jpg"), "not a picture");

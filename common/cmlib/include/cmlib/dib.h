@@ -111,6 +111,9 @@ public:
     HRESULT Init(QSize size, int bits, std::span<const uint8_t> pixels = {});
     /// As Init with pixels, but the picture takes over the bytes of `pixels` instead of copying them.
     HRESULT Init(QSize size, int bits, QByteArray&& pixels);
+    /// Gives back the array that Init took over, cut to the picture's bytes, and leaves the picture empty; a null
+    /// array, and no change, when the pixels lie elsewhere by now.
+    QByteArray TakePixelArray();
     /// Gives black pixels to a picture that has a header only, and returns them; null for any other picture.
     uint8_t* CreateSection();
     /// Takes a copy of `header` and of `pixels`, as far as they are given. False when they do not match.

@@ -3,12 +3,12 @@
 #include <platform/export.h>
 #include <platform/records.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 /// A picture as the page model hands it out: a 40-byte header directly followed by 24-bit rows, bottom row first and
 /// each padded to four bytes. A plain value that owns its bytes; `biSizeImage` always includes the padding.
@@ -22,10 +22,20 @@ public:
     /// A picture of `size` with a copy of `pixels`, its 24-bit rows with their padding; no picture when their number
     /// is not that of `size`, as for `PackedDib(size)`.
     PackedDib(QSize size, std::span<const uint8_t> pixels);
+    /// As above, taking over the array of `pixels`: the header goes in front of them, where a read from the media
+    /// database leaves room for it, so that the rows are not copied.
+    static PackedDib TakingOver(QSize size, QByteArray&& pixels);
     /// A copy of `image`, without its alpha channel.
     explicit PackedDib(const QImage& image);
 
-    bool isNull() const { return m_bytes.empty(); }
+    /// A copy owns its bytes at once, so that rows that were handed out as spans stay the original's alone.
+    PackedDib(const PackedDib& other);
+    PackedDib& operator=(const PackedDib& other);
+    PackedDib(PackedDib&&) noexcept = default;
+    PackedDib& operator=(PackedDib&&) noexcept = default;
+    ~PackedDib() = default;
+
+    bool isNull() const { return m_bytes.isEmpty(); }
     /// 0 x 0 for no picture.
     QSize size() const;
     /// The bytes of one row, with its padding.
@@ -34,8 +44,8 @@ public:
     /// The start of the packed bytes; null for no picture.
     const BITMAPINFOHEADER* header() const;
     /// Header and rows.
-    std::span<const uint8_t> bytes() const { return m_bytes; }
-    std::span<uint8_t> bytes() { return m_bytes; }
+    std::span<const uint8_t> bytes() const;
+    std::span<uint8_t> bytes();
     /// The rows alone.
     std::span<const uint8_t> pixels() const;
     std::span<uint8_t> pixels();
@@ -46,5 +56,5 @@ public:
     bool operator==(const PackedDib&) const = default;
 
 private:
-    std::vector<uint8_t> m_bytes;
+    QByteArray m_bytes;
 };
