@@ -7,6 +7,8 @@
 #include <pagemodel/cubevault.h>
 #include <pagemodel/thumbnail_page.h>
 
+#include <platform/files.h>
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -14,22 +16,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-/// The largest resident set so far, in MiB.
+/// The largest resident set so far, in MiB. A C++ stream would set up the C++ locales at its first use, which takes
+/// longer than the read itself: it would count in the time of the whole process.
 double PeakMebibytes()
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
+    QByteArray status;
+    if (FAILED(platform::ReadWholeFile("/proc/self/status", status)))
+        return 0;
+    // A line "VmHWM:   123456 kB", never the first.
+    const qsizetype line = status.indexOf("\nVmHWM:");
+    if (line < 0)
+        return 0;
+    const QByteArray kibibytes = status.mid(line + 7, status.indexOf('\n', line + 1) - line - 7).trimmed();
+    return kibibytes.left(kibibytes.indexOf(' ')).toDouble() / 1024.0;
 }
 
 } // namespace
