@@ -22,6 +22,7 @@
 #include <controller/first_folder.h>
 #endif
 
+#include <QAccessible>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
@@ -146,13 +147,17 @@ void FinishInterruptedRename()
         finish();
 }
 
-/// What the main frame and its first pictures load anyway, loaded while the OpenGL check runs on its thread: the font
-/// list and the face of the suite's font, the picture codecs (on a thread of their own), the splash's picture, the icon
-/// theme and, until the check has its answer, the plug-ins of the program folder in the order in which the panes load
-/// them. The loader keeps each plug-in, so the pane that loads it then finds it loaded; where the browser does not go
-/// on to its window, no more than the wait is spent on them.
+/// What the main frame and its first pictures load anyway, loaded while the OpenGL check runs on its thread: the
+/// accessibility bridge, the font list and the face of the suite's font, the picture codecs (on a thread of their own),
+/// the splash's picture, the icon theme and, until the check has its answer, the plug-ins of the program folder in the
+/// order in which the panes load them. The loader keeps each plug-in, so the pane that loads it then finds it loaded;
+/// where the browser does not go on to its window, no more than the wait is spent on them.
 void LoadWhileCheckingOpenGL()
 {
+    // The first widget shown asks for the accessibility bridge, which connects to the session bus first and, where no
+    // bus is named, tries to start one: 8 to 16 ms that the splash's show waited for, while the first folder's decoders
+    // took the cores.
+    QAccessible::isActive();
     QFontDatabase::families();
     QFontMetrics(QApplication::font()).height();
     CCMDIB::LoadCodecsAhead();
