@@ -30,9 +30,13 @@ CExportButton::CExportButton(QWidget* parent) : QWidget(parent)
     setFont(small);
     m_watch.setInterval(100);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        const QPoint cursor = QCursor::pos();
-        const bool over = rect().contains(mapFromGlobal(cursor)) && QApplication::widgetAt(cursor) == this;
-        if (!over && (m_state == State::Hot || m_state == State::Pressed))
+        // The pointer is looked for only while the button is lit: each look is a question to the X server, which
+        // waits for the answer, some milliseconds while the server is busy.
+        const auto over = [this] {
+            const QPoint cursor = QCursor::pos();
+            return rect().contains(mapFromGlobal(cursor)) && QApplication::widgetAt(cursor) == this;
+        };
+        if ((m_state == State::Hot || m_state == State::Pressed) && !over())
             setState(State::Normal);
         // The pane disables its buttons by disabling itself.
         if (!isEnabled() && m_state != State::Disabled)

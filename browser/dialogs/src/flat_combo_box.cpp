@@ -81,7 +81,8 @@ CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
     connect(view(), &QAbstractItemView::entered, this, [this] { m_focusFlag = true; });
     m_watch.setInterval(100);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        if (!cursorOverButton() && (m_state == State::Hot || m_state == State::Pressed) && !view()->isVisible())
+        // The pointer is looked for only while the button is lit: each look is a question to the X server.
+        if ((m_state == State::Hot || m_state == State::Pressed) && !view()->isVisible() && !cursorOverButton())
             setState(State::Normal);
     });
 }
@@ -181,8 +182,10 @@ void CFlatComboBox::wheelEvent(QWheelEvent* event)
 void CFlatComboBox::changeEvent(QEvent* event)
 {
     QComboBox::changeEvent(event);
+    // The pointer lies over the button only while it is over the box, which the window system tells without being
+    // asked.
     if (event->type() == QEvent::EnabledChange)
-        setState(!isEnabled() ? State::Disabled : cursorOverButton() ? State::Hot : State::Normal);
+        setState(!isEnabled() ? State::Disabled : underMouse() && cursorOverButton() ? State::Hot : State::Normal);
 }
 
 void CFlatComboBox::showEvent(QShowEvent* event)

@@ -33,9 +33,11 @@ TEST(FlatComboBox, FollowsTheMouseAndTheWheel)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(box->state(), CFlatComboBox::State::Normal);
 
-    // The pointer rests over the drop button; disabling shows the disabled look, enabling the hot one at once.
+    // The pointer rests over the drop button, as the window system has told the box; disabling shows the disabled
+    // look, enabling the hot one at once.
     QCursor::setPos(box->mapToGlobal(box->buttonRect().center()));
-    ASSERT_TRUE(support::WaitFor([&] { return box->buttonRect().contains(box->mapFromGlobal(QCursor::pos())); }));
+    ASSERT_TRUE(support::WaitFor(
+        [&] { return box->underMouse() && box->buttonRect().contains(box->mapFromGlobal(QCursor::pos())); }));
     box->setEnabled(false);
     EXPECT_EQ(box->state(), CFlatComboBox::State::Disabled);
     box->setEnabled(true);
@@ -45,6 +47,9 @@ TEST(FlatComboBox, FollowsTheMouseAndTheWheel)
     // The pointer goes away: the timer puts the button back.
     QCursor::setPos(window.mapToGlobal(QPoint(280, 180)));
     ASSERT_TRUE(support::WaitFor([&] { return box->state() == CFlatComboBox::State::Normal; }));
+    box->setEnabled(false);
+    box->setEnabled(true);
+    EXPECT_EQ(box->state(), CFlatComboBox::State::Normal);
 
     EXPECT_FALSE(box->HasFocusFlag());
     QWheelEvent wheel(QPointF(10, 10), box->mapToGlobal(QPointF(10, 10)), {}, {0, -120}, Qt::NoButton, {},

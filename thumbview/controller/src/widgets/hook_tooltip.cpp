@@ -171,7 +171,9 @@ bool CHookToolTip::IsOverParent(QPoint global) const
 
 void CHookToolTip::OnSeen(Seen seen)
 {
-    if (seen == Seen::Other) {
+    // A pointer that is not over the owner, as the window system told without being asked, is not asked for: each
+    // look is a question to the X server, which waits for the answer.
+    if (seen == Seen::Other || !m_owner || !m_owner->underMouse()) {
         HideTip();
         return;
     }

@@ -324,7 +324,9 @@ void CSkinSlider::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange) {
         if (!isEnabled())
             m_dragging = false;
-        UpdateThumbState(mapFromGlobal(QCursor::pos()));
+        // Where the pointer is matters only while it is over the slider, which the window system tells without being
+        // asked: a question to the X server waits for the answer, some milliseconds while the server is busy.
+        UpdateThumbState(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
         update();
     }
     QSlider::changeEvent(event);
