@@ -108,9 +108,16 @@ TEST(PrintJourney, TheFileMenuOpensThePrintDialogOnTheKindItNames)
         QFile::remove(pdf);
         ASSERT_TRUE(support::WaitFor([] { return support::desktop::FindWindow(kPrintDialog) == 0; }));
     }
-    support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(window)});
-    support::desktop::PressKeys(QStringLiteral("ctrl+q"));
-    EXPECT_TRUE(browser.hasEnded(30000));
+    // As in the other journeys, ctrl+q goes again until the browser has ended, so that a press that does not reach it
+    // leaves no browser running; one that hangs in its end still fails here, and the screen shows what it shows.
+    const bool ended = support::WaitFor([&] {
+        support::desktop::Xdotool({QStringLiteral("windowactivate"), QString::number(window)});
+        support::desktop::PressKeys(QStringLiteral("ctrl+q"));
+        return browser.hasEnded(500);
+    });
+    if (!ended)
+        support::KeepScreenshot(support::desktop::GrabScreen(), QStringLiteral("journey-print-not-closed"));
+    EXPECT_TRUE(ended) << "the browser to close on ctrl+q";
 }
 
 } // namespace

@@ -22,7 +22,9 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
     return "leak:libdbus-1.so\n"
            "leak:Exiv2::XmpProperties::registerNs\n"
            "leak:libqxcb-glx-integration.so\n"
-           "leak:realpath\n";
+           "leak:realpath\n"
+           "leak:swrast_dri.so\n"
+           "leak:libGLX_mesa.so\n";
 }
 
 #if defined(__SANITIZE_THREAD__)
