@@ -72,6 +72,12 @@ qulonglong PasteIntoView(qulonglong browser, const QRect& client)
     desktop::Xdotool({"windowactivate", "--sync", QString::number(browser)});
     desktop::Click(client.topLeft() + QPoint(client.width() * 2 / 3, client.height() * 3 / 4));
     QTest::qWait(300);
+    // Now and then the first ctrl+v brings no dialog, with the browser idle, active and focused, and the clipboard
+    // still the test's; a second press brings it. When the paste is taken, the dialog comes well within ten seconds.
+    desktop::PressKeys("ctrl+v");
+    qulonglong dialog = 0;
+    if (support::WaitFor([&] { return (dialog = desktop::FindWindow(kCopySettings)) != 0; }, 10s))
+        return dialog;
     desktop::PressKeys("ctrl+v");
     return desktop::WaitForWindow(kCopySettings);
 }
