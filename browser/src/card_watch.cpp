@@ -2,6 +2,7 @@
 
 #include <cmlib/profile.h>
 #include <cmlib/window_messages.h>
+#include <platform/process.h>
 #include <platform/volumes.h>
 
 #include <QDir>
@@ -86,6 +87,8 @@ bool CardWatch::Wait(std::stop_token& stop, std::chrono::milliseconds time)
 
 void CardWatch::Run(std::stop_token stop)
 {
+    // The watch looks at the volumes every few seconds in the background: it gives way to everything else.
+    platform::RunThisThreadAtLowestPriority();
     do {
         while ((m_paused || !IsEnabled()) && !stop.stop_requested())
             std::this_thread::sleep_for(kStep);

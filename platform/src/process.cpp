@@ -11,6 +11,8 @@
 
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,6 +232,14 @@ size_t HeapMappedBytes()
 {
     const std::lock_guard lock(g_heapTurns);
     return mallinfo2().hblkhd;
+}
+
+void RunThisThreadAtLowestPriority()
+{
+    // A thread's own id: the nice value of a process's id would be the main thread's alone, not the process's.
+    const auto thread = id_t(syscall(SYS_gettid));
+    if (setpriority(PRIO_PROCESS, thread, 19) != 0)
+        qWarning("a background thread keeps its priority: %s", std::strerror(errno));
 }
 
 } // namespace platform

@@ -152,6 +152,9 @@ TEST(FoldersTest, AFolderOfSomeoneElseIsNotTrustedAsPrivate)
 TEST(FoldersTest, WhereTheSharedPlaceIsTakenTheUsersProgramsStillMeetInAFolderOfTheirOwn)
 {
     // Without XDG_RUNTIME_DIR, the programs meet in the temporary folder, where anyone may have taken the name first.
+    // The process's own private folder is made once, in the temporary folder that it started with, before the case
+    // moves TMPDIR into folders of its own, which go at its end.
+    const QString own = PrivateTempFolder();
     const QString decoy = support::MakeFolder("decoy");
     struct Squat
     {
@@ -204,7 +207,8 @@ TEST(FoldersTest, WhereTheSharedPlaceIsTakenTheUsersProgramsStillMeetInAFolderOf
         EXPECT_EQ(facts.st_uid, ::geteuid());
         EXPECT_EQ(facts.st_mode & 07777, 0700u);
         EXPECT_FALSE(folder.startsWith(temp)) << folder.toStdString();
-        EXPECT_FALSE(folder.startsWith(PrivateTempFolder())) << folder.toStdString();
+        EXPECT_FALSE(folder.startsWith(own)) << folder.toStdString();
+        EXPECT_EQ(PrivateTempFolder(), own);
         EXPECT_EQ(RuntimeFolder(), folder);
     }
     EXPECT_TRUE(support::ListFolder(decoy).isEmpty());

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -84,4 +89,29 @@ TEST(FreeMemory, ThreadsThatHandItBackOrLookAtTheHeapAtOnceTakeTurns)
         });
     for (std::thread& thread : threads)
         thread.join();
+}
+
+TEST(ThreadPriority, TheLowestIsTheCallingThreadsAlone)
+{
+    const auto own = [] {
+        errno = 0;
+        return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+    };
+    const int before = own();
+    int background = -100;
+    int otherThread = -100;
+    std::thread([&] {
+        RunThisThreadAtLowestPriority();
+        background = own();
+        // A thread that it starts inherits the priority.
+        std::thread([&] { otherThread = own(); }).join();
+    }).join();
+    EXPECT_EQ(background, 19);
+    EXPECT_EQ(otherThread, 19);
+    // Neither the calling thread nor the process around it is lowered.
+    EXPECT_EQ(own(), before);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(getpid())), before);
+    int sibling = -100;
+    std::thread([&] { sibling = own(); }).join();
+    EXPECT_EQ(sibling, before);
 }

@@ -796,8 +796,9 @@ TEST_F(SheetsTest, ARendererReadiedOnAnotherThreadDrawsTheFramesOfOneMadeHere)
 {
     // The still frame and the first turn of the pin test above, at 800 x 600, with the renderer readied on a thread
     // as the browser does at its start, which also makes the framebuffers of the size asked for until the first pass
-    // takes the renderer over: taken while its draws are still being readied, once they are, and not at all when it
-    // was let go first (the last case: no other is readied after that).
+    // takes the renderer over: taken while its draws are still being readied (a renderer made at once takes it as
+    // soon as its programs are built, while the resolve's code is still being built there), once they are, and not
+    // at all when it was let go first (the last case: no other is readied after that).
     const QString pinned = QStringLiteral(
         "095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 a332d0622668 "
         "a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 4186595d8e1c "

@@ -77,4 +77,9 @@ PICTAVO_API void ReturnFreeMemory();
 /// The bytes of the blocks that the heap gave mappings of their own.
 PICTAVO_API size_t HeapMappedBytes();
 
+/// Gives the calling thread, and no other, the lowest priority that the system has for threads that still run in
+/// turn with the others (the nice value 19), for background work that must never hold up the user. It cannot be taken
+/// back without privilege.
+PICTAVO_API void RunThisThreadAtLowestPriority();
+
 } // namespace platform

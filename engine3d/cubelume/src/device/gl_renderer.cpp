@@ -245,7 +245,7 @@ bool GlRenderer::create(QString* why)
 }
 
 bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface, const std::function<void()>& meanwhile,
-                      std::unique_ptr<QOpenGLContext> context)
+                      std::unique_ptr<QOpenGLContext> context, const std::function<void()>& whenBuilt)
 {
     if (!context) {
         context = std::make_unique<QOpenGLContext>();
@@ -277,7 +277,11 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface, 
     // With work to do meanwhile, the programs are compiled on a thread of their own, in a context that shares them.
     bool built = false;
     if (meanwhile) {
-        std::thread builder([this, &built, owner = QThread::currentThread()] { built = buildProgramsAside(owner); });
+        std::thread builder([this, &built, &whenBuilt, owner = QThread::currentThread()] {
+            built = buildProgramsAside(owner);
+            if (built && whenBuilt)
+                whenBuilt();
+        });
         meanwhile();
         builder.join();
     }

@@ -326,9 +326,11 @@ private:
     static void askReadiedSize(QSize pixels);
     static std::unique_ptr<GlRenderer> wantReadied();
     /// Makes the context and the programs with `surface`, made on this thread, or takes `context`, made there too.
-    /// `meanwhile`, if any, runs here with the context current while another thread compiles the programs.
+    /// `meanwhile`, if any, runs here with the context current while another thread compiles the programs;
+    /// `whenBuilt`, if any, is called on that thread once they are compiled there, when this is sure to succeed, and
+    /// may be called while `meanwhile` still runs.
     bool make(QString* why, std::unique_ptr<QOffscreenSurface> surface, const std::function<void()>& meanwhile = {},
-              std::unique_ptr<QOpenGLContext> context = nullptr);
+              std::unique_ptr<QOpenGLContext> context = nullptr, const std::function<void()>& whenBuilt = {});
     /// Compiles and links the programs in the current context; false, with the compiler's log, when one fails.
     bool buildPrograms(QString* log);
     /// Compiles the programs on the calling thread, in a context of its own that shares them with this renderer's,

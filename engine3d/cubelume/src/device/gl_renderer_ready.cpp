@@ -81,16 +81,21 @@ void GlRenderer::readyAhead(std::unique_ptr<QOpenGLContext> context, std::unique
         context.reset();
         surface = makeSurface();
     }
-    const bool made =
-        threaded && renderer->make(
-                        nullptr, std::move(surface), [&] { renderer->warmUp(WarmUp::Resolve); }, std::move(context));
-    {
-        std::lock_guard lock(readied.lock);
-        readied.stage = made ? Readied::Stage::Made : Readied::Stage::Failed;
-        readied.software = renderer->m_software;
-        readied.rendererName = renderer->m_rendererName;
-    }
-    readied.changed.notify_all();
+    // Once the programs are built the renderer is sure to be made: a renderer that waits to take it goes on then,
+    // while the resolve's code is still being built here, and meets this thread again when it first draws.
+    const auto published = [&readied, &renderer](bool made) {
+        {
+            std::lock_guard lock(readied.lock);
+            readied.stage = made ? Readied::Stage::Made : Readied::Stage::Failed;
+            readied.software = renderer->m_software;
+            readied.rendererName = renderer->m_rendererName;
+        }
+        readied.changed.notify_all();
+    };
+    const bool made = threaded && renderer->make(
+                                      nullptr, std::move(surface), [&] { renderer->warmUp(WarmUp::Resolve); },
+                                      std::move(context), [&] { published(true); });
+    published(made);
     if (!made)
         return;
     renderer->warmUp(WarmUp::FirstFrame);
