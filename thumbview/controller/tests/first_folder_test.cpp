@@ -182,6 +182,44 @@ TEST(FirstFolder, TheViewTakesOverWhatWasMadeAndGetsTheSamePixels)
     }
 }
 
+TEST(FirstFolder, MoreMakersOnceTheViewIsReadyMakeTheSamePicturesAndStopWithTheWork)
+{
+    const Ended ended;
+    const QString plainFolder = support::TestPath(QStringLiteral("plain"));
+    const QString folder = support::TestPath(QStringLiteral("early"));
+    MakeColouredPictures(plainFolder, 12, {640, 480});
+    MakeColouredPictures(folder, 12, {640, 480});
+
+    // Added before the start goes on, the makers wait with the others; a start that ends there stores nothing.
+    firstfolder::Begin(PlanFor(folder, 8, 1));
+    firstfolder::Reinforce();
+    firstfolder::End();
+    EXPECT_FALSE(DatabaseExists());
+    const std::vector<QByteArray> plain = PlainPictures(plainFolder);
+
+    // Added while the one maker works, they make the first sheet's pictures and nothing beyond it, as it would.
+    firstfolder::Begin(PlanFor(folder, 8, 1));
+    firstfolder::Go();
+    firstfolder::Reinforce();
+    ASSERT_TRUE(support::WaitFor(&firstfolder::IsSettled));
+    const std::vector<ThumbnailPtr> entries = FreshEntries(folder);
+    ASSERT_EQ(entries.size(), 12U);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(firstfolder::TakeOver(*entries[i]), i < 8) << i;
+        EXPECT_EQ(Pixels(*entries[i]), plain[i]) << i;
+    }
+    firstfolder::End();
+
+    // Added after the view's decoding has begun, none is made.
+    firstfolder::Begin(PlanFor(folder, 8, 1));
+    firstfolder::Yield();
+    firstfolder::Reinforce();
+    firstfolder::Go();
+    ASSERT_TRUE(support::WaitFor(&firstfolder::IsSettled));
+    for (const ThumbnailPtr& entry : FreshEntries(folder))
+        EXPECT_FALSE(firstfolder::TakeOver(*entry));
+}
+
 TEST(FirstFolder, ADecodeWorkerBesideTheMakersDeliversWhatItDeliversWithout)
 {
     const Ended ended;

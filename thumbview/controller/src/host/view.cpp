@@ -3,6 +3,7 @@
 #include "model/sort_filter.h"
 #include "support/registry_key.h"
 #include "support/resources.h"
+#include "workers/first_folder.h"
 
 #include <cmlib/messages.h>
 #include <cmlib/paths.h>
@@ -193,6 +194,8 @@ bool View::Initialize()
     SetExecuteState(true);
     CRegistryKey(keys::kProduct).SetDwordIfChanged(QStringLiteral("EnableCardChangeThread"), 1);
     m_initialized = true;
+    // The view is ready for its first folder: the pictures that the start makes of it ahead take all the cores now.
+    firstfolder::Reinforce();
     return true;
 }
 

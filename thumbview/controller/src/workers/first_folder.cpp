@@ -45,7 +45,7 @@ bool OpensOnFirstSheet(uint32_t stored)
     return stored == 0 || stored == 1 || stored == 3 || stored == 4;
 }
 
-/// Half the cores that this process may run on: the other half are left to the start's own work.
+/// Half the cores that this process may run on: the other half are left to the start's own work until the view is made.
 int MakerCount()
 {
     return std::max(1, QThread::idealThreadCount() / 2);
@@ -88,6 +88,9 @@ struct Work
     std::vector<Item> items;
     std::unordered_map<QString, size_t> byPath;
     std::thread master;
+    /// The makers that `Reinforce` added; the master joins them before the database's use ends.
+    std::vector<std::thread> helpers;
+    bool reinforced = false;
 
     ~Work()
     {
@@ -238,12 +241,21 @@ void RunMaster(Work& work, const std::function<std::optional<Plan>()>& planned, 
         MakePictures(work);
     for (std::thread& maker : makers)
         maker.join();
-    if (!open)
+    const auto joinHelpers = [&work] {
+        // Once the work is closed no helper is added, so the list stays as it is.
+        for (std::thread& helper : work.helpers)
+            helper.join();
+        work.helpers.clear();
+    };
+    if (!open) {
+        joinHelpers();
         return;
+    }
     {
         std::unique_lock lock(work.mutex);
         work.changed.wait(lock, [&work] { return work.closed; });
     }
+    joinHelpers();
     CubevaultFinalize();
 }
 
@@ -327,7 +339,7 @@ void End()
         work.master.join();
     const std::lock_guard lock(work.mutex);
     work.plan.reset();
-    work.begun = work.listed = work.go = work.open = work.closed = work.dropped = false;
+    work.begun = work.listed = work.go = work.open = work.closed = work.dropped = work.reinforced = false;
     work.asked.reset();
     work.items.clear();
     work.byPath.clear();
@@ -364,6 +376,17 @@ bool TakeOver(CThumbnail& real)
             return false;
     }
     return real.TakeOver(*made);
+}
+
+void Reinforce()
+{
+    Work& work = TheWork();
+    const std::lock_guard lock(work.mutex);
+    if (!work.begun || work.closed || work.reinforced)
+        return;
+    work.reinforced = true;
+    for (int i = MakerCount(); i < QThread::idealThreadCount(); ++i)
+        work.helpers.emplace_back([&work] { MakePictures(work); });
 }
 
 void Limit(int entries)
