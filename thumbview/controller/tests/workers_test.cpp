@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -94,6 +97,67 @@ TEST(Workers, AResizeDuringAScanLetsItGoOn)
     ASSERT_EQ(host.view().Groups().Count(), 1);
     EXPECT_EQ(host.view().Groups().Page(0)->Count(), 3000);
     EXPECT_EQ(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("ChangeFolder"), 9), 0U);
+}
+
+TEST(Workers, AFolderFilledJustAsTheWorkersAreSuspendedIsShown)
+{
+    // The workers are suspended while the view rebuilds its sheets: a resize of the pane, a sort. A suspension that
+    // comes after the change has looked for the last time whether it goes on finds the folder filled already; it is
+    // shown all the same, as the change would show it without the suspension.
+    const QString folder = support::TestPath(QStringLiteral("pictures"));
+    MakeColouredPictures(folder, 3);
+    struct Suspension
+    {
+        const char* what;
+        std::function<void(ViewHost&)> run;
+    };
+    const Suspension suspensions[] = {
+        {"a resize of the pane", [](ViewHost& host) { host.pane().resize(760, 540); }},
+        {"a sort",
+         [](ViewHost& host) {
+             int64_t result = 0;
+             host.view().OnTransfer({OVM_BROWSER_SORT, int64_t(host.mainPort()), 12}, &result);
+         }},
+    };
+    for (const Suspension& suspension : suspensions) {
+        SCOPED_TRACE(suspension.what);
+        ViewHost host;
+        View& view = host.view();
+        ASSERT_TRUE(host.WaitIdle());
+        // The change waits at its last step until the suspension has asked it to stop.
+        std::atomic<bool> filled = false;
+        std::atomic<bool> stopped = false;
+        view.SetBeforeFolderDelivery([&] {
+            filled = true;
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (view.IsContinueChangeFolder() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+            stopped = !view.IsContinueChangeFolder();
+        });
+        host.SendBlock(OVCD_CHANGE_FOLDER, ChangeFolderText(folder));
+        ASSERT_TRUE(support::WaitFor([&] { return filled.load(); }));
+        view.SetBeforeFolderDelivery({});
+        suspension.run(host);
+        // The sheet of the three pictures, each decoded, as the change would show it without the suspension.
+        const auto shown = [&] {
+            const CThumbnailPage* centre = view.Book().CentrePage();
+            if (!centre || centre->Entries().size() != 3)
+                return false;
+            for (const ThumbnailPtr& copy : centre->Entries())
+                if (!view.IsFrameDecoded(*copy->GetAlias()))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(support::WaitFor(shown));
+        EXPECT_TRUE(stopped) << "the change was not asked to stop";
+        ASSERT_TRUE(host.WaitIdle());
+        EXPECT_TRUE(shown());
+        ASSERT_EQ(view.Groups().Count(), 1);
+        EXPECT_EQ(view.Groups().Page(0)->Count(), 3);
+        EXPECT_TRUE(host.status.fileCount.contains(QStringLiteral("3"))) << host.status.fileCount.toStdString();
+        EXPECT_FALSE(view.IsCGLock());
+        EXPECT_EQ(CRegistryKey(keys::kCubeview).GetDword(QStringLiteral("ChangeFolder"), 9), 0U);
+    }
 }
 
 TEST(Workers, OneThreadDrawsWhatAllCoresDraw)

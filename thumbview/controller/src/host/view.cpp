@@ -437,6 +437,12 @@ long View::ThreadSuspend()
     if (!m_changeFolder || !m_changeFolder->IsActive())
         return 1;
     m_changeFolder->Stop();
+    // A stop that came after the change's last look at it found the folder filled and handed over: that folder only
+    // waits to be shown, and the stop cancels nothing.
+    if (m_changeFolder->HasDelivered()) {
+        m_cancelChangeFolder = false;
+        SetFolderChaingingFlag(true);
+    }
     return 0;
 }
 
@@ -444,12 +450,9 @@ long View::ThreadResume()
 {
     if (m_decode.IsActive() || IsChangingFolder())
         return 1;
-    bool delivered = false;
-    {
-        std::lock_guard lock(m_filledMutex);
-        delivered = m_filled != nullptr;
-    }
-    if (m_changeFolder && m_changeFolder->IsInterrupted() && !delivered) {
+    // Only a change that was stopped before it handed its folder over runs again; what an earlier change left
+    // behind to be dropped has no say in it.
+    if (m_changeFolder && m_changeFolder->IsInterrupted() && !m_changeFolder->HasDelivered()) {
         m_cancelChangeFolder = false;
         SetFolderChaingingFlag(true);
         m_collect.start();

@@ -93,6 +93,9 @@ public:
     }
     /// Whether the frame of this real entry has been given its decoded picture.
     bool IsFrameDecoded(const CThumbnail& real) { return m_decode.Worker().IsDone(&real); }
+    /// Runs on the thread of each folder change from the next on, once the folder is filled and the change has looked
+    /// for the last time whether it goes on, just before the folder is handed over.
+    void SetBeforeFolderDelivery(std::function<void()> hook) { m_beforeFolderDelivery = std::move(hook); }
 
     // Operations that the messages and the tests use
 
@@ -383,6 +386,7 @@ private:
     std::unique_ptr<CHookToolTip> m_toolTip;
     std::unique_ptr<COvCGMenu> m_menu;
     std::unique_ptr<CChangeFolderWorker> m_changeFolder;
+    std::function<void()> m_beforeFolderDelivery;
     uint64_t m_changeTicket = 0;
     /// A reload came while a folder was being filled; it runs once the folder is shown.
     bool m_reloadAfterChange = false;

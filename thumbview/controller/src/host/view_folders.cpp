@@ -110,6 +110,7 @@ void View::ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request)
     SetFolderChaingingFlag(true);
     m_changeFolder = std::make_unique<CChangeFolderWorker>(std::move(request), MakeFillContext(), ticket,
                                                            std::move(finished), std::move(stopRequest));
+    m_changeFolder->SetBeforeDelivery(m_beforeFolderDelivery);
     if (m_thumbSlider)
         m_thumbSlider->setEnabled(false);
     m_lock.Take();

@@ -32,6 +32,7 @@ int CChangeFolderWorker::RequestStop()
 
 int CChangeFolderWorker::Run()
 {
+    m_delivered = false;
     auto result = std::make_unique<FolderChangeResult>();
     result->ticket = m_ticket;
     if (!m_context.shouldContinue())
@@ -49,10 +50,13 @@ int CChangeFolderWorker::Run()
     }
     if (!m_context.shouldContinue())
         return -1;
+    if (m_beforeDelivery)
+        m_beforeDelivery();
     result->added = added == 1;
     if (result->added && m_context.filled)
         m_context.filled(result->groups);
     m_finished(std::move(result));
+    m_delivered = true;
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "model/groups.h"
 #include "workers/worker_thread.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,12 @@ public:
 
     int RequestStop() override;
     const CCopyDataDispatcher& Request() const { return *m_request; }
+    /// Whether the last run handed its result over. Read once the thread has ended: a stop asked for after the run's
+    /// last look at it stops nothing then, and the folder only waits to be shown.
+    bool HasDelivered() const { return m_delivered; }
+    /// For the tests: runs on the worker's thread once the folder is filled and the run has looked for the last time
+    /// whether it goes on, just before the result is handed over.
+    void SetBeforeDelivery(std::function<void()> hook) { m_beforeDelivery = std::move(hook); }
 
 protected:
     int Run() override;
@@ -42,6 +49,8 @@ private:
     uint64_t m_ticket;
     Finished m_finished;
     std::function<void()> m_onStopRequest;
+    std::function<void()> m_beforeDelivery;
+    std::atomic<bool> m_delivered = false;
 };
 
 } // namespace trevant
