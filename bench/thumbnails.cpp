@@ -10,6 +10,7 @@
 #include <platform/files.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -46,7 +47,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: PICTAVO_HOME=FOLDER bench_thumbnails DIR [THREADS]\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    // The media database keeps thumbnails under whole paths: a folder given from here is made whole first.
+    const QString folder = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const auto start = std::chrono::steady_clock::now();
     if (FAILED(CubevaultInitialize())) {
         std::fprintf(stderr, "the media database cannot be opened\n");
