@@ -86,6 +86,20 @@ std::vector<QByteArray> PlainPictures(const QString& folder)
     return pictures;
 }
 
+/// Two folders of the same twelve pictures, one for the work ahead and one for a plain first visit: the media database
+/// knows neither when their thumbnails are made.
+struct TwinFolders
+{
+    QString plain = support::TestPath(QStringLiteral("plain"));
+    QString early = support::TestPath(QStringLiteral("early"));
+
+    TwinFolders()
+    {
+        MakeColouredPictures(plain, 12, {640, 480});
+        MakeColouredPictures(early, 12, {640, 480});
+    }
+};
+
 bool DatabaseExists()
 {
     return QFile::exists(platform::DataFolder() + QStringLiteral("/media.db"));
@@ -163,11 +177,9 @@ TEST(FirstFolder, PlansOnlyAFolderThatTheStartOpensOnItsFirstSheet)
 TEST(FirstFolder, TheViewTakesOverWhatWasMadeAndGetsTheSamePixels)
 {
     const Ended ended;
-    // Two folders of the same pictures: the media database knows neither when its thumbnails are made.
-    const QString plainFolder = support::TestPath(QStringLiteral("plain"));
-    const QString folder = support::TestPath(QStringLiteral("early"));
-    MakeColouredPictures(plainFolder, 12, {640, 480});
-    MakeColouredPictures(folder, 12, {640, 480});
+    const TwinFolders twins;
+    const QString& plainFolder = twins.plain;
+    const QString& folder = twins.early;
     const std::vector<QByteArray> plain = PlainPictures(plainFolder);
     ASSERT_EQ(plain.size(), 12U);
     EXPECT_NE(plain.front(), plain.back());
@@ -185,10 +197,9 @@ TEST(FirstFolder, TheViewTakesOverWhatWasMadeAndGetsTheSamePixels)
 TEST(FirstFolder, MoreMakersOnceTheViewIsReadyMakeTheSamePicturesAndStopWithTheWork)
 {
     const Ended ended;
-    const QString plainFolder = support::TestPath(QStringLiteral("plain"));
-    const QString folder = support::TestPath(QStringLiteral("early"));
-    MakeColouredPictures(plainFolder, 12, {640, 480});
-    MakeColouredPictures(folder, 12, {640, 480});
+    const TwinFolders twins;
+    const QString& plainFolder = twins.plain;
+    const QString& folder = twins.early;
 
     // Added before the start goes on, the makers wait with the others; a start that ends there stores nothing.
     firstfolder::Begin(PlanFor(folder, 8, 1));
