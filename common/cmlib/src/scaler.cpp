@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace cmlib {
 
@@ -123,9 +126,93 @@ struct FlatTaps
     int longest = 0;
 };
 
+#if defined(__x86_64__)
+/// Whether the processor has AVX2 and fused multiply-add.
+bool HasWideUnits()
+{
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return has;
+}
+
+/// Whether every weight fits a 16-bit half, as the vertical pass of ScaleWide multiplies them.
+bool FitsHalves(const FlatTaps& taps)
+{
+    return std::ranges::all_of(taps.weights, [](int32_t v) { return v >= -32768 && v <= 32767; });
+}
+
+/// The cubic scaling with AVX2: each output row is first summed down the source rows that it takes, on the bytes
+/// themselves, sixteen at a time; then across, one output pixel at a time with its three channels in one vector.
+/// Every sum is a whole number that its type holds exactly (a vertical sum is below 2^23, one across below 2^47), so
+/// the order of the two passes and of the additions gives the same value, and the same bytes, as the SSE2 loops.
+[[gnu::target("avx2,fma")]] void ScaleWide(const uint8_t* in, int64_t sourceStride, int W, uint8_t* out,
+                                           int64_t targetStride, int rows, int columns, const FlatTaps& across,
+                                           const FlatTaps& down)
+{
+    const size_t bytes = static_cast<size_t>(W) * 3;
+    // One value more, which the pass across reads as the fourth lane of the last pixel and throws away.
+    std::vector<int32_t> vertical(bytes + 1);
+    int32_t* v = vertical.data();
+    const __m256d bias = _mm256_set1_pd(134217728.0);
+    const __m256d unit = _mm256_set1_pd(1.0 / 268435456.0);
+    const __m256d low = _mm256_setzero_pd();
+    const __m256d high = _mm256_set1_pd(255.0);
+    for (int j = 0; j < rows; ++j) {
+        const int first = down.first[j];
+        const int n = down.count[j];
+        const int32_t* weight = down.weights.data() + down.offset[j];
+        const int32_t* pair = down.pairs.data() + down.pairOffset[j];
+        size_t x = 0;
+        for (; x + 16 <= bytes; x += 16) {
+            __m256i lower = _mm256_setzero_si256();
+            __m256i upper = _mm256_setzero_si256();
+            // Two source rows a step, each byte of the one beside the same byte of the other as a pair of 16-bit
+            // values, times the pair of their weights; the last row of an odd count pairs with itself and 0.
+            for (int k = 0; k < n; k += 2, pair += 4) {
+                const uint8_t* a = in + (first + k) * sourceStride + x;
+                const uint8_t* b = k + 1 < n ? a + sourceStride : a;
+                const __m256i pa = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)));
+                const __m256i pb = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+                const __m256i weights = _mm256_set1_epi32(*pair);
+                lower = _mm256_add_epi32(lower, _mm256_madd_epi16(_mm256_unpacklo_epi16(pa, pb), weights));
+                upper = _mm256_add_epi32(upper, _mm256_madd_epi16(_mm256_unpackhi_epi16(pa, pb), weights));
+            }
+            pair -= 4 * ((n + 1) / 2);
+            // The unpacking works in halves: `lower` holds the sums of bytes 0-3 and 8-11, `upper` those of 4-7
+            // and 12-15.
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + x), _mm256_permute2x128_si256(lower, upper, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + x + 8), _mm256_permute2x128_si256(lower, upper, 0x31));
+        }
+        for (; x < bytes; ++x) {
+            int32_t sum = 0;
+            for (int k = 0; k < n; ++k)
+                sum += in[(first + k) * sourceStride + static_cast<int64_t>(x)] * weight[k];
+            v[x] = sum;
+        }
+        uint8_t* dst = out + j * targetStride;
+        for (int i = 0; i < columns; ++i) {
+            const int32_t* p = v + 3 * across.first[i];
+            const int32_t* w = across.weights.data() + across.offset[i];
+            const int count = across.count[i];
+            __m256d sum = _mm256_setzero_pd();
+            for (int k = 0; k < count; ++k, p += 3)
+                sum = _mm256_fmadd_pd(_mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                      _mm256_set1_pd(w[k]), sum);
+            // (sum + 2^27) >> 28 within 0 to 255, as below.
+            const __m256d value =
+                _mm256_min_pd(_mm256_max_pd(_mm256_mul_pd(_mm256_add_pd(sum, bias), unit), low), high);
+            const __m128i whole = _mm256_cvttpd_epi32(value);
+            const __m128i words = _mm_packs_epi32(whole, whole);
+            const int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+            // Blue, green and red; the fourth byte would fall on the next pixel, or past the picture.
+            std::memcpy(dst + 3 * i, &packed, 3);
+        }
+    }
+}
+#endif
+
 } // namespace
 
-HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
+HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode, ScalerUnits units)
 {
     const int W = source.GetWidth();
     const int H = source.GetHeight();
@@ -166,6 +253,13 @@ HRESULT ScaleCubic(const CCMDIB& source, CCMDIB& target, int mode)
     uint8_t* out = target.GetBitsAddress();
     const FlatTaps flatAcross(across);
     const FlatTaps flatDown(down);
+#if defined(__x86_64__)
+    if (units == ScalerUnits::Widest && HasWideUnits() && FitsHalves(flatDown)) {
+        ScaleWide(in, sourceStride, W, out + offsetRows * targetStride + 3 * offsetColumns, targetStride, rows, columns,
+                  flatAcross, flatDown);
+        return S_OK;
+    }
+#endif
     // Horizontal pass into rows of 3 x columns values in 1/16384ths. The source rows that one output row needs are
     // consecutive and move down with it, so a ring of as many rows as the longest vertical tap holds them all. Each
     // row has room for one value more, which the vector loop writes past its last pixel.

@@ -2,6 +2,8 @@
 
 #include <support/orientations.h>
 
+#include "scaler.h"
+
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -246,6 +248,35 @@ TEST(Filters, CubicScalingKeepsItsPixels)
         ASSERT_EQ(CCMDIB(picture).ResizeFilter(c.to, &scaled, c.mode), S_OK);
         ASSERT_EQ(scaled.GetDimensions(), c.to);
         EXPECT_EQ(PixelHash(scaled), c.hash);
+    }
+}
+
+TEST(Filters, CubicScalingGivesTheSameBytesWithEveryVectorUnit)
+{
+    // Sizes of every kind, shrinking and growing, stretched and between bars: the widest units that this processor
+    // has against SSE2 alone, byte for byte, bars and padding too.
+    uint32_t state = 2024;
+    const auto next = [&state](int below) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % uint32_t(below));
+    };
+    const int modes[] = {kScaleStretch, kScaleFit, kScaleNearest, kScaleFit | kScaleNearest};
+    for (int round = 0; round < 300; ++round) {
+        const QSize from(1 + next(round < 150 ? 40 : 700), 1 + next(round < 150 ? 40 : 700));
+        const QSize to(1 + next(round % 3 ? 200 : 900), 1 + next(round % 3 ? 200 : 900));
+        const int mode = modes[round % 4];
+        SCOPED_TRACE(testing::Message() << from.width() << " x " << from.height() << " to " << to.width() << " x "
+                                        << to.height() << ", mode " << mode);
+        const CCMDIB picture = Noise(from);
+        CCMDIB widest;
+        CCMDIB narrow;
+        ASSERT_EQ(widest.Create(to, 24), S_OK);
+        ASSERT_EQ(narrow.Create(to, 24), S_OK);
+        std::memset(widest.GetBitsAddress(), 0x5A, size_t(widest.GetSizeImage()));
+        std::memset(narrow.GetBitsAddress(), 0x5A, size_t(narrow.GetSizeImage()));
+        ASSERT_EQ(cmlib::ScaleCubic(picture, widest, mode, cmlib::ScalerUnits::Widest), S_OK);
+        ASSERT_EQ(cmlib::ScaleCubic(picture, narrow, mode, cmlib::ScalerUnits::Sse2), S_OK);
+        ASSERT_EQ(std::memcmp(widest.GetBitsAddress(), narrow.GetBitsAddress(), size_t(widest.GetSizeImage())), 0);
     }
 }
 
