@@ -5,6 +5,7 @@
 #include <platform/folders.h>
 #include <platform/language.h>
 #include <platform/settings.h>
+#include <platform/urgent_call.h>
 #include <support/home.h>
 #include <support/pictures.h>
 #include <support/programs.h>
@@ -15,8 +16,12 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -148,4 +153,30 @@ TEST(Application, AStartRemovesWhatKilledProgramsLeftInTheirPrivateFolders)
     EXPECT_FALSE(QFileInfo::exists(left));
     EXPECT_TRUE(QFileInfo::exists(kept + "/qrtsnapshot"));
     EXPECT_TRUE(QFileInfo::exists(PrivateTempFolder()));
+}
+
+TEST(Application, AnUrgentCallComesBeforeTheEventsThatWait)
+{
+    // A posted event and a due timer wait when a worker asks for the call: the call comes first, once for both asks.
+    std::vector<QString> order;
+    std::atomic<int> calls = 0;
+    UrgentCall urgent([&] {
+        ++calls;
+        order.push_back(QStringLiteral("urgent"));
+    });
+    QObject receiver;
+    QMetaObject::invokeMethod(
+        &receiver, [&] { order.push_back(QStringLiteral("posted")); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &receiver, [&] { order.push_back(QStringLiteral("timer")); });
+    std::thread worker([&] {
+        urgent.Ask();
+        urgent.Ask();
+    });
+    worker.join();
+    ASSERT_TRUE(support::WaitFor([&] { return order.size() >= 3; }));
+    EXPECT_EQ(order.front(), QStringLiteral("urgent"));
+    EXPECT_EQ(calls, 1);
+    // Asked again later, it comes again.
+    urgent.Ask();
+    ASSERT_TRUE(support::WaitFor([&] { return calls == 2; }));
 }

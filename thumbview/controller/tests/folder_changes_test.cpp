@@ -8,12 +8,11 @@
 #include <support/pictures.h>
 #include <support/wait.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -221,14 +220,21 @@ TEST(FolderChanges, AReloadDuringAFolderChangeWaitsAndShowsTheNewFolderWithItsNe
     ViewHost host;
     ASSERT_TRUE(host.ShowFolder(trip));
     View& view = host.view();
+    // The fill waits at its last step while this thread handles the events that begin it; it then ends on its thread
+    // while this one handles no event, so its entries are not taken yet.
+    std::atomic<bool> filled = false;
+    std::atomic<bool> deliver = false;
+    view.SetBeforeFolderDelivery([&] {
+        filled = true;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!deliver && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    });
     host.SendBlock(OVCD_CHANGE_FOLDER, QStringLiteral("1|Explorer|1|%1/||").arg(platform::EscapeField(empty)));
-    // The block is handled a moment later; the events run only until the fill has begun.
-    QElapsedTimer clock;
-    clock.start();
-    while (!view.IsChangingFolder() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(support::WaitFor([&] { return filled.load(); }));
+    view.SetBeforeFolderDelivery({});
     ASSERT_TRUE(view.IsChangingFolder());
-    // The fill ends on its thread while this one handles no event, so its entries are not taken yet.
+    deliver = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     support::SavePicture(empty + QStringLiteral("/copied.jpg"), support::PhotoLikePicture({64, 48}, 1));
     view.ReloadAllGroups();

@@ -29,6 +29,8 @@
 
 #include <controller/trevant.h>
 
+#include <platform/urgent_call.h>
+
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
@@ -395,6 +397,8 @@ private:
     std::unique_ptr<FolderChangeResult> m_filled;
     /// Fetches what the change-folder worker found and the status it asked for, while it runs.
     QTimer m_collect;
+    /// Fetches the folder that the worker has filled at once, ahead of the window's paints and layouts that wait.
+    platform::UrgentCall m_collectNow{[this] { CollectFromWorkers(); }};
     std::atomic<bool> m_cancelChangeFolder = false;
     mutable std::atomic<int64_t> m_lastFolderPoll = 0;
     mutable std::atomic<bool> m_folderPollAnswer = false;

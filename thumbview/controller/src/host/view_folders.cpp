@@ -97,8 +97,11 @@ void View::ChangeFolderThreadStart(std::unique_ptr<CCopyDataDispatcher> request)
     ThreadStop();
     const uint64_t ticket = ++m_changeTicket;
     auto finished = [this](std::unique_ptr<FolderChangeResult> result) {
-        std::lock_guard lock(m_filledMutex);
-        m_filled = std::move(result);
+        {
+            std::lock_guard lock(m_filledMutex);
+            m_filled = std::move(result);
+        }
+        m_collectNow.Ask();
     };
     auto stopRequest = [this] {
         CRegistryKey(keys::kCubeview).SetDword(QStringLiteral("ChangeFolder"), 0);

@@ -92,8 +92,14 @@ void DecodeControl::Make(int threads)
     m_worker.reset();
     m_pool = std::make_unique<WorkPool>(threads);
     m_worker = std::make_unique<CDecodeWorker>(*m_pool, kDecodeSize, [this](DecodedFrame frame) {
-        std::lock_guard lock(m_deliveredMutex);
-        m_delivered.push_back(std::move(frame));
+        bool centreIn = false;
+        {
+            std::lock_guard lock(m_deliveredMutex);
+            centreIn = m_centreToCome.erase(frame.entry.get()) && m_centreToCome.empty();
+            m_delivered.push_back(std::move(frame));
+        }
+        if (centreIn)
+            m_drainNow.Ask();
     });
 }
 
@@ -119,12 +125,19 @@ void DecodeControl::Start()
         // Pictures that are on their way, and nothing else missing: a sheet that is whole already is drawn at once.
         int coming = 0;
         bool covered = true;
+        std::set<const CThumbnail*> toCome;
         for (const ThumbnailPtr& copy : m_slots.PageAt(centre)->Entries()) {
             const ThumbnailPtr real = copy->GetAlias();
+            if (real && !m_worker->IsDone(real.get()))
+                toCome.insert(real.get());
             if (real && m_worker->IsAhead(real.get()))
                 ++coming;
             else if (!real || !m_worker->IsDone(real.get()))
                 covered = false;
+        }
+        {
+            std::lock_guard delivered(m_deliveredMutex);
+            m_centreToCome = std::move(toCome);
         }
         centreAhead = covered && coming > 0;
         std::vector<int> order{centre};

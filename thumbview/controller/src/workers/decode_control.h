@@ -6,6 +6,8 @@
 #include "workers/decode_worker.h"
 #include "workers/work_pool.h"
 
+#include <platform/urgent_call.h>
+
 #include <QObject>
 #include <QTimer>
 
@@ -100,6 +102,10 @@ private:
     std::deque<DecodedFrame> m_delivered;
     std::set<const CThumbnail*> m_adjusted;
     bool m_centreComplete = false;
+    /// The pictures of the centre sheet that are still to come, under `m_deliveredMutex`: the delivery of the last is
+    /// applied at once, ahead of the window's paints and layouts that wait, and the sheet drawn.
+    std::set<const CThumbnail*> m_centreToCome;
+    platform::UrgentCall m_drainNow{[this] { Drain(); }};
 };
 
 } // namespace trevant
