@@ -19,8 +19,10 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QUrl>
 
@@ -430,6 +432,39 @@ TEST_F(FolderPaneTest, TheStartFolderShowsWithoutAClick)
     Open({QStringLiteral("A"), QStringLiteral("B")});
     ASSERT_FALSE(main.texts.isEmpty());
     EXPECT_EQ(main.lastFolder(), root + QStringLiteral("/B/"));
+}
+
+TEST_F(FolderPaneTest, TheColumnFitsTheWidestFolderAfterRenamesSelectionsAndFontChanges)
+{
+    Open({QStringLiteral("A"), QStringLiteral("B/inner"), QStringLiteral("C")});
+    SourceTreeCtrl* tree = Tree();
+    QAbstractItemView* view = tree;
+    // What a delegate that measures every row each time finds.
+    const auto measured = [&] {
+        QStyledItemDelegate plain;
+        QAbstractItemDelegate* kept = tree->itemDelegate();
+        tree->setItemDelegate(&plain);
+        const int width = view->sizeHintForColumn(0);
+        tree->setItemDelegate(kept);
+        return width;
+    };
+    const auto item = [&](int row) { return static_cast<HTREEITEM>(tree->topLevelItem(row)); };
+    const auto fits = [&] {
+        const int width = measured();
+        return view->sizeHintForColumn(0) == width && tree->header()->sectionSize(0) == width;
+    };
+    EXPECT_TRUE(fits());
+    tree->SetItemText(item(0), QStringLiteral("A folder whose name is far longer than the others"));
+    EXPECT_TRUE(fits());
+    Click(QStringLiteral("C"));
+    tree->Expand(item(1), TreeExpand::Expand);
+    EXPECT_TRUE(fits());
+    tree->SetItemText(item(0), QStringLiteral("A"));
+    EXPECT_TRUE(fits());
+    QFont larger = tree->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    tree->setFont(larger);
+    EXPECT_TRUE(fits());
 }
 
 } // namespace

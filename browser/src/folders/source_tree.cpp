@@ -7,12 +7,70 @@
 #include "source_plugins.h"
 #include "source_tree_item.h"
 
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 namespace ovidra {
+namespace {
+
+/// The tree's one column is as wide as its widest row, and the header measures every row again after any row
+/// changes: its selection, its icon, its text. A row's size is the same for the same text, font, decoration and
+/// style, so each is measured once.
+class MeasuredRowDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        // Wrapped text and check boxes depend on more than the key holds.
+        if (row.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator))
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QStyle* style = row.widget ? row.widget->style() : nullptr;
+        const Key key{row.text,           row.font,
+                      row.decorationSize, int(row.decorationPosition),
+                      int(row.features),  reinterpret_cast<quintptr>(style)};
+        if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
+            return *found;
+        if (m_sizes.size() >= kMostSizes)
+            m_sizes.clear();
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        m_sizes.insert(key, size);
+        return size;
+    }
+
+private:
+    struct Key
+    {
+        QString text;
+        QFont font;
+        QSize decoration;
+        int decorationPosition;
+        int features;
+        quintptr style;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    friend size_t qHash(const Key& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.text, key.font, key.decoration.width(), key.decoration.height(),
+                          key.decorationPosition, key.features, key.style);
+    }
+
+    static constexpr qsizetype kMostSizes = 4096;
+    mutable QHash<Key, QSize> m_sizes;
+};
+
+} // namespace
+
 SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int number, bool multiSelect,
                                QWidget* parent)
     : QTreeWidget(parent), m_list(list), m_record(record), m_number(number), m_multiSelect(multiSelect)
@@ -34,6 +92,7 @@ SourceTreeCtrl::SourceTreeCtrl(SourcePlugInList& list, SourcePlugIn& record, int
     setFrameShape(QFrame::NoFrame);
     const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     setIconSize(QSize(icon, icon));
+    setItemDelegate(new MeasuredRowDelegate(this));
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_title = m_list.GetTitle(&record, m_list.KindOf(&record));
