@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace platform::sqlite {
 namespace {
 
@@ -116,7 +118,7 @@ bool Statement::isNull(int column) const
     return sqlite3_column_type(m_prepared.mapped(), column) == SQLITE_NULL;
 }
 
-Database::Database(const QString& path, Missing missing, int busyTimeoutMs, Disk disk)
+Database::Database(const QString& path, Missing missing, int busyTimeoutMs, Disk disk, int pageSize)
     : m_handle(nullptr, sqlite3_close_v2)
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
@@ -125,6 +127,10 @@ Database::Database(const QString& path, Missing missing, int busyTimeoutMs, Disk
     const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
     m_handle.reset(handle);
     Check(handle, code);
+    // Only an empty file takes the size, before the switch to WAL writes its first page; SQLite leaves any other as
+    // it is.
+    if (pageSize > 0)
+        execute(("PRAGMA page_size=" + std::to_string(pageSize)).c_str());
     enterWalMode(busyTimeoutMs, disk);
 }
 

@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string>
+
 Q_LOGGING_CATEGORY(lcArcalog, "pictavo.arcalog", QtWarningMsg)
 
 namespace arcalog {
@@ -108,6 +111,9 @@ Database::Database(std::unique_ptr<platform::sqlite::Database> sql, const Defini
 
 namespace {
 
+/// How much the log holds before a checkpoint moves it into the file: SQLite's own thousand pages of 4 KiB.
+constexpr int64_t kCheckpointBytes = int64_t(4) << 20;
+
 bool NamesADatabaseFile(const QString& path)
 {
     return path.contains(QStringLiteral(".db")) || path.contains(QStringLiteral(".mdb"));
@@ -147,6 +153,15 @@ HRESULT Database::Open(const QString& path, std::unique_ptr<Database>* out)
         sql->execute("PRAGMA cache_size=-32768");
         // After each checkpoint the log shrinks to this, whatever size a large write or a long reader made it.
         sql->execute("PRAGMA journal_size_limit=8388608");
+        // A checkpoint comes once the log holds about 4 MiB, whatever the size of the file's pages.
+        const int64_t pageSize = [&] {
+            auto size = sql->query("PRAGMA page_size");
+            return size.step() ? size.integer(0) : 0;
+        }();
+        if (pageSize > 0) {
+            const int64_t pages = std::max<int64_t>(1, kCheckpointBytes / pageSize);
+            sql->execute(("PRAGMA wal_autocheckpoint=" + std::to_string(pages)).c_str());
+        }
         // What a savepoint within a transaction keeps to undo its pages stays in memory instead of going to a file of
         // its own: a batch of copies, one savepoint each, would otherwise write it out page by page.
         sql->execute("PRAGMA temp_store=MEMORY");

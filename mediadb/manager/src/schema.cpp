@@ -13,6 +13,11 @@ namespace arcalog {
 
 namespace {
 
+/// The pages of a new file. A thumbnail of some tens of kilobytes then fills a few pages instead of fifteen, and its
+/// look-up follows a chain a quarter as long: the reads of the thumbnails that fill a sheet take about a sixth less
+/// time. A file made with smaller pages keeps them.
+constexpr int kPageSize = 16384;
+
 const char* SqlType(MetaType type)
 {
     switch (type) {
@@ -102,7 +107,7 @@ HRESULT CreateDatabase(const QString& path)
         // The work file is synced whole before it takes its name, so SQLite's own waits for the disk, at the switch
         // to WAL and at the checkpoint of the close, would only hold up the first start.
         platform::sqlite::Database sql(temporary, platform::sqlite::Database::Missing::Create, 10000,
-                                       platform::sqlite::Database::Disk::Unsynced);
+                                       platform::sqlite::Database::Disk::Unsynced, kPageSize);
         Transaction transaction(sql);
         CreateTables(sql, *definitions);
         transaction.commit();

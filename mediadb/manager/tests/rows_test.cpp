@@ -2,6 +2,9 @@
 
 #include <arcalog/update_time.h>
 
+#include <connection.h>
+#include <schema.h>
+
 namespace {
 
 class Rows : public DatabaseTest
@@ -274,6 +277,45 @@ TEST(Records, EmptyWhatTheyHold)
     EXPECT_EQ(CopyMetaTag(&binary, &copy), S_OK);
     EXPECT_EQ(copy.nType(), MetaType::None);
     EXPECT_EQ(SplitKeywords(QStringLiteral("x|Sea||Mountain|y")), QStringList({"Sea", "Mountain"}));
+}
+
+// A new file has pages of 16 KiB, so that a thumbnail fills a few of them; a file made with pages of 4 KiB keeps its
+// own. Both keep whole thumbnails larger than a page, and both move their log into the file at about 4 MiB.
+TEST_F(Rows, NewFilesHaveLargerPagesAndOlderFilesKeepTheirs)
+{
+    const QString older = support::TestPath(QStringLiteral("older.db"));
+    {
+        platform::sqlite::Database sql(older, platform::sqlite::Database::Missing::Create, 10000,
+                                       platform::sqlite::Database::Disk::Synced, 4096);
+        arcalog::CreateTables(sql, *arcalog::Definitions::Installed());
+    }
+    HAVDB olderDb = nullptr;
+    ASSERT_EQ(OvAVDBOpen(older, &olderDb), S_OK);
+    const struct
+    {
+        HAVDB handle;
+        int64_t pageSize;
+        int64_t checkpointPages;
+    } files[] = {{db, 16384, 256}, {olderDb, 4096, 1024}};
+    for (const auto& file : files) {
+        const auto pragma = [&](const char* name) {
+            auto row = file.handle->sql().query(std::string("PRAGMA ") + name);
+            return row.step() ? row.integer(0) : -1;
+        };
+        EXPECT_EQ(pragma("page_size"), file.pageSize);
+        EXPECT_EQ(pragma("wal_autocheckpoint"), file.checkpointPages);
+        // 160 x 120 in 24 bits, a sheet's thumbnail: 57,600 bytes, over several pages of either size.
+        for (const char fill : {'a', 'b'}) {
+            const QString path = QStringLiteral("/p/%1.jpg").arg(QLatin1Char(fill));
+            const _tagIMAGEDATA written = Thumbnail(160, 120, fill);
+            ASSERT_EQ(OvAVDBRegisterFile(file.handle, path, nullptr, &written), S_OK);
+            _tagIMAGEDATA read;
+            ASSERT_EQ(OvAVDBReadImage(file.handle, path, &read), S_OK);
+            EXPECT_EQ(read.pThumbnail, written.pThumbnail) << file.pageSize;
+            EXPECT_EQ(read.stUpdateTM, written.stUpdateTM);
+        }
+    }
+    EXPECT_EQ(OvAVDBClose(olderDb), S_OK);
 }
 
 } // namespace

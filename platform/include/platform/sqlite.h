@@ -76,8 +76,10 @@ public:
     /// it takes its name, so that a crash leaves no half of it where it is looked for.
     enum class Disk { Synced, Unsynced };
 
+    /// `pageSize`, when not 0, is the size of the pages of a file that this opening finds empty; a file that holds a
+    /// database keeps its own.
     explicit Database(const QString& path, Missing missing = Missing::Create, int busyTimeoutMs = 10000,
-                      Disk disk = Disk::Synced);
+                      Disk disk = Disk::Synced, int pageSize = 0);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
