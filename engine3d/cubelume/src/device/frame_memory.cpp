@@ -54,6 +54,14 @@ void UnmapFrameMemory(const FrameMapping& mapping)
         munmap(mapping.start, mapping.length);
 }
 
+void AskLargePages(void* start, size_t length)
+{
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + kLargePage - 1) & ~uintptr_t(kLargePage - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + length) & ~uintptr_t(kLargePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 FrameMemoryAhead::~FrameMemoryAhead()
 {
     Drop();

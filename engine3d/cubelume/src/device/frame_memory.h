@@ -25,6 +25,9 @@ struct FrameMapping
 /// refuses or `bytes` is 0. No page is made present yet.
 FrameMapping MapFrameMemory(size_t bytes);
 void UnmapFrameMemory(const FrameMapping& mapping);
+/// Asks that the whole large pages inside a span of memory that is already mapped, such as a block of the heap, be
+/// made as such where the system makes them on request: one fault then makes what would take 512.
+void AskLargePages(void* start, size_t length);
 
 /// Mappings whose pages are made present on other threads before a frame needs them: a new frame's pages cost some
 /// milliseconds a large page on a virtual machine, where the faults of several threads at once hardly wait for each

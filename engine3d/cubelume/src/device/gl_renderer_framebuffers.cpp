@@ -1,6 +1,7 @@
 #include "device/gl_renderer.h"
 
 #include "device/frame_copier.h"
+#include "device/frame_memory.h"
 
 #include <platform/process.h>
 
@@ -30,17 +31,6 @@ void TouchPages(char* start, size_t length)
 {
     for (size_t offset = 0; offset < length; offset += kPageBytes)
         static_cast<volatile char*>(start)[offset] = 0;
-}
-
-/// Asks that the whole large pages (2 MiB) inside a span of the heap be made as such where the system makes them on
-/// request: one fault then makes what would take 512.
-void AskLargePages(char* start, size_t length)
-{
-    constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + length) & ~(kLargePage - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 /// Whether every page of a span is there already.
