@@ -44,7 +44,7 @@ FrameMapping MapFrameMemory(size_t bytes)
         munmap(mapped, before);
     if (kLargePage - before)
         munmap(start + length, kLargePage - before);
-    madvise(start, length, MADV_HUGEPAGE);
+    AskLargePages(start, length);
     return {start, length};
 }
 
