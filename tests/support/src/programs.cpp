@@ -141,6 +141,42 @@ QString ReadDisplay(int descriptor)
     return text.isEmpty() ? QString() : u':' + QString::fromLatin1(text);
 }
 
+/// Whether the display's window manager has taken a window of ours into a frame of its own within `limitMs`: proof
+/// that it manages the windows that are shown from now on, not only that it has begun.
+bool ManagesWindows(const QByteArray& display, int limitMs)
+{
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t probe = xcb_generate_id(connection);
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+    xcb_map_window(connection, probe);
+    xcb_flush(connection);
+
+    bool framed = false;
+    QElapsedTimer clock;
+    clock.start();
+    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (!framed && !xcb_connection_has_error(connection) && clock.elapsed() < limitMs) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY)
+                framed = framed || reinterpret_cast<xcb_reparent_notify_event_t*>(event)->parent != screen->root;
+            std::free(event);
+        }
+        if (!framed)
+            poll(&readable, 1, 20);
+    }
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+    return framed;
+}
+
 } // namespace
 
 ToolResult RunTool(const QString& program, const QStringList& arguments)
@@ -494,17 +530,15 @@ XServer::XServer(QSize screen)
     // has just announced, and exits; it is started again.
     for (int starts = 0; starts < 5; ++starts) {
         m_windowManager = Spawn({"openbox", "--sm-disable"}, {display});
-        // The window manager is ready once its own windows exist.
-        for (int tries = 0; tries < 1000 && m_windowManager; ++tries) {
+        // The window manager is ready once it frames a window: its own first windows exist before it handles those
+        // of others, and a test's window shown in between waits on the rest of its start, or is lost if it fails.
+        for (int tries = 0; tries < 50 && m_windowManager; ++tries) {
             if (waitpid(m_windowManager, nullptr, WNOHANG) == m_windowManager) {
                 m_windowManager = 0;
                 break;
             }
-            // A search that meets the server mid-way through the window manager's start can wait for ever.
-            if (const pid_t search = Spawn({"timeout", "2", "xdotool", "search", "--class", "openbox"}, {display});
-                search && WaitForChild(search) == 0)
+            if (ManagesWindows(m_display.toLatin1(), 200))
                 return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
