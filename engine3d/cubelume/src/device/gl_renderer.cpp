@@ -292,7 +292,9 @@ bool GlRenderer::make(QString* why, std::unique_ptr<QOffscreenSurface> surface, 
     }
     m_bound = nullptr;
 
-    makeVertexArray(m_array, m_buffer, m_indexBuffer);
+    // The resolve's part of the readiness made it already.
+    if (!m_array)
+        makeVertexArray(m_array, m_buffer, m_indexBuffer);
     return true;
 }
 
@@ -376,6 +378,7 @@ void GlRenderer::destroy()
         freeFramebuffers();
         for (Program& program : m_programs)
             program.program.reset();
+        m_resolve.reset();
         m_context->doneCurrent();
     }
     m_textures.clear();
@@ -402,6 +405,8 @@ void GlRenderer::destroy()
     for (Program& program : m_programs)
         program = {};
     m_bound = nullptr;
+    m_resolve.reset();
+    m_resolveFailed = false;
     m_gl = nullptr;
     m_copier.reset();
     m_spareAsked = false;
@@ -908,12 +913,8 @@ bool GlRenderer::finish(QImage& target, const std::function<void()>& meanwhile, 
         }
         runAlongside(alongside, !meanwhile && forMotion.empty());
         m_gl->glBindVertexArray(0);
-        if (m_passMultisampled) {
-            m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.frame);
-            m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_single.frame);
-            m_gl->glBlitFramebuffer(0, 0, m_size.width(), m_size.height(), 0, 0, m_size.width(), m_size.height(),
-                                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
+        if (m_passMultisampled)
+            resolve(m_multisampled, m_single, 0, m_size.height());
     }
     // A picture left unread waits in a framebuffer of its own until it is copied, after the next pass is on its way.
     const bool later = reading == Reading::Later && !m_lastAhead && !m_passMultisampled && m_passOpaque && !m_unread &&

@@ -339,7 +339,7 @@ private:
     /// What the renderer readied ahead has the software renderer build the code of, in this order: the first two
     /// parts before it can be taken, the first while its programs are compiled; the others while it waits.
     enum class WarmUp {
-        Resolve,     ///< the first page, and the resolve and read-back of a still frame, which need no program
+        Resolve,     ///< the first page, and the resolve and read-back of a still frame, with the resolve's program
         FirstFrame,  ///< the draws of a first still frame
         MotionDraws, ///< those draws without multisampling, as a motion's frames are drawn
         BandClear,   ///< the clear of a band of the still frame drawn ahead during a motion
@@ -362,10 +362,18 @@ private:
     void freeFramebuffer(Framebuffer& framebuffer);
     /// Frees every framebuffer and the pass drawn ahead, once the copy of a picture left unread is made.
     void freeFramebuffers();
-    /// Makes a framebuffer and leaves it bound: its colour a texture without multisampling, a renderbuffer with it,
-    /// and a 24-bit depth buffer unless `depth` says without.
+    /// Makes a framebuffer and leaves it bound: its colour a texture without multisampling, a renderbuffer with it
+    /// (for the software renderer a multisampled texture, which the resolve reads), and a 24-bit depth buffer unless
+    /// `depth` says without.
     enum class Depth { With, Without };
     bool makeFramebuffer(Framebuffer& framebuffer, int samples, QSize size, Depth depth = Depth::With);
+    /// Resolves the rows from `top` to `bottom` of `multisampled`, of 4x, into `single`, which is left bound to draw
+    /// into, within the scissor if it is on: each pixel the mean of its samples. A multisampled texture is resolved by
+    /// a program of ours, which leaves the rest of the draw state as it was but for the program and the culling,
+    /// depth, blending and offset switches that every draw sets; a renderbuffer by the driver.
+    void resolve(const Framebuffer& multisampled, const Framebuffer& single, int top, int bottom);
+    /// The program of the resolve, built in the current context the first time; null where it cannot be built.
+    QOpenGLShaderProgram* resolveProgram();
     /// Has the pages of the heap that the next `count` blocks of up to `bytes` each are likely to take made on several
     /// threads, where the software renderer would make them one after the other as it clears its new storage; the
     /// block returned is to be freed once that storage is made, or with it.
@@ -393,6 +401,8 @@ private:
     static constexpr int kTextured = 1, kBlended = 2, kProgramKinds = 4;
     Program m_programs[kProgramKinds];
     Program* m_bound = nullptr;
+    std::unique_ptr<QOpenGLShaderProgram> m_resolve;
+    bool m_resolveFailed = false;
     QOpenGLExtraFunctions* m_gl = nullptr;
     unsigned m_array = 0, m_buffer = 0, m_indexBuffer = 0;
     /// How many bytes the storage of the vertex and index buffers holds, where it is kept from draw to draw.

@@ -360,12 +360,9 @@ void GlRenderer::resolveAheadBands()
     const int top = int(m_ahead.resolved) * kBandRows;
     const int bottom = std::min(int(m_ahead.drawn) * kBandRows, m_size.height());
     m_ahead.resolved = m_ahead.drawn;
-    m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.frame);
-    m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_aheadPicture.frame);
     m_gl->glEnable(GL_SCISSOR_TEST);
     m_gl->glScissor(0, top, m_size.width(), bottom - top);
-    m_gl->glBlitFramebuffer(0, top, m_size.width(), bottom, 0, top, m_size.width(), bottom, GL_COLOR_BUFFER_BIT,
-                            GL_NEAREST);
+    resolve(m_multisampled, m_aheadPicture, top, bottom);
     m_gl->glDisable(GL_SCISSOR_TEST);
     m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

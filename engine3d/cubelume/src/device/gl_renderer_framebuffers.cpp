@@ -8,6 +8,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
 
 #include <sys/mman.h>
 
@@ -18,11 +19,46 @@
 #include <utility>
 #include <vector>
 
-// The framebuffers that passes are drawn into: made, resized, and the multisampled pair held while it is in use.
+// The framebuffers that passes are drawn into: made, resized, resolved, and the multisampled pair held while it is in
+// use.
 
 namespace cubelume {
 
 namespace {
+
+// The software renderer's resolve of a 4x frame: one triangle over the viewport, each pixel the mean of its samples,
+// the very pixels of the driver's own resolve. The driver builds the code of its own resolve anew in every process,
+// some 50 ms at each start, where the code of a program is kept in its cache from one start to the next.
+constexpr char kResolveVertexShader[] = R"(#version 330 core
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr char kResolveFragmentShader[] = R"(#version 330 core
+uniform sampler2DMS samples;
+out vec4 fragmentColour;
+void main()
+{
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    fragmentColour = (texelFetch(samples, pixel, 0) + texelFetch(samples, pixel, 1) + texelFetch(samples, pixel, 2) +
+                      texelFetch(samples, pixel, 3)) * 0.25;
+}
+)";
+
+using TexImage2DMultisampleFunction = void (*)(GLenum target, GLsizei samples, GLenum format, GLsizei width,
+                                               GLsizei height, GLboolean fixedLocations);
+
+/// The call that makes a multisampled texture, of OpenGL 3.2, which the functions of both OpenGL and OpenGL ES lack;
+/// null where the current context has none.
+TexImage2DMultisampleFunction TexImage2DMultisample()
+{
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context ? reinterpret_cast<TexImage2DMultisampleFunction>(context->getProcAddress("glTexImage2DMultisample"))
+                   : nullptr;
+}
 
 constexpr size_t kPageBytes = 4096;
 
@@ -139,6 +175,16 @@ bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize si
                            nullptr);
         m_gl->glBindTexture(GL_TEXTURE_2D, 0);
         m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebuffer.colour, 0);
+    } else if (const auto storage = m_software ? TexImage2DMultisample() : nullptr) {
+        // For the software renderer a texture, so that the resolve of our own can read its samples. A depth
+        // renderbuffer beside it needs the samples at fixed places.
+        framebuffer.colourTexture = true;
+        m_gl->glGenTextures(1, &framebuffer.colour);
+        m_gl->glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, framebuffer.colour);
+        storage(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, size.width(), size.height(), GL_TRUE);
+        m_gl->glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+        m_gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
+                                     framebuffer.colour, 0);
     } else {
         m_gl->glGenRenderbuffers(1, &framebuffer.colour);
         m_gl->glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.colour);
@@ -153,6 +199,58 @@ bool GlRenderer::makeFramebuffer(Framebuffer& framebuffer, int samples, QSize si
         m_gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffer.depth);
     }
     return m_gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+QOpenGLShaderProgram* GlRenderer::resolveProgram()
+{
+    if (!m_resolve && !m_resolveFailed) {
+        auto program = std::make_unique<QOpenGLShaderProgram>();
+        if (program->addShaderFromSourceCode(QOpenGLShader::Vertex, kResolveVertexShader) &&
+            program->addShaderFromSourceCode(QOpenGLShader::Fragment, kResolveFragmentShader) && program->link()) {
+            program->bind();
+            program->setUniformValue("samples", 0);
+            m_resolve = std::move(program);
+        } else {
+            // The driver's own resolve does the same, more slowly at first.
+            qWarning("The resolve program does not build, the driver resolves instead: %s", qPrintable(program->log()));
+            m_resolveFailed = true;
+        }
+    }
+    return m_resolve.get();
+}
+
+void GlRenderer::resolve(const Framebuffer& multisampled, const Framebuffer& single, int top, int bottom)
+{
+    QOpenGLShaderProgram* const program = multisampled.colourTexture ? resolveProgram() : nullptr;
+    if (!program) {
+        m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.frame);
+        m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single.frame);
+        m_gl->glBlitFramebuffer(0, top, m_size.width(), bottom, 0, top, m_size.width(), bottom, GL_COLOR_BUFFER_BIT,
+                                GL_NEAREST);
+        return;
+    }
+    GLint viewport[4] = {};
+    GLint array = 0;
+    m_gl->glGetIntegerv(GL_VIEWPORT, viewport);
+    m_gl->glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &array);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, single.frame);
+    // The triangle covers the rows of the viewport; each pixel reads its own samples wherever the viewport lies.
+    m_gl->glViewport(0, top, m_size.width(), bottom - top);
+    m_gl->glDisable(GL_CULL_FACE);
+    m_gl->glDisable(GL_DEPTH_TEST);
+    m_gl->glDisable(GL_BLEND);
+    m_gl->glDisable(GL_POLYGON_OFFSET_FILL);
+    program->bind();
+    m_bound = nullptr;
+    m_gl->glActiveTexture(GL_TEXTURE0);
+    m_gl->glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, multisampled.colour);
+    // A draw needs a vertex array, though the triangle's corners come from the vertex's number alone.
+    if (array == 0)
+        m_gl->glBindVertexArray(m_array);
+    m_gl->glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_gl->glBindVertexArray(GLuint(array));
+    m_gl->glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    m_gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 bool GlRenderer::resize(QSize pixels)

@@ -217,6 +217,8 @@ void GlRenderer::takeOver(GlRenderer& readied)
     m_gl = std::exchange(readied.m_gl, nullptr);
     for (int kind = 0; kind < kProgramKinds; ++kind)
         m_programs[kind] = std::exchange(readied.m_programs[kind], {});
+    m_resolve = std::move(readied.m_resolve);
+    m_resolveFailed = readied.m_resolveFailed;
     m_array = std::exchange(readied.m_array, 0);
     m_buffer = std::exchange(readied.m_buffer, 0);
     m_indexBuffer = std::exchange(readied.m_indexBuffer, 0);
@@ -238,6 +240,9 @@ void GlRenderer::warmUp(WarmUp part)
     // reads a picture also depends on whether its sides are powers of two; those of a window seldom are, and the
     // resolve reads the multisampled framebuffer as a picture.
     if (part == WarmUp::Resolve) {
+        // The resolve is a draw, which needs the vertex array: it is made here, before the programs are built.
+        if (!m_array)
+            makeVertexArray(m_array, m_buffer, m_indexBuffer);
         // The first page, which the first pictures go onto: the driver clears its memory as it is made.
         m_pages.push_back(makePage());
     }
@@ -273,10 +278,9 @@ void GlRenderer::warmUp(WarmUp part)
             // Its resolve and read-back.
             m_gl->glBindFramebuffer(GL_FRAMEBUFFER, multisampled.frame);
             m_gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.frame);
-            m_gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single.frame);
-            m_gl->glBlitFramebuffer(0, 0, kFew.width(), kFew.height(), 0, 0, kFew.width(), kFew.height(),
-                                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            const QSize size = std::exchange(m_size, kFew);
+            resolve(multisampled, single, 0, kFew.height());
+            m_size = size;
             m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, single.frame);
             std::array<uint32_t, size_t(kFew.width() * kFew.height())> pixels;
             m_gl->glReadPixels(0, 0, kFew.width(), kFew.height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
@@ -315,6 +319,8 @@ void GlRenderer::handOver()
     m_context->shareGroup()->moveToThread(userInterface);
     for (Program& program : m_programs)
         program.program->moveToThread(userInterface);
+    if (m_resolve)
+        m_resolve->moveToThread(userInterface);
     m_surface.reset();
 }
 
