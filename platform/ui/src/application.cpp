@@ -2,6 +2,7 @@
 
 #include "dialog_frames.h"
 #include "palette.h"
+#include "urgent_calls.h"
 
 #include <platform/folders.h>
 #include <platform/language.h>
@@ -33,6 +34,9 @@ void UseProportionalJapaneseFace(QApplication& application)
     application.setFont(font);
 }
 
+/// How deep the thread is in the delivery of events: 0 between the events that its loop delivers.
+thread_local int t_delivering = 0;
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), argv)
@@ -49,6 +53,20 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeQt(argc), 
     // would still run when the program forks a child, which could then wait for ever on a lock that it holds, or
     // join it on the child's way out; the folders are few, and removing them takes far less than the first window.
     RemoveAbandonedPrivateFolders();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    // Posted events and timers come many in one go, without the loop looking at its other sources in between; an
+    // urgent call asked for meanwhile comes after the one at hand. Events of the window system are left as they come:
+    // Qt goes on with the window of one after it is delivered.
+    const bool between = t_delivering == 0 && !event->spontaneous();
+    ++t_delivering;
+    const bool delivered = QApplication::notify(receiver, event);
+    --t_delivering;
+    if (between && UrgentCallsAsked())
+        MakeAskedUrgentCalls();
+    return delivered;
 }
 
 void Application::reportDamagedSettings()

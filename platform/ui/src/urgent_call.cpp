@@ -1,11 +1,17 @@
 #include <platform/urgent_call.h>
 
+#include "urgent_calls.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 
 #include <glib.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -17,15 +23,29 @@ namespace {
 struct CallSource
 {
     GSource base;
-    const std::function<void()>* call;
+    UrgentCall* owner;
 };
 
 gboolean Dispatch(GSource* source, GSourceFunc, gpointer)
 {
+    // Made ready again by an ask that comes after this point.
     g_source_set_ready_time(source, -1);
-    (*reinterpret_cast<CallSource*>(source)->call)();
+    reinterpret_cast<CallSource*>(source)->owner->MakeIfAsked();
     return G_SOURCE_CONTINUE;
 }
+
+/// The calls that live on the user-interface thread, which alone touches the list.
+std::vector<UrgentCall*>& Calls()
+{
+    static std::vector<UrgentCall*> calls;
+    return calls;
+}
+
+/// How many calls have been asked for and not made yet.
+std::atomic<int> g_asked = 0;
+
+/// Whether the thread is making a call: the events that a call delivers do not make others inside it.
+thread_local bool t_making = false;
 
 GSourceFuncs kFuncs = {nullptr, nullptr, Dispatch, nullptr, nullptr, nullptr};
 
@@ -45,8 +65,9 @@ UrgentCall::UrgentCall(std::function<void()> call) : m_call(std::move(call))
 {
     if (!LoopIsGlib())
         return;
+    Calls().push_back(this);
     GSource* source = g_source_new(&kFuncs, sizeof(CallSource));
-    reinterpret_cast<CallSource*>(source)->call = &m_call;
+    reinterpret_cast<CallSource*>(source)->owner = this;
     g_source_set_priority(source, G_PRIORITY_HIGH);
     g_source_set_can_recurse(source, FALSE);
     g_source_attach(source, g_main_context_default());
@@ -56,6 +77,9 @@ UrgentCall::UrgentCall(std::function<void()> call) : m_call(std::move(call))
 UrgentCall::~UrgentCall()
 {
     if (m_source) {
+        std::erase(Calls(), this);
+        if (m_asked)
+            --g_asked;
         g_source_destroy(m_source);
         g_source_unref(m_source);
     }
@@ -64,6 +88,10 @@ UrgentCall::~UrgentCall()
 void UrgentCall::Ask()
 {
     if (m_source) {
+        // Asked before the source is made ready, so that the source, which is made unready before it looks, finds
+        // the ask.
+        if (!m_asked.exchange(true))
+            ++g_asked;
         g_source_set_ready_time(m_source, 0);
         return;
     }
@@ -76,6 +104,34 @@ void UrgentCall::Ask()
             m_call();
         },
         Qt::QueuedConnection);
+}
+
+void UrgentCall::MakeIfAsked()
+{
+    if (!m_asked.exchange(false))
+        return;
+    --g_asked;
+    const bool making = std::exchange(t_making, true);
+    m_call();
+    t_making = making;
+}
+
+bool UrgentCallsAsked()
+{
+    return g_asked.load(std::memory_order_relaxed) > 0;
+}
+
+void MakeAskedUrgentCalls()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (t_making || !application || QThread::currentThread() != application->thread() ||
+        QThread::currentThread()->loopLevel() < 1)
+        return;
+    // A call may make or destroy calls: each is looked for again before it is made.
+    const std::vector<UrgentCall*> calls = Calls();
+    for (UrgentCall* call : calls)
+        if (std::ranges::find(Calls(), call) != Calls().end())
+            call->MakeIfAsked();
 }
 
 } // namespace platform

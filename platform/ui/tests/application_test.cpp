@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -179,4 +180,41 @@ TEST(Application, AnUrgentCallComesBeforeTheEventsThatWait)
     // Asked again later, it comes again.
     urgent.Ask();
     ASSERT_TRUE(support::WaitFor([&] { return calls == 2; }));
+}
+
+TEST(Application, AnUrgentCallAskedDuringAnEventComesBeforeTheEventsPostedWithIt)
+{
+    // The loop delivers the posted events in one go: asked by a worker while the first of them is delivered, the call
+    // comes once that one is done, before the next. Asked again inside itself, it comes after the next event, not
+    // inside an event that it delivers itself.
+    std::vector<QString> order;
+    QObject receiver;
+    int calls = 0;
+    std::function<void()> onCall;
+    UrgentCall urgent([&] { onCall(); });
+    onCall = [&] {
+        order.push_back(QStringLiteral("urgent"));
+        if (++calls == 1) {
+            urgent.Ask();
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&receiver, &event);
+        }
+        order.push_back(QStringLiteral("urgent done"));
+    };
+    QMetaObject::invokeMethod(
+        &receiver,
+        [&] {
+            order.push_back(QStringLiteral("first"));
+            std::thread([&] { urgent.Ask(); }).join();
+        },
+        Qt::QueuedConnection);
+    for (const char* name : {"second", "third"})
+        QMetaObject::invokeMethod(
+            &receiver, [&order, name] { order.push_back(QLatin1String(name)); }, Qt::QueuedConnection);
+    ASSERT_TRUE(support::WaitFor([&] { return order.size() >= 7; }));
+    const std::vector<QString> expected{QStringLiteral("first"),       QStringLiteral("urgent"),
+                                        QStringLiteral("urgent done"), QStringLiteral("second"),
+                                        QStringLiteral("urgent"),      QStringLiteral("urgent done"),
+                                        QStringLiteral("third")};
+    EXPECT_EQ(order, expected);
 }

@@ -15,6 +15,9 @@ public:
 
     /// Tells the user if the settings were found damaged and set aside. Programs call it before their first window.
     static void reportDamagedSettings();
+
+    /// Delivers the event; after one that the loop itself delivered, the urgent calls asked for meanwhile.
+    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 } // namespace platform
