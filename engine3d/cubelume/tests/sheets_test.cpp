@@ -29,6 +29,13 @@ using namespace cubelume;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// A sanitizer's allocator keeps the heap's counts to itself.
+constexpr bool kHeapCounted = false;
+#else
+constexpr bool kHeapCounted = true;
+#endif
+
 /// Steps like the stepping clock, and does something once in the middle of a motion, as a user or a decoder might.
 class InterruptingClock : public SteppingClock
 {
@@ -912,8 +919,8 @@ TEST_F(SheetsTest, AMotionsFramesCopiedWhileTheNextIsDrawnAreTheFramesCopiedAtOn
 TEST_F(SheetsTest, TurnsAfterTheMultisampledPairWasLetGoShowTheFramesTheyAlwaysHave)
 {
     // The two turns of the pin test above at 800 x 600, with the view standing still before each until the
-    // multisampled framebuffers are let go: each turn makes them again, the second on storage whose pages were made
-    // ahead, and every frame is the one that the renderer is known to make.
+    // multisampled framebuffers are let go, and their memory with them: each turn makes them again, the second on
+    // storage whose pages were made ahead, and every frame is the one that the renderer is known to make.
     const QString pinned = QStringLiteral(
         "095bd1fcdd50 9008906a48c6 02fff4af339e 53645d449cd7 9469e6ecfe17 621e458aa864 033e1004d9a1 a332d0622668 "
         "a6982b76d69b 6cb0984f7576 c7365ee6b2ac 8bd12cc301db b13ccdf25ca7 b47c6c721450 4ccc3cd73d60 4186595d8e1c "
@@ -923,10 +930,21 @@ TEST_F(SheetsTest, TurnsAfterTheMultisampledPairWasLetGoShowTheFramesTheyAlwaysH
     QStringList hashes;
     const std::vector<uint32_t> sheets = ShowPinnedSheets({800, 600}, hashes);
     CQBDevice& device = EngineOf(*manager).Device();
+    const auto heldBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
     for (const bool toLeft : {true, false}) {
         SCOPED_TRACE(toLeft);
         EXPECT_TRUE(device.HoldsMultisampled());
+        const size_t held = heldBytes();
         EXPECT_TRUE(support::WaitFor([&] { return !device.HoldsMultisampled(); }));
+        // The software renderer gives back both the colour and the depth of the pair, 8 MiB each at this size: the
+        // colour is not kept for the resolve that last read it.
+        const size_t left = heldBytes();
+        if (kHeapCounted && device.IsSoftware()) {
+            EXPECT_GT(held > left ? held - left : 0, size_t(15) << 20);
+        }
         TurnPinnedSheets(sheets, toLeft);
     }
     EXPECT_EQ(hashes.join(QLatin1Char(' ')), pinned);

@@ -374,6 +374,9 @@ private:
     void resolve(const Framebuffer& multisampled, const Framebuffer& single, int top, int bottom);
     /// The program of the resolve, built in the current context the first time; null where it cannot be built.
     QOpenGLShaderProgram* resolveProgram();
+    /// The driver holds the storage of the picture that the resolve last read until a draw reads another: a resolve
+    /// of a few pixels lets the multisampled framebuffer's go, before it is freed.
+    void letResolveSourceGo();
     /// Has the pages of the heap that the next `count` blocks of up to `bytes` each are likely to take made on several
     /// threads, where the software renderer would make them one after the other as it clears its new storage; the
     /// block returned is to be freed once that storage is made, or with it.

@@ -337,10 +337,28 @@ void GlRenderer::dropUnread()
         m_copier->wait();
 }
 
+void GlRenderer::letResolveSourceGo()
+{
+    if (!m_resolve)
+        return;
+    // Of the size and formats of the resolve's warming up, whose code is built already.
+    constexpr QSize kFew(3, 3);
+    Framebuffer single, multisampled;
+    if (makeFramebuffer(single, 0, kFew) && makeFramebuffer(multisampled, 4, kFew)) {
+        const QSize size = std::exchange(m_size, kFew);
+        resolve(multisampled, single, 0, kFew.height());
+        m_size = size;
+    }
+    freeFramebuffer(single);
+    freeFramebuffer(multisampled);
+    m_gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::freeFramebuffers()
 {
     dropAhead();
     freeFramebuffer(m_aheadPicture);
+    letResolveSourceGo();
     freeFramebuffer(m_multisampled);
     freeFramebuffer(m_single);
     dropUnread();
@@ -429,6 +447,7 @@ void GlRenderer::releaseMultisampled()
     }
     dropAhead();
     freeFramebuffer(m_aheadPicture);
+    letResolveSourceGo();
     freeFramebuffer(m_multisampled);
     // The driver lets go of the storage only when the framebuffer that it last drew into is replaced: a clear of one
     // pixel of depth does that, and every pass clears the whole framebuffer anyway.
