@@ -51,6 +51,13 @@ int MakerCount()
     return std::max(1, QThread::idealThreadCount() / 2);
 }
 
+/// Three in four of the cores, once the view is made: the rest are left to the user-interface thread and the renderer,
+/// which take the first sheet to the screen meanwhile and would otherwise wait for cores behind the last pictures.
+int ReinforcedCount()
+{
+    return std::max(MakerCount(), QThread::idealThreadCount() * 3 / 4);
+}
+
 enum class Status {
     Queued,
     Running,
@@ -385,7 +392,7 @@ void Reinforce()
     if (!work.begun || work.closed || work.reinforced)
         return;
     work.reinforced = true;
-    for (int i = MakerCount(); i < QThread::idealThreadCount(); ++i)
+    for (int i = MakerCount(); i < ReinforcedCount(); ++i)
         work.helpers.emplace_back([&work] { MakePictures(work); });
 }
 

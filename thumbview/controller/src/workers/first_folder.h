@@ -48,8 +48,8 @@ void End();
 /// Gives `real` the picture made for its file, waiting for one that is being made. False when there is none: then no
 /// picture of that file is begun here any more, and the caller makes it.
 bool TakeOver(CThumbnail& real);
-/// The view is made, and its own decoding would take every core: from now on as many threads make the pictures as the
-/// process has cores, in the same order. Nothing once the view's decoding has begun.
+/// The view is made, and its own decoding would take every core: from now on threads on three in four of the process's
+/// cores make the pictures, in the same order. Nothing once the view's decoding has begun.
 void Reinforce();
 /// The view's first screen shows this many of the folder's first entries: no picture beyond them is begun.
 void Limit(int entries);
