@@ -66,7 +66,8 @@ Rect WorkArea(const QWidget& window)
 MainFrame::MainFrame()
     : m_port(std::make_unique<platform::MessagePort>(
           [this](const platform::Message& message) { return OnPortMessage(message); })),
-      m_processes(std::make_unique<ProcessManager>(*this)), m_statusBar(new ProgressStatusBar(this))
+      m_processes(std::make_unique<ProcessManager>(*this)), m_statusBar(new ProgressStatusBar(this)),
+      m_hideSplash([] { SplashWindow::HideSplash(); })
 {
     m_sinceCreation.start();
     setWindowTitle(tr("Tessavo - Pictavo for DV"));
@@ -234,9 +235,8 @@ void MainFrame::CheckPanesReady()
             RestoreColumnSizes();
         m_foldersOpened = true;
         // The panes are ready: the splash goes, since it would stand in front of the first folder's thumbnails. It
-        // goes once the view has begun reading that folder, which the refresh has just asked of it, so that the
-        // window's repaint does not hold the folder up.
-        QMetaObject::invokeMethod(this, &SplashWindow::HideSplash, Qt::QueuedConnection);
+        // goes once the refresh has asked the view for that folder.
+        m_hideSplash.Ask();
     }
     // The first folder is decoded meanwhile; the rest of the start keeps its pace, so that the suite's programs learn
     // that the browser is ready once the window manager has placed the window.

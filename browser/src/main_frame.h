@@ -3,6 +3,7 @@
 #include "process_manager.h"
 
 #include <platform/message_port.h>
+#include <platform/urgent_call.h>
 #include <platform/volumes.h>
 
 #include <QElapsedTimer>
@@ -110,6 +111,9 @@ private:
     QElapsedTimer m_sinceCreation;
     QElapsedTimer m_sinceFirstSize;
     QTimer m_paneTimer;
+    /// The splash goes as soon as the event that found the panes ready is done: posted, it waited behind the layouts
+    /// and paints of the start, and the folder's first sheet, which comes as soon as it is drawn, was shown under it.
+    platform::UrgentCall m_hideSplash;
     QTimer m_slideShowTimer;
     QTimer m_folderRefreshTimer;
     /// Keeps the view format in the status bar in step with the view, whoever changed it.

@@ -34,11 +34,12 @@ gboolean Dispatch(GSource* source, GSourceFunc, gpointer)
     return G_SOURCE_CONTINUE;
 }
 
-/// The calls that live on the user-interface thread, which alone touches the list.
+/// The calls that live on the user-interface thread, which alone touches the list. It outlives every call, also one
+/// that an object of static storage owns.
 std::vector<UrgentCall*>& Calls()
 {
-    static std::vector<UrgentCall*> calls;
-    return calls;
+    static auto* const calls = new std::vector<UrgentCall*>;
+    return *calls;
 }
 
 /// How many calls have been asked for and not made yet.

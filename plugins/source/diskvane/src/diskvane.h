@@ -6,9 +6,14 @@
 #include <interfaces/source_plugin.h>
 #include <sourcecommon/shell_folder_tree.h>
 
+#include <platform/urgent_call.h>
+
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace diskvane {
@@ -50,6 +55,16 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
+    /// On the user-interface thread: selects what the worker found.
+    void selectFound();
+
+    /// The worker's hand-over. The selection comes as soon as the user-interface thread is done with the event at
+    /// hand: as a posted event it waited behind every layout and paint of the start that was due meanwhile, and the
+    /// tree then opened down to the folder only after the folder's first sheet was on the screen.
+    std::unique_ptr<platform::UrgentCall> m_select;
+    std::mutex m_foundLock;
+    SourceTree* m_tree = nullptr;
+    QStringList m_found;
     std::jthread m_thread;
     std::atomic<bool> m_running = false;
     std::atomic<bool> m_stop = false;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <system_error>
+#include <utility>
 
 namespace diskvane {
 namespace {
@@ -53,6 +54,8 @@ bool FolderSelection::start(SourceTree* tree, const QString& text)
     QStringList folders;
     for (const QString& field : text.split(kFolderSeparator, Qt::SkipEmptyParts))
         folders.append(platform::UnescapeField(field));
+    if (!m_select)
+        m_select = std::make_unique<platform::UrgentCall>([this] { selectFound(); });
     m_stop = false;
     m_running = true;
     try {
@@ -67,21 +70,35 @@ bool FolderSelection::start(SourceTree* tree, const QString& text)
                 else if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir())
                     existing.append(QDir::cleanPath(folder));
             }
-            QMetaObject::invokeMethod(
-                &Engine(),
-                [this, tree, existing] {
-                    if (!m_stop)
-                        SelectFolders(tree, existing);
-                    tree->PostMessage(OVM_TREE_SELECT_DONE, 0, 0);
-                    m_running = false;
-                },
-                Qt::QueuedConnection);
+            {
+                std::lock_guard lock(m_foundLock);
+                m_tree = tree;
+                m_found = existing;
+            }
+            m_select->Ask();
         });
     } catch (const std::system_error&) {
         m_running = false;
         return false;
     }
     return true;
+}
+
+void FolderSelection::selectFound()
+{
+    SourceTree* tree = nullptr;
+    QStringList found;
+    {
+        std::lock_guard lock(m_foundLock);
+        tree = std::exchange(m_tree, nullptr);
+        found = std::exchange(m_found, {});
+    }
+    if (!tree)
+        return;
+    if (!m_stop)
+        SelectFolders(tree, found);
+    tree->PostMessage(OVM_TREE_SELECT_DONE, 0, 0);
+    m_running = false;
 }
 
 bool FolderSelection::stop(int limitMs)
