@@ -292,6 +292,11 @@ TEST_F(SaverTest, TheScreenSaverIsTheDaemonsOneProgramAndTheDaemonShowsIt)
     ASSERT_EQ(support::RunTool("chown", {"-R", "65534:65534", home}).exitCode, 0);
     const QStringList asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups", "env", "HOME=" + home};
     const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    // The home is the daemon's user's now: a test that runs without root's rights over others' files removes it as
+    // that user.
+    const auto removeDaemonsHome = qScopeGuard([&] {
+        support::RunTool(setpriv, asNobody + QStringList{"rm", "-rf", "--", home});
+    });
     support::RunningProgram daemon(
         setpriv, asNobody + QStringList{QStandardPaths::findExecutable("xscreensaver"), "-no-splash"});
     // The daemon's helpers and the running screen saver go with it only when it is asked to end.
