@@ -2,8 +2,10 @@
 
 #include <cmlib/window_messages.h>
 #include <platform/module.h>
+#include <printcore/print_queue.h>
 
 #include <support/home.h>
+#include <support/pdf_printer.h>
 #include <support/wait.h>
 
 #include <gtest/gtest.h>
@@ -40,4 +42,21 @@ TEST(PrintEntries, DescribeThePrintButtonAndRefuseWhatCannotBePrinted)
     // An unknown type ends at once.
     EXPECT_EQ(open(1, pane.handle(), 0, &text, 1), E_FAIL);
     ASSERT_TRUE(support::WaitFor([&] { return canceled == 3; }));
+}
+
+TEST(PrintEntries, TheButtonLeavesThePrintingSystemsLibraryOutAndAWatchedQueueBringsItIn)
+{
+    // The browser loads the plug-in at its start: libcups, with the libraries that it needs, waits for a print job.
+    if (support::RunInOwnProcess())
+        return;
+    const platform::Module plugIn(QStringLiteral("Printrova.kxe"));
+    ASSERT_TRUE(plugIn) << plugIn.errorText().toStdString();
+    EXPORTINFO info;
+    ASSERT_EQ(PICTAVO_BIND(plugIn, GetInfo)(0, &info), S_OK);
+    EXPECT_FALSE(support::IsMapped("/libcups.so"));
+
+    const QString queue = support::PdfQueue();
+    ASSERT_FALSE(queue.isEmpty());
+    const PrintQueueWatch watch(queue);
+    EXPECT_TRUE(support::IsMapped("/libcups.so"));
 }

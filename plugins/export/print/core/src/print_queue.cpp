@@ -1,17 +1,69 @@
 #include <printcore/print_queue.h>
 
+#include <platform/module.h>
+
 #include <cups/cups.h>
 
 #include <QThread>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
+/// The libcups entries that the watch uses, one member a function, named as libcups names them.
+#define PRINTCORE_CUPS_ENTRIES(X)                                                                                      \
+    X(cupsDoRequest)                                                                                                   \
+    X(cupsFreeDests)                                                                                                   \
+    X(cupsFreeJobs)                                                                                                    \
+    X(cupsGetJobs2)                                                                                                    \
+    X(cupsGetNamedDest)                                                                                                \
+    X(cupsUser)                                                                                                        \
+    X(httpAssembleURIf)                                                                                                \
+    X(ippAddInteger)                                                                                                   \
+    X(ippAddString)                                                                                                    \
+    X(ippAddStrings)                                                                                                   \
+    X(ippDelete)                                                                                                       \
+    X(ippFindAttribute)                                                                                                \
+    X(ippGetBoolean)                                                                                                   \
+    X(ippGetCount)                                                                                                     \
+    X(ippGetInteger)                                                                                                   \
+    X(ippGetStatusCode)                                                                                                \
+    X(ippGetString)                                                                                                    \
+    X(ippNewRequest)
+
+/// libcups, opened when the first print job is watched rather than with the plug-in: the browser loads the plug-in at
+/// its start to show its button, and libcups with the libraries that it needs in turn (TLS, Kerberos, service
+/// discovery) would hold up that start.
+struct Cups
+{
+#define PRINTCORE_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+    PRINTCORE_CUPS_ENTRIES(PRINTCORE_CUPS_MEMBER)
+#undef PRINTCORE_CUPS_MEMBER
+};
+
+/// libcups, or null where it cannot be loaded or lacks an entry: then no queue is watched.
+const Cups* LoadCups()
+{
+    static const std::optional<Cups> loaded = []() -> std::optional<Cups> {
+        platform::SystemLibraries library{PRINTCORE_CUPS_LIBRARY};
+        Cups entries;
+#define PRINTCORE_CUPS_FIND(name) library.bind(entries.name, #name);
+        PRINTCORE_CUPS_ENTRIES(PRINTCORE_CUPS_FIND)
+#undef PRINTCORE_CUPS_FIND
+        if (!library.complete())
+            return std::nullopt;
+        return entries;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+/// An IPP message, freed through the library that made it.
 struct IppDeleter
 {
-    void operator()(ipp_t* request) const { ippDelete(request); }
+    const Cups* cups = nullptr;
+    void operator()(ipp_t* message) const { cups->ippDelete(message); }
 };
 using Ipp = std::unique_ptr<ipp_t, IppDeleter>;
 
@@ -23,46 +75,46 @@ struct Job
 };
 
 /// The attributes that the scheduler answers to `operation` on `uri`.
-Ipp Ask(ipp_op_t operation, const char* uriTag, const QByteArray& uri, int job,
+Ipp Ask(const Cups& cups, ipp_op_t operation, const char* uriTag, const QByteArray& uri, int job,
         std::initializer_list<const char*> names)
 {
-    Ipp request(ippNewRequest(operation));
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, uriTag, nullptr, uri.constData());
+    Ipp request(cups.ippNewRequest(operation), IppDeleter{&cups});
+    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, uriTag, nullptr, uri.constData());
     if (job > 0)
-        ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
     const std::vector<const char*> wanted(names);
-    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(wanted.size()),
-                  nullptr, wanted.data());
+    cups.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(wanted.size()),
+                       nullptr, wanted.data());
     // cupsDoRequest takes the request and frees it.
-    Ipp answer(cupsDoRequest(CUPS_HTTP_DEFAULT, request.release(), job > 0 ? "/jobs/" : "/"));
-    if (!answer || ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING)
+    Ipp answer(cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request.release(), job > 0 ? "/jobs/" : "/"), IppDeleter{&cups});
+    if (!answer || cups.ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING)
         return nullptr;
     return answer;
 }
 
-QByteArray PrinterUri(const QString& queue)
+QByteArray PrinterUri(const Cups& cups, const QString& queue)
 {
     char uri[1024];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     queue.toUtf8().constData());
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                          queue.toUtf8().constData());
     return QByteArray(uri);
 }
 
 /// What the scheduler says of the queue or the job: its message, else its reasons.
-QString Reason(ipp_t* answer, const char* message, const char* reasons)
+QString Reason(const Cups& cups, ipp_t* answer, const char* message, const char* reasons)
 {
     if (!answer)
         return {};
-    if (ipp_attribute_t* text = ippFindAttribute(answer, message, IPP_TAG_TEXT)) {
-        const QString said = QString::fromUtf8(ippGetString(text, 0, nullptr)).trimmed();
+    if (ipp_attribute_t* text = cups.ippFindAttribute(answer, message, IPP_TAG_TEXT)) {
+        const QString said = QString::fromUtf8(cups.ippGetString(text, 0, nullptr)).trimmed();
         if (!said.isEmpty())
             return said;
     }
     QStringList words;
-    if (ipp_attribute_t* keywords = ippFindAttribute(answer, reasons, IPP_TAG_KEYWORD)) {
-        for (int i = 0; i < ippGetCount(keywords); ++i) {
-            const QString word = QString::fromUtf8(ippGetString(keywords, i, nullptr));
+    if (ipp_attribute_t* keywords = cups.ippFindAttribute(answer, reasons, IPP_TAG_KEYWORD)) {
+        for (int i = 0; i < cups.ippGetCount(keywords); ++i) {
+            const QString word = QString::fromUtf8(cups.ippGetString(keywords, i, nullptr));
             if (word != QLatin1String("none"))
                 words << word;
         }
@@ -70,28 +122,28 @@ QString Reason(ipp_t* answer, const char* message, const char* reasons)
     return words.join(QStringLiteral(", "));
 }
 
-int NewestJob(const QString& queue)
+int NewestJob(const Cups& cups, const QString& queue)
 {
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+    const int count = cups.cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
     int newest = 0;
     for (int i = 0; i < count; ++i)
         newest = std::max(newest, jobs[i].id);
-    cupsFreeJobs(count, jobs);
+    cups.cupsFreeJobs(count, jobs);
     return newest;
 }
 
 /// The jobs after `after` whose titles are among `documents`.
-std::vector<Job> JobsOf(const QString& queue, int after, const QStringList& documents)
+std::vector<Job> JobsOf(const Cups& cups, const QString& queue, int after, const QStringList& documents)
 {
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+    const int count = cups.cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
     std::vector<Job> found;
     for (int i = 0; i < count; ++i) {
         if (jobs[i].id > after && documents.contains(QString::fromUtf8(jobs[i].title)))
             found.push_back({jobs[i].id, jobs[i].state});
     }
-    cupsFreeJobs(count, jobs);
+    cups.cupsFreeJobs(count, jobs);
     return found;
 }
 
@@ -101,31 +153,37 @@ PrintQueueWatch::PrintQueueWatch(const QString& queue) : m_queue(queue)
 {
     if (queue.isEmpty())
         return;
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    const Cups* cups = LoadCups();
+    if (!cups)
+        return;
+    cups_dest_t* destination = cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
     if (!destination)
         return;
-    cupsFreeDests(1, destination);
+    cups->cupsFreeDests(1, destination);
     m_watched = true;
-    m_lastJob = NewestJob(queue);
+    m_lastJob = NewestJob(*cups, queue);
 }
 
 QString PrintQueueWatch::Check(const QStringList& documents, std::chrono::milliseconds settle) const
 {
-    if (!m_watched || documents.isEmpty())
+    const Cups* cups = m_watched ? LoadCups() : nullptr;
+    if (!cups || documents.isEmpty())
         return {};
-    const QByteArray uri = PrinterUri(m_queue);
+    const QByteArray uri = PrinterUri(*cups, m_queue);
     const auto because = [](const QString& reason) { return reason.isEmpty() ? tr("no reason given") : reason; };
     const auto deadline = std::chrono::steady_clock::now() + settle;
     for (;;) {
         const Ipp printer =
-            Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", uri, 0,
+            Ask(*cups, IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", uri, 0,
                 {"printer-state", "printer-state-message", "printer-state-reasons", "printer-is-accepting-jobs"});
-        const QString queueReason = Reason(printer.get(), "printer-state-message", "printer-state-reasons");
+        const QString queueReason = Reason(*cups, printer.get(), "printer-state-message", "printer-state-reasons");
         const bool accepting =
-            !printer || ippGetBoolean(ippFindAttribute(printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
-        const bool stopped = printer && ippGetInteger(ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM),
-                                                      0) == IPP_PSTATE_STOPPED;
-        const std::vector<Job> jobs = JobsOf(m_queue, m_lastJob, documents);
+            !printer ||
+            cups->ippGetBoolean(cups->ippFindAttribute(printer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
+        const bool stopped =
+            printer && cups->ippGetInteger(cups->ippFindAttribute(printer.get(), "printer-state", IPP_TAG_ENUM), 0) ==
+                           IPP_PSTATE_STOPPED;
+        const std::vector<Job> jobs = JobsOf(*cups, m_queue, m_lastJob, documents);
         if (jobs.empty() && !accepting)
             return tr("The printer %1 does not accept print jobs (%2). Nothing was printed.")
                 .arg(m_queue, because(queueReason));
@@ -142,11 +200,12 @@ QString PrintQueueWatch::Check(const QStringList& documents, std::chrono::millis
                 break;
             }
             char jobUri[1024];
-            httpAssembleURIf(HTTP_URI_CODING_ALL, jobUri, sizeof(jobUri), "ipp", nullptr, "localhost", 0, "/jobs/%d",
-                             job.id);
-            const Ipp facts = Ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", QByteArray(jobUri), job.id,
+            cups->httpAssembleURIf(HTTP_URI_CODING_ALL, jobUri, sizeof(jobUri), "ipp", nullptr, "localhost", 0,
+                                   "/jobs/%d", job.id);
+            const Ipp facts = Ask(*cups, IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", QByteArray(jobUri), job.id,
                                   {"job-printer-state-message", "job-state-reasons"});
-            const QString reason = because(Reason(facts.get(), "job-printer-state-message", "job-state-reasons"));
+            const QString reason =
+                because(Reason(*cups, facts.get(), "job-printer-state-message", "job-state-reasons"));
             if (job.state == IPP_JSTATE_HELD)
                 return tr("The print job waits in the queue of the printer %1 (%2). It is printed only when it is "
                           "released.")
