@@ -49,16 +49,9 @@ public:
         ShowMessage(nullptr, text, {}, {icon});
     }
 
-    static bool CheckMachine()
+    /// The clock and the space of the data folder, which the browser needs before anything else is begun.
+    static bool CheckClockAndSpace()
     {
-        if (!CanRenderOpenGL33()) {
-            Refuse(tr("In order to use this application, OpenGL %1 must be available, in hardware or in software. "
-                      "\nInstall the graphics drivers of this computer. Then, start this application.")
-                           .arg(QStringLiteral("3.3")) +
-                       tr("\n Application start has been aborted."),
-                   QMessageBox::Warning);
-            return false;
-        }
         if (!IsYearSupported(QDate::currentDate().year())) {
             Refuse(tr("The system clock is set to year 2036 or later. \nThis application cannot run with dates of year "
                       "2036 or later. \nPlease set the clock to a year earlier than 2036."));
@@ -71,6 +64,15 @@ public:
             return false;
         }
         return true;
+    }
+
+    static void RefuseWithoutOpenGL()
+    {
+        Refuse(tr("In order to use this application, OpenGL %1 must be available, in hardware or in software. "
+                  "\nInstall the graphics drivers of this computer. Then, start this application.")
+                       .arg(QStringLiteral("3.3")) +
+                   tr("\n Application start has been aborted."),
+               QMessageBox::Warning);
     }
 
     static bool CheckDisplay()
@@ -209,7 +211,7 @@ int RunBrowser(int& argc, char** argv)
     platform::Application::reportDamagedSettings();
     LoadWhileCheckingOpenGL();
 
-    if (!Startup::CheckMachine())
+    if (!Startup::CheckClockAndSpace())
         return 1;
     SingleInstance instance;
     if (!instance.TryBecomeFirst()) {
@@ -219,9 +221,20 @@ int RunBrowser(int& argc, char** argv)
     if (!Startup::CheckDisplay())
         return 1;
 #if PICTAVO_HAS_TREVANT
+    // The first browser of this user on a screen that fits makes the first folder's pictures while the OpenGL check
+    // may still be at work: on a busy machine the check takes its longest, and the user-interface thread, which only
+    // waits for it, leaves its share of the cores to the pictures.
     if (firstFolder)
         firstFolder->Go();
 #endif
+    if (!CanRenderOpenGL33()) {
+#if PICTAVO_HAS_TREVANT
+        // Nothing more of the first folder is made or stored while the message is shown.
+        firstFolder.reset();
+#endif
+        Startup::RefuseWithoutOpenGL();
+        return 1;
+    }
     ResetLeftOverFlags();
     PrepareDataFolders();
     StartIfPresent(QStringLiteral("runbarra"));

@@ -19,7 +19,8 @@ public:
     FirstFolderAhead(const FirstFolderAhead&) = delete;
     FirstFolderAhead& operator=(const FirstFolderAhead&) = delete;
 
-    /// The start's checks are passed, so the pictures may be made and stored.
+    /// The browser is the first instance on a screen that fits, so the pictures may be made and stored; a start that
+    /// the OpenGL check refuses then drops them by ending the work.
     void Go();
 };
 
