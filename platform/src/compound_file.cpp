@@ -14,7 +14,6 @@
 #include <gsf/gsf-utils.h>
 
 #include <memory>
-#include <optional>
 
 namespace platform {
 namespace {
@@ -50,27 +49,17 @@ constexpr qsizetype kLongestName = 31;
 /// libgsf with GLib's object and I/O libraries and the libraries that those need in turn would hold up each start.
 struct Gsf
 {
-#define PLATFORM_GSF_MEMBER(name) decltype(&::name) name = nullptr;
-    PLATFORM_GSF_ENTRIES(PLATFORM_GSF_MEMBER)
-#undef PLATFORM_GSF_MEMBER
+    PLATFORM_GSF_ENTRIES(PICTAVO_SYSTEM_ENTRY)
 };
 
 /// libgsf, started, or null where it cannot be loaded: then no compound file is read or written.
 const Gsf* LoadGsf()
 {
-    static const std::optional<Gsf> loaded = []() -> std::optional<Gsf> {
-        // GLib's entries come through libgsf's, which needs them.
-        SystemLibraries library{PLATFORM_GSF_LIBRARY};
-        Gsf entries;
-#define PLATFORM_GSF_FIND(name) library.bind(entries.name, #name);
-        PLATFORM_GSF_ENTRIES(PLATFORM_GSF_FIND)
-#undef PLATFORM_GSF_FIND
-        if (!library.complete())
-            return std::nullopt;
-        entries.gsf_init();
-        return entries;
-    }();
-    return loaded ? &*loaded : nullptr;
+    // GLib's entries come through libgsf's, which needs them.
+    return LoadSystemEntries<Gsf>(
+        {PLATFORM_GSF_LIBRARY},
+        [](SystemLibraries& libraries, Gsf& entries) { PLATFORM_GSF_ENTRIES(PICTAVO_BIND_SYSTEM_ENTRY) },
+        [](const Gsf& entries) { entries.gsf_init(); });
 }
 
 /// A view of an object as one of the classes that it derives from. GObject's checked casts would need the libraries

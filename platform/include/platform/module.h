@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -74,6 +75,38 @@ private:
     std::vector<void*> m_handles;
     bool m_complete = true;
 };
+
+/// For an X-macro list of a system library's entries: the member of a struct of entries for each, typed as the
+/// library's header declares it (`struct Tiff { TIFF_ENTRIES(PICTAVO_SYSTEM_ENTRY) };`).
+#define PICTAVO_SYSTEM_ENTRY(name) decltype(&::name) name = nullptr;
+/// For the same list, inside the `bind` of `LoadSystemEntries`: binds each member of `entries` from `libraries`.
+#define PICTAVO_BIND_SYSTEM_ENTRY(name) libraries.bind(entries.name, #name);
+
+/// The struct of entries `Entries`, bound once for the process from the system libraries `names` by
+/// `bind(libraries, entries)` and then given to `ready`, which readies the library for use; null where a library
+/// cannot be opened or lacks an entry, and then `ready` is not called. Any thread may call; the first call opens the
+/// libraries.
+template <class Entries, class Bind, class Ready>
+const Entries* LoadSystemEntries(std::initializer_list<const char*> names, Bind bind, Ready ready)
+{
+    static const std::optional<Entries> loaded = [&]() -> std::optional<Entries> {
+        SystemLibraries libraries(names);
+        Entries entries;
+        bind(libraries, entries);
+        if (!libraries.complete())
+            return std::nullopt;
+        ready(entries);
+        return entries;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+/// `LoadSystemEntries` of a library that needs nothing more once its entries are bound.
+template <class Entries, class Bind>
+const Entries* LoadSystemEntries(std::initializer_list<const char*> names, Bind bind)
+{
+    return LoadSystemEntries<Entries>(names, bind, [](const Entries&) {});
+}
 
 /// The full paths of the files in `folder` that have `extension` ("kxf") in any case, in name order.
 PICTAVO_API QStringList FindModules(const QString& folder, const QString& extension);

@@ -36,27 +36,19 @@ namespace {
 /// plug-in, and libtiff with the libraries that it needs in turn would hold up the first picture of each of them.
 struct Tiff
 {
-#define FRAMELODE_TIFF_MEMBER(name) decltype(&::name) name = nullptr;
-    FRAMELODE_TIFF_ENTRIES(FRAMELODE_TIFF_MEMBER)
-#undef FRAMELODE_TIFF_MEMBER
+    FRAMELODE_TIFF_ENTRIES(PICTAVO_SYSTEM_ENTRY)
 };
 
 /// libtiff with its messages silenced, or null where it cannot be loaded: then no TIFF picture is read or written.
 const Tiff* LoadTiff()
 {
-    static const std::optional<Tiff> loaded = []() -> std::optional<Tiff> {
-        platform::SystemLibraries library{FRAMELODE_TIFF_LIBRARY};
-        Tiff entries;
-#define FRAMELODE_TIFF_FIND(name) library.bind(entries.name, #name);
-        FRAMELODE_TIFF_ENTRIES(FRAMELODE_TIFF_FIND)
-#undef FRAMELODE_TIFF_FIND
-        if (!library.complete())
-            return std::nullopt;
-        entries.TIFFSetErrorHandler(nullptr);
-        entries.TIFFSetWarningHandler(nullptr);
-        return entries;
-    }();
-    return loaded ? &*loaded : nullptr;
+    return platform::LoadSystemEntries<Tiff>(
+        {FRAMELODE_TIFF_LIBRARY},
+        [](platform::SystemLibraries& libraries, Tiff& entries) { FRAMELODE_TIFF_ENTRIES(PICTAVO_BIND_SYSTEM_ENTRY) },
+        [](const Tiff& entries) {
+            entries.TIFFSetErrorHandler(nullptr);
+            entries.TIFFSetWarningHandler(nullptr);
+        });
 }
 
 /// A file in memory for libtiff: read from a view, or written into a growing array.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/module.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -58,9 +60,7 @@ namespace reelode {
 /// first picture of each of them.
 struct Ffmpeg
 {
-#define REELODE_FFMPEG_MEMBER(name) decltype(&::name) name = nullptr;
-    REELODE_FFMPEG_ENTRIES(REELODE_FFMPEG_MEMBER)
-#undef REELODE_FFMPEG_MEMBER
+    REELODE_FFMPEG_ENTRIES(PICTAVO_SYSTEM_ENTRY)
 };
 
 /// FFmpeg's entries, loaded on the first call; null when a library or an entry cannot be found. A movie is read or

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -38,25 +37,15 @@ namespace {
 /// discovery) would hold up that start.
 struct Cups
 {
-#define PRINTCORE_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
-    PRINTCORE_CUPS_ENTRIES(PRINTCORE_CUPS_MEMBER)
-#undef PRINTCORE_CUPS_MEMBER
+    PRINTCORE_CUPS_ENTRIES(PICTAVO_SYSTEM_ENTRY)
 };
 
 /// libcups, or null where it cannot be loaded or lacks an entry: then no queue is watched.
 const Cups* LoadCups()
 {
-    static const std::optional<Cups> loaded = []() -> std::optional<Cups> {
-        platform::SystemLibraries library{PRINTCORE_CUPS_LIBRARY};
-        Cups entries;
-#define PRINTCORE_CUPS_FIND(name) library.bind(entries.name, #name);
-        PRINTCORE_CUPS_ENTRIES(PRINTCORE_CUPS_FIND)
-#undef PRINTCORE_CUPS_FIND
-        if (!library.complete())
-            return std::nullopt;
-        return entries;
-    }();
-    return loaded ? &*loaded : nullptr;
+    return platform::LoadSystemEntries<Cups>(
+        {PRINTCORE_CUPS_LIBRARY},
+        [](platform::SystemLibraries& libraries, Cups& entries) { PRINTCORE_CUPS_ENTRIES(PICTAVO_BIND_SYSTEM_ENTRY) });
 }
 
 /// An IPP message, freed through the library that made it.
